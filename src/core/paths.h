@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Folder and file names as the system builds them: folders end with "/",
+// doubled separators collapse, names spelt in another case resolve to the
+// entry that exists, and a name built from data must stay inside its folder.
+namespace kvr::paths {
+
+// "\" becomes "/", runs of separators collapse to one.
+QString normalize(const QString& path);
+
+// The folder with exactly one final "/" ("" stays "").
+QString withFinalSeparator(const QString& folder);
+
+// The entry of `folder` whose name equals `name` without regard to case; the
+// exact spelling when it exists or when nothing matches.
+QString resolveCaseInsensitive(const QString& folder, const QString& name);
+
+// folder + name when `name` is a plain file name (not empty, no separator,
+// not "." or ".."); nullopt otherwise, so data cannot lead out of the folder.
+std::optional<QString> confinedFile(const QString& folder, const QString& name);
+
+} // namespace kvr::paths

@@ -1,0 +1,58 @@
+#include "text_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(TextFile, WritesWindows1252WithCrLf) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Mens.txt"));
+    ASSERT_TRUE(
+        kvr::writeTextLines(path, {QStringLiteral("MARAÑON"), QString(), QStringLiteral("19°")}));
+    EXPECT_EQ(bytesOf(path), QByteArray("MARA\xD1ON\r\n\r\n19\xB0\r\n"));
+
+    kvr::TextFileWriter more(path, kvr::TextFileWriter::Mode::Append);
+    ASSERT_TRUE(more.writeLine(QStringLiteral("fin")));
+    ASSERT_TRUE(more.close());
+    EXPECT_TRUE(bytesOf(path).endsWith("19\xB0\r\nfin\r\n"));
+}
+
+TEST(TextFile, ReadsEveryLineEndAndBothEncodings) {
+    QTemporaryDir dir;
+    const QString ansi = dir.filePath(QStringLiteral("a.txt"));
+    writeBytes(ansi, QByteArray("uno\r\ndos\nMARA\xD1ON\rcuatro\r\n\r\nseis\r\n"));
+    const auto lines = kvr::readTextLines(ansi);
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(*lines,
+              QStringList({QStringLiteral("uno"), QStringLiteral("dos"), QStringLiteral("MARAÑON"),
+                           QStringLiteral("cuatro"), QString(), QStringLiteral("seis")}));
+
+    const QString utf8 = dir.filePath(QStringLiteral("u.txt"));
+    writeBytes(utf8, QStringLiteral("MARAÑON|19°|\nfin").toUtf8());
+    EXPECT_EQ(*kvr::readTextLines(utf8),
+              QStringList({QStringLiteral("MARAÑON|19°|"), QStringLiteral("fin")}));
+
+    EXPECT_FALSE(kvr::readTextLines(dir.filePath(QStringLiteral("missing.txt"))).has_value());
+}
+
+TEST(TextFile, WriterOnAMissingFolderReportsFailure) {
+    kvr::TextFileWriter writer(QStringLiteral("/nonexistent-folder-kvr/x.txt"));
+    EXPECT_FALSE(writer.isOpen());
+    EXPECT_FALSE(writer.writeLine(QStringLiteral("x")));
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "error.h"
+#include "vb_number.h"
+
+#include <gtest/gtest.h>
+
+using namespace kvr::vb;
+
+namespace {
+
+int errorNumberOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const kvr::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(Val, ReadsTheLeadingNumber) {
+    const std::vector<std::pair<const char*, double>> cases{
+        {"1,500", 1},    {"12abc", 12},  {"abc", 0},   {"", 0},       {"  -3.5", -3.5},
+        {"1 2 3", 123},  {"&H1F", 31},   {"&O17", 15}, {"1E3", 1000}, {"2D2", 200},
+        {".5", 0.5},     {"06", 6},      {"-", 0},     {"+7", 7},     {"(5)", 0},
+        {"12.50", 12.5}, {"1.2.3", 1.2}, {"\t 42", 42}};
+    for (const auto& [text, expected] : cases) {
+        EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(text)), expected) << text;
+    }
+}
+
+TEST(ToNumber, ReadsWholeTextsWithGroupingAndParentheses) {
+    const std::vector<std::pair<const char*, double>> numbers{
+        {"(1,234)", -1234}, {"1,250", 1250}, {" 12.5 ", 12.5}, {"-1234", -1234},
+        {"+5", 5},          {"1E3", 1000},   {"0", 0},         {"( 7 )", -7}};
+    for (const auto& [text, expected] : numbers) {
+        const auto value = ToNumber(QString::fromUtf8(text));
+        ASSERT_TRUE(value.has_value()) << text;
+        EXPECT_DOUBLE_EQ(*value, expected) << text;
+    }
+    for (const char* text : {"", " ", "abc", "12abc", "-(1,234)", "1.2.3", ",5", "."}) {
+        EXPECT_FALSE(IsNumeric(QString::fromUtf8(text))) << text;
+    }
+}
+
+TEST(Str, PutsABlankBeforeNonNegatives) {
+    const std::vector<std::pair<double, const char*>> cases{
+        {5, " 5"},    {-5, "-5"},    {0, " 0"},     {3051, " 3051"},
+        {0.5, " .5"}, {-0.5, "-.5"}, {1.5, " 1.5"}, {1234567, " 1234567"}};
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(Str(value), QString::fromUtf8(expected)) << value;
+    }
+}
+
+TEST(CStr, FifteenSignificantDigitsWithoutGrouping) {
+    const std::vector<std::pair<double, const char*>> cases{{0.5, "0.5"},
+                                                            {1750.4, "1750.4"},
+                                                            {1, "1"},
+                                                            {0, "0"},
+                                                            {-12.25, "-12.25"},
+                                                            {0.1 + 0.2, "0.3"},
+                                                            {99.99999999999999, "100"},
+                                                            {1e15, "1E+15"},
+                                                            {0.00001, "1E-05"},
+                                                            {0.0001, "0.0001"},
+                                                            {123456789012345, "123456789012345"},
+                                                            {3400, "3400"}};
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(CStr(value), QString::fromUtf8(expected)) << value;
+    }
+}
+
+TEST(IntegerConversions, HalvesToEvenAndOverflow) {
+    EXPECT_EQ(CInt(2.5), 2);
+    EXPECT_EQ(CInt(3.5), 4);
+    EXPECT_EQ(CInt(-2.5), -2);
+    EXPECT_EQ(CInt(1.6), 2);
+    EXPECT_EQ(CInt(10.5), 10);
+    EXPECT_EQ(CInt(11.5), 12);
+    EXPECT_EQ(CInt(32767.4), 32767);
+    EXPECT_EQ(CInt(-32768.5), -32768);
+    EXPECT_EQ(CLng(2.5), 2);
+    EXPECT_EQ(CLng(2147483647.0), 2147483647);
+    EXPECT_EQ(CByte(255.4), 255);
+    EXPECT_EQ(errorNumberOf([] { CInt(32767.5); }), kvr::err::Overflow);
+    EXPECT_EQ(errorNumberOf([] { CInt(-40000); }), kvr::err::Overflow);
+    EXPECT_EQ(errorNumberOf([] { CLng(2147483647.5); }), kvr::err::Overflow);
+    EXPECT_EQ(errorNumberOf([] { CByte(256); }), kvr::err::Overflow);
+    EXPECT_EQ(errorNumberOf([] { CByte(-1); }), kvr::err::Overflow);
+    EXPECT_EQ(Int(-2.5), -3);
+    EXPECT_EQ(Int(2.7), 2);
+    EXPECT_EQ(Fix(-2.5), -2);
+}
+
+TEST(Currency, FourDecimalsWithHalvesToEven) {
+    EXPECT_EQ(Currency::fromDouble(1750.4).toText(), "1750.4");
+    EXPECT_EQ(Currency::fromDouble(-3).toText(), "-3");
+    EXPECT_EQ(Currency::fromDouble(0).toText(), "0");
+    EXPECT_EQ(Currency::fromDouble(0.00005).units(), 0);
+    EXPECT_EQ(Currency::fromDouble(0.00015).units(), 2);
+    EXPECT_EQ(Currency::fromDouble(-0.00015).units(), -2);
+    EXPECT_EQ(Currency::fromDouble(12.34567).toText(), "12.3457");
+    EXPECT_EQ(Currency::fromText(QStringLiteral("(1,234.5)"))->toText(), "-1234.5");
+    EXPECT_FALSE(Currency::fromText(QStringLiteral("abc")).has_value());
+    const Currency a = Currency::fromDouble(1.5);
+    EXPECT_EQ((a * a).toText(), "2.25");
+    EXPECT_EQ((a + a - Currency::fromDouble(0.25)).toText(), "2.75");
+    EXPECT_EQ((Currency::fromUnits(1) * Currency::fromUnits(5000)).units(), 0);
+    EXPECT_EQ((Currency::fromUnits(3) * Currency::fromUnits(5000)).units(), 2);
+    EXPECT_EQ(errorNumberOf([] { Currency::fromDouble(1e16); }), kvr::err::Overflow);
+    EXPECT_EQ(errorNumberOf([] { Currency::fromUnits(INT64_MAX) + Currency::fromUnits(1); }),
+              kvr::err::Overflow);
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "qt_messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace kvr;
+
+namespace {
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "widgets_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication instance(argc, argv);
+    return instance;
+}
+
+// Clicks the button with `caption` of the message box that is about to show.
+void clickWhenShown(const QString& caption, QStringList* seen) {
+    QTimer::singleShot(0, [caption, seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* button : box->buttons()) {
+            seen->append(button->text());
+        }
+        seen->append(box->windowTitle());
+        seen->append(box->text());
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == caption) {
+                button->click();
+            }
+        }
+    });
+}
+
+TEST(QtMessages, ShowsSpanishButtonsAndReturnsTheClickedAnswer) {
+    app();
+    QtMessages messages;
+    QStringList seen;
+    clickWhenShown(QStringLiteral("No"), &seen);
+    const Answer answer =
+        messages.show(MessageBox{QStringLiteral("¿Desea grabar?"), QStringLiteral("Declaración"),
+                                 Buttons::YesNoCancel, Icon::Question, 0});
+    EXPECT_EQ(answer, Answer::No);
+    EXPECT_TRUE(seen.contains(QStringLiteral("Sí")));
+    EXPECT_TRUE(seen.contains(QStringLiteral("Cancelar")));
+    EXPECT_TRUE(seen.contains(QStringLiteral("Declaración")));
+    EXPECT_TRUE(seen.contains(QStringLiteral("¿Desea grabar?")));
+}
+
+TEST(QtMessages, TheEnvironmentTurnsOnTheScriptedMode) {
+    app();
+    qputenv("KVR_MESSAGES", "/dev/null");
+    qputenv("KVR_ANSWERS", "Cancelar");
+    auto messages = makeMessages();
+    EXPECT_EQ(messages->show(MessageBox{"x", "y", Buttons::OkCancel, Icon::None, 0}),
+              Answer::Cancel);
+    qunsetenv("KVR_MESSAGES");
+    qunsetenv("KVR_ANSWERS");
+    EXPECT_NE(dynamic_cast<QtMessages*>(makeMessages().get()), nullptr);
+}
+
+} // namespace
