@@ -13,6 +13,36 @@ const std::map<int, QString>& descriptions() {
         {err::TypeMismatch, QStringLiteral("No coinciden los tipos")},
         {err::FileNotFound, QStringLiteral("No se encontró el archivo")},
         {err::FileAlreadyOpen, QStringLiteral("El archivo ya está abierto")},
+        {err::TableExists, QStringLiteral("La tabla ya existe.")},
+        {err::DuplicateKey,
+         QStringLiteral("Los cambios solicitados en la tabla no se realizaron correctamente "
+                        "porque crearían valores duplicados en el índice, clave principal o "
+                        "relación.")},
+        {err::FileMissing, QStringLiteral("No se pudo encontrar el archivo de la base de datos.")},
+        {err::ReadOnly, QStringLiteral("No se puede actualizar. Base de datos u objeto de sólo "
+                                       "lectura.")},
+        {err::DatabaseLocked,
+         QStringLiteral("No se puede abrir la base de datos: otro programa la tiene abierta en "
+                        "modo exclusivo o no tiene permiso para usarla.")},
+        {err::NullInKey, QStringLiteral("El índice o la clave principal no pueden contener un "
+                                        "valor nulo.")},
+        {err::UnknownName, QStringLiteral("Pocos parámetros: nombre de campo desconocido.")},
+        {err::TableMissing, QStringLiteral("No se encuentra la tabla o consulta de entrada.")},
+        {err::SyntaxError, QStringLiteral("Error de sintaxis en la instrucción SQL.")},
+        {err::FieldTooSmall,
+         QStringLiteral("El campo es demasiado pequeño para aceptar la cantidad de datos que "
+                        "intentó agregar.")},
+        {err::RecordLocked, QStringLiteral("No se pudo actualizar: la base de datos está "
+                                           "bloqueada por otro programa.")},
+        {err::ItemNotFound, QStringLiteral("Elemento no encontrado en esta colección.")},
+        {err::KeyExists, QStringLiteral("La clave principal ya existe.")},
+        {err::NotADatabase, QStringLiteral("Formato de base de datos no reconocido.")},
+        {err::NumericOverflow, QStringLiteral("Desbordamiento del campo numérico.")},
+        {err::ConstraintMissing, QStringLiteral("No se encuentra la tabla o la restricción.")},
+        {err::TableNotFoundForDrop, QStringLiteral("La tabla no existe.")},
+        {err::ZeroLength, QStringLiteral("El campo no puede ser una cadena de longitud cero.")},
+        {err::ConversionFailed, QStringLiteral("Error de conversión de tipo de datos.")},
+        {err::EngineFailure, QStringLiteral("Error del motor de base de datos.")},
     };
     return table;
 }

@@ -28,6 +28,28 @@ inline constexpr int Overflow = 6;    // number does not fit its type
 inline constexpr int TypeMismatch = 13;
 inline constexpr int FileNotFound = 53;
 inline constexpr int FileAlreadyOpen = 55;
+
+// Database engine error numbers.
+inline constexpr int TableExists = 3010;          // the table already exists
+inline constexpr int DuplicateKey = 3022;         // a write would duplicate a key
+inline constexpr int FileMissing = 3024;          // the database file does not exist
+inline constexpr int ReadOnly = 3027;             // database or object is read-only
+inline constexpr int DatabaseLocked = 3051;       // held by another program or refused
+inline constexpr int NullInKey = 3058;            // Null in a key column
+inline constexpr int UnknownName = 3061;          // unknown column in a statement
+inline constexpr int TableMissing = 3078;         // no such table or query
+inline constexpr int SyntaxError = 3075;          // the statement cannot be read
+inline constexpr int FieldTooSmall = 3163;        // text longer than its column
+inline constexpr int RecordLocked = 3260;         // busy beyond the wait
+inline constexpr int ItemNotFound = 3265;         // no such column in a row
+inline constexpr int KeyExists = 3283;            // the primary key already exists
+inline constexpr int NotADatabase = 3343;         // unrecognised database format
+inline constexpr int NumericOverflow = 3349;      // number outside its column's range
+inline constexpr int ConstraintMissing = 3371;    // no such table or constraint
+inline constexpr int TableNotFoundForDrop = 3376; // dropping a table that does not exist
+inline constexpr int ZeroLength = 3315;           // "" in a column that refuses it
+inline constexpr int ConversionFailed = 3421;     // value of the wrong type for its column
+inline constexpr int EngineFailure = 3000;        // any other engine failure
 } // namespace err
 
 // The standard Spanish text of an error number; a generic text for numbers

@@ -13,8 +13,10 @@ namespace {
 void scientific(double value, std::string& digits, int& exponent) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    digits.assign(1, buf[0]);
-    digits.append(buf + 2, 14);
+    char mantissa[15];
+    mantissa[0] = buf[0];
+    std::memcpy(mantissa + 1, buf + 2, 14);
+    digits = std::string(mantissa, sizeof mantissa);
     exponent = std::atoi(std::strchr(buf, 'e') + 1);
 }
 
@@ -39,7 +41,7 @@ FixedDigits fixedDigits(double value, int decimals, Rounding rounding) {
     }
     FixedDigits out;
     if (value == 0 || !std::isfinite(value)) {
-        out.integer = "0";
+        out.integer.push_back('0');
         out.fraction.assign(static_cast<std::size_t>(decimals), '0');
         return out;
     }
@@ -50,7 +52,7 @@ FixedDigits fixedDigits(double value, int decimals, Rounding rounding) {
     // The decimal point stands after `point` digits of `digits`.
     int point = exponent + 1;
     if (point <= 0) {
-        digits.insert(0, static_cast<std::size_t>(1 - point), '0');
+        digits = std::string(static_cast<std::size_t>(1 - point), '0') + digits;
         point = 1;
     }
     const std::size_t keep = static_cast<std::size_t>(point + decimals);
@@ -77,7 +79,7 @@ FixedDigits fixedDigits(double value, int decimals, Rounding rounding) {
                     break;
                 }
                 if (i == 0) {
-                    digits.insert(0, 1, '1');
+                    digits = '1' + digits;
                     ++point;
                 }
             }
@@ -86,7 +88,8 @@ FixedDigits fixedDigits(double value, int decimals, Rounding rounding) {
     out.integer = digits.substr(0, static_cast<std::size_t>(point));
     out.fraction = digits.substr(static_cast<std::size_t>(point));
     const auto firstNonZero = out.integer.find_first_not_of('0');
-    out.integer = firstNonZero == std::string::npos ? "0" : out.integer.substr(firstNonZero);
+    out.integer =
+        firstNonZero == std::string::npos ? std::string(1, '0') : out.integer.substr(firstNonZero);
     return out;
 }
 

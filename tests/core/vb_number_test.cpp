@@ -1,4 +1,5 @@
 #include "error.h"
+#include "error_number.h"
 #include "vb_number.h"
 
 #include <gtest/gtest.h>
@@ -7,14 +8,7 @@ using namespace kvr::vb;
 
 namespace {
 
-int errorNumberOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const kvr::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using kvr::test::errorNumberOf;
 
 TEST(Val, ReadsTheLeadingNumber) {
     const std::vector<std::pair<const char*, double>> cases{

@@ -1,4 +1,5 @@
 #include "error.h"
+#include "error_number.h"
 #include "vb_text.h"
 
 #include <gtest/gtest.h>
@@ -30,16 +31,11 @@ TEST(VbText, PositionsCountCharactersFromOne) {
 }
 
 TEST(VbText, InvalidArgumentsRaiseError5) {
-    for (const auto& call : std::vector<std::function<void()>>{
-             [] { Mid(QStringLiteral("ABC"), 0, 1); }, [] { Mid(QStringLiteral("ABC"), 1, -1); },
-             [] { Left(QStringLiteral("ABC"), -1); }, [] { Space(-2); }}) {
-        try {
-            call();
-            ADD_FAILURE() << "no error raised";
-        } catch (const kvr::Error& e) {
-            EXPECT_EQ(e.number(), kvr::err::InvalidCall);
-        }
-    }
+    using kvr::test::errorNumberOf;
+    EXPECT_EQ(errorNumberOf([] { Mid(QStringLiteral("ABC"), 0, 1); }), kvr::err::InvalidCall);
+    EXPECT_EQ(errorNumberOf([] { Mid(QStringLiteral("ABC"), 1, -1); }), kvr::err::InvalidCall);
+    EXPECT_EQ(errorNumberOf([] { Left(QStringLiteral("ABC"), -1); }), kvr::err::InvalidCall);
+    EXPECT_EQ(errorNumberOf([] { Space(-2); }), kvr::err::InvalidCall);
 }
 
 } // namespace

@@ -1,0 +1,402 @@
+#include "db_database.h"
+
+#include "db_sql_functions.h"
+#include "error.h"
+#include "vb_number.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace kvr::db {
+
+namespace {
+
+// Messages raised by the generated triggers: "KVR<number>:<table>.<column>".
+const QRegularExpression& triggerMessage() {
+    static const QRegularExpression re(QStringLiteral("^KVR(\\d+):(.*)$"));
+    return re;
+}
+
+QString describeColumnFailure(int number, const QString& column) {
+    switch (number) {
+    case err::ZeroLength:
+        return QStringLiteral("El campo '%1' no puede ser una cadena de longitud cero.")
+            .arg(column);
+    case err::FieldTooSmall:
+        return QStringLiteral("El campo '%1' es demasiado pequeño para aceptar la cantidad de "
+                              "datos que intentó agregar.")
+            .arg(column);
+    case err::NullInKey:
+        return QStringLiteral("El índice o la clave principal no pueden contener un valor nulo "
+                              "('%1').")
+            .arg(column);
+    case err::NumericOverflow:
+        return QStringLiteral("Desbordamiento del campo numérico '%1'.").arg(column);
+    default:
+        return standardDescription(number) + QStringLiteral(" (") + column + u')';
+    }
+}
+
+Error errorFor(int resultCode, const QString& message) {
+    const int primary = resultCode & 0xFF;
+    if (const auto m = triggerMessage().match(message); m.hasMatch()) {
+        const int number = m.captured(1).toInt();
+        return Error(number, describeColumnFailure(number, m.captured(2)));
+    }
+    if (resultCode == SQLITE_CONSTRAINT_UNIQUE || resultCode == SQLITE_CONSTRAINT_PRIMARYKEY) {
+        return Error(err::DuplicateKey);
+    }
+    if (resultCode == SQLITE_CONSTRAINT_NOTNULL) {
+        return Error(err::NullInKey);
+    }
+    switch (primary) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Error(err::RecordLocked);
+    case SQLITE_READONLY:
+        return Error(err::ReadOnly);
+    case SQLITE_NOTADB:
+        return Error(err::NotADatabase);
+    case SQLITE_CANTOPEN:
+        return Error(err::FileMissing);
+    default:
+        break;
+    }
+    static const QRegularExpression noTable(QStringLiteral("^no such table: (.*)$"));
+    if (const auto m = noTable.match(message); m.hasMatch()) {
+        return Error(err::TableMissing,
+                     QStringLiteral("No se encuentra la tabla o consulta de entrada '%1'.")
+                         .arg(m.captured(1)));
+    }
+    if (message.startsWith(QStringLiteral("no such column"))) {
+        return Error(err::UnknownName, standardDescription(err::UnknownName) + u' ' +
+                                           message.section(u':', 1).trimmed());
+    }
+    if (message.startsWith(QStringLiteral("no such index"))) {
+        return Error(err::ConstraintMissing);
+    }
+    static const QRegularExpression exists(QStringLiteral("^table (.*) already exists$"));
+    if (const auto m = exists.match(message); m.hasMatch()) {
+        return Error(err::TableExists,
+                     QStringLiteral("La tabla '%1' ya existe.").arg(m.captured(1)));
+    }
+    if (message.contains(QStringLiteral("syntax error")) ||
+        message.contains(QStringLiteral("incomplete input"))) {
+        return Error(err::SyntaxError, standardDescription(err::SyntaxError) + u' ' + message);
+    }
+    return Error(err::EngineFailure, standardDescription(err::EngineFailure) + u' ' + message);
+}
+
+QString textOf(const QVariant& value) {
+    if (value.isNull()) {
+        return {};
+    }
+    if (value.typeId() == QMetaType::Double) {
+        return vb::CStr(value.toDouble());
+    }
+    return value.toString();
+}
+
+} // namespace
+
+QString quoted(const QString& name) {
+    QString escaped = name;
+    escaped.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + escaped + u'"';
+}
+
+// ---- Statement ----
+
+Statement::Statement(Database& db, const QString& sql) : db_(&db), sql_(sql) {
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(db.handle(), utf8.constData(), static_cast<int>(utf8.size()),
+                                      &stmt_, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        db.raise(rc);
+    }
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
+
+Statement::Statement(Statement&& other) noexcept
+    : db_(other.db_), stmt_(std::exchange(other.stmt_, nullptr)), sql_(std::move(other.sql_)) {}
+
+void Statement::bind(int index, const QVariant& value) {
+    int rc = SQLITE_OK;
+    if (!value.isValid() || value.isNull()) {
+        rc = sqlite3_bind_null(stmt_, index);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(stmt_, index, value.toBool() ? -1 : 0);
+            break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::UChar:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+            rc = sqlite3_bind_int64(stmt_, index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(stmt_, index, value.toDouble());
+            break;
+        case QMetaType::QDate: {
+            const QByteArray text = isoDate(value.toDate()).toUtf8();
+            rc = sqlite3_bind_text(stmt_, index, text.constData(), static_cast<int>(text.size()),
+                                   SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QDateTime: {
+            const QByteArray text = isoDateTime(value.toDateTime()).toUtf8();
+            rc = sqlite3_bind_text(stmt_, index, text.constData(), static_cast<int>(text.size()),
+                                   SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob(stmt_, index, bytes.constData(), static_cast<int>(bytes.size()),
+                                   SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray text = value.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt_, index, text.constData(), static_cast<int>(text.size()),
+                                   SQLITE_TRANSIENT);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK) {
+        db_->raise(rc);
+    }
+}
+
+void Statement::bindAll(const Params& params) {
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        bind(static_cast<int>(i) + 1, params[i]);
+    }
+}
+
+bool Statement::step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) {
+        return true;
+    }
+    if (rc == SQLITE_DONE) {
+        return false;
+    }
+    const int extended = sqlite3_extended_errcode(db_->handle());
+    sqlite3_reset(stmt_);
+    db_->raise(extended != SQLITE_OK ? extended : rc);
+}
+
+void Statement::reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+int Statement::columnCount() const {
+    return sqlite3_column_count(stmt_);
+}
+
+QString Statement::columnName(int index) const {
+    return QString::fromUtf8(sqlite3_column_name(stmt_, index));
+}
+
+QVariant Statement::column(int index) const {
+    switch (sqlite3_column_type(stmt_, index)) {
+    case SQLITE_INTEGER:
+        return QVariant::fromValue<qlonglong>(sqlite3_column_int64(stmt_, index));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt_, index);
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+        return QString::fromUtf8(text, sqlite3_column_bytes(stmt_, index));
+    }
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt_, index));
+        return QByteArray(data, sqlite3_column_bytes(stmt_, index));
+    }
+    default:
+        return {};
+    }
+}
+
+// ---- Query ----
+
+Query::Query(Database& db, const QString& sql, const Params& params) : stmt_(db, sql) {
+    stmt_.bindAll(params);
+    for (int i = 0; i < stmt_.columnCount(); ++i) {
+        names_ << stmt_.columnName(i);
+    }
+}
+
+bool Query::next() {
+    return stmt_.step();
+}
+
+int Query::indexOf(const QString& name) const {
+    for (int i = 0; i < names_.size(); ++i) {
+        if (names_.at(i).compare(name, Qt::CaseInsensitive) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+QVariant Query::value(const QString& name) const {
+    const int index = indexOf(name);
+    if (index < 0) {
+        throw Error(err::ItemNotFound,
+                    standardDescription(err::ItemNotFound) + QStringLiteral(" (") + name + u')');
+    }
+    return stmt_.column(index);
+}
+
+QString Query::text(int index) const {
+    return textOf(value(index));
+}
+
+QString Query::text(const QString& name) const {
+    return textOf(value(name));
+}
+
+// ---- Database ----
+
+Database::Database(sqlite3* handle, QString path) : db_(handle), path_(std::move(path)) {}
+
+Database::~Database() {
+    sqlite3_close_v2(db_);
+}
+
+std::unique_ptr<Database> Database::openWith(const QString& path, int flags,
+                                             const OpenOptions& options) {
+    sqlite3* handle = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
+    std::unique_ptr<Database> db(new Database(handle, path));
+    if (rc != SQLITE_OK) {
+        if ((rc & 0xFF) == SQLITE_CANTOPEN && QFileInfo::exists(path)) {
+            throw Error(err::DatabaseLocked); // the file is there but refused to us
+        }
+        db->raise(rc);
+    }
+    sqlite3_extended_result_codes(handle, 1);
+    sqlite3_busy_timeout(handle, options.busyTimeoutMs);
+    registerSqlFunctions(handle);
+    return db;
+}
+
+std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions& options) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        throw Error(err::FileMissing,
+                    QStringLiteral("No se pudo encontrar el archivo '%1'.").arg(path));
+    }
+    auto db = openWith(path, SQLITE_OPEN_READWRITE, options);
+    if (sqlite3_db_readonly(db->handle(), "main") == 1) {
+        throw Error(err::DatabaseLocked);
+    }
+    // Probe: read the schema, switch to WAL and take the write lock once, so
+    // a file held by another program is refused now rather than at the first save.
+    try {
+        db->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        db->scalar(QStringLiteral("PRAGMA journal_mode=WAL"));
+        db->executeScript(QStringLiteral("BEGIN IMMEDIATE; ROLLBACK;"));
+    } catch (const Error& e) {
+        if (e.number() == err::NotADatabase) {
+            throw;
+        }
+        throw Error(err::DatabaseLocked);
+    }
+    return db;
+}
+
+std::unique_ptr<Database> Database::create(const QString& path, const OpenOptions& options) {
+    auto db = openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options);
+    db->scalar(QStringLiteral("PRAGMA journal_mode=WAL"));
+    return db;
+}
+
+void Database::raise(int resultCode) const {
+    throw errorFor(resultCode, QString::fromUtf8(sqlite3_errmsg(db_)));
+}
+
+int Database::execute(const QString& sql, const Params& params) {
+    Statement stmt(*this, sql);
+    stmt.bindAll(params);
+    while (stmt.step()) {
+    }
+    return sqlite3_changes(db_);
+}
+
+void Database::executeScript(const QString& sql) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        const QString text = QString::fromUtf8(message ? message : "");
+        sqlite3_free(message);
+        throw errorFor(sqlite3_extended_errcode(db_), text);
+    }
+}
+
+Query Database::query(const QString& sql, const Params& params) {
+    return Query(*this, sql, params);
+}
+
+QVariant Database::scalar(const QString& sql, const Params& params) {
+    Query q(*this, sql, params);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+bool Database::inTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
+}
+
+// ---- Transaction ----
+
+Transaction::Transaction(Database& db, Kind kind) : db_(db) {
+    if (db.inTransaction()) {
+        static int counter = 0;
+        savepoint_ = QStringLiteral("kvr_sp_%1").arg(++counter);
+        db.executeScript(QStringLiteral("SAVEPOINT ") + savepoint_);
+    } else {
+        db.executeScript(kind == Kind::Immediate ? QStringLiteral("BEGIN IMMEDIATE")
+                                                 : QStringLiteral("BEGIN"));
+    }
+}
+
+Transaction::~Transaction() {
+    if (!active_) {
+        return;
+    }
+    try {
+        if (savepoint_.isEmpty()) {
+            db_.executeScript(QStringLiteral("ROLLBACK"));
+        } else {
+            db_.executeScript(QStringLiteral("ROLLBACK TO ") + savepoint_ +
+                              QStringLiteral("; RELEASE ") + savepoint_);
+        }
+    } catch (const Error&) {
+        // A rollback that fails leaves nothing more to undo here.
+    }
+}
+
+void Transaction::commit() {
+    if (!active_) {
+        return;
+    }
+    db_.executeScript(savepoint_.isEmpty() ? QStringLiteral("COMMIT")
+                                           : QStringLiteral("RELEASE ") + savepoint_);
+    active_ = false;
+}
+
+} // namespace kvr::db

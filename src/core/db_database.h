@@ -1,0 +1,139 @@
+#pragma once
+
+#include "db_types.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The database layer over SQLite: one connection to the shared database file,
+// statements with bound parameters, cursors that read columns by name or by
+// position, and transactions. Every failure raises kvr::Error with the number
+// the original engine gave it (3051 locked, 3022 duplicate key, ...).
+namespace kvr::db {
+
+using Params = std::vector<QVariant>;
+
+class Database;
+
+// A prepared statement; parameters are "?" placeholders numbered from 1.
+class Statement {
+public:
+    Statement(Database& db, const QString& sql);
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&&) = delete;
+    Statement(const Statement&) = delete;
+
+    void bind(int index, const QVariant& value);
+    void bindAll(const Params& params);
+    // Runs one step; true while a row is available.
+    bool step();
+    void reset();
+
+    int columnCount() const;
+    QString columnName(int index) const;
+    QVariant column(int index) const;
+
+private:
+    friend class Query;
+    Database* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+    QString sql_;
+};
+
+// A forward cursor over the rows of a query.
+class Query {
+public:
+    Query(Database& db, const QString& sql, const Params& params = {});
+
+    // Moves to the next row; false after the last one.
+    bool next();
+
+    int columnCount() const { return stmt_.columnCount(); }
+    QString columnName(int index) const { return stmt_.columnName(index); }
+    // Column index by name without regard to case; -1 when missing.
+    int indexOf(const QString& name) const;
+
+    QVariant value(int index) const { return stmt_.column(index); }
+    // Raises Error 3265 for a name the query does not have.
+    QVariant value(const QString& name) const;
+    // The value as text: "" for Null, numbers as CStr writes them.
+    QString text(int index) const;
+    QString text(const QString& name) const;
+    bool isNull(const QString& name) const { return value(name).isNull(); }
+
+private:
+    Statement stmt_;
+    QStringList names_;
+};
+
+struct OpenOptions {
+    int busyTimeoutMs = 4000;
+};
+
+class Database {
+public:
+    // Opens an existing database file for reading and writing (never creates
+    // one), turns on the WAL journal and checks that the file can be locked for
+    // writing. A missing file raises 3024; a file held by another program, or
+    // that the user may not write, 3051.
+    static std::unique_ptr<Database> open(const QString& path, const OpenOptions& options = {});
+    // Creates an empty database file (for the host's installation and test fixtures).
+    static std::unique_ptr<Database> create(const QString& path, const OpenOptions& options = {});
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& path() const { return path_; }
+
+    // Runs one statement; returns the number of rows it changed.
+    int execute(const QString& sql, const Params& params = {});
+    // Runs several statements without parameters.
+    void executeScript(const QString& sql);
+    Query query(const QString& sql, const Params& params = {});
+    // The first column of the first row; Null when there is none.
+    QVariant scalar(const QString& sql, const Params& params = {});
+
+    bool inTransaction() const;
+    sqlite3* handle() const { return db_; }
+
+    // Raises the kvr::Error that matches SQLite's result code and message.
+    [[noreturn]] void raise(int resultCode) const;
+
+private:
+    Database(sqlite3* handle, QString path);
+    static std::unique_ptr<Database> openWith(const QString& path, int flags,
+                                              const OpenOptions& options);
+    sqlite3* db_;
+    QString path_;
+};
+
+// One transaction: rolled back when destroyed without commit(). Inside another
+// transaction it becomes a savepoint, so commands can nest.
+class Transaction {
+public:
+    enum class Kind { Deferred, Immediate };
+    explicit Transaction(Database& db, Kind kind = Kind::Deferred);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    Database& db_;
+    QString savepoint_; // empty for an outer transaction
+    bool active_ = true;
+};
+
+// A name quoted for SQL ("CAB" -> "\"CAB\"").
+QString quoted(const QString& name);
+
+} // namespace kvr::db

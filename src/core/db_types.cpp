@@ -1,0 +1,227 @@
+#include "db_types.h"
+
+#include "error.h"
+#include "vb_number.h"
+
+#include <QRegularExpression>
+
+namespace kvr::db {
+
+namespace {
+
+bool isDigits(const QString& text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
+QString declaredType(const ColumnDef& column) {
+    switch (column.type) {
+    case ColumnType::Byte:
+        return QStringLiteral("BYTE");
+    case ColumnType::Integer:
+        return QStringLiteral("INTEGER");
+    case ColumnType::Long:
+        return QStringLiteral("LONG");
+    case ColumnType::Double:
+        return QStringLiteral("DOUBLE");
+    case ColumnType::Currency:
+        return QStringLiteral("CURRENCY");
+    case ColumnType::Date:
+        return QStringLiteral("DATE");
+    case ColumnType::Text:
+        return QStringLiteral("TEXT(%1)").arg(column.size > 0 ? column.size : 255);
+    case ColumnType::Memo:
+        return QStringLiteral("MEMO TEXT");
+    case ColumnType::YesNo:
+        return QStringLiteral("YESNO");
+    case ColumnType::Other:
+        break;
+    }
+    return QStringLiteral("BLOB");
+}
+
+ColumnType parseDeclaredType(const QString& declared, int* size) {
+    const QString t = declared.trimmed().toUpper();
+    if (size) {
+        *size = 0;
+    }
+    static const QRegularExpression textWithSize(QStringLiteral("^TEXT\\s*\\(\\s*(\\d+)\\s*\\)$"));
+    if (const auto m = textWithSize.match(t); m.hasMatch()) {
+        if (size) {
+            *size = m.captured(1).toInt();
+        }
+        return ColumnType::Text;
+    }
+    if (t.startsWith(QStringLiteral("MEMO"))) {
+        return ColumnType::Memo;
+    }
+    if (t == u"TEXT") {
+        if (size) {
+            *size = 255;
+        }
+        return ColumnType::Text;
+    }
+    static const std::vector<std::pair<QString, ColumnType>> names{
+        {QStringLiteral("BYTE"), ColumnType::Byte},
+        {QStringLiteral("INTEGER"), ColumnType::Integer},
+        {QStringLiteral("LONG"), ColumnType::Long},
+        {QStringLiteral("DOUBLE"), ColumnType::Double},
+        {QStringLiteral("CURRENCY"), ColumnType::Currency},
+        {QStringLiteral("DATE"), ColumnType::Date},
+        {QStringLiteral("YESNO"), ColumnType::YesNo}};
+    for (const auto& [name, type] : names) {
+        if (t == name) {
+            return type;
+        }
+    }
+    return ColumnType::Other;
+}
+
+bool isTextType(ColumnType type) {
+    return type == ColumnType::Text || type == ColumnType::Memo;
+}
+
+bool isNumericType(ColumnType type) {
+    switch (type) {
+    case ColumnType::Byte:
+    case ColumnType::Integer:
+    case ColumnType::Long:
+    case ColumnType::Double:
+    case ColumnType::Currency:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<QDate> parseDate(const QString& text) {
+    const QString t = text.trimmed();
+    QDate date;
+    if (t.size() == 10 && t.at(2) == u'/' && t.at(5) == u'/' && isDigits(t.left(2)) &&
+        isDigits(t.mid(3, 2)) && isDigits(t.mid(6, 4))) {
+        date = QDate(t.mid(6, 4).toInt(), t.mid(3, 2).toInt(), t.left(2).toInt());
+    } else if (t.size() == 8 && isDigits(t)) {
+        date = QDate(t.left(4).toInt(), t.mid(4, 2).toInt(), t.mid(6, 2).toInt());
+    } else if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-' && isDigits(t.left(4)) &&
+               isDigits(t.mid(5, 2)) && isDigits(t.mid(8, 2))) {
+        date = QDate(t.left(4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt());
+    }
+    if (!date.isValid()) {
+        return std::nullopt;
+    }
+    return date;
+}
+
+std::optional<QDateTime> parseDateTime(const QString& text) {
+    const QString t = text.trimmed();
+    const auto date = parseDate(t.left(10));
+    if (!date) {
+        return std::nullopt;
+    }
+    if (t.size() <= 10) {
+        return QDateTime(*date, QTime(0, 0));
+    }
+    const QTime time = QTime::fromString(t.mid(11).trimmed(), QStringLiteral("HH:mm:ss"));
+    if (!time.isValid()) {
+        return std::nullopt;
+    }
+    return QDateTime(*date, time);
+}
+
+QString isoDate(const QDate& date) {
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString isoDateTime(const QDateTime& moment) {
+    return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString dayMonthYear(const QDate& date) {
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString yearMonthDay(const QDate& date) {
+    return date.toString(QStringLiteral("yyyyMMdd"));
+}
+
+QVariant toColumnValue(ColumnType type, const QVariant& value) {
+    if (value.isNull() || !value.isValid()) {
+        return {};
+    }
+    const bool isText = value.typeId() == QMetaType::QString;
+    if (isTextType(type)) {
+        switch (value.typeId()) {
+        case QMetaType::Double:
+            return vb::CStr(value.toDouble());
+        case QMetaType::QDate:
+            return dayMonthYear(value.toDate());
+        default:
+            return value.toString();
+        }
+    }
+    if (isText && value.toString().trimmed().isEmpty()) {
+        return {};
+    }
+    switch (type) {
+    case ColumnType::Byte:
+    case ColumnType::Integer:
+    case ColumnType::Long: {
+        double number = 0;
+        if (isText) {
+            const auto parsed = vb::ToNumber(value.toString());
+            if (!parsed) {
+                throw Error(err::ConversionFailed);
+            }
+            number = *parsed;
+        } else if (value.typeId() == QMetaType::Bool) {
+            number = value.toBool() ? -1 : 0;
+        } else {
+            bool ok = false;
+            number = value.toDouble(&ok);
+            if (!ok) {
+                throw Error(err::ConversionFailed);
+            }
+        }
+        return QVariant::fromValue<qlonglong>(type == ColumnType::Byte ? vb::CByte(number)
+                                                                       : vb::CLng(number));
+    }
+    case ColumnType::Double:
+    case ColumnType::Currency: {
+        if (isText) {
+            const auto parsed = vb::ToNumber(value.toString());
+            if (!parsed) {
+                throw Error(err::ConversionFailed);
+            }
+            return *parsed;
+        }
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (!ok) {
+            throw Error(err::ConversionFailed);
+        }
+        return number;
+    }
+    case ColumnType::Date: {
+        if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime) {
+            return value;
+        }
+        const QString t = value.toString();
+        if (t.trimmed().size() > 10) {
+            if (const auto moment = parseDateTime(t)) {
+                return *moment;
+            }
+        } else if (const auto date = parseDate(t)) {
+            return *date;
+        }
+        throw Error(err::ConversionFailed);
+    }
+    case ColumnType::YesNo:
+        return value.toBool();
+    default:
+        return value;
+    }
+}
+
+} // namespace kvr::db

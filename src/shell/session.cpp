@@ -1,0 +1,67 @@
+#include "session.h"
+
+#include "error.h"
+#include "ini_file.h"
+#include "paths.h"
+#include "vb_number.h"
+
+#include <QDir>
+
+namespace kvr {
+
+namespace {
+
+const QString kOptions = QStringLiteral("Options");
+
+QString readOption(const QString& iniPath, const QString& key) {
+    return ini::readProfileString(iniPath, kOptions, key).trimmed();
+}
+
+} // namespace
+
+bool pLeeConfiguracion(Session& session, const QString& iniPath) {
+    session.gsSysPath = paths::normalize(readOption(iniPath, QStringLiteral("SysPath")));
+    const bool entered = !session.gsSysPath.isEmpty() && QDir::setCurrent(session.gsSysPath);
+    session.gsDirTmp =
+        paths::resolveCaseInsensitive(session.gsSysPath, QStringLiteral("TMP")) + u'/';
+    session.gsRutaBase = paths::normalize(readOption(iniPath, QStringLiteral("DBPath")) +
+                                          readOption(iniPath, QStringLiteral("DBName")));
+    session.gsDirRpt = paths::resolveCaseInsensitive(session.gsSysPath, QStringLiteral("RPT"));
+    session.gsUsuario = readOption(iniPath, QStringLiteral("SysUser"));
+    return entered;
+}
+
+bool pAbreBase(Session& session, Messages& messages, const QString& iniPath,
+               const db::OpenOptions& options) {
+    ini::writeProfileString(iniPath, kOptions, QStringLiteral("SystemDB"),
+                            session.gsSysPath + QStringLiteral("NOVRA.MDW"));
+    try {
+        session.gdbBase = db::Database::open(session.gsRutaBase, options);
+        return true;
+    } catch (const Error& e) {
+        const QString text = e.number() == err::DatabaseLocked
+                                 ? vb::Str(e.number()) + QStringLiteral("- Base esta bloqueda")
+                                 : e.description() + u'\n' + vb::Str(e.number());
+        messages.show(
+            MessageBox{text, QStringLiteral("Error de Conección"), Buttons::Ok, Icon::None, 0});
+        return false;
+    }
+}
+
+void pEjecutaSql(Session& session, Messages& messages, const QString& sql,
+                 const db::Params& params) {
+    db::Database& db = *session.gdbBase;
+    try {
+        db.execute(sql, params);
+    } catch (const Error& e) {
+        if (db.inTransaction()) {
+            throw;
+        }
+        messages.show(MessageBox{QStringLiteral("Error Número : ") + QString::number(e.number()) +
+                                     u'\n' + e.description(),
+                                 QStringLiteral("Error al Ejecutar Sentencia SQL"), Buttons::Ok,
+                                 Icon::Critical, 0});
+    }
+}
+
+} // namespace kvr

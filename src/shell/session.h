@@ -1,0 +1,45 @@
+#pragma once
+
+#include "db_database.h"
+#include "messages.h"
+
+#include <QString>
+#include <memory>
+
+namespace kvr {
+
+// declaro's session state: the folders and the database named by NOVRA.INI,
+// the current user, the open database and the return's form and period.
+struct Session {
+    QString gsSysPath;  // the host's folder, as NOVRA.INI gives it (with its final "/")
+    QString gsDirTmp;   // gsSysPath + "TMP/"
+    QString gsDirRpt;   // gsSysPath + "RPT" (no final separator)
+    QString gsRutaBase; // DBPath + DBName, joined as they stand
+    QString gsUsuario;  // SysUser; empty when missing
+    QString gsSql;      // shared statement buffer
+    QString gsFormulario = QStringLiteral("0QZN");
+    QString gsPeriodo = QStringLiteral("2006");
+    std::unique_ptr<db::Database> gdbBase;
+};
+
+// Fills the session's folders, database path and user from section
+// "Options" of the INI file (values trimmed) and makes SysPath the current
+// folder. False when SysPath names no folder that can be entered.
+bool pLeeConfiguracion(Session& session, const QString& iniPath);
+
+// Writes SystemDB (gsSysPath + "NOVRA.MDW") into the INI file, then opens
+// gsRutaBase. On failure shows " 3051- Base esta bloqueda" for a locked
+// database, or the error's text, a line feed and the number, titled "Error de
+// Conección", and returns false: the caller then ends the program. No user or
+// password is involved: the database has no login.
+bool pAbreBase(Session& session, Messages& messages, const QString& iniPath,
+               const db::OpenOptions& options = {});
+
+// Runs one statement on the open database. A failure is shown as "Error
+// Número : " + number + line feed + description, titled "Error al Ejecutar
+// Sentencia SQL", and the caller goes on; inside a command's transaction the
+// failure is raised instead, so the command rolls back whole.
+void pEjecutaSql(Session& session, Messages& messages, const QString& sql,
+                 const db::Params& params = {});
+
+} // namespace kvr

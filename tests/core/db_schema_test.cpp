@@ -1,0 +1,144 @@
+#include "db_schema.h"
+#include "error_number.h"
+#include "temp_database.h"
+
+#include <gtest/gtest.h>
+
+using namespace kvr;
+using namespace kvr::db;
+using kvr::test::errorNumberOf;
+
+namespace {
+
+class Schema : public testing::Test {
+protected:
+    test::TempDatabase fixture{test::TempDatabase::Tables::None};
+    Database& db = fixture.db();
+
+    void SetUp() override {
+        createTable(db, "TMPDEMO",
+                    {ColumnDef::of("tip_doc_d", ColumnType::Byte), ColumnDef::text("doc_id_d", 15),
+                     ColumnDef::text("nombre", 5), ColumnDef::of("monto", ColumnType::Double),
+                     ColumnDef::of("fecha", ColumnType::Date),
+                     ColumnDef::of("nota", ColumnType::Memo),
+                     ColumnDef::of("activo", ColumnType::YesNo),
+                     ColumnDef::of("importe", ColumnType::Currency),
+                     ColumnDef::of("cuenta", ColumnType::Long),
+                     ColumnDef::of("orden", ColumnType::Integer)});
+        addKey(db, "TMPDEMO", {"tip_doc_d", "doc_id_d"});
+    }
+
+    int insert(const Params& values) {
+        return errorNumberOf([&] {
+            db.execute("INSERT INTO TMPDEMO (tip_doc_d, doc_id_d, nombre) VALUES (?, ?, ?)",
+                       values);
+        });
+    }
+};
+
+TEST_F(Schema, IntrospectionGivesDeclaredTypesInColumnOrder) {
+    const Columns columns = columnsOf(db, "tmpdemo");
+    ASSERT_EQ(columns.size(), 10u);
+    const std::vector<std::pair<QString, ColumnType>> expected{
+        {"tip_doc_d", ColumnType::Byte}, {"doc_id_d", ColumnType::Text},
+        {"nombre", ColumnType::Text},    {"monto", ColumnType::Double},
+        {"fecha", ColumnType::Date},     {"nota", ColumnType::Memo},
+        {"activo", ColumnType::YesNo},   {"importe", ColumnType::Currency},
+        {"cuenta", ColumnType::Long},    {"orden", ColumnType::Integer}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(columns[i].name, expected[i].first);
+        EXPECT_EQ(columns[i].type, expected[i].second) << columns[i].name;
+        EXPECT_EQ(columns[i].position, static_cast<int>(i));
+    }
+    EXPECT_EQ(columns[1].size, 15);
+    EXPECT_EQ(columns[2].size, 5);
+    EXPECT_TRUE(tableExists(db, "TmpDemo"));
+    EXPECT_FALSE(tableExists(db, "TMPOTRA"));
+    EXPECT_EQ(tableNames(db), QStringList{"TMPDEMO"});
+    EXPECT_EQ(keyColumns(db, "TMPDEMO"), QStringList({"tip_doc_d", "doc_id_d"}));
+}
+
+TEST_F(Schema, WritesBreakingTheRulesRaiseTheEngineNumbers) {
+    EXPECT_EQ(insert({6, "20100070970", "ANA"}), 0);
+    EXPECT_EQ(insert({6, "20100070970", "LUIS"}), err::DuplicateKey);
+    EXPECT_EQ(insert({6, "abc", "X"}), 0);
+    EXPECT_EQ(insert({6, "ABC", "X"}), err::DuplicateKey); // keys compare without regard to case
+    EXPECT_EQ(insert({QVariant(), "1", "X"}), err::NullInKey);
+    EXPECT_EQ(insert({6, "2", "SEIS C"}), err::FieldTooSmall);
+    EXPECT_EQ(insert({6, "2", ""}), err::ZeroLength);
+    EXPECT_EQ(insert({300, "2", "X"}), err::NumericOverflow);
+    EXPECT_EQ(insert({-1, "2", "X"}), err::NumericOverflow);
+    EXPECT_EQ(insert({"6", "2", "MARÑO"}), 0); // five characters, not five bytes
+    EXPECT_EQ(
+        errorNumberOf([&] {
+            db.execute("UPDATE TMPDEMO SET nombre = ? WHERE doc_id_d = ?", {"DEMASIADO", "2"});
+        }),
+        err::FieldTooSmall);
+    EXPECT_EQ(errorNumberOf([&] {
+                  db.execute("UPDATE TMPDEMO SET doc_id_d = NULL WHERE doc_id_d = ?", {"2"});
+              }),
+              err::NullInKey);
+    // The same checks hold for statements that copy rows.
+    EXPECT_EQ(errorNumberOf([&] {
+                  db.execute("INSERT INTO TMPDEMO (tip_doc_d, doc_id_d, nombre) "
+                             "SELECT 7, doc_id_d, '' FROM TMPDEMO");
+              }),
+              err::ZeroLength);
+}
+
+TEST_F(Schema, ZeroLengthRefusalCanBeSwitched) {
+    EXPECT_TRUE(refusesZeroLength(db, "TMPDEMO", "nombre"));
+    EXPECT_FALSE(refusesZeroLength(db, "TMPDEMO", "monto"));
+    ASSERT_TRUE(setZeroLengthRefused(db, "tmpdemo", "NOMBRE", false));
+    EXPECT_EQ(insert({6, "3", ""}), 0);
+    EXPECT_EQ(insert({6, "4", "TOO LONG"}), err::FieldTooSmall); // other checks stay
+    ASSERT_TRUE(setZeroLengthRefused(db, "TMPDEMO", "nombre", true));
+    EXPECT_EQ(insert({6, "5", ""}), err::ZeroLength);
+    EXPECT_FALSE(setZeroLengthRefused(db, "TMPDEMO", "monto", false));
+    EXPECT_FALSE(setZeroLengthRefused(db, "TMPDEMO", "falta", false));
+    EXPECT_FALSE(setZeroLengthRefused(db, "NOHAY", "nombre", false));
+
+    createTable(db, "ABIERTA", {ColumnDef::text("t", 3)}, ZeroLength::Allowed);
+    EXPECT_NO_THROW(db.execute("INSERT INTO ABIERTA VALUES ('')"));
+}
+
+TEST_F(Schema, KeysAndTablesComeAndGoAsTheEngineDid) {
+    EXPECT_EQ(errorNumberOf([&] { addKey(db, "TMPDEMO", {"doc_id_d"}); }), err::KeyExists);
+    dropKey(db, "TMPDEMO");
+    EXPECT_TRUE(keyColumns(db, "TMPDEMO").isEmpty());
+    EXPECT_EQ(errorNumberOf([&] { dropKey(db, "TMPDEMO"); }), err::ConstraintMissing);
+    EXPECT_EQ(insert({QVariant(), "1", "X"}), 0); // no key, Null allowed
+    EXPECT_EQ(errorNumberOf([&] {
+                  addKey(db, "TMPDEMO", {"tip_doc_d", "doc_id_d"});
+              }),
+              err::NullInKey);
+    db.execute("DELETE FROM TMPDEMO");
+    EXPECT_EQ(insert({6, "1", "X"}), 0);
+    EXPECT_EQ(insert({6, "1", "Y"}), 0);
+    EXPECT_EQ(errorNumberOf([&] {
+                  addKey(db, "TMPDEMO", {"tip_doc_d", "doc_id_d"});
+              }),
+              err::DuplicateKey);
+    EXPECT_TRUE(keyColumns(db, "TMPDEMO").isEmpty()); // the failed add left no key
+
+    EXPECT_EQ(errorNumberOf([&] { createTable(db, "tmpdemo", {ColumnDef::text("x", 1)}); }),
+              err::TableExists);
+    dropTable(db, "TMPDEMO");
+    EXPECT_FALSE(tableExists(db, "TMPDEMO"));
+    EXPECT_FALSE(refusesZeroLength(db, "TMPDEMO", "nombre"));
+    EXPECT_EQ(errorNumberOf([&] { dropTable(db, "TMPDEMO"); }), err::TableNotFoundForDrop);
+    EXPECT_EQ(errorNumberOf([&] { db.execute("SELECT * FROM TMPDEMO"); }), err::TableMissing);
+}
+
+TEST_F(Schema, RuntimeFunctionsServeStatements) {
+    EXPECT_DOUBLE_EQ(db.scalar("SELECT val(?)", {"1,500"}).toDouble(), 1);
+    EXPECT_DOUBLE_EQ(db.scalar("SELECT val(?)", {" 06"}).toDouble(), 6);
+    EXPECT_EQ(db.scalar("SELECT mid(?, 11, 7)", {"DATEM DEL MARAÑON  0100"}).toString(), "MARAÑON");
+    EXPECT_EQ(db.scalar("SELECT mid(?, 3)", {"ABCDE"}).toString(), "CDE");
+    EXPECT_EQ(db.scalar("SELECT vbformat(?, '00')", {6}).toString(), "06");
+    EXPECT_EQ(db.scalar("SELECT vbformat(?, '00')", {"6"}).toString(), "06");
+    EXPECT_TRUE(db.scalar("SELECT mid(NULL, 1, 2)").isNull());
+    EXPECT_EQ(errorNumberOf([&] { db.scalar("SELECT mid('x', 0, 1)"); }), err::EngineFailure);
+}
+
+} // namespace

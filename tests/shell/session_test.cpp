@@ -1,0 +1,105 @@
+#include "error_number.h"
+#include "ini_file.h"
+#include "session.h"
+#include "temp_database.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace kvr;
+
+namespace {
+
+class DatabaseSession : public testing::Test {
+protected:
+    test::TempDatabase fixture;
+    QString ini = fixture.folder() + "win/NOVRA.INI";
+    ScriptedMessages messages;
+    Session session;
+    QString previousFolder = QDir::currentPath();
+
+    void TearDown() override { QDir::setCurrent(previousFolder); }
+
+    void writeOptions(const QString& sysPath, const QString& dbPath, const QString& dbName) {
+        ini::writeProfileString(ini, "Options", "SysPath", sysPath);
+        ini::writeProfileString(ini, "Options", "DBPath", dbPath);
+        ini::writeProfileString(ini, "Options", "DBName", dbName);
+    }
+};
+
+TEST_F(DatabaseSession, ConfigurationFillsTheFoldersAndTheUser) {
+    QDir(fixture.folder()).mkdir("tmp");
+    writeOptions("  " + fixture.folder() + "  ", fixture.folder(), "kvr.db");
+    ASSERT_TRUE(pLeeConfiguracion(session, ini));
+    EXPECT_EQ(session.gsSysPath, fixture.folder());
+    EXPECT_EQ(session.gsDirTmp, fixture.folder() + "tmp/"); // the folder as it is spelt
+    EXPECT_EQ(session.gsDirRpt, fixture.folder() + "RPT");
+    EXPECT_EQ(session.gsRutaBase, fixture.path());
+    EXPECT_EQ(session.gsUsuario, "");
+    EXPECT_EQ(QDir::currentPath() + '/', fixture.folder());
+
+    ini::writeProfileString(ini, "Options", "SysUser", " ana ");
+    pLeeConfiguracion(session, ini);
+    EXPECT_EQ(session.gsUsuario, "ana");
+}
+
+TEST_F(DatabaseSession, OpensTheDatabaseAndWritesSystemDbFirst) {
+    writeOptions(fixture.folder(), fixture.folder(), "kvr.db");
+    pLeeConfiguracion(session, ini);
+    ASSERT_TRUE(pAbreBase(session, messages, ini, {50}));
+    EXPECT_NE(session.gdbBase, nullptr);
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(ini::readProfileString(ini, "Options", "SystemDB"), fixture.folder() + "NOVRA.MDW");
+}
+
+TEST_F(DatabaseSession, ALockedDatabaseShowsTheLockMessage) {
+    writeOptions(fixture.folder(), fixture.folder(), "kvr.db");
+    pLeeConfiguracion(session, ini);
+    fixture.db().executeScript("BEGIN EXCLUSIVE");
+    EXPECT_FALSE(pAbreBase(session, messages, ini, {50}));
+    fixture.db().executeScript("ROLLBACK");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0], (MessageBox{" 3051- Base esta bloqueda", "Error de Conección",
+                                               Buttons::Ok, Icon::None, 0}));
+    EXPECT_EQ(ini::readProfileString(ini, "Options", "SystemDB"), fixture.folder() + "NOVRA.MDW");
+}
+
+TEST_F(DatabaseSession, AMissingFileShowsItsTextAndNumberAndCreatesNothing) {
+    // DBPath without its final separator joins into a name that does not exist.
+    const QString folderWithoutSeparator = fixture.folder().chopped(1);
+    writeOptions(fixture.folder(), folderWithoutSeparator, "kvr.db");
+    pLeeConfiguracion(session, ini);
+    EXPECT_FALSE(pAbreBase(session, messages, ini, {50}));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.endsWith("\n 3024"));
+    EXPECT_EQ(messages.shown()[0].title, "Error de Conección");
+    EXPECT_FALSE(QFileInfo::exists(folderWithoutSeparator + "kvr.db"));
+}
+
+TEST_F(DatabaseSession, FailedStatementsAreShownAndTheCallerGoesOn) {
+    writeOptions(fixture.folder(), fixture.folder(), "kvr.db");
+    pLeeConfiguracion(session, ini);
+    ASSERT_TRUE(pAbreBase(session, messages, ini, {50}));
+    pEjecutaSql(session, messages, "DELETE FROM NOEXISTE");
+    pEjecutaSql(session, messages, "INSERT INTO CLAVES VALUES (?, ?)", {"ana", "0"});
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const MessageBox& box = messages.shown()[0];
+    EXPECT_TRUE(box.text.startsWith("Error Número : 3078\n")) << box.text.toStdString();
+    EXPECT_EQ(box.title, "Error al Ejecutar Sentencia SQL");
+    EXPECT_EQ(box.icon, Icon::Critical);
+    EXPECT_EQ(session.gdbBase->scalar("SELECT count(*) FROM CLAVES").toInt(), 1);
+
+    // Inside a command's transaction the failure aborts the command instead.
+    const int number = test::errorNumberOf([&] {
+        db::Transaction t(*session.gdbBase);
+        pEjecutaSql(session, messages, "INSERT INTO CLAVES VALUES (?, ?)", {"luis", "1"});
+        pEjecutaSql(session, messages, "DELETE FROM NOEXISTE");
+        t.commit();
+    });
+    EXPECT_EQ(number, err::TableMissing);
+    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(session.gdbBase->scalar("SELECT count(*) FROM CLAVES").toInt(), 1);
+}
+
+} // namespace

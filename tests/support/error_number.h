@@ -1,0 +1,19 @@
+#pragma once
+
+#include "error.h"
+
+#include <utility>
+
+namespace kvr::test {
+
+// The number of the kvr::Error that the call raises; 0 when it raises none.
+template <typename Call> int errorNumberOf(Call&& call) {
+    try {
+        std::forward<Call>(call)();
+    } catch (const Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+} // namespace kvr::test
