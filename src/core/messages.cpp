@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace kvr {
 
@@ -117,6 +118,12 @@ Answer FileScriptedMessages::show(const MessageBox& box) {
         }
     }
     return answer;
+}
+
+Answer StderrMessages::show(const MessageBox& box) {
+    std::fprintf(stderr, "%s: %s\n", box.title.toLocal8Bit().constData(),
+                 box.text.toLocal8Bit().constData());
+    return defaultAnswer(box);
 }
 
 std::unique_ptr<Messages> messagesFromEnvironment() {

@@ -69,6 +69,13 @@ private:
     QStringList answers_;
 };
 
+// For programs run without a display: writes each box to standard error as
+// "title: text" and takes its default button.
+class StderrMessages final : public Messages {
+public:
+    Answer show(const MessageBox& box) override;
+};
+
 // FileScriptedMessages on $KVR_MESSAGES and $KVR_ANSWERS when KVR_MESSAGES is
 // set; nullptr otherwise.
 std::unique_ptr<Messages> messagesFromEnvironment();

@@ -1,0 +1,301 @@
+#include "upgrade.h"
+
+#include "db_schema.h"
+#include "error.h"
+#include "ini_file.h"
+#include "paths.h"
+#include "return_tables.h"
+#include "seed_data.h"
+#include "sending_definitions.h"
+#include "vb_number.h"
+#include "zero_length.h"
+
+#include <algorithm>
+
+namespace kvr::upgrado {
+
+namespace {
+
+const QString kForm = QStringLiteral("0QZN");
+const QString kFailureTitle = QStringLiteral("Error al actualizar la base de datos");
+
+class Upgrader {
+public:
+    Upgrader(db::Database& db, Messages& messages, const FailureLog& log, QString sysPath)
+        : db_(db), messages_(messages), log_(log), sysPath_(std::move(sysPath)) {}
+
+    int run() {
+        renumberCredits();
+        createTables();
+        for (const QString& table : zeroLengthTables()) {
+            step(QStringLiteral("longitud cero en ") + table,
+                 [&] { pPermiteLongitudCero(db_, table); });
+        }
+        if (!seed()) {
+            return 1;
+        }
+        return failed_ ? 1 : 0;
+    }
+
+private:
+    // Runs one step in its own transaction; a failure whose number is expected
+    // passes in silence, any other is logged and marks the run as failed.
+    void step(const QString& what, const std::function<void()>& body,
+              std::initializer_list<int> expected = {}) {
+        try {
+            db::Transaction transaction(db_);
+            body();
+            transaction.commit();
+        } catch (const Error& e) {
+            if (std::find(expected.begin(), expected.end(), e.number()) == expected.end()) {
+                log_(QStringLiteral("upgrado: %1: Error %2: %3")
+                         .arg(what)
+                         .arg(e.number())
+                         .arg(e.description()));
+                failed_ = true;
+            }
+        }
+    }
+
+    // The stored details of boxes 103 and 105 move to the boxes declaro keeps
+    // them under. A row that would collide with one already moved stays where it is.
+    void renumberCredits() {
+        for (const auto& [from, to] : {std::pair{"103", "546"}, std::pair{"105", "554"}}) {
+            step(QStringLiteral("casilla %1 de FMBWCREDITOS").arg(QString::fromLatin1(from)),
+                 [&] {
+                     db_.execute(QStringLiteral("UPDATE OR IGNORE FMBWCREDITOS SET CASILLA = ? "
+                                                "WHERE FORMULARIO = ? AND Casilla = ?"),
+                                 {QString::fromLatin1(to), kForm, QString::fromLatin1(from)});
+                 },
+                 {err::TableMissing});
+        }
+    }
+
+    void createTables() {
+        for (const CreationGroup& group : creationGroups()) {
+            if (db::tableExists(db_, group.testTable)) {
+                continue;
+            }
+            for (const TableDef& table : group.tables) {
+                createTable(table);
+            }
+        }
+        step(QStringLiteral("DROP TABLE TMPACTA"),
+             [&] { db::dropTable(db_, QStringLiteral("TMPACTA")); }, {err::TableNotFoundForDrop});
+        createTable(tmpActaTable());
+        resetKey(QStringLiteral("ACTA"), {QStringLiteral("tip_doc_d"), QStringLiteral("doc_id_d"),
+                                          QStringLiteral("periodo"), QStringLiteral("formulario"),
+                                          QStringLiteral("per_pag"), QStringLiteral("tipo_asist")});
+        resetKey(QStringLiteral("HACTA"),
+                 {QStringLiteral("tip_doc_d"), QStringLiteral("doc_id_d"),
+                  QStringLiteral("periodo"), QStringLiteral("formulario"), QStringLiteral("correl"),
+                  QStringLiteral("per_pag"), QStringLiteral("tipo_asist")});
+    }
+
+    // A twin that already exists keeps its columns; its key is still set when it has none.
+    void createTable(const TableDef& table) {
+        step(QStringLiteral("CREATE TABLE ") + table.name,
+             [&] {
+                 db::createTable(db_, table.name, table.columns);
+                 if (!table.key.isEmpty()) {
+                     db::addKey(db_, table.name, table.key);
+                 }
+             },
+             {err::TableExists});
+        if (!table.key.isEmpty() && db::keyColumns(db_, table.name).isEmpty()) {
+            step(QStringLiteral("PK_") + table.name,
+                 [&] { db::addKey(db_, table.name, table.key); });
+        }
+    }
+
+    void resetKey(const QString& table, const QStringList& key) {
+        step(QStringLiteral("DROP PK_") + table, [&] { db::dropKey(db_, table); },
+             {err::ConstraintMissing});
+        step(QStringLiteral("DROP PrimaryKey de ") + table,
+             [&] { db::dropKey(db_, table, QStringLiteral("PrimaryKey")); },
+             {err::ConstraintMissing});
+        step(QStringLiteral("PK_") + table, [&] { db::addKey(db_, table, key); });
+    }
+
+    // Insert or update by key; each row stands alone inside its catalogue.
+    void upsert(const QString& table, const QString& existsSql, const db::Params& key,
+                const QString& updateSql, const db::Params& updateParams, const QString& insertSql,
+                const db::Params& insertParams, const QString& what) {
+        step(what, [&] {
+            if (db_.scalar(existsSql, key).toInt() > 0) {
+                db_.execute(updateSql, updateParams);
+            } else {
+                db_.execute(insertSql, insertParams);
+            }
+        });
+        Q_UNUSED(table);
+    }
+
+    void upsertParams(const std::vector<ParamRow>& rows) {
+        step(QStringLiteral("PARAM"), [&] {
+            for (const ParamRow& r : rows) {
+                upsert(
+                    QStringLiteral("PARAM"),
+                    QStringLiteral("SELECT count(*) FROM Param WHERE Numero = ? AND Argumento = ?"),
+                    {r.numero, r.argumento},
+                    QStringLiteral("UPDATE Param SET Funcion = ?, Correl_param = ? "
+                                   "WHERE Numero = ? AND Argumento = ?"),
+                    {r.funcion, r.correl, r.numero, r.argumento},
+                    QStringLiteral("INSERT INTO Param VALUES (?, ?, ?, ?)"),
+                    {r.numero, r.argumento, r.funcion, r.correl},
+                    QStringLiteral("PARAM %1 %2").arg(r.numero, r.argumento));
+            }
+        });
+    }
+
+    void upsertReports() {
+        step(QStringLiteral("Reportes"), [&] {
+            for (const ReportName& r : reportNames()) {
+                upsert(QStringLiteral("Reportes"),
+                       QStringLiteral("SELECT count(*) FROM Reportes WHERE CodRep = ?"), {r.codRep},
+                       QStringLiteral("UPDATE Reportes SET DescRep = ? WHERE CodRep = ?"),
+                       {r.descRep, r.codRep},
+                       QStringLiteral("INSERT INTO Reportes VALUES (?, ?, 1)"),
+                       {r.codRep, r.descRep}, QStringLiteral("Reportes ") + r.codRep);
+            }
+        });
+    }
+
+    void deleteDistricts() {
+        step(QStringLiteral("PARAM 001"), [&] {
+            for (const QString& argumento : deletedDistricts()) {
+                db_.execute(
+                    QStringLiteral("DELETE FROM Param WHERE Numero = '001' AND Argumento = ?"),
+                    {argumento});
+            }
+        });
+    }
+
+    void loadChart() {
+        step(QStringLiteral("FMBWBALCUEN"), [&] {
+            db_.execute(QStringLiteral("DELETE FROM FMBWBALCUEN"));
+            for (const Account& a : chartOfAccounts()) {
+                upsert(QStringLiteral("FMBWBALCUEN"),
+                       QStringLiteral("SELECT count(*) FROM FMBWBALCUEN WHERE codigo = ?"),
+                       {a.codigo},
+                       QStringLiteral(
+                           "UPDATE FMBWBALCUEN SET descrip = ?, indica = ? WHERE codigo = ?"),
+                       {a.descrip, a.indica, a.codigo},
+                       QStringLiteral("INSERT INTO FMBWBALCUEN VALUES (?, ?, ?)"),
+                       {a.codigo, a.descrip, a.indica}, QStringLiteral("cuenta ") + a.codigo);
+            }
+        });
+    }
+
+    // Upserts the sending definitions; false when the run had to stop.
+    bool loadSendingDefinitions() {
+        const QString folder =
+            paths::resolveCaseInsensitive(sysPath_, QStringLiteral("tmp")) + u'/';
+        const QString path = paths::resolveCaseInsensitive(folder, QStringLiteral("envQZN.txt"));
+        const SendingDefinitions file = readSendingDefinitions(path);
+        for (const SendingDefinition& d : file.definitions) {
+            step(QStringLiteral("envio_t ") + d.tablaO, [&] {
+                const db::Params values{d.tablaD,   d.tablaExt, d.indice,      d.obliga,
+                                        d.cTipDocD, d.cDocIdD,  d.cFormulario, d.cPeriodo,
+                                        d.cEstado,  d.cEnvio,   d.cSemana};
+                db::Params key{kForm, d.tablaO};
+                if (db_.scalar(QStringLiteral("SELECT count(*) FROM envio_t WHERE formulario = ? "
+                                              "AND tabla_o = ?"),
+                               key)
+                        .toInt() > 0) {
+                    db::Params params = values;
+                    params.insert(params.end(), key.begin(), key.end());
+                    db_.execute(QStringLiteral("UPDATE envio_t SET tabla_d = ?, tabla_ext = ?, "
+                                               "indice = ?, obliga = ?, c_tip_doc_d = ?, "
+                                               "c_doc_id_d = ?, c_Formulario = ?, c_periodo = ?, "
+                                               "c_estado = ?, c_envio = ?, c_semana = ? "
+                                               "WHERE formulario = ? AND tabla_o = ?"),
+                                params);
+                } else {
+                    db::Params params = key;
+                    params.insert(params.end(), values.begin(), values.end());
+                    db_.execute(QStringLiteral("INSERT INTO envio_t VALUES "
+                                               "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                params);
+                }
+            });
+        }
+        if (!file.error.isEmpty()) {
+            log_(QStringLiteral("upgrado: ") + file.error);
+            messages_.show(MessageBox{file.error, kFailureTitle, Buttons::Ok, Icon::Critical, 0});
+            return false;
+        }
+        return true;
+    }
+
+    bool seed() {
+        upsertParams(registryRows());
+        upsertParams(hostFormRows());
+        upsertReports();
+        upsertParams(locationRows());
+        deleteDistricts();
+        upsertParams(newDistrictRows());
+        upsertParams(bankRows());
+        upsertParams(uitRows());
+        upsertParams(serviceRows());
+        upsertParams(regimeRows());
+        upsertParams(legalBasisRows());
+        upsertParams(documentTypeRows());
+        loadChart();
+        return loadSendingDefinitions();
+    }
+
+    db::Database& db_;
+    Messages& messages_;
+    const FailureLog& log_;
+    QString sysPath_;
+    bool failed_ = false;
+};
+
+QString readSysPath(const QString& iniPath) {
+    return paths::normalize(
+        ini::readProfileString(iniPath, QStringLiteral("Options"), QStringLiteral("SysPath"))
+            .trimmed());
+}
+
+} // namespace
+
+int runUpgrade(Messages& messages, const QString& iniPath, const FailureLog& log,
+               const db::OpenOptions& options) {
+    const QString sysPath = readSysPath(iniPath);
+    if (sysPath.isEmpty()) {
+        const QString text = QStringLiteral("Debe instalar primero el KVR ");
+        log(QStringLiteral("upgrado: ") + text);
+        messages.show(
+            MessageBox{text, QStringLiteral("Mensaje"), Buttons::Ok, Icon::Information, 0});
+        return 1;
+    }
+    const QString dbName =
+        ini::readProfileString(iniPath, QStringLiteral("Options"), QStringLiteral("DBName"));
+    std::unique_ptr<db::Database> db;
+    try {
+        db = db::Database::open(sysPath + dbName, options);
+    } catch (const Error& e) {
+        const QString text =
+            e.number() == err::DatabaseLocked
+                ? vb::Str(e.number()) + QStringLiteral("- Base de datos esta bloqueda")
+                : e.description() + u'\n' + vb::Str(e.number());
+        log(QStringLiteral("upgrado: ") + text);
+        messages.show(
+            MessageBox{text, QStringLiteral("Error de Conección"), Buttons::Ok, Icon::None, 0});
+        return 1;
+    }
+    try {
+        return Upgrader(*db, messages, log, sysPath).run();
+    } catch (const Error& e) {
+        // A failure outside the statements (an existence test, reading the
+        // table list) stops the run, as it did in the original.
+        const QString text = QStringLiteral("Error Número : ") + QString::number(e.number()) +
+                             u'\n' + e.description();
+        log(QStringLiteral("upgrado: ") + text);
+        messages.show(MessageBox{text, kFailureTitle, Buttons::Ok, Icon::Critical, 0});
+        return 1;
+    }
+}
+
+} // namespace kvr::upgrado

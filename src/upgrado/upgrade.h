@@ -1,0 +1,25 @@
+#pragma once
+
+#include "db_database.h"
+#include "messages.h"
+
+#include <QString>
+#include <functional>
+
+namespace kvr::upgrado {
+
+// Where failures that a run does not expect are written (standard error in the program).
+using FailureLog = std::function<void(const QString&)>;
+
+// One whole upgrado run on the installation that the INI file names: reads
+// SysPath and DBName, opens SysPath + DBName, renumbers the stored credit
+// boxes, creates the missing tables with their keys, re-creates TMPACTA, resets
+// the keys of ACTA and HACTA, lets the listed text columns accept "", and
+// writes the seed data and the sending definitions of SysPath/tmp/envQZN.txt.
+// Failures the steps expect (a twin that exists, a key that is absent) pass in
+// silence; any other failure is written to the log. Returns the exit status:
+// 0 when everything was done, 1 otherwise.
+int runUpgrade(Messages& messages, const QString& iniPath, const FailureLog& log,
+               const db::OpenOptions& options = {});
+
+} // namespace kvr::upgrado

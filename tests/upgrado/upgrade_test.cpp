@@ -1,0 +1,298 @@
+#include "db_schema.h"
+#include "error_number.h"
+#include "ini_file.h"
+#include "return_tables.h"
+#include "seed_data.h"
+#include "temp_database.h"
+#include "text_file.h"
+#include "upgrade.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace kvr;
+using namespace kvr::upgrado;
+
+namespace {
+
+// An installation as the host leaves it: NOVRA.INI, the database with the
+// host tables and tmp/envQZN.txt.
+class Upgrade : public testing::Test {
+protected:
+    test::TempDatabase fixture;
+    db::Database& db = fixture.db();
+    QString ini = fixture.folder() + "NOVRA.INI";
+    ScriptedMessages messages;
+    QStringList log;
+
+    void SetUp() override {
+        ini::writeProfileString(ini, "Options", "SysPath", fixture.folder());
+        ini::writeProfileString(ini, "Options", "DBName", "kvr.db");
+        QDir(fixture.folder()).mkdir("tmp");
+        writeDefinitions({"0QZN|FMBWCASEF|HFMBWCASEF|  |1|0|1|1|1|1|1|1|1|",
+                          "0QZN| FMBWSOCIOS |HFMBWSOCIOS|EXT|2|1|1|1|1|1|0|1|0|resto",
+                          "0QZN|FMBW'QUOTE||x|3|1|0|0|0|0|0|0|0|"});
+    }
+
+    void writeDefinitions(const QStringList& lines) {
+        ASSERT_TRUE(writeTextLines(fixture.folder() + "tmp/envQZN.txt", lines));
+    }
+
+    int run() {
+        return runUpgrade(messages, ini, [this](const QString& line) { log << line; }, {50});
+    }
+
+    // Everything a run can change: the schema and every row of every table.
+    QStringList snapshot() {
+        QStringList out;
+        db::Query schema =
+            db.query("SELECT type, name, sql FROM sqlite_master ORDER BY type, name");
+        while (schema.next()) {
+            out << schema.text(0) + '|' + schema.text(1) + '|' + schema.text(2);
+        }
+        QStringList tables = db::tableNames(db);
+        tables << "kvr_zero_length";
+        for (const QString& table : tables) {
+            db::Query rows = db.query("SELECT * FROM " + db::quoted(table) + " ORDER BY rowid");
+            while (rows.next()) {
+                QStringList values;
+                for (int i = 0; i < rows.columnCount(); ++i) {
+                    values << rows.text(i);
+                }
+                out << table + ':' + values.join('|');
+            }
+        }
+        return out;
+    }
+
+    int count(const QString& sql, const db::Params& params = {}) {
+        return db.scalar(sql, params).toInt();
+    }
+};
+
+TEST_F(Upgrade, OneRunCreatesEveryTableWithItsKey) {
+    ASSERT_EQ(run(), 0) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(messages.shown().empty());
+    const std::vector<TableDef> tables = allReturnTables();
+    EXPECT_EQ(tables.size(), 67u);
+    for (const TableDef& t : tables) {
+        ASSERT_TRUE(db::tableExists(db, t.name)) << t.name;
+        EXPECT_EQ(db::columnsOf(db, t.name).size(), t.columns.size()) << t.name;
+        EXPECT_EQ(db::keyColumns(db, t.name), t.key) << t.name;
+    }
+    EXPECT_TRUE(db::keyColumns(db, "TMPFMBWBALANCE").isEmpty());
+    EXPECT_EQ(db::keyColumns(db, "TMPACTA"), QStringList({"per_pag", "tipo_asist"}));
+    EXPECT_EQ(db::keyColumns(db, "ACTA").size(), 6);
+    EXPECT_EQ(db::keyColumns(db, "HACTA").size(), 7);
+    EXPECT_EQ(db::tableNames(db).size(), 68 + 19); // the return's tables and the host's
+}
+
+TEST_F(Upgrade, SeedRowsAreWrittenExactly) {
+    ASSERT_EQ(run(), 0);
+    // Every seeded PARAM row, with its exact Funcion and Correl_param; the
+    // second 845 call overwrites the first.
+    std::vector<std::vector<ParamRow>> groups{
+        registryRows(), hostFormRows(), locationRows(), newDistrictRows(), bankRows(),
+        uitRows(),      serviceRows(),  regimeRows(),   legalBasisRows(),  documentTypeRows()};
+    std::map<std::pair<QString, QString>, ParamRow> last;
+    for (const auto& group : groups) {
+        for (const ParamRow& r : group) {
+            last[{r.numero, r.argumento}] = r;
+        }
+    }
+    for (const auto& [key, r] : last) {
+        db::Query q = db.query("SELECT Funcion, Correl_param FROM Param WHERE Numero = ? AND "
+                               "Argumento = ?",
+                               {r.numero, r.argumento});
+        ASSERT_TRUE(q.next()) << r.numero << ' ' << r.argumento;
+        EXPECT_EQ(q.text(0), r.funcion) << r.numero << ' ' << r.argumento;
+        EXPECT_EQ(q.text(1), r.correl) << r.numero << ' ' << r.argumento;
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM Param"), static_cast<int>(last.size()));
+    EXPECT_EQ(
+        db.scalar("SELECT Funcion FROM Param WHERE Numero='845' AND Argumento='0QZN'").toString(),
+        "505 CO 0- +139+142");
+    EXPECT_EQ(db.scalar("SELECT Funcion FROM Param WHERE Numero='404' AND Argumento='20060101'")
+                  .toString(),
+              "00003400.00");
+    EXPECT_EQ(count("SELECT count(*) FROM Param WHERE Funcion LIKE '%MARAÑON%'"), 1);
+
+    EXPECT_EQ(count("SELECT count(*) FROM FMBWBALCUEN"), 296);
+    EXPECT_EQ(count("SELECT count(*) FROM FMBWBALCUEN WHERE indica = '1'"), 173);
+    EXPECT_EQ(count("SELECT count(*) FROM FMBWBALCUEN WHERE indica = '2'"), 122);
+    EXPECT_EQ(db.scalar("SELECT indica FROM FMBWBALCUEN WHERE codigo = '891'").toString(), "9");
+
+    EXPECT_EQ(count("SELECT count(*) FROM Reportes WHERE Activo = 1"), 5);
+    for (const ReportName& r : reportNames()) {
+        EXPECT_EQ(db.scalar("SELECT DescRep FROM Reportes WHERE CodRep = ?", {r.codRep}).toString(),
+                  r.descRep);
+    }
+}
+
+TEST_F(Upgrade, SendingDefinitionsComeFromTheFile) {
+    ASSERT_EQ(run(), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM envio_t WHERE formulario = '0QZN'"), 3);
+    {
+        db::Query q = db.query("SELECT * FROM envio_t WHERE tabla_o = 'FMBWSOCIOS'");
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.text("tabla_d"), "HFMBWSOCIOS");
+        EXPECT_EQ(q.text("tabla_ext"), "EXT");
+        EXPECT_EQ(q.value("indice").toInt(), 2);
+        EXPECT_EQ(q.value("c_estado").toInt(), 0);
+    } // an open cursor would keep reading the old snapshot
+    EXPECT_EQ(db.scalar("SELECT tabla_ext FROM envio_t WHERE tabla_o = 'FMBWCASEF'").toString(),
+              "");
+    // A quote inside a field is stored, and an empty third field becomes one blank.
+    EXPECT_EQ(db.scalar("SELECT tabla_d FROM envio_t WHERE tabla_o = ?", {"FMBW'QUOTE"}).toString(),
+              " ");
+
+    // A blank line ends the file; a later run updates without doubling.
+    writeDefinitions({"0QZN|FMBWCASEF|OTRA|  |9|0|1|1|1|1|1|1|1|", "   ",
+                      "0QZN|FMBWNUEVA|X|Y|1|1|1|1|1|1|1|1|1|"});
+    ASSERT_EQ(run(), 0) << log.join('\n').toStdString();
+    EXPECT_EQ(count("SELECT count(*) FROM envio_t"), 3);
+    EXPECT_EQ(db.scalar("SELECT tabla_d FROM envio_t WHERE tabla_o = 'FMBWCASEF'").toString(),
+              "OTRA");
+}
+
+TEST_F(Upgrade, ABadDefinitionLineStopsTheRunAfterTheLinesBeforeIt) {
+    writeDefinitions({"0QZN|FMBWCASEF|H|E|1|0|1|1|1|1|1|1|1|",
+                      "0QZN|FMBWSOCIOS|H|E|1|0|1|1|1|1|1|1|",
+                      "0QZN|FMBWVEHIC|H|E|1|0|1|1|1|1|1|1|1|"});
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM envio_t"), 1);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.contains("línea 2"));
+    EXPECT_EQ(log.size(), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM FMBWBALCUEN"), 296); // the steps before stay
+
+    writeDefinitions({"0QZN|FMBWCASEF|H|E|300|0|1|1|1|1|1|1|1|"});
+    EXPECT_EQ(run(), 1);
+    QFile::remove(fixture.folder() + "tmp/envQZN.txt");
+    EXPECT_EQ(run(), 1);
+    EXPECT_TRUE(messages.shown().back().text.contains("envQZN.txt"));
+}
+
+TEST_F(Upgrade, ASecondRunChangesNothingButTmpacta) {
+    ASSERT_EQ(run(), 0);
+    db.execute("INSERT INTO TMPACTA (per_pag, tipo_asist) VALUES ('200601', '4')");
+    const QStringList before = snapshot();
+    db.execute("DELETE FROM TMPACTA");
+    ASSERT_EQ(run(), 0);
+    EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
+    QStringList after = snapshot();
+    QStringList expected = before;
+    expected.removeIf([](const QString& line) { return line.startsWith("TMPACTA:"); });
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(count("SELECT count(*) FROM TMPACTA"), 0);
+}
+
+TEST_F(Upgrade, TextColumnsAcceptEmptyTextExactlyWhereWritersNeedIt) {
+    ASSERT_EQ(run(), 0);
+    struct Case {
+        const char* table;
+        const char* column;
+        bool accepts;
+    };
+    const std::vector<Case> cases{{"FMBWSOCIOS", "cod_pais", true},
+                                  {"FMBWSOCIOS", "nro_doc_socio", true},
+                                  {"TMPFMBWDESMEDROS", "id_juzg_paz", true},
+                                  {"FMBWDESMEDROS", "id_juzg_paz", true},
+                                  {"HFMBWDESMEDROS", "id_juzg_paz", true},
+                                  {"TMPFMBWBALANCE", "descrip", true},
+                                  {"FMBWBALANCE", "saldos_ini_d", true},
+                                  {"HFMBWBALANCE", "result_nat_g", true},
+                                  {"TMPFMBWBALANCE", "tran_cance_h", true},
+                                  {"FMBWMOV_IME", "SaldoFin", true},
+                                  {"HFMBWMOVDA_IME", "Deprec", true},
+                                  {"TMPFQZNADMINH", "mto_adicion_27", true},
+                                  {"HFQZNDEMINH", "mto_deduc_tot", true},
+                                  {"TMPFMBWCASEF", "des_nom_razon", true},
+                                  {"FMBWCASEF", "des_razon", true},
+                                  {"FMBWBALANCE", "indica", true},
+                                  {"TMPACTA", "saluti", false},
+                                  {"TMPACTA", "per_pag", false},
+                                  {"FMBWSOCIOS", "cnumero", false},
+                                  {"FMBWCASEF", "nro_doc", false},
+                                  {"FMBWBALANCE", "codigo", false},
+                                  {"FQZNADMINH", "num_conc_lote", false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(db::refusesZeroLength(db, c.table, c.column), !c.accepts)
+            << c.table << '.' << c.column;
+    }
+    EXPECT_EQ(test::errorNumberOf([&] {
+                  db.execute(
+                      "INSERT INTO TMPACTA (per_pag, tipo_asist, saluti) VALUES ('200601','4','')");
+              }),
+              err::ZeroLength);
+}
+
+TEST_F(Upgrade, CreditBoxesMoveToTheBoxesDeclaroKeepsThemUnder) {
+    ASSERT_EQ(run(), 0);
+    db.execute("DELETE FROM FMBWCREDITOS");
+    const QString insert = "INSERT INTO FMBWCREDITOS (tip_doc_d, doc_id_d, periodo, formulario, "
+                           "casilla, tip_norma, num_norma, anho_norma, art_norma) "
+                           "VALUES (6, '20100070970', '2006', ?, ?, '1', '2', '2004', ?)";
+    db.execute(insert, {"0QZN", "103", "1"});
+    db.execute(insert, {"0QZN", "105", "1"});
+    db.execute(insert, {"0XYZ", "103", "1"});
+    ASSERT_EQ(run(), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM FMBWCREDITOS WHERE formulario='0QZN' AND casilla IN "
+                    "('103','105')"),
+              0);
+    EXPECT_EQ(count("SELECT count(*) FROM FMBWCREDITOS WHERE casilla IN ('546','554')"), 2);
+    EXPECT_EQ(count("SELECT count(*) FROM FMBWCREDITOS WHERE formulario='0XYZ' AND casilla='103'"),
+              1);
+}
+
+TEST_F(Upgrade, FamiliesAreTestedByTheirFinalTableWhateverItsCase) {
+    db::createTable(db, "fmbwregalias", {db::ColumnDef::text("x", 1)});
+    ASSERT_EQ(run(), 0);
+    EXPECT_FALSE(db::tableExists(db, "TMPFMBWREGALIAS"));
+    EXPECT_FALSE(db::tableExists(db, "HFMBWREGALIAS"));
+    db::dropTable(db, "TMPFMBWCASEF");
+    db::dropTable(db, "HFMBWNODOMIC");
+    ASSERT_EQ(run(), 0);
+    EXPECT_FALSE(db::tableExists(db, "TMPFMBWCASEF"));
+    EXPECT_TRUE(db::tableExists(db, "HFMBWNODOMIC"));
+}
+
+TEST_F(Upgrade, UnexpectedFailuresAreLoggedAndMakeTheExitStatusNonZero) {
+    db::dropKey(db, "ACTA");
+    const QString row = "INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, "
+                        "tipo_asist) VALUES (6, '20100070970', '2006', '0QZN', '200601', '4')";
+    db.execute(row);
+    db.execute(row);
+    EXPECT_EQ(run(), 1);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].contains("PK_ACTA")) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains("3022"));
+    EXPECT_TRUE(db::keyColumns(db, "ACTA").isEmpty());
+    EXPECT_EQ(count("SELECT count(*) FROM FMBWBALCUEN"), 296); // the other steps are done
+}
+
+TEST_F(Upgrade, StartFailuresShowTheirMessages) {
+    ini::writeProfileString(ini, "Options", "SysPath", "   ");
+    EXPECT_EQ(run(), 1);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0], (MessageBox{"Debe instalar primero el KVR ", "Mensaje",
+                                               Buttons::Ok, Icon::Information, 0}));
+    EXPECT_FALSE(db::tableExists(db, "FMBWCASEF"));
+
+    // A SysPath ending in a doubled separator loses one.
+    ini::writeProfileString(ini, "Options", "SysPath", fixture.folder() + "/");
+    db.executeScript("BEGIN EXCLUSIVE");
+    EXPECT_EQ(run(), 1);
+    db.executeScript("ROLLBACK");
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[1], (MessageBox{" 3051- Base de datos esta bloqueda",
+                                               "Error de Conección", Buttons::Ok, Icon::None, 0}));
+
+    ini::writeProfileString(ini, "Options", "DBName", "otra.db");
+    EXPECT_EQ(run(), 1);
+    EXPECT_TRUE(messages.shown().back().text.endsWith("\n 3024"));
+    EXPECT_FALSE(QFile::exists(fixture.folder() + "otra.db"));
+}
+
+} // namespace
