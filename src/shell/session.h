@@ -2,6 +2,7 @@
 
 #include "db_database.h"
 #include "messages.h"
+#include "utilitarios.h"
 
 #include <QString>
 #include <memory>
@@ -20,6 +21,13 @@ struct Session {
     QString gsFormulario = QStringLiteral("0QZN");
     QString gsPeriodo = QStringLiteral("2006");
     std::unique_ptr<db::Database> gdbBase;
+    std::unique_ptr<cUtilitarios> goUtilitarios; // the maker's helper object
+
+    // Mode of the last main-window command: 0 New; 1 Modify, Register order
+    // number, Banks; 2 Countries; 3 Delete sent return, UIT.
+    int giModo = 0;
+    bool gbDeclEnviada = false; // the print chooser lists sent returns
+    QString gsHelpFile;         // SysPath + "0QZN/declaro.html"
 };
 
 // Fills the session's folders, database path and user from section

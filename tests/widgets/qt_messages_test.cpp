@@ -1,3 +1,4 @@
+#include "qt_app.h"
 #include "qt_messages.h"
 
 #include <QApplication>
@@ -11,11 +12,7 @@ using namespace kvr;
 namespace {
 
 QApplication& app() {
-    static int argc = 1;
-    static char name[] = "widgets_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
+    return kvr::test::qtApp();
 }
 
 // Clicks the button with `caption` of the message box that is about to show.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace kvr::host {
+
+// The names the stand-in gives an installation.
+inline const QString kDatabaseName = QStringLiteral("kvr.db");
+inline const QString kDemoUser = QStringLiteral("KVR");
+
+// Prepares the installation folder when it does not exist yet: the folder
+// with RPT and TMP, the database with the host tables and demo rows (two
+// taxpayers, the user, the message texts), TMP/envQZN.txt, NOVRA.INI in the
+// Windows folder, and a run of upgrado. An installation whose database is
+// already there keeps its data; only NOVRA.INI is pointed at it again.
+// Returns "" on success, else what went wrong (in Spanish).
+QString prepareInstallation(const QString& folder, const QString& upgradoProgram);
+
+} // namespace kvr::host

@@ -1,0 +1,6 @@
+// declaro: the main program of the 0QZN return, started by the host.
+#include "startup.h"
+
+int main(int argc, char** argv) {
+    return kvr::declaroMain(argc, argv);
+}

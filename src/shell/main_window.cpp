@@ -1,0 +1,245 @@
+#include "main_window.h"
+
+#include "acercade_form.h"
+#include "busy_cursor.h"
+#include "status_bar_kvr.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
+#include <QUrl>
+
+namespace kvr {
+
+namespace {
+
+constexpr int kWidthTwips = 9720;
+constexpr int kHeightTwips = 7320;
+
+} // namespace
+
+MDIFrm::MDIFrm(Session& session, Messages& messages, QWidget* parent)
+    : QMainWindow(parent), session_(session), messages_(messages), model_(session, panels_, *this) {
+    setObjectName(QStringLiteral("MDIFrm"));
+    setWindowTitle(MainWindowModel::kCaption);
+    // No minimise and maximise boxes; the frame can still be resized and closed.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    buildMenus();
+    buildToolbar();
+    statusBar_ = new StatusBarKvr(this); // owned by the window
+    setStatusBar(statusBar_);
+
+    auto* background = new QLabel(this); // owned by the window
+    background->setObjectName(QStringLiteral("Picture2"));
+    background->setAlignment(Qt::AlignCenter);
+    background->setText(QStringLiteral("Valtremo\nRenta Anual 2006 3ra Categoría"));
+    background->setStyleSheet(QStringLiteral(
+        "QLabel#Picture2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1f4e79, "
+        "stop:1 #5b9bd5); color: white; font-size: 20pt; font-weight: bold; }"));
+    background->setMouseTracking(true);
+    background->installEventFilter(this);
+    setCentralWidget(background);
+
+    panels_.changed = [this] { showPanels(); };
+}
+
+MDIFrm::~MDIFrm() {
+    panels_.changed = nullptr;
+}
+
+void MDIFrm::buildMenus() {
+    struct Item {
+        const char* name;
+        const char* text;
+        void (MainWindowModel::*command)();
+        bool busy;
+    };
+    auto addMenu = [this](const char* name, const QString& title, const std::vector<Item>& items) {
+        QMenu* menu = menuBar()->addMenu(title);
+        menu->setObjectName(QString::fromLatin1(name));
+        for (const Item& item : items) {
+            if (!item.name) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromUtf8(item.text));
+            action->setObjectName(QString::fromLatin1(item.name));
+            const auto command = item.command;
+            if (item.busy) {
+                connect(action, &QAction::triggered, this, [this, command] { busy(command); });
+            } else {
+                connect(action, &QAction::triggered, this,
+                        [this, command] { (model_.*command)(); });
+            }
+        }
+    };
+    addMenu("mnuDeclara", QStringLiteral("&Declaraciones"),
+            {{"mnuNueva", "&Nueva", &MainWindowModel::nueva, true},
+             {"mnuModificar", "&Modificar", &MainWindowModel::modificar, true},
+             {"mnuEliminar", "&Eliminar", &MainWindowModel::eliminar, true},
+             {nullptr, nullptr, nullptr, false},
+             {"mnuImprimir", "&Imprimir", &MainWindowModel::imprimir, false},
+             {nullptr, nullptr, nullptr, false}});
+    QAction* salir = menuBar()
+                         ->findChild<QMenu*>(QStringLiteral("mnuDeclara"))
+                         ->addAction(QStringLiteral("&Salir"));
+    salir->setObjectName(QStringLiteral("mnuSalir"));
+    connect(salir, &QAction::triggered, this, &QWidget::close);
+    addMenu("mnuDeclarEnv", QStringLiteral("Declaraciones &Enviadas"),
+            {{"mnuRegistrar", "&Registrar número de orden", &MainWindowModel::registrarNumeroOrden,
+              true},
+             {"mnuEliminar1", "&Eliminar", &MainWindowModel::eliminarEnviada, true},
+             {nullptr, nullptr, nullptr, false},
+             {"mnuImprimir1", "&Imprimir", &MainWindowModel::imprimirEnviadas, false}});
+    addMenu("mnuConsultas", QStringLiteral("&Consultas"),
+            {{"mnuDocIdent", "&Bancos", &MainWindowModel::bancos, false},
+             {"mnupais", "&Paises", &MainWindowModel::paises, false},
+             {"mnuUIT", "&UIT", &MainWindowModel::uit, false}});
+    addMenu("mnuayuda", QStringLiteral("&Ayuda"),
+            {{"mnuContenido", "&Contenido", &MainWindowModel::contenido, false},
+             {nullptr, nullptr, nullptr, false},
+             {"mnuAcercade", "Acerca &de KVR", &MainWindowModel::acercade, false}});
+}
+
+void MDIFrm::buildToolbar() {
+    toolbar_ = addToolBar(QStringLiteral("tlbMenu"));
+    toolbar_->setObjectName(QStringLiteral("tlbMenu"));
+    toolbar_->setMovable(false);
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    struct Button {
+        const char* caption;
+        QStyle::StandardPixmap icon;
+        std::function<void()> command;
+    };
+    const std::vector<Button> buttons{
+        {"Nueva", QStyle::SP_FileIcon, [this] { busy(&MainWindowModel::nueva); }},
+        {"Modificar", QStyle::SP_FileDialogDetailedView,
+         [this] { busy(&MainWindowModel::modificar); }},
+        {"Eliminar", QStyle::SP_TrashIcon, [this] { busy(&MainWindowModel::eliminar); }},
+        {"Imprimir", QStyle::SP_FileDialogContentsView, [this] { model_.imprimir(); }},
+        {"Salir", QStyle::SP_DialogCloseButton, [this] { close(); }},
+        {"", QStyle::SP_CustomBase, nullptr},
+        {"Num. Orden", QStyle::SP_FileDialogListView,
+         [this] { busy(&MainWindowModel::registrarNumeroOrden); }},
+        {"", QStyle::SP_CustomBase, nullptr},
+        {"", QStyle::SP_CustomBase, nullptr},
+        {"Ayuda", QStyle::SP_DialogHelpButton, [this] { model_.contenido(); }},
+    };
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const Button& b = buttons[i];
+        QAction* action = toolbar_->addAction(QString::fromUtf8(b.caption));
+        action->setObjectName(QStringLiteral("tlbMenu_%1").arg(i + 1));
+        if (b.icon != QStyle::SP_CustomBase) {
+            action->setIcon(style()->standardIcon(b.icon));
+        }
+        if (b.command) {
+            connect(action, &QAction::triggered, this, b.command);
+        }
+    }
+    toolbar_->setMouseTracking(true);
+    toolbar_->installEventFilter(this);
+    for (QAction* action : toolbar_->actions()) {
+        if (QWidget* button = toolbar_->widgetForAction(action)) {
+            button->setMouseTracking(true);
+            button->installEventFilter(this);
+        }
+    }
+}
+
+bool MDIFrm::load(const QString& iniPath, const db::OpenOptions& options) {
+    const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
+    resize(twips::toPixels(kWidthTwips, dpi), twips::toPixels(kHeightTwips, dpi));
+    move(0, 0);
+    show(); // visible while the rest loads
+    const BusyCursor hourglass;
+    return model_.load(messages_, iniPath, options);
+}
+
+void MDIFrm::showPanels() {
+    statusBar_->setPanels(panels_.PanelRuc, panels_.PanelRazon, panels_.PanelPeriodo,
+                          panels_.PanelFormulario);
+}
+
+void MDIFrm::busy(void (MainWindowModel::*command)()) {
+    const BusyCursor hourglass;
+    (model_.*command)();
+}
+
+bool MDIFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == centralWidget()) {
+            model_.pointerOverBackground();
+        } else if (auto* widget = qobject_cast<QWidget*>(watched);
+                   widget && (widget == toolbar_ || widget->parentWidget() == toolbar_)) {
+            const QPoint inToolbar =
+                widget->mapTo(toolbar_, static_cast<QMouseEvent*>(event)->pos());
+            const QList<QAction*> actions = toolbar_->actions();
+            int button = 0;
+            for (int i = 0; i < actions.size(); ++i) {
+                const QWidget* w = toolbar_->widgetForAction(actions[i]);
+                // Horizontal position only, both edges included.
+                if (w && inToolbar.x() >= w->x() && inToolbar.x() <= w->x() + w->width()) {
+                    button = i + 1;
+                    break;
+                }
+            }
+            model_.pointerOverToolbar(button);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIFrm::closeEvent(QCloseEvent* event) {
+    if (!released_) {
+        released_ = true;
+        model_.release();
+    }
+    event->accept();
+    QApplication::quit();
+}
+
+void MDIFrm::pAbreDeclaracion(int, const QVariantList&) {
+    // The return form is not part of the program yet.
+}
+
+void MDIFrm::abreContAbrir(int) {
+    // The working-return chooser is not part of the program yet.
+}
+
+void MDIFrm::abreContAbrirEnv() {
+    // The sent-return chooser is not part of the program yet.
+}
+
+void MDIFrm::pAbreTipoImpresion(bool) {
+    // The print chooser is not part of the program yet.
+}
+
+void MDIFrm::abreConsultas() {
+    // The reference viewer is not part of the program yet.
+}
+
+void MDIFrm::abreAcercade() {
+    frmAcercade about(this);
+    about.exec();
+}
+
+void MDIFrm::mostrarAyuda(const QString& helpFile) {
+    if (!QFileInfo::exists(helpFile)) {
+        messages_.show(
+            MessageBox{QStringLiteral("No se encuentra el archivo de ayuda: ") + helpFile,
+                       windowTitle(), Buttons::Ok, Icon::Information, 0});
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
+}
+
+} // namespace kvr

@@ -1,0 +1,39 @@
+#include "startup.h"
+
+#include "c_windows.h"
+#include "ini_file.h"
+#include "main_window.h"
+#include "qt_messages.h"
+#include "single_instance.h"
+
+#include <QApplication>
+
+namespace kvr {
+
+int declaroMain(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const std::unique_ptr<Messages> messages = makeMessages();
+    Session session;
+    session.goUtilitarios = std::make_unique<cUtilitarios>(*messages);
+
+    if (!cWindows().CorreApp(QStringLiteral("Valtremo"))) {
+        messages->show(MessageBox{
+            QStringLiteral("Debe ejecutar este módulo desde el Zidudaruvi del KVR"),
+            QStringLiteral("Error al ejecutar el módulo"), Buttons::Ok, Icon::Critical, 0});
+        return 1;
+    }
+    const SingleInstance instance(QStringLiteral("declaro"));
+    if (!instance.acquired()) {
+        messages->show(MessageBox{QStringLiteral("La Aplicación ya se encuentra en ejecución"),
+                                  QStringLiteral("Declaración Pago Anual Impuesto a la Renta"),
+                                  Buttons::Ok, Icon::Information, 0});
+        return 1;
+    }
+    MDIFrm mainWindow(session, *messages);
+    if (!mainWindow.load(ini::novraIniPath())) {
+        return 1;
+    }
+    return app.exec();
+}
+
+} // namespace kvr

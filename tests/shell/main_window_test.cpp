@@ -1,0 +1,187 @@
+#include "acercade_form.h"
+#include "ini_file.h"
+#include "main_window.h"
+#include "qt_app.h"
+#include "status_bar_kvr.h"
+#include "temp_database.h"
+#include "twips.h"
+#include "window_helpers.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+using namespace kvr;
+
+namespace {
+
+// Records what the commands open.
+class RecordingOpeners : public ShellOpeners {
+public:
+    QStringList opened;
+    void pAbreDeclaracion(int accion, const QVariantList&) override {
+        opened << QStringLiteral("declaracion %1").arg(accion);
+    }
+    void abreContAbrir(int iOpcion) override {
+        opened << QStringLiteral("contabrir %1").arg(iOpcion);
+    }
+    void abreContAbrirEnv() override { opened << QStringLiteral("contabrirenv"); }
+    void pAbreTipoImpresion(bool enviadas) override {
+        opened << QStringLiteral("impresion %1").arg(enviadas);
+    }
+    void abreConsultas() override { opened << QStringLiteral("consultas"); }
+    void abreAcercade() override { opened << QStringLiteral("acercade"); }
+    void mostrarAyuda(const QString& file) override { opened << QStringLiteral("ayuda ") + file; }
+};
+
+TEST(MainWindowModel, CommandsSetTheModesClearTheNameAndOpenTheirDialogs) {
+    Session session;
+    StatusPanels panels;
+    RecordingOpeners openers;
+    MainWindowModel model(session, panels, openers);
+    session.gsHelpFile = "/kvr/0QZN/declaro.html";
+
+    struct Step {
+        void (MainWindowModel::*command)();
+        int giModo;
+        const char* opened;
+        bool clearsName;
+    };
+    const std::vector<Step> steps{
+        {&MainWindowModel::modificar, 1, "contabrir 1", true},
+        {&MainWindowModel::eliminar, 1, "contabrir 3", true}, // giModo stays
+        {&MainWindowModel::nueva, 0, "declaracion 0", true},
+        {&MainWindowModel::eliminarEnviada, 3, "contabrirenv", true},
+        {&MainWindowModel::registrarNumeroOrden, 1, "contabrirenv", true},
+        {&MainWindowModel::paises, 2, "consultas", true},
+        {&MainWindowModel::uit, 3, "consultas", true},
+        {&MainWindowModel::bancos, 1, "consultas", true},
+        {&MainWindowModel::imprimir, 1, "impresion 0", true},
+        {&MainWindowModel::contenido, 1, "ayuda /kvr/0QZN/declaro.html", true},
+        {&MainWindowModel::acercade, 1, "acercade", false},
+    };
+    for (const Step& s : steps) {
+        panels.setRazon("EMPRESA");
+        (model.*s.command)();
+        EXPECT_EQ(session.giModo, s.giModo) << s.opened;
+        EXPECT_EQ(openers.opened.last(), s.opened);
+        EXPECT_EQ(panels.PanelRazon.isEmpty(), s.clearsName) << s.opened;
+    }
+    model.imprimirEnviadas();
+    EXPECT_TRUE(session.gbDeclEnviada);
+    model.imprimir();
+    EXPECT_FALSE(session.gbDeclEnviada);
+}
+
+TEST(MainWindowModel, PointerMovesClearTheNameExceptOverTheFirstButtons) {
+    Session session;
+    StatusPanels panels;
+    RecordingOpeners openers;
+    MainWindowModel model(session, panels, openers);
+    for (int button = 0; button <= 10; ++button) {
+        panels.setRazon("EMPRESA");
+        model.pointerOverToolbar(button);
+        const bool keeps =
+            button == 1 || button == 2 || button == 3 || button == 4 || button == 6 || button == 8;
+        EXPECT_EQ(panels.PanelRazon.isEmpty(), !keeps) << button;
+    }
+    panels.setRazon("EMPRESA");
+    model.pointerOverBackground();
+    EXPECT_TRUE(panels.PanelRazon.isEmpty());
+}
+
+class MainWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        test::qtApp();
+        QDir(fixture.folder()).mkdir("0QZN");
+        ini::writeProfileString(ini, "Options", "SysPath", fixture.folder());
+        ini::writeProfileString(ini, "Options", "DBPath", fixture.folder());
+        ini::writeProfileString(ini, "Options", "DBName", "kvr.db");
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    test::TempDatabase fixture;
+    QString ini = fixture.folder() + "NOVRA.INI";
+    QString previous = QDir::currentPath();
+    ScriptedMessages messages;
+    Session session;
+};
+
+TEST_F(MainWindow, LoadShowsTheCaptionThePeriodAndTheForm) {
+    MDIFrm window(session, messages);
+    ASSERT_TRUE(window.load(ini, {50}));
+    EXPECT_EQ(window.windowTitle(),
+              "QZN Declaración Pago Anual Impuesto a la Renta 2006 3ra. Categoría e ITF - v 1.0");
+    const StatusBarKvr* bar = window.statusBarKvr();
+    EXPECT_EQ(bar->panelText("PanelRuc"), "");
+    EXPECT_EQ(bar->panelText("PanelRazon"), "");
+    EXPECT_EQ(bar->panelText("PanelPeriodo"), "2006");
+    EXPECT_EQ(bar->panelText("PanelFormulario"), "0QZN");
+    EXPECT_EQ(window.panels().ModoBarra, 1);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window.pos(), QPoint(0, 0));
+    EXPECT_EQ(session.gsHelpFile, fixture.folder() + "0QZN/declaro.html");
+    ASSERT_NE(session.gdbBase, nullptr);
+
+    // The menus and the toolbar as the user sees them.
+    QStringList menus;
+    for (QAction* a : window.menuBar()->actions()) {
+        menus << a->text();
+    }
+    EXPECT_EQ(menus,
+              QStringList({"&Declaraciones", "Declaraciones &Enviadas", "&Consultas", "&Ayuda"}));
+    QStringList buttons;
+    for (QAction* a : window.toolbar()->actions()) {
+        buttons << a->text();
+    }
+    EXPECT_EQ(buttons, QStringList({"Nueva", "Modificar", "Eliminar", "Imprimir", "Salir", "",
+                                    "Num. Orden", "", "", "Ayuda"}));
+
+    // The name panel follows pBarraEstado and the commands.
+    window.panels().pBarraEstado("20100070970", "EMPRESA", "2006", "0QZN");
+    EXPECT_EQ(bar->panelText("PanelRazon"), "EMPRESA");
+    window.findChild<QAction*>("mnuModificar")->trigger();
+    EXPECT_EQ(bar->panelText("PanelRazon"), "");
+    EXPECT_EQ(bar->panelText("PanelRuc"), "20100070970");
+    EXPECT_EQ(session.giModo, 1);
+    window.toolbar()->actions()[5]->trigger(); // button 6 does nothing
+    EXPECT_EQ(session.giModo, 1);
+
+    window.close(); // releases the database and the helper object
+    EXPECT_EQ(session.gdbBase, nullptr);
+}
+
+TEST_F(MainWindow, AFailedOpenEndsTheLoadAfterItsMessage) {
+    ini::writeProfileString(ini, "Options", "DBName", "falta.db");
+    MDIFrm window(session, messages);
+    EXPECT_FALSE(window.load(ini, {50}));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Error de Conección");
+}
+
+TEST_F(MainWindow, TheAboutBoxShowsTheVersion) {
+    MDIFrm window(session, messages);
+    frmAcercade about(&window);
+    EXPECT_EQ(about.windowTitle(), "Acerca de Valtremo ");
+    EXPECT_EQ(about.version(), "Versión 1.0");
+    EXPECT_EQ(about.findChild<QLineEdit*>("txtVersion")->text(), "Versión 1.0");
+}
+
+TEST(WindowHelpers, DatesAndCentring) {
+    EXPECT_EQ(fFechaDMA("20061231"), "31/12/2006");
+    EXPECT_EQ(fFechaDMA("20060102"), "02/01/2006"); // never exchanged by the locale
+    EXPECT_EQ(fFechaDMA(""), "");
+    EXPECT_EQ(fFechaDMA("20061332"), "");
+    const auto centred = twips::centredOver(9720, 7320, 7635, 4591);
+    EXPECT_EQ(centred.left, 1042);
+    EXPECT_DOUBLE_EQ(centred.top, 1364.5);
+    EXPECT_EQ(twips::centredOver(5000, 5000, 6001, 1000).left, -501); // cut down, not toward zero
+    EXPECT_EQ(twips::toPixels(9720, 96), 648);
+}
+
+} // namespace

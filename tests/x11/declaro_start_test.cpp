@@ -1,0 +1,116 @@
+#include "c_windows.h"
+#include "db_database.h"
+#include "ini_file.h"
+#include "main_window_model.h"
+#include "text_file.h"
+#include "x_windows.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace kvr;
+using kvr::test::XTestWindow;
+
+namespace {
+
+const QString kBin = QStringLiteral(KVR_BIN_DIR);
+
+// An installation prepared by the host stand-in, and the environment that
+// declaro runs in: its Windows folder, a message log and its own lock folder.
+class DeclaroStart : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new QTemporaryDir;
+        QProcess prepare;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KVR_WINDIR", windir());
+        prepare.setProcessEnvironment(env);
+        prepare.start(kBin + "/zidudaruvi", {"--prepare", installation()});
+        ASSERT_TRUE(prepare.waitForFinished(120000));
+        ASSERT_EQ(prepare.exitCode(), 0) << prepare.readAllStandardError().toStdString();
+    }
+    static void TearDownTestSuite() {
+        delete dir_;
+        dir_ = nullptr;
+    }
+    static QString windir() { return dir_->path() + "/win"; }
+    static QString installation() { return dir_->path() + "/kvr"; }
+    QString log() const { return work_.path() + "/messages.log"; }
+
+    std::unique_ptr<QProcess> start() {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KVR_WINDIR", windir());
+        env.insert("KVR_MESSAGES", log());
+        env.insert("TMPDIR", work_.path()); // the single-instance lock lives here
+        process->setProcessEnvironment(env);
+        process->start(kBin + "/declaro", {});
+        return process;
+    }
+
+    // Runs declaro to its end and returns the boxes it showed.
+    QStringList runToEnd() {
+        auto process = start();
+        EXPECT_TRUE(process->waitForFinished(30000));
+        return boxes();
+    }
+
+    QStringList boxes() const { return readTextLines(log()).value_or(QStringList()); }
+
+    static bool waitForWindow(const QString& title) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 30000) {
+            if (cWindows().CorreApp(title)) {
+                return true;
+            }
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
+    QTemporaryDir work_;
+
+private:
+    static QTemporaryDir* dir_;
+};
+
+QTemporaryDir* DeclaroStart::dir_ = nullptr;
+
+const QString kNoHost = "Error al ejecutar el módulo\tDebe ejecutar este módulo desde el "
+                        "Zidudaruvi del KVR\tAceptar";
+
+TEST_F(DeclaroStart, WithoutAVisibleHostWindowItEnds) {
+    EXPECT_EQ(runToEnd(), QStringList{kNoHost});
+    const XTestWindow hidden("Valtremo", XTestWindow::State::Hidden);
+    EXPECT_EQ(runToEnd(), QStringList({kNoHost, kNoHost}));
+}
+
+TEST_F(DeclaroStart, BesideAMinimisedHostItShowsItsWindowAndASecondCopyIsRefused) {
+    const XTestWindow host("Valtremo", XTestWindow::State::Minimised);
+    auto first = start();
+    ASSERT_TRUE(waitForWindow(MainWindowModel::kCaption)) << boxes().join('\n').toStdString();
+    EXPECT_EQ(runToEnd(),
+              QStringList{"Declaración Pago Anual Impuesto a la Renta\tLa Aplicación ya "
+                          "se encuentra en ejecución\tAceptar"});
+    first->kill();
+    first->waitForFinished();
+}
+
+TEST_F(DeclaroStart, ALockedDatabaseEndsItAfterSystemDbWasWritten) {
+    const XTestWindow host("Valtremo", XTestWindow::State::Shown);
+    ini::writeProfileString(windir() + "/NOVRA.INI", "Options", "SystemDB", "");
+    auto holder = db::Database::open(installation() + "/kvr.db");
+    holder->executeScript("BEGIN EXCLUSIVE");
+    const QStringList shown = runToEnd();
+    holder->executeScript("ROLLBACK");
+    EXPECT_EQ(shown, QStringList{"Error de Conección\t 3051- Base esta bloqueda\tAceptar"});
+    EXPECT_EQ(ini::readProfileString(windir() + "/NOVRA.INI", "Options", "SystemDB"),
+              installation() + "/NOVRA.MDW");
+}
+
+} // namespace
