@@ -10,6 +10,7 @@ const std::map<int, QString>& descriptions() {
     static const std::map<int, QString> table{
         {err::InvalidCall, QStringLiteral("Llamada a procedimiento o argumento no válido")},
         {err::Overflow, QStringLiteral("Desbordamiento")},
+        {err::SubscriptOutOfRange, QStringLiteral("Subíndice fuera del intervalo")},
         {err::TypeMismatch, QStringLiteral("No coinciden los tipos")},
         {err::FileNotFound, QStringLiteral("No se encontró el archivo")},
         {err::FileAlreadyOpen, QStringLiteral("El archivo ya está abierto")},

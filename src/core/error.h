@@ -25,6 +25,7 @@ private:
 namespace err {
 inline constexpr int InvalidCall = 5; // argument out of range
 inline constexpr int Overflow = 6;    // number does not fit its type
+inline constexpr int SubscriptOutOfRange = 9;
 inline constexpr int TypeMismatch = 13;
 inline constexpr int FileNotFound = 53;
 inline constexpr int FileAlreadyOpen = 55;

@@ -32,6 +32,30 @@ void addDemoRows(db::Database& db) {
                 QStringLiteral("Debe seleccionar el departamento, la provincia y el distrito.")});
     db.execute(error, {QStringLiteral("0151"),
                        QStringLiteral("La declaración no se pudo grabar por completo.")});
+    // A few locations: departments (030), provinces (031, with their two zone
+    // flag strings) and districts (001); upgrado adds its own.
+    const QString param = QStringLiteral("INSERT INTO PARAM VALUES (?, ?, ?, '000')");
+    const std::vector<std::pair<QString, QString>> departments{
+        {"08", "CUSCO"}, {"15", "LIMA"}, {"16", "LORETO"}, {"21", "PUNO"}, {"24", "TUMBES"}};
+    for (const auto& [code, name] : departments) {
+        db.execute(param, {QStringLiteral("030"), code, name.leftJustified(25, u' ')});
+    }
+    const std::vector<std::tuple<QString, QString, QString>> provinces{
+        {"0809", "LA CONVENCION", "1000000000"},
+        {"1501", "LIMA", "0000000000"},
+        {"1601", "MAYNAS", "0100000000"},
+        {"2112", "SANDIA", "1000000000"},
+        {"2402", "CONTRALMIRANTE VILLAR", "0000000000"}};
+    for (const auto& [code, name, flags] : provinces) {
+        db.execute(param, {QStringLiteral("031"), code,
+                           name.leftJustified(25, u' ') + u' ' + flags + u' ' + QString(10, u'0')});
+    }
+    db.execute(param, {QStringLiteral("001"), QStringLiteral("150101"),
+                       QStringLiteral("LIMA").leftJustified(59, u' ') + QString(10, u'0') + u' ' +
+                           QString(10, u'0')});
+    db.execute(param, {QStringLiteral("001"), QStringLiteral("160101"),
+                       QStringLiteral("IQUITOS").leftJustified(59, u' ') +
+                           QStringLiteral("0100000000") + u' ' + QString(10, u'0')});
 }
 
 // One sending definition per table the host sends: the header, boxes and

@@ -1,6 +1,6 @@
 #include "acercade_form.h"
 
-#include "twips.h"
+#include "window_placement.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -46,12 +46,7 @@ QString frmAcercade::version() const {
 
 void frmAcercade::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QWidget* main = parentWidget()) {
-        const QRect outer = main->frameGeometry();
-        const auto centred = twips::centredOver(outer.width(), outer.height(),
-                                                frameGeometry().width(), frameGeometry().height());
-        move(outer.x() + static_cast<int>(centred.left), outer.y() + static_cast<int>(centred.top));
-    }
+    pCentraForm(parentWidget(), this);
 }
 
 } // namespace kvr

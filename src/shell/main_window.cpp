@@ -2,6 +2,7 @@
 
 #include "acercade_form.h"
 #include "busy_cursor.h"
+#include "frm_consultas.h"
 #include "status_bar_kvr.h"
 #include "twips.h"
 
@@ -224,7 +225,8 @@ void MDIFrm::pAbreTipoImpresion(bool) {
 }
 
 void MDIFrm::abreConsultas() {
-    // The reference viewer is not part of the program yet.
+    FrmConsultas viewer(*session_.gdbBase, session_.giModo, this);
+    viewer.exec();
 }
 
 void MDIFrm::abreAcercade() {

@@ -28,6 +28,10 @@ struct Session {
     int giModo = 0;
     bool gbDeclEnviada = false; // the print chooser lists sent returns
     QString gsHelpFile;         // SysPath + "0QZN/declaro.html"
+
+    // The location dialog's exchange: the zone ("1", "2" or "") and the code.
+    QString gsModoUbigeo;
+    QString gsUbigeo;
 };
 
 // Fills the session's folders, database path and user from section

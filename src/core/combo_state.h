@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace kvr {
+
+// A combo box as the forms' rules see it: the exact item texts (codes are
+// read back by position), the selected index and the selection handler that
+// runs whenever the index is set in code, as the original's Click did.
+class ComboState {
+public:
+    void clear();
+    void addItem(const QString& text) { items_ << text; }
+    const QStringList& items() const { return items_; }
+    int count() const { return static_cast<int>(items_.size()); }
+
+    int listIndex() const { return listIndex_; }
+    // Selects an item (-1 for none) and runs the selection handler.
+    void setListIndex(int index);
+    // The selected item's text; "" when none is selected.
+    QString text() const;
+
+    std::function<void()> onClick;
+
+private:
+    QStringList items_;
+    int listIndex_ = -1;
+};
+
+} // namespace kvr

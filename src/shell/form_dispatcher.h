@@ -1,0 +1,33 @@
+#pragma once
+
+#include "detail_form.h"
+#include "utilitarios.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+namespace kvr {
+
+// Opens the assistant, list or detail dialog named by `sClave` (one of 41
+// keys, compared exactly: case counts), hands it the return's identity and
+// the key's values as its members, shows it modally and gives back its
+// result: an invalid QVariant (empty), a text or a double. An unknown key, or
+// a dialog that is not part of the program yet, opens nothing and gives empty.
+// Raises Error 9 for an element missing from aValores, 6 for an iAccion that
+// does not fit a byte member and 13 for an element that is no number where a
+// number is needed.
+QVariant fAbreFormulario(const QString& sRuc, int iAccion, const QString& sClave,
+                         const QString& sValor1, const QString& sValor2, bool bHistorico,
+                         const QString& sCorrel, const QVariantList& aValores,
+                         const cUtilitarios& util, const FormRegistry& registry = formRegistry());
+
+// The result as the callers write it into a box: "" for empty, a double's decimal text.
+QString dispatchResultText(const QVariant& result);
+
+// The keys in comparison order, and the dialog each opens.
+QStringList dispatcherKeys();
+QString dialogOfKey(const QString& key);
+
+} // namespace kvr

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "consultas.h"
+#include "db_database.h"
+#include "query_table_model.h"
+
+#include <QDialog>
+
+class QTableView;
+
+namespace kvr {
+
+// The read-only reference viewer: one two-column list of PARAM.
+class FrmConsultas : public QDialog {
+    Q_OBJECT
+public:
+    // giModo 1, 2 or 3 lists banks, countries or UIT values.
+    FrmConsultas(db::Database& db, int giModo, QWidget* mainWindow);
+    // The price-index viewer FrmConsFac (nothing in the program opens it).
+    static std::unique_ptr<FrmConsultas> consFac(db::Database& db, QWidget* mainWindow);
+
+    QueryTableModel& model() { return model_; }
+    QTableView* grid() const { return grid_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    FrmConsultas(db::Database& db, const Consulta& consulta, const QStringList& pictures,
+                 QWidget* mainWindow);
+    QueryTableModel model_;
+    QTableView* grid_ = nullptr; // owned by the dialog
+};
+
+} // namespace kvr

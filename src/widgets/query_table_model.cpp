@@ -1,0 +1,115 @@
+#include "query_table_model.h"
+
+#include "vb_format.h"
+#include "vb_number.h"
+
+namespace kvr {
+
+void QueryTableModel::setColumns(std::vector<GridColumn> columns) {
+    beginResetModel();
+    columns_ = std::move(columns);
+    footers_.assign(columns_.size(), QString());
+    endResetModel();
+}
+
+int QueryTableModel::columnIndex(const QString& field) const {
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (columns_[i].field.compare(field, Qt::CaseInsensitive) == 0) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void QueryTableModel::load(db::Database& db, const QString& sql, const db::Params& params) {
+    beginResetModel();
+    rows_.clear();
+    fields_.clear();
+    db::Query q = db.query(sql, params);
+    for (int i = 0; i < q.columnCount(); ++i) {
+        fields_ << q.columnName(i);
+    }
+    while (q.next()) {
+        std::vector<QVariant> row;
+        row.reserve(static_cast<std::size_t>(q.columnCount()));
+        for (int i = 0; i < q.columnCount(); ++i) {
+            row.push_back(q.value(i));
+        }
+        rows_.push_back(std::move(row));
+    }
+    currentRow_ = rows_.empty() ? -1 : 0;
+    endResetModel();
+    emit currentRowChanged(currentRow_);
+}
+
+int QueryTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int QueryTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant QueryTableModel::value(int row, const QString& field) const {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) {
+        return {};
+    }
+    for (int i = 0; i < fields_.size(); ++i) {
+        if (fields_.at(i).compare(field, Qt::CaseInsensitive) == 0) {
+            return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(i)];
+        }
+    }
+    return {};
+}
+
+QString QueryTableModel::displayText(int row, int column) const {
+    const GridColumn& c = columns_[static_cast<std::size_t>(column)];
+    const QVariant stored = value(row, c.field);
+    if (!c.values.empty()) {
+        const QString* text = c.values.textFor(stored);
+        return text ? *text : QString();
+    }
+    if (stored.isNull()) {
+        return {};
+    }
+    const bool number =
+        stored.typeId() == QMetaType::Double || stored.typeId() == QMetaType::LongLong;
+    if (!c.picture.isEmpty()) {
+        return number ? vb::Format(stored.toDouble(), c.picture)
+                      : vb::Format(stored.toString(), c.picture);
+    }
+    return stored.typeId() == QMetaType::Double ? vb::CStr(stored.toDouble()) : stored.toString();
+}
+
+QVariant QueryTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || role != Qt::DisplayRole) {
+        return {};
+    }
+    return displayText(index.row(), index.column());
+}
+
+QVariant QueryTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
+        section >= static_cast<int>(columns_.size())) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    return columns_[static_cast<std::size_t>(section)].caption;
+}
+
+void QueryTableModel::setCurrentRow(int row) {
+    const int bounded = (row >= 0 && row < static_cast<int>(rows_.size())) ? row : -1;
+    if (bounded != currentRow_) {
+        currentRow_ = bounded;
+        emit currentRowChanged(currentRow_);
+    }
+}
+
+void QueryTableModel::setFooter(int column, const QString& text) {
+    footers_[static_cast<std::size_t>(column)] = text;
+}
+
+QString QueryTableModel::footer(int column) const {
+    return footers_[static_cast<std::size_t>(column)];
+}
+
+} // namespace kvr

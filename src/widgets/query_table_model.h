@@ -1,0 +1,63 @@
+#pragma once
+
+#include "db_database.h"
+#include "value_list.h"
+
+#include <QAbstractTableModel>
+#include <vector>
+
+namespace kvr {
+
+// A column of a read-only grid: the query field it shows, its caption, and
+// either a value list (stored value -> text) or a number picture.
+struct GridColumn {
+    QString field;
+    QString caption;
+    QString picture;
+    ValueList values;
+};
+
+// The shared read-only grid model: the rows of one query (read whole when
+// loaded), shown through the columns' value lists and pictures, with footers
+// and a current row.
+class QueryTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit QueryTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+
+    void setColumns(std::vector<GridColumn> columns);
+    GridColumn& column(int index) { return columns_[static_cast<std::size_t>(index)]; }
+    int columnIndex(const QString& field) const;
+
+    // Reads every row of the query; the current row becomes the first (-1 when none).
+    void load(db::Database& db, const QString& sql, const db::Params& params = {});
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // The stored value of a field of a row (any field of the query, shown or not).
+    QVariant value(int row, const QString& field) const;
+    // The text a cell shows.
+    QString displayText(int row, int column) const;
+
+    int currentRow() const { return currentRow_; }
+    void setCurrentRow(int row);
+
+    void setFooter(int column, const QString& text);
+    QString footer(int column) const;
+
+signals:
+    void currentRowChanged(int row);
+
+private:
+    std::vector<GridColumn> columns_;
+    QStringList fields_; // the query's own columns
+    std::vector<std::vector<QVariant>> rows_;
+    std::vector<QString> footers_;
+    int currentRow_ = -1;
+};
+
+} // namespace kvr

@@ -1,0 +1,21 @@
+#include "window_placement.h"
+
+#include "twips.h"
+
+#include <QWidget>
+
+namespace kvr {
+
+void pCentraForm(const QWidget* mainWindow, QWidget* form) {
+    if (!mainWindow || !form) {
+        return;
+    }
+    const QRect outer = mainWindow->frameGeometry();
+    const QRect own = form->frameGeometry();
+    const auto centred =
+        twips::centredOver(outer.width(), outer.height(), own.width(), own.height());
+    form->move(outer.x() + static_cast<int>(centred.left),
+               outer.y() + static_cast<int>(centred.top));
+}
+
+} // namespace kvr
