@@ -1,5 +1,6 @@
 #include "frm_ubigeo.h"
 
+#include "button_row.h"
 #include "ubigeo_kvr.h"
 
 #include <QHBoxLayout>
@@ -13,17 +14,10 @@ frmUbigeo::frmUbigeo(Session& session, Messages& messages, QWidget* parent) : QD
     auto* layout = new QVBoxLayout(this); // the dialog owns its widgets
     control_ = new UbigeoKvr(this);
     layout->addWidget(control_);
-    auto* buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
-    auto* aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    aceptar->setObjectName(QStringLiteral("cmdAccion_0"));
-    auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cancelar->setObjectName(QStringLiteral("cmdAccion_1"));
-    buttons->addStretch();
-    buttons->addWidget(aceptar);
-    buttons->addWidget(cancelar);
-    connect(aceptar, &QPushButton::clicked, this, &frmUbigeo::aceptar);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    addButtonRow(
+        layout, this,
+        {{QStringLiteral("&Aceptar"), QStringLiteral("cmdAccion_0"), [this] { aceptar(); }},
+         {QStringLiteral("&Cancelar"), QStringLiteral("cmdAccion_1"), [this] { reject(); }}});
 
     rules_ = std::make_unique<UbigeoDialog>(session, messages, control_->model());
     control_->model().load(*session.gdbBase);

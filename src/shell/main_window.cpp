@@ -3,6 +3,7 @@
 #include "acercade_form.h"
 #include "busy_cursor.h"
 #include "frm_consultas.h"
+#include "openers.h"
 #include "status_bar_kvr.h"
 #include "twips.h"
 
@@ -220,8 +221,8 @@ void MDIFrm::abreContAbrirEnv() {
     // The sent-return chooser is not part of the program yet.
 }
 
-void MDIFrm::pAbreTipoImpresion(bool) {
-    // The print chooser is not part of the program yet.
+void MDIFrm::pAbreTipoImpresion(bool enviadas) {
+    kvr::pAbreTipoImpresion(enviadas);
 }
 
 void MDIFrm::abreConsultas() {

@@ -9,6 +9,23 @@
 
 namespace kvr {
 
+// What the print chooser hands to the print-out and the viewer.
+struct PrintJob {
+    QString gsRuc;
+    QString gsRazonSocial;
+    QString gsCorrel;     // sent copy; "" for a working return
+    QString gsNumControl; // sent copy; "" for a working return
+    int giTipoReporte = 0;
+    QString gsDestino;
+    bool gbConAnexos = false;
+    QString gsCodReporte;
+    QString gsArchivo; // the registered spool file
+    int giPaginas = 0; // page count of the last print-out
+    bool gbRangoPaginas = false;
+    int giPaginaDesde = 0;
+    int giPaginaHasta = 0;
+};
+
 // declaro's session state: the folders and the database named by NOVRA.INI,
 // the current user, the open database and the return's form and period.
 struct Session {
@@ -32,6 +49,10 @@ struct Session {
     // The location dialog's exchange: the zone ("1", "2" or "") and the code.
     QString gsModoUbigeo;
     QString gsUbigeo;
+
+    PrintJob print;
+    QString gsRespuesta; // the inconsistency list's answer: "A" after Aceptar
+    QString gsArchivo;   // the inconsistency file of the last validation
 };
 
 // Fills the session's folders, database path and user from section

@@ -10,7 +10,7 @@
 
 namespace kvr {
 
-int declaroMain(int argc, char** argv) {
+int declaroMain(int argc, char** argv, const FormRegistration& registerForms) {
     QApplication app(argc, argv);
     const std::unique_ptr<Messages> messages = makeMessages();
     Session session;
@@ -30,6 +30,9 @@ int declaroMain(int argc, char** argv) {
         return 1;
     }
     MDIFrm mainWindow(session, *messages);
+    if (registerForms) {
+        registerForms(session, mainWindow.panels(), *messages);
+    }
     if (!mainWindow.load(ini::novraIniPath())) {
         return 1;
     }

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "messages.h"
+#include "session.h"
+#include "status_panels.h"
+
+#include <functional>
+
 namespace kvr {
+
+// Registers the dialogs of the areas that the shell opens by name.
+using FormRegistration = std::function<void(Session&, StatusPanels&, Messages&)>;
 
 // declaro's start: the helper object, the host check (a visible top-level
 // window titled "Valtremo"), the single-instance check, then the main window
 // and its load. Returns the process exit status.
-int declaroMain(int argc, char** argv);
+int declaroMain(int argc, char** argv, const FormRegistration& registerForms = {});
 
 } // namespace kvr

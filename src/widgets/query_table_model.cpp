@@ -74,6 +74,10 @@ QString QueryTableModel::displayText(int row, int column) const {
     }
     const bool number =
         stored.typeId() == QMetaType::Double || stored.typeId() == QMetaType::LongLong;
+    if (c.picture.startsWith(QStringLiteral("dd/"))) {
+        const auto moment = db::parseDateTime(stored.toString());
+        return moment ? moment->toString(QStringLiteral("dd/MM/yyyy")) : stored.toString();
+    }
     if (!c.picture.isEmpty()) {
         return number ? vb::Format(stored.toDouble(), c.picture)
                       : vb::Format(stored.toString(), c.picture);

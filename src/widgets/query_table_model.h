@@ -9,7 +9,8 @@
 namespace kvr {
 
 // A column of a read-only grid: the query field it shows, its caption, and
-// either a value list (stored value -> text) or a number picture.
+// either a value list (stored value -> text), a number picture, or the date
+// picture "dd/mm/yyyy".
 struct GridColumn {
     QString field;
     QString caption;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "spool_writer.h"
+
+#include <QString>
+
+namespace kvr {
+
+// What the page header of a list report of transfer errors names.
+struct ListHeaderContext {
+    QString periodo; // "2006"
+    QString ruc;
+    QString razonSocial;
+};
+
+// Writes the header of a new page of the transfer-error list (12 raw lines at
+// width 82): maker, product and report code; report title with the date and
+// the page; the time; the taxpayer; the column headings between two rules.
+void pCabeceraErrores(SpoolWriter& writer, const ListHeaderContext& context);
+
+} // namespace kvr

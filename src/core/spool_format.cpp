@@ -1,0 +1,116 @@
+#include "spool_format.h"
+
+#include "vb_number.h"
+#include "vb_text.h"
+
+namespace kvr::spool {
+
+namespace {
+
+// The fields that follow the token, each up to its "|".
+class Fields {
+public:
+    Fields(const QString& line, qsizetype start) : line_(line), pos_(start) {}
+    QString next() {
+        const qsizetype bar = line_.indexOf(u'|', pos_);
+        const QString field = line_.mid(pos_, bar < 0 ? -1 : bar - pos_);
+        pos_ = bar < 0 ? line_.size() : bar + 1;
+        return field;
+    }
+    int number() {
+        const double value = vb::Val(next());
+        return value > 32767 || value < -32768 ? 0 : vb::CInt(value);
+    }
+
+private:
+    const QString& line_;
+    qsizetype pos_;
+};
+
+bool isTrue(const QString& field) {
+    const QString t = field.trimmed();
+    if (t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    const auto number = vb::ToNumber(t);
+    return number && *number != 0;
+}
+
+QString tagValue(const QString& line, qsizetype start, const QString& name) {
+    const qsizetype end = line.indexOf(QStringLiteral("<!/") + name + QStringLiteral("!>"), start);
+    return line.mid(start, end < 0 ? -1 : end - start);
+}
+
+} // namespace
+
+Command parseLine(const QString& line) {
+    // The token: up to "|" (dropped), "!>" or "aHoja".
+    qsizetype end = 0;
+    QString token;
+    while (end < line.size()) {
+        const QChar c = line.at(end++);
+        if (c == u'|') {
+            break;
+        }
+        token += c;
+        if (token.endsWith(QStringLiteral("!>")) || token.endsWith(QStringLiteral("aHoja"))) {
+            break;
+        }
+    }
+    token = token.trimmed();
+    Command c;
+    if (token == u"pPos" || token == u"pPosVerti") {
+        Fields f(line, end);
+        c.kind = token == u"pPos" ? Command::Kind::Text : Command::Kind::VerticalText;
+        c.x = f.number();
+        c.y = f.number();
+        c.text = f.next();
+        c.bold = isTrue(f.next());
+        c.size = f.number();
+        c.page = f.number();
+    } else if (token == u"pCuadro") {
+        Fields f(line, end);
+        c.kind = Command::Kind::Box;
+        c.x = f.number();
+        c.y = f.number();
+        c.x2 = f.number();
+        c.y2 = f.number();
+        c.page = f.number();
+    } else if (token == u"pNuevaHoja") {
+        c.kind = Command::Kind::NewPage;
+    } else if (token == u"<!font!>") {
+        c.kind = Command::Kind::Font;
+        c.text = tagValue(line, end, QStringLiteral("font"));
+    } else if (token == u"<!nHojas!>") {
+        c.kind = Command::Kind::PageCount;
+    } else if (token == u"<!Color!>") {
+        c.kind = Command::Kind::Color;
+        QString value = tagValue(line, end, QStringLiteral("Color"));
+        value.chop(1); // the "&" that ends the value
+        value = value.trimmed();
+        if (value.startsWith(QStringLiteral("&H"), Qt::CaseInsensitive)) {
+            c.color = value.mid(2).toUInt(nullptr, 16);
+        }
+    } else if (token == u"<!Orientacion!>") {
+        c.kind = Command::Kind::Orientation;
+        c.text = tagValue(line, end, QStringLiteral("Orientacion")).trimmed();
+    }
+    return c;
+}
+
+std::vector<Command> parse(const QStringList& lines) {
+    std::vector<Command> commands;
+    commands.reserve(static_cast<std::size_t>(lines.size()));
+    for (const QString& line : lines) {
+        commands.push_back(parseLine(line));
+    }
+    return commands;
+}
+
+QString fieldText(const QString& text) {
+    QString out = text;
+    out.replace(u'|', QChar(0x00A6));
+    return out;
+}
+
+} // namespace kvr::spool

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The report spool file: one tag or drawing command per line. Commands are
+// "pPos|x|y|text|bold|size|page|", "pCuadro|x1|y1|x2|y2|page|", the bare line
+// "pNuevaHoja" and the tag lines "<!name!>value<!/name!>". Positions are
+// twips from the page's top-left corner; pages are indexed from 0.
+namespace kvr::spool {
+
+struct Command {
+    enum class Kind {
+        Text,
+        VerticalText,
+        Box,
+        NewPage,
+        Font,
+        PageCount,
+        Color,
+        Orientation,
+        Ignored
+    };
+    Kind kind = Kind::Ignored;
+    int x = 0, y = 0, x2 = 0, y2 = 0; // Box: x, y, x2, y2 corners
+    QString text;                     // Text: as written; Font/Orientation: the value
+    bool bold = false;
+    int size = 0;
+    int page = 0;
+    unsigned int color = 0; // Color: the "&H" value (BGR, or a system colour with the top bit)
+};
+
+// Reads one line as the viewer does: the token runs to the first "|" (dropped),
+// "!>" or "aHoja"; fields each end at the next "|"; numbers are read by their
+// leading number and rounded to the nearest integer (halves to even).
+Command parseLine(const QString& line);
+std::vector<Command> parse(const QStringList& lines);
+
+// A text as it may stand in a command field: "|" would end the field, so it
+// becomes "¦" (broken bar), which prints alike.
+QString fieldText(const QString& text);
+
+} // namespace kvr::spool

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "db_database.h"
+
+#include <QString>
+
+namespace kvr {
+
+// Registers a new report spool file: the next sequence number of the report
+// code (six digits) and the next file number over all codes (eight digits +
+// ".PRN"), both taken numerically, in one immediate transaction with the new
+// SPOOL row, so two programs never get the same file. Returns the file name.
+// A stored number that is not numeric raises Error 13; a file number past
+// eight digits raises Error 6.
+QString fRegistraSpool(db::Database& db, const QString& codRep, int tipDoc, const QString& docId,
+                       const QString& usuario);
+
+} // namespace kvr

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "text_file.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace kvr {
+
+// Writes one report spool file. Each report gets its own writer, so its line
+// count, page counter and vertical position start fresh (line 0, page 0, Y 0)
+// and never leak into the next report. Texts written into commands have "|"
+// replaced so the line stays readable.
+class SpoolWriter {
+public:
+    explicit SpoolWriter(const QString& path);
+
+    bool isOpen() const { return file_.isOpen(); }
+    bool close() { return file_.close(); }
+
+    // State that the report drivers set, with the names the reports use.
+    int16_t giAnchoReporte = 0; // report width: chooses the raw lines per page
+    int16_t giLineaPagina = 0;  // raw lines counted on the current page
+    int16_t giHoja = 0;         // page counter, 1 for the first page
+    int16_t giPagina = 0;       // page index that positioned reports pass
+    int16_t giPosY = 0;         // Y of the last raw line
+    QString gsMargen;           // margin of some list-header lines
+
+    // Runs after an automatic page break to write the new page's header
+    // (through pEscribeSpool, like any raw line).
+    std::function<void(SpoolWriter&)> pageHeader;
+
+    // A raw line at X 10, 175 twips below the previous one, 8 points, or a tag
+    // line (kept only on the first page); counted, with the automatic page
+    // break when the page is full (64 lines at width 150+, 85 below 83, else 83).
+    void pEscribeSpool(const QString& line);
+    // One positioned text ("pNuevaHoja" writes the bare page break, a text
+    // beginning "<!" is a tag line kept on the first page only); not counted.
+    void pEscribeTexto(int x, int y, const QString& text, int bold, double size, int page);
+    // One rectangle; not counted.
+    void pEscribeCuadro(int x1, int y1, int x2, int y2, int page);
+
+private:
+    void write(const QString& line);
+    int pageLimit() const;
+    TextFileWriter file_;
+};
+
+// The plain listing file (the trial-balance listing) writes lines as they stand.
+inline bool pEscribeLinea(TextFileWriter& listing, const QString& line) {
+    return listing.writeLine(line);
+}
+
+} // namespace kvr

@@ -1,0 +1,59 @@
+#include "frm_consist.h"
+
+#include "button_row.h"
+#include "inconsistencies_printout.h"
+#include "text_file.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kvr {
+
+FrmConsist::FrmConsist(Session& session, Messages& messages, QWidget* parent)
+    : QDialog(parent), session_(session), messages_(messages) {
+    setObjectName(QStringLiteral("FrmConsist"));
+    setWindowTitle(QStringLiteral("Inconsistencias detectadas"));
+    auto* layout = new QVBoxLayout(this); // the dialog owns its widgets
+    layout->addWidget(new QLabel(
+        QStringLiteral("En su declaración se han detectado las siguientes inconsistencias :"),
+        this));
+    list_ = new QPlainTextEdit(this);
+    list_->setObjectName(QStringLiteral("TxtPreliminar"));
+    list_->setReadOnly(true);
+    list_->setFont(QFont(QStringLiteral("Courier New"), 9));
+    list_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(list_);
+    addButtonRow(
+        layout, this,
+        {{QStringLiteral("&Imprimir"), QStringLiteral("CmdImprimir"), [this] { imprimir(); }},
+         {QStringLiteral("&Aceptar"), QStringLiteral("CmdGrabar"), [this] { aceptar(); }}});
+    resize(720, 480);
+
+    QFile file(session.gsArchivo);
+    if (file.open(QIODevice::ReadOnly)) {
+        list_->setPlainText(decodeFileText(file.readAll()));
+    } else {
+        messages_.show(MessageBox{
+            QStringLiteral("No se pudo leer el archivo de inconsistencias: ") + session.gsArchivo,
+            windowTitle(), Buttons::Ok, Icon::Exclamation, 0});
+    }
+}
+
+QString FrmConsist::text() const {
+    return list_->toPlainText();
+}
+
+void FrmConsist::imprimir() {
+    pImprimeInconsistencias(session_.gsArchivo, messages_);
+}
+
+void FrmConsist::aceptar() {
+    session_.gsRespuesta = QStringLiteral("A");
+    accept();
+}
+
+} // namespace kvr

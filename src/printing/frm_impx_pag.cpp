@@ -1,0 +1,72 @@
+#include "frm_impx_pag.h"
+
+#include "button_row.h"
+#include "filtered_line_edit.h"
+#include "openers.h"
+#include "page_range.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kvr {
+
+frmImpxPag::frmImpxPag(Session& session, Messages& messages, const FormRegistry& registry,
+                       QWidget* parent)
+    : QDialog(parent), session_(session), messages_(messages), registry_(registry) {
+    setObjectName(QStringLiteral("frmImpxPag"));
+    auto* layout = new QVBoxLayout(this); // the dialog owns its widgets
+    auto* frame = new QGroupBox(QStringLiteral("Imprimir"), this);
+    auto* fields = new QFormLayout(frame);
+    total_ = new FilteredLineEdit(frame);
+    total_->setObjectName(QStringLiteral("txtTotPaginas"));
+    total_->setReadOnly(true);
+    desde_ = new FilteredLineEdit(frame);
+    desde_->setObjectName(QStringLiteral("txtPagDesde"));
+    hasta_ = new FilteredLineEdit(frame);
+    hasta_->setObjectName(QStringLiteral("txtPagHasta"));
+    for (FilteredLineEdit* field : {desde_, hasta_}) {
+        field->keyFilter = pageFieldKey;
+    }
+    fields->addRow(QStringLiteral("Total :"), total_);
+    fields->addRow(QStringLiteral("&Desde :"), desde_);
+    fields->addRow(QStringLiteral("&Hasta :"), hasta_);
+    layout->addWidget(frame);
+    auto* notice =
+        new QLabel(QStringLiteral("El reporte generado contiene las páginas indicadas.\n\n"
+                                  "Si su consulta contiene más de 10 páginas puede\n"
+                                  "ocasionar la caida del programa debido a la saturación de \n"
+                                  "la memoria de la computadora.\n"
+                                  "Se recomienda imprimir en rangos no mayores a 10 páginas."),
+                   this);
+    notice->setObjectName(QStringLiteral("Text1"));
+    layout->addWidget(notice);
+    addButtonRow(
+        layout, this,
+        {{QStringLiteral("&Preliminar"), QStringLiteral("cmdAccion_0"), [this] { preliminar(); }},
+         {QStringLiteral("&Cancelar"), QStringLiteral("cmdAccion_1"), [this] { reject(); }}});
+    desde_->setText(QStringLiteral("1"));
+}
+
+void frmImpxPag::setReport(int pages, const QString& file) {
+    setWindowTitle(QStringLiteral("Impresión de %1 páginas").arg(pages));
+    total_->setText(QString::number(pages));
+    file_ = file;
+}
+
+void frmImpxPag::preliminar() {
+    const PageRangeCheck check = checkPageRange(desde_->text(), hasta_->text(), total_->text());
+    if (!check.message.isEmpty()) {
+        messages_.show(MessageBox{check.message, windowTitle(), Buttons::Ok, Icon::Critical, 0});
+        return;
+    }
+    session_.print.gbRangoPaginas = true;
+    session_.print.giPaginaDesde = check.from;
+    session_.print.giPaginaHasta = check.to;
+    pVerReporte(file_, QStringLiteral("Vprevia"), registry_);
+}
+
+} // namespace kvr

@@ -1,0 +1,207 @@
+#include "frm_preview.h"
+
+#include "busy_cursor.h"
+#include "painter_canvas.h"
+#include "print_target.h"
+#include "text_file.h"
+#include "twips.h"
+
+#include <QFileInfo>
+#include <QPaintEvent>
+#include <QPrinter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace kvr {
+
+namespace {
+
+constexpr int kBoxWidthTwips = 18000;
+constexpr int kBoxHeightTwips = 15000;
+constexpr unsigned int kDesignBackColor = 0x00FFFFC0;
+
+// An "&H" colour: BGR, or with the top bit a system colour (the window colour is white).
+QColor colorOf(unsigned int value) {
+    if (value & 0x80000000u) {
+        return Qt::white;
+    }
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+void paintBox(QPainter& painter, const QSize& size, const PreviewPages& pages, int box) {
+    const bool first = box == 0 && pages.hasColor;
+    painter.fillRect(QRect(QPoint(0, 0), size), colorOf(first ? pages.color : kDesignBackColor));
+    if (box < 0 || box >= static_cast<int>(pages.boxes.size())) {
+        return;
+    }
+    PainterCanvas canvas(painter);
+    for (const spool::Command& c : pages.boxes[static_cast<std::size_t>(box)]) {
+        drawCommand(c, canvas);
+    }
+}
+
+} // namespace
+
+// The page box on screen: paints the commands of the box shown.
+class PreviewPageWidget : public QWidget {
+public:
+    PreviewPageWidget(const PreviewPages& pages, const int& box, QWidget* parent)
+        : QWidget(parent), pages_(pages), box_(box) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paintBox(painter, size(), pages_, box_);
+    }
+
+private:
+    const PreviewPages& pages_;
+    const int& box_;
+};
+
+frmPreview::frmPreview(Session& session, Messages& messages, QWidget* parent)
+    : QDialog(parent), session_(session), messages_(messages) {
+    setObjectName(QStringLiteral("frmPreview"));
+    setWindowTitle(QStringLiteral("Presentación Preliminar"));
+    pages_.boxes.resize(1);
+    auto* layout = new QVBoxLayout(this); // the dialog owns its widgets
+    auto* toolbar = new QToolBar(this);
+    toolbar->setObjectName(QStringLiteral("tlbPrevia"));
+    toolbar->addAction(QString())->setObjectName(QStringLiteral("tlbPrevia_1"));
+    QAction* previous = toolbar->addAction(QStringLiteral("Pag Anterior"));
+    QAction* next = toolbar->addAction(QStringLiteral("Pag Sgt"));
+    QAction* print = toolbar->addAction(QStringLiteral("Imprimir"));
+    QAction* close = toolbar->addAction(QStringLiteral("Salir"));
+    previous->setObjectName(QStringLiteral("tlbPrevia_2"));
+    next->setObjectName(QStringLiteral("tlbPrevia_3"));
+    print->setObjectName(QStringLiteral("tlbPrevia_4"));
+    close->setObjectName(QStringLiteral("tlbPrevia_5"));
+    connect(previous, &QAction::triggered, this, [this] { pMostrar(-2); });
+    connect(next, &QAction::triggered, this, [this] { pMostrar(-1); });
+    connect(print, &QAction::triggered, this, &frmPreview::imprimir);
+    connect(close, &QAction::triggered, this, &QDialog::accept);
+    layout->addWidget(toolbar);
+    scroll_ = new QScrollArea(this);
+    page_ = new PreviewPageWidget(pages_, iNroHoja_, scroll_);
+    page_->setObjectName(QStringLiteral("picPrevia"));
+    const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
+    page_->setFixedSize(twips::toPixels(kBoxWidthTwips, dpi),
+                        twips::toPixels(kBoxHeightTwips, dpi));
+    scroll_->setWidget(page_);
+    layout->addWidget(scroll_);
+    resize(900, 700);
+}
+
+frmPreview::~frmPreview() = default;
+
+void frmPreview::setMember(const QString& name, const QVariant& value) {
+    if (name == u"sRut") {
+        sRut_ = value.toString();
+    } else if (name == u"sObject") {
+        sObject_ = value.toString();
+    } else if (name == u"iNroHoja") {
+        iNroHoja_ = value.toInt();
+    }
+}
+
+QVariant frmPreview::member(const QString& name) const {
+    if (name == u"sRut") {
+        return sRut_;
+    }
+    if (name == u"sObject") {
+        return sObject_;
+    }
+    if (name == u"iNroHoja") {
+        return iNroHoja_;
+    }
+    return {};
+}
+
+void frmPreview::showModal() {
+    {
+        const BusyCursor hourglass;
+        sObject_ = QStringLiteral("PresPrevia");
+        pDesencripta(sRut_, sObject_);
+        pMostrar(0);
+    }
+    exec();
+}
+
+void frmPreview::invoke(const QString& method, const QVariantList& arguments) {
+    if (method == u"pDesencripta" && arguments.size() >= 2) {
+        pDesencripta(arguments.at(0).toString(), arguments.at(1).toString());
+    }
+}
+
+PageRange frmPreview::range() const {
+    const PrintJob& job = session_.print;
+    return {job.gbRangoPaginas, job.giPaginaDesde, job.giPaginaHasta};
+}
+
+void frmPreview::pDesencripta(const QString& sNombreArchivo, const QString& sTipo) {
+    sObject_ = sTipo == u"PresPrevia" ? sTipo : QStringLiteral("IMPRIMIR");
+    const QString path = session_.gsDirRpt + u'/' + sNombreArchivo;
+    const auto lines = QFileInfo(path).isFile() ? readTextLines(path) : std::nullopt;
+    if (!lines) {
+        messages_.show(MessageBox{QStringLiteral("Archivo Físico del Reporte no Existe."),
+                                  QStringLiteral("Error al Imprimir"), Buttons::Ok, Icon::Critical,
+                                  0});
+        return;
+    }
+    const std::vector<spool::Command> commands = spool::parse(*lines);
+    if (sObject_ == u"PresPrevia") {
+        pages_ = layoutPreview(commands, range());
+        iNroHoja_ = 0;
+        page_->update();
+        return;
+    }
+    std::unique_ptr<QPrinter> printer = openPrintTarget();
+    QPainter painter;
+    if (!printer || !painter.begin(printer.get())) {
+        messages_.show(MessageBox{kNoPrinterMessage, QStringLiteral("Impresión"), Buttons::Ok,
+                                  Icon::Critical, 0});
+        return;
+    }
+    PrinterCanvas canvas(*printer, painter);
+    replayToPrinter(commands, range(), canvas);
+    painter.end();
+}
+
+void frmPreview::pMostrar(int nroHoja) {
+    if (nroHoja == 0) {
+        iNroHoja_ = 0;
+    } else if (nroHoja == -2 && iNroHoja_ > 0) {
+        --iNroHoja_;
+    } else if (nroHoja == -1 && iNroHoja_ + 1 != iNumHojas()) {
+        ++iNroHoja_;
+    }
+    scroll_->verticalScrollBar()->setValue(0);
+    page_->update();
+}
+
+void frmPreview::imprimir() {
+    sObject_ = QStringLiteral("IMPRIMIR");
+    pDesencripta(sRut_, sObject_);
+    messages_.show(MessageBox{QStringLiteral("Reporte se imprimió satisfactoriamente."),
+                              windowTitle(), Buttons::Ok, Icon::Information, 0});
+    if (range().active) {
+        accept();
+    }
+}
+
+QImage frmPreview::renderBox(int box) const {
+    QImage image(page_->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    paintBox(painter, image.size(), pages_, box);
+    return image;
+}
+
+void registerPreview(FormRegistry& registry, Session& session, Messages& messages) {
+    registry.add(QStringLiteral("frmPreview"),
+                 [&session, &messages] { return std::make_unique<frmPreview>(session, messages); });
+}
+
+} // namespace kvr

@@ -1,0 +1,157 @@
+#include "frm_tip_prn_r.h"
+
+#include "busy_cursor.h"
+#include "frm_impx_pag.h"
+#include "twips.h"
+#include "window_placement.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kvr {
+
+FrmTipPrnR::FrmTipPrnR(Session& session, StatusPanels& panels, Messages& messages,
+                       const FormRegistry& registry, QWidget* parent)
+    : QDialog(parent), session_(session), panels_(panels), messages_(messages),
+      registry_(registry) {
+    setObjectName(QStringLiteral("FrmTipPrnR"));
+    auto* layout = new QVBoxLayout(this); // the dialog owns its widgets
+    layout->addWidget(
+        new QLabel(QStringLiteral("Seleccione la Declaración que desea imprimir :"), this));
+    frame_ = new QGroupBox(this);
+    auto* frameLayout = new QVBoxLayout(frame_);
+    grid_ = new QTableView(frame_);
+    grid_->setObjectName(QStringLiteral("grdContrib"));
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->hide();
+    grid_->installEventFilter(this);
+    frameLayout->addWidget(grid_);
+    layout->addWidget(frame_);
+    conAnexos_ = new QCheckBox(QStringLiteral("Con Anexos"), this);
+    conAnexos_->setObjectName(QStringLiteral("ChkAnexo"));
+    layout->addWidget(conAnexos_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const QStringList captions{QStringLiteral("&Preliminar"), QStringLiteral("&Imprimir"),
+                               QStringLiteral("&Salir")};
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* button = new QPushButton(captions.at(i), this);
+        button->setObjectName(QStringLiteral("CmdImprimir_%1").arg(i));
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            if (i == 0) {
+                preliminar();
+            } else if (i == 1) {
+                imprimir();
+            } else {
+                salir();
+            }
+        });
+    }
+    layout->addLayout(buttons);
+    connect(grid_, &QTableView::doubleClicked, this, [this] { preliminar(); });
+}
+
+void FrmTipPrnR::setMember(const QString& name, const QVariant& value) {
+    if (name == u"bHistorico") {
+        bHistorico_ = value.toBool();
+    }
+}
+
+QVariant FrmTipPrnR::member(const QString& name) const {
+    return name == u"bHistorico" ? QVariant(bHistorico_) : QVariant();
+}
+
+void FrmTipPrnR::load() {
+    model_ = std::make_unique<TipPrnRModel>(session_, panels_, messages_, bHistorico_, registry_);
+    setWindowTitle(model_->caption());
+    frame_->setTitle(model_->frameCaption());
+    model_->load();
+    grid_->setModel(&model_->list());
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    if (!bHistorico_) {
+        for (int c = 4; c < 8; ++c) {
+            grid_->setColumnHidden(c, true);
+        }
+    }
+    grid_->setEnabled(model_->list().rowCount() > 0);
+    if (model_->list().rowCount() > 0) {
+        grid_->selectRow(0);
+        model_->rowChanged(0);
+    }
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (isEnabled()) {
+                    model_->rowChanged(current.row());
+                }
+            });
+    const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
+    resize(twips::toPixels(bHistorico_ ? 9195 : 7000, dpi), twips::toPixels(4530, dpi));
+}
+
+void FrmTipPrnR::showModal() {
+    load();
+    pCentraForm(parentWidget(), this);
+    exec();
+}
+
+int FrmTipPrnR::currentRow() const {
+    if (!model_ || model_->list().rowCount() == 0) {
+        return -1;
+    }
+    const QModelIndex current = grid_->currentIndex();
+    return current.isValid() ? current.row() : 0;
+}
+
+void FrmTipPrnR::preliminar() {
+    const int row = currentRow();
+    const QString file = row < 0 ? QString() : model_->prepare(row, conAnexos_->isChecked());
+    if (file.isEmpty()) {
+        return;
+    }
+    session_.print.gbRangoPaginas = true;
+    frmImpxPag range(session_, messages_, registry_, this);
+    {
+        const BusyCursor hourglass;
+        range.setReport(session_.print.giPaginas, file);
+    }
+    range.exec();
+    grid_->selectRow(row);
+}
+
+void FrmTipPrnR::imprimir() {
+    const int row = currentRow();
+    if (row >= 0) {
+        model_->imprimir(row, conAnexos_->isChecked());
+    }
+}
+
+void FrmTipPrnR::salir() {
+    if (model_) {
+        model_->salir();
+    }
+    accept();
+}
+
+bool FrmTipPrnR::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            preliminar();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace kvr

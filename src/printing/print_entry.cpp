@@ -1,0 +1,75 @@
+#include "print_entry.h"
+
+#include "busy_cursor.h"
+#include "paths.h"
+#include "print_target.h"
+#include "vb_number.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr int kNothingToPrint = 380;
+constexpr int kPrinterError = 482;
+constexpr int kPrintCancelled = 20545;
+
+ReturnPrintOut& printOut() {
+    static ReturnPrintOut installed;
+    return installed;
+}
+
+} // namespace
+
+void setReturnPrintOut(ReturnPrintOut installed) {
+    printOut() = std::move(installed);
+}
+
+QString printFailureText(const Error& error) {
+    switch (error.number()) {
+    case kPrintCancelled:
+        return QStringLiteral("La Impresión ha sido Cancelada.");
+    case kPrinterError:
+        return kNoPrinterMessage;
+    case kNothingToPrint:
+        return QStringLiteral("No Existe Información a Imprimir.Verifique.");
+    default:
+        return QStringLiteral("Error Técnico : (") + vb::Str(error.number()) +
+               QStringLiteral(") ") + error.description();
+    }
+}
+
+bool pImprimeReporte(Session& session, Messages& messages) {
+    const BusyCursor hourglass;
+    try {
+        if (!printOut()) {
+            throw Error(kNothingToPrint);
+        }
+        const auto path = paths::confinedFile(session.gsDirRpt, session.print.gsArchivo);
+        if (!path) {
+            throw Error(err::FileNotFound);
+        }
+        SpoolWriter writer(*path);
+        if (!writer.isOpen()) {
+            throw Error(err::FileNotFound);
+        }
+        writer.giAnchoReporte = 104;
+        writer.giPagina = 0;
+        writer.giLineaPagina = 0;
+        writer.giHoja = 1;
+        writer.gsMargen = QStringLiteral("  ");
+        writer.pEscribeSpool(QStringLiteral("<!font!>Courier New<!/font!>"));
+        const int pages = printOut()(writer, session);
+        writer.pEscribeTexto(
+            0, 0, QStringLiteral("<!nHojas!>%1<!/nHojas!>").arg(std::max(pages, 1)), 0, 0, 0);
+        writer.pEscribeTexto(0, 0, QStringLiteral("<!Color!>&H00FFFFC0&<!/Color!>"), 0, 0, 0);
+        writer.close();
+        session.print.giPaginas = std::max(pages, 1);
+        return true;
+    } catch (const Error& e) {
+        messages.show(MessageBox{printFailureText(e), QStringLiteral("Impresión"), Buttons::Ok,
+                                 Icon::Critical, 0});
+        return false;
+    }
+}
+
+} // namespace kvr

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QPrinter;
+
+namespace kvr {
+
+// The printer reports go to: the system's default printer, or a PDF file when
+// $KVR_PRINT_PDF names one (tests and machines without a printer). nullptr
+// when there is no printer.
+std::unique_ptr<QPrinter> openPrintTarget();
+
+// The message shown when no printer is available.
+inline const QString kNoPrinterMessage =
+    QStringLiteral("No existe una impresora seleccionada.Verifique.");
+
+} // namespace kvr

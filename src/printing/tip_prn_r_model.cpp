@@ -1,0 +1,104 @@
+#include "tip_prn_r_model.h"
+
+#include "document_types.h"
+#include "openers.h"
+#include "print_entry.h"
+#include "spool_registration.h"
+#include "vb_text.h"
+
+namespace kvr {
+
+TipPrnRModel::TipPrnRModel(Session& session, StatusPanels& panels, Messages& messages,
+                           bool bHistorico, const FormRegistry& registry)
+    : session_(session), panels_(panels), messages_(messages), bHistorico_(bHistorico),
+      registry_(registry) {
+    list_.setColumns({{"doc_id_d", QStringLiteral("RUC"), {}, {}},
+                      {"Nombre", QStringLiteral("Razón Social"), {}, {}},
+                      {"Periodo", QStringLiteral("Periodo"), {}, {}},
+                      {"Formulario", QStringLiteral("Formulario"), {}, {}},
+                      {"norden", QStringLiteral("N.Orden"), QStringLiteral("##########"), {}},
+                      {"fec_env", QStringLiteral("Fecha Env."), QStringLiteral("dd/mm/yyyy"), {}},
+                      {"Control", QStringLiteral("Control"), {}, {}},
+                      {"Correl", QStringLiteral("Corr"), {}, {}}});
+}
+
+QString TipPrnRModel::caption() const {
+    return bHistorico_ ? QStringLiteral("Imprimir Declaraciones Enviadas")
+                       : QStringLiteral("Imprimir Declaraciones");
+}
+
+QString TipPrnRModel::frameCaption() const {
+    return bHistorico_ ? QStringLiteral("Declaraciones Enviadas")
+                       : QStringLiteral("Declaraciones Registradas");
+}
+
+void TipPrnRModel::load() {
+    QString sql =
+        bHistorico_
+            ? QStringLiteral("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.NORDEN, "
+                             "A.FEC_ENV, A.CONTROL, A.CORREL FROM HCAB AS A, CONT AS B")
+            : QStringLiteral("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO FROM CAB AS A, "
+                             "CONT AS B");
+    sql +=
+        QStringLiteral(" WHERE A.DOC_ID_D = B.DOC_ID_D AND A.TIP_DOC_D = 6 AND B.TIP_DOC_D = 6 AND "
+                       "A.PERIODO = ? AND A.FORMULARIO = ?");
+    db::Params params{session_.gsPeriodo, session_.gsFormulario};
+    if (fTipoUsuario(*session_.gdbBase, session_.gsUsuario) != u"0") {
+        sql += QStringLiteral(" AND B.USUARIO = ?");
+        params.push_back(session_.gsUsuario);
+    }
+    sql += bHistorico_ ? QStringLiteral(" ORDER BY A.DOC_ID_D ASC, A.FEC_ENV DESC")
+                       : QStringLiteral(" ORDER BY A.DOC_ID_D ASC");
+    list_.load(*session_.gdbBase, sql, params);
+}
+
+void TipPrnRModel::rowChanged(int row) {
+    if (row < 0) {
+        return;
+    }
+    panels_.pBarraEstado(vb::Trim(list_.value(row, "DOC_ID_D").toString()),
+                         vb::Trim(list_.value(row, "NOMBRE").toString()), session_.gsPeriodo,
+                         session_.gsFormulario);
+}
+
+QString TipPrnRModel::prepare(int row, bool conAnexos) {
+    if (row < 0 || row >= list_.rowCount()) {
+        return {};
+    }
+    PrintJob& job = session_.print;
+    job.gsRuc = list_.value(row, "DOC_ID_D").toString();
+    job.gsRazonSocial = list_.value(row, "NOMBRE").toString();
+    session_.gsPeriodo = list_.value(row, "PERIODO").toString();
+    session_.gsFormulario = list_.value(row, "FORMULARIO").toString();
+    job.gsNumControl = list_.value(row, "CONTROL").toString();
+    job.gsCorrel = list_.value(row, "CORREL").toString();
+    job.giTipoReporte = 2;
+    job.gsDestino = QStringLiteral("ARCHIVO");
+    job.gbConAnexos = conAnexos;
+    job.gsCodReporte = conAnexos ? QStringLiteral("RPJ025") : QStringLiteral("RPJ023");
+    try {
+        job.gsArchivo = fRegistraSpool(*session_.gdbBase, job.gsCodReporte, 6, vb::Trim(job.gsRuc),
+                                       session_.gsUsuario);
+    } catch (const Error& e) {
+        messages_.show(MessageBox{QStringLiteral("Error Número : ") + QString::number(e.number()) +
+                                      u'\n' + e.description(),
+                                  caption(), Buttons::Ok, Icon::Critical, 0});
+        return {};
+    }
+    return pImprimeReporte(session_, messages_) ? job.gsArchivo : QString();
+}
+
+void TipPrnRModel::imprimir(int row, bool conAnexos) {
+    const QString file = prepare(row, conAnexos);
+    if (file.isEmpty()) {
+        return;
+    }
+    session_.print.gbRangoPaginas = false;
+    pVerReporte(file, QStringLiteral("xx"), registry_);
+}
+
+void TipPrnRModel::salir() {
+    panels_.pBarraEstado(QString(), QString(), session_.gsPeriodo, session_.gsFormulario);
+}
+
+} // namespace kvr

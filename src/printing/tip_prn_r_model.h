@@ -1,0 +1,45 @@
+#pragma once
+
+#include "detail_form.h"
+#include "messages.h"
+#include "query_table_model.h"
+#include "session.h"
+#include "status_panels.h"
+
+namespace kvr {
+
+// The rules of the print chooser FrmTipPrnR: the list of working (CAB) or
+// sent (HCAB) returns of the period and form, the user filter, the status bar
+// following the current row, and Preliminar / Imprimir, which register a
+// spool file, write the print-out and hand it to the viewer.
+class TipPrnRModel {
+public:
+    TipPrnRModel(Session& session, StatusPanels& panels, Messages& messages, bool bHistorico,
+                 const FormRegistry& registry = formRegistry());
+
+    QString caption() const;
+    QString frameCaption() const;
+    QueryTableModel& list() { return list_; }
+    void load();
+
+    // The current row changed: its RUC and name go to the status bar.
+    void rowChanged(int row);
+
+    // Registers the file and writes the print-out of the row; the file name,
+    // or "" when the list is empty or the print-out failed.
+    QString prepare(int row, bool conAnexos);
+    // Imprimir: the whole file goes to the printer at once.
+    void imprimir(int row, bool conAnexos);
+    // Salir: the status bar forgets the taxpayer.
+    void salir();
+
+private:
+    Session& session_;
+    StatusPanels& panels_;
+    Messages& messages_;
+    bool bHistorico_;
+    const FormRegistry& registry_;
+    QueryTableModel list_;
+};
+
+} // namespace kvr

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QBoxLayout;
+class QWidget;
+
+namespace kvr {
+
+// A right-aligned row of push buttons under a dialog's content.
+struct ButtonSpec {
+    QString caption;
+    QString objectName;
+    std::function<void()> onClick;
+};
+
+void addButtonRow(QBoxLayout* layout, QWidget* owner, const std::vector<ButtonSpec>& buttons);
+
+} // namespace kvr

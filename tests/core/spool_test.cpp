@@ -1,0 +1,194 @@
+#include "clock.h"
+#include "error_number.h"
+#include "list_report_header.h"
+#include "spool_format.h"
+#include "spool_registration.h"
+#include "spool_writer.h"
+#include "temp_database.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kvr;
+
+namespace {
+
+class Spool : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath("00000001.PRN");
+
+    QStringList lines() const { return readTextLines(path).value_or(QStringList()); }
+};
+
+TEST_F(Spool, WriterGoldenLines) {
+    {
+        SpoolWriter w(path);
+        w.giHoja = 1;
+        w.pEscribeSpool("<!font!>Courier New<!/font!>");
+        w.pEscribeSpool("ABC");
+        w.pEscribeSpool("");
+        w.pEscribeTexto(10, 175, "ABC", 0, 8, 0);
+        w.pEscribeTexto(300, 350, "TOTAL", -1, 8, 3);
+        w.pEscribeTexto(300, 350, "x", 1, 7.5, 0);
+        w.pEscribeTexto(0, 0, "pNuevaHoja", 0, 0, 0);
+        w.pEscribeCuadro(290, 2160, 2560, 2260, 0);
+        w.pEscribeSpool("A|B");
+        w.giHoja = 2;
+        w.pEscribeSpool("<!nHojas!>1<!/nHojas!>"); // dropped after the first page
+        w.pEscribeTexto(0, 0, "<!Color!>&H00FFFFC0&<!/Color!>", 0, 0, 0);
+        EXPECT_EQ(w.giLineaPagina, 4); // the tag line and three raw lines
+        ASSERT_TRUE(w.close());
+    }
+    EXPECT_EQ(lines(), QStringList({"<!font!>Courier New<!/font!>", "pPos|10|175|ABC|False|8|0|",
+                                    "pPos|10|350||False|8|0|", "pPos|10|175|ABC|False|8|0|",
+                                    "pPos|300|350|TOTAL|True|8|3|", "pPos|300|350|x|False|7.5|0|",
+                                    "pNuevaHoja", "pCuadro|290|2160|2560|2260|0|",
+                                    "pPos|10|525|A¦B|False|8|0|"}));
+}
+
+TEST_F(Spool, APageBreakWritesTheListHeader) {
+    const FixedClock fixed(QDateTime(QDate(2007, 3, 9), QTime(8, 5, 7)));
+    const ScopedClock guard(fixed);
+    SpoolWriter w(path);
+    w.giHoja = 1;
+    w.giAnchoReporte = 104;
+    w.pageHeader = [](SpoolWriter& writer) {
+        pCabeceraErrores(writer, {"2006", "20100070970", "EMPRESA DEMO"});
+    };
+    w.pEscribeSpool("<!font!>Courier New<!/font!>");
+    for (int i = 1; i <= 82; ++i) {
+        w.pEscribeSpool(QString("linea %1").arg(i));
+    }
+    EXPECT_EQ(w.giHoja, 2); // the 83rd counted line broke the page
+    EXPECT_EQ(w.giLineaPagina, 13);
+    EXPECT_EQ(w.giPosY, 2100);
+    w.pEscribeSpool("cuerpo");
+    ASSERT_TRUE(w.close());
+
+    const QStringList l = lines();
+    ASSERT_EQ(l.size(), 1 + 82 + 1 + 12 + 1);
+    EXPECT_EQ(l[82], "pPos|10|14350|linea 82|False|8|0|");
+    EXPECT_EQ(l[83], "pNuevaHoja");
+    auto text = [&](int i) { return spool::parseLine(l[i]).text; };
+    EXPECT_EQ(spool::parseLine(l[84]).y, 175);
+    EXPECT_EQ(spool::parseLine(l[84]).page, 1);
+    const QString first = text(87);
+    EXPECT_TRUE(first.startsWith("VELKA     ")) << first;
+    EXPECT_EQ(first.mid(35, 21), "KVR RENTA 2006 - 0QZN");
+    EXPECT_EQ(first.mid(100, 6), "RPJ023");
+    const QString second = text(88);
+    EXPECT_TRUE(second.startsWith("09/03/2007")) << second;
+    EXPECT_TRUE(second.contains("REPORTE DE ERRORES DE TRANSFERENCIA - PERIODO /2006"));
+    EXPECT_EQ(second.mid(85, 5), "Pag:2"); // columns 86 to 90
+    EXPECT_EQ(text(89).left(8), "08:05:07");
+    EXPECT_EQ(text(92), QString("CONTRIBUYENTE:  20100070970  EMPRESA DEMO").leftJustified(110));
+    EXPECT_EQ(text(93), QString(15, ' ') + QString(91, '_'));
+    EXPECT_EQ(text(94), QString(20, ' ') + "PERIODO                  DESCRIPCION DEL ERROR  ");
+    EXPECT_EQ(l.last(), "pPos|10|2275|cuerpo|False|8|1|");
+}
+
+TEST_F(Spool, PageLimitsFollowTheWidthAndEachReportStartsFresh) {
+    for (const auto& [width, limit] :
+         std::vector<std::pair<int, int>>{{0, 85}, {82, 85}, {83, 83}, {150, 64}}) {
+        SpoolWriter w(path);
+        EXPECT_EQ(w.giLineaPagina, 0);
+        EXPECT_EQ(w.giHoja, 0);
+        EXPECT_EQ(w.giPosY, 0);
+        w.giHoja = 1;
+        w.giAnchoReporte = static_cast<int16_t>(width);
+        int breaks = 0;
+        w.pageHeader = [&](SpoolWriter&) { ++breaks; };
+        for (int i = 1; i < limit; ++i) {
+            w.pEscribeSpool("x");
+        }
+        EXPECT_EQ(breaks, 0) << width;
+        w.pEscribeSpool("x");
+        EXPECT_EQ(breaks, 1) << width;
+    }
+}
+
+TEST_F(Spool, WhatTheWriterWritesTheParserReadsBack) {
+    {
+        SpoolWriter w(path);
+        w.giHoja = 1;
+        w.pEscribeSpool("<!font!>Courier New<!/font!>");
+        w.pEscribeTexto(400, 300, "Ñandú | 2006", -1, 10, 0);
+        w.pEscribeCuadro(300, 720, 10000, 1270, 0);
+        w.pEscribeTexto(0, 0, "pNuevaHoja", 0, 0, 0);
+        w.pEscribeTexto(0, 0, "<!Orientacion!>H<!/Orientacion!>", 0, 0, 0);
+        w.pEscribeTexto(150, -20, "  con blancos  ", 0, 8, 1);
+        w.pEscribeTexto(0, 0, "<!nHojas!>2<!/nHojas!>", 0, 0, 0);
+        w.pEscribeTexto(0, 0, "<!Color!>&H00FFFFC0&<!/Color!>", 0, 0, 0);
+        ASSERT_TRUE(w.close());
+    }
+    using K = spool::Command::Kind;
+    const auto commands = spool::parse(lines());
+    ASSERT_EQ(commands.size(), 8u);
+    EXPECT_EQ(commands[0].kind, K::Font);
+    EXPECT_EQ(commands[0].text, "Courier New");
+    EXPECT_EQ(commands[1].kind, K::Text);
+    EXPECT_EQ(commands[1].text, QString::fromUtf8("Ñandú ¦ 2006"));
+    EXPECT_TRUE(commands[1].bold);
+    EXPECT_EQ(commands[1].size, 10);
+    EXPECT_EQ(commands[2].kind, K::Box);
+    EXPECT_EQ(std::vector<int>({commands[2].x, commands[2].y, commands[2].x2, commands[2].y2}),
+              std::vector<int>({300, 720, 10000, 1270}));
+    EXPECT_EQ(commands[3].kind, K::NewPage);
+    EXPECT_EQ(commands[4].kind, K::Orientation);
+    EXPECT_EQ(commands[4].text, "H");
+    EXPECT_EQ(commands[5].text, "  con blancos  "); // texts keep their blanks
+    EXPECT_EQ(commands[5].y, -20);
+    EXPECT_EQ(commands[5].page, 1);
+    EXPECT_EQ(commands[6].kind, K::PageCount);
+    EXPECT_EQ(commands[7].kind, K::Color);
+    EXPECT_EQ(commands[7].color, 0x00FFFFC0u);
+}
+
+TEST(SpoolParser, TokensFieldsAndOddLines) {
+    using K = spool::Command::Kind;
+    EXPECT_EQ(spool::parseLine("pPos|10|175|x|true|8|0|").bold, true);
+    EXPECT_EQ(spool::parseLine("pPos|10|175|x|-1|8|0|").bold, true);
+    EXPECT_EQ(spool::parseLine("pPos|10|175|x|False|8|0|").bold, false);
+    EXPECT_EQ(spool::parseLine("pPos|10.5|175|x|False|11.5|0|").x, 10); // halves to even
+    EXPECT_EQ(spool::parseLine("pPos|10.5|175|x|False|11.5|0|").size, 12);
+    EXPECT_EQ(spool::parseLine("pPosVerti|10|175|x|False|8|0|").kind, K::VerticalText);
+    EXPECT_EQ(spool::parseLine("<!fontsize!>8<!/fontsize!>").kind, K::Ignored);
+    EXPECT_EQ(spool::parseLine("<!bold!>").kind, K::Ignored);
+    EXPECT_EQ(spool::parseLine("").kind, K::Ignored);
+    EXPECT_EQ(spool::parseLine("basura sin separadores").kind, K::Ignored);
+    EXPECT_EQ(spool::parseLine("pCuadro|1|2").y2, 0); // missing fields read 0
+    EXPECT_EQ(spool::parseLine("<!Color!>&H80000005&<!/Color!>").color, 0x80000005u);
+}
+
+TEST(SpoolRegistration, NumbersAreTakenNumericallyAndRowsAdded) {
+    test::TempDatabase fixture;
+    db::Database& db = fixture.db();
+    EXPECT_EQ(fRegistraSpool(db, "RPJ023", 6, "20100070970", "ana"), "00000001.PRN");
+    EXPECT_EQ(db.scalar("SELECT Secuencia FROM SPOOL").toString(), "000001");
+    EXPECT_EQ(db.scalar("SELECT Usuario FROM SPOOL").toString(), "ana");
+    db.execute("DELETE FROM SPOOL");
+    db.execute("INSERT INTO SPOOL (CodRep, Secuencia, Archivo) VALUES ('RPJ023', '000004', "
+               "'00000017.PRN'), "
+               "('RPJ025', '000002', '00000018.PRN')");
+    EXPECT_EQ(fRegistraSpool(db, "RPJ023", 6, "20100070970", "ana"), "00000019.PRN");
+    EXPECT_EQ(db.scalar("SELECT Secuencia FROM SPOOL WHERE Archivo = '00000019.PRN'").toString(),
+              "000005");
+    // Widths that an older writer did not pad still count as numbers.
+    db.execute(
+        "INSERT INTO SPOOL (CodRep, Secuencia, Archivo) VALUES ('RPJ026', '99', '00000099.PRN'), "
+        "('RPJ026', '100', '00000100.PRN')");
+    EXPECT_EQ(fRegistraSpool(db, "RPJ026", 6, "1", "ana"), "00000101.PRN");
+    EXPECT_EQ(db.scalar("SELECT Secuencia FROM SPOOL WHERE Archivo = '00000101.PRN'").toString(),
+              "000101");
+
+    const int rows = db.scalar("SELECT count(*) FROM SPOOL").toInt();
+    db.execute(
+        "INSERT INTO SPOOL (CodRep, Secuencia, Archivo) VALUES ('RPJ027', 'A1', '00000200.PRN')");
+    EXPECT_EQ(test::errorNumberOf([&] { fRegistraSpool(db, "RPJ027", 6, "1", "ana"); }),
+              err::TypeMismatch);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM SPOOL").toInt(), rows + 1); // nothing added
+    EXPECT_FALSE(db.inTransaction());
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+#include "error_number.h"
+#include "filtered_line_edit.h"
+#include "five_pages.h"
+#include "frm_consist.h"
+#include "frm_impx_pag.h"
+#include "frm_preview.h"
+#include "page_range.h"
+#include "print_entry.h"
+#include "qt_app.h"
+#include "recording_form.h"
+#include "temp_database.h"
+#include "text_file.h"
+#include "tip_prn_r_model.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace kvr;
+
+namespace {
+
+int pdfPages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QString text = QString::fromLatin1(file.readAll());
+    return static_cast<int>(text.count(QRegularExpression("/Type\\s*/Page[^s]")));
+}
+
+// A session over a database with the host tables and an RPT folder.
+class PrintDialogs : public testing::Test {
+protected:
+    test::TempDatabase fixture;
+    Session session;
+    ScriptedMessages messages;
+    StatusPanels panels;
+
+    void SetUp() override {
+        QDir(fixture.folder()).mkdir("RPT");
+        session.gsDirRpt = fixture.folder() + "RPT";
+        session.gsUsuario = "ana";
+        session.gdbBase = db::Database::open(fixture.path(), {200});
+        pdf = fixture.folder() + "salida.pdf";
+        qputenv("KVR_PRINT_PDF", pdf.toUtf8());
+    }
+    void TearDown() override {
+        qunsetenv("KVR_PRINT_PDF");
+        setReturnPrintOut(nullptr);
+    }
+
+    void writeFivePages(const QString& name) {
+        writeTextLines(session.gsDirRpt + "/" + name, test::fivePageReport(1440, 1440));
+    }
+
+    QString pdf;
+};
+
+TEST_F(PrintDialogs, TheViewerDrawsEachPageAndPrintsTheRange) {
+    writeFivePages("00000001.PRN");
+    frmPreview viewer(session, messages);
+    viewer.setMember("sRut", "00000001.PRN");
+    viewer.pDesencripta("00000001.PRN", "PresPrevia");
+    EXPECT_EQ(viewer.iNumHojas(), 5);
+    viewer.pMostrar(0);
+    viewer.pMostrar(-1);
+    viewer.pMostrar(-1);
+    EXPECT_EQ(viewer.iNroHoja(), 2);
+    viewer.pMostrar(-2);
+    EXPECT_EQ(viewer.iNroHoja(), 1);
+
+    // The rectangle from (720, 720) twips: at 96 dpi its left side is column 48.
+    const QImage page = viewer.renderBox(0);
+    EXPECT_EQ(page.pixelColor(48, 100), QColor(Qt::black));
+    EXPECT_EQ(page.pixelColor(10, 10), QColor(192, 255, 255)); // the colour tag of page 1
+    EXPECT_NE(viewer.renderBox(1), viewer.renderBox(2));       // each page its own text
+
+    viewer.pDesencripta("00000001.PRN", "xx");
+    EXPECT_EQ(pdfPages(pdf), 5);
+    session.print = {};
+    session.print.gbRangoPaginas = true;
+    session.print.giPaginaDesde = 2;
+    session.print.giPaginaHasta = 3;
+    viewer.pDesencripta("00000001.PRN", "xx");
+    EXPECT_EQ(pdfPages(pdf), 2);
+    EXPECT_TRUE(messages.shown().empty());
+
+    viewer.pDesencripta("00000009.PRN", "PresPrevia");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0],
+              (MessageBox{"Archivo Físico del Reporte no Existe.", "Error al Imprimir", Buttons::Ok,
+                          Icon::Critical, 0}));
+}
+
+TEST(PageRange, ChecksOfTheRangeDialog) {
+    struct Case {
+        const char* desde;
+        const char* hasta;
+        const char* message;
+        int from;
+        int to;
+    };
+    const std::vector<Case> cases{
+        {"1", "", "Ingrese página de Fin.", 0, 0},
+        {"", "2", "Ingrese página de inicio.", 0, 0},
+        {"0", "2", "Página inicial debe ser a partir de 1.", 0, 0},
+        {"9", "9", "Página inicial no debe ser mayor a total de páginas del reporte.", 0, 0},
+        {"3", "2", "Página final no debe ser menor a la página inicial.", 0, 0},
+        {"3", "3", "", 3, 3},
+        {"1.6", "4", "", 2, 4},
+        {"2", "99", "", 2, 99}};
+    for (const Case& c : cases) {
+        const PageRangeCheck check = checkPageRange(c.desde, c.hasta, "5");
+        EXPECT_EQ(check.message, QString::fromUtf8(c.message)) << c.desde << "-" << c.hasta;
+        EXPECT_EQ(check.from, c.from);
+        EXPECT_EQ(check.to, c.to);
+    }
+    EXPECT_EQ(pageFieldKey('7'), '7');
+    EXPECT_EQ(pageFieldKey('.'), '.');
+    EXPECT_EQ(pageFieldKey(8), 8);
+    EXPECT_EQ(pageFieldKey('a'), 0);
+    EXPECT_EQ(pageFieldKey(13), 0);
+}
+
+TEST_F(PrintDialogs, TheRangeDialogOpensTheViewerOnItsRange) {
+    FormRegistry registry;
+    test::FormLog log;
+    addRecordingForm(registry, log, "frmPreview");
+    frmImpxPag dialog(session, messages, registry);
+    dialog.setReport(5, "00000003.PRN");
+    EXPECT_EQ(dialog.windowTitle(), "Impresión de 5 páginas");
+    EXPECT_EQ(dialog.desde()->text(), "1");
+    dialog.preliminar();
+    EXPECT_EQ(messages.shown().size(), 1u); // no last page yet
+    EXPECT_EQ(log.shown, 0);
+    dialog.hasta()->setText("4");
+    dialog.desde()->setText("2");
+    dialog.preliminar();
+    EXPECT_EQ(log.shown, 1);
+    EXPECT_EQ(log.members.front(), (std::pair<QString, QVariant>{"sRut", "00000003.PRN"}));
+    EXPECT_TRUE(session.print.gbRangoPaginas);
+    EXPECT_EQ(session.print.giPaginaDesde, 2);
+    EXPECT_EQ(session.print.giPaginaHasta, 4);
+}
+
+TEST_F(PrintDialogs, TheChooserListsRegistersWritesAndPrints) {
+    db::Database& db = *session.gdbBase;
+    db.execute("INSERT INTO CLAVES VALUES ('ana', '1')");
+    db.execute("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, USUARIO, NOMBRE) VALUES "
+               "(6, '20100070970', 'ana', 'UNO S.A.'), (6, '20000000001', 'luis', 'DOS S.A.')");
+    for (const char* ruc : {"20100070970", "20000000001"}) {
+        db.execute("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO) VALUES (6, ?, "
+                   "'2006', '0QZN')",
+                   {ruc});
+    }
+    db.execute("INSERT INTO HCAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, CORREL, FEC_ENV, "
+               "CONTROL, NORDEN) "
+               "VALUES (6, '20100070970', '2006', '0QZN', '001', '2007-01-10 09:00:00', '111', 5), "
+               "(6, '20100070970', '2006', '0QZN', '002', '2007-02-11 09:00:00', '222', NULL)");
+    FormRegistry registry;
+    test::FormLog log;
+    addRecordingForm(registry, log, "frmPreview");
+    setReturnPrintOut([](SpoolWriter& writer, Session&) {
+        writer.pEscribeTexto(300, 350, "DECLARACION", -1, 10, 0);
+        writer.pEscribeTexto(0, 0, "pNuevaHoja", 0, 0, 0);
+        writer.pEscribeTexto(300, 350, "SEGUNDA", 0, 8, 1);
+        return 2;
+    });
+
+    TipPrnRModel working(session, panels, messages, false, registry);
+    EXPECT_EQ(working.caption(), "Imprimir Declaraciones");
+    working.load();
+    ASSERT_EQ(working.list().rowCount(), 1); // only ana's taxpayer
+    working.rowChanged(0);
+    EXPECT_EQ(panels.PanelRuc, "20100070970");
+    EXPECT_EQ(panels.PanelRazon, "UNO S.A.");
+
+    const QString file = working.prepare(0, true);
+    EXPECT_EQ(file, "00000001.PRN");
+    EXPECT_EQ(session.print.gsCodReporte, "RPJ025");
+    EXPECT_EQ(session.print.giPaginas, 2);
+    EXPECT_EQ(db.scalar("SELECT CodRep FROM SPOOL").toString(), "RPJ025");
+    const QStringList lines = readTextLines(session.gsDirRpt + "/" + file).value();
+    EXPECT_EQ(lines.first(), "<!font!>Courier New<!/font!>");
+    EXPECT_EQ(lines.at(1), "pPos|300|350|DECLARACION|True|10|0|");
+    EXPECT_EQ(lines.mid(lines.size() - 2),
+              QStringList({"<!nHojas!>2<!/nHojas!>", "<!Color!>&H00FFFFC0&<!/Color!>"}));
+
+    session.print.gbRangoPaginas = true;
+    working.imprimir(0, false);
+    EXPECT_FALSE(session.print.gbRangoPaginas); // a print covers every page
+    EXPECT_EQ(session.print.gsArchivo, "00000002.PRN");
+    EXPECT_EQ(session.print.gsCodReporte, "RPJ023");
+    ASSERT_EQ(log.invoked.size(), 1u);
+    EXPECT_EQ(log.invoked[0].second, QVariantList({"00000002.PRN", "xx"}));
+    working.salir();
+    EXPECT_EQ(panels.PanelRuc, "");
+    EXPECT_EQ(panels.PanelPeriodo, "2006");
+
+    TipPrnRModel sent(session, panels, messages, true, registry);
+    EXPECT_EQ(sent.caption(), "Imprimir Declaraciones Enviadas");
+    sent.load();
+    ASSERT_EQ(sent.list().rowCount(), 2);
+    EXPECT_EQ(sent.list().value(0, "CORREL"), QVariant("002")); // newest first
+    EXPECT_EQ(sent.list().displayText(0, 5), "11/02/2007");
+    sent.prepare(1, false);
+    EXPECT_EQ(session.print.gsCorrel, "001");
+    EXPECT_EQ(session.print.gsNumControl, "111");
+
+    db.execute("UPDATE CLAVES SET Tipo = '0'");
+    working.load();
+    EXPECT_EQ(working.list().rowCount(), 2); // a type "0" user sees every taxpayer
+}
+
+TEST_F(PrintDialogs, AFailingPrintOutIsShownTitledImpresion) {
+    session.print.gsArchivo = "00000001.PRN";
+    EXPECT_FALSE(pImprimeReporte(session, messages)); // no print-out installed
+    setReturnPrintOut([](SpoolWriter&, Session&) -> int { throw Error(53); });
+    EXPECT_FALSE(pImprimeReporte(session, messages));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].text, "No Existe Información a Imprimir.Verifique.");
+    EXPECT_EQ(messages.shown()[1].text, "Error Técnico : ( 53) No se encontró el archivo");
+    EXPECT_EQ(messages.shown()[1].title, "Impresión");
+    session.print.gsArchivo = "../fuera.PRN";
+    setReturnPrintOut([](SpoolWriter&, Session&) { return 1; });
+    EXPECT_FALSE(pImprimeReporte(session, messages)); // names stay inside the report folder
+}
+
+TEST_F(PrintDialogs, TheInconsistencyListShowsTheFileAndAnswers) {
+    session.gsArchivo = fixture.folder() + "Mens.txt";
+    writeTextLines(session.gsArchivo, {"Casilla 100 vacía", "RUC inválido"});
+    FrmConsist list(session, messages);
+    EXPECT_EQ(list.windowTitle(), "Inconsistencias detectadas");
+    EXPECT_TRUE(list.text().contains("Casilla 100 vacía"));
+    list.imprimir();
+    EXPECT_EQ(pdfPages(pdf), 1);
+    EXPECT_TRUE(session.gsRespuesta.isEmpty());
+    list.aceptar();
+    EXPECT_EQ(session.gsRespuesta, "A");
+}
+
+} // namespace
