@@ -1,0 +1,119 @@
+#pragma once
+
+#include "box_store.h"
+#include "db_database.h"
+#include "form_controls.h"
+#include "messages.h"
+#include "utilitarios.h"
+
+#include <QString>
+
+namespace kvr {
+
+// The state of the return form FrmQZN without its window: the boxes, the
+// other controls the rules read and write, the form's members, and the
+// recalculation that runs whenever a box's text changes. Services are handed
+// in, so tests script them.
+class FrmQznModel {
+public:
+    struct Services {
+        db::Database* db = nullptr;
+        Messages* messages = nullptr;
+        const cUtilitarios* util = nullptr;
+        QString periodo = QStringLiteral("2006");
+        QString formulario = QStringLiteral("0QZN");
+    };
+
+    explicit FrmQznModel(Services services);
+    FrmQznModel(const FrmQznModel&) = delete;
+    FrmQznModel& operator=(const FrmQznModel&) = delete;
+
+    BoxStore& boxes() { return boxes_; }
+    ControlRegistry& controls() { return controls_; }
+    const Services& services() const { return services_; }
+
+    // Members of the form.
+    QString caption = QStringLiteral("Declaración Pago Anual Impuesto a la Renta 2006");
+    int iAccion = 0;
+    QString sRuc;
+    QString sRazon;
+    bool bHistorico = false;
+    QString sCorrel;
+    QString sNumControl;
+    bool AlgunCambio = false;
+    bool bCargando = false;
+
+    // Form variables the calculations keep.
+    QString gsTasa;       // the rate of box 113: "30", "15", "10", "5" or "0"
+    QString sCasilla137;  // the last key typed into box 137
+    bool bHay882 = false; // stored loss balances of boxes 882 to 884
+    bool bHay883 = false;
+    bool bHay884 = false;
+    bool bHayBalance = false;
+    // The payment control: payment type and amount to pay.
+    QString TipoPago;
+    QString ImportePagar;
+    // Where the focus was sent last (a box number, or 0).
+    int focusedBox = 0;
+
+    // The change handling of the boxes: the dispatch by box number.
+    void TxtValor_Change(int index);
+
+    // Calculations (each writes its result boxes in a fixed order).
+    void Calcular103105(const QString& casilla);
+    void Calcular106y107();
+    void Calcular108(const QString& casilla);
+    void Calcular110y111();
+    void Calcular113();
+    void Calcular126(int casilla);
+    void Calcular128(int casilla);
+    void Calcular130(int casilla);
+    void Calcular131(int casilla);
+    void Calcular504();
+    void Calcular505_138y139();
+    void Calcular506();
+    void Calcular146();
+    void Calcular157();
+    void Calcular158();
+    void Calcular159();
+    void Calcular160();
+    void Calcular161();
+    void Calcular165();
+    void Calcular317417(const QString& casilla);
+    void Calcular328428(const QString& casilla);
+    void Calcular330();
+    void Calcular342();
+    void Calcular356();
+    void Calcular358();
+    void Calcular463();
+    void Calcular466y467();
+    void Calcular470y471();
+    void Calcular484y485();
+    void Calcular487y489();
+    void Calcular492y493();
+    QString SaldoDeudaTrib();
+    bool ExisteBalance();
+    void TotalizaBalance();
+    void HabilitaDeuda(bool habilitar);
+
+private:
+    // The rules of the dispatch besides the calculations.
+    void carryForwardFrameRule();
+    void refundOrApplicationRule();
+    void debtBoxRule();
+    void box279For131();
+    void box279For506();
+    void paymentAmountRule();
+    void rucCheck(int box);
+    void box291Cap();
+    void box303Display();
+    void trialBalanceTabRule();
+    void pConfirmaExcluyentes(int casilla, int otra);
+    bool rectificationCondition();
+
+    Services services_;
+    BoxStore boxes_;
+    ControlRegistry controls_;
+};
+
+} // namespace kvr

@@ -1,0 +1,1 @@
+// Tests of the balance_sheet calculations.

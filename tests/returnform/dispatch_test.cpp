@@ -1,0 +1,118 @@
+#include "frm_qzn_model.h"
+
+#include <gtest/gtest.h>
+
+using namespace kvr;
+
+namespace {
+
+class Dispatch : public testing::Test {
+protected:
+    ScriptedMessages messages;
+    cUtilitarios util{messages};
+    FrmQznModel form{{nullptr, &messages, &util}};
+    BoxStore& boxes = form.boxes();
+    ControlRegistry& controls = form.controls();
+};
+
+TEST_F(Dispatch, EveryRealChangeMarksTheReturnUnlessLoading) {
+    form.bCargando = true;
+    boxes.setText(240, "5");
+    EXPECT_FALSE(form.AlgunCambio);
+    form.bCargando = false;
+    boxes.setText(240, "5");
+    EXPECT_FALSE(form.AlgunCambio); // the same text: no change
+    boxes.setText(240, "6");
+    EXPECT_TRUE(form.AlgunCambio);
+}
+
+TEST_F(Dispatch, Box291IsCappedAndBox303ShowsParentheses) {
+    boxes.setText(291, "150");
+    EXPECT_EQ(boxes.text(291), "100");
+    boxes.setText(291, "99.5");
+    EXPECT_EQ(boxes.text(291), "99.5");
+    boxes.setText(303, "1,500");
+    EXPECT_EQ(boxes.text(303), "(1,500)");
+    boxes.setText(303, "");
+    EXPECT_EQ(boxes.text(303), "(0)");
+    boxes.setText(303, "-200");
+    EXPECT_EQ(boxes.text(303), "(200)");
+}
+
+TEST_F(Dispatch, Box279FollowsBoxes131And506) {
+    boxes.setText(506, "500");
+    boxes.setText(131, "(2,000)");
+    EXPECT_EQ(boxes.text(279), "1500"); // a - b, plain
+    boxes.setText(506, "3,000");
+    EXPECT_EQ(boxes.text(279), "0");
+    boxes.setText(506, "1,000");
+    EXPECT_EQ(boxes.text(279), "-1000"); // b - a for box 506
+    boxes.setText(506, "(1)");
+    EXPECT_EQ(boxes.text(279), "(2,000)"); // box 131 unchanged
+}
+
+TEST_F(Dispatch, RefundOrApplicationWithoutMining) {
+    controls.option("OptRectifica").select(0);
+    boxes.setText(131, "(1,000)");
+    boxes.setText(506, "400");
+    boxes.setText(138, "(600)");
+    boxes.setText(139, "0");
+    boxes.setText(137, "1");
+    EXPECT_EQ(boxes.text(138), "(600)"); // |a| - |b|
+    EXPECT_TRUE(boxes.box(137).enabled);
+    boxes.setText(137, "2");
+    EXPECT_EQ(boxes.text(138), "(0)");
+    boxes.setText(139, "50");
+    boxes.setText(137, "1");
+    EXPECT_EQ(boxes.text(137), ""); // a debt: no refund choice
+    EXPECT_FALSE(boxes.box(137).enabled);
+}
+
+TEST_F(Dispatch, ExclusivePairsAskWhichBoxKeepsItsAmount) {
+    boxes.setText(352, "100");
+    messages.script({Answer::No});
+    boxes.setText(353, "200");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "Las casillas 353 y 352 son excluyentes.\n¿Desea registrar "
+                                        "información en la casilla 353?.");
+    EXPECT_EQ(boxes.text(353), "");
+    EXPECT_EQ(boxes.text(352), "100");
+    messages.script({Answer::Yes});
+    boxes.setText(353, "300");
+    EXPECT_EQ(boxes.text(352), "");
+    EXPECT_EQ(boxes.text(353), "300");
+    EXPECT_EQ(messages.shown().size(), 2u);
+}
+
+TEST_F(Dispatch, RucChecksOfTheAccountantAndTheRepresentative) {
+    boxes.setText(208, "20100070971");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "El RUC no es Válido.");
+    EXPECT_EQ(controls.tabs("SSTab1").current, 5);
+    EXPECT_EQ(form.focusedBox, 208);
+    boxes.setText(208, "20100070970");
+    boxes.setText(226, "20100070971"); // the type is not RUC: no check
+    EXPECT_EQ(messages.shown().size(), 1u);
+    controls.combo("cboTipDocRepLegal").addItem("06  -  REG. UNICO");
+    controls.combo("cboTipDocRepLegal").setListIndex(0);
+    boxes.setText(226, "20100070972");
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[1].text, "El RUC no es válido.");
+    form.bCargando = true;
+    boxes.setText(208, "20100070973"); // loading: no check
+    EXPECT_EQ(messages.shown().size(), 2u);
+}
+
+TEST_F(Dispatch, CarryForwardFrameFollowsBox107) {
+    FrameState& frame = controls.frame("FrameArrastre2005");
+    boxes.setText(107, "(500)");
+    EXPECT_TRUE(frame.visible);
+    EXPECT_TRUE(controls.option("OptArrastre2005").isSelected(0)); // "A" chosen by default
+    boxes.setText(107, "");
+    EXPECT_FALSE(frame.visible);
+    controls.option("OptTipoCont").select(1);
+    boxes.setText(107, "(500)");
+    EXPECT_FALSE(frame.visible);
+}
+
+} // namespace
