@@ -212,6 +212,11 @@ void FrmQznModel::refundOrApplicationRule() {
         return;
     }
     open137IfRectifying();
+    box138FromChoice();
+}
+
+void FrmQznModel::box138FromChoice() {
+    const QString choice = boxes_.text(137);
     const double a = read(boxes_.text(131));
     const double b = read(boxes_.text(506));
     if (b >= 0) {

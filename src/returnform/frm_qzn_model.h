@@ -43,7 +43,9 @@ public:
     bool AlgunCambio = false;
     bool bCargando = false;
 
-    // Form variables the calculations keep.
+    // Form variables the calculations keep. The stored answer texts of the
+    // identification tab (sCasilla803, sCasilla217, ...) live in
+    // controls().text("sCasillaNNN"), where its handlers keep them.
     QString gsTasa;       // the rate of box 113: "30", "15", "10", "5" or "0"
     QString sCasilla137;  // the last key typed into box 137
     bool bHay882 = false; // stored loss balances of boxes 882 to 884
@@ -100,6 +102,9 @@ private:
     // The rules of the dispatch besides the calculations.
     void carryForwardFrameRule();
     void refundOrApplicationRule();
+    // Box 138 from the refund ("1") or application ("2") choice of box 137,
+    // given boxes 131 and 506 (no mining).
+    void box138FromChoice();
     void debtBoxRule();
     void box279For131();
     void box279For506();

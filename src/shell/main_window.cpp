@@ -3,6 +3,8 @@
 #include "acercade_form.h"
 #include "busy_cursor.h"
 #include "frm_consultas.h"
+#include "frm_cont_abrir.h"
+#include "frm_cont_abrir_env.h"
 #include "openers.h"
 #include "status_bar_kvr.h"
 #include "twips.h"
@@ -63,7 +65,6 @@ void MDIFrm::buildMenus() {
         const char* name;
         const char* text;
         void (MainWindowModel::*command)();
-        bool busy;
     };
     auto addMenu = [this](const char* name, const QString& title, const std::vector<Item>& items) {
         QMenu* menu = menuBar()->addMenu(title);
@@ -76,40 +77,34 @@ void MDIFrm::buildMenus() {
             QAction* action = menu->addAction(QString::fromUtf8(item.text));
             action->setObjectName(QString::fromLatin1(item.name));
             const auto command = item.command;
-            if (item.busy) {
-                connect(action, &QAction::triggered, this, [this, command] { busy(command); });
-            } else {
-                connect(action, &QAction::triggered, this,
-                        [this, command] { (model_.*command)(); });
-            }
+            connect(action, &QAction::triggered, this, [this, command] { (model_.*command)(); });
         }
     };
     addMenu("mnuDeclara", QStringLiteral("&Declaraciones"),
-            {{"mnuNueva", "&Nueva", &MainWindowModel::nueva, true},
-             {"mnuModificar", "&Modificar", &MainWindowModel::modificar, true},
-             {"mnuEliminar", "&Eliminar", &MainWindowModel::eliminar, true},
-             {nullptr, nullptr, nullptr, false},
-             {"mnuImprimir", "&Imprimir", &MainWindowModel::imprimir, false},
-             {nullptr, nullptr, nullptr, false}});
+            {{"mnuNueva", "&Nueva", &MainWindowModel::nueva},
+             {"mnuModificar", "&Modificar", &MainWindowModel::modificar},
+             {"mnuEliminar", "&Eliminar", &MainWindowModel::eliminar},
+             {nullptr, nullptr, nullptr},
+             {"mnuImprimir", "&Imprimir", &MainWindowModel::imprimir},
+             {nullptr, nullptr, nullptr}});
     QAction* salir = menuBar()
                          ->findChild<QMenu*>(QStringLiteral("mnuDeclara"))
                          ->addAction(QStringLiteral("&Salir"));
     salir->setObjectName(QStringLiteral("mnuSalir"));
     connect(salir, &QAction::triggered, this, &QWidget::close);
     addMenu("mnuDeclarEnv", QStringLiteral("Declaraciones &Enviadas"),
-            {{"mnuRegistrar", "&Registrar número de orden", &MainWindowModel::registrarNumeroOrden,
-              true},
-             {"mnuEliminar1", "&Eliminar", &MainWindowModel::eliminarEnviada, true},
-             {nullptr, nullptr, nullptr, false},
-             {"mnuImprimir1", "&Imprimir", &MainWindowModel::imprimirEnviadas, false}});
+            {{"mnuRegistrar", "&Registrar número de orden", &MainWindowModel::registrarNumeroOrden},
+             {"mnuEliminar1", "&Eliminar", &MainWindowModel::eliminarEnviada},
+             {nullptr, nullptr, nullptr},
+             {"mnuImprimir1", "&Imprimir", &MainWindowModel::imprimirEnviadas}});
     addMenu("mnuConsultas", QStringLiteral("&Consultas"),
-            {{"mnuDocIdent", "&Bancos", &MainWindowModel::bancos, false},
-             {"mnupais", "&Paises", &MainWindowModel::paises, false},
-             {"mnuUIT", "&UIT", &MainWindowModel::uit, false}});
+            {{"mnuDocIdent", "&Bancos", &MainWindowModel::bancos},
+             {"mnupais", "&Paises", &MainWindowModel::paises},
+             {"mnuUIT", "&UIT", &MainWindowModel::uit}});
     addMenu("mnuayuda", QStringLiteral("&Ayuda"),
-            {{"mnuContenido", "&Contenido", &MainWindowModel::contenido, false},
-             {nullptr, nullptr, nullptr, false},
-             {"mnuAcercade", "Acerca &de KVR", &MainWindowModel::acercade, false}});
+            {{"mnuContenido", "&Contenido", &MainWindowModel::contenido},
+             {nullptr, nullptr, nullptr},
+             {"mnuAcercade", "Acerca &de KVR", &MainWindowModel::acercade}});
 }
 
 void MDIFrm::buildToolbar() {
@@ -123,15 +118,13 @@ void MDIFrm::buildToolbar() {
         std::function<void()> command;
     };
     const std::vector<Button> buttons{
-        {"Nueva", QStyle::SP_FileIcon, [this] { busy(&MainWindowModel::nueva); }},
-        {"Modificar", QStyle::SP_FileDialogDetailedView,
-         [this] { busy(&MainWindowModel::modificar); }},
-        {"Eliminar", QStyle::SP_TrashIcon, [this] { busy(&MainWindowModel::eliminar); }},
+        {"Nueva", QStyle::SP_FileIcon, [this] { model_.nueva(); }},
+        {"Modificar", QStyle::SP_FileDialogDetailedView, [this] { model_.modificar(); }},
+        {"Eliminar", QStyle::SP_TrashIcon, [this] { model_.eliminar(); }},
         {"Imprimir", QStyle::SP_FileDialogContentsView, [this] { model_.imprimir(); }},
         {"Salir", QStyle::SP_DialogCloseButton, [this] { close(); }},
         {"", QStyle::SP_CustomBase, nullptr},
-        {"Num. Orden", QStyle::SP_FileDialogListView,
-         [this] { busy(&MainWindowModel::registrarNumeroOrden); }},
+        {"Num. Orden", QStyle::SP_FileDialogListView, [this] { model_.registrarNumeroOrden(); }},
         {"", QStyle::SP_CustomBase, nullptr},
         {"", QStyle::SP_CustomBase, nullptr},
         {"Ayuda", QStyle::SP_DialogHelpButton, [this] { model_.contenido(); }},
@@ -171,11 +164,6 @@ void MDIFrm::showPanels() {
                           panels_.PanelFormulario);
 }
 
-void MDIFrm::busy(void (MainWindowModel::*command)()) {
-    const BusyCursor hourglass;
-    (model_.*command)();
-}
-
 bool MDIFrm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         if (watched == centralWidget()) {
@@ -213,12 +201,14 @@ void MDIFrm::pAbreDeclaracion(int, const QVariantList&) {
     // The return form is not part of the program yet.
 }
 
-void MDIFrm::abreContAbrir(int) {
-    // The working-return chooser is not part of the program yet.
+void MDIFrm::abreContAbrir(int iOpcion) {
+    FrmContAbrir chooser(session_, panels_, messages_, iOpcion, this);
+    chooser.exec();
 }
 
 void MDIFrm::abreContAbrirEnv() {
-    // The sent-return chooser is not part of the program yet.
+    FrmContAbrirEnv chooser(session_, panels_, messages_, this);
+    chooser.exec();
 }
 
 void MDIFrm::pAbreTipoImpresion(bool enviadas) {

@@ -36,8 +36,6 @@ private:
     void buildMenus();
     void buildToolbar();
     void showPanels();
-    // Runs a command with the hourglass pointer.
-    void busy(void (MainWindowModel::*command)());
 
     // ShellOpeners
     void pAbreDeclaracion(int accion, const QVariantList& values) override;

@@ -1,3 +1,4 @@
+#include "form_fixture.h"
 #include "frm_qzn_model.h"
 
 #include <gtest/gtest.h>
@@ -6,13 +7,8 @@ using namespace kvr;
 
 namespace {
 
-class Dispatch : public testing::Test {
+class Dispatch : public test::FormFixture {
 protected:
-    ScriptedMessages messages;
-    cUtilitarios util{messages};
-    FrmQznModel form{{nullptr, &messages, &util}};
-    BoxStore& boxes = form.boxes();
-    ControlRegistry& controls = form.controls();
 };
 
 TEST_F(Dispatch, EveryRealChangeMarksTheReturnUnlessLoading) {

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -145,6 +146,12 @@ TEST_F(MainWindow, LoadShowsTheCaptionThePeriodAndTheForm) {
     // The name panel follows pBarraEstado and the commands.
     window.panels().pBarraEstado("20100070970", "EMPRESA", "2006", "0QZN");
     EXPECT_EQ(bar->panelText("PanelRazon"), "EMPRESA");
+    // The chooser opens modally: close it as soon as it shows.
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialog->close();
+        }
+    });
     window.findChild<QAction*>("mnuModificar")->trigger();
     EXPECT_EQ(bar->panelText("PanelRazon"), "");
     EXPECT_EQ(bar->panelText("PanelRuc"), "20100070970");

@@ -1,0 +1,49 @@
+// One amount typed into box 100 of a fully filled return runs its whole
+// recalculation cascade; prints the time per keystroke and how many box
+// texts the cascade rewrote (target: under 1 ms per keystroke).
+#include "frm_qzn_model.h"
+
+#include <QElapsedTimer>
+#include <cstdio>
+
+namespace {
+
+void fill(kvr::FrmQznModel& form) {
+    kvr::BoxStore& boxes = form.boxes();
+    form.controls().option("OptRectifica").select(0);
+    for (int n : {101, 103, 105, 123, 124, 125, 127, 129, 134, 136, 140,
+                  142, 144, 145, 150, 155, 156, 163, 164, 180, 181}) {
+        boxes.setText(n, QString::number(n * 10));
+    }
+    for (int n = 300; n <= 358; ++n) {
+        boxes.setText(n, QString::number(n * 100));
+    }
+    for (int n = 461; n <= 490; ++n) {
+        boxes.setText(n, QString::number(n * 1000));
+    }
+}
+
+} // namespace
+
+int main() {
+    kvr::ScriptedMessages messages;
+    kvr::cUtilitarios util(messages);
+    kvr::FrmQznModel form({nullptr, &messages, &util});
+    fill(form);
+
+    constexpr int kKeystrokes = 2000;
+    long rewritten = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kKeystrokes; ++i) {
+        const long before = form.boxes().dispatchCount();
+        form.boxes().setText(100, QString::number(1000000 + i * 7));
+        rewritten += form.boxes().dispatchCount() - before;
+    }
+    const double perKeystroke = static_cast<double>(timer.nsecsElapsed()) / 1e6 / kKeystrokes;
+    std::printf("keystrokes into box 100:       %d\n", kKeystrokes);
+    std::printf("time per keystroke:            %.4f ms (target < 1 ms)\n", perKeystroke);
+    std::printf("box texts rewritten per stroke: %.1f\n",
+                static_cast<double>(rewritten) / kKeystrokes);
+    return 0;
+}

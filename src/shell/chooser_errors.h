@@ -1,0 +1,19 @@
+#pragma once
+
+#include "error.h"
+#include "messages.h"
+
+namespace kvr {
+
+// The failure boxes of the return choosers: titled "Error", an OK button only.
+
+// "Error Número : " + number + line feed + description, the statement
+// runner's text: every failure of the working-return chooser and a failed
+// delete of the sent-return chooser.
+MessageBox errorNumberBox(const Error& e);
+
+// Description + line feed + number (a blank before a positive one): the
+// sent-return chooser's other failures (list load, registration).
+MessageBox errorTextBox(const Error& e);
+
+} // namespace kvr

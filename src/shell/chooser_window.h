@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace kvr {
+
+class QueryTableModel;
+
+// The widgets the two return choosers share, owned by the dialog: the frame
+// Frame1 holding the prompt Label1 above the read-only grid grdContrib, and
+// below it on the right the action button CmdOpciones_0 and "&Salir"
+// (CmdOpciones_1).
+struct ChooserWidgets {
+    QGroupBox* frame = nullptr;
+    QLabel* prompt = nullptr;
+    QTableView* grid = nullptr;
+    QPushButton* accion = nullptr;
+    QPushButton* salir = nullptr;
+};
+
+ChooserWidgets buildChooserWidgets(QDialog* dialog, const QString& frameCaption,
+                                   const QString& prompt, const QString& actionCaption);
+
+// Keeps the grid's current row (its model shows the list's rows one to one)
+// and the list's current row the same, both ways, while `context` lives.
+void followCurrentRow(QTableView* grid, QueryTableModel& list, QDialog* context);
+
+} // namespace kvr

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "detail_form.h"
+#include "messages.h"
+#include "query_table_model.h"
+#include "session.h"
+#include "status_panels.h"
+
+#include <functional>
+
+namespace kvr {
+
+// The rules of the sent-return chooser FrmContAbrirEnv: the sent copies (HCAB
+// joined with CONT) of the period and form that the user may see, one row per
+// copy, each taxpayer's newest copy first; the status bar following the
+// current row; and the action of the session's giModo, read at every press:
+// 1 opens the current copy in the return form to register its order number,
+// 3 deletes the copy after a confirmation.
+class ContAbrirEnvModel {
+public:
+    static constexpr int kHelpContextId = 1023;
+    static const QString kFrameCaption;
+    // Columns of the list, by position.
+    static constexpr int kColumnNorden = 4;
+    static constexpr int kColumnCorrel = 7; // hidden
+
+    ContAbrirEnvModel(Session& session, StatusPanels& panels, Messages& messages,
+                      const FormRegistry& registry = formRegistry());
+    ContAbrirEnvModel(const ContAbrirEnvModel&) = delete;
+    ContAbrirEnvModel& operator=(const ContAbrirEnvModel&) = delete;
+
+    // Captions by giModo, as it stands when the dialog loads.
+    QString caption() const;
+    QString prompt() const;
+    QString actionCaption() const;
+
+    // RUC, name, period, form, "N. Orden", "Fecha Env.", "Control", "Correl".
+    QueryTableModel& list() { return list_; }
+
+    // The load: captions fixed by the current giModo, the list loaded; the
+    // grid stays disabled when nothing was listed.
+    void cargar();
+    bool gridEnabled() const { return gridEnabled_; }
+    // The activation (first showing, return from the return form): the list
+    // loaded again and the cursor back on the saved row position.
+    void activar();
+
+    // CmdOpciones(0) and a double-click on the grid, on the current row.
+    void accion();
+    // "&Salir" (CmdOpciones(1)), before the dialog closes.
+    void salir();
+
+    // The text column 4 ("N. Orden") shows in the current row; "" when the
+    // list is empty or the copy has no order number. The return form reads
+    // it while it loads a sent copy.
+    QString nordenActual() const;
+
+    int savedRow() const { return savedRow_; }
+
+    // False from the hand-over until the return form has closed; the status
+    // bar follows row changes only while it is true.
+    bool enabled() const { return enabled_; }
+    std::function<void(bool)> enabledChanged;
+
+private:
+    void rowChanged(int row);
+    void registrar(int row);
+    void eliminar(int row);
+    bool listar();
+    void setEnabled(bool enabled);
+
+    Session& session_;
+    StatusPanels& panels_;
+    Messages& messages_;
+    const FormRegistry& registry_;
+    int giModoAlCargar_ = 0;
+    QueryTableModel list_;
+    int savedRow_ = 0;
+    bool enabled_ = true;
+    bool gridEnabled_ = true;
+};
+
+// The sent-return chooser whose copy the return form is showing (set from the
+// hand-over until the return form has closed); nullptr otherwise. The return
+// form reads its nordenActual() while it loads.
+const ContAbrirEnvModel* gfrmContAbrirEnv();
+
+} // namespace kvr

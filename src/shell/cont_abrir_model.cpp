@@ -1,0 +1,167 @@
+#include "cont_abrir_model.h"
+
+#include "chooser_errors.h"
+#include "chooser_query.h"
+#include "openers.h"
+#include "return_deletion.h"
+#include "vb_text.h"
+
+#include <algorithm>
+
+namespace kvr {
+
+namespace {
+
+constexpr int kModificar = 1;
+constexpr int kEliminar = 3;
+
+} // namespace
+
+const QString ContAbrirModel::kFrameCaption = QStringLiteral("Declaraciones Registradas");
+
+ContAbrirModel::EstadoPicture ContAbrirModel::estadoPicture(const QVariant& estado) {
+    if (estado.isNull()) {
+        return EstadoPicture::Text;
+    }
+    const QString value = estado.toString();
+    if (value == u"0") {
+        return EstadoPicture::CheckMark;
+    }
+    if (value == u"1") {
+        return EstadoPicture::Diskette;
+    }
+    if (value == u"9") {
+        return EstadoPicture::Cross;
+    }
+    return EstadoPicture::Text;
+}
+
+ContAbrirModel::ContAbrirModel(Session& session, StatusPanels& panels, Messages& messages,
+                               int iOpcion, const FormRegistry& registry)
+    : session_(session), panels_(panels), messages_(messages), iOpcion_(iOpcion),
+      registry_(registry) {
+    list_.setColumns({{QStringLiteral("Doc_id_d"), QStringLiteral("RUC"), {}, {}},
+                      {QStringLiteral("Nombre"), QStringLiteral("Razón Social"), {}, {}},
+                      {QStringLiteral("Periodo"), QStringLiteral("Periodo"), {}, {}},
+                      {QStringLiteral("Formulario"), QStringLiteral("Formulario"), {}, {}},
+                      {QStringLiteral("Estado"), QString(), {}, {}}});
+    QObject::connect(&list_, &QueryTableModel::currentRowChanged, &list_,
+                     [this](int row) { rowChanged(row); });
+}
+
+QString ContAbrirModel::caption() const {
+    return iOpcion_ == kEliminar ? QStringLiteral("Eliminar Declaraciones")
+                                 : QStringLiteral("Modificar Declaraciones");
+}
+
+QString ContAbrirModel::prompt() const {
+    return iOpcion_ == kEliminar
+               ? QStringLiteral("Seleccione la Declaración que desea eliminar :")
+               : QStringLiteral("Seleccione la Declaración que desea modificar :");
+}
+
+QString ContAbrirModel::actionCaption() const {
+    return iOpcion_ == kEliminar ? QStringLiteral("&Eliminar") : QStringLiteral("&Modificar");
+}
+
+bool ContAbrirModel::cargar(int position) {
+    try {
+        const TaxpayerQuery query = chooserQuery(
+            session_,
+            QStringLiteral("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.ESTADO "
+                           "FROM CAB AS A, CONT AS B"),
+            QStringLiteral("A.DOC_ID_D ASC"));
+        list_.load(*session_.gdbBase, query.sql, query.params);
+    } catch (const Error& e) {
+        messages_.show(errorNumberBox(e));
+        return false;
+    }
+    if (list_.rowCount() > 0) {
+        // A position past the end (the list got shorter) takes the last row.
+        list_.setCurrentRow(std::min(position, list_.rowCount() - 1));
+    }
+    return true;
+}
+
+void ContAbrirModel::pCargadatos() {
+    cargar(savedRow_);
+}
+
+void ContAbrirModel::rowChanged(int row) {
+    if (!enabled_ || row < 0) {
+        return;
+    }
+    panels_.pBarraEstado(vb::Trim(list_.value(row, QStringLiteral("DOC_ID_D")).toString()),
+                         vb::Trim(list_.value(row, QStringLiteral("NOMBRE")).toString()),
+                         session_.gsPeriodo, session_.gsFormulario);
+}
+
+void ContAbrirModel::accion() {
+    const int row = list_.currentRow();
+    if (row < 0) {
+        return; // nothing listed: no action and no question
+    }
+    if (iOpcion_ == kModificar) {
+        modificar(row);
+    } else if (iOpcion_ == kEliminar) {
+        eliminar(row);
+    }
+}
+
+void ContAbrirModel::setEnabled(bool enabled) {
+    if (enabled_ != enabled) {
+        enabled_ = enabled;
+        if (enabledChanged) {
+            enabledChanged(enabled);
+        }
+    }
+}
+
+void ContAbrirModel::modificar(int row) {
+    const QVariantList aDatos{vb::Trim(list_.value(row, QStringLiteral("DOC_ID_D")).toString()),
+                              vb::Trim(list_.value(row, QStringLiteral("NOMBRE")).toString()),
+                              false};
+    // The chooser owns the modal return form: disabled while it is shown,
+    // enabled again when it closes, however it closes.
+    struct Disabled {
+        ContAbrirModel& model;
+        explicit Disabled(ContAbrirModel& m) : model(m) { model.setEnabled(false); }
+        ~Disabled() { model.setEnabled(true); }
+        Disabled(const Disabled&) = delete;
+        Disabled& operator=(const Disabled&) = delete;
+    };
+    try {
+        const Disabled disabled(*this);
+        pAbreDeclaracion(1, aDatos, registry_);
+    } catch (const Error& e) {
+        messages_.show(errorNumberBox(e));
+        return;
+    }
+    savedRow_ = row;
+    pCargadatos(); // the activation on coming back
+}
+
+void ContAbrirModel::eliminar(int row) {
+    const MessageBox question{
+        QStringLiteral("¿Confirma que va a eliminar la declaración de\r\n\r\n") +
+            vb::Trim(list_.value(row, QStringLiteral("NOMBRE")).toString()) + u'?',
+        caption(), Buttons::YesNo, Icon::Question, 1};
+    if (messages_.show(question) != Answer::Yes) {
+        return;
+    }
+    try {
+        deleteWorkingReturn(*session_.gdbBase,
+                            {list_.value(row, QStringLiteral("DOC_ID_D")).toString(),
+                             session_.gsPeriodo, session_.gsFormulario});
+    } catch (const Error& e) {
+        messages_.show(errorNumberBox(e));
+        return; // nothing was deleted; the list stays as it was
+    }
+    cargar(0);
+}
+
+void ContAbrirModel::salir() {
+    panels_.pBarraEstado(QString(), QString(), session_.gsPeriodo, session_.gsFormulario);
+}
+
+} // namespace kvr

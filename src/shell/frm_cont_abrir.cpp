@@ -1,0 +1,106 @@
+#include "frm_cont_abrir.h"
+
+#include "busy_cursor.h"
+#include "twips.h"
+#include "window_placement.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
+
+namespace kvr {
+
+namespace {
+
+constexpr int kWidthTwips = 7635;
+constexpr int kHeightTwips = 4590;
+constexpr int kColumnEstado = 4;
+
+// The list as the grid shows it: the status column as a picture where its
+// value has one.
+class EstadoPictures : public QIdentityProxyModel {
+public:
+    EstadoPictures(QueryTableModel& list, const QStyle* style, QObject* parent)
+        : QIdentityProxyModel(parent), list_(list),
+          checkMark_(style->standardIcon(QStyle::SP_DialogApplyButton)),
+          diskette_(style->standardIcon(QStyle::SP_DialogSaveButton)),
+          cross_(style->standardIcon(QStyle::SP_DialogCancelButton)) {
+        setSourceModel(&list);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (index.column() != kColumnEstado ||
+            (role != Qt::DisplayRole && role != Qt::DecorationRole)) {
+            return QIdentityProxyModel::data(index, role);
+        }
+        const auto picture =
+            ContAbrirModel::estadoPicture(list_.value(index.row(), QStringLiteral("ESTADO")));
+        if (picture == ContAbrirModel::EstadoPicture::Text) {
+            return QIdentityProxyModel::data(index, role);
+        }
+        if (role == Qt::DisplayRole) {
+            return QString();
+        }
+        switch (picture) {
+        case ContAbrirModel::EstadoPicture::CheckMark:
+            return checkMark_;
+        case ContAbrirModel::EstadoPicture::Diskette:
+            return diskette_;
+        default:
+            return cross_;
+        }
+    }
+
+private:
+    QueryTableModel& list_;
+    QIcon checkMark_;
+    QIcon diskette_;
+    QIcon cross_;
+};
+
+} // namespace
+
+FrmContAbrir::FrmContAbrir(Session& session, StatusPanels& panels, Messages& messages, int iOpcion,
+                           QWidget* mainWindow, const FormRegistry& registry)
+    : QDialog(mainWindow), model_(session, panels, messages, iOpcion, registry) {
+    const BusyCursor hourglass;
+    setObjectName(QStringLiteral("FrmContAbrir"));
+    setProperty("HelpContextID", ContAbrirModel::kHelpContextId);
+    setWindowTitle(model_.caption());
+    widgets_ = buildChooserWidgets(this, ContAbrirModel::kFrameCaption, model_.prompt(),
+                                   model_.actionCaption());
+    QTableView* grid = widgets_.grid;
+    grid->setModel(new EstadoPictures(model_.list(), style(), this));
+    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    followCurrentRow(grid, model_.list(), this);
+    connect(grid, &QTableView::doubleClicked, this, [this] { accion(); });
+    connect(widgets_.accion, &QPushButton::clicked, this, [this] { accion(); });
+    connect(widgets_.salir, &QPushButton::clicked, this, [this] { salir(); });
+    model_.enabledChanged = [this](bool enabled) { setEnabled(enabled); };
+
+    const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
+    resize(twips::toPixels(kWidthTwips, dpi), twips::toPixels(kHeightTwips, dpi));
+    model_.pCargadatos();
+}
+
+void FrmContAbrir::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    pCentraForm(parentWidget(), this);
+    model_.pCargadatos(); // the first activation
+}
+
+void FrmContAbrir::accion() {
+    const BusyCursor hourglass;
+    model_.accion();
+}
+
+void FrmContAbrir::salir() {
+    model_.salir();
+    accept();
+}
+
+} // namespace kvr

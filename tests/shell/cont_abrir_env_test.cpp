@@ -1,0 +1,220 @@
+#include "chooser_fixture.h"
+#include "frm_cont_abrir_env.h"
+#include "qt_app.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace kvr;
+using test::kRucAna;
+using test::kRucBeto;
+
+namespace {
+
+class ContAbrirEnv : public test::ChooserFixture {
+protected:
+    void SetUp() override {
+        ChooserFixture::SetUp();
+        session.gsUsuario = "jefe";
+        session.giModo = 1;
+    }
+    static QStringList row(ContAbrirEnvModel& model, int r) {
+        QStringList out;
+        for (int c = 0; c < model.list().columnCount(); ++c) {
+            out << model.list().displayText(r, c);
+        }
+        return out;
+    }
+};
+
+TEST_F(ContAbrirEnv, ListsEveryCopyWithEachTaxpayersNewestFirst) {
+    ContAbrirEnvModel model(session, panels, messages, registry);
+    model.cargar();
+    ASSERT_EQ(model.list().rowCount(), 3);
+    EXPECT_EQ(row(model, 0), QStringList({kRucAna, "ANDINA S.A.  ", "2006", "0QZN", "",
+                                          "10/04/2007", "C-0002", "002"}));
+    EXPECT_EQ(row(model, 1), QStringList({kRucAna, "ANDINA S.A.  ", "2006", "0QZN", "12345",
+                                          "01/03/2007", " C-0001 ", "001"}));
+    EXPECT_EQ(row(model, 2), QStringList({kRucBeto, "BOREAL S.R.L. ", "2006", "0QZN", "0",
+                                          "01/02/2007", "C-0003", "001"}));
+    EXPECT_TRUE(model.gridEnabled());
+
+    session.gsUsuario = "beto";
+    ContAbrirEnvModel own(session, panels, messages, registry);
+    own.cargar();
+    ASSERT_EQ(own.list().rowCount(), 1);
+    EXPECT_EQ(own.list().displayText(0, 0), kRucBeto);
+
+    session.gsUsuario = "nadie";
+    ContAbrirEnvModel none(session, panels, messages, registry);
+    none.cargar();
+    EXPECT_FALSE(none.gridEnabled());
+    none.accion();
+    EXPECT_EQ(log.shown, 0);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(ContAbrirEnv, RegisterHandsTheCopyOverAndTheReturnFormReadsItsOrderNumber) {
+    ContAbrirEnvModel* open = nullptr;
+    const ContAbrirEnvModel* shownFrom = nullptr;
+    QString nordenWhileShown;
+    bool enabledWhileShown = true;
+    test::addRecordingForm(registry, log, "FrmQZN", {}, [&](test::RecordingForm&) {
+        shownFrom = gfrmContAbrirEnv();
+        nordenWhileShown = shownFrom ? shownFrom->nordenActual() : "?";
+        enabledWhileShown = open->enabled();
+    });
+    ContAbrirEnvModel model(session, panels, messages, registry);
+    open = &model;
+    model.cargar();
+    model.list().setCurrentRow(1);
+    model.accion();
+
+    ASSERT_EQ(log.shown, 1);
+    const std::vector<std::pair<QString, QVariant>> expected{
+        {"iAccion", 1},       {"sRuc", kRucAna},  {"sRazon", "ANDINA S.A."},
+        {"bHistorico", true}, {"sCorrel", "001"}, {"sNumControl", "C-0001"}};
+    EXPECT_EQ(log.members, expected);
+    EXPECT_EQ(shownFrom, &model);
+    EXPECT_EQ(nordenWhileShown, "12345");
+    EXPECT_FALSE(enabledWhileShown);
+    EXPECT_EQ(gfrmContAbrirEnv(), nullptr);
+    EXPECT_TRUE(model.enabled());
+    EXPECT_EQ(model.savedRow(), 1);
+    EXPECT_EQ(model.list().currentRow(), 1);
+
+    // The order number of the other rows: none yet, and zero.
+    model.list().setCurrentRow(0);
+    EXPECT_EQ(model.nordenActual(), "");
+    model.list().setCurrentRow(2);
+    EXPECT_EQ(model.nordenActual(), "0");
+}
+
+TEST_F(ContAbrirEnv, TheModeIsReadAtEveryPress) {
+    test::addRecordingForm(registry, log, "FrmQZN");
+    ContAbrirEnvModel model(session, panels, messages, registry);
+    model.cargar();
+    session.giModo = 2;
+    model.accion();
+    EXPECT_EQ(log.shown, 0);
+    EXPECT_TRUE(messages.shown().empty());
+    session.giModo = 3;
+    messages.script({Answer::No});
+    model.accion();
+    EXPECT_EQ(log.shown, 0);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Registrar número de orden"); // the caption of the load
+}
+
+TEST_F(ContAbrirEnv, DeleteRemovesOnlyThatCopyFromEveryHistoryTable) {
+    session.giModo = 3;
+    ContAbrirEnvModel model(session, panels, messages, registry);
+    model.cargar();
+    model.list().setCurrentRow(1);
+    const QStringList all = historyReturnTables();
+    messages.script({Answer::No});
+    model.accion();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0],
+              (MessageBox{"¿Confirma que va a eliminar la declaración seleccionada?",
+                          "Eliminar Declaraciones Enviadas", Buttons::YesNo, Icon::Question, 1}));
+    EXPECT_EQ(tablesHolding(all, 1, kRucAna, "2006", "001"), all);
+
+    messages.script({Answer::Yes});
+    model.accion();
+    EXPECT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(all.size(), 28); // 23 families, trusts, investments, HACTA, HDET, HCAB
+    EXPECT_EQ(tablesHolding(all, 0, kRucAna, "2006", "001"), all);
+    EXPECT_EQ(tablesHolding(all, 1, kRucAna, "2006", "002"), all);
+    EXPECT_EQ(tablesHolding(all, 1, kRucBeto, "2006", "001"), all);
+    EXPECT_EQ(model.list().rowCount(), 2);
+    EXPECT_EQ(model.list().currentRow(), 0);
+    // The working returns are another matter.
+    EXPECT_EQ(tablesHolding(finalReturnTables(), 1, kRucAna, "2006"), finalReturnTables());
+}
+
+TEST_F(ContAbrirEnv, AFailedDeleteDeletesNothingAndKeepsTheList) {
+    session.giModo = 3;
+    for (const char* table : {"HCAB", "HFMBWSOCIOS"}) {
+        failDeletesOn(table);
+        ContAbrirEnvModel model(session, panels, messages, registry);
+        model.cargar();
+        model.list().setCurrentRow(2);
+        messages.clear();
+        messages.script({Answer::Yes});
+        model.accion();
+        ASSERT_EQ(messages.shown().size(), 2u) << table;
+        EXPECT_EQ(messages.shown()[1], refusedDeleteBox());
+        EXPECT_EQ(tablesHolding(historyReturnTables(), 1, kRucBeto, "2006", "001"),
+                  historyReturnTables());
+        EXPECT_EQ(model.list().rowCount(), 3);
+        EXPECT_EQ(model.list().currentRow(), 2);
+        session.gdbBase->execute("DROP TRIGGER test_refuse_delete");
+    }
+}
+
+TEST_F(ContAbrirEnv, AFailedLoadShowsTheDescriptionThenTheNumber) {
+    db::dropTable(*session.gdbBase, "HCAB");
+    ContAbrirEnvModel model(session, panels, messages, registry);
+    model.cargar();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0],
+              (MessageBox{"No se encuentra la tabla o consulta de entrada 'HCAB'.\n 3078", "Error",
+                          Buttons::Ok, Icon::None, 0}));
+    EXPECT_FALSE(model.gridEnabled());
+}
+
+TEST_F(ContAbrirEnv, TheDialogShowsTheModeAndHidesTheCorrelative) {
+    test::qtApp();
+    struct Case {
+        int giModo;
+        const char* caption;
+        const char* prompt;
+        const char* action;
+    };
+    const std::vector<Case> cases{
+        {1, "Registrar número de orden",
+         "Seleccione la Declaración en la que desea registrar el número de orden asignado por "
+         "VELKA :",
+         "&Registrar"},
+        {3, "Eliminar Declaraciones Enviadas",
+         "Seleccione la Declaración que desea eliminar :", "&Eliminar"}};
+    for (const Case& c : cases) {
+        session.giModo = c.giModo;
+        FrmContAbrirEnv dialog(session, panels, messages, nullptr, registry);
+        EXPECT_EQ(dialog.windowTitle(), c.caption);
+        EXPECT_EQ(dialog.widgets().frame->title(), "Declaraciones Enviadas");
+        EXPECT_EQ(dialog.widgets().prompt->text(), c.prompt);
+        EXPECT_EQ(dialog.widgets().accion->text(), c.action);
+        EXPECT_EQ(dialog.widgets().salir->text(), "&Salir");
+    }
+
+    FrmContAbrirEnv dialog(session, panels, messages, nullptr, registry);
+    QTableView* grid = dialog.widgets().grid;
+    QStringList headers;
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        headers << grid->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(headers, QStringList({"RUC", "Razón Social", "Periodo", "Formulario", "N. Orden",
+                                    "Fecha Env.", "Control", "Correl"}));
+    EXPECT_TRUE(grid->isColumnHidden(7));
+    EXPECT_FALSE(grid->isColumnHidden(6));
+    EXPECT_TRUE(grid->isEnabled());
+    grid->selectRow(2);
+    EXPECT_EQ(dialog.model().list().currentRow(), 2);
+    EXPECT_EQ(panels.PanelRuc, kRucBeto.trimmed());
+    dialog.show(); // the first activation reloads and goes to the saved position
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    EXPECT_EQ(panels.PanelRuc, kRucAna);
+    dialog.widgets().salir->click();
+    EXPECT_EQ(panels.PanelRuc, "");
+    EXPECT_EQ(panels.PanelFormulario, "0QZN");
+
+    session.gsUsuario = "nadie";
+    FrmContAbrirEnv empty(session, panels, messages, nullptr, registry);
+    EXPECT_FALSE(empty.widgets().grid->isEnabled());
+}
+
+} // namespace

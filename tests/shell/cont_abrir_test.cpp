@@ -1,0 +1,225 @@
+#include "chooser_fixture.h"
+#include "frm_cont_abrir.h"
+#include "qt_app.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace kvr;
+using test::kRucAna;
+using test::kRucBeto;
+
+namespace {
+
+class ContAbrir : public test::ChooserFixture {
+protected:
+    QStringList rucs(ContAbrirModel& model) {
+        QStringList out;
+        for (int r = 0; r < model.list().rowCount(); ++r) {
+            out << model.list().displayText(r, 0);
+        }
+        return out;
+    }
+};
+
+TEST_F(ContAbrir, ListsTheReturnsOfThePeriodAndFormThatTheUserMaySee) {
+    struct Case {
+        const char* usuario;
+        QStringList rucs;
+    };
+    // Neither the 2005 return nor the one whose taxpayer has no CONT row of type 6.
+    const std::vector<Case> cases{{"jefe", {kRucAna, kRucBeto}},
+                                  {"ana", {kRucAna}},
+                                  {"beto", {kRucBeto}},
+                                  {"", {}}, // no user in NOVRA.INI: type "1", no taxpayer
+                                  {"x' OR '1'='1", {}}};
+    for (const Case& c : cases) {
+        session.gsUsuario = c.usuario;
+        ContAbrirModel model(session, panels, messages, 1, registry);
+        model.pCargadatos();
+        EXPECT_EQ(rucs(model), c.rucs) << c.usuario;
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(ContAbrir, TheStatusBarFollowsTheCurrentRowAndSalirClearsIt) {
+    session.gsUsuario = "jefe";
+    ContAbrirModel model(session, panels, messages, 1, registry);
+    model.pCargadatos();
+    EXPECT_EQ(panels.PanelRuc, kRucAna);
+    model.list().setCurrentRow(1);
+    EXPECT_EQ(panels.PanelRuc, kRucBeto.trimmed());
+    EXPECT_EQ(panels.PanelRazon, "BOREAL S.R.L.");
+    EXPECT_EQ(panels.PanelPeriodo, "2006");
+    EXPECT_EQ(panels.PanelFormulario, "0QZN");
+    EXPECT_EQ(panels.ModoBarra, 1);
+    model.salir();
+    EXPECT_EQ(panels.PanelRuc, "");
+    EXPECT_EQ(panels.PanelRazon, "");
+    EXPECT_EQ(panels.PanelPeriodo, "2006");
+}
+
+TEST_F(ContAbrir, ModifyHandsTheTrimmedRowToTheReturnFormAndComesBackToIt) {
+    session.gsUsuario = "jefe";
+    ContAbrirModel* open = nullptr;
+    bool enabledWhileShown = true;
+    QString rucWhileShown;
+    test::addRecordingForm(registry, log, "FrmQZN", {}, [&](test::RecordingForm&) {
+        enabledWhileShown = open->enabled();
+        open->list().setCurrentRow(0); // a row change while disabled is not shown
+        rucWhileShown = panels.PanelRuc;
+    });
+    ContAbrirModel model(session, panels, messages, 1, registry);
+    open = &model;
+    model.pCargadatos();
+    model.list().setCurrentRow(1);
+    panels.PanelRuc = "sin cambio";
+    model.accion();
+
+    ASSERT_EQ(log.shown, 1);
+    const std::vector<std::pair<QString, QVariant>> expected{{"iAccion", 1},
+                                                             {"sRuc", "20131312955"},
+                                                             {"sRazon", "BOREAL S.R.L."},
+                                                             {"bHistorico", false}};
+    EXPECT_EQ(log.members, expected);
+    EXPECT_FALSE(enabledWhileShown);
+    EXPECT_EQ(rucWhileShown, "sin cambio");
+    EXPECT_TRUE(model.enabled());
+    // Reloaded on coming back, with the cursor on the row handed over.
+    EXPECT_EQ(model.savedRow(), 1);
+    EXPECT_EQ(model.list().currentRow(), 1);
+    EXPECT_EQ(panels.PanelRuc, kRucBeto.trimmed());
+}
+
+TEST_F(ContAbrir, AnEmptyListDoesNothingInEitherMode) {
+    session.gsUsuario = "nadie";
+    test::addRecordingForm(registry, log, "FrmQZN");
+    for (int iOpcion : {1, 3}) {
+        ContAbrirModel model(session, panels, messages, iOpcion, registry);
+        model.pCargadatos();
+        EXPECT_EQ(model.list().rowCount(), 0);
+        model.accion();
+    }
+    EXPECT_EQ(log.shown, 0);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(ContAbrir, DeleteAsksFirstAndRemovesTheReturnFromEveryTable) {
+    session.gsUsuario = "jefe";
+    ContAbrirModel model(session, panels, messages, 3, registry);
+    model.pCargadatos();
+    model.list().setCurrentRow(1);
+    const QStringList all = finalReturnTables();
+    messages.script({Answer::No});
+    model.accion();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0],
+              (MessageBox{"¿Confirma que va a eliminar la declaración de\r\n\r\nBOREAL S.R.L.?",
+                          "Eliminar Declaraciones", Buttons::YesNo, Icon::Question, 1}));
+    EXPECT_EQ(tablesHolding(all, 1, kRucBeto, "2006"), all);
+
+    messages.script({Answer::Yes});
+    model.accion(); // the untrimmed RUC reaches every table
+    EXPECT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(tablesHolding(all, 0, kRucBeto, "2006"), all);
+    EXPECT_EQ(tablesHolding(all, 1, kRucAna, "2006"), all);
+    EXPECT_EQ(tablesHolding(all, 1, kRucAna, "2005"), all);
+    EXPECT_EQ(all.size(), 28); // 23 families, trusts, investments, ACTA, DET, CAB
+    EXPECT_EQ(rucs(model), QStringList{kRucAna});
+    EXPECT_EQ(model.list().currentRow(), 0);
+}
+
+TEST_F(ContAbrir, AFailedDeleteDeletesNothingAndKeepsTheList) {
+    session.gsUsuario = "jefe";
+    for (const char* table : {"CAB", "FMBWSOCIOS"}) {
+        failDeletesOn(table);
+        ContAbrirModel model(session, panels, messages, 3, registry);
+        model.pCargadatos();
+        model.list().setCurrentRow(1);
+        messages.clear();
+        messages.script({Answer::Yes});
+        model.accion();
+        ASSERT_EQ(messages.shown().size(), 2u) << table;
+        EXPECT_EQ(messages.shown()[1], refusedDeleteBox());
+        EXPECT_EQ(tablesHolding(finalReturnTables(), 1, kRucBeto, "2006"), finalReturnTables());
+        EXPECT_EQ(model.list().rowCount(), 2);
+        EXPECT_EQ(model.list().currentRow(), 1);
+        session.gdbBase->execute("DROP TRIGGER test_refuse_delete");
+    }
+}
+
+TEST_F(ContAbrir, ATableMissingFromAnOlderInstallationIsPassedOver) {
+    db::dropTable(*session.gdbBase, "FQZNDONAC");
+    db::dropTable(*session.gdbBase, "FMBWINVEXT");
+    deleteWorkingReturn(*session.gdbBase, {kRucAna, "2006", "0QZN"});
+    QStringList remaining = finalReturnTables();
+    remaining.removeAll("FQZNDONAC");
+    remaining.removeAll("FMBWINVEXT");
+    EXPECT_EQ(tablesHolding(remaining, 0, kRucAna, "2006"), remaining);
+    EXPECT_EQ(tablesHolding(remaining, 1, kRucBeto, "2006"), remaining);
+}
+
+TEST(ContAbrirEstado, PicturesByValue) {
+    using P = ContAbrirModel::EstadoPicture;
+    const std::vector<std::pair<QVariant, P>> cases{{0, P::CheckMark},     {1, P::Diskette},
+                                                    {9, P::Cross},         {2, P::Text},
+                                                    {QVariant(), P::Text}, {"9", P::Cross}};
+    for (const auto& [value, picture] : cases) {
+        EXPECT_EQ(ContAbrirModel::estadoPicture(value), picture) << value.toString();
+    }
+}
+
+TEST_F(ContAbrir, TheDialogShowsTheModeAndMirrorsTheList) {
+    test::qtApp();
+    session.gsUsuario = "jefe";
+    struct Case {
+        int iOpcion;
+        const char* caption;
+        const char* prompt;
+        const char* action;
+    };
+    const std::vector<Case> cases{{1, "Modificar Declaraciones",
+                                   "Seleccione la Declaración que desea modificar :", "&Modificar"},
+                                  {3, "Eliminar Declaraciones",
+                                   "Seleccione la Declaración que desea eliminar :", "&Eliminar"}};
+    for (const Case& c : cases) {
+        FrmContAbrir dialog(session, panels, messages, c.iOpcion, nullptr, registry);
+        EXPECT_EQ(dialog.windowTitle(), c.caption);
+        EXPECT_EQ(dialog.widgets().frame->title(), "Declaraciones Registradas");
+        EXPECT_EQ(dialog.widgets().prompt->text(), c.prompt);
+        EXPECT_EQ(dialog.widgets().accion->text(), c.action);
+        EXPECT_EQ(dialog.widgets().salir->text(), "&Salir");
+    }
+
+    FrmContAbrir dialog(session, panels, messages, 1, nullptr, registry);
+    QTableView* grid = dialog.widgets().grid;
+    QAbstractItemModel* shown = grid->model();
+    QStringList headers;
+    for (int c = 0; c < shown->columnCount(); ++c) {
+        headers << shown->headerData(c, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(headers, QStringList({"RUC", "Razón Social", "Periodo", "Formulario", ""}));
+    // Ana's return passed the check (0), Beto's has inconsistencies (9): pictures, no text.
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(shown->index(r, 4).data().toString(), "");
+        EXPECT_FALSE(shown->index(r, 4).data(Qt::DecorationRole).isNull());
+    }
+    EXPECT_EQ(shown->index(1, 1).data().toString(), "BOREAL S.R.L. ");
+
+    grid->selectRow(1);
+    EXPECT_EQ(dialog.model().list().currentRow(), 1);
+    EXPECT_EQ(panels.PanelRazon, "BOREAL S.R.L.");
+    dialog.model().list().setCurrentRow(0);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+
+    // The close box leaves the status bar as the last row change set it.
+    dialog.reject();
+    EXPECT_EQ(panels.PanelRuc, kRucAna);
+    dialog.widgets().salir->click();
+    EXPECT_EQ(panels.PanelRuc, "");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+} // namespace
