@@ -282,9 +282,11 @@ void FrmQznModel::box279For506() {
         boxes_.setText(279, boxes_.text(131));
         return;
     }
+    // The ITAN not applied is a - b whichever box changed last (the same
+    // boxes must not give opposite signs).
     const double a = std::fabs(read(boxes_.text(131)));
     const double b = std::fabs(read(boxes_.text(506)));
-    boxes_.setText(279, a > b ? plainText(b - a) : QStringLiteral("0"));
+    boxes_.setText(279, a > b ? plainText(a - b) : QStringLiteral("0"));
 }
 
 void FrmQznModel::paymentAmountRule() {

@@ -42,9 +42,11 @@ TEST_F(Dispatch, Box279FollowsBoxes131And506) {
     boxes.setText(506, "3,000");
     EXPECT_EQ(boxes.text(279), "0");
     boxes.setText(506, "1,000");
-    EXPECT_EQ(boxes.text(279), "-1000"); // b - a for box 506
+    EXPECT_EQ(boxes.text(279), "1000"); // a - b whichever box changed
+    boxes.setText(131, "(2,500)");
+    EXPECT_EQ(boxes.text(279), "1500");
     boxes.setText(506, "(1)");
-    EXPECT_EQ(boxes.text(279), "(2,000)"); // box 131 unchanged
+    EXPECT_EQ(boxes.text(279), "(2,500)"); // box 131 unchanged
 }
 
 TEST_F(Dispatch, RefundOrApplicationWithoutMining) {
