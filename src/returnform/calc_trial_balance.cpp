@@ -40,7 +40,7 @@ bool FrmQznModel::ExisteBalance() {
         QStringLiteral("saldos_ini_d"), QStringLiteral("saldos_ini_h"),
         QStringLiteral("mov_ejerci_d"), QStringLiteral("mov_ejerci_h"),
         QStringLiteral("tran_cance_d"), QStringLiteral("tran_cance_h")};
-    db::Query q = services_.db->query(QStringLiteral("SELECT * FROM TMPFMBWBALANCE"));
+    db::Query q = services_.db->query(QStringLiteral("SELECT * FROM TMPFMBWBALANCE ORDER BY rowid"));
     while (q.next()) {
         for (const QString& column : tested) {
             if (!q.text(column).isEmpty()) {
@@ -67,7 +67,7 @@ void FrmQznModel::TotalizaBalance() {
     if (!services_.db) {
         return;
     }
-    db::Query q = services_.db->query(QStringLiteral("SELECT * FROM TMPFMBWBALANCE"));
+    db::Query q = services_.db->query(QStringLiteral("SELECT * FROM TMPFMBWBALANCE ORDER BY rowid"));
     while (q.next()) {
         for (std::size_t k = 0; k < totals.size(); ++k) {
             // The leading number of the text: "1,500" counts 1, Null and "" count 0.
