@@ -1,5 +1,7 @@
 #include "error.h"
 
+#include "vb_number.h"
+
 #include <map>
 
 namespace kvr {
@@ -57,6 +59,20 @@ QString standardDescription(int number) {
         return it->second;
     }
     return QStringLiteral("Error definido por la aplicación o por el objeto");
+}
+
+QString numberedErrorText(const Error& error) {
+    return QStringLiteral("Error Número : ") + QString::number(error.number()) + u'\n' +
+           error.description();
+}
+
+QString describedErrorText(const Error& error) {
+    return error.description() + u'\n' + vb::Str(error.number());
+}
+
+QString openFailureText(const Error& error, const QString& lockedText) {
+    return error.number() == err::DatabaseLocked ? vb::Str(error.number()) + lockedText
+                                                 : describedErrorText(error);
 }
 
 Error::Error(int number) : Error(number, standardDescription(number)) {}

@@ -57,4 +57,14 @@ inline constexpr int EngineFailure = 3000;        // any other engine failure
 // without one.
 QString standardDescription(int number);
 
+// How a failed statement is shown: "Error Número : " + number + line feed +
+// description.
+QString numberedErrorText(const Error& error);
+
+// How a failed open is shown: description + line feed + the number with its
+// sign place (" 3024"); for a locked database the number followed at once by
+// `lockedText` (" 3051- Base esta bloqueda").
+QString describedErrorText(const Error& error);
+QString openFailureText(const Error& error, const QString& lockedText);
+
 } // namespace kvr

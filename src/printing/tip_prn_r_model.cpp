@@ -1,6 +1,6 @@
 #include "tip_prn_r_model.h"
 
-#include "document_types.h"
+#include "chooser_query.h"
 #include "openers.h"
 #include "print_entry.h"
 #include "spool_registration.h"
@@ -33,23 +33,18 @@ QString TipPrnRModel::frameCaption() const {
 }
 
 void TipPrnRModel::load() {
-    QString sql =
+    const TaxpayerQuery query =
         bHistorico_
-            ? QStringLiteral("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.NORDEN, "
-                             "A.FEC_ENV, A.CONTROL, A.CORREL FROM HCAB AS A, CONT AS B")
-            : QStringLiteral("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO FROM CAB AS A, "
-                             "CONT AS B");
-    sql +=
-        QStringLiteral(" WHERE A.DOC_ID_D = B.DOC_ID_D AND A.TIP_DOC_D = 6 AND B.TIP_DOC_D = 6 AND "
-                       "A.PERIODO = ? AND A.FORMULARIO = ?");
-    db::Params params{session_.gsPeriodo, session_.gsFormulario};
-    if (fTipoUsuario(*session_.gdbBase, session_.gsUsuario) != u"0") {
-        sql += QStringLiteral(" AND B.USUARIO = ?");
-        params.push_back(session_.gsUsuario);
-    }
-    sql += bHistorico_ ? QStringLiteral(" ORDER BY A.DOC_ID_D ASC, A.FEC_ENV DESC")
-                       : QStringLiteral(" ORDER BY A.DOC_ID_D ASC");
-    list_.load(*session_.gdbBase, sql, params);
+            ? chooserQuery(session_,
+                           QStringLiteral("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, "
+                                          "A.NORDEN, A.FEC_ENV, A.CONTROL, A.CORREL FROM HCAB "
+                                          "AS A, CONT AS B"),
+                           QStringLiteral("A.DOC_ID_D ASC, A.FEC_ENV DESC"))
+            : chooserQuery(session_,
+                           QStringLiteral("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO "
+                                          "FROM CAB AS A, CONT AS B"),
+                           QStringLiteral("A.DOC_ID_D ASC"));
+    list_.load(*session_.gdbBase, query.sql, query.params);
 }
 
 void TipPrnRModel::rowChanged(int row) {
@@ -80,9 +75,7 @@ QString TipPrnRModel::prepare(int row, bool conAnexos) {
         job.gsArchivo = fRegistraSpool(*session_.gdbBase, job.gsCodReporte, 6, vb::Trim(job.gsRuc),
                                        session_.gsUsuario);
     } catch (const Error& e) {
-        messages_.show(MessageBox{QStringLiteral("Error Número : ") + QString::number(e.number()) +
-                                      u'\n' + e.description(),
-                                  caption(), Buttons::Ok, Icon::Critical, 0});
+        messages_.show(MessageBox{numberedErrorText(e), caption(), Buttons::Ok, Icon::Critical, 0});
         return {};
     }
     return pImprimeReporte(session_, messages_) ? job.gsArchivo : QString();

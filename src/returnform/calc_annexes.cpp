@@ -13,22 +13,33 @@ using boxes::read;
 
 namespace {
 
-// The stored box rows of the return between two box numbers: DET, or HDET of
-// the copy being shown in history mode. Rows come in box order.
-db::Query storedBoxes(db::Database& db, const FrmQznModel& form, int first, int last) {
+// The rows of the return in one of its tables: the working or final table,
+// or its history twin (`historyTable`) for the copy shown in history mode.
+struct ReturnRows {
+    QString sql;
+    db::Params params;
+};
+
+ReturnRows returnRows(const FrmQznModel& form, const QString& table, const QString& historyTable) {
     const FrmQznModel::Services& s = form.services();
-    QString sql = QStringLiteral("SELECT * FROM %1 WHERE DOC_ID_D=? AND TIP_DOC_D=6"
-                                 " AND PERIODO=? AND FORMULARIO=?")
-                      .arg(form.bHistorico ? QStringLiteral("HDET") : QStringLiteral("DET"));
-    db::Params params{vb::Trim(form.sRuc), s.periodo, s.formulario};
+    ReturnRows rows{QStringLiteral("SELECT * FROM %1 WHERE DOC_ID_D=? AND TIP_DOC_D=6"
+                                   " AND PERIODO=? AND FORMULARIO=?")
+                        .arg(form.bHistorico ? historyTable : table),
+                    {vb::Trim(form.sRuc), s.periodo, s.formulario}};
     if (form.bHistorico) {
-        sql += QStringLiteral(" AND Correl=?");
-        params.push_back(form.sCorrel);
+        rows.sql += QStringLiteral(" AND Correl=?");
+        rows.params.push_back(form.sCorrel);
     }
-    sql += QStringLiteral(" AND VAL(CASILLA) >= ? AND VAL(CASILLA) <= ? ORDER BY CASILLA");
-    params.push_back(first);
-    params.push_back(last);
-    return db.query(sql, params);
+    return rows;
+}
+
+// The stored box rows of the return between two box numbers, in box order.
+db::Query storedBoxes(db::Database& db, const FrmQznModel& form, int first, int last) {
+    ReturnRows rows = returnRows(form, QStringLiteral("DET"), QStringLiteral("HDET"));
+    rows.sql += QStringLiteral(" AND VAL(CASILLA) >= ? AND VAL(CASILLA) <= ? ORDER BY CASILLA");
+    rows.params.push_back(first);
+    rows.params.push_back(last);
+    return db.query(rows.sql, rows.params);
 }
 
 // The amount of a stored row as a whole number; an empty amount is 0.
@@ -45,18 +56,10 @@ int storedBoxNumber(const db::Query& q) {
 // false when the schedule has no row for the box.
 bool scheduleTotal(db::Database& db, const FrmQznModel& form, const QString& table,
                    const QString& casilla, double& total) {
-    const FrmQznModel::Services& s = form.services();
-    QString sql = QStringLiteral("SELECT * FROM %1 WHERE TIP_DOC_D=6 AND DOC_ID_D=?"
-                                 " AND PERIODO=? AND FORMULARIO=?")
-                      .arg(form.bHistorico ? QStringLiteral("H") + table : table);
-    db::Params params{vb::Trim(form.sRuc), s.periodo, s.formulario};
-    if (form.bHistorico) {
-        sql += QStringLiteral(" AND CORREL=?");
-        params.push_back(form.sCorrel);
-    }
-    sql += QStringLiteral(" AND CASILLA=? ORDER BY CLASEACT");
-    params.push_back(casilla);
-    db::Query q = db.query(sql, params);
+    ReturnRows rows = returnRows(form, table, QStringLiteral("H") + table);
+    rows.sql += QStringLiteral(" AND CASILLA=? ORDER BY CLASEACT");
+    rows.params.push_back(casilla);
+    db::Query q = db.query(rows.sql, rows.params);
     std::array<double, 10> byClass{};
     bool found = false;
     while (q.next()) {

@@ -18,11 +18,6 @@ bool inRange(int n, int from, int to) {
     return n >= from && n <= to;
 }
 
-// The plain number of a box: its leading number ("1,500" 1, "(5)" 0).
-double plainNumber(const QString& text) {
-    return vb::Val(text);
-}
-
 // A decimal number written without separators or format.
 QString plainText(double value) {
     return vb::CStr(value);
@@ -206,7 +201,7 @@ void FrmQznModel::refundOrApplicationRule() {
         }
         return;
     }
-    if (plainNumber(boxes_.text(139)) > 0 ||
+    if (boxes::rawSign(boxes_.text(139)) > 0 ||
         (boxes_.text(138) == u"0" && boxes_.text(139) == u"0")) {
         closeBox137();
         return;
@@ -249,7 +244,7 @@ void FrmQznModel::debtBoxRule() {
         closeDebtBoxes();
         return;
     }
-    if (plainNumber(boxes_.text(139)) > 0) {
+    if (boxes::rawSign(boxes_.text(139)) > 0) {
         boxes_.close(137, true);
         if (rectificationCondition()) {
             boxes_.open(141);
@@ -323,7 +318,7 @@ void FrmQznModel::rucCheck(int box) {
 
 void FrmQznModel::box291Cap() {
     const QString value = boxes_.text(291);
-    if (!value.isEmpty() && plainNumber(value) > 100) {
+    if (!value.isEmpty() && boxes::rawSign(value) > 100) {
         boxes_.setText(291, QStringLiteral("100"));
     }
 }

@@ -1,7 +1,5 @@
 #include "chooser_errors.h"
 
-#include "vb_number.h"
-
 namespace kvr {
 
 namespace {
@@ -13,12 +11,11 @@ MessageBox errorBox(const QString& text) {
 } // namespace
 
 MessageBox errorNumberBox(const Error& e) {
-    return errorBox(QStringLiteral("Error Número : ") + QString::number(e.number()) + u'\n' +
-                    e.description());
+    return errorBox(numberedErrorText(e));
 }
 
 MessageBox errorTextBox(const Error& e) {
-    return errorBox(e.description() + u'\n' + vb::Str(e.number()));
+    return errorBox(describedErrorText(e));
 }
 
 } // namespace kvr

@@ -3,16 +3,24 @@
 #include "vb_number.h"
 #include "vb_text.h"
 
+#include <optional>
+
 namespace kvr {
 
 namespace {
-
-const QString kNumero = QStringLiteral("044");
 
 // The record used when PARAM has no RUC type.
 const QString kBuiltInRuc = QStringLiteral(
     "REG. UNICO DE CONTRIBUYENTES   RUC           11 000110 01 000001000001100111011111"
     "                                           0 5 0");
+
+// The 044 record of a document type; nullopt when the type does not exist.
+std::optional<QString> typeRecord(db::Database& db, const QString& argumento) {
+    db::Query q =
+        db.query(QStringLiteral("SELECT Funcion FROM Param WHERE Numero = '044' AND Argumento = ?"),
+                 {argumento});
+    return q.next() ? std::optional<QString>(q.text(0)) : std::nullopt;
+}
 
 void fillTypes(db::Database& db, const cUtilitarios& util, ComboState& combo, int position,
                bool blankFirst, int nameStart, int nameLength) {
@@ -38,23 +46,16 @@ void fillTypes(db::Database& db, const cUtilitarios& util, ComboState& combo, in
 } // namespace
 
 QString fDescTipoDoc(db::Database& db, const QString& code, int format) {
-    db::Query q =
-        db.query(QStringLiteral("SELECT Funcion FROM Param WHERE Numero = '044' AND Argumento = ?"),
-                 {vb::Trim(code)});
-    if (!q.next()) {
+    const auto record = typeRecord(db, vb::Trim(code));
+    if (!record) {
         return {};
     }
-    return format == 1 ? vb::Mid(q.text(0), 1, 30) : vb::Mid(q.text(0), 32, 11);
+    return format == 1 ? vb::Mid(*record, 1, 30) : vb::Mid(*record, 32, 11);
 }
 
 bool fTipoDocValido(db::Database& db, const QString& code, int position) {
-    db::Query q =
-        db.query(QStringLiteral("SELECT Funcion FROM Param WHERE Numero = '044' AND Argumento = ?"),
-                 {vb::Trim(code)});
-    if (!q.next()) {
-        return false;
-    }
-    return position <= 0 || vb::Mid(q.text(0), position, 1) == u"1";
+    const auto record = typeRecord(db, vb::Trim(code));
+    return record && (position <= 0 || vb::Mid(*record, position, 1) == u"1");
 }
 
 bool fValidaNumDoc(db::Database& db, const cUtilitarios& util, const QString& code,
@@ -64,13 +65,11 @@ bool fValidaNumDoc(db::Database& db, const cUtilitarios& util, const QString& co
     }
     // The type is looked up by its numeric value: "06" reads "6", "-" reads "0".
     const QString argumento = vb::Trim(vb::Str(vb::Val(code)));
-    db::Query q =
-        db.query(QStringLiteral("SELECT Funcion FROM Param WHERE Numero = '044' AND Argumento = ?"),
-                 {argumento});
-    if (!q.next()) {
+    const auto record = typeRecord(db, argumento);
+    if (!record) {
         return false;
     }
-    const QString funcion = q.text(0);
+    const QString& funcion = *record;
     const int lenDoc = static_cast<int>(vb::Val(vb::Mid(funcion, 46, 2)));
     const int n = vb::Len(vb::Trim(number));
     const bool lengthOk = vb::Mid(funcion, 130, 1) != u"0" ? n == lenDoc : n <= lenDoc;
@@ -104,14 +103,7 @@ QString fTipoUsuario(db::Database& db, const QString& usuario) {
 }
 
 TaxpayerQuery fSqlContribuyentes(db::Database& db, const QString& usuario) {
-    QString funcion = kBuiltInRuc;
-    {
-        db::Query q = db.query(
-            QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero = '044' AND Argumento = '6'"));
-        if (q.next()) {
-            funcion = q.text(0);
-        }
-    }
+    const QString funcion = typeRecord(db, QStringLiteral("6")).value_or(kBuiltInRuc);
     TaxpayerQuery out;
     out.sql = QStringLiteral("SELECT * FROM CONT WHERE Tip_doc_d = 6");
     if (vb::Val(vb::Mid(funcion, 46, 2)) == 11 && vb::Mid(funcion, 130, 1) == u"1") {

@@ -3,7 +3,6 @@
 #include "error.h"
 #include "ini_file.h"
 #include "paths.h"
-#include "vb_number.h"
 
 #include <QDir>
 
@@ -39,11 +38,8 @@ bool pAbreBase(Session& session, Messages& messages, const QString& iniPath,
         session.gdbBase = db::Database::open(session.gsRutaBase, options);
         return true;
     } catch (const Error& e) {
-        const QString text = e.number() == err::DatabaseLocked
-                                 ? vb::Str(e.number()) + QStringLiteral("- Base esta bloqueda")
-                                 : e.description() + u'\n' + vb::Str(e.number());
-        messages.show(
-            MessageBox{text, QStringLiteral("Error de Conección"), Buttons::Ok, Icon::None, 0});
+        messages.show(MessageBox{openFailureText(e, QStringLiteral("- Base esta bloqueda")),
+                                 QStringLiteral("Error de Conección"), Buttons::Ok, Icon::None, 0});
         return false;
     }
 }
@@ -57,8 +53,7 @@ void pEjecutaSql(Session& session, Messages& messages, const QString& sql,
         if (db.inTransaction()) {
             throw;
         }
-        messages.show(MessageBox{QStringLiteral("Error Número : ") + QString::number(e.number()) +
-                                     u'\n' + e.description(),
+        messages.show(MessageBox{numberedErrorText(e),
                                  QStringLiteral("Error al Ejecutar Sentencia SQL"), Buttons::Ok,
                                  Icon::Critical, 0});
     }

@@ -7,7 +7,6 @@
 #include "return_tables.h"
 #include "seed_data.h"
 #include "sending_definitions.h"
-#include "vb_number.h"
 #include "zero_length.h"
 
 #include <algorithm>
@@ -276,10 +275,7 @@ int runUpgrade(Messages& messages, const QString& iniPath, const FailureLog& log
     try {
         db = db::Database::open(sysPath + dbName, options);
     } catch (const Error& e) {
-        const QString text =
-            e.number() == err::DatabaseLocked
-                ? vb::Str(e.number()) + QStringLiteral("- Base de datos esta bloqueda")
-                : e.description() + u'\n' + vb::Str(e.number());
+        const QString text = openFailureText(e, QStringLiteral("- Base de datos esta bloqueda"));
         log(QStringLiteral("upgrado: ") + text);
         messages.show(
             MessageBox{text, QStringLiteral("Error de Conección"), Buttons::Ok, Icon::None, 0});
@@ -290,8 +286,7 @@ int runUpgrade(Messages& messages, const QString& iniPath, const FailureLog& log
     } catch (const Error& e) {
         // A failure outside the statements (an existence test, reading the
         // table list) stops the run, as it did in the original.
-        const QString text = QStringLiteral("Error Número : ") + QString::number(e.number()) +
-                             u'\n' + e.description();
+        const QString text = numberedErrorText(e);
         log(QStringLiteral("upgrado: ") + text);
         messages.show(MessageBox{text, kFailureTitle, Buttons::Ok, Icon::Critical, 0});
         return 1;

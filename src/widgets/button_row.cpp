@@ -5,13 +5,13 @@
 
 namespace kvr {
 
-void addButtonRow(QBoxLayout* layout, QWidget* owner, const std::vector<ButtonSpec>& buttons) {
+void addButtonRow(QBoxLayout* layout, QWidget* owner, const std::vector<ButtonDef>& buttons) {
     auto* row = new QHBoxLayout; // owned by the layout it is added to
     row->addStretch();
-    for (const ButtonSpec& spec : buttons) {
-        auto* button = new QPushButton(spec.caption, owner); // owned by the dialog
-        button->setObjectName(spec.objectName);
-        QObject::connect(button, &QPushButton::clicked, owner, spec.onClick);
+    for (const ButtonDef& def : buttons) {
+        auto* button = new QPushButton(def.caption, owner); // owned by the dialog
+        button->setObjectName(def.objectName);
+        QObject::connect(button, &QPushButton::clicked, owner, def.onClick);
         row->addWidget(button);
     }
     layout->addLayout(row);

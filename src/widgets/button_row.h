@@ -10,12 +10,12 @@ class QWidget;
 namespace kvr {
 
 // A right-aligned row of push buttons under a dialog's content.
-struct ButtonSpec {
+struct ButtonDef {
     QString caption;
     QString objectName;
     std::function<void()> onClick;
 };
 
-void addButtonRow(QBoxLayout* layout, QWidget* owner, const std::vector<ButtonSpec>& buttons);
+void addButtonRow(QBoxLayout* layout, QWidget* owner, const std::vector<ButtonDef>& buttons);
 
 } // namespace kvr
