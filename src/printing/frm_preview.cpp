@@ -5,11 +5,11 @@
 #include "print_target.h"
 #include "text_file.h"
 #include "twips.h"
+#include "window_placement.h"
 
 #include <QFileInfo>
 #include <QPaintEvent>
 #include <QPrinter>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
@@ -87,7 +87,7 @@ frmPreview::frmPreview(Session& session, Messages& messages, QWidget* parent)
     scroll_ = new QScrollArea(this);
     page_ = new PreviewPageWidget(pages_, iNroHoja_, scroll_);
     page_->setObjectName(QStringLiteral("picPrevia"));
-    const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
+    const double dpi = dotsPerInch(this);
     page_->setFixedSize(twips::toPixels(kBoxWidthTwips, dpi),
                         twips::toPixels(kBoxHeightTwips, dpi));
     scroll_->setWidget(page_);

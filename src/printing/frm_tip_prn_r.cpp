@@ -2,7 +2,6 @@
 
 #include "busy_cursor.h"
 #include "frm_impx_pag.h"
-#include "twips.h"
 #include "window_placement.h"
 
 #include <QCheckBox>
@@ -12,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -95,8 +93,7 @@ void FrmTipPrnR::load() {
                     model_->rowChanged(current.row());
                 }
             });
-    const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
-    resize(twips::toPixels(bHistorico_ ? 9195 : 7000, dpi), twips::toPixels(4530, dpi));
+    resizeInTwips(this, bHistorico_ ? 9195 : 7000, 4530);
 }
 
 void FrmTipPrnR::showModal() {

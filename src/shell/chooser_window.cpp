@@ -60,4 +60,15 @@ void followCurrentRow(QTableView* grid, QueryTableModel& list, QDialog* context)
     });
 }
 
+void wireChooser(QDialog* dialog, const ChooserWidgets& widgets, QueryTableModel& list,
+                 QAbstractItemModel* shown, const std::function<void()>& accion,
+                 const std::function<void()>& salir) {
+    widgets.grid->setModel(shown);
+    widgets.grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    followCurrentRow(widgets.grid, list, dialog);
+    QObject::connect(widgets.grid, &QTableView::doubleClicked, dialog, accion);
+    QObject::connect(widgets.accion, &QPushButton::clicked, dialog, accion);
+    QObject::connect(widgets.salir, &QPushButton::clicked, dialog, salir);
+}
+
 } // namespace kvr

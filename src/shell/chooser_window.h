@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QAbstractItemModel;
+
 class QDialog;
 class QGroupBox;
 class QLabel;
@@ -30,5 +34,12 @@ ChooserWidgets buildChooserWidgets(QDialog* dialog, const QString& frameCaption,
 // Keeps the grid's current row (its model shows the list's rows one to one)
 // and the list's current row the same, both ways, while `context` lives.
 void followCurrentRow(QTableView* grid, QueryTableModel& list, QDialog* context);
+
+// Shows `shown` (the list itself or a one-to-one view of it) in the grid with
+// its second column stretched, keeps the current rows in step, and runs
+// `accion` on a double-click or the action button and `salir` on "&Salir".
+void wireChooser(QDialog* dialog, const ChooserWidgets& widgets, QueryTableModel& list,
+                 QAbstractItemModel* shown, const std::function<void()>& accion,
+                 const std::function<void()>& salir);
 
 } // namespace kvr

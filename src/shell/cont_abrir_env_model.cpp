@@ -93,7 +93,7 @@ void ContAbrirEnvModel::activar() {
 }
 
 void ContAbrirEnvModel::rowChanged(int row) {
-    if (!enabled_ || row < 0) {
+    if (!enabled_.value() || row < 0) {
         return;
     }
     panels_.pBarraEstado(vb::Trim(list_.value(row, QStringLiteral("DOC_ID_D")).toString()),
@@ -118,15 +118,6 @@ void ContAbrirEnvModel::accion() {
     }
 }
 
-void ContAbrirEnvModel::setEnabled(bool enabled) {
-    if (enabled_ != enabled) {
-        enabled_ = enabled;
-        if (enabledChanged) {
-            enabledChanged(enabled);
-        }
-    }
-}
-
 void ContAbrirEnvModel::registrar(int row) {
     const QVariantList aDatos{vb::Trim(list_.value(row, QStringLiteral("DOC_ID_D")).toString()),
                               vb::Trim(list_.value(row, QStringLiteral("NOMBRE")).toString()), true,
@@ -135,15 +126,11 @@ void ContAbrirEnvModel::registrar(int row) {
     // From the hand-over until the return form has closed, however it closes:
     // the chooser is disabled and the return form can read the current row.
     struct HandOver {
-        ContAbrirEnvModel& model;
-        explicit HandOver(ContAbrirEnvModel& m) : model(m) {
-            model.setEnabled(false);
+        DisabledScope disabled;
+        explicit HandOver(ContAbrirEnvModel& model) : disabled(model.enabled_) {
             handingOver() = &model;
         }
-        ~HandOver() {
-            handingOver() = nullptr;
-            model.setEnabled(true);
-        }
+        ~HandOver() { handingOver() = nullptr; }
         HandOver(const HandOver&) = delete;
         HandOver& operator=(const HandOver&) = delete;
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chooser_enabled.h"
 #include "detail_form.h"
 #include "messages.h"
 #include "query_table_model.h"
@@ -59,15 +60,16 @@ public:
 
     // False from the hand-over until the return form has closed; the status
     // bar follows row changes only while it is true.
-    bool enabled() const { return enabled_; }
-    std::function<void(bool)> enabledChanged;
+    bool enabled() const { return enabled_.value(); }
+    void onEnabledChanged(std::function<void(bool)> handler) {
+        enabled_.onChanged(std::move(handler));
+    }
 
 private:
     void rowChanged(int row);
     void registrar(int row);
     void eliminar(int row);
     bool listar();
-    void setEnabled(bool enabled);
 
     Session& session_;
     StatusPanels& panels_;
@@ -76,7 +78,7 @@ private:
     int giModoAlCargar_ = 0;
     QueryTableModel list_;
     int savedRow_ = 0;
-    bool enabled_ = true;
+    ChooserEnabled enabled_;
     bool gridEnabled_ = true;
 };
 

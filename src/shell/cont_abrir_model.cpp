@@ -88,7 +88,7 @@ void ContAbrirModel::pCargadatos() {
 }
 
 void ContAbrirModel::rowChanged(int row) {
-    if (!enabled_ || row < 0) {
+    if (!enabled_.value() || row < 0) {
         return;
     }
     panels_.pBarraEstado(vb::Trim(list_.value(row, QStringLiteral("DOC_ID_D")).toString()),
@@ -108,30 +108,14 @@ void ContAbrirModel::accion() {
     }
 }
 
-void ContAbrirModel::setEnabled(bool enabled) {
-    if (enabled_ != enabled) {
-        enabled_ = enabled;
-        if (enabledChanged) {
-            enabledChanged(enabled);
-        }
-    }
-}
-
 void ContAbrirModel::modificar(int row) {
     const QVariantList aDatos{vb::Trim(list_.value(row, QStringLiteral("DOC_ID_D")).toString()),
                               vb::Trim(list_.value(row, QStringLiteral("NOMBRE")).toString()),
                               false};
     // The chooser owns the modal return form: disabled while it is shown,
     // enabled again when it closes, however it closes.
-    struct Disabled {
-        ContAbrirModel& model;
-        explicit Disabled(ContAbrirModel& m) : model(m) { model.setEnabled(false); }
-        ~Disabled() { model.setEnabled(true); }
-        Disabled(const Disabled&) = delete;
-        Disabled& operator=(const Disabled&) = delete;
-    };
     try {
-        const Disabled disabled(*this);
+        const DisabledScope disabled(enabled_);
         pAbreDeclaracion(1, aDatos, registry_);
     } catch (const Error& e) {
         messages_.show(errorNumberBox(e));

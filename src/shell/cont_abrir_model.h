@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chooser_enabled.h"
 #include "detail_form.h"
 #include "messages.h"
 #include "query_table_model.h"
@@ -54,8 +55,10 @@ public:
 
     // False while the return form opened from here is shown; the status bar
     // follows row changes only while it is true.
-    bool enabled() const { return enabled_; }
-    std::function<void(bool)> enabledChanged;
+    bool enabled() const { return enabled_.value(); }
+    void onEnabledChanged(std::function<void(bool)> handler) {
+        enabled_.onChanged(std::move(handler));
+    }
 
 private:
     void rowChanged(int row);
@@ -64,7 +67,6 @@ private:
     // Loads the list; the cursor goes to the row at that position when there
     // is one. False after a failure (shown).
     bool cargar(int position);
-    void setEnabled(bool enabled);
 
     Session& session_;
     StatusPanels& panels_;
@@ -73,7 +75,7 @@ private:
     const FormRegistry& registry_;
     QueryTableModel list_;
     int savedRow_ = 0;
-    bool enabled_ = true;
+    ChooserEnabled enabled_;
 };
 
 } // namespace kvr

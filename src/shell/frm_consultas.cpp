@@ -1,13 +1,11 @@
 #include "frm_consultas.h"
 
 #include "busy_cursor.h"
-#include "twips.h"
 #include "window_placement.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -64,8 +62,7 @@ FrmConsultas::FrmConsultas(db::Database& db, const Consulta& consulta, const QSt
     salir->setObjectName(QStringLiteral("CmdSalir"));
     connect(salir, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(salir, 0, Qt::AlignRight);
-    const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
-    resize(twips::toPixels(kWidthTwips, dpi), twips::toPixels(kHeightTwips, dpi));
+    resizeInTwips(this, kWidthTwips, kHeightTwips);
 }
 
 void FrmConsultas::showEvent(QShowEvent* event) {

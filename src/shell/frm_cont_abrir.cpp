@@ -1,16 +1,10 @@
 #include "frm_cont_abrir.h"
 
 #include "busy_cursor.h"
-#include "twips.h"
 #include "window_placement.h"
 
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QIdentityProxyModel>
-#include <QPushButton>
-#include <QScreen>
 #include <QStyle>
-#include <QTableView>
 
 namespace kvr {
 
@@ -73,17 +67,12 @@ FrmContAbrir::FrmContAbrir(Session& session, StatusPanels& panels, Messages& mes
     setWindowTitle(model_.caption());
     widgets_ = buildChooserWidgets(this, ContAbrirModel::kFrameCaption, model_.prompt(),
                                    model_.actionCaption());
-    QTableView* grid = widgets_.grid;
-    grid->setModel(new EstadoPictures(model_.list(), style(), this));
-    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    followCurrentRow(grid, model_.list(), this);
-    connect(grid, &QTableView::doubleClicked, this, [this] { accion(); });
-    connect(widgets_.accion, &QPushButton::clicked, this, [this] { accion(); });
-    connect(widgets_.salir, &QPushButton::clicked, this, [this] { salir(); });
-    model_.enabledChanged = [this](bool enabled) { setEnabled(enabled); };
+    wireChooser(
+        this, widgets_, model_.list(), new EstadoPictures(model_.list(), style(), this),
+        [this] { accion(); }, [this] { salir(); });
+    model_.onEnabledChanged([this](bool enabled) { setEnabled(enabled); });
 
-    const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
-    resize(twips::toPixels(kWidthTwips, dpi), twips::toPixels(kHeightTwips, dpi));
+    resizeInTwips(this, kWidthTwips, kHeightTwips);
     model_.pCargadatos();
 }
 

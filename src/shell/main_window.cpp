@@ -7,7 +7,7 @@
 #include "frm_cont_abrir_env.h"
 #include "openers.h"
 #include "status_bar_kvr.h"
-#include "twips.h"
+#include "window_placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
@@ -151,8 +150,7 @@ void MDIFrm::buildToolbar() {
 }
 
 bool MDIFrm::load(const QString& iniPath, const db::OpenOptions& options) {
-    const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
-    resize(twips::toPixels(kWidthTwips, dpi), twips::toPixels(kHeightTwips, dpi));
+    resizeInTwips(this, kWidthTwips, kHeightTwips);
     move(0, 0);
     show(); // visible while the rest loads
     const BusyCursor hourglass;

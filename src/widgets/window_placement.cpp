@@ -2,6 +2,7 @@
 
 #include "twips.h"
 
+#include <QScreen>
 #include <QWidget>
 
 namespace kvr {
@@ -16,6 +17,16 @@ void pCentraForm(const QWidget* mainWindow, QWidget* form) {
         twips::centredOver(outer.width(), outer.height(), own.width(), own.height());
     form->move(outer.x() + static_cast<int>(centred.left),
                outer.y() + static_cast<int>(centred.top));
+}
+
+double dotsPerInch(const QWidget* widget) {
+    const QScreen* screen = widget->screen();
+    return screen ? screen->logicalDotsPerInch() : 96.0;
+}
+
+void resizeInTwips(QWidget* window, int widthTwips, int heightTwips) {
+    const double dpi = dotsPerInch(window);
+    window->resize(twips::toPixels(widthTwips, dpi), twips::toPixels(heightTwips, dpi));
 }
 
 } // namespace kvr

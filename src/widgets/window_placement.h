@@ -8,4 +8,11 @@ namespace kvr {
 // a whole number, top the exact half-difference), on outer frame sizes.
 void pCentraForm(const QWidget* mainWindow, QWidget* form);
 
+// The logical dots per inch of the screen the widget stands on (96 when it
+// has none yet).
+double dotsPerInch(const QWidget* widget);
+
+// Gives a window its laid-out size, kept in twips.
+void resizeInTwips(QWidget* window, int widthTwips, int heightTwips);
+
 } // namespace kvr
