@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 
 namespace kvr {
@@ -33,6 +36,15 @@ public:
     QString text(int n) const;
     void setText(int n, const QString& text);
     bool isEmpty(int n) const { return text(n).isEmpty(); }
+
+    // True when none of the numbered boxes holds a text.
+    template <typename Numbers> bool allEmpty(const Numbers& numbers) const {
+        return std::all_of(std::begin(numbers), std::end(numbers),
+                           [this](int n) { return isEmpty(n); });
+    }
+    bool allEmpty(std::initializer_list<int> numbers) const {
+        return allEmpty<std::initializer_list<int>>(numbers);
+    }
 
     Box& box(int n) { return boxes_[n]; }
     const Box* find(int n) const;

@@ -21,17 +21,7 @@ struct TotalLines {
 };
 
 bool allEmpty(const BoxStore& store, const TotalLines& lines) {
-    for (int box : lines.plus) {
-        if (!store.isEmpty(box)) {
-            return false;
-        }
-    }
-    for (int box : lines.minusAbs) {
-        if (!store.isEmpty(box)) {
-            return false;
-        }
-    }
-    return true;
+    return store.allEmpty(lines.plus) && store.allEmpty(lines.minusAbs);
 }
 
 double total(const BoxStore& store, const TotalLines& lines) {

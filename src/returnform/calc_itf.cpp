@@ -5,7 +5,6 @@
 #include "frm_qzn_model.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace kvr {
 
@@ -19,29 +18,26 @@ constexpr double kShareOfPayments = 0.15;
 constexpr double kItfRate = 0.08;
 constexpr double kItfTimes = 2;
 
-bool allEmpty(const BoxStore& store, std::initializer_list<int> list) {
-    for (int box : list) {
-        if (!store.isEmpty(box)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A balance of the tax debt never shows below zero.
 QString debtBalance(double v) {
     return boxes::format(v < 0 ? 0.0 : v, boxes::F2);
 }
 
+// Box `target` takes `from` less `less`: "0" when that falls below zero, and
+// empty when both are empty.
+void setDifferenceOrZero(BoxStore& store, int from, int less, int target) {
+    if (store.allEmpty({from, less})) {
+        store.setText(target, QString());
+        return;
+    }
+    const double v = read(store.text(from)) - read(store.text(less));
+    store.setText(target, v >= 0 ? boxes::format(v, boxes::F1) : QStringLiteral("0"));
+}
+
 } // namespace
 
 void FrmQznModel::Calcular157() {
-    if (allEmpty(boxes_, {155, 156})) {
-        boxes_.setText(157, QString());
-        return;
-    }
-    const double v = read(boxes_.text(155)) - read(boxes_.text(156));
-    boxes_.setText(157, v >= 0 ? boxes::format(v, boxes::F1) : QStringLiteral("0"));
+    setDifferenceOrZero(boxes_, 155, 156, 157);
 }
 
 void FrmQznModel::Calcular158() {
@@ -55,12 +51,7 @@ void FrmQznModel::Calcular158() {
 }
 
 void FrmQznModel::Calcular159() {
-    if (allEmpty(boxes_, {157, 158})) {
-        boxes_.setText(159, QString());
-        return;
-    }
-    const double v = read(boxes_.text(157)) - read(boxes_.text(158));
-    boxes_.setText(159, v >= 0 ? boxes::format(v, boxes::F1) : QStringLiteral("0"));
+    setDifferenceOrZero(boxes_, 157, 158, 159);
 }
 
 void FrmQznModel::Calcular160() {
@@ -90,7 +81,7 @@ void FrmQznModel::Calcular161() {
 }
 
 void FrmQznModel::Calcular146() {
-    if (allEmpty(boxes_, {505, 141, 144, 145})) {
+    if (boxes_.allEmpty({505, 141, 144, 145})) {
         boxes_.setText(146, QString());
         return;
     }
@@ -100,7 +91,7 @@ void FrmQznModel::Calcular146() {
 }
 
 void FrmQznModel::Calcular165() {
-    if (allEmpty(boxes_, {565, 163, 164})) {
+    if (boxes_.allEmpty({565, 163, 164})) {
         boxes_.setText(165, QString());
         return;
     }
@@ -110,7 +101,7 @@ void FrmQznModel::Calcular165() {
 }
 
 QString FrmQznModel::SaldoDeudaTrib() {
-    if (allEmpty(boxes_, {180, 181})) {
+    if (boxes_.allEmpty({180, 181})) {
         return {};
     }
     return boxes::format(read(boxes_.text(180)) + read(boxes_.text(181)), boxes::F1);

@@ -95,11 +95,7 @@ void FrmQznModel::Calcular504() {
         base = boxes_.text(113);
     }
     static const int credits[] = {123, 125, 136, 134, 126};
-    bool allEmpty = base.isEmpty();
-    for (const int n : credits) {
-        allEmpty = allEmpty && boxes_.isEmpty(n);
-    }
-    if (allEmpty) {
+    if (base.isEmpty() && boxes_.allEmpty(credits)) {
         boxes_.setText(504, QString());
         return;
     }

@@ -9,21 +9,8 @@ namespace kvr {
 
 using boxes::read;
 
-namespace {
-
-bool allEmpty(const BoxStore& store, std::initializer_list<int> numbers) {
-    for (const int n : numbers) {
-        if (!store.isEmpty(n)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
 void FrmQznModel::Calcular106y107() {
-    if (allEmpty(boxes_, {100, 103, 101, 105})) {
+    if (boxes_.allEmpty({100, 103, 101, 105})) {
         boxes_.setText(106, QString());
         boxes_.setText(107, QString());
         return;
@@ -45,7 +32,7 @@ void FrmQznModel::Calcular106y107() {
 void FrmQznModel::Calcular110y111() {
     // Taxable income: never negative. A negative result is written first and
     // then replaced by "0", so the tax follows both writes.
-    if (allEmpty(boxes_, {106, 108, 150})) {
+    if (boxes_.allEmpty({106, 108, 150})) {
         boxes_.setText(110, QString());
     } else {
         const double income = read(boxes_.text(106)) - std::fabs(read(boxes_.text(108))) -
@@ -60,7 +47,7 @@ void FrmQznModel::Calcular110y111() {
     // (kept in TxtTotalSaldo by the loss assistant's calculation) adjusted by
     // this year's loss or by what this year's income compensated. Each test
     // overrides the one before.
-    if (allEmpty(boxes_, {106, 107, 108})) {
+    if (boxes_.allEmpty({106, 107, 108})) {
         boxes_.setText(111, QString());
     } else {
         const QString& totalSaldo = controls_.text(QStringLiteral("TxtTotalSaldo"));
