@@ -2,6 +2,8 @@
 
 #include "vb_text.h"
 
+#include <algorithm>
+
 namespace kvr {
 
 namespace {
@@ -50,29 +52,37 @@ bool UbigeoModel::matches(const Row& row) const {
            (restricts(Mascara2) && fits(Mascara2, row.flags2));
 }
 
-bool UbigeoModel::offeredProvince(const Row& row) const {
-    if (matches(row)) {
-        return true;
+bool UbigeoModel::anyOffered(const std::vector<Row>& rows, const QString& code,
+                             Offered offered) const {
+    return std::any_of(rows.begin(), rows.end(), [&](const Row& row) {
+        return row.code.startsWith(code) && (this->*offered)(row);
+    });
+}
+
+std::vector<UbigeoModel::Entry> UbigeoModel::offeredUnder(const std::vector<Row>& rows,
+                                                          const QString& code,
+                                                          Offered offered) const {
+    std::vector<Entry> out;
+    if (code.isEmpty()) {
+        return out;
     }
-    for (const Row& d : districts_) {
-        if (d.code.startsWith(row.code) && offeredDistrict(d)) {
-            return true;
+    for (const Row& row : rows) {
+        if (row.code.startsWith(code) && (this->*offered)(row)) {
+            out.push_back({row.code, row.name});
         }
     }
-    return false;
+    return out;
+}
+
+bool UbigeoModel::offeredProvince(const Row& row) const {
+    return matches(row) || anyOffered(districts_, row.code, &UbigeoModel::offeredDistrict);
 }
 
 std::vector<UbigeoModel::Entry> UbigeoModel::departments() const {
     std::vector<Entry> out;
     for (const Row& dep : departments_) {
-        bool offered = false;
-        for (const Row& p : provinces_) {
-            offered = offered || (p.code.startsWith(dep.code) && offeredProvince(p));
-        }
-        for (const Row& d : districts_) {
-            offered = offered || (d.code.startsWith(dep.code) && offeredDistrict(d));
-        }
-        if (offered) {
+        if (anyOffered(provinces_, dep.code, &UbigeoModel::offeredProvince) ||
+            anyOffered(districts_, dep.code, &UbigeoModel::offeredDistrict)) {
             out.push_back({dep.code, dep.name});
         }
     }
@@ -80,23 +90,11 @@ std::vector<UbigeoModel::Entry> UbigeoModel::departments() const {
 }
 
 std::vector<UbigeoModel::Entry> UbigeoModel::provinces(const QString& department) const {
-    std::vector<Entry> out;
-    for (const Row& p : provinces_) {
-        if (!department.isEmpty() && p.code.startsWith(department) && offeredProvince(p)) {
-            out.push_back({p.code, p.name});
-        }
-    }
-    return out;
+    return offeredUnder(provinces_, department, &UbigeoModel::offeredProvince);
 }
 
 std::vector<UbigeoModel::Entry> UbigeoModel::districts(const QString& province) const {
-    std::vector<Entry> out;
-    for (const Row& d : districts_) {
-        if (!province.isEmpty() && d.code.startsWith(province) && offeredDistrict(d)) {
-            out.push_back({d.code, d.name});
-        }
-    }
-    return out;
+    return offeredUnder(districts_, province, &UbigeoModel::offeredDistrict);
 }
 
 } // namespace kvr

@@ -47,6 +47,12 @@ private:
     bool matches(const Row& row) const;
     bool offeredDistrict(const Row& row) const { return matches(row); }
     bool offeredProvince(const Row& row) const;
+    using Offered = bool (UbigeoModel::*)(const Row&) const;
+    // Whether any row under the code (its own code starting with it) is offered.
+    bool anyOffered(const std::vector<Row>& rows, const QString& code, Offered offered) const;
+    // The offered rows under the code; none for an empty code.
+    std::vector<Entry> offeredUnder(const std::vector<Row>& rows, const QString& code,
+                                    Offered offered) const;
     std::vector<Row> departments_;
     std::vector<Row> provinces_;
     std::vector<Row> districts_;
