@@ -7,6 +7,7 @@
 #include "frm_cont_abrir_env_model.h"
 #include "frm_qzn_activation.h"
 #include "frm_qzn_box_entry.h"
+#include "frm_qzn_handlers.h"
 #include "frm_qzn_help.h"
 #include "frm_qzn_layout.h"
 #include "frm_qzn_load.h"
@@ -91,9 +92,11 @@ bool showsGeneralHelp(const QString& frame) {
 FrmQZN::FrmQZN(AppServices& services, Session& session, StatusPanels& panels, QWidget* parent)
     : QDialog(parent), ReturnFormDialog(returnFormProtocol()), services_(services),
       session_(session), panels_(panels) {
-    model_ = std::make_unique<FrmQZNModel>(
-        FrmQZNModel::Services{session.connection.gdbBase.get(), &services.messages, &services.util,
-                              session.exchange.gsPeriodo, session.exchange.gsFormulario});
+    model_ = std::make_unique<FrmQZNModel>(FrmQZNModel::Services{
+        session.connection.gdbBase.get(), &services.messages, &services.util,
+        session.exchange.gsPeriodo, session.exchange.gsFormulario, session.connection.gsUsuario,
+        &session.exchange, &panels, &services.forms});
+    installFrmQZNHandlers(*model_);
     entry_ = std::make_unique<FrmQZNBoxEntry>(*model_, services.forms, services.util);
     help_ = std::make_unique<FrmQZNHelp>(*model_);
 

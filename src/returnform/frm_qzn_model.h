@@ -17,6 +17,7 @@
 
 namespace kvr {
 
+class FormRegistry;
 struct ReturnExchange;
 class StatusPanels;
 
@@ -41,6 +42,9 @@ public:
         // The main window's status bar, written when the form opens, becomes
         // active or is clicked; none in a test that does not look at it.
         StatusPanels* statusBar = nullptr;
+        // The dialogs the form's boxes and lists open (fAbreFormulario); none
+        // in a test that opens none.
+        const FormRegistry* forms = nullptr;
     };
 
     explicit FrmQZNModel(Services services);
@@ -68,6 +72,23 @@ public:
     QString sNumControl;
     bool AlgunCambio = false;
     bool bCargando = false;
+    // The key check of a new return's taxpayer: "" until one is chosen, "S"
+    // when no stored return has its key, "N" when one has.
+    QString sDeclaracionNueva;
+    // The help topic the help key opens (the page shown sets it).
+    int helpContext = 0;
+    // The button Enter presses ("" for none): the non-domiciled list's New
+    // while its page is prepared.
+    QString defaultButton;
+    // The hourglass pointer of a command that is running.
+    bool busyPointer = false;
+
+    // The interactive check of the identification data (ValidaContForm1):
+    // true when it is complete; otherwise it has shown its message, brought
+    // the identification tab to the front and asked for the focus. Until a
+    // check is installed every identification counts as complete.
+    std::function<bool(FrmQZNModel& form)> identificationCheck;
+    bool ValidaContForm1() { return !identificationCheck || identificationCheck(*this); }
 
     // Form variables the calculations keep. The stored answer texts of the
     // identification boxes as the load found them (sCasilla803, sCasilla217,

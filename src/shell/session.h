@@ -54,6 +54,20 @@ struct ReturnExchange {
     QString gsUbigeo;
     QString gsRespuesta; // the inconsistency list's answer: "A" after Aceptar
     QString gsArchivo;   // the inconsistency file of the last validation
+    // The trial-balance account the account editor opens.
+    QString gsCodCuenta;
+    // The non-domiciled beneficiary editor: the return's RUC and, for Modify,
+    // the chosen row (document type and number, name, country code, address,
+    // the amounts not subject and subject to retention, the amount retained).
+    QString gsRucDeclarante;
+    QString gsNoDomTipoDoc;
+    QString gsNoDomNumDoc;
+    QString gsNoDomBeneficiario;
+    QString gsNoDomPais;
+    QString gsNoDomDireccion;
+    QString gsNoDomSinRetencion;
+    QString gsNoDomRetencion;
+    QString gsNoDomMontoRetenido;
 };
 
 // declaro's session state, grouped by what it serves.

@@ -178,9 +178,41 @@ void ControlRegistry::setFieldText(const QString& name, const QString& text) {
         return;
     }
     f.text = text;
-    if (fieldHandler_) {
-        fieldHandler_(name);
+    raise(name, ControlEvent::Change);
+}
+
+void ControlRegistry::setHandler(const QString& name, ControlEvent event,
+                                 std::function<void()> handler) {
+    if (!definition(name)) {
+        throw UnknownControlError("the form has no control " + name.toStdString());
     }
+    handlers_[{name, event}] = std::move(handler);
+}
+
+void ControlRegistry::raise(const QString& name, ControlEvent event) {
+    const auto it = handlers_.find({name, event});
+    if (it != handlers_.end() && it->second) {
+        // A copy: the handler may install another one for the same event.
+        const std::function<void()> handler = it->second;
+        handler();
+    }
+}
+
+bool ControlRegistry::hasHandler(const QString& name, ControlEvent event) const {
+    const auto it = handlers_.find({name, event});
+    return it != handlers_.end() && it->second;
+}
+
+void ControlRegistry::setKeyFilter(const QString& name, std::function<int(int key)> filter) {
+    if (!definition(name)) {
+        throw UnknownControlError("the form has no control " + name.toStdString());
+    }
+    keyFilters_[name] = std::move(filter);
+}
+
+int ControlRegistry::filterKey(const QString& name, int key) {
+    const auto it = keyFilters_.find(name);
+    return it == keyFilters_.end() || !it->second ? key : it->second(key);
 }
 
 const ControlDef* ControlRegistry::definition(const QString& name) const {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace kvr {
@@ -119,6 +120,11 @@ struct FrameState {
     bool enabled = true;
 };
 
+// What a control does besides holding its state: a button's or a grid's
+// command, a grid's current row moving, a control taking the focus, a text
+// field's text changing.
+enum class ControlEvent { Click, DoubleClick, RowChange, GotFocus, Change };
+
 // The maker's payment-method control: how the debt is paid ("C" by cheque,
 // "E" in cash, "X" not chosen yet), the bank and cheque of a payment by
 // cheque ("XX" no bank) and the amount to pay, which the form writes.
@@ -151,11 +157,25 @@ public:
     Box& field(const QString& name);
     QString& text(const QString& name) { return field(name).text; }
     // Writes a field's text as the user's typing does: when the text really
-    // changes, the field change handler runs with the field's name.
+    // changes, the field's Change handler runs.
     void setFieldText(const QString& name, const QString& text);
-    void setFieldChangeHandler(std::function<void(const QString& name)> handler) {
-        fieldHandler_ = std::move(handler);
-    }
+
+    // The handler of an event of a declared control (an element of a control
+    // array by its own name, "cmdSocios_2"); raising an event without a
+    // handler does nothing.
+    void setHandler(const QString& name, ControlEvent event, std::function<void()> handler);
+    void raise(const QString& name, ControlEvent event);
+    bool hasHandler(const QString& name, ControlEvent event) const;
+    // The key filter of a text field: the key code to keep, 0 to drop it.
+    // A field without one keeps every key.
+    void setKeyFilter(const QString& name, std::function<int(int key)> filter);
+    int filterKey(const QString& name, int key);
+
+    // The control that is to take the focus once the rules have run ("" for
+    // none): a control's name, an option's element ("OptRectifica_1") or a
+    // box ("TxtValor_137"). The window takes it after each refresh.
+    void requestFocus(const QString& name) { focusRequest_ = name; }
+    QString takeFocusRequest() { return std::exchange(focusRequest_, QString()); }
 
     // The same controls for reading only: nothing is recorded as changed.
     const OptionPair& option(const QString& name) const;
@@ -194,7 +214,9 @@ private:
     std::map<QString, Box> fields_;
     std::set<QString> changed_;
     std::function<void()> notifier_;
-    std::function<void(const QString&)> fieldHandler_;
+    std::map<std::pair<QString, ControlEvent>, std::function<void()>> handlers_;
+    std::map<QString, std::function<int(int)>> keyFilters_;
+    QString focusRequest_;
 };
 
 } // namespace kvr

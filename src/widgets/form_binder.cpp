@@ -3,9 +3,12 @@
 #include "filtered_line_edit.h"
 #include "forma_de_pago_kvr.h"
 
+#include "query_table_model.h"
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -218,8 +221,13 @@ void FormBinder::bindControl(const ControlDef& def, QWidget* widget, int element
         break;
     case ControlKind::Tabs:
         if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+            // A tab the user chooses runs the click handler, then the tab
+            // control takes the focus.
             connect(tabs, &QTabWidget::currentChanged, this, [this, name](int index) {
-                fromUser([&] { controls_->tabs(name).select(index); });
+                fromUser([&] {
+                    controls_->tabs(name).select(index);
+                    controls_->raise(name, ControlEvent::GotFocus);
+                });
             });
         }
         break;
@@ -229,6 +237,14 @@ void FormBinder::bindControl(const ControlDef& def, QWidget* widget, int element
             connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
                 fromUser([&] { controls_->setFieldText(name, text); });
             });
+        }
+        if (auto* filtered = qobject_cast<FilteredLineEdit*>(widget);
+            filtered && !filtered->keyPress) {
+            filtered->keyPress = [this, name](int key) {
+                int kept = 0;
+                fromUser([&] { kept = controls_->filterKey(name, key); });
+                return kept;
+            };
         }
         break;
     case ControlKind::Payment:
@@ -243,11 +259,82 @@ void FormBinder::bindControl(const ControlDef& def, QWidget* widget, int element
             });
         }
         break;
+    case ControlKind::Button:
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            connect(button, &QAbstractButton::clicked, this, [this, name] {
+                fromUser([&] { controls_->raise(name, ControlEvent::Click); });
+            });
+        }
+        break;
+    case ControlKind::Grid:
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+            bindGrid(name, *view);
+        }
+        break;
     case ControlKind::Label:
     case ControlKind::Frame:
-    case ControlKind::Button:
-    case ControlKind::Grid:
-        break; // shown and enabled by the state; their commands are the window's
+        break; // shown and enabled by the state
+    }
+}
+
+void FormBinder::bindGrid(const QString& name, QAbstractItemView& view) {
+    auto* list = qobject_cast<QueryTableModel*>(view.model());
+    if (!list) {
+        return;
+    }
+    connect(&view, &QAbstractItemView::doubleClicked, this,
+            [this, name] { fromUser([&] { controls_->raise(name, ControlEvent::DoubleClick); }); });
+    // The user moves the current row: the list's current row follows, then
+    // the grid's row-change handler runs.
+    connect(view.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this, name, list](const QModelIndex& current) {
+                if (writing_ || list->currentRow() == current.row()) {
+                    return;
+                }
+                fromUser([&] {
+                    list->setCurrentRow(current.row());
+                    controls_->raise(name, ControlEvent::RowChange);
+                });
+            });
+    // The rules move it: the grid shows the row, quietly.
+    QPointer<QAbstractItemView> shown(&view);
+    connect(list, &QueryTableModel::currentRowChanged, this, [this, shown, list](int row) {
+        if (!shown || !shown->selectionModel()) {
+            return;
+        }
+        const bool wasWriting = std::exchange(writing_, true);
+        const QModelIndex index = list->index(row, 0);
+        if (index.isValid()) {
+            shown->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                                QItemSelectionModel::Rows);
+        } else {
+            shown->selectionModel()->clearCurrentIndex();
+        }
+        writing_ = wasWriting;
+    });
+}
+
+void FormBinder::focusRequested() {
+    const QString name = controls_->takeFocusRequest();
+    if (name.isEmpty()) {
+        return;
+    }
+    QWidget* target = nullptr;
+    if (name.startsWith(kBoxPrefix)) {
+        const auto it = boxWidgets_.find(name.mid(kBoxPrefix.size()).toInt());
+        target = it == boxWidgets_.end() ? nullptr : it->second.data();
+    } else if (const auto it = controlWidgets_.find(name); it != controlWidgets_.end()) {
+        target = it->second.empty() ? nullptr : it->second.front().data();
+    } else if (const int cut = name.lastIndexOf(u'_'); cut > 0) {
+        // An element of an option pair.
+        const auto pair = controlWidgets_.find(name.left(cut));
+        const auto element = static_cast<std::size_t>(name.mid(cut + 1).toInt());
+        if (pair != controlWidgets_.end() && element < pair->second.size()) {
+            target = pair->second[element].data();
+        }
+    }
+    if (target && target->isEnabled() && target->isVisible()) {
+        target->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -276,6 +363,9 @@ void FormBinder::refresh() {
         }
     }
     writing_ = false;
+    if (controls_) {
+        focusRequested();
+    }
 }
 
 void FormBinder::refreshAll() {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <map>
 
+class QAbstractItemView;
 class QWidget;
 
 namespace kvr {
@@ -18,7 +19,11 @@ namespace kvr {
 // text fields and labels to the control registry. User edits (textEdited,
 // clicks, a chosen item or tab) go to the state, which runs the form's
 // handlers; what the state then records as changed comes back to the
-// widgets with their signals blocked, and only where it differs. A window
+// widgets with their signals blocked, and only where it differs. Buttons,
+// grids (double-click, the current row moving), tab controls (a tab chosen
+// runs Click, then GotFocus) and the key filters of text fields raise the
+// registry's handlers; the control the rules ask to focus takes the focus
+// after each refresh. A window
 // builds its widgets, names them, and makes one binder; it writes no state
 // itself.
 class FormBinder : public QObject {
@@ -42,6 +47,9 @@ public:
 private:
     void bindBox(int box, QWidget* widget);
     void bindControl(const ControlDef& def, QWidget* widget, int element);
+    void bindGrid(const QString& name, QAbstractItemView& view);
+    // Gives the focus to the control the rules asked for, once written.
+    void focusRequested();
     void writeBox(int box);
     void writeControl(const QString& name);
     void scheduleRefresh();

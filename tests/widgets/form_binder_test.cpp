@@ -76,7 +76,8 @@ struct Window {
             }
         });
         controls.option("OptX").onClick = [this](int i) { clicks.push_back(i); };
-        controls.setFieldChangeHandler([this](const QString& name) { fieldChanges << name; });
+        controls.setHandler("txtField", ControlEvent::Change,
+                            [this] { fieldChanges << QStringLiteral("txtField"); });
         controls.takeChanged();
         binder = std::make_unique<FormBinder>(root, &boxes, &controls);
         root.show();
