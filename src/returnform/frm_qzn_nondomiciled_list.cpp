@@ -7,3 +7,9 @@ void FrmQZNNonDomiciledList::install(FrmQZNModel& form) {
 }
 
 } // namespace kvr
+
+namespace kvr {
+
+void FrmQZNNonDomiciledList::pCargaNoDomiciliados() {}
+
+} // namespace kvr

@@ -12,6 +12,9 @@ public:
 
     // Installs the handlers of these controls on the form's model.
     static void install(FrmQZNModel& form);
+
+    // Loads the list of the page shown (the page handler of the tabs).
+    void pCargaNoDomiciliados();
 };
 
 } // namespace kvr

@@ -366,6 +366,7 @@ void FormBinder::refresh() {
     if (controls_) {
         focusRequested();
     }
+    emit refreshed();
 }
 
 void FormBinder::refreshAll() {
