@@ -315,6 +315,9 @@ TEST(FormBinder, AGridsRowMovesDoubleClicksAndKeyFiltersReachTheirHandlers) {
     QTest::keyClicks(digits, "a1b2");
     EXPECT_EQ(digits->text(), "12");
     EXPECT_EQ(controls.text("txtDigits"), "12");
+    QTest::keyClick(digits, Qt::Key_Return); // Enter moves on, filtered or not
+    QCoreApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), digits);
 
     // A control the rules ask to focus takes the focus once written.
     controls.requestFocus("grdT");
