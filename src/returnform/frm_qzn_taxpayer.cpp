@@ -61,6 +61,10 @@ void FrmQZNTaxpayer::CmbRuc_Click() {
     FrmQZNModel& f = form();
     ControlRegistry& controls = f.controls();
     ComboState& list = controls.combo(QStringLiteral("CmbRuc"));
+    // A list left without a chosen entry names no taxpayer to check or adopt.
+    if (list.listIndex() < 0) {
+        return;
+    }
     const QString item = list.text();
     const QString name = nameOfItem(item);
     list.dropWidth = 65;

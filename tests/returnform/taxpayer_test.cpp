@@ -124,6 +124,14 @@ TEST_F(TaxpayerChoice, AFreeTaxpayerBecomesTheReturnsKey) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
+TEST_F(TaxpayerChoice, NoEntryChosenAdoptsNothing) {
+    choose(kRuc);
+    controls.combo("CmbRuc").setListIndex(-1);
+    EXPECT_EQ(form.sRuc, kRuc);
+    EXPECT_EQ(form.sDeclaracionNueva, "S");
+    EXPECT_EQ(controls.field("TxtRazon").text, "   EMPRESA UNO");
+}
+
 TEST_F(TaxpayerChoice, ATaxpayerWithAStoredReturnIsRefused) {
     insertHeader(kRuc, "A1B2C3");
     insertBox(db(), "100", "250000", kRuc);
