@@ -124,6 +124,18 @@ TEST_F(TaxpayerChoice, AFreeTaxpayerBecomesTheReturnsKey) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
+TEST_F(TaxpayerChoice, ALongNameIsCutAfter47Characters) {
+    const QString longName =
+        QStringLiteral("COMPANIA MINERA Y AGROINDUSTRIAL DEL ORIENTE PERUANO SAC");
+    ASSERT_GT(longName.size(), 47);
+    ComboState& list = controls.combo("CmbRuc");
+    list.addItem("20555555551       " + longName);
+    list.setListIndex(list.count() - 1);
+    EXPECT_EQ(controls.field("TxtRazon").text, "   " + longName.left(47));
+    EXPECT_EQ(panels.PanelRazon, longName.left(47).trimmed());
+    EXPECT_EQ(form.sRuc, "20555555551");
+}
+
 TEST_F(TaxpayerChoice, NoEntryChosenAdoptsNothing) {
     choose(kRuc);
     controls.combo("CmbRuc").setListIndex(-1);
