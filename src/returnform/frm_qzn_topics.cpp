@@ -152,12 +152,14 @@ void FrmQZNTopics::listTopicClick(const ListTopic& topic, int index) {
     if (f.bCargando) {
         return;
     }
-    if (f.list(name(topic.grid)).rowCount() > 0) {
+    QueryTableModel& list = f.list(name(topic.grid));
+    if (list.rowCount() > 0) {
         const Answer answer = f.services().messages->show(
             {name(topic.confirmation), f.caption, Buttons::YesNo, Icon::Question, 0});
-        if (answer != Answer::Yes || !deleteTopicRows(topic)) {
-            // The rows stay, so the answer goes back to Yes (whose handler
-            // opens the list again).
+        if (answer != Answer::Yes || !deleteTopicRows(topic) || list.rowCount() > 0) {
+            // The rows stay (declined, refused by the database, or not rows
+            // of this return's key), so the answer goes back to Yes, whose
+            // handler opens the list again: a No never stands over rows.
             OptionPair& pair = f.controls().option(name(topic.option));
             pair.clear();
             pair.select(1);

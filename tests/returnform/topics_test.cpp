@@ -749,6 +749,17 @@ TEST_F(TopicsOverDatabase, ARefusedDeleteKeepsTheRowsAndTheYes) {
     EXPECT_TRUE(controls.frame("cmdRegalias_0").enabled);
 }
 
+TEST_F(TopicsOverDatabase, RowsOutsideTheReturnsKeyKeepTheYes) {
+    storeListRowsAndAnswers(db());
+    ASSERT_TRUE(openStored());
+    form.sRuc = test::kOtherRuc; // the delete's key matches none of the rows shown
+    messages.script({Answer::Yes});
+    controls.option("OptMermas").select(0);
+    EXPECT_EQ(count("TMPFMBWMERMAS"), 2);
+    EXPECT_EQ(controls.option("OptMermas").value(), 1);
+    EXPECT_TRUE(controls.frame("cmdMermas_0").enabled);
+}
+
 TEST_F(TopicsOverDatabase, ReorganisationNoEmptiesItsWorkingRowsWithoutAsking) {
     insertBox(db(), "823", "1");
     insertBox(db(), "278", "12000");
