@@ -71,6 +71,11 @@ const QString kSqlErrorTitle = QStringLiteral("Error al Ejecutar Sentencia SQL")
 // The stored boxes of the donations detail, dropped by a No.
 const std::pair<int, int> kDonationBoxes[] = {{250, 264}, {510, 519}};
 
+bool isDonationRange(const std::pair<int, int>& range) {
+    return std::find(std::begin(kDonationBoxes), std::end(kDonationBoxes), range) !=
+           std::end(kDonationBoxes);
+}
+
 // The empty text of the reorganisation date.
 const QString kEmptyDate = QStringLiteral("__/__/____");
 
@@ -212,26 +217,11 @@ void FrmQZNTopics::OptIngAnual_Click(int Index) {
 
 void FrmQZNTopics::OptDonaciones_Click(int Index) {
     FrmQZNModel& f = form();
-    BoxStore& boxes = f.boxes();
-    // The stored boxes of the donations are dropped by the next save, so a
-    // later Yes takes the drop back.
-    std::vector<std::pair<int, int>> others;
-    for (const auto& range : f.droppedBoxes()) {
-        if (std::find(std::begin(kDonationBoxes), std::end(kDonationBoxes), range) ==
-            std::end(kDonationBoxes)) {
-            others.push_back(range);
-        }
-    }
     if (Index == 1) {
-        Box& box = boxes.box(227);
+        Box& box = f.boxes().box(227);
         box.color = BoxColor::Cyan;
         box.enabled = true;
-        if (others.size() != f.droppedBoxes().size()) {
-            f.clearDroppedBoxes();
-            for (const auto& [first, last] : others) {
-                f.dropStoredBoxes(first, last);
-            }
-        }
+        withdrawDonationDrop();
         return;
     }
     if (Index != 0) {
@@ -239,12 +229,30 @@ void FrmQZNTopics::OptDonaciones_Click(int Index) {
     }
     closeBox(227);
     // Nothing is deleted at once: an opening and a sent copy write nothing,
-    // and the rows go only when the return is saved with this answer.
-    if (f.bCargando || f.bHistorico || others.size() != f.droppedBoxes().size()) {
+    // and the stored boxes go only when the return is saved with this answer.
+    const auto& dropped = f.droppedBoxes();
+    if (f.bCargando || f.bHistorico ||
+        std::any_of(dropped.begin(), dropped.end(), isDonationRange)) {
         return;
     }
     for (const auto& [first, last] : kDonationBoxes) {
         f.dropStoredBoxes(first, last);
+    }
+}
+
+// A Yes after a No keeps the stored donation boxes: the drop is taken back,
+// any other answer's drop stays.
+void FrmQZNTopics::withdrawDonationDrop() {
+    FrmQZNModel& f = form();
+    const std::vector<std::pair<int, int>> dropped = f.droppedBoxes();
+    if (std::none_of(dropped.begin(), dropped.end(), isDonationRange)) {
+        return;
+    }
+    f.clearDroppedBoxes();
+    for (const auto& range : dropped) {
+        if (!isDonationRange(range)) {
+            f.dropStoredBoxes(range.first, range.second);
+        }
     }
 }
 

@@ -59,6 +59,7 @@ private:
     // Closes a box a No switches off: disabled, grey and, outside an
     // opening, emptied.
     void closeBox(int box);
+    void withdrawDonationDrop();
     void setPairEnabled(const QString& pair, bool enabled);
     void setLabelEnabled(const QString& label, bool enabled);
     void lockBenefitQuestion();
