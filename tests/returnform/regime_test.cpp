@@ -162,6 +162,12 @@ TEST(Regime, AnswersGiveTheRateTheBoxesAndTheAmazonTab) {
              w.answer("OptConvEstab", 1);
              w.answer("OptConvEstab", 0); },
          "30", "3,000", Tax::Typeable, {}, {201, 224}, Tab::Open},
+        {"agreements, then No, then benefit Yes: no Otros box before a benefit is chosen",
+         [](RegimeWorld& w) {
+             w.answer("OptConvEstab", 1);
+             w.answer("OptConvEstab", 0);
+             w.answer("OptBeneficiosTrib", 1); },
+         "30", "3,000", Tax::Typeable, {}, {201, 224}, Tab::Open},
         {"agreements, then No, then benefit 1: box 201 stays closed", [](RegimeWorld& w) {
              w.answer("OptConvEstab", 1);
              w.answer("OptConvEstab", 0);
