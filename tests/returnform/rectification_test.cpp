@@ -149,6 +149,11 @@ TEST(Rectification, TabsAndDebtFollowTheAnswerAndTheTaxesCovered) {
         c.answers(w);
         EXPECT_EQ(w.shown("SSTab1", 7), c.mainTabs);
         EXPECT_EQ(w.shown("SSTab2", 6), c.identificationTabs);
+        // Only whether a tab is shown changes; whether it can be chosen is
+        // the other questions' to decide.
+        for (int tab = 0; tab < 7; ++tab) {
+            EXPECT_TRUE(std::as_const(w.controls).tabs("SSTab1").isEnabled(tab)) << tab;
+        }
         for (const int n : {141, 144, 145, 180}) {
             const Box& b = std::as_const(w.boxes).box(n);
             EXPECT_EQ(b.enabled, c.debtOpen) << "box " << n;
