@@ -2,17 +2,74 @@
 
 #include "frm_qzn_part.h"
 
+#include <QString>
+#include <initializer_list>
+
 namespace kvr {
 
 // The tax regime questions: domicile, non-taxable, exonerated, tax benefits
 // and stability agreements with their legal bases, which set the rate of
 // box 113 and open or close the topics they govern.
+//
+// Each question is a Yes/No pair (element 1 "Si", element 0 "No"); its
+// handler acts on the Index alone, so other handlers apply a "No" by calling
+// it with 0. The answers are kept as the stored answer texts of their boxes
+// (807 domicile, 217 non-taxable, 803 exonerated, 804 agreements), which the
+// rate of box 113 reads together with the selected options.
 class FrmQZNRegime : public FrmQZNPart {
 public:
     using FrmQZNPart::FrmQZNPart;
 
     // Installs the handlers of these controls on the form's model.
     static void install(FrmQZNModel& form);
+
+    void OptDomiciliado_Click(int Index);
+    void OptInafectacion_Click(int Index);
+    void OptTipoCont_Click(int Index);
+    void OptBeneficiosTrib_Click(int Index);
+    void OptConvEstab_Click(int Index);
+    void cboBaseLegalInafecta_Click();
+    void cboBaseLegalExonera_Click();
+    void cboBaseLegalExonera_Change();
+    void cboBeneficiosTrib_Click();
+    void cboBeneficiosTrib_Change();
+
+private:
+    OptionPair& pair(const char* name);
+    // Both options of a pair enabled or disabled.
+    void unlockPair(const char* name);
+    void lockPair(const char* name);
+    // No option selected. A regime question left without an answer no longer
+    // holds its former answer either: its answer text is cleared, so the rate
+    // of box 113 follows the answers the form shows.
+    void deselect(const char* name);
+    // Selects an option from code, which runs its handler when it was not
+    // selected yet.
+    void select(const char* name, int index);
+    // Runs the handler of a question of another part of the form.
+    void applyAnswer(const char* name, int index);
+
+    void enableLabel(int index, bool enabled);
+    void enableFrame(const char* name, bool enabled);
+    void enableLabels(std::initializer_list<int> indexes, bool enabled);
+    void openCombo(const char* name);
+    // Disabled with no item selected; its click handler runs when the
+    // selection changes.
+    void closeCombo(const char* name);
+    // The code of the item chosen in a list ("" for none or the blank item).
+    QString chosenCode(const char* name) const;
+
+    void openTab(const char* tabs, int tab);
+    void withdrawTab(const char* tabs, int tab);
+    // Domiciled, and each question given answered "No".
+    bool amazonCondition(std::initializer_list<const char*> questions);
+    void openAmazonTabWhen(std::initializer_list<const char*> questions);
+    // While an agreement holds the tax is the user's to type: box 113 is
+    // emptied (not while a return is being opened).
+    void clear113ForAgreement();
+    // The tax of box 113 for the answers; the opening leaves box 113 alone
+    // and sets it once the answers are all restored.
+    void recalculateTax();
 };
 
 } // namespace kvr
