@@ -445,7 +445,6 @@ TEST_F(Lists, AYesDeletesExactlyTheCurrentRow) {
         {"cmdSocios", {"1|1|1", "3|3|3"}},
         {"cmdAlquileres", {"1|1", "3|3"}},
         {"cmdMermas", {"1|1|1|1", "3|3|3|3"}},
-        // The justice of the peace is kept only for a destruction before one (2).
         {"cmdDesmedros", {"1|1|1|1", "3|3|3|3"}},
         {"cmdRegalias", {"1|1|2006-03-01", "3|3|2006-03-03"}},
         {"cmdPerdidasExtraord", {"1", "3"}},
@@ -672,6 +671,20 @@ TEST_F(Lists, DoubleClickModifiesWhileTheReturnIsEdited) {
     form.controls().raise("grdDistribucion", ControlEvent::DoubleClick);
     EXPECT_EQ(log.shown, 0);
     EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(Lists, TheButtonsPassASentCopyOnToTheDialog) {
+    insertFamilyRow(db(), "HFMBWALQUILER", kRuc, 4, {}, "001");
+    form.iAccion = 1;
+    form.sRuc = kRuc;
+    form.sRazon = QStringLiteral("EMPRESA UNO");
+    form.bHistorico = true;
+    form.sCorrel = QStringLiteral("001");
+    form.sNumControl = QStringLiteral("1234567890");
+    ASSERT_TRUE(loader.load(QStringLiteral("0")));
+    form.controls().raise("cmdAlquileres_1", ControlEvent::Click);
+    EXPECT_EQ(members(), (QStringList{"sRuc=20100070970", "iAccion=2", "bHistorico=true",
+                                      "sCorrel=001", "sTipoDoc=4", "sNumDoc=4"}));
 }
 
 TEST_F(Lists, MovingInTheDistributionOrVehicleGridMarksTheReturnChanged) {
