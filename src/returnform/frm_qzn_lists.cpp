@@ -1,9 +1,586 @@
 #include "frm_qzn_lists.h"
 
+#include "command.h"
+#include "db_types.h"
+#include "form_dispatcher.h"
+#include "utilitarios.h"
+#include "vb_number.h"
+#include "vb_text.h"
+
+#include <QDate>
+#include <array>
+#include <optional>
+#include <vector>
+
 namespace kvr {
 
+namespace {
+
+// How Modify finds out that the list has no row to hand over.
+enum class ModifyCheck {
+    NullField,        // the named field of the current row is Null: nothing happens
+    NoCurrentRecord,  // no current row: the pointer back to normal, nothing else
+    PartnersMessage,  // no row: a message box titled with the form's caption
+    DataAndSelection, // no row, or an empty first column: the helper object's message
+};
+
+// A key column of the delete: the column and how its value is bound.
+struct KeyColumn {
+    const char* field;
+    bool date = false;     // bound as a date, whatever text the row holds
+    bool nullable = false; // not part of the table's key: a Null matches a Null
+};
+
+} // namespace
+
+// One list: its buttons, grid and working table, the dialog it opens with the
+// fields it hands over on Modify, the columns its delete binds, its tests,
+// its question and, for two lists, its import.
+struct DetailList {
+    const char* buttons;
+    const char* grid;
+    const char* table;
+    const char* dialog;
+    // The kind of financial operation handed over first ("1", "2"), and fixed
+    // in the delete; nullptr for the other lists.
+    const char* kind;
+    std::vector<const char*> handOver;
+    std::vector<KeyColumn> deleteKey;
+    ModifyCheck modifyCheck;
+    const char* modifyField; // ModifyCheck::NullField
+    // Delete on an empty list: the message; nullptr where the selection test alone applies.
+    const char* emptyDeleteMessage;
+    const char* question;
+    Icon questionIcon;
+    int questionDefault;   // 0 Yes, 1 No
+    const char* importKey; // nullptr: no Import button
+    int importMode;
+    // Profit distribution and vehicles: a No answer makes the first row
+    // current, and Modify keeps the current row's place.
+    bool placesRow;
+};
+
+namespace {
+
+const char* const kDeleteQuestionRetention = "¿ Esta seguro de eliminar el registro ? ";
+
+const DetailList kPartners{"cmdSocios",
+                           "grdPricipalesSocios",
+                           "TMPFMBWSOCIOS",
+                           "frmDetalleSocios",
+                           nullptr,
+                           {"tipo_socio", "tipo_doc_socio", "nro_doc_socio"},
+                           {{"tipo_socio"}, {"tipo_doc_socio"}, {"nro_doc_socio"}},
+                           ModifyCheck::PartnersMessage,
+                           nullptr,
+                           nullptr,
+                           "Desea eliminar los datos del socio ?",
+                           Icon::Question,
+                           1,
+                           "frmImportarSocios",
+                           1,
+                           false};
+
+const DetailList kRentals{"cmdAlquileres",
+                          "grdAlquileres",
+                          "TMPFMBWALQUILER",
+                          "frmDetalleAlquileres",
+                          nullptr,
+                          {"tipo_doc", "nro_doc"},
+                          {{"tipo_doc"}, {"nro_doc"}},
+                          ModifyCheck::NullField,
+                          "tipo_doc",
+                          "No existen registros para eliminar.",
+                          "Desea eliminar los datos del alquiler ?",
+                          Icon::Question,
+                          1,
+                          nullptr,
+                          0,
+                          false};
+
+const DetailList kShrinkage{
+    "cmdMermas",
+    "grdMermas",
+    "TMPFMBWMERMAS",
+    "frmDetalleMermas",
+    nullptr,
+    {"ind_inf_tecnico", "num_inf_tecnico", "tip_documento", "num_documento"},
+    {{"ind_inf_tecnico"}, {"num_inf_tecnico"}, {"tip_documento"}, {"num_documento"}},
+    ModifyCheck::NullField,
+    "tip_documento",
+    nullptr,
+    "Desea eliminar los datos de la merma ?",
+    Icon::Question,
+    1,
+    nullptr,
+    0,
+    false};
+
+// The write-off's own number is part of the delete, so a row that shares
+// every other key column with another one goes alone.
+const DetailList kWriteOffs{
+    "cmdDesmedros",
+    "grdDesmedros",
+    "TMPFMBWDESMEDROS",
+    "frmDetalleDesmedros",
+    nullptr,
+    {"ind_destruccion", "tip_documento", "num_documento", "id_juzg_paz", "num_corr_desm"},
+    {{"ind_destruccion"}, {"tip_documento"}, {"num_documento"}, {"id_juzg_paz"}, {"num_corr_desm"}},
+    ModifyCheck::NullField,
+    "tip_documento",
+    nullptr,
+    "Desea eliminar los datos del desmedro ?",
+    Icon::Question,
+    1,
+    nullptr,
+    0,
+    false};
+
+const DetailList kRoyalties{"cmdRegalias",
+                            "grdRegalias",
+                            "TMPFMBWREGALIAS",
+                            "frmDetalleRegalias",
+                            nullptr,
+                            {"tip_documento", "num_documento", "fec_contrato"},
+                            {{"tip_documento"}, {"num_documento"}, {"fec_contrato", true}},
+                            ModifyCheck::NullField,
+                            "tip_documento",
+                            nullptr,
+                            "Desea eliminar los datos de la regalía ?",
+                            Icon::Question,
+                            1,
+                            nullptr,
+                            0,
+                            false};
+
+const DetailList kExtraordinaryLosses{"cmdPerdidasExtraord",
+                                      "grdPerdidasExtraord",
+                                      "TMPFMBWPEREXTRA",
+                                      "frmPerdidasExtraord",
+                                      nullptr,
+                                      {"num_corr_perd"},
+                                      {{"num_corr_perd"}},
+                                      ModifyCheck::NullField,
+                                      "num_corr_perd",
+                                      nullptr,
+                                      "Desea eliminar los datos de la pérdida extraordinaria ?",
+                                      Icon::Question,
+                                      1,
+                                      nullptr,
+                                      0,
+                                      false};
+
+// The two financial-operations lists share one working table; each delete
+// fixes its own kind, so it never reaches a row of the other list.
+const std::vector<KeyColumn> kOperationKey{
+    {"correl_cont"}, {"tip_documento", false, true}, {"num_documento", false, true}};
+
+const DetailList kOperationsAdministered{"cmdOperAdminis",
+                                         "grdOperAdministradas",
+                                         "TMPFMBWOPERFIN",
+                                         "frmOperacFinancieras",
+                                         "1",
+                                         {"correl_cont", "tip_documento", "num_documento"},
+                                         kOperationKey,
+                                         ModifyCheck::NullField,
+                                         "correl_cont",
+                                         nullptr,
+                                         "Desea eliminar los datos de la operacion ?",
+                                         Icon::Question,
+                                         1,
+                                         nullptr,
+                                         0,
+                                         false};
+
+const DetailList kOperationsAdministering{"cmdAdministradorOper",
+                                          "grdAdmistOperaciones",
+                                          "TMPFMBWOPERFIN",
+                                          "frmOperacFinancieras",
+                                          "2",
+                                          {"correl_cont", "tip_documento", "num_documento"},
+                                          kOperationKey,
+                                          ModifyCheck::NoCurrentRecord,
+                                          nullptr,
+                                          nullptr,
+                                          "Desea eliminar los datos de la operacion ?",
+                                          Icon::Question,
+                                          1,
+                                          nullptr,
+                                          0,
+                                          false};
+
+const DetailList kDistribution{"cmdDistribucion",
+                               "grdDistribucion",
+                               "TMPFQZNREDUIT",
+                               "frmRetDistribucionUtil",
+                               nullptr,
+                               {"tipo_doc", "nro_doc", "num_correlativo"},
+                               {{"tipo_doc"}, {"nro_doc"}, {"num_correlativo"}},
+                               ModifyCheck::DataAndSelection,
+                               nullptr,
+                               "No existen datos para eliminar.",
+                               kDeleteQuestionRetention,
+                               Icon::None,
+                               0,
+                               "frmImportarU41",
+                               0,
+                               true};
+
+const DetailList kVehicles{"cmdVehiculos",
+                           "grdVehiculos",
+                           "TMPFMBWVEHIC",
+                           "frmDetVehiculos",
+                           nullptr,
+                           {"cod_categ", "des_placa"},
+                           {{"cod_categ"}, {"des_placa"}},
+                           ModifyCheck::DataAndSelection,
+                           nullptr,
+                           "No existen datos para eliminar.",
+                           kDeleteQuestionRetention,
+                           Icon::Question,
+                           0,
+                           nullptr,
+                           0,
+                           true};
+
+using ClickHandler = void (FrmQZNLists::*)(int);
+
+struct Installed {
+    const DetailList* list;
+    ClickHandler handler;
+};
+
+const std::array<Installed, 10> kLists{{
+    {&kPartners, &FrmQZNLists::cmdSocios_Click},
+    {&kRentals, &FrmQZNLists::cmdAlquileres_Click},
+    {&kShrinkage, &FrmQZNLists::cmdMermas_Click},
+    {&kWriteOffs, &FrmQZNLists::cmdDesmedros_Click},
+    {&kRoyalties, &FrmQZNLists::cmdRegalias_Click},
+    {&kExtraordinaryLosses, &FrmQZNLists::cmdPerdidasExtraord_Click},
+    {&kOperationsAdministered, &FrmQZNLists::cmdOperAdminis_Click},
+    {&kOperationsAdministering, &FrmQZNLists::cmdAdministradorOper_Click},
+    {&kDistribution, &FrmQZNLists::cmdDistribucion_Click},
+    {&kVehicles, &FrmQZNLists::cmdVehiculos_Click},
+}};
+
+QString text(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// A date as the row holds it: a day without its time, or nothing when the
+// stored value is no date.
+std::optional<QDate> dateOf(const QVariant& stored) {
+    if (stored.typeId() == QMetaType::QDate) {
+        return stored.toDate();
+    }
+    if (const auto moment = db::parseDateTime(stored.toString())) {
+        return moment->date();
+    }
+    return std::nullopt;
+}
+
+// A value of the current row as the dialogs take it: dates as dd/mm/yyyy,
+// everything else as its text ("" for Null).
+QString handOverText(const QVariant& stored, bool date) {
+    if (stored.isNull()) {
+        return {};
+    }
+    if (date) {
+        if (const auto day = dateOf(stored)) {
+            return db::dayMonthYear(*day);
+        }
+    }
+    return stored.toString();
+}
+
+bool isDateField(const DetailList& def, const char* field) {
+    for (const KeyColumn& key : def.deleteKey) {
+        if (key.date && qstrcmp(key.field, field) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const QString kSqlErrorTitle = QStringLiteral("Error al Ejecutar Sentencia SQL");
+
+} // namespace
+
 void FrmQZNLists::install(FrmQZNModel& form) {
-    static_cast<void>(form);
+    ControlRegistry& controls = form.controls();
+    for (const Installed& entry : kLists) {
+        const int last = entry.list->importKey ? 3 : 2;
+        for (int index = 0; index <= last; ++index) {
+            const ClickHandler handler = entry.handler;
+            controls.setHandler(text(entry.list->buttons) + u'_' + QString::number(index),
+                                ControlEvent::Click,
+                                [&form, handler, index] { (FrmQZNLists(form).*handler)(index); });
+        }
+    }
+    controls.setHandler(QStringLiteral("grdDistribucion"), ControlEvent::DoubleClick,
+                        [&form] { FrmQZNLists(form).grdDistribucion_DblClick(); });
+    controls.setHandler(QStringLiteral("grdVehiculos"), ControlEvent::DoubleClick,
+                        [&form] { FrmQZNLists(form).grdVehiculos_DblClick(); });
+    controls.setHandler(QStringLiteral("grdDistribucion"), ControlEvent::RowChange,
+                        [&form] { FrmQZNLists(form).grdDistribucion_RowColChange(); });
+    controls.setHandler(QStringLiteral("grdVehiculos"), ControlEvent::RowChange,
+                        [&form] { FrmQZNLists(form).grdVehiculos_RowColChange(); });
+}
+
+void FrmQZNLists::cmdSocios_Click(int Index) {
+    click(kPartners, Index);
+}
+void FrmQZNLists::cmdAlquileres_Click(int Index) {
+    click(kRentals, Index);
+}
+void FrmQZNLists::cmdMermas_Click(int Index) {
+    click(kShrinkage, Index);
+}
+void FrmQZNLists::cmdDesmedros_Click(int Index) {
+    click(kWriteOffs, Index);
+}
+void FrmQZNLists::cmdRegalias_Click(int Index) {
+    click(kRoyalties, Index);
+}
+void FrmQZNLists::cmdPerdidasExtraord_Click(int Index) {
+    click(kExtraordinaryLosses, Index);
+}
+void FrmQZNLists::cmdOperAdminis_Click(int Index) {
+    click(kOperationsAdministered, Index);
+}
+void FrmQZNLists::cmdAdministradorOper_Click(int Index) {
+    click(kOperationsAdministering, Index);
+}
+void FrmQZNLists::cmdDistribucion_Click(int Index) {
+    click(kDistribution, Index);
+}
+void FrmQZNLists::cmdVehiculos_Click(int Index) {
+    click(kVehicles, Index);
+}
+
+void FrmQZNLists::grdDistribucion_DblClick() {
+    if (!form().bHistorico) {
+        modificar(kDistribution);
+    }
+}
+
+void FrmQZNLists::grdVehiculos_DblClick() {
+    if (!form().bHistorico) {
+        modificar(kVehicles);
+    }
+}
+
+void FrmQZNLists::grdDistribucion_RowColChange() {
+    form().AlgunCambio = true;
+}
+
+void FrmQZNLists::grdVehiculos_RowColChange() {
+    form().AlgunCambio = true;
+}
+
+QString FrmQZNLists::listRuc() const {
+    const ControlRegistry& controls = form().controls();
+    if (form().iAccion == 0) {
+        return vb::Trim(vb::Left(controls.combo(QStringLiteral("CmbRuc")).text(), 11));
+    }
+    return controls.field(QStringLiteral("txtNumRUC")).text;
+}
+
+void FrmQZNLists::click(const DetailList& def, int index) {
+    switch (index) {
+    case 0:
+        nuevo(def);
+        break;
+    case 1:
+        modificar(def);
+        break;
+    case 2:
+        eliminar(def);
+        break;
+    case 3:
+        if (def.importKey) {
+            importar(def);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmQZNLists::nuevo(const DetailList& def) {
+    QueryTableModel& list = form().list(text(def.grid));
+    // At most 100 partners: the user is told, no dialog opens, the list is read again.
+    if (&def == &kPartners && list.rowCount() >= 100) {
+        form().services().messages->show(
+            {QStringLiteral(" Solo deben registrarse los 100 principales socios. Estan "
+                            "registrados ") +
+                 vb::Str(list.rowCount()),
+             form().caption, Buttons::Ok, Icon::Critical, 0});
+        refresh(def);
+        return;
+    }
+    QVariantList values;
+    if (def.kind) {
+        values << text(def.kind);
+    }
+    for (std::size_t i = 0; i < def.handOver.size(); ++i) {
+        values << QString();
+    }
+    openDialog(text(def.dialog), 1, values);
+    refresh(def);
+}
+
+void FrmQZNLists::modificar(const DetailList& def) {
+    QueryTableModel& list = form().list(text(def.grid));
+    const int row = list.currentRow();
+    switch (def.modifyCheck) {
+    case ModifyCheck::NullField:
+        if (row < 0 || list.value(row, text(def.modifyField)).isNull()) {
+            return;
+        }
+        break;
+    case ModifyCheck::NoCurrentRecord:
+        if (row < 0) {
+            form().busyPointer = false;
+            return;
+        }
+        break;
+    case ModifyCheck::PartnersMessage:
+        // A list with rows but none current has nothing to modify either.
+        if (list.rowCount() == 0 || row < 0) {
+            form().services().messages->show(
+                {QStringLiteral(" No existen registros para modificar"), form().caption,
+                 Buttons::Ok, Icon::Critical, 0});
+            return;
+        }
+        break;
+    case ModifyCheck::DataAndSelection:
+        if (list.rowCount() < 1) {
+            showError(QStringLiteral("No existen datos para modificar."));
+            return;
+        }
+        if (firstColumnText(def).isEmpty()) {
+            showError(QStringLiteral("Tiene que seleccionar el registro a modificar."));
+            return;
+        }
+        break;
+    }
+    QVariantList values;
+    if (def.kind) {
+        values << text(def.kind);
+    }
+    for (const char* field : def.handOver) {
+        values << handOverText(list.value(row, text(field)), isDateField(def, field));
+    }
+    openDialog(text(def.dialog), 2, values);
+    refresh(def, def.placesRow ? row : 0);
+}
+
+void FrmQZNLists::eliminar(const DetailList& def) {
+    QueryTableModel& list = form().list(text(def.grid));
+    if (def.emptyDeleteMessage && list.rowCount() < 1) {
+        showError(text(def.emptyDeleteMessage));
+        return;
+    }
+    if (firstColumnText(def).isEmpty()) {
+        showError(QStringLiteral("Tiene que seleccionar registro a eliminar."));
+        return;
+    }
+    const Answer answer =
+        form().services().messages->show({text(def.question), form().caption, Buttons::YesNo,
+                                          def.questionIcon, def.questionDefault});
+    if (answer != Answer::Yes) {
+        form().busyPointer = false;
+        if (def.placesRow && list.rowCount() > 0) {
+            list.setCurrentRow(0);
+        }
+        return;
+    }
+
+    // The current row alone: the return's key, then the row's own key values,
+    // each bound.
+    const int row = list.currentRow();
+    QString sql = QStringLiteral("DELETE FROM %1 WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND "
+                                 "PERIODO = ? AND FORMULARIO = ?")
+                      .arg(text(def.table));
+    db::Params params{listRuc(), form().services().periodo, form().services().formulario};
+    if (def.kind) {
+        sql += QStringLiteral(" AND ind_tipo_oper = ?");
+        params.push_back(QString::fromLatin1(def.kind).toInt());
+    }
+    for (const KeyColumn& key : def.deleteKey) {
+        sql += QStringLiteral(" AND %1 %2 ?")
+                   .arg(text(key.field), key.nullable ? QStringLiteral("IS") : QStringLiteral("="));
+        const QVariant stored = list.value(row, text(key.field));
+        std::optional<QDate> day;
+        if (key.date) {
+            day = dateOf(stored);
+        }
+        params.push_back(day ? QVariant(*day) : stored);
+    }
+    if (db::Database* db = form().services().db) {
+        runCommand(*db, *form().services().messages, kSqlErrorTitle,
+                   [&] { db->execute(sql, params); });
+    }
+    // Also after a refused statement: the list shows the rows still there.
+    refresh(def);
+}
+
+void FrmQZNLists::importar(const DetailList& def) {
+    QueryTableModel& list = form().list(text(def.grid));
+    // The partners' import counts on from the rows listed, up to 100 in all.
+    const QVariantList values{&def == &kPartners ? QString::number(list.rowCount()) : QString()};
+    openDialog(text(def.importKey), def.importMode, values);
+    refresh(def);
+}
+
+void FrmQZNLists::openDialog(const QString& key, int mode, const QVariantList& values) {
+    const FrmQZNModel::Services& services = form().services();
+    if (!services.forms) {
+        return;
+    }
+    cUtilitarios spare{*services.messages};
+    const cUtilitarios& util = services.util ? *services.util : spare;
+    fAbreFormulario(listRuc(), mode, key, QString(), QString(), form().bHistorico, form().sCorrel,
+                    values, util, *services.forms);
+}
+
+void FrmQZNLists::refresh(const DetailList& def, int position) {
+    db::Database* db = form().services().db;
+    if (!db) {
+        return;
+    }
+    QueryTableModel& list = form().list(text(def.grid));
+    if (&def == &kVehicles && form().iAccion == 0) {
+        // A new return's taxpayer is chosen after the opening: the list
+        // follows the one chosen now.
+        list.load(*db,
+                  QStringLiteral("SELECT * FROM TMPFMBWVEHIC WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? "
+                                 "AND PERIODO = ? AND FORMULARIO = ? ORDER BY cod_categ, "
+                                 "des_placa"),
+                  {listRuc(), form().services().periodo, form().services().formulario});
+    } else {
+        list.refresh(*db);
+    }
+    if (position > 0 && position < list.rowCount()) {
+        list.setCurrentRow(position);
+    }
+}
+
+QString FrmQZNLists::firstColumnText(const DetailList& def) {
+    QueryTableModel& list = form().list(text(def.grid));
+    const int row = list.currentRow();
+    if (row < 0 || list.columnCount() == 0) {
+        return {};
+    }
+    // The stored value: a code that its value list does not name still counts.
+    const QVariant stored = list.value(row, list.column(0).field);
+    return stored.isNull() ? QString() : stored.toString();
+}
+
+void FrmQZNLists::showError(const QString& message) {
+    cUtilitarios util{*form().services().messages};
+    util.MuestraMensaje(message, QStringLiteral("Error"), 1, 1, 1);
 }
 
 } // namespace kvr

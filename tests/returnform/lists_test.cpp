@@ -1,1 +1,752 @@
+// The ten detail lists on the return form: what New, Modify and Import hand
+// to their dialogs, the tests and messages before Modify and Delete, the
+// question before a delete and the one row it removes, and the refresh and
+// the current row afterwards.
+#include "frm_qzn_handlers.h"
+#include "frm_qzn_lists.h"
+#include "opening_fixture.h"
+#include "recording_form.h"
+
 #include <gtest/gtest.h>
+#include <utility>
+
+using namespace kvr;
+using kvr::test::insertFamilyRow;
+using kvr::test::kOtherRuc;
+using kvr::test::kRuc;
+
+namespace {
+
+const QString kCaption =
+    QStringLiteral("QZN Declaración Pago Anual Impuesto a la Renta 2006 3ra. Categoría e ITF");
+
+// One list as the tests drive it: its buttons, grid, dialog key, final
+// table and the key columns that tell its rows apart.
+struct ListCase {
+    const char* buttons;
+    const char* grid;
+    const char* dialog;
+    const char* table;
+    const char* key;
+    const char* kind = nullptr; // the financial operations: the kind of the list's rows
+};
+
+const std::vector<ListCase> kCases{
+    {"cmdSocios", "grdPricipalesSocios", "frmDetalleSocios", "FMBWSOCIOS",
+     "tipo_socio, tipo_doc_socio, nro_doc_socio"},
+    {"cmdAlquileres", "grdAlquileres", "frmDetalleAlquileres", "FMBWALQUILER", "tipo_doc, nro_doc"},
+    {"cmdMermas", "grdMermas", "frmDetalleMermas", "FMBWMERMAS",
+     "ind_inf_tecnico, num_inf_tecnico, tip_documento, num_documento"},
+    {"cmdDesmedros", "grdDesmedros", "frmDetalleDesmedros", "FMBWDESMEDROS",
+     "num_corr_desm, ind_destruccion, tip_documento, num_documento"},
+    {"cmdRegalias", "grdRegalias", "frmDetalleRegalias", "FMBWREGALIAS",
+     "tip_documento, num_documento, fec_contrato"},
+    {"cmdPerdidasExtraord", "grdPerdidasExtraord", "frmPerdidasExtraord", "FMBWPEREXTRA",
+     "num_corr_perd"},
+    {"cmdOperAdminis", "grdOperAdministradas", "frmOperacFinancieras", "FMBWOPERFIN",
+     "ind_tipo_oper, correl_cont", "1"},
+    {"cmdAdministradorOper", "grdAdmistOperaciones", "frmOperacFinancieras", "FMBWOPERFIN",
+     "ind_tipo_oper, correl_cont", "2"},
+    {"cmdDistribucion", "grdDistribucion", "frmRetDistribucionUtil", "FQZNREDUIT",
+     "tipo_doc, nro_doc, num_correlativo"},
+    {"cmdVehiculos", "grdVehiculos", "frmDetVehiculos", "FMBWVEHIC", "cod_categ, des_placa"},
+};
+
+const ListCase& caseOf(const QString& buttons) {
+    for (const ListCase& c : kCases) {
+        if (buttons == QLatin1String(c.buttons)) {
+            return c;
+        }
+    }
+    throw std::logic_error("no list " + buttons.toStdString());
+}
+
+class Lists : public testing::Test {
+protected:
+    test::ReturnWorld world;
+    FormRegistry forms;
+    test::FormLog log;
+    FrmQZNModel form{{&world.db(), &world.messages, &world.util, QStringLiteral("2006"),
+                      QStringLiteral("0QZN"), QStringLiteral("ana"), &world.exchange, &world.panels,
+                      &forms}};
+    FrmQZNLoad loader{form};
+    ScriptedMessages& messages = world.messages;
+
+    void SetUp() override {
+        installFrmQZNHandlers(form);
+        for (const char* dialog :
+             {"frmDetalleSocios", "frmDetalleAlquileres", "frmDetalleMermas", "frmDetalleDesmedros",
+              "frmDetalleRegalias", "frmPerdidasExtraord", "frmOperacFinancieras",
+              "frmRetDistribucionUtil", "frmDetVehiculos", "frmImportarSocios", "frmImportarU41"}) {
+            test::addRecordingForm(forms, log, QString::fromLatin1(dialog));
+        }
+    }
+
+    db::Database& db() { return world.db(); }
+
+    bool openStored() {
+        form.iAccion = 1;
+        form.sRuc = kRuc;
+        form.sRazon = QStringLiteral("EMPRESA UNO");
+        form.bHistorico = false;
+        const bool opened = loader.load(QStringLiteral("0"));
+        messages.clear();
+        return opened;
+    }
+
+    // Rows 1 to n of a list's final table for the return (an operations
+    // list's rows of its own kind).
+    void insertRows(const ListCase& c, int n) {
+        for (int i = 1; i <= n; ++i) {
+            test::Values values;
+            if (c.kind) {
+                values = {{"ind_tipo_oper", c.kind},
+                          {"tip_documento", i},
+                          {"num_documento", QString::number(i)}};
+            }
+            insertFamilyRow(db(), QString::fromLatin1(c.table), kRuc, i, values);
+        }
+    }
+
+    QueryTableModel& list(const ListCase& c) { return form.list(QString::fromLatin1(c.grid)); }
+
+    void press(const ListCase& c, int index) {
+        form.controls().raise(QString::fromLatin1(c.buttons) + u'_' + QString::number(index),
+                              ControlEvent::Click);
+    }
+
+    // The working rows of a list (of its kind), by their key columns in key order.
+    QStringList workingRows(const ListCase& c) {
+        const QString where =
+            c.kind ? QStringLiteral(" WHERE ind_tipo_oper = ") + c.kind : QString();
+        return world.rows(
+            QStringLiteral("SELECT %1 FROM TMP%2%3 ORDER BY %1")
+                .arg(QString::fromLatin1(c.key), QString::fromLatin1(c.table), where));
+    }
+
+    // The members the dialogs were given, "name=value", in the order set.
+    QStringList members() {
+        QStringList out;
+        for (const auto& [name, value] : log.members) {
+            out << name + u'=' + value.toString();
+        }
+        return out;
+    }
+
+    // The boxes shown, "title|text".
+    QStringList shown() {
+        QStringList out;
+        for (const MessageBox& box : messages.shown()) {
+            out << box.title + u'|' + box.text;
+        }
+        return out;
+    }
+};
+
+// --- New -------------------------------------------------------------------------------------
+
+TEST_F(Lists, NewHandsTheDialogItsKeyWithEmptyMembers) {
+    struct Case {
+        const char* buttons;
+        QStringList keyMembers;
+        bool byteAccion; // the dialog's iAccion is a Byte
+    };
+    const std::vector<Case> cases{
+        {"cmdSocios", {"sTipoSocio=", "sTipoDoc=", "sNumDoc="}, true},
+        {"cmdAlquileres", {"sTipoDoc=", "sNumDoc="}, false},
+        {"cmdMermas",
+         {"sIndInfTecnico=", "sNumInfTecnico=", "sTipDocumento=", "sNumDocumento="},
+         false},
+        {"cmdDesmedros",
+         {"sIndDestrucc=", "sTipDocumento=", "sNumDocumento=", "sIndJuzPaz=", "sNumDesmedro="},
+         false},
+        {"cmdRegalias", {"sTipDocumento=", "sNumDocumento=", "sFechaContrato="}, false},
+        {"cmdPerdidasExtraord", {"sNumPerdida="}, false},
+        {"cmdOperAdminis",
+         {"sIndTipo=1", "sCorrContrato=", "sTipDocumento=", "sNumDocumento="},
+         false},
+        {"cmdAdministradorOper",
+         {"sIndTipo=2", "sCorrContrato=", "sTipDocumento=", "sNumDocumento="},
+         false},
+        {"cmdDistribucion", {"sTipoDoc=", "sNumDoc=", "sNumDistribucion="}, false},
+        {"cmdVehiculos", {"sCategoria=", "sPlaca="}, true},
+    };
+    ASSERT_TRUE(openStored());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buttons);
+        log = {};
+        press(caseOf(QString::fromLatin1(c.buttons)), 0);
+        EXPECT_EQ(log.created, QStringList{caseOf(QString::fromLatin1(c.buttons)).dialog});
+        EXPECT_EQ(log.shown, 1);
+        const QStringList expected =
+            QStringList{"sRuc=20100070970", "iAccion=1", "bHistorico=false", "sCorrel="} +
+            c.keyMembers;
+        EXPECT_EQ(members(), expected);
+    }
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_FALSE(form.AlgunCambio);
+}
+
+TEST_F(Lists, NewShowsTheRowTheDialogAdded) {
+    forms = {};
+    test::addRecordingForm(forms, log, "frmDetalleAlquileres", {}, [this](DetailForm&) {
+        insertFamilyRow(db(), "TMPFMBWALQUILER", kRuc, 7);
+    });
+    ASSERT_TRUE(openStored());
+    const ListCase& rentals = caseOf("cmdAlquileres");
+    EXPECT_EQ(list(rentals).rowCount(), 0);
+    press(rentals, 0);
+    EXPECT_EQ(list(rentals).rowCount(), 1);
+    EXPECT_EQ(list(rentals).currentRow(), 0);
+}
+
+TEST_F(Lists, WithoutTheDialogNothingOpensAndNothingBreaks) {
+    forms = {};
+    const ListCase& rentals = caseOf("cmdAlquileres");
+    insertRows(rentals, 1);
+    ASSERT_TRUE(openStored());
+    press(rentals, 0);
+    press(rentals, 1);
+    EXPECT_EQ(log.shown, 0);
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(list(rentals).rowCount(), 1);
+}
+
+TEST_F(Lists, AHundredPartnersAreTheMost) {
+    const ListCase& partners = caseOf("cmdSocios");
+    insertRows(partners, 99);
+    ASSERT_TRUE(openStored());
+    press(partners, 0);
+    EXPECT_EQ(log.shown, 1);
+    EXPECT_TRUE(messages.shown().empty());
+
+    log = {};
+    insertFamilyRow(db(), "TMPFMBWSOCIOS", kRuc, 100, {{"tipo_socio", "01"}});
+    list(partners).refresh(db());
+    press(partners, 0);
+    EXPECT_EQ(log.shown, 0);
+    ASSERT_EQ(messages.shown().size(), 1U);
+    const MessageBox& box = messages.shown().front();
+    EXPECT_EQ(box.text,
+              " Solo deben registrarse los 100 principales socios. Estan registrados  100");
+    EXPECT_EQ(box.title, kCaption);
+    EXPECT_EQ(box.icon, Icon::Critical);
+    EXPECT_EQ(box.buttons, Buttons::Ok);
+    // The list was read again: the hundredth row is there.
+    EXPECT_EQ(list(partners).rowCount(), 100);
+}
+
+// --- Modify ----------------------------------------------------------------------------------
+
+TEST_F(Lists, ModifyHandsTheCurrentRowsKeyValues) {
+    struct Case {
+        const char* buttons;
+        QStringList keyMembers; // of row 2
+    };
+    const std::vector<Case> cases{
+        {"cmdSocios", {"sTipoSocio=2", "sTipoDoc=2", "sNumDoc=2"}},
+        {"cmdAlquileres", {"sTipoDoc=2", "sNumDoc=2"}},
+        {"cmdMermas",
+         {"sIndInfTecnico=2", "sNumInfTecnico=2", "sTipDocumento=2", "sNumDocumento=2"}},
+        {"cmdDesmedros",
+         {"sIndDestrucc=2", "sTipDocumento=2", "sNumDocumento=2", "sIndJuzPaz=2",
+          "sNumDesmedro=2"}},
+        {"cmdRegalias", {"sTipDocumento=2", "sNumDocumento=2", "sFechaContrato=02/03/2006"}},
+        {"cmdPerdidasExtraord", {"sNumPerdida=2"}},
+        {"cmdOperAdminis", {"sIndTipo=1", "sCorrContrato=2", "sTipDocumento=2", "sNumDocumento=2"}},
+        {"cmdAdministradorOper",
+         {"sIndTipo=2", "sCorrContrato=2", "sTipDocumento=2", "sNumDocumento=2"}},
+        {"cmdDistribucion", {"sTipoDoc=2", "sNumDoc=2", "sNumDistribucion=2"}},
+        {"cmdVehiculos", {"sCategoria=2", "sPlaca=2"}},
+    };
+    for (const Case& c : cases) {
+        insertRows(caseOf(QString::fromLatin1(c.buttons)), 3);
+    }
+    ASSERT_TRUE(openStored());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buttons);
+        const ListCase& l = caseOf(QString::fromLatin1(c.buttons));
+        log = {};
+        list(l).setCurrentRow(1);
+        press(l, 1);
+        EXPECT_EQ(log.shown, 1);
+        const QStringList expected =
+            QStringList{"sRuc=20100070970", "iAccion=2", "bHistorico=false", "sCorrel="} +
+            c.keyMembers;
+        EXPECT_EQ(members(), expected);
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(Lists, ModifyOnAnEmptyListOrWithoutACurrentRowOpensNothing) {
+    const QString partners = kCaption + "| No existen registros para modificar";
+    const QString noData = "Error|No existen datos para modificar.";
+    const QString unselected = "Error|Tiene que seleccionar el registro a modificar.";
+    struct Case {
+        const char* buttons;
+        QStringList whenEmpty;
+        QStringList withoutCurrentRow;
+    };
+    const std::vector<Case> cases{
+        {"cmdSocios", {partners}, {partners}},
+        {"cmdAlquileres", {}, {}},
+        {"cmdMermas", {}, {}},
+        {"cmdDesmedros", {}, {}},
+        {"cmdRegalias", {}, {}},
+        {"cmdPerdidasExtraord", {}, {}},
+        {"cmdOperAdminis", {}, {}},
+        {"cmdAdministradorOper", {}, {}},
+        {"cmdDistribucion", {noData}, {unselected}},
+        {"cmdVehiculos", {noData}, {unselected}},
+    };
+    ASSERT_TRUE(openStored());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buttons);
+        const ListCase& l = caseOf(QString::fromLatin1(c.buttons));
+        messages.clear();
+        form.busyPointer = true;
+        press(l, 1);
+        EXPECT_EQ(shown(), c.whenEmpty);
+        EXPECT_EQ(log.shown, 0);
+        if (QLatin1String(c.buttons) == u"cmdAdministradorOper") {
+            // The third parties' operations put the pointer back.
+            EXPECT_FALSE(form.busyPointer);
+        }
+    }
+
+    for (const Case& c : cases) {
+        insertRows(caseOf(QString::fromLatin1(c.buttons)), 2);
+    }
+    ASSERT_TRUE(openStored());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buttons);
+        const ListCase& l = caseOf(QString::fromLatin1(c.buttons));
+        messages.clear();
+        list(l).setCurrentRow(-1);
+        press(l, 1);
+        EXPECT_EQ(shown(), c.withoutCurrentRow);
+        EXPECT_EQ(log.shown, 0);
+        EXPECT_EQ(list(l).currentRow(), -1); // not read again
+    }
+}
+
+TEST_F(Lists, ModifyKeepsTheFifthRowOfTheDistributionAndVehicleLists) {
+    for (const char* buttons : {"cmdDistribucion", "cmdVehiculos", "cmdAlquileres"}) {
+        insertRows(caseOf(buttons), 6);
+    }
+    ASSERT_TRUE(openStored());
+    struct Case {
+        const char* buttons;
+        int afterModify;
+    };
+    for (const Case& c :
+         {Case{"cmdDistribucion", 4}, Case{"cmdVehiculos", 4}, Case{"cmdAlquileres", 0}}) {
+        SCOPED_TRACE(c.buttons);
+        const ListCase& l = caseOf(c.buttons);
+        list(l).setCurrentRow(4);
+        press(l, 1);
+        EXPECT_EQ(list(l).currentRow(), c.afterModify);
+        list(l).setCurrentRow(4);
+        press(l, 0);
+        EXPECT_EQ(list(l).currentRow(), 0);
+    }
+    EXPECT_EQ(log.shown, 6);
+}
+
+// --- Delete ----------------------------------------------------------------------------------
+
+TEST_F(Lists, DeleteOnAnEmptyListAsksNothing) {
+    const QString unselected = "Error|Tiene que seleccionar registro a eliminar.";
+    const QString noData = "Error|No existen datos para eliminar.";
+    const std::vector<std::pair<const char*, QString>> cases{
+        {"cmdSocios", unselected},
+        {"cmdAlquileres", "Error|No existen registros para eliminar."},
+        {"cmdMermas", unselected},
+        {"cmdDesmedros", unselected},
+        {"cmdRegalias", unselected},
+        {"cmdPerdidasExtraord", unselected},
+        {"cmdOperAdminis", unselected},
+        {"cmdAdministradorOper", unselected},
+        {"cmdDistribucion", noData},
+        {"cmdVehiculos", noData},
+    };
+    ASSERT_TRUE(openStored());
+    for (const auto& [buttons, message] : cases) {
+        SCOPED_TRACE(buttons);
+        messages.clear();
+        press(caseOf(buttons), 2);
+        EXPECT_EQ(shown(), QStringList{message});
+        EXPECT_EQ(messages.shown().front().icon, Icon::Critical);
+    }
+}
+
+TEST_F(Lists, DeleteWithoutACurrentRowAsksNothing) {
+    for (const ListCase& c : kCases) {
+        insertRows(c, 2);
+    }
+    ASSERT_TRUE(openStored());
+    for (const ListCase& c : kCases) {
+        SCOPED_TRACE(c.buttons);
+        messages.clear();
+        list(c).setCurrentRow(-1);
+        press(c, 2);
+        EXPECT_EQ(shown(), QStringList{"Error|Tiene que seleccionar registro a eliminar."});
+        EXPECT_EQ(workingRows(c).size(), 2);
+    }
+}
+
+TEST_F(Lists, DeleteAsksAndANoKeepsEveryRow) {
+    struct Case {
+        const char* buttons;
+        QString question;
+        Icon icon;
+        int defaultButton;
+    };
+    const QString retention = QStringLiteral("¿ Esta seguro de eliminar el registro ? ");
+    const std::vector<Case> cases{
+        {"cmdSocios", "Desea eliminar los datos del socio ?", Icon::Question, 1},
+        {"cmdAlquileres", "Desea eliminar los datos del alquiler ?", Icon::Question, 1},
+        {"cmdMermas", "Desea eliminar los datos de la merma ?", Icon::Question, 1},
+        {"cmdDesmedros", "Desea eliminar los datos del desmedro ?", Icon::Question, 1},
+        {"cmdRegalias", "Desea eliminar los datos de la regalía ?", Icon::Question, 1},
+        {"cmdPerdidasExtraord", "Desea eliminar los datos de la pérdida extraordinaria ?",
+         Icon::Question, 1},
+        {"cmdOperAdminis", "Desea eliminar los datos de la operacion ?", Icon::Question, 1},
+        {"cmdAdministradorOper", "Desea eliminar los datos de la operacion ?", Icon::Question, 1},
+        {"cmdDistribucion", retention, Icon::None, 0},
+        {"cmdVehiculos", retention, Icon::Question, 0},
+    };
+    for (const Case& c : cases) {
+        insertRows(caseOf(c.buttons), 3);
+    }
+    ASSERT_TRUE(openStored());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buttons);
+        const ListCase& l = caseOf(c.buttons);
+        messages.clear();
+        messages.script({Answer::No});
+        list(l).setCurrentRow(2);
+        form.busyPointer = true;
+        press(l, 2);
+        ASSERT_EQ(messages.shown().size(), 1U);
+        EXPECT_EQ(messages.shown().front(),
+                  (MessageBox{c.question, kCaption, Buttons::YesNo, c.icon, c.defaultButton}));
+        EXPECT_EQ(workingRows(l).size(), 3);
+        const bool firstRow = QLatin1String(c.buttons) == u"cmdDistribucion" ||
+                              QLatin1String(c.buttons) == u"cmdVehiculos";
+        EXPECT_EQ(list(l).currentRow(), firstRow ? 0 : 2);
+    }
+    EXPECT_EQ(log.shown, 0);
+    EXPECT_FALSE(form.AlgunCambio);
+}
+
+TEST_F(Lists, AYesDeletesExactlyTheCurrentRow) {
+    const std::vector<std::pair<const char*, QStringList>> remaining{
+        {"cmdSocios", {"1|1|1", "3|3|3"}},
+        {"cmdAlquileres", {"1|1", "3|3"}},
+        {"cmdMermas", {"1|1|1|1", "3|3|3|3"}},
+        {"cmdDesmedros", {"1|1|1|1", "3|3|3|3"}},
+        {"cmdRegalias", {"1|1|2006-03-01", "3|3|2006-03-03"}},
+        {"cmdPerdidasExtraord", {"1", "3"}},
+        {"cmdOperAdminis", {"1|1", "1|3"}},
+        {"cmdAdministradorOper", {"2|1", "2|3"}},
+        {"cmdDistribucion", {"1|1|1", "3|3|3"}},
+        {"cmdVehiculos", {"1|1", "3|3"}},
+    };
+    for (const auto& [buttons, rows] : remaining) {
+        insertRows(caseOf(buttons), 3);
+    }
+    ASSERT_TRUE(openStored());
+    for (const auto& [buttons, rows] : remaining) {
+        SCOPED_TRACE(buttons);
+        const ListCase& l = caseOf(buttons);
+        messages.clear();
+        messages.script({Answer::Yes});
+        list(l).setCurrentRow(1);
+        press(l, 2);
+        EXPECT_EQ(workingRows(l), rows);
+        EXPECT_EQ(messages.shown().size(), 1U); // the question alone
+        // Read again: two rows, the first current.
+        EXPECT_EQ(list(l).rowCount(), 2);
+        EXPECT_EQ(list(l).currentRow(), 0);
+    }
+    EXPECT_FALSE(form.AlgunCambio);
+}
+
+TEST_F(Lists, DeletingAWriteOffKeepsItsTwin) {
+    // Two write-offs that differ only in their own number.
+    const test::Values shared{{"ind_destruccion", 2},
+                              {"tip_documento", 6},
+                              {"num_documento", "20111111111"},
+                              {"id_juzg_paz", "JUZGADO 1"}};
+    for (int n : {1, 2}) {
+        insertFamilyRow(db(), "FMBWDESMEDROS", kRuc, n, shared);
+    }
+    ASSERT_TRUE(openStored());
+    const ListCase& writeOffs = caseOf("cmdDesmedros");
+    messages.script({Answer::Yes});
+    list(writeOffs).setCurrentRow(0);
+    press(writeOffs, 2);
+    EXPECT_EQ(world.rows("SELECT num_corr_desm, ind_destruccion, tip_documento, num_documento, "
+                         "id_juzg_paz FROM TMPFMBWDESMEDROS"),
+              QStringList{"2|2|6|20111111111|JUZGADO 1"});
+}
+
+TEST_F(Lists, AnOperationsListNeverDeletesTheOtherKind) {
+    // One operation of each kind with the same contract number and counterparty.
+    for (int kind : {1, 2}) {
+        insertFamilyRow(
+            db(), "FMBWOPERFIN", kRuc, 5,
+            {{"ind_tipo_oper", kind}, {"tip_documento", 6}, {"num_documento", "20111111111"}});
+    }
+    ASSERT_TRUE(openStored());
+    const QString sql = "SELECT ind_tipo_oper, correl_cont, tip_documento, num_documento "
+                        "FROM TMPFMBWOPERFIN ORDER BY ind_tipo_oper";
+    messages.script({Answer::Yes});
+    press(caseOf("cmdOperAdminis"), 2);
+    EXPECT_EQ(world.rows(sql), QStringList{"2|5|6|20111111111"});
+    EXPECT_EQ(list(caseOf("cmdOperAdminis")).rowCount(), 0);
+    EXPECT_EQ(list(caseOf("cmdAdministradorOper")).rowCount(), 1);
+
+    // And the other way round.
+    insertFamilyRow(db(), "TMPFMBWOPERFIN", kRuc, 5,
+                    {{"ind_tipo_oper", 1}, {"tip_documento", 6}, {"num_documento", "20111111111"}});
+    messages.script({Answer::Yes});
+    press(caseOf("cmdAdministradorOper"), 2);
+    EXPECT_EQ(world.rows(sql), QStringList{"1|5|6|20111111111"});
+
+    // An operation without a counterparty document goes too.
+    insertFamilyRow(db(), "TMPFMBWOPERFIN", kRuc, 7, {{"ind_tipo_oper", 1}});
+    QueryTableModel& administered = list(caseOf("cmdOperAdminis"));
+    administered.refresh(db());
+    administered.setCurrentRow(1);
+    ASSERT_TRUE(administered.value(1, "tip_documento").isNull());
+    messages.script({Answer::Yes});
+    press(caseOf("cmdOperAdminis"), 2);
+    EXPECT_EQ(world.rows(sql), QStringList{"1|5|6|20111111111"});
+}
+
+TEST_F(Lists, ARoyaltyIsDeletedByItsContractDate) {
+    // 5 March 2006 and 3 May 2006: the same digits, day and month swapped.
+    for (const char* date : {"2006-03-05", "2006-05-03"}) {
+        insertFamilyRow(db(), "FMBWREGALIAS", kRuc, 1,
+                        {{"num_documento", "10203040"}, {"fec_contrato", date}});
+    }
+    ASSERT_TRUE(openStored());
+    const ListCase& royalties = caseOf("cmdRegalias");
+    ASSERT_EQ(list(royalties).value(0, "fec_contrato").toString(), "2006-03-05");
+    messages.script({Answer::Yes});
+    press(royalties, 2);
+    EXPECT_EQ(world.rows("SELECT fec_contrato FROM TMPFMBWREGALIAS"), QStringList{"2006-05-03"});
+}
+
+TEST_F(Lists, AQuoteInAKeyIsAValueNotSql) {
+    insertFamilyRow(db(), "FMBWALQUILER", kRuc, 1, {{"nro_doc", "1' OR '1'='1"}});
+    insertFamilyRow(db(), "FMBWALQUILER", kRuc, 2);
+    ASSERT_TRUE(openStored());
+    messages.script({Answer::Yes});
+    press(caseOf("cmdAlquileres"), 2);
+    EXPECT_EQ(workingRows(caseOf("cmdAlquileres")), QStringList{"2|2"});
+}
+
+TEST_F(Lists, ARefusedDeleteIsReportedAndTheListShowsWhatIsLeft) {
+    const ListCase& rentals = caseOf("cmdAlquileres");
+    insertRows(rentals, 2);
+    ASSERT_TRUE(openStored());
+    db().execute("CREATE TEMP TRIGGER refuse BEFORE DELETE ON TMPFMBWALQUILER "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    messages.script({Answer::Yes});
+    list(rentals).setCurrentRow(1);
+    press(rentals, 2);
+    ASSERT_EQ(messages.shown().size(), 2U);
+    const MessageBox& failure = messages.shown().back();
+    EXPECT_EQ(failure.title, "Error al Ejecutar Sentencia SQL");
+    EXPECT_TRUE(failure.text.startsWith("Error Número : ")) << failure.text.toStdString();
+    EXPECT_EQ(failure.icon, Icon::Critical);
+    EXPECT_EQ(workingRows(rentals).size(), 2);
+    EXPECT_EQ(list(rentals).rowCount(), 2);
+    EXPECT_EQ(list(rentals).currentRow(), 0);
+}
+
+// --- Import ----------------------------------------------------------------------------------
+
+TEST_F(Lists, ThePartnersImportCountsTheListedRows) {
+    forms = {};
+    const ListCase& partners = caseOf("cmdSocios");
+    test::addRecordingForm(forms, log, "frmImportarSocios", {}, [this](DetailForm&) {
+        insertFamilyRow(db(), "TMPFMBWSOCIOS", kRuc, 9);
+    });
+    insertRows(partners, 3);
+    ASSERT_TRUE(openStored());
+    press(partners, 3);
+    EXPECT_EQ(log.created, QStringList{"frmImportarSocios"});
+    EXPECT_EQ(members(), (QStringList{"sRuc=20100070970", "sRegActuales=3"}));
+    EXPECT_EQ(list(partners).rowCount(), 4);
+}
+
+TEST_F(Lists, TheDistributionImportTakesTheTaxpayerOnly) {
+    forms = {};
+    const ListCase& distribution = caseOf("cmdDistribucion");
+    test::addRecordingForm(forms, log, "frmImportarU41", {}, [this](DetailForm&) {
+        insertFamilyRow(db(), "TMPFQZNREDUIT", kRuc, 9);
+    });
+    insertRows(distribution, 2);
+    ASSERT_TRUE(openStored());
+    list(distribution).setCurrentRow(1);
+    press(distribution, 3);
+    EXPECT_EQ(log.created, QStringList{"frmImportarU41"});
+    EXPECT_EQ(members(), QStringList{"sRuc=20100070970"});
+    EXPECT_EQ(list(distribution).rowCount(), 3);
+    EXPECT_EQ(list(distribution).currentRow(), 0);
+}
+
+TEST_F(Lists, OnlyThePartnersAndDistributionListsImport) {
+    for (const ListCase& c : kCases) {
+        const QString importButton = QString::fromLatin1(c.buttons) + "_3";
+        const bool imports = QLatin1String(c.buttons) == u"cmdSocios" ||
+                             QLatin1String(c.buttons) == u"cmdDistribucion";
+        EXPECT_EQ(form.controls().hasHandler(importButton, ControlEvent::Click), imports)
+            << c.buttons;
+        for (int index = 0; index <= 2; ++index) {
+            EXPECT_TRUE(form.controls().hasHandler(QString::fromLatin1(c.buttons) + u'_' +
+                                                       QString::number(index),
+                                                   ControlEvent::Click))
+                << c.buttons << index;
+        }
+    }
+}
+
+// --- Availability and the grids --------------------------------------------------------------
+
+TEST_F(Lists, WhichButtonsAreUsable) {
+    ASSERT_TRUE(openStored());
+    const ControlRegistry& controls = form.controls();
+    // The lists without a question are open; those behind a question wait for its Yes.
+    for (const char* open : {"cmdSocios", "cmdAlquileres", "cmdDistribucion", "cmdVehiculos"}) {
+        EXPECT_TRUE(controls.frame(QString(open) + "_0").enabled) << open;
+    }
+    for (const char* closed : {"cmdMermas", "cmdDesmedros", "cmdRegalias", "cmdPerdidasExtraord",
+                               "cmdOperAdminis", "cmdAdministradorOper"}) {
+        for (int index = 0; index <= 2; ++index) {
+            EXPECT_FALSE(controls.frame(QString(closed) + u'_' + QString::number(index)).enabled)
+                << closed << index;
+        }
+    }
+
+    // A sent copy: the distribution and vehicle lists are closed.
+    form.iAccion = 1;
+    form.bHistorico = true;
+    form.sCorrel = QStringLiteral("001");
+    form.sNumControl = QStringLiteral("1234567890");
+    ASSERT_TRUE(loader.load(QStringLiteral("0")));
+    for (const char* closed : {"cmdDistribucion", "cmdVehiculos"}) {
+        for (int index = 0; index <= 2; ++index) {
+            EXPECT_FALSE(controls.frame(QString(closed) + u'_' + QString::number(index)).enabled)
+                << closed << index;
+        }
+    }
+}
+
+TEST_F(Lists, DoubleClickModifiesWhileTheReturnIsEdited) {
+    for (const char* buttons : {"cmdDistribucion", "cmdVehiculos"}) {
+        insertRows(caseOf(buttons), 2);
+    }
+    ASSERT_TRUE(openStored());
+    form.list("grdVehiculos").setCurrentRow(1);
+    form.controls().raise("grdVehiculos", ControlEvent::DoubleClick);
+    EXPECT_EQ(members(), (QStringList{"sRuc=20100070970", "iAccion=2", "bHistorico=false",
+                                      "sCorrel=", "sCategoria=2", "sPlaca=2"}));
+    EXPECT_EQ(form.list("grdVehiculos").currentRow(), 1);
+    log = {};
+    form.controls().raise("grdDistribucion", ControlEvent::DoubleClick);
+    EXPECT_EQ(log.created, QStringList{"frmRetDistribucionUtil"});
+    // The other grids handle no double-click.
+    EXPECT_FALSE(form.controls().hasHandler("grdAlquileres", ControlEvent::DoubleClick));
+    EXPECT_FALSE(form.AlgunCambio);
+
+    // On a sent return nothing opens.
+    log = {};
+    form.bHistorico = true;
+    form.controls().raise("grdVehiculos", ControlEvent::DoubleClick);
+    form.controls().raise("grdDistribucion", ControlEvent::DoubleClick);
+    EXPECT_EQ(log.shown, 0);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(Lists, TheButtonsPassASentCopyOnToTheDialog) {
+    insertFamilyRow(db(), "HFMBWALQUILER", kRuc, 4, {}, "001");
+    form.iAccion = 1;
+    form.sRuc = kRuc;
+    form.sRazon = QStringLiteral("EMPRESA UNO");
+    form.bHistorico = true;
+    form.sCorrel = QStringLiteral("001");
+    form.sNumControl = QStringLiteral("1234567890");
+    ASSERT_TRUE(loader.load(QStringLiteral("0")));
+    form.controls().raise("cmdAlquileres_1", ControlEvent::Click);
+    EXPECT_EQ(members(), (QStringList{"sRuc=20100070970", "iAccion=2", "bHistorico=true",
+                                      "sCorrel=001", "sTipoDoc=4", "sNumDoc=4"}));
+}
+
+TEST_F(Lists, MovingInTheDistributionOrVehicleGridMarksTheReturnChanged) {
+    ASSERT_TRUE(openStored());
+    for (const char* grid : {"grdDistribucion", "grdVehiculos"}) {
+        form.AlgunCambio = false;
+        form.controls().raise(grid, ControlEvent::RowChange);
+        EXPECT_TRUE(form.AlgunCambio) << grid;
+    }
+    EXPECT_FALSE(form.controls().hasHandler("grdPricipalesSocios", ControlEvent::RowChange));
+}
+
+// --- The return's taxpayer ---------------------------------------------------------------------
+
+TEST_F(Lists, TheTaxpayerAsTheListsReadIt) {
+    ASSERT_TRUE(openStored());
+    form.controls().field("txtNumRUC").text = kRuc;
+    EXPECT_EQ(FrmQZNLists(form).listRuc(), kRuc);
+
+    form.iAccion = 0;
+    ComboState& taxpayers = form.controls().combo("CmbRuc");
+    taxpayers.clear();
+    taxpayers.addItem("20555555551       OTRA EMPRESA");
+    const auto click = std::exchange(taxpayers.onClick, {});
+    taxpayers.setListIndex(0);
+    taxpayers.onClick = click;
+    EXPECT_EQ(FrmQZNLists(form).listRuc(), "20555555551");
+}
+
+TEST_F(Lists, TheVehicleListOfANewReturnFollowsTheChosenTaxpayer) {
+    form.iAccion = 0;
+    ASSERT_TRUE(loader.load(QStringLiteral("0")));
+    insertFamilyRow(db(), "TMPFMBWVEHIC", kRuc, 1);
+    insertFamilyRow(db(), "TMPFMBWVEHIC", kOtherRuc, 2);
+    insertFamilyRow(db(), "TMPFMBWVEHIC", kOtherRuc, 3);
+    const ListCase& vehicles = caseOf("cmdVehiculos");
+    ComboState& taxpayers = form.controls().combo("CmbRuc");
+    const auto choose = [&](const QString& ruc) {
+        for (int i = 0; i < taxpayers.count(); ++i) {
+            if (taxpayers.items().at(i).startsWith(ruc)) {
+                taxpayers.setListIndex(i);
+                return;
+            }
+        }
+        FAIL() << "no item for " << ruc.toStdString();
+    };
+    choose(kRuc);
+    press(vehicles, 0);
+    EXPECT_EQ(list(vehicles).rowCount(), 1);
+    EXPECT_EQ(members().first(), "sRuc=20100070970");
+
+    choose(kOtherRuc);
+    press(vehicles, 0);
+    EXPECT_EQ(list(vehicles).rowCount(), 2);
+    EXPECT_EQ(list(vehicles).value(0, "doc_id_d").toString(), kOtherRuc);
+
+    // The delete takes the vehicle of the taxpayer chosen, and only that one.
+    messages.clear();
+    messages.script({Answer::Yes});
+    press(vehicles, 2);
+    EXPECT_EQ(world.rows("SELECT doc_id_d, cod_categ FROM TMPFMBWVEHIC ORDER BY cod_categ"),
+              (QStringList{"20100070970|1", "20000000001|3"}));
+}
+
+} // namespace
