@@ -8,6 +8,7 @@
 
 #include <QVariantList>
 #include <algorithm>
+#include <utility>
 
 namespace kvr {
 
@@ -52,6 +53,15 @@ const Annex& annexOf(bool mining) {
     return mining ? minas : lotes;
 }
 
+// The statements of the return being edited, in its working tables.
+WorkingCopyKey workingKey(const FrmQZNModel& form) {
+    WorkingCopyKey key;
+    key.ruc = form.sRuc;
+    key.periodo = form.services().periodo;
+    key.formulario = form.services().formulario;
+    return key;
+}
+
 } // namespace
 
 void FrmQZNMiningLists::install(FrmQZNModel& form) {
@@ -82,9 +92,10 @@ void FrmQZNMiningLists::command(bool mining, int Index) {
     // The REI fields of the editor are open unless the accounts are kept in
     // a foreign currency; the losses of other contracts when the return
     // gives contracts or related activities.
-    const QString rei = f.controls().option(QStringLiteral("OptContMonExt")).isSelected(0)
-                            ? QStringLiteral("1")
-                            : QStringLiteral("0");
+    const QString rei =
+        std::as_const(f.controls()).option(QStringLiteral("OptContMonExt")).isSelected(0)
+            ? QStringLiteral("1")
+            : QStringLiteral("0");
     QVariantList values;
     const auto openEditor = [&](int iAccion, const QString& number, const QString& key) {
         values = {number, key, rei};
@@ -178,7 +189,7 @@ void FrmQZNMiningLists::pTotalesMineria() {
     if (!s.db) {
         return;
     }
-    deriveMiningFigures(f, *s.db, {f.sRuc, s.periodo, s.formulario});
+    deriveMiningFigures(f, *s.db, workingKey(f));
     // Without REI amounts the box is closed: emptied, locked, disabled, grey.
     if (!f.gbHayReinversion) {
         f.boxes().box(142).locked = true;
@@ -194,7 +205,7 @@ void FrmQZNMiningLists::pTotalesHidrocarburos() {
     // The hydrocarbons rows alone decide: REI amounts of the mining rows do
     // not keep the box open here.
     f.gbHayReinversion = false;
-    deriveHydrocarbonFigures(f, *s.db, {f.sRuc, s.periodo, s.formulario});
+    deriveHydrocarbonFigures(f, *s.db, workingKey(f));
     // With REI amounts the box is open for typing (its value unchanged);
     // without them it is emptied, locked, disabled and grey.
     f.boxes().box(142).locked = !f.gbHayReinversion;

@@ -7,6 +7,7 @@
 #include "vb_text.h"
 
 #include <QVariantList>
+#include <utility>
 
 namespace kvr {
 

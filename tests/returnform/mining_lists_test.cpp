@@ -184,7 +184,6 @@ TEST_F(MiningLists, ModifyHandsTheCurrentRowAndTheFlagsOfItsFields) {
     statement("FQZNMINERIA", 2, "C2");
     statement("FQZNHIDROCAR", 4, "L4");
     ASSERT_TRUE(open());
-    form.list("grdMineria").setCurrentRow(1);
 
     struct Case {
         const char* name;
@@ -210,6 +209,9 @@ TEST_F(MiningLists, ModifyHandsTheCurrentRowAndTheFlagsOfItsFields) {
         }
         boxes.box(275).text = c.box275;
         boxes.box(276).text = c.box276;
+        // The second concession (each command reads the list again, which
+        // makes the first row current).
+        form.list("grdMineria").setCurrentRow(1);
         click("cmdMineria_1");
         EXPECT_EQ(editorMembers(), (Members{{"iAccion", 2},
                                             {"sNumAnexo", "2"},

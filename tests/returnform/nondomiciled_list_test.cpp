@@ -15,7 +15,7 @@ using kvr::test::kRuc;
 
 namespace {
 
-// A beneficiary: document, name, country code and the two amounts.
+// A beneficiary: document, name, country code and the two amounts ("" for none).
 struct Beneficiary {
     const char* tipoDoc;
     const char* nroDoc;
@@ -63,6 +63,10 @@ protected:
         return loader.load(QStringLiteral("0"));
     }
 
+    // An amount not given is Null: the table refuses empty texts.
+    static QVariant amount(const char* text) {
+        return *text ? QVariant(QString::fromUtf8(text)) : QVariant();
+    }
     void beneficiary(const Beneficiary& b, const QString& ruc = kRuc,
                      const QString& correl = QString()) {
         insertFamilyRow(db, correl.isEmpty() ? "FMBWNODOMIC" : "HFMBWNODOMIC", ruc, 1,
@@ -71,8 +75,8 @@ protected:
                          {"Beneficiario", b.name},
                          {"cod_pais", b.country},
                          {"direccion", QStringLiteral("CALLE DE ") + b.name},
-                         {"No_retencion", b.notSubject},
-                         {"retencion", b.subject},
+                         {"No_retencion", amount(b.notSubject)},
+                         {"retencion", amount(b.subject)},
                          {"mto_retenido", "10"}},
                         correl);
     }
@@ -167,7 +171,7 @@ TEST_F(NonDomiciledList, DeleteRemovesTheExpenseRowsOfBothExpenseTables) {
     EXPECT_EQ(world.rows("SELECT nro_doc || ' ' || cod_denom FROM TMPFMBWGNDOMRRTA"),
               QStringList{"222 01"});
     EXPECT_EQ(shown(), QStringList{"BETA|PERU|9589"});
-    EXPECT_EQ(totals(), (QStringList{"1,000", ""}));
+    EXPECT_EQ(totals(), (QStringList{"1,000", "0"}));
     EXPECT_TRUE(form.AlgunCambio);
 
     // The last one gone: both totals empty, not "0".
