@@ -96,9 +96,8 @@ void FrmQZNMiningLists::command(bool mining, int Index) {
         std::as_const(f.controls()).option(QStringLiteral("OptContMonExt")).isSelected(0)
             ? QStringLiteral("1")
             : QStringLiteral("0");
-    QVariantList values;
     const auto openEditor = [&](int iAccion, const QString& number, const QString& key) {
-        values = {number, key, rei};
+        QVariantList values{number, key, rei};
         if (!annex.mining) {
             const bool contracts =
                 vb::Val(f.boxes().text(275)) > 0 || vb::Val(f.boxes().text(276)) > 0;
