@@ -1,12 +1,14 @@
 #include "declaro_forms.h"
 
 #include "frm_qzn.h"
+#include "frm_ubigeo.h"
 #include "printing_forms.h"
 
 namespace kvr {
 
 void registerDeclaroForms(AppServices& services, Session& session, StatusPanels& panels) {
     registerReturnForm(services, session, panels);
+    registerLocationDialog(services, session);
     registerPrintingForms(services, session, panels);
 }
 

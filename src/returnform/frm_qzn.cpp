@@ -18,6 +18,9 @@
 #include "window_placement.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -106,6 +109,7 @@ FrmQZN::FrmQZN(AppServices& services, Session& session, StatusPanels& panels, QW
     setMouseTracking(true);
     addFormLevel();
     binder_ = new FormBinder(*this, &model_->boxes(), &model_->controls());
+    connect(binder_, &FormBinder::refreshed, this, [this] { applyDefaultButton(); });
 
     // The normal state, at its place and size.
     setWindowState(Qt::WindowNoState);
@@ -483,9 +487,37 @@ bool FrmQZN::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+void FrmQZN::applyDefaultButton() {
+    for (auto* button : findChildren<QPushButton*>()) {
+        const bool wanted = button->objectName() == model_->defaultButton;
+        if (button->isDefault() != wanted) {
+            button->setDefault(wanted);
+        }
+    }
+}
+
+void FrmQZN::showHelp() {
+    const QString& file = session_.config.gsHelpFile;
+    if (file.isEmpty() || !QFileInfo::exists(file)) {
+        services_.messages.inform(QStringLiteral("No se encuentra el archivo de ayuda: ") + file,
+                                  windowTitle(), Icon::Information);
+        return;
+    }
+    QUrl topic = QUrl::fromLocalFile(file);
+    if (model_->helpContext > 0) {
+        topic.setFragment(QString::number(model_->helpContext));
+    }
+    QDesktopServices::openUrl(topic);
+}
+
 void FrmQZN::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept(); // the form has no cancel button: Escape leaves it open
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
+        event->accept();
+        showHelp();
         return;
     }
     QDialog::keyPressEvent(event);

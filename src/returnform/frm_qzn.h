@@ -73,6 +73,10 @@ private:
     // Writes back what the rules changed and gives the focus to the box a
     // rule asked for (a refused RUC, the box kept of an exclusive pair).
     void afterRules();
+    // The button Enter presses is the one the rules name (none by default).
+    void applyDefaultButton();
+    // Opens the help file at the topic of the page shown.
+    void showHelp();
 
     AppServices& services_;
     Session& session_;

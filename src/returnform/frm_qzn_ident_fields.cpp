@@ -1,9 +1,93 @@
 #include "frm_qzn_ident_fields.h"
 
+#include "vb_number.h"
+#include "vb_text.h"
+
+#include <utility>
+
 namespace kvr {
 
+namespace {
+
+bool isAsciiLetterOrDigit(int key) {
+    return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || (key >= '0' && key <= '9');
+}
+
+} // namespace
+
 void FrmQZNIdentFields::install(FrmQZNModel& form) {
-    static_cast<void>(form);
+    ControlRegistry& controls = form.controls();
+    using KeyHandler = int (FrmQZNIdentFields::*)(int);
+    const std::pair<const char*, KeyHandler> keyHandlers[] = {
+        {"TxtTelefono", &FrmQZNIdentFields::TxtTelefono_KeyPress},
+        {"TxtActFijAmazonia", &FrmQZNIdentFields::TxtActFijAmazonia_KeyPress},
+        {"TxtOfReg", &FrmQZNIdentFields::TxtOfReg_KeyPress},
+        {"TxtFicha", &FrmQZNIdentFields::TxtFicha_KeyPress},
+        {"TxtFolio", &FrmQZNIdentFields::TxtFolio_KeyPress},
+        {"TxtAsiento", &FrmQZNIdentFields::TxtAsiento_KeyPress},
+        {"TxtNombreA", &FrmQZNIdentFields::TxtNombreA_KeyPress},
+        {"TxtNombreN", &FrmQZNIdentFields::TxtNombreN_KeyPress},
+        {"txtApellidoRL", &FrmQZNIdentFields::txtApellidoRL_KeyPress},
+        {"txtNombreRL", &FrmQZNIdentFields::txtNombreRL_KeyPress},
+    };
+    for (const auto& [name, handler] : keyHandlers) {
+        controls.setKeyFilter(QString::fromLatin1(name), [&form, handler = handler](int key) {
+            FrmQZNIdentFields fields(form);
+            return (fields.*handler)(key);
+        });
+    }
+    controls.combo(QStringLiteral("CmbZona")).onClick = [&form] {
+        FrmQZNIdentFields(form).CmbZona_Click();
+    };
+    controls.combo(QStringLiteral("cboTipDocRepLegal")).onClick = [&form] {
+        FrmQZNIdentFields(form).cboTipDocRepLegal_Click();
+    };
+}
+
+int FrmQZNIdentFields::TxtTelefono_KeyPress(int KeyAscii) {
+    const cUtilitarios* util = form().services().util;
+    const int kept = util ? util->FiltraTeclaNumerica(KeyAscii, 0, 0, 0) : KeyAscii;
+    form().AlgunCambio = true;
+    return kept;
+}
+
+int FrmQZNIdentFields::TxtActFijAmazonia_KeyPress(int KeyAscii) {
+    const bool kept = (KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == kKeyBackspace;
+    form().AlgunCambio = true;
+    return kept ? KeyAscii : 0;
+}
+
+int FrmQZNIdentFields::textKey(int KeyAscii, int extra) {
+    const cUtilitarios* util = form().services().util;
+    const int key = util ? util->FiltraTeclaTexto(KeyAscii) : KeyAscii;
+    const bool kept = isAsciiLetterOrDigit(key) || key == kKeyBackspace || key == extra;
+    form().AlgunCambio = true;
+    return kept ? key : 0;
+}
+
+void FrmQZNIdentFields::CmbZona_Click() {
+    FrmQZNModel& f = form();
+    ComboState& zones = f.controls().combo(QStringLiteral("CmbZona"));
+    zones.dropWidth = 40;
+    f.boxes().setText(209, vb::Right(zones.text(), 2));
+    f.AlgunCambio = true;
+}
+
+void FrmQZNIdentFields::cboTipDocRepLegal_Click() {
+    FrmQZNModel& f = form();
+    ControlRegistry& controls = f.controls();
+    BoxStore& boxes = f.boxes();
+    const QString item = std::as_const(controls).combo(QStringLiteral("cboTipDocRepLegal")).text();
+    const QString code = vb::Left(item, 2);
+    QString& shown = controls.text(QStringLiteral("lblocul"));
+    // A number typed for another type is not a number of this one.
+    if (code != shown && !f.bCargando) {
+        boxes.setText(226, QString());
+    }
+    shown = code;
+    boxes.setText(225, code);
+    boxes.box(226).maxLength = static_cast<int>(vb::Val(vb::Mid(item, 68, 2)));
+    f.AlgunCambio = true;
 }
 
 } // namespace kvr

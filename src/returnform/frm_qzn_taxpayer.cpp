@@ -1,9 +1,181 @@
 #include "frm_qzn_taxpayer.h"
 
+#include "command.h"
+#include "status_panels.h"
+#include "stored_boxes.h"
+#include "vb_text.h"
+#include "working_copies.h"
+
+#include <utility>
+
 namespace kvr {
 
+namespace {
+
+const QString kAlreadyStored =
+    QStringLiteral("La declaración que desea registrar ya existe, elija la opción modificar "
+                   "declaración o elija otro contribuyente.");
+
+// The key of a return in the host's tables, with the values bound in this order:
+// the RUC, the period and the form.
+const QString kReturnKey =
+    QStringLiteral(" WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ?");
+
+// What a placeholder header stands for: the header itself, the boxes the
+// assistants stored under it, their payments on account and the fixed-asset
+// and depreciation schedules, which a return never saved leaves nowhere else.
+const char* const kPlaceholderTables[] = {"DET", "ACTA", "FMBWMOV_IME", "FMBWMOVDA_IME", "CAB"};
+
+// The answer box that keeps the zone of the location code on screen.
+constexpr int kZoneOfLocation = 811;
+
+// The characters of a taxpayer list item: the RUC in the first 11, the name
+// from the 16th (three separating blanks, then the name cut after 47).
+QString rucOfItem(const QString& item) {
+    return vb::Trim(vb::Left(item, 11));
+}
+QString nameOfItem(const QString& item) {
+    return vb::Mid(item, 16, 50);
+}
+
+} // namespace
+
 void FrmQZNTaxpayer::install(FrmQZNModel& form) {
-    static_cast<void>(form);
+    ControlRegistry& controls = form.controls();
+    controls.combo(QStringLiteral("CmbRuc")).onClick = [&form] {
+        FrmQZNTaxpayer(form).CmbRuc_Click();
+    };
+    controls.setHandler(QStringLiteral("TxtRazon"), ControlEvent::Change,
+                        [&form] { FrmQZNTaxpayer(form).TxtRazon_Change(); });
+    for (int index = 0; index <= 1; ++index) {
+        const QString name = QStringLiteral("TxtNumOrdenE_%1").arg(index);
+        controls.setHandler(name, ControlEvent::Change,
+                            [&form, index] { FrmQZNTaxpayer(form).TxtNumOrdenE_Change(index); });
+        controls.setKeyFilter(name, [&form, index](int key) {
+            return FrmQZNTaxpayer(form).TxtNumOrdenE_KeyPress(index, key);
+        });
+    }
+}
+
+void FrmQZNTaxpayer::CmbRuc_Click() {
+    FrmQZNModel& f = form();
+    ControlRegistry& controls = f.controls();
+    ComboState& list = controls.combo(QStringLiteral("CmbRuc"));
+    // A list left without a chosen entry names no taxpayer to check or adopt.
+    if (list.listIndex() < 0) {
+        return;
+    }
+    const QString item = list.text();
+    const QString name = nameOfItem(item);
+    list.dropWidth = 65;
+    if (f.iAccion != 0) {
+        controls.setFieldText(QStringLiteral("TxtRazon"), name);
+        return;
+    }
+
+    const QString ruc = rucOfItem(item);
+    const QString former = f.sRuc;
+    // The taxpayer adopted before (free when it was chosen) leaves this
+    // return: what the assistants stored for it in the meantime goes too.
+    if (!former.isEmpty() && former != ruc && f.sDeclaracionNueva == u"S") {
+        dropPlaceholderOf(former);
+    }
+    const bool stored = hasStoredReturn(ruc);
+    f.sDeclaracionNueva = stored ? QStringLiteral("N") : QStringLiteral("S");
+    f.sRuc = stored ? QString() : ruc;
+
+    // The boxes follow the taxpayer now chosen: its stored boxes, or none.
+    if (std::as_const(controls).field(QStringLiteral("TxtRazon")).text == name) {
+        if (f.sRuc != former) {
+            TxtRazon_Change();
+        }
+    } else {
+        controls.setFieldText(QStringLiteral("TxtRazon"), name);
+    }
+
+    if (!stored) {
+        controls.requestFocus(QStringLiteral("TxtTelefono"));
+        const FrmQZNModel::Services& s = f.services();
+        if (s.statusBar) {
+            s.statusBar->pBarraEstado(
+                ruc, vb::Trim(std::as_const(controls).field(QStringLiteral("TxtRazon")).text),
+                s.periodo, s.formulario);
+        }
+        f.AlgunCambio = true;
+        return;
+    }
+    controls.tabs(QStringLiteral("SSTab1")).current = 0;
+    if (Messages* messages = f.services().messages) {
+        messages->critical(kAlreadyStored, f.caption);
+    }
+    controls.requestFocus(QStringLiteral("CmbRuc"));
+}
+
+bool FrmQZNTaxpayer::hasStoredReturn(const QString& ruc) {
+    const FrmQZNModel& f = form();
+    db::Database* db = f.services().db;
+    if (!db) {
+        return false;
+    }
+    db::Query header = db->query(QStringLiteral("SELECT cNumero FROM CAB") + kReturnKey,
+                                 {ruc, f.services().periodo, f.services().formulario});
+    if (!header.next()) {
+        return false;
+    }
+    // The placeholder that the assistants wrote for the taxpayer this return
+    // holds is this return's own header.
+    const bool ownPlaceholder =
+        !f.sRuc.isEmpty() && ruc == f.sRuc && vb::Trim(header.text(0)) == u"0";
+    return !ownPlaceholder;
+}
+
+void FrmQZNTaxpayer::dropPlaceholderOf(const QString& ruc) {
+    const FrmQZNModel& f = form();
+    db::Database* db = f.services().db;
+    const QString key = keyRuc(ruc);
+    if (!db || !f.services().messages || key.isEmpty()) {
+        return;
+    }
+    const db::Params params{key, f.services().periodo, f.services().formulario};
+    runCommand(*db, *f.services().messages, f.caption, [&] {
+        const QVariant code =
+            db->scalar(QStringLiteral("SELECT cNumero FROM CAB") + kReturnKey, params);
+        if (code.isNull() || vb::Trim(code.toString()) != u"0") {
+            return;
+        }
+        for (const char* table : kPlaceholderTables) {
+            db->execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table) + kReturnKey,
+                        params);
+        }
+    });
+}
+
+void FrmQZNTaxpayer::TxtRazon_Change() {
+    FrmQZNModel& f = form();
+    // Nothing of the taxpayer shown before stays: its boxes and the answer
+    // texts its stored rows gave (an exoneration would set this one's tax).
+    // The zone of the location code still on screen stays with the code.
+    BoxStore& boxes = f.boxes();
+    for (const int n : aListaCasillas()) {
+        boxes.setText(n, QString());
+    }
+    const QString zone = f.storedAnswer(kZoneOfLocation);
+    f.sCasilla.clear();
+    if (!zone.isEmpty()) {
+        f.sCasilla[kZoneOfLocation] = zone;
+    }
+    CargaCasillas(f);
+}
+
+void FrmQZNTaxpayer::TxtNumOrdenE_Change(int Index) {
+    static_cast<void>(Index);
+    form().AlgunCambio = true;
+}
+
+int FrmQZNTaxpayer::TxtNumOrdenE_KeyPress(int Index, int KeyAscii) {
+    static_cast<void>(Index);
+    const cUtilitarios* util = form().services().util;
+    return util ? util->FiltraTeclaNumerica(KeyAscii, 0, 0, 0) : KeyAscii;
 }
 
 } // namespace kvr

@@ -13,6 +13,37 @@ public:
 
     // Installs the handlers of these controls on the form's model.
     static void install(FrmQZNModel& form);
+
+    // A taxpayer chosen in the list of a new return. The taxpayer is checked
+    // first: one without a stored return for the period and form becomes the
+    // return's key (sRuc, sDeclaracionNueva "S", the status bar, the focus to
+    // the telephone); one with a stored return is refused with its message
+    // (sDeclaracionNueva "N", sRuc empty, the focus back to the list). Only
+    // then is the name shown, so the boxes are reloaded from the rows of the
+    // taxpayer now chosen, or emptied. A placeholder header that the box
+    // assistants wrote for the taxpayer chosen before is removed first.
+    void CmbRuc_Click();
+
+    // The name changed: every box of the box list is emptied, with the answer
+    // texts of the rows shown before, and the stored boxes of sRuc are shown.
+    void TxtRazon_Change();
+
+    // Either order-number box of a sent return changed: the return changed.
+    void TxtNumOrdenE_Change(int Index);
+    // A key typed into either order-number box: the key the numeric filter
+    // keeps (0 drops it). Enter is dropped; the window moves the focus on.
+    int TxtNumOrdenE_KeyPress(int Index, int KeyAscii);
+
+private:
+    // True when the taxpayer has a stored return (a CAB row) for the period
+    // and form; the placeholder header of the taxpayer this return already
+    // holds does not count, as it is this return's own.
+    bool hasStoredReturn(const QString& ruc);
+    // Removes the placeholder header (CAB with cNumero "0") that the box
+    // assistants wrote for the taxpayer adopted earlier in this return, with
+    // the rows stored under it, in one transaction. A saved return (a header
+    // with its computed code) is never touched.
+    void dropPlaceholderOf(const QString& ruc);
 };
 
 } // namespace kvr

@@ -1,6 +1,8 @@
 #include "frm_ubigeo.h"
 
+#include "app_services.h"
 #include "button_row.h"
+#include "dialog_owner.h"
 #include "ubigeo_kvr.h"
 
 #include <QHBoxLayout>
@@ -9,7 +11,17 @@
 
 namespace kvr {
 
-frmUbigeo::frmUbigeo(Session& session, Messages& messages, QWidget* parent) : QDialog(parent) {
+namespace {
+
+const FormProtocol& locationProtocol() {
+    static const FormProtocol protocol;
+    return protocol;
+}
+
+} // namespace
+
+frmUbigeo::frmUbigeo(Session& session, Messages& messages, QWidget* parent)
+    : QDialog(parent), DetailForm(locationProtocol()) {
     setObjectName(QStringLiteral("frmUbigeo"));
     auto* layout = new QVBoxLayout(this); // the dialog owns its widgets
     control_ = new UbigeoKvr(this);
@@ -30,6 +42,12 @@ void frmUbigeo::aceptar() {
     if (rules_->aceptar()) {
         accept();
     }
+}
+
+void registerLocationDialog(AppServices& services, Session& session) {
+    services.forms.add(QStringLiteral("frmUbigeo"), locationProtocol(), [&services, &session] {
+        return std::make_unique<frmUbigeo>(session, services.messages, dialogOwner(services));
+    });
 }
 
 } // namespace kvr

@@ -2,6 +2,7 @@
 
 #include "filtered_line_edit.h"
 #include "forma_de_pago_kvr.h"
+#include "send_key.h"
 
 #include "query_table_model.h"
 #include <QAbstractButton>
@@ -21,6 +22,7 @@ namespace kvr {
 namespace {
 
 const QString kBoxPrefix = QStringLiteral("TxtValor_");
+constexpr int kEnterKey = 13;
 
 // Names a window gives to controls and boxes of its form (the toolkit's own
 // children start with "qt_" and are never meant).
@@ -240,7 +242,11 @@ void FormBinder::bindControl(const ControlDef& def, QWidget* widget, int element
         }
         if (auto* filtered = qobject_cast<FilteredLineEdit*>(widget);
             filtered && !filtered->keyPress) {
+            // Enter moves on from every field, whatever its filter keeps.
             filtered->keyPress = [this, name](int key) {
+                if (key == kEnterKey) {
+                    pEnviaTecla(QStringLiteral("TAB"));
+                }
                 int kept = 0;
                 fromUser([&] { kept = controls_->filterKey(name, key); });
                 return kept;
@@ -366,6 +372,7 @@ void FormBinder::refresh() {
     if (controls_) {
         focusRequested();
     }
+    emit refreshed();
 }
 
 void FormBinder::refreshAll() {

@@ -44,6 +44,10 @@ public:
     QStringList unboundNames() const;
     QStringList unknownWidgets() const;
 
+signals:
+    // The widgets have been written from the state (after every refresh).
+    void refreshed();
+
 private:
     void bindBox(int box, QWidget* widget);
     void bindControl(const ControlDef& def, QWidget* widget, int element);

@@ -101,6 +101,7 @@ const std::vector<KeyRow> kOpenedDialogs{
     {"", "FrmQZN", "iAccion sRuc sRazon bHistorico sCorrel sNumControl", ""},
     {"", "FrmTipPrnR", "bHistorico", ""},
     {"", "frmPreview", "sRut", ""},
+    {"", "frmUbigeo", "", ""}, // the location dialog of the return form: gsUbigeo in and out
 };
 
 // A member's type by its name: iAccion a 16-bit integer unless marked byte,
@@ -123,7 +124,8 @@ MemberDecl memberOf(const QString& written) {
 
 std::vector<MemberDecl> membersOf(const KeyRow& row) {
     std::vector<MemberDecl> members;
-    for (const QString& written : QString::fromLatin1(row.members).split(u' ')) {
+    for (const QString& written :
+         QString::fromLatin1(row.members).split(u' ', Qt::SkipEmptyParts)) {
         members.push_back(memberOf(written));
     }
     return members;

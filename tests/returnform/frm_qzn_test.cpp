@@ -475,4 +475,44 @@ TEST_F(Window, DialogsRefreshCountAndTranslateItsLists) {
               err::SubscriptOutOfRange);
 }
 
+TEST_F(Window, ATabChosenWithTheMouseRunsItsHandlersAndAFailedCheckComesBack) {
+    show();
+    int checks = 0;
+    model().identificationCheck = [&checks](FrmQZNModel& f) {
+        ++checks;
+        f.controls().tabs("SSTab1").current = 0;
+        return false;
+    };
+    QTabBar* bar = tabs("SSTab1")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(tabs("SSTab1")->currentIndex(), 0);
+    EXPECT_EQ(model().controls().tabs("SSTab1").current, 0);
+
+    model().identificationCheck = {};
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs("SSTab1")->currentIndex(), 2);
+    EXPECT_EQ(model().helpContext, 1045);
+    EXPECT_EQ(focusedBox(), 103); // the page's first box takes the focus
+}
+
+TEST_F(Window, AButtonReachesItsHandlerAndTheRulesNameTheDefaultButton) {
+    show();
+    QStringList events;
+    ControlRegistry& controls = model().controls();
+    controls.setHandler("cmdSocios_2", ControlEvent::Click, [&] {
+        events << "Eliminar";
+        model().defaultButton = "cmdNoDomic_0";
+    });
+    showPage({{"SSTab1", 5}, {"SSTab4", 5}});
+    auto* remove = form->findChild<QPushButton*>("cmdSocios_2");
+    ASSERT_TRUE(remove);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(events, QStringList{"Eliminar"});
+    EXPECT_TRUE(form->findChild<QPushButton*>("cmdNoDomic_0")->isDefault());
+    EXPECT_FALSE(remove->isDefault());
+}
+
 } // namespace

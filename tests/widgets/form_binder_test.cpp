@@ -1,8 +1,11 @@
 #include "filtered_line_edit.h"
 #include "form_binder.h"
 #include "forma_de_pago_kvr.h"
+#include "query_table_model.h"
+#include "temp_database.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -256,6 +260,69 @@ TEST(FormBinder, OnlyAControlsNameTwiceIsReported) {
     FormBinder binder(root, &boxes, &controls);
     EXPECT_EQ(binder.unknownWidgets(), QStringList{"TxtValor_1 (twice)"});
     EXPECT_TRUE(binder.unboundNames().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(FormBinder, AGridsRowMovesDoubleClicksAndKeyFiltersReachTheirHandlers) {
+    test::TempDatabase database(test::TempDatabase::Tables::None);
+    database.db().executeScript("CREATE TABLE T (CODIGO TEXT);"
+                                "INSERT INTO T VALUES ('A'), ('B'), ('C');");
+    ControlRegistry controls{
+        {declared("grdT", ControlKind::Grid), declared("txtDigits", ControlKind::TextField)}};
+    QueryTableModel list;
+    list.setColumns({{"CODIGO", "Código", {}, {}}});
+    QWidget root;
+    auto* layout = new QVBoxLayout(&root); // owned by the window
+    auto* grid = new QTableView(&root);    // owned by the window
+    grid->setObjectName("grdT");
+    grid->setModel(&list);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto* digits = new FilteredLineEdit(&root); // owned by the window
+    digits->setObjectName("txtDigits");
+    layout->addWidget(grid);
+    layout->addWidget(digits);
+    list.load(database.db(), "SELECT * FROM T ORDER BY CODIGO");
+
+    QStringList events;
+    controls.setHandler("grdT", ControlEvent::RowChange,
+                        [&] { events << "row " + QString::number(list.currentRow()); });
+    controls.setHandler("grdT", ControlEvent::DoubleClick, [&] { events << "double"; });
+    controls.setKeyFilter("txtDigits", [](int key) { return key >= '0' && key <= '9' ? key : 0; });
+    FormBinder binder(root, nullptr, &controls);
+    root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+
+    // The rules move the current row: the grid follows and no handler runs.
+    list.setCurrentRow(1);
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_TRUE(events.isEmpty());
+
+    // The user moves it with a key: the list follows, then the handler runs.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(list.currentRow(), 2);
+    EXPECT_EQ(events, QStringList{"row 2"});
+    const QRect cell = grid->visualRect(list.index(0, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(list.currentRow(), 0);
+    EXPECT_EQ(events.last(), "double");
+
+    digits->setFocus();
+    QTest::keyClicks(digits, "a1b2");
+    EXPECT_EQ(digits->text(), "12");
+    EXPECT_EQ(controls.text("txtDigits"), "12");
+    QTest::keyClick(digits, Qt::Key_Return); // Enter moves on, filtered or not
+    QCoreApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), digits);
+
+    // A control the rules ask to focus takes the focus once written.
+    controls.requestFocus("grdT");
+    binder.refresh();
+    EXPECT_EQ(QApplication::focusWidget(), grid);
 }
 
 } // namespace
