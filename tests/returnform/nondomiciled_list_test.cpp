@@ -267,6 +267,18 @@ TEST_F(NonDomiciledList, ASentReturnShowsAndSumsTheRowsOfItsCopy) {
     EXPECT_EQ(totals(), (QStringList{"5,001", "6,000"}));
 }
 
+TEST_F(NonDomiciledList, ChoosingItsPageLoadsTheList) {
+    beneficiary({"1", "111", "ALFA", "9589", "1500", "2500"});
+    ASSERT_TRUE(open());
+    EXPECT_EQ(list.rowCount(), 0);
+    form.controls().tabs("SSTab4").select(3);
+    form.controls().raise("SSTab4", ControlEvent::GotFocus);
+    EXPECT_EQ(shown(), QStringList{"ALFA|PERU|9589"});
+    EXPECT_EQ(totals(), (QStringList{"1,500", "2,500"}));
+    EXPECT_EQ(form.defaultButton, "cmdNoDomic_0");
+    EXPECT_FALSE(form.AlgunCambio);
+}
+
 TEST_F(NonDomiciledList, TheGeneralPageTakesTheFocusToItsNameField) {
     form.controls().tabs("SSTab4").current = 0;
     form.controls().field("TxtNombreA").enabled = true;
