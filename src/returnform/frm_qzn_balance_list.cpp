@@ -1,9 +1,135 @@
 #include "frm_qzn_balance_list.h"
 
+#include "command.h"
+#include "detail_form.h"
+#include "session.h"
+#include "utilitarios.h"
+#include "working_copies.h"
+
 namespace kvr {
 
+namespace {
+
+const QString kGrid = QStringLiteral("grdBalanceAPP");
+// The title of the box that reports a statement the database refused.
+const QString kSqlErrorTitle = QStringLiteral("Error al Ejecutar Sentencia SQL");
+
+// Shows a dialog that is opened by its class name, not through the key table;
+// nothing happens when the program does not have it.
+void showDialog(const FrmQZNModel& form, const QString& dialog) {
+    const FormRegistry* forms = form.services().forms;
+    if (!forms) {
+        return;
+    }
+    if (const std::unique_ptr<DetailForm> shown = forms->create(dialog)) {
+        shown->showModal();
+    }
+}
+
+} // namespace
+
 void FrmQZNBalanceList::install(FrmQZNModel& form) {
-    static_cast<void>(form);
+    ControlRegistry& controls = form.controls();
+    controls.setHandler(QStringLiteral("cmdDetalleBalance"), ControlEvent::Click,
+                        [&form] { FrmQZNBalanceList(form).cmdDetalleBalance_Click(); });
+    controls.setHandler(QStringLiteral("CmdEliminar"), ControlEvent::Click,
+                        [&form] { FrmQZNBalanceList(form).CmdEliminar_Click(); });
+    controls.setHandler(QStringLiteral("CmdImportar"), ControlEvent::Click,
+                        [&form] { FrmQZNBalanceList(form).CmdImportar_Click(); });
+    controls.setHandler(kGrid, ControlEvent::DoubleClick,
+                        [&form] { FrmQZNBalanceList(form).grdBalanceAPP_DblClick(); });
+}
+
+void FrmQZNBalanceList::pTotalizaBalanceGrilla() {
+    FrmQZNModel& f = form();
+    if (db::Database* db = f.services().db) {
+        pMuestraTotalesBalance(f, *db);
+    }
+    f.TotalizaBalance();
+}
+
+void FrmQZNBalanceList::cmdDetalleBalance_Click() {
+    FrmQZNModel& f = form();
+    QueryTableModel& list = f.list(kGrid);
+    const int row = list.currentRow();
+    const QVariant code = list.value(row, QStringLiteral("codigo"));
+    if (code.isNull() || code.toString().isEmpty()) {
+        cUtilitarios(*f.services().messages)
+            .MuestraMensaje(QStringLiteral("Tiene que seleccionar el registro a modificar."),
+                            QStringLiteral("Error"), 1, 1, 1);
+        return;
+    }
+    if (ReturnExchange* exchange = f.services().exchange) {
+        exchange->gsCodCuenta = code.toString();
+    }
+    showDialog(f, QStringLiteral("frmDetalleBalance"));
+    pTotalizaBalanceGrilla();
+    f.busyPointer = false;
+    if (db::Database* db = f.services().db) {
+        list.refresh(*db);
+    }
+    list.setCurrentRow(row < list.rowCount() ? row : list.rowCount() - 1);
+}
+
+void FrmQZNBalanceList::CmdEliminar_Click() {
+    FrmQZNModel& f = form();
+    QueryTableModel& list = f.list(kGrid);
+    if (list.currentRow() < 0) {
+        f.busyPointer = false;
+        return;
+    }
+    Messages& messages = *f.services().messages;
+    const Answer answer = messages.show(
+        {QStringLiteral("¿Confirma que va a eliminar la información ingresada en el balance?\n\n"),
+         f.caption, Buttons::YesNo, Icon::Question, 1});
+    if (answer != Answer::Yes) {
+        f.busyPointer = false;
+        return;
+    }
+    db::Database* db = f.services().db;
+    if (!db) {
+        return;
+    }
+    // The rows go and the chart comes back together, or nothing changes.
+    if (!runCommand(*db, messages, kSqlErrorTitle, [db] { pInicializaBalance(*db); })) {
+        f.busyPointer = false;
+        return;
+    }
+    // Every account is empty again: each total and each balancing box is "0"
+    // (empty only when the chart itself has no account).
+    list.refresh(*db);
+    pTotalizaBalanceGrilla();
+    f.bHayBalance = false;
+}
+
+void FrmQZNBalanceList::CmdImportar_Click() {
+    FrmQZNModel& f = form();
+    if (f.ExisteBalance()) {
+        f.bHayBalance = true;
+    }
+    if (f.bHayBalance) {
+        const Answer answer = f.services().messages->show(
+            {QStringLiteral("La información del balance de comprobación se modificará. ¿Desea "
+                            "procesar el archivo?"),
+             QStringLiteral("Confirmar"), Buttons::YesNo, Icon::Question, 1});
+        if (answer != Answer::Yes) {
+            return;
+        }
+    }
+    showDialog(f, QStringLiteral("frmTransferencia"));
+    f.busyPointer = false;
+    if (db::Database* db = f.services().db) {
+        f.list(kGrid).refresh(*db);
+    }
+    // Also when the dialog was left without importing: the next import asks.
+    f.bHayBalance = true;
+    pTotalizaBalanceGrilla();
+}
+
+void FrmQZNBalanceList::grdBalanceAPP_DblClick() {
+    if (!form().bHistorico) {
+        cmdDetalleBalance_Click();
+    }
 }
 
 } // namespace kvr

@@ -12,6 +12,21 @@ public:
 
     // Installs the handlers of these controls on the form's model.
     static void install(FrmQZNModel& form);
+
+    // Index 0 New, 1 Modify, 2 Delete of a mining concession.
+    void cmdMineria_Click(int Index);
+    // Index 0 New, 1 Modify, 2 Delete of a hydrocarbons block.
+    void cmdHidrocarburos_Click(int Index);
+
+    // The totals of the mining statements and their REI check (box 142
+    // follows the mining rows alone).
+    void pTotalesMineria();
+    // The total of the hydrocarbons statements and their REI check (box 142
+    // follows the hydrocarbons rows alone).
+    void pTotalesHidrocarburos();
+
+private:
+    void command(bool mining, int Index);
 };
 
 } // namespace kvr

@@ -1,15 +1,262 @@
 #include "frm_qzn_nondomiciled_list.h"
 
+#include "command.h"
+#include "form_dispatcher.h"
+#include "session.h"
+#include "vb_format.h"
+#include "vb_text.h"
+
+#include <QVariantList>
+#include <utility>
+
 namespace kvr {
 
-void FrmQZNNonDomiciledList::install(FrmQZNModel& form) {
-    static_cast<void>(form);
+namespace {
+
+const QString kGrid = QStringLiteral("grdGastos");
+const QString kSqlErrorTitle = QStringLiteral("Error al Ejecutar Sentencia SQL");
+const QString kTotalPicture = QStringLiteral("###,###,###,##0");
+
+// The list's columns: the beneficiary, the country's name, the address, the
+// document, the three amounts and the country's code.
+std::vector<GridColumn> columns() {
+    const auto column = [](const char* field, const QString& caption) {
+        GridColumn c;
+        c.field = QString::fromLatin1(field);
+        c.caption = caption;
+        return c;
+    };
+    return {
+        column("Beneficiario", QStringLiteral("Beneficiario")),
+        column("PAIS", QStringLiteral("País")),
+        column("direccion", QStringLiteral("Dirección")),
+        column("tipo_doc", QStringLiteral("Tipo de Doc.")),
+        column("nro_doc", QStringLiteral("Nro. Documento")),
+        column("No_retencion", QStringLiteral("Gasto anual (solo mayores a S/. 10,200) No sujeto a "
+                                              "retención S/.")),
+        column("retencion", QStringLiteral("Gasto anual (solo mayores a S/. 10,200) Sujeto "
+                                           "a retención S/.")),
+        column("mto_retenido", QStringLiteral("Monto Retenido")),
+        column("cod_pais", QStringLiteral("País"))};
 }
 
-} // namespace kvr
+QString cellText(const QueryTableModel& list, int row, const QString& field) {
+    const QVariant value = list.value(row, field);
+    return value.isNull() ? QString() : value.toString();
+}
 
-namespace kvr {
+// The beneficiaries of the return: the final table of a working return, the
+// history table of the sent copy; the condition on its rows (alias A) and
+// its parameters.
+struct Beneficiaries {
+    QString table;
+    QString condition;
+    db::Params params;
+};
 
-void FrmQZNNonDomiciledList::pCargaNoDomiciliados() {}
+Beneficiaries beneficiariesOf(const FrmQZNModel& form, const QString& ruc) {
+    const FrmQZNModel::Services& s = form.services();
+    Beneficiaries b{form.bHistorico ? QStringLiteral("HFMBWNODOMIC")
+                                    : QStringLiteral("FMBWNODOMIC"),
+                    QStringLiteral(" WHERE A.DOC_ID_D = ? AND A.TIP_DOC_D = 6 AND A.PERIODO = ? "
+                                   "AND A.FORMULARIO = ? AND A.SEMANA = 0"),
+                    {ruc, s.periodo, s.formulario}};
+    if (form.bHistorico) {
+        b.condition += QStringLiteral(" AND A.CORREL = ?");
+        b.params.push_back(form.sCorrel);
+    }
+    return b;
+}
+
+} // namespace
+
+void FrmQZNNonDomiciledList::install(FrmQZNModel& form) {
+    QueryTableModel& list = form.list(kGrid);
+    if (list.columnCount() == 0) {
+        list.setColumns(columns());
+    }
+    ControlRegistry& controls = form.controls();
+    for (int index = 0; index < 3; ++index) {
+        controls.setHandler(
+            QStringLiteral("cmdNoDomic_%1").arg(index), ControlEvent::Click,
+            [&form, index] { FrmQZNNonDomiciledList(form).cmdNoDomic_Click(index); });
+    }
+    controls.setHandler(kGrid, ControlEvent::DoubleClick,
+                        [&form] { FrmQZNNonDomiciledList(form).grdGastos_DblClick(); });
+    controls.setHandler(kGrid, ControlEvent::RowChange,
+                        [&form] { FrmQZNNonDomiciledList(form).grdGastos_RowColChange(); });
+}
+
+QString FrmQZNNonDomiciledList::rucDeclarante() const {
+    const FrmQZNModel& f = form();
+    if (f.iAccion == 0) {
+        return vb::Trim(vb::Left(f.controls().combo(QStringLiteral("CmbRuc")).text(), 11));
+    }
+    return f.controls().field(QStringLiteral("txtNumRUC")).text;
+}
+
+void FrmQZNNonDomiciledList::pCargaNoDomiciliados() {
+    FrmQZNModel& f = form();
+    const QString ruc = rucDeclarante();
+    const int page = std::as_const(f.controls()).tabs(QStringLiteral("SSTab4")).current;
+    if (page == 0) {
+        if (std::as_const(f.controls()).field(QStringLiteral("TxtNombreA")).enabled) {
+            f.controls().requestFocus(QStringLiteral("TxtNombreA"));
+        }
+        f.helpContext = 1038;
+    }
+    if (page != 3) {
+        return;
+    }
+    if (db::Database* db = f.services().db) {
+        // Every beneficiary is listed, also one whose country the parameter
+        // table does not know (its country name is then empty), so that it
+        // can be changed or deleted.
+        const Beneficiaries b = beneficiariesOf(f, ruc);
+        f.list(kGrid).load(
+            *db,
+            QStringLiteral("SELECT A.Beneficiario, A.cod_pais, A.direccion, A.tipo_doc, "
+                           "A.nro_doc, A.No_retencion, A.retencion, A.mto_retenido, "
+                           "substr(B.Funcion, 1, 30) AS PAIS FROM ") +
+                b.table +
+                QStringLiteral(" AS A LEFT JOIN PARAM AS B ON B.Numero = '976' "
+                               "AND B.Argumento = A.cod_pais") +
+                b.condition + QStringLiteral(" ORDER BY A.Beneficiario, A.tipo_doc, A.nro_doc"),
+            b.params);
+        pTotales();
+    }
+    f.defaultButton = QStringLiteral("cmdNoDomic_0");
+    f.helpContext = 1036;
+}
+
+void FrmQZNNonDomiciledList::cmdNoDomic_Click(int Index) {
+    FrmQZNModel& f = form();
+    const FrmQZNModel::Services& s = f.services();
+    ReturnExchange scratch;
+    ReturnExchange& exchange = s.exchange ? *s.exchange : scratch;
+    QueryTableModel& list = f.list(kGrid);
+    const int row = list.currentRow();
+    const auto open = [&](int iAccion) {
+        if (s.forms && s.util) {
+            fAbreFormulario(exchange.gsRucDeclarante, iAccion, QStringLiteral("frmNoDomic"),
+                            QString(), QString(), f.bHistorico, f.sCorrel,
+                            QVariantList{QString(), QString()}, *s.util, *s.forms);
+        }
+        refresh();
+    };
+
+    switch (Index) {
+    case 0:
+        exchange.gsRucDeclarante = rucDeclarante();
+        open(0);
+        break;
+    case 1:
+        if (row < 0) {
+            f.busyPointer = false;
+            return;
+        }
+        exchange.gsRucDeclarante = rucDeclarante();
+        exchange.gsNoDomTipoDoc = cellText(list, row, QStringLiteral("tipo_doc"));
+        exchange.gsNoDomNumDoc = cellText(list, row, QStringLiteral("nro_doc"));
+        exchange.gsNoDomBeneficiario = cellText(list, row, QStringLiteral("Beneficiario"));
+        exchange.gsNoDomPais = cellText(list, row, QStringLiteral("cod_pais"));
+        exchange.gsNoDomDireccion = cellText(list, row, QStringLiteral("direccion"));
+        exchange.gsNoDomSinRetencion = cellText(list, row, QStringLiteral("No_retencion"));
+        exchange.gsNoDomRetencion = cellText(list, row, QStringLiteral("retencion"));
+        exchange.gsNoDomMontoRetenido = cellText(list, row, QStringLiteral("mto_retenido"));
+        open(1);
+        break;
+    case 2: {
+        exchange.gsRucDeclarante = rucDeclarante();
+        if (row < 0) {
+            f.busyPointer = false;
+            return;
+        }
+        const Answer answer = s.messages->show(
+            {QStringLiteral("Si Elimina los datos de No domiciliados eliminará también el "
+                            "detalle de Gastos. ¿Confirma que va a eliminar?"),
+             f.caption, Buttons::YesNo, Icon::Question, 1});
+        if (answer != Answer::Yes) {
+            f.busyPointer = false;
+            return;
+        }
+        if (!s.db) {
+            return;
+        }
+        // The beneficiary and its expense detail, working and final, go
+        // together or not at all.
+        db::Database& db = *s.db;
+        const db::Params params{exchange.gsRucDeclarante, s.periodo, s.formulario,
+                                cellText(list, row, QStringLiteral("tipo_doc")),
+                                cellText(list, row, QStringLiteral("nro_doc"))};
+        runCommand(db, *s.messages, kSqlErrorTitle, [&] {
+            db.execute(QStringLiteral("DELETE FROM FMBWNODOMIC WHERE DOC_ID_D = ? AND "
+                                      "TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ? AND "
+                                      "SEMANA = 0 AND TIPO_DOC = ? AND NRO_DOC = ?"),
+                       params);
+            for (const char* table : {"TMPFMBWGNDOMRRTA", "FMBWGNDOMRRTA"}) {
+                db.execute(QStringLiteral("DELETE FROM %1 WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? "
+                                          "AND PERIODO = ? AND FORMULARIO = ? AND tipo_doc = ? "
+                                          "AND nro_doc = ?")
+                               .arg(QString::fromLatin1(table)),
+                           params);
+            }
+        });
+        refresh();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void FrmQZNNonDomiciledList::grdGastos_DblClick() {
+    if (!form().bHistorico) {
+        cmdNoDomic_Click(1);
+    }
+}
+
+void FrmQZNNonDomiciledList::grdGastos_RowColChange() {
+    pTotales();
+    form().AlgunCambio = true;
+}
+
+void FrmQZNNonDomiciledList::refresh() {
+    FrmQZNModel& f = form();
+    if (db::Database* db = f.services().db) {
+        f.list(kGrid).refresh(*db);
+    }
+    // The list read again moves its current row, which brings its totals up
+    // to date and marks the return changed.
+    grdGastos_RowColChange();
+}
+
+void FrmQZNNonDomiciledList::pTotales() {
+    FrmQZNModel& f = form();
+    db::Database* db = f.services().db;
+    if (!db) {
+        return;
+    }
+    // The totals add the amounts of the rows the list shows (the sent copy's
+    // rows for a sent return); with no row both are empty.
+    const Beneficiaries b = beneficiariesOf(f, rucDeclarante());
+    db::Query q = db->query(QStringLiteral("SELECT sum(val(ifnull(A.No_retencion, ''))), "
+                                           "sum(val(ifnull(A.retencion, ''))) FROM ") +
+                                b.table + QStringLiteral(" AS A") + b.condition,
+                            b.params);
+    QString notSubject;
+    QString subject;
+    if (q.next()) {
+        if (!q.value(0).isNull()) {
+            notSubject = vb::Format(q.value(0).toDouble(), kTotalPicture);
+        }
+        if (!q.value(1).isNull()) {
+            subject = vb::Format(q.value(1).toDouble(), kTotalPicture);
+        }
+    }
+    ControlRegistry& controls = f.controls();
+    controls.setFieldText(QStringLiteral("txtTotalNoSujeto"), notSubject);
+    controls.setFieldText(QStringLiteral("txtTotalSujeto"), subject);
+}
 
 } // namespace kvr

@@ -13,8 +13,27 @@ public:
     // Installs the handlers of these controls on the form's model.
     static void install(FrmQZNModel& form);
 
-    // Loads the list of the page shown (the page handler of the tabs).
+    // Prepares the page of the complementary information shown: the
+    // general page takes the focus to its first name field; the page of the
+    // non-domiciled beneficiaries loads its list and totals. Called by the
+    // tab navigation.
     void pCargaNoDomiciliados();
+
+    // Index 0 New, 1 Modify, 2 Delete of a beneficiary.
+    void cmdNoDomic_Click(int Index);
+    // A double-click on a row modifies it, except on a sent return.
+    void grdGastos_DblClick();
+    // The current row moved: the totals again, and the return is changed.
+    void grdGastos_RowColChange();
+
+    // The taxpayer number of the return as the list reads it: the one chosen
+    // in the taxpayer list while the return is new, else the one shown.
+    QString rucDeclarante() const;
+
+private:
+    // The two totals of the beneficiaries the list shows.
+    void pTotales();
+    void refresh();
 };
 
 } // namespace kvr

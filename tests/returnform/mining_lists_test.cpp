@@ -1,1 +1,398 @@
+// The mining and hydrocarbons lists: the editor opened for New and Modify,
+// the delete of a statement with its additions and deductions, the totals
+// and box 142.
+#include "frm_qzn_handlers.h"
+#include "frm_qzn_mining_lists.h"
+#include "opening_fixture.h"
+#include "recording_form.h"
+
 #include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace kvr;
+using kvr::test::insertFamilyRow;
+using kvr::test::kOtherRuc;
+using kvr::test::kRuc;
+
+namespace {
+
+using Text = std::optional<QString>;
+
+QVariant value(const Text& text) {
+    return text ? QVariant(*text) : QVariant();
+}
+
+// A return form over a prepared database whose editors are test dialogs.
+class MiningLists : public testing::Test {
+protected:
+    test::ReturnWorld world;
+    db::Database& db = world.db();
+    FormRegistry registry;
+    test::FormLog log;
+    ScriptedMessages messages;
+    cUtilitarios util{messages};
+    ReturnExchange exchange;
+    FrmQZNModel form{{&db, &messages, &util, QStringLiteral("2006"), QStringLiteral("0QZN"),
+                      QStringLiteral("ana"), &exchange, nullptr, &registry}};
+    FrmQZNLoad loader{form};
+    BoxStore& boxes = form.boxes();
+
+    void SetUp() override {
+        installFrmQZNHandlers(form);
+        test::addRecordingForm(registry, log, "frmDetalleMineras");
+        test::addRecordingForm(registry, log, "frmDetalleHidrocarburos");
+    }
+
+    bool open() {
+        form.iAccion = 1;
+        form.sRuc = kRuc;
+        form.sRazon = QStringLiteral("EMPRESA UNO");
+        return loader.load(QStringLiteral("0"));
+    }
+
+    // A statement of the return: its annex number and its concession or block.
+    void statement(const char* table, int anexo, const QString& key,
+                   const test::Values& more = {}) {
+        test::Values values = more;
+        values["nro_anexo"] = anexo;
+        values[QString(table).contains("MINERIA") ? "nro_concesion" : "nro_lote"] = key;
+        insertFamilyRow(db, table, kRuc, anexo, values);
+    }
+    // Additions and deductions rows of a concession or block.
+    void perBlock(const char* table, int anexo, const QString& key, const QString& ruc = kRuc) {
+        insertFamilyRow(db, table, ruc, anexo, {{"nro_anexo", anexo}, {"num_conc_lote", key}});
+    }
+    QStringList keys(const QString& sql) { return world.rows(sql); }
+
+    // The members the editor got, but the four every dialog gets.
+    std::vector<std::pair<QString, QVariant>> editorMembers() {
+        std::vector<std::pair<QString, QVariant>> out;
+        for (const auto& m : log.members) {
+            if (m.first != "sRuc" && m.first != "bHistorico" && m.first != "sCorrel") {
+                out.push_back(m);
+            }
+        }
+        log.members.clear();
+        return out;
+    }
+    void click(const QString& button) { form.controls().raise(button, ControlEvent::Click); }
+};
+
+using Members = std::vector<std::pair<QString, QVariant>>;
+
+TEST_F(MiningLists, DeletingABlockRemovesItsAdditionsAndDeductionsOnly) {
+    for (int n = 1; n <= 3; ++n) {
+        statement("FQZNHIDROCAR", n, QStringLiteral("L%1").arg(n));
+        perBlock("FQZNADMINH", n, QStringLiteral("L%1").arg(n));
+    }
+    perBlock("FQZNDEMINH", 1, "L1");
+    perBlock("FQZNDEMINH", 2, "L2");
+    ASSERT_TRUE(open());
+    // Another taxpayer's rows of a block with the same number stay.
+    perBlock("TMPFQZNADMINH", 2, "L2", kOtherRuc);
+
+    QueryTableModel& list = form.list("grdHidrocarburos");
+    ASSERT_EQ(list.rowCount(), 3);
+    list.setCurrentRow(1);
+    messages.script({Answer::Yes});
+    click("cmdHidrocarburos_2");
+
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0], (MessageBox{"Desea eliminar los datos del lote ?", form.caption,
+                                               Buttons::YesNo, Icon::Question, 1}));
+    EXPECT_EQ(keys("SELECT nro_lote FROM TMPFQZNHIDROCAR ORDER BY nro_lote"),
+              (QStringList{"L1", "L3"}));
+    EXPECT_EQ(keys("SELECT doc_id_d || ' ' || num_conc_lote FROM TMPFQZNADMINH "
+                   "ORDER BY doc_id_d, num_conc_lote"),
+              (QStringList{kOtherRuc + " L2", kRuc + " L1", kRuc + " L3"}));
+    EXPECT_EQ(keys("SELECT num_conc_lote FROM TMPFQZNDEMINH"), QStringList{"L1"});
+    EXPECT_EQ(list.rowCount(), 2);
+    // The final tables keep them until the return is saved.
+    EXPECT_EQ(world.count("FQZNHIDROCAR"), 3);
+}
+
+TEST_F(MiningLists, DeletingAConcessionRemovesItsRowsAndADeclinedDeleteNothing) {
+    statement("FQZNMINERIA", 1, "C-100");
+    statement("FQZNMINERIA", 2, "C-200");
+    perBlock("FQZNADMINH", 1, "C-100");
+    perBlock("FQZNADMINH", 2, "C-200");
+    perBlock("FQZNDEMINH", 2, "C-200");
+    ASSERT_TRUE(open());
+    QueryTableModel& list = form.list("grdMineria");
+
+    messages.script({Answer::No});
+    form.busyPointer = true;
+    click("cmdMineria_2");
+    EXPECT_EQ(messages.shown().at(0).text, "Desea eliminar los datos de la concesión ?");
+    EXPECT_FALSE(form.busyPointer);
+    EXPECT_EQ(world.count("TMPFQZNMINERIA"), 2);
+    EXPECT_EQ(world.count("TMPFQZNADMINH"), 2);
+
+    messages.script({Answer::Yes});
+    click("cmdMineria_2"); // the first row is current
+    EXPECT_EQ(keys("SELECT nro_concesion FROM TMPFQZNMINERIA"), QStringList{"C-200"});
+    EXPECT_EQ(keys("SELECT num_conc_lote FROM TMPFQZNADMINH"), QStringList{"C-200"});
+    EXPECT_EQ(keys("SELECT num_conc_lote FROM TMPFQZNDEMINH"), QStringList{"C-200"});
+    EXPECT_EQ(list.rowCount(), 1);
+}
+
+TEST_F(MiningLists, ADeleteThatFailsLeavesEveryRow) {
+    statement("FQZNHIDROCAR", 1, "L1");
+    perBlock("FQZNADMINH", 1, "L1");
+    perBlock("FQZNDEMINH", 1, "L1");
+    ASSERT_TRUE(open());
+    db.execute("CREATE TEMP TRIGGER refuse BEFORE DELETE ON TMPFQZNDEMINH "
+               "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    messages.script({Answer::Yes});
+    click("cmdHidrocarburos_2");
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[1].title, "Error al Ejecutar Sentencia SQL");
+    EXPECT_TRUE(messages.shown()[1].text.startsWith("Error Número : "));
+    EXPECT_EQ(world.count("TMPFQZNHIDROCAR"), 1);
+    EXPECT_EQ(world.count("TMPFQZNADMINH"), 1);
+    EXPECT_EQ(world.count("TMPFQZNDEMINH"), 1);
+}
+
+TEST_F(MiningLists, NewTakesTheHighestAnnexNumberSoTheEditorGivesTheNextOne) {
+    ASSERT_TRUE(open());
+    // An empty list: the editor numbers the new statement 1.
+    click("cmdMineria_0");
+    EXPECT_EQ(
+        editorMembers(),
+        (Members{
+            {"iAccion", 1}, {"sNumAnexo", "0"}, {"sNumConcesion", ""}, {"bActivaRei", false}}));
+
+    for (int n = 1; n <= 3; ++n) {
+        statement("TMPFQZNMINERIA", n, QStringLiteral("C%1").arg(n));
+    }
+    form.list("grdMineria").refresh(db);
+    click("cmdMineria_0");
+    EXPECT_EQ(editorMembers().at(1), (std::pair<QString, QVariant>{"sNumAnexo", "3"}));
+
+    // After the second of three is deleted the next is 4, not 3 again.
+    form.list("grdMineria").setCurrentRow(1);
+    messages.script({Answer::Yes});
+    click("cmdMineria_2");
+    ASSERT_EQ(form.list("grdMineria").rowCount(), 2);
+    click("cmdMineria_0");
+    EXPECT_EQ(editorMembers().at(1), (std::pair<QString, QVariant>{"sNumAnexo", "3"}));
+}
+
+TEST_F(MiningLists, ModifyHandsTheCurrentRowAndTheFlagsOfItsFields) {
+    statement("FQZNMINERIA", 1, "C1");
+    statement("FQZNMINERIA", 2, "C2");
+    statement("FQZNHIDROCAR", 4, "L4");
+    ASSERT_TRUE(open());
+
+    struct Case {
+        const char* name;
+        int currency; // OptContMonExt: -1 unanswered, 0 No, 1 Sí
+        const char* box275;
+        const char* box276;
+        bool rei;
+        bool otherContracts;
+    };
+    const std::vector<Case> cases{
+        {"unanswered currency, no contracts", -1, "", "", false, false},
+        {"accounts in soles, contracts", 0, "2", "", true, true},
+        {"accounts in a foreign currency, related activities", 1, "", "3 activities", false, true},
+        {"zero contracts", 0, "0", "-1", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OptionPair& currency = form.controls().option("OptContMonExt");
+        if (c.currency < 0) {
+            currency.clear();
+        } else {
+            currency.preset(c.currency);
+        }
+        boxes.box(275).text = c.box275;
+        boxes.box(276).text = c.box276;
+        // The second concession (each command reads the list again, which
+        // makes the first row current).
+        form.list("grdMineria").setCurrentRow(1);
+        click("cmdMineria_1");
+        EXPECT_EQ(editorMembers(), (Members{{"iAccion", 2},
+                                            {"sNumAnexo", "2"},
+                                            {"sNumConcesion", "C2"},
+                                            {"bActivaRei", c.rei}}));
+        click("cmdHidrocarburos_1");
+        EXPECT_EQ(editorMembers(), (Members{{"iAccion", 2},
+                                            {"sNumAnexo", "4"},
+                                            {"sNumLote", "L4"},
+                                            {"bActivaRei", c.rei},
+                                            {"bActivaPerdOtrCont", c.otherContracts}}));
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MiningLists, EmptyListsAndNoRowSelected) {
+    ASSERT_TRUE(open());
+    struct Case {
+        const char* button;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"cmdMineria_1", "No existen concesiones para modificar."},
+        {"cmdMineria_2", "No existen concesiones para eliminar."},
+        {"cmdHidrocarburos_1", "No existen lotes para modificar."},
+        {"cmdHidrocarburos_2", "No existen lotes para eliminar."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        messages.clear();
+        click(c.button);
+        EXPECT_EQ(messages.shown(),
+                  (std::vector<MessageBox>{{c.message, "Error", Buttons::Ok, Icon::Critical, 0}}));
+    }
+    EXPECT_EQ(log.shown, 0);
+
+    statement("TMPFQZNMINERIA", 1, "C1");
+    QueryTableModel& list = form.list("grdMineria");
+    list.refresh(db);
+    list.setCurrentRow(-1);
+    messages.clear();
+    click("cmdMineria_2");
+    EXPECT_EQ(messages.shown(),
+              (std::vector<MessageBox>{{"Tiene que seleccionar registro a "
+                                        "eliminar.",
+                                        "Error", Buttons::Ok, Icon::Critical, 0}}));
+    EXPECT_EQ(world.count("TMPFQZNMINERIA"), 1);
+}
+
+TEST_F(MiningLists, TheTotalsAfterACommand) {
+    ASSERT_TRUE(open());
+    click("cmdMineria_0");
+    click("cmdHidrocarburos_0");
+    const ControlRegistry& controls = std::as_const(form.controls());
+    EXPECT_EQ(controls.field("txtSaldoFavorFisco").text, "0");
+    EXPECT_EQ(controls.field("txtSaldoFavorContrib").text, "0");
+    EXPECT_EQ(controls.field("txtTotalSaldoItanNoAplicado").text, "0");
+    EXPECT_EQ(controls.field("txtTotalHidrocar").text, "0");
+
+    statement("TMPFQZNMINERIA", 1, "C1",
+              {{"mto_sld_fa_fis", "1500000"},
+               {"mto_sld_fa_con", "2500"},
+               {"mto_sld_itan_na", "1200000"}});
+    statement("TMPFQZNMINERIA", 2, "C2",
+              {{"mto_sld_fa_fis", "250"}, {"mto_sld_fa_con", "x"}, {"mto_sld_itan_na", ""}});
+    statement("TMPFQZNHIDROCAR", 1, "L1", {{"mto_imp_renta", "1234567"}});
+    statement("TMPFQZNHIDROCAR", 2, "L2", {{"mto_imp_renta", "-67"}});
+    click("cmdMineria_0");
+    click("cmdHidrocarburos_0");
+    EXPECT_EQ(controls.field("txtSaldoFavorFisco").text, "1,500,250");
+    EXPECT_EQ(controls.field("txtSaldoFavorContrib").text, "2,500");
+    EXPECT_EQ(controls.field("txtTotalSaldoItanNoAplicado").text, "1200000");
+    EXPECT_EQ(controls.field("txtTotalHidrocar").text, "1,234,500");
+}
+
+TEST_F(MiningLists, Box142FollowsTheAnnexOfTheCommand) {
+    struct Row {
+        Text reiPositive;
+        Text reiNegative;
+        Text update = std::nullopt; // mto_act_saldo (mining only)
+    };
+    struct State {
+        const char* text;
+        bool locked;
+        bool enabled;
+        BoxColor color;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Row> mining;
+        std::vector<Row> hydrocarbons;
+        const char* button;
+        State before;
+        State after;
+        bool reinvestment;
+    };
+    const State closed{"", true, false, BoxColor::Grey};
+    const std::vector<Case> cases{
+        {"a mining REI of \"0\" counts: the updates of the rows with REI",
+         {{"0", std::nullopt, "150"}, {std::nullopt, std::nullopt, "900"}, {"", "7", "1,000"}},
+         {},
+         "cmdMineria_0",
+         closed,
+         {"151", true, false, BoxColor::Grey}, // its state as it was
+         true},
+        {"both mining REI empty does not count",
+         {{"", "", "500"}, {std::nullopt, std::nullopt, "600"}},
+         {},
+         "cmdMineria_0",
+         {"75", false, true, BoxColor::White},
+         closed,
+         false},
+        {"mining REI updates adding to nothing: empty, not locked by the command",
+         {{"1", std::nullopt, "0"}, {std::nullopt, "2", std::nullopt}},
+         {},
+         "cmdMineria_0",
+         {"75", false, true, BoxColor::White},
+         {"", false, true, BoxColor::White},
+         true},
+        {"REI in the mining annex only: a hydrocarbons command closes the box",
+         {{"5", std::nullopt, "100"}},
+         {},
+         "cmdHidrocarburos_0",
+         {"100", false, true, BoxColor::White},
+         closed,
+         false},
+        {"hydrocarbons REI opens the box for typing, its value kept",
+         {},
+         {{std::nullopt, "4"}},
+         "cmdHidrocarburos_0",
+         {"77", true, false, BoxColor::Grey},
+         {"77", false, true, BoxColor::White},
+         true},
+        {"hydrocarbons without REI close it",
+         {},
+         {{"", std::nullopt}},
+         "cmdHidrocarburos_0",
+         {"77", false, true, BoxColor::White},
+         closed,
+         false},
+        {"hydrocarbons REI do not count for a mining command",
+         {},
+         {{"1", "1"}},
+         "cmdMineria_0",
+         {"77", false, true, BoxColor::White},
+         closed,
+         false},
+    };
+    ASSERT_TRUE(open());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.execute("DELETE FROM TMPFQZNMINERIA");
+        db.execute("DELETE FROM TMPFQZNHIDROCAR");
+        int n = 1;
+        for (const Row& r : c.mining) {
+            statement("TMPFQZNMINERIA", n, QStringLiteral("C%1").arg(n),
+                      {{"mto_rei_positi", value(r.reiPositive)},
+                       {"mto_rei_negati", value(r.reiNegative)},
+                       {"mto_act_saldo", value(r.update)}});
+            ++n;
+        }
+        for (const Row& r : c.hydrocarbons) {
+            statement("TMPFQZNHIDROCAR", n, QStringLiteral("L%1").arg(n),
+                      {{"mto_rei_positi", value(r.reiPositive)},
+                       {"mto_rei_negati", value(r.reiNegative)}});
+            ++n;
+        }
+        Box& box = boxes.box(142);
+        box.text = c.before.text;
+        box.locked = c.before.locked;
+        box.enabled = c.before.enabled;
+        box.color = c.before.color;
+        form.gbHayReinversion = !c.reinvestment;
+        click(c.button);
+        const Box& after = std::as_const(boxes).box(142);
+        EXPECT_EQ(after.text, c.after.text);
+        EXPECT_EQ(after.locked, c.after.locked);
+        EXPECT_EQ(after.enabled, c.after.enabled);
+        EXPECT_EQ(after.color, c.after.color);
+        EXPECT_EQ(form.gbHayReinversion, c.reinvestment);
+    }
+}
+
+} // namespace
