@@ -184,7 +184,7 @@ bool cUtilitarios::ValidaNumOrden(const QString& control, const QString& first,
 }
 
 int cUtilitarios::MuestraMensaje(const QString& text, const QString& title, int icon, int buttons,
-                                 int defaultButton) {
+                                 int defaultButton) const {
     MessageBox box;
     box.text = text;
     box.title = title;

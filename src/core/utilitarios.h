@@ -74,7 +74,7 @@ public:
     // Cancelar, 3 Sí and No, 4 Sí, No and Cancelar, 5 Reintentar and Cancelar),
     // default button (1-based; others give the first).
     int MuestraMensaje(const QString& text, const QString& title, int icon, int buttons,
-                       int defaultButton);
+                       int defaultButton) const;
 
     // True when the trimmed text is not empty, holds only characters that
     // AceptaTeclaNombre accepts and at least one letter or digit.

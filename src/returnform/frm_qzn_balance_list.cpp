@@ -54,9 +54,7 @@ void FrmQZNBalanceList::cmdDetalleBalance_Click() {
     const int row = list.currentRow();
     const QVariant code = list.value(row, QStringLiteral("codigo"));
     if (code.isNull() || code.toString().isEmpty()) {
-        cUtilitarios(*f.services().messages)
-            .MuestraMensaje(QStringLiteral("Tiene que seleccionar el registro a modificar."),
-                            QStringLiteral("Error"), 1, 1, 1);
+        listError(QStringLiteral("Tiene que seleccionar el registro a modificar."));
         return;
     }
     if (ReturnExchange* exchange = f.services().exchange) {

@@ -579,8 +579,7 @@ QString FrmQZNLists::firstColumnText(const DetailList& def) {
 }
 
 void FrmQZNLists::showError(const QString& message) {
-    cUtilitarios util{*form().services().messages};
-    util.MuestraMensaje(message, QStringLiteral("Error"), 1, 1, 1);
+    listError(message);
 }
 
 } // namespace kvr

@@ -111,9 +111,7 @@ void FrmQZNMiningLists::command(bool mining, int Index) {
             list.refresh(*s.db);
         }
     };
-    const auto muestraMensaje = [&](const QString& text) {
-        cUtilitarios(*s.messages).MuestraMensaje(text, QStringLiteral("Error"), 1, 1, 1);
-    };
+    const auto muestraMensaje = [&](const QString& text) { listError(text); };
     const int row = list.currentRow();
 
     switch (Index) {

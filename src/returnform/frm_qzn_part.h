@@ -13,6 +13,13 @@ public:
     FrmQZNModel& form() { return form_; }
     const FrmQZNModel& form() const { return form_; }
 
+protected:
+    // A list row that is missing or not chosen: told through the helper
+    // object's message box, titled "Error".
+    void listError(const QString& text) const {
+        form_.services().util->MuestraMensaje(text, QStringLiteral("Error"), 1, 1, 1);
+    }
+
 private:
     FrmQZNModel& form_;
 };
