@@ -1,6 +1,7 @@
 // Opening a return in the return form: the stored boxes and answers on the
 // form, the read-only view of a sent copy, a new return, and an opening that
 // fails as a whole.
+#include "frm_qzn_handlers.h"
 #include "opening_fixture.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ namespace {
 
 class Opening : public test::OpeningFixture {
 protected:
+    void checkStoredReturn();
     void insertBoxes(const std::vector<std::pair<const char*, const char*>>& stored,
                      const QString& correl = QString()) {
         for (const auto& [casilla, valor] : stored) {
@@ -42,7 +44,7 @@ const std::vector<std::pair<const char*, const char*>> kStoredReturn{
     {"239", "20060315"}, {"812", "160101"}, {"814", "PEREZ"}, {"871", "10"},   {"805", "1"},
     {"878", "1"}};
 
-TEST_F(Opening, AStoredReturnShowsItsBoxes) {
+void Opening::checkStoredReturn() {
     insertBoxes(kStoredReturn);
     ASSERT_TRUE(openStored());
     expectTexts({
@@ -99,6 +101,18 @@ TEST_F(Opening, AStoredReturnShowsItsBoxes) {
     EXPECT_EQ(panels.PanelRazon, "EMPRESA UNO");
     EXPECT_EQ(panels.PanelPeriodo, "2006");
     EXPECT_EQ(panels.PanelFormulario, "0QZN");
+}
+
+TEST_F(Opening, AStoredReturnShowsItsBoxes) {
+    checkStoredReturn();
+}
+
+// The window opens the form with its handlers in place: the answers the
+// opening restores run them, and the return shows the same, unchanged, with
+// no question asked.
+TEST_F(Opening, AStoredReturnShowsTheSameWithTheFormsHandlers) {
+    installFrmQZNHandlers(form);
+    checkStoredReturn();
 }
 
 TEST_F(Opening, ATaxStoredAsZeroShowsZero) {
