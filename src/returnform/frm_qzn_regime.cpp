@@ -141,25 +141,13 @@ void FrmQZNRegime::OptInafectacion_Click(int Index) {
         identification.visible[4] = false;
         identification.visible[3] = false;
 
-        OptTipoCont_Click(0);
-        deselect("OptTipoCont");
-        lockPair("OptTipoCont");
-        enableFrame("Frame12", false);
+        withdraw("OptTipoCont", &FrmQZNRegime::OptTipoCont_Click, "Frame12");
 
-        applyAnswer("OptDonaciones", 0);
-        deselect("OptDonaciones");
-        lockPair("OptDonaciones");
-        enableLabel(39, false);
+        withdraw("OptDonaciones", nullptr, nullptr, 39);
 
-        OptConvEstab_Click(0);
-        deselect("OptConvEstab");
-        lockPair("OptConvEstab");
-        enableFrame("Frame14", false);
+        withdraw("OptConvEstab", &FrmQZNRegime::OptConvEstab_Click, "Frame14");
 
-        OptBeneficiosTrib_Click(0);
-        deselect("OptBeneficiosTrib");
-        lockPair("OptBeneficiosTrib");
-        enableFrame("Frame15", false);
+        withdraw("OptBeneficiosTrib", &FrmQZNRegime::OptBeneficiosTrib_Click, "Frame15");
 
         applyAnswer("OptITF", 0);
         select("OptITF", 0);
@@ -253,20 +241,11 @@ void FrmQZNRegime::OptTipoCont_Click(int Index) {
         deselect("OptInafectacion");
         lockPair("OptInafectacion");
 
-        applyAnswer("OptDonaciones", 0);
-        deselect("OptDonaciones");
-        lockPair("OptDonaciones");
-        enableLabel(39, false);
+        withdraw("OptDonaciones", nullptr, nullptr, 39);
 
-        OptConvEstab_Click(0);
-        deselect("OptConvEstab");
-        lockPair("OptConvEstab");
-        enableFrame("Frame14", false);
+        withdraw("OptConvEstab", &FrmQZNRegime::OptConvEstab_Click, "Frame14");
 
-        OptBeneficiosTrib_Click(0);
-        deselect("OptBeneficiosTrib");
-        lockPair("OptBeneficiosTrib");
-        enableFrame("Frame15", false);
+        withdraw("OptBeneficiosTrib", &FrmQZNRegime::OptBeneficiosTrib_Click, "Frame15");
 
         withdrawTab("SSTab2", 3);
         c.frame(QStringLiteral("FrameArrastre2005")).visible = false;
@@ -487,6 +466,23 @@ void FrmQZNRegime::deselect(const char* name) {
 
 void FrmQZNRegime::select(const char* name, int index) {
     pair(name).select(index);
+}
+
+void FrmQZNRegime::withdraw(const char* name, void (FrmQZNRegime::*no)(int), const char* frame,
+                            int label) {
+    if (no) {
+        (this->*no)(0);
+    } else {
+        applyAnswer(name, 0);
+    }
+    deselect(name);
+    lockPair(name);
+    if (frame) {
+        enableFrame(frame, false);
+    }
+    if (label >= 0) {
+        enableLabel(label, false);
+    }
 }
 
 void FrmQZNRegime::applyAnswer(const char* name, int index) {

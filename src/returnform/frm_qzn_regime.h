@@ -47,6 +47,11 @@ private:
     // selected yet.
     void select(const char* name, int index);
     // Runs the handler of a question of another part of the form.
+    // A question another answer takes away: answered No (by its own handler,
+    // or through its control), left unanswered and locked, with its frame or
+    // label switched off.
+    void withdraw(const char* name, void (FrmQZNRegime::*no)(int), const char* frame,
+                  int label = -1);
     void applyAnswer(const char* name, int index);
 
     void enableLabel(int index, bool enabled);

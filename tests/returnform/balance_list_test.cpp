@@ -34,14 +34,12 @@ class BalanceList : public testing::Test {
 protected:
     test::ReturnWorld world;
     db::Database& db = world.db();
-    FormRegistry registry;
+    FormRegistry& registry = world.forms;
     test::FormLog log;
-    ScriptedMessages messages;
-    cUtilitarios util{messages};
-    ReturnExchange exchange;
-    FrmQZNModel form{{&db, &messages, &util, QStringLiteral("2006"), QStringLiteral("0QZN"),
-                      QStringLiteral("ana"), &exchange, nullptr, &registry}};
-    FrmQZNLoad loader{form};
+    ScriptedMessages& messages = world.messages;
+    ReturnExchange& exchange = world.exchange;
+    FrmQZNModel& form = world.form;
+    FrmQZNLoad& loader = world.loader;
     BoxStore& boxes = form.boxes();
     QueryTableModel& list = form.list("grdBalanceAPP");
     // The account each show of the editor found in the exchange.

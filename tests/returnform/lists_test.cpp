@@ -64,12 +64,10 @@ const ListCase& caseOf(const QString& buttons) {
 class Lists : public testing::Test {
 protected:
     test::ReturnWorld world;
-    FormRegistry forms;
+    FormRegistry& forms = world.forms;
     test::FormLog log;
-    FrmQZNModel form{{&world.db(), &world.messages, &world.util, QStringLiteral("2006"),
-                      QStringLiteral("0QZN"), QStringLiteral("ana"), &world.exchange, &world.panels,
-                      &forms}};
-    FrmQZNLoad loader{form};
+    FrmQZNModel& form = world.form;
+    FrmQZNLoad& loader = world.loader;
     ScriptedMessages& messages = world.messages;
 
     void SetUp() override {

@@ -28,14 +28,12 @@ class MiningLists : public testing::Test {
 protected:
     test::ReturnWorld world;
     db::Database& db = world.db();
-    FormRegistry registry;
+    FormRegistry& registry = world.forms;
     test::FormLog log;
-    ScriptedMessages messages;
-    cUtilitarios util{messages};
-    ReturnExchange exchange;
-    FrmQZNModel form{{&db, &messages, &util, QStringLiteral("2006"), QStringLiteral("0QZN"),
-                      QStringLiteral("ana"), &exchange, nullptr, &registry}};
-    FrmQZNLoad loader{form};
+    ScriptedMessages& messages = world.messages;
+    ReturnExchange& exchange = world.exchange;
+    FrmQZNModel& form = world.form;
+    FrmQZNLoad& loader = world.loader;
     BoxStore& boxes = form.boxes();
 
     void SetUp() override {

@@ -30,14 +30,12 @@ class NonDomiciledList : public testing::Test {
 protected:
     test::ReturnWorld world;
     db::Database& db = world.db();
-    FormRegistry registry;
+    FormRegistry& registry = world.forms;
     test::FormLog log;
-    ScriptedMessages messages;
-    cUtilitarios util{messages};
-    ReturnExchange exchange;
-    FrmQZNModel form{{&db, &messages, &util, QStringLiteral("2006"), QStringLiteral("0QZN"),
-                      QStringLiteral("ana"), &exchange, nullptr, &registry}};
-    FrmQZNLoad loader{form};
+    ScriptedMessages& messages = world.messages;
+    ReturnExchange& exchange = world.exchange;
+    FrmQZNModel& form = world.form;
+    FrmQZNLoad& loader = world.loader;
     QueryTableModel& list = form.list("grdGastos");
     // The exchange as the dialog found it when it was shown.
     std::vector<ReturnExchange> seen;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detail_form.h"
 #include "frm_qzn_load.h"
 #include "frm_qzn_model.h"
 #include "session.h"
@@ -75,8 +76,10 @@ public:
     cUtilitarios util{messages};
     ReturnExchange exchange;
     StatusPanels panels;
+    // The dialogs the form opens: none until a test registers its own.
+    FormRegistry forms;
     FrmQZNModel form{{database_.get(), &messages, &util, QStringLiteral("2006"),
-                      QStringLiteral("0QZN"), QStringLiteral("ana"), &exchange, &panels}};
+                      QStringLiteral("0QZN"), QStringLiteral("ana"), &exchange, &panels, &forms}};
     FrmQZNLoad loader{form};
     BoxStore& boxes = form.boxes();
     ControlRegistry& controls = form.controls();
