@@ -30,17 +30,8 @@ struct Edit {
 };
 
 // A return form over a prepared database whose dialogs are test dialogs.
-class BalanceList : public testing::Test {
+class BalanceList : public test::DialogsFixture {
 protected:
-    test::ReturnWorld world;
-    db::Database& db = world.db();
-    FormRegistry& registry = world.forms;
-    test::FormLog log;
-    ScriptedMessages& messages = world.messages;
-    ReturnExchange& exchange = world.exchange;
-    FrmQZNModel& form = world.form;
-    FrmQZNLoad& loader = world.loader;
-    BoxStore& boxes = form.boxes();
     QueryTableModel& list = form.list("grdBalanceAPP");
     // The account each show of the editor found in the exchange.
     QStringList accountsEdited;
@@ -48,7 +39,6 @@ protected:
     std::vector<Edit> edits;
 
     void SetUp() override {
-        installFrmQZNHandlers(form);
         const auto write = [this](DetailForm&) {
             for (const Edit& e : edits) {
                 db.execute(QStringLiteral("UPDATE TMPFMBWBALANCE SET %1 = ? WHERE codigo = ?")

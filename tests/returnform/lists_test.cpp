@@ -61,22 +61,14 @@ const ListCase& caseOf(const QString& buttons) {
     throw std::logic_error("no list " + buttons.toStdString());
 }
 
-class Lists : public testing::Test {
+class Lists : public test::DialogsFixture {
 protected:
-    test::ReturnWorld world;
-    FormRegistry& forms = world.forms;
-    test::FormLog log;
-    FrmQZNModel& form = world.form;
-    FrmQZNLoad& loader = world.loader;
-    ScriptedMessages& messages = world.messages;
-
     void SetUp() override {
-        installFrmQZNHandlers(form);
         for (const char* dialog :
              {"frmDetalleSocios", "frmDetalleAlquileres", "frmDetalleMermas", "frmDetalleDesmedros",
               "frmDetalleRegalias", "frmPerdidasExtraord", "frmOperacFinancieras",
               "frmRetDistribucionUtil", "frmDetVehiculos", "frmImportarSocios", "frmImportarU41"}) {
-            test::addRecordingForm(forms, log, QString::fromLatin1(dialog));
+            test::addRecordingForm(registry, log, QString::fromLatin1(dialog));
         }
     }
 
@@ -186,8 +178,8 @@ TEST_F(Lists, NewHandsTheDialogItsKeyWithEmptyMembers) {
 }
 
 TEST_F(Lists, NewShowsTheRowTheDialogAdded) {
-    forms = {};
-    test::addRecordingForm(forms, log, "frmDetalleAlquileres", {}, [this](DetailForm&) {
+    registry = {};
+    test::addRecordingForm(registry, log, "frmDetalleAlquileres", {}, [this](DetailForm&) {
         insertFamilyRow(db(), "TMPFMBWALQUILER", kRuc, 7);
     });
     ASSERT_TRUE(openStored());
@@ -199,7 +191,7 @@ TEST_F(Lists, NewShowsTheRowTheDialogAdded) {
 }
 
 TEST_F(Lists, WithoutTheDialogNothingOpensAndNothingBreaks) {
-    forms = {};
+    registry = {};
     const ListCase& rentals = caseOf("cmdAlquileres");
     insertRows(rentals, 1);
     ASSERT_TRUE(openStored());
@@ -569,9 +561,9 @@ TEST_F(Lists, ARefusedDeleteIsReportedAndTheListShowsWhatIsLeft) {
 // --- Import ----------------------------------------------------------------------------------
 
 TEST_F(Lists, ThePartnersImportCountsTheListedRows) {
-    forms = {};
+    registry = {};
     const ListCase& partners = caseOf("cmdSocios");
-    test::addRecordingForm(forms, log, "frmImportarSocios", {}, [this](DetailForm&) {
+    test::addRecordingForm(registry, log, "frmImportarSocios", {}, [this](DetailForm&) {
         insertFamilyRow(db(), "TMPFMBWSOCIOS", kRuc, 9);
     });
     insertRows(partners, 3);
@@ -583,9 +575,9 @@ TEST_F(Lists, ThePartnersImportCountsTheListedRows) {
 }
 
 TEST_F(Lists, TheDistributionImportTakesTheTaxpayerOnly) {
-    forms = {};
+    registry = {};
     const ListCase& distribution = caseOf("cmdDistribucion");
-    test::addRecordingForm(forms, log, "frmImportarU41", {}, [this](DetailForm&) {
+    test::addRecordingForm(registry, log, "frmImportarU41", {}, [this](DetailForm&) {
         insertFamilyRow(db(), "TMPFQZNREDUIT", kRuc, 9);
     });
     insertRows(distribution, 2);

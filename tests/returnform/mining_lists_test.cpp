@@ -24,20 +24,9 @@ QVariant value(const Text& text) {
 }
 
 // A return form over a prepared database whose editors are test dialogs.
-class MiningLists : public testing::Test {
+class MiningLists : public test::DialogsFixture {
 protected:
-    test::ReturnWorld world;
-    db::Database& db = world.db();
-    FormRegistry& registry = world.forms;
-    test::FormLog log;
-    ScriptedMessages& messages = world.messages;
-    ReturnExchange& exchange = world.exchange;
-    FrmQZNModel& form = world.form;
-    FrmQZNLoad& loader = world.loader;
-    BoxStore& boxes = form.boxes();
-
     void SetUp() override {
-        installFrmQZNHandlers(form);
         test::addRecordingForm(registry, log, "frmDetalleMineras");
         test::addRecordingForm(registry, log, "frmDetalleHidrocarburos");
     }

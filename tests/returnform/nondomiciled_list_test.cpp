@@ -26,16 +26,8 @@ struct Beneficiary {
 };
 
 // A return form over a prepared database whose beneficiary dialog is a test dialog.
-class NonDomiciledList : public testing::Test {
+class NonDomiciledList : public test::DialogsFixture {
 protected:
-    test::ReturnWorld world;
-    db::Database& db = world.db();
-    FormRegistry& registry = world.forms;
-    test::FormLog log;
-    ScriptedMessages& messages = world.messages;
-    ReturnExchange& exchange = world.exchange;
-    FrmQZNModel& form = world.form;
-    FrmQZNLoad& loader = world.loader;
     QueryTableModel& list = form.list("grdGastos");
     // The exchange as the dialog found it when it was shown.
     std::vector<ReturnExchange> seen;
@@ -43,7 +35,6 @@ protected:
     std::function<void()> write;
 
     void SetUp() override {
-        installFrmQZNHandlers(form);
         test::addRecordingForm(registry, log, "frmNoDomic", {}, [this](DetailForm&) {
             seen.push_back(exchange);
             if (write) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "detail_form.h"
+#include "frm_qzn_handlers.h"
 #include "frm_qzn_load.h"
 #include "frm_qzn_model.h"
+#include "recording_form.h"
 #include "session.h"
 #include "status_panels.h"
 
@@ -86,5 +88,22 @@ public:
 };
 
 class OpeningFixture : public testing::Test, public ReturnWorld {};
+
+// A return form as the window has it (every handler installed) over a
+// prepared database, whose dialogs the test registers as recording dialogs.
+class DialogsFixture : public testing::Test {
+protected:
+    DialogsFixture() { installFrmQZNHandlers(form); }
+
+    ReturnWorld world;
+    db::Database& db = world.db();
+    FormRegistry& registry = world.forms;
+    FormLog log;
+    ScriptedMessages& messages = world.messages;
+    ReturnExchange& exchange = world.exchange;
+    FrmQZNModel& form = world.form;
+    FrmQZNLoad& loader = world.loader;
+    BoxStore& boxes = world.boxes;
+};
 
 } // namespace kvr::test
