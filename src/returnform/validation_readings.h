@@ -8,6 +8,7 @@
 #include "vb_text.h"
 
 #include <QString>
+#include <cmath>
 #include <utility>
 
 // The readings the consistency rules share: answers of option pairs and check
@@ -121,6 +122,27 @@ inline double amountOfText(const QString& text, const QString& picture) {
 inline double boxAmount(const RuleContext& ctx, int box,
                         const QString& picture = QStringLiteral("###########0")) {
     return amountOfText(boxText(ctx, box), picture);
+}
+
+// The readings of the rule tables by their picture: N15(b), N13(b), N12(b), N10(b).
+inline double N15(const RuleContext& ctx, int box) {
+    return boxAmount(ctx, box, QStringLiteral("###############"));
+}
+inline double N13(const RuleContext& ctx, int box) {
+    return boxAmount(ctx, box, QStringLiteral("#############"));
+}
+inline double N12(const RuleContext& ctx, int box) {
+    return boxAmount(ctx, box, QStringLiteral("###########0"));
+}
+inline double N10(const RuleContext& ctx, int box) {
+    return boxAmount(ctx, box, QStringLiteral("##########"));
+}
+// A12(b): the absolute value of the box re-formatted with "###########0" and
+// converted as a whole text; an empty text, or one that is no number, reads 0
+// instead of failing.
+inline double A12(const RuleContext& ctx, int box) {
+    const auto value = vb::ToNumber(vb::Format(boxText(ctx, box), QStringLiteral("###########0")));
+    return value ? std::fabs(*value) : 0.0;
 }
 
 // --- Tabs and lists ---------------------------------------------------------
