@@ -33,7 +33,7 @@ bool reorganised(const RuleContext& ctx) {
 
 // The box amounts of the ITAN balance rules: whole numbers, 0 when empty.
 double amount(const RuleContext& ctx, int box) {
-    return boxAmount(ctx, box, QStringLiteral("#############"));
+    return N13(ctx, box);
 }
 double absAmount(const RuleContext& ctx, int box) {
     return std::fabs(amount(ctx, box));

@@ -44,9 +44,12 @@ void expectSameFile(const QByteArray& expected, const QByteArray& actual, const 
         const QByteArray a = i < want.size() ? want.at(i) : QByteArray("<no line>");
         const QByteArray b = i < got.size() ? got.at(i) : QByteArray("<no line>");
         if (a != b) {
-            ADD_FAILURE() << what << ": line " << i + 1 << " differs\n  expected: ["
-                          << cp1252::decode(a).toStdString() << "]\n  actual:   ["
-                          << cp1252::decode(b).toStdString() << "]";
+            // A line end shows as \r, so a missing CR is seen.
+            const auto shown = [](const QByteArray& line) {
+                return cp1252::decode(line).replace(u'\r', QStringLiteral("\\r")).toStdString();
+            };
+            ADD_FAILURE() << what << ": line " << i + 1 << " differs\n  expected: [" << shown(a)
+                          << "]\n  actual:   [" << shown(b) << "]";
             return;
         }
     }
