@@ -40,8 +40,8 @@ bool FrmQZNValidation::ValidaDeclaracion(const QString& gsSysPath) {
     }
 
     // A new return needs its taxpayer: the file stays empty.
-    if (f.iAccion == 0 &&
-        vb::Trim(vb::Left(f.controls().combo(QStringLiteral("CmbRuc")).text(), 11)).isEmpty()) {
+    // (For a new return the RUC read above is the combo's first 11 characters, trimmed.)
+    if (f.iAccion == 0 && ctx.ruc.isEmpty()) {
         file.close();
         f.controls().tabs(QStringLiteral("SSTab1")).current = 0;
         f.services().messages->critical(QStringLiteral("Debe seleccionar un Contribuyente."),

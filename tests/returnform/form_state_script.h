@@ -22,7 +22,7 @@
 //   boxenabled|<n>|<0 or 1>
 //   tab|<tabs>|<index>|<0 or 1>  the tab enabled or not
 //   frame|<name>|<0 or 1>  the frame enabled or not
-//   rows|<table>|<grid>|<count>  rows of the return in a working table, the grid's list read
+//   rows|<table>|<count>[|<grid>]  rows of the return in a working table, the grid's list read
 namespace kvr::test {
 
 inline QString readScript(const QString& path) {
@@ -78,10 +78,12 @@ inline void applyFormState(ReturnWorld& world, const QString& goldenRoot, const 
         } else if (kind == u"frame") {
             form.controls().frame(f.at(1)).enabled = f.at(2) == u"1";
         } else if (kind == u"rows") {
-            for (int n = 1; n <= f.at(3).toInt(); ++n) {
+            for (int n = 1; n <= f.at(2).toInt(); ++n) {
                 insertFamilyRow(world.db(), f.at(1), kRuc, n);
             }
-            form.list(f.at(2)).load(world.db(), QStringLiteral("SELECT * FROM ") + f.at(1));
+            if (f.size() > 3) {
+                form.list(f.at(3)).load(world.db(), QStringLiteral("SELECT * FROM ") + f.at(1));
+            }
         } else {
             ADD_FAILURE() << "unknown setting in " << caseName.toStdString() << ": "
                           << line.toStdString();
