@@ -39,8 +39,8 @@ bool FrmQZNValidation::ValidaDeclaracion(const QString& gsSysPath) {
         return cannotWrite();
     }
 
-    // A new return needs its taxpayer: the file stays empty.
-    // (For a new return the RUC read above is the combo's first 11 characters, trimmed.)
+    // A new return needs its taxpayer (the combo's first 11 characters,
+    // trimmed, read above as the return's RUC): the file stays empty.
     if (f.iAccion == 0 && ctx.ruc.isEmpty()) {
         file.close();
         f.controls().tabs(QStringLiteral("SSTab1")).current = 0;
