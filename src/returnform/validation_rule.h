@@ -59,10 +59,10 @@ struct RuleGroup {
 };
 
 // The groups of the catalogue, in the order the full check evaluates them.
-const RuleGroup& identificationRules();    // A1-A31: general data, exonerations, mining
-const RuleGroup& reorganisationRules();    // B1-B22: reorganisation, ITAN, domicile, Amazon region
-const RuleGroup& statementRules();         // C1-C22: trial balance and financial statements
-const RuleGroup& taxAndComplementRules();  // D1-D43: tax, debt, complementary information
+const RuleGroup& identificationRules();   // A1-A31: general data, exonerations, mining
+const RuleGroup& reorganisationRules();   // B1-B22: reorganisation, ITAN, domicile, Amazon region
+const RuleGroup& statementRules();        // C1-C22: trial balance and financial statements
+const RuleGroup& taxAndComplementRules(); // D1-D43: tax, debt, complementary information
 // F1-F43: the interactive check of the identification tab, in its order.
 const RuleGroup& identificationTabRules();
 

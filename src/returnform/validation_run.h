@@ -1,0 +1,40 @@
+#pragma once
+
+#include "validation_rule.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+// The evaluation of the consistency catalogue, shared by the full check (every
+// rule, one line per failure) and its silent twin (the same rules, stopping at
+// the first failure). The form-level frame around it (the taxpayer check, the
+// inconsistency file, the closing checks) is FrmQZNValidation.
+namespace kvr::validation {
+
+// The groups of the catalogue in the order the full check evaluates them:
+// identification I (A), identification II (B), statements (C), tax and
+// complementary information (D).
+std::vector<const RuleGroup*> catalogueGroups();
+
+// The rules of a group as the silent check makes them: the ids of its silent
+// order first, then every rule the full check makes and the order leaves out
+// (so the two checks never differ in their rules), less the rules marked
+// Absent (whose test another rule of the group makes).
+std::vector<const Rule*> silentSequence(const RuleGroup& group);
+
+// The rule applies (its guard holds, or it has none) and its test fails.
+bool ruleFails(const Rule& rule, RuleContext& ctx);
+
+// The context of a run: the form, the return's RUC read now, its database.
+RuleContext contextOf(FrmQZNModel& form);
+
+// Every rule of the full check in order; `write` receives the line of each
+// failing rule. Rules made by the silent check alone write nothing.
+void evaluateAll(RuleContext& ctx, const std::function<void(const QString& line)>& write);
+
+// The silent check's rules in its order: false at the first failing rule,
+// true when every rule passes.
+bool evaluateUntilFailure(RuleContext& ctx);
+
+} // namespace kvr::validation
