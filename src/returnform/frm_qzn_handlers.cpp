@@ -11,6 +11,8 @@
 #include "frm_qzn_tabs.h"
 #include "frm_qzn_taxpayer.h"
 #include "frm_qzn_topics.h"
+#include "frm_qzn_validate.h"
+#include "identification_check.h"
 
 namespace kvr {
 
@@ -26,6 +28,8 @@ void installFrmQZNHandlers(FrmQZNModel& form) {
     FrmQZNBalanceList::install(form);
     FrmQZNMiningLists::install(form);
     FrmQZNNonDomiciledList::install(form);
+    FrmQZNValidate::install(form);
+    installIdentificationCheck(form);
 }
 
 } // namespace kvr

@@ -90,6 +90,21 @@ public:
     std::function<bool(FrmQZNModel& form)> identificationCheck;
     bool ValidaContForm1() { return !identificationCheck || identificationCheck(*this); }
 
+    // The Validate command's collaborators, installed by the validation and
+    // the window. The full check of the return (ValidaDeclaracion): `passed`
+    // is false when it stopped at the taxpayer check or a closing check
+    // (it has told the user); `linesWritten` when it wrote at least one line
+    // into the inconsistency file (giHayErrores = 1). Until one is installed
+    // every return passes without lines.
+    struct FullCheckResult {
+        bool passed = true;
+        bool linesWritten = false;
+    };
+    std::function<FullCheckResult(FrmQZNModel& form)> fullCheck;
+    // Shows the inconsistency list (FrmConsist) over the file of the last
+    // full check, modally; its Aceptar sets the exchange's gsRespuesta to "A".
+    std::function<void(FrmQZNModel& form)> showInconsistencyList;
+
     // Form variables the calculations keep. The stored answer texts of the
     // identification boxes as the load found them (sCasilla803, sCasilla217,
     // ...), by box number; "" for a box that has none.

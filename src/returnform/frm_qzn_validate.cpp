@@ -1,0 +1,170 @@
+#include "frm_qzn_validate.h"
+
+#include "messages.h"
+#include "session.h"
+#include "vb_format.h"
+#include "vb_number.h"
+#include "vb_text.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr int kIdentificationTab = 0;
+constexpr int kDebtTab = 4;
+constexpr int kComplementaryTab = 5;
+
+const QString kMainTabs = QStringLiteral("SSTab1");
+const QString kTaxpayer = QStringLiteral("CmbRuc");
+
+} // namespace
+
+void FrmQZNValidate::install(FrmQZNModel& form) {
+    form.controls().setHandler(QStringLiteral("CmdValidar"), ControlEvent::Click,
+                               [&form] { FrmQZNValidate(form).CmdValidar_Click(); });
+}
+
+void FrmQZNValidate::CmdValidar_Click() {
+    FrmQZNModel& f = form();
+    if (ReturnExchange* exchange = f.services().exchange) {
+        exchange->gsRespuesta.clear();
+    }
+    const FrmQZNModel::FullCheckResult check =
+        f.fullCheck ? f.fullCheck(f) : FrmQZNModel::FullCheckResult{};
+    if (!check.passed) {
+        return; // the check has told the user
+    }
+    if (coversIncomeTax()) {
+        compareAmountToPay();
+    }
+    f.busyPointer = true;
+    if (f.iAccion == 0 && !newReturnIsComplete()) {
+        return;
+    }
+    if (!chequeIsComplete()) {
+        return;
+    }
+    // The list is shown whenever the check wrote lines, and only then: how
+    // the list is closed never turns lines into "no inconsistencies".
+    if (check.linesWritten) {
+        showInconsistencyList();
+    }
+    f.busyPointer = false;
+    if (!check.linesWritten) {
+        f.services().messages->inform(
+            QStringLiteral("La información de la declaración no presenta inconsistencias."),
+            f.caption, Icon::Exclamation);
+    }
+    f.giEstadoDecl = 2;
+}
+
+// The return covers the income tax: it rectifies nothing, or its
+// rectification covers the income tax.
+bool FrmQZNValidate::coversIncomeTax() const {
+    const ControlRegistry& controls = form().controls();
+    const OptionPair& rectifies = controls.option(QStringLiteral("OptRectifica"));
+    return rectifies.isSelected(0) ||
+           (rectifies.isSelected(1) && controls.check(QStringLiteral("ChkRenta")).value() == 1);
+}
+
+// The amount to pay (box 180) against the final balance to pay (box 146),
+// both read as whole numbers (an empty box counts 0).
+void FrmQZNValidate::compareAmountToPay() {
+    FrmQZNModel& f = form();
+    const auto amount = [&f](int box) {
+        return vb::Val(vb::Format(f.boxes().text(box), QStringLiteral("###########0")));
+    };
+    const double toPay = amount(180);
+    const double balance = amount(146);
+    if (toPay > balance && !(balance < 0 && toPay == 0)) {
+        f.services().messages->inform(
+            QStringLiteral("El importe a pagar es mayor que el saldo definitivo a pagar.") +
+                QStringLiteral(" Se generará un pago en exceso."),
+            f.caption, Icon::Information);
+    } else if (toPay < balance) {
+        f.services().messages->inform(
+            QStringLiteral("El importe a pagar es menor que el saldo definitivo a pagar.") +
+                QStringLiteral("La VELKA emitirá una Orden de Pago."),
+            f.caption, Icon::Information);
+    }
+}
+
+void FrmQZNValidate::refuse(int mainTab, const QString& message, const QString& focus) {
+    FrmQZNModel& f = form();
+    f.busyPointer = false;
+    f.controls().tabs(kMainTabs).current = mainTab;
+    f.services().messages->critical(message, f.caption);
+    if (!focus.isEmpty()) {
+        f.controls().requestFocus(focus);
+    }
+}
+
+// The checks a new return must pass before it is saved: a taxpayer chosen,
+// the ITF question answered, no stored return with the same key.
+bool FrmQZNValidate::newReturnIsComplete() {
+    FrmQZNModel& f = form();
+    const ControlRegistry& controls = f.controls();
+    if (vb::Trim(vb::Left(controls.combo(kTaxpayer).text(), 11)).isEmpty()) {
+        refuse(kIdentificationTab, QStringLiteral("Debe seleccionar un Contribuyente."), kTaxpayer);
+        return false;
+    }
+    if (controls.option(QStringLiteral("OptITF")).value() < 0) {
+        refuse(kIdentificationTab,
+               QStringLiteral("Debe contestar si ha efectuado el pago de mas del 15% de sus "
+                              "obligaciones sin utilizar dinero en efectivo o Medios de Pago."));
+        return false;
+    }
+    if (f.sDeclaracionNueva == u"N") {
+        refuse(kIdentificationTab,
+               QStringLiteral("La declaración que desea registrar ya existe, elija la opción "
+                              "modificar declaración o elija otro contribuyente."),
+               kTaxpayer);
+        return false;
+    }
+    return true;
+}
+
+// A payment by cheque names its bank and a cheque number. A number of blanks
+// counts as none; a number of zeros is no cheque; one that is not a number
+// (digits and a letter) is taken as it stands.
+bool FrmQZNValidate::chequeIsComplete() {
+    FrmQZNModel& f = form();
+    const PaymentState& payment = f.payment();
+    if (payment.TipoPago != u"C") {
+        return true;
+    }
+    if (vb::Trim(payment.CodBanco).isEmpty() || payment.CodBanco == u"XX") {
+        f.controls().frame(QStringLiteral("Frame1_4")).visible = true;
+        refuse(kDebtTab, QStringLiteral("Ingrese el banco."));
+        return false;
+    }
+    const QString cheque = vb::Trim(payment.NumCheque);
+    if (cheque.isEmpty() || cheque == u"0") {
+        refuse(kDebtTab, QStringLiteral("Debe ingresar el número de cheque."));
+        return false;
+    }
+    if (const auto number = vb::ToNumber(cheque); number && *number == 0) {
+        refuse(kDebtTab, QStringLiteral("Número de cheque no es válido."));
+        return false;
+    }
+    return true;
+}
+
+// The list is shown over the identification tab when the complementary
+// information is in front, which comes back once the list has closed.
+void FrmQZNValidate::showInconsistencyList() {
+    FrmQZNModel& f = form();
+    TabState& tabs = f.controls().tabs(kMainTabs);
+    const bool fromComplementary = tabs.current == kComplementaryTab;
+    if (fromComplementary) {
+        tabs.current = kIdentificationTab;
+    }
+    if (f.showInconsistencyList) {
+        f.showInconsistencyList(f);
+    }
+    if (fromComplementary) {
+        f.controls().tabs(kMainTabs).current = kComplementaryTab;
+    }
+}
+
+} // namespace kvr

@@ -1,0 +1,291 @@
+// The Validate command: the full check first, the amount to pay against the
+// final balance, the new return's checks, the cheque, then the inconsistency
+// list when the check wrote lines, or the message that there are none.
+#include "frm_qzn_handlers.h"
+#include "frm_qzn_model.h"
+#include "frm_qzn_validate.h"
+#include "session.h"
+
+#include <gtest/gtest.h>
+
+using namespace kvr;
+
+namespace {
+
+const QString kCaption = QStringLiteral("QZN");
+const QString kNoInconsistencies =
+    QStringLiteral("La información de la declaración no presenta inconsistencias.");
+const QString kGreater = QStringLiteral(
+    "El importe a pagar es mayor que el saldo definitivo a pagar. Se generará un pago en exceso.");
+const QString kLess = QStringLiteral("El importe a pagar es menor que el saldo definitivo a "
+                                     "pagar.La VELKA emitirá una Orden de Pago.");
+
+// A new return of a chosen taxpayer, not a rectification, paid in cash, whose
+// full check is a stand-in: it passes or not, with lines or without, as the
+// test says; the inconsistency list is recorded when shown.
+class ValidateCommand : public testing::Test {
+protected:
+    ScriptedMessages messages;
+    cUtilitarios util{messages};
+    ReturnExchange exchange;
+    FrmQZNModel form{{nullptr, &messages, &util, QStringLiteral("2006"), QStringLiteral("0QZN"),
+                      QString(), &exchange}};
+    ControlRegistry& controls = form.controls();
+
+    FrmQZNModel::FullCheckResult check{true, false};
+    int checks = 0;
+    int listsShown = 0;
+    int tabWhileListShown = -1;
+    bool acceptList = false;
+
+    void SetUp() override {
+        form.caption = kCaption;
+        form.boxes().setChangeHandler({});
+        FrmQZNValidate::install(form);
+        form.fullCheck = [this](FrmQZNModel&) {
+            ++checks;
+            return check;
+        };
+        form.showInconsistencyList = [this](FrmQZNModel& f) {
+            ++listsShown;
+            tabWhileListShown = f.controls().tabs(QStringLiteral("SSTab1")).current;
+            if (acceptList) {
+                exchange.gsRespuesta = QStringLiteral("A");
+            }
+        };
+        prepareNewReturn();
+    }
+
+    void prepareNewReturn() {
+        form.iAccion = 0;
+        ComboState& taxpayer = controls.combo(QStringLiteral("CmbRuc"));
+        taxpayer.clear();
+        taxpayer.addItem(QStringLiteral("20100070970 EMPRESA UNO"));
+        taxpayer.setListIndex(0);
+        form.sDeclaracionNueva = QStringLiteral("S");
+        controls.option(QStringLiteral("OptITF")).preset(0);
+        controls.option(QStringLiteral("OptRectifica")).preset(0);
+        form.payment().TipoPago = QStringLiteral("E");
+        form.giEstadoDecl = 1;
+        controls.tabs(QStringLiteral("SSTab1")).current = 2;
+    }
+
+    void validate() { controls.raise(QStringLiteral("CmdValidar"), ControlEvent::Click); }
+
+    QStringList shownTexts() const {
+        QStringList texts;
+        for (const MessageBox& box : messages.shown()) {
+            texts << box.text;
+        }
+        return texts;
+    }
+};
+
+TEST_F(ValidateCommand, AReturnWithoutLinesIsToldSoAndMarkedValidated) {
+    exchange.gsRespuesta = QStringLiteral("A"); // from an earlier validation
+    validate();
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(listsShown, 0);
+    ASSERT_EQ(shownTexts(), QStringList{kNoInconsistencies});
+    EXPECT_EQ(messages.shown().front().icon, Icon::Exclamation);
+    EXPECT_EQ(messages.shown().front().title, kCaption);
+    EXPECT_EQ(exchange.gsRespuesta, QString());
+    EXPECT_EQ(form.giEstadoDecl, 2);
+    EXPECT_FALSE(form.busyPointer);
+}
+
+TEST_F(ValidateCommand, LinesWrittenShowTheListAndNeverNoInconsistencies) {
+    check = {true, true};
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "list accepted" : "list closed otherwise");
+        messages.clear();
+        listsShown = 0;
+        form.giEstadoDecl = 1;
+        acceptList = accepted;
+        validate();
+        EXPECT_EQ(listsShown, 1);
+        EXPECT_TRUE(shownTexts().isEmpty());
+        EXPECT_EQ(form.giEstadoDecl, 2);
+        EXPECT_FALSE(form.busyPointer);
+    }
+}
+
+TEST_F(ValidateCommand, TheListIsShownOverTheFirstTabWhenTheComplementaryTabIsInFront) {
+    check = {true, true};
+    controls.tabs(QStringLiteral("SSTab1")).current = 5;
+    validate();
+    EXPECT_EQ(tabWhileListShown, 0);
+    EXPECT_EQ(controls.tabs(QStringLiteral("SSTab1")).current, 5);
+
+    controls.tabs(QStringLiteral("SSTab1")).current = 3;
+    validate();
+    EXPECT_EQ(tabWhileListShown, 3);
+    EXPECT_EQ(controls.tabs(QStringLiteral("SSTab1")).current, 3);
+}
+
+TEST_F(ValidateCommand, AFullCheckThatStopsEndsTheCommand) {
+    check = {false, true};
+    form.payment().TipoPago = QStringLiteral("C"); // no bank: would be refused
+    form.boxes().setText(180, QStringLiteral("150"));
+    validate();
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(shownTexts().isEmpty());
+    EXPECT_EQ(listsShown, 0);
+    EXPECT_EQ(form.giEstadoDecl, 1);
+}
+
+TEST_F(ValidateCommand, ANewReturnMustHaveItsTaxpayerAndAnswers) {
+    struct Case {
+        const char* name;
+        std::function<void(FrmQZNModel&)> change;
+        QString message;
+        QString focus;
+    };
+    const std::vector<Case> cases{
+        {"no taxpayer",
+         [](FrmQZNModel& f) { f.controls().combo(QStringLiteral("CmbRuc")).setListIndex(-1); },
+         QStringLiteral("Debe seleccionar un Contribuyente."), QStringLiteral("CmbRuc")},
+        {"ITF question unanswered",
+         [](FrmQZNModel& f) { f.controls().option(QStringLiteral("OptITF")).clear(); },
+         QStringLiteral("Debe contestar si ha efectuado el pago de mas del 15% de sus "
+                        "obligaciones sin utilizar dinero en efectivo o Medios de Pago."),
+         QString()},
+        {"return already stored", [](FrmQZNModel& f) { f.sDeclaracionNueva = QStringLiteral("N"); },
+         QStringLiteral("La declaración que desea registrar ya existe, elija la opción modificar "
+                        "declaración o elija otro contribuyente."),
+         QStringLiteral("CmbRuc")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepareNewReturn();
+        messages.clear();
+        listsShown = 0;
+        check = {true, true};
+        c.change(form);
+        validate();
+        EXPECT_EQ(shownTexts(), QStringList{c.message});
+        EXPECT_EQ(messages.shown().back().icon, Icon::Critical);
+        EXPECT_EQ(controls.tabs(QStringLiteral("SSTab1")).current, 0);
+        EXPECT_EQ(controls.takeFocusRequest(), c.focus);
+        EXPECT_FALSE(form.busyPointer);
+        EXPECT_EQ(listsShown, 0);
+        EXPECT_EQ(form.giEstadoDecl, 1);
+    }
+}
+
+TEST_F(ValidateCommand, AStoredReturnIsNotAskedForItsTaxpayer) {
+    form.iAccion = 1;
+    controls.combo(QStringLiteral("CmbRuc")).setListIndex(-1);
+    controls.option(QStringLiteral("OptITF")).clear();
+    form.sDeclaracionNueva = QStringLiteral("N");
+    validate();
+    EXPECT_EQ(shownTexts(), QStringList{kNoInconsistencies});
+    EXPECT_EQ(form.giEstadoDecl, 2);
+}
+
+TEST_F(ValidateCommand, TheAmountToPayIsComparedWithTheFinalBalance) {
+    struct Case {
+        QString toPay;   // box 180
+        QString balance; // box 146
+        QString message; // "" none
+    };
+    const std::vector<Case> cases{
+        {"150", "100", kGreater},   {"1,500", "1,000", kGreater}, {"0", "(100)", QString()},
+        {"50", "(100)", kGreater},  {"100", "150", kLess},        {"", "150", kLess},
+        {"100", "100", QString()},  {"", "", QString()},          {"0", "0", QString()},
+        {"99.6", "100", QString()}, // both read as whole numbers
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.toPay + " / " + c.balance).toStdString());
+        messages.clear();
+        form.boxes().setText(180, c.toPay);
+        form.boxes().setText(146, c.balance);
+        validate();
+        QStringList expected;
+        if (!c.message.isEmpty()) {
+            expected << c.message;
+        }
+        expected << kNoInconsistencies;
+        EXPECT_EQ(shownTexts(), expected);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(messages.shown().front().icon, Icon::Information);
+        }
+        EXPECT_EQ(form.giEstadoDecl, 2);
+    }
+}
+
+TEST_F(ValidateCommand, ARectificationOfTheItfOnlyHasNoAmountMessage) {
+    controls.option(QStringLiteral("OptRectifica")).preset(1);
+    controls.check(QStringLiteral("ChkRenta")).preset(0);
+    form.boxes().setText(180, QStringLiteral("150"));
+    form.boxes().setText(146, QStringLiteral("100"));
+    validate();
+    EXPECT_EQ(shownTexts(), QStringList{kNoInconsistencies});
+
+    messages.clear();
+    controls.check(QStringLiteral("ChkRenta")).preset(1);
+    validate();
+    EXPECT_EQ(shownTexts(), (QStringList{kGreater, kNoInconsistencies}));
+}
+
+TEST_F(ValidateCommand, APaymentByChequeNamesItsBankAndNumber) {
+    struct Case {
+        QString type;
+        QString bank;
+        QString cheque;
+        QString message; // "" accepted
+    };
+    const QString noBank = QStringLiteral("Ingrese el banco.");
+    const QString noNumber = QStringLiteral("Debe ingresar el número de cheque.");
+    const QString zeros = QStringLiteral("Número de cheque no es válido.");
+    const std::vector<Case> cases{
+        {"C", "XX", "123", noBank}, {"C", "  ", "123", noBank},    {"C", "01", "0", noNumber},
+        {"C", "01", "", noNumber},  {"C", "01", "   ", noNumber},  {"C", "01", "000", zeros},
+        {"C", "01", "00", zeros},   {"C", "01", "12A", QString()}, {"C", "01", "123456", QString()},
+        {"E", "XX", "", QString()}, {"X", "", "0", QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.type + "|" + c.bank + "|" + c.cheque).toStdString());
+        messages.clear();
+        listsShown = 0;
+        form.giEstadoDecl = 1;
+        check = {true, true}; // lines written: the list waits for the cheque
+        controls.tabs(QStringLiteral("SSTab1")).current = 2;
+        controls.frame(QStringLiteral("Frame1_4")).visible = false;
+        PaymentState& payment = form.payment();
+        payment.TipoPago = c.type;
+        payment.CodBanco = c.bank;
+        payment.NumCheque = c.cheque;
+        validate();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(shownTexts().isEmpty());
+            EXPECT_EQ(listsShown, 1);
+            EXPECT_EQ(form.giEstadoDecl, 2);
+            continue;
+        }
+        EXPECT_EQ(shownTexts(), QStringList{c.message});
+        EXPECT_EQ(messages.shown().front().icon, Icon::Critical);
+        EXPECT_EQ(controls.tabs(QStringLiteral("SSTab1")).current, 4);
+        EXPECT_EQ(controls.frame(QStringLiteral("Frame1_4")).visible, c.message == noBank);
+        EXPECT_FALSE(form.busyPointer);
+        EXPECT_EQ(listsShown, 0);
+        EXPECT_EQ(form.giEstadoDecl, 1);
+    }
+}
+
+// The form's handlers put the command on the button.
+TEST(ValidateButton, IsInstalledWithTheFormsHandlers) {
+    ScriptedMessages messages;
+    cUtilitarios util{messages};
+    FrmQZNModel form{{nullptr, &messages, &util}};
+    installFrmQZNHandlers(form);
+    int checks = 0;
+    form.fullCheck = [&checks](FrmQZNModel&) {
+        ++checks;
+        return FrmQZNModel::FullCheckResult{false, false};
+    };
+    form.controls().raise(QStringLiteral("CmdValidar"), ControlEvent::Click);
+    EXPECT_EQ(checks, 1);
+}
+
+} // namespace
