@@ -4,6 +4,7 @@
 #include "filtered_line_edit.h"
 #include "form_binder.h"
 #include "forma_de_pago_kvr.h"
+#include "frm_consist.h"
 #include "frm_cont_abrir_env_model.h"
 #include "frm_qzn_activation.h"
 #include "frm_qzn_box_entry.h"
@@ -18,11 +19,10 @@
 #include "window_placement.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,6 +35,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -98,8 +99,12 @@ FrmQZN::FrmQZN(AppServices& services, Session& session, StatusPanels& panels, QW
     model_ = std::make_unique<FrmQZNModel>(FrmQZNModel::Services{
         session.connection.gdbBase.get(), &services.messages, &services.util,
         session.exchange.gsPeriodo, session.exchange.gsFormulario, session.connection.gsUsuario,
-        &session.exchange, &panels, &services.forms});
+        &session.exchange, &panels, &services.forms, session.config.gsSysPath});
     installFrmQZNHandlers(*model_);
+    model_->showInconsistencyList = [this](FrmQZNModel&) {
+        FrmConsist list(services_, session_, this);
+        list.exec();
+    };
     entry_ = std::make_unique<FrmQZNBoxEntry>(*model_, services.forms, services.util);
     help_ = std::make_unique<FrmQZNHelp>(*model_);
 

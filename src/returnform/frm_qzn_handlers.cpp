@@ -12,6 +12,7 @@
 #include "frm_qzn_taxpayer.h"
 #include "frm_qzn_topics.h"
 #include "frm_qzn_validate.h"
+#include "frm_qzn_validation.h"
 #include "identification_check.h"
 
 namespace kvr {
@@ -30,6 +31,11 @@ void installFrmQZNHandlers(FrmQZNModel& form) {
     FrmQZNNonDomiciledList::install(form);
     FrmQZNValidate::install(form);
     installIdentificationCheck(form);
+    form.fullCheck = [](FrmQZNModel& f) {
+        FrmQZNValidation check(f);
+        const bool passed = check.ValidaDeclaracion(f.services().sysPath);
+        return FrmQZNModel::FullCheckResult{passed, check.giHayErrores == 1};
+    };
 }
 
 } // namespace kvr

@@ -45,6 +45,8 @@ public:
         // The dialogs the form's boxes and lists open (fAbreFormulario); none
         // in a test that opens none.
         const FormRegistry* forms = nullptr;
+        // The system folder, where the full check writes the inconsistency file.
+        QString sysPath = QString();
     };
 
     explicit FrmQZNModel(Services services);

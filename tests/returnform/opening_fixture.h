@@ -80,8 +80,10 @@ public:
     StatusPanels panels;
     // The dialogs the form opens: none until a test registers its own.
     FormRegistry forms;
+    // The system folder is the world's own temporary folder.
     FrmQZNModel form{{database_.get(), &messages, &util, QStringLiteral("2006"),
-                      QStringLiteral("0QZN"), QStringLiteral("ana"), &exchange, &panels, &forms}};
+                      QStringLiteral("0QZN"), QStringLiteral("ana"), &exchange, &panels, &forms,
+                      dir_.path() + u'/'}};
     FrmQZNLoad loader{form};
     BoxStore& boxes = form.boxes();
     ControlRegistry& controls = form.controls();

@@ -4,8 +4,10 @@
 #include "frm_qzn_handlers.h"
 #include "frm_qzn_model.h"
 #include "frm_qzn_validate.h"
+#include "opening_fixture.h"
 #include "session.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace kvr;
@@ -286,6 +288,28 @@ TEST(ValidateButton, IsInstalledWithTheFormsHandlers) {
     };
     form.controls().raise(QStringLiteral("CmdValidar"), ControlEvent::Click);
     EXPECT_EQ(checks, 1);
+}
+
+// With the form's own full check: the button writes the inconsistency file of
+// the opened return in the system folder and shows the list over it.
+TEST(ValidateButton, WritesTheFileOfTheOpenedReturnAndShowsTheList) {
+    test::ReturnWorld world;
+    installFrmQZNHandlers(world.form);
+    test::insertBox(world.db(), "28", "4411"); // a telephone too short
+    ASSERT_TRUE(world.openStored());
+    QString listed;
+    world.form.showInconsistencyList = [&listed](FrmQZNModel& f) {
+        listed = f.services().exchange->gsArchivo;
+    };
+    world.controls.raise(QStringLiteral("CmdValidar"), ControlEvent::Click);
+    ASSERT_EQ(listed, world.form.services().sysPath + "Mens.txt");
+    QFile file(listed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("Identificaci\xf3n-Datos Generales : Ingrese su n\xfa"
+                                          "mero de tel\xe9"
+                                          "fono o un n\xfa"
+                                          "mero de referencia\r\n"));
+    EXPECT_EQ(world.form.giEstadoDecl, 2);
 }
 
 } // namespace
