@@ -10,6 +10,16 @@ namespace kvr {
 class FrmQZNSave : public FrmQZNPart {
 public:
     using FrmQZNPart::FrmQZNPart;
+
+    // Installs the Grabar button's handler.
+    static void install(FrmQZNModel& form);
+
+    // The save command ("&Grabar"): on a sent return the order-number
+    // registration, otherwise the checks, then the whole save in one
+    // transaction. True when the return (or the order number) was stored;
+    // false when a check refused it or the database failed (the form keeps
+    // its entries; the message has been shown).
+    bool CmdGrabar_Click();
 };
 
 } // namespace kvr
