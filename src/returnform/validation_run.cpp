@@ -3,6 +3,7 @@
 #include "validation_readings.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace kvr::validation {
@@ -12,26 +13,38 @@ std::vector<const RuleGroup*> catalogueGroups() {
             &taxAndComplementRules()};
 }
 
-std::vector<const Rule*> silentSequence(const RuleGroup& group) {
+std::vector<const Rule*> silentSequence(const std::vector<const RuleGroup*>& groups) {
+    std::map<QString, const Rule*> byId;
+    std::set<QString> listed; // ids some group's silent order places
+    for (const RuleGroup* group : groups) {
+        for (const Rule& rule : group->rules) {
+            byId.emplace(rule.id, &rule);
+        }
+        listed.insert(group->silentOrder.begin(), group->silentOrder.end());
+    }
     std::vector<const Rule*> sequence;
     std::set<QString> taken;
-    const auto byId = [&group](const QString& id) -> const Rule* {
-        const auto it = std::find_if(group.rules.begin(), group.rules.end(),
-                                     [&id](const Rule& rule) { return rule.id == id; });
-        return it == group.rules.end() ? nullptr : &*it;
-    };
-    for (const QString& id : group.silentOrder) {
-        const Rule* rule = byId(id);
-        if (rule != nullptr && rule->silent != Silent::Absent && taken.insert(id).second) {
+    const auto take = [&](const Rule* rule) {
+        if (rule != nullptr && rule->silent != Silent::Absent && taken.insert(rule->id).second) {
             sequence.push_back(rule);
         }
-    }
-    for (const Rule& rule : group.rules) {
-        if (rule.silent != Silent::Absent && taken.insert(rule.id).second) {
-            sequence.push_back(&rule);
+    };
+    for (const RuleGroup* group : groups) {
+        for (const QString& id : group->silentOrder) {
+            const auto it = byId.find(id);
+            take(it == byId.end() ? nullptr : it->second);
+        }
+        for (const Rule& rule : group->rules) {
+            if (listed.count(rule.id) == 0) {
+                take(&rule);
+            }
         }
     }
     return sequence;
+}
+
+std::vector<const Rule*> silentSequence(const RuleGroup& group) {
+    return silentSequence(std::vector<const RuleGroup*>{&group});
 }
 
 bool ruleFails(const Rule& rule, RuleContext& ctx) {
@@ -56,14 +69,9 @@ void evaluateAll(RuleContext& ctx, const std::function<void(const QString& line)
 }
 
 bool evaluateUntilFailure(RuleContext& ctx) {
-    for (const RuleGroup* group : catalogueGroups()) {
-        for (const Rule* rule : silentSequence(*group)) {
-            if (ruleFails(*rule, ctx)) {
-                return false;
-            }
-        }
-    }
-    return true;
+    const std::vector<const Rule*> sequence = silentSequence(catalogueGroups());
+    return std::none_of(sequence.begin(), sequence.end(),
+                        [&ctx](const Rule* rule) { return ruleFails(*rule, ctx); });
 }
 
 } // namespace kvr::validation

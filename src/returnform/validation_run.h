@@ -17,10 +17,13 @@ namespace kvr::validation {
 // complementary information (D).
 std::vector<const RuleGroup*> catalogueGroups();
 
-// The rules of a group as the silent check makes them: the ids of its silent
-// order first, then every rule the full check makes and the order leaves out
-// (so the two checks never differ in their rules), less the rules marked
-// Absent (whose test another rule of the group makes).
+// The rules as the silent check makes them, group by group: the ids of the
+// group's silent order first (an id may name a rule of another group, which
+// the silent check makes earlier or later than the full check does), then
+// every rule of the group that no silent order places (so the two checks never
+// differ in their rules), less the rules marked Absent (whose test another
+// rule makes).
+std::vector<const Rule*> silentSequence(const std::vector<const RuleGroup*>& groups);
 std::vector<const Rule*> silentSequence(const RuleGroup& group);
 
 // The rule applies (its guard holds, or it has none) and its test fails.

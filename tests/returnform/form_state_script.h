@@ -12,6 +12,7 @@
 // (the last field keeps any further "|" and its spaces):
 //   # comment
 //   base|<case>            the state of another case folder first
+//   include|<file>         a state file of the golden folder (not a case) applied here
 //   accion|<0 or 1>        iAccion
 //   option|<pair>|<index>  the element selected (-1: none), no handler runs
 //   enabled|<pair>|<index>|<0 or 1>
@@ -23,7 +24,25 @@
 //   tab|<tabs>|<index>|<0 or 1>  the tab enabled or not
 //   frame|<name>|<0 or 1>  the frame enabled or not
 //   rows|<table>|<count>[|<grid>]  rows of the return in a working table, the grid's list read
+//   row|<table>|<n>[-<last>][|<column>=<value>]...  rows n (to last) of the return in a
+//                          working table with the values given (an empty value: Null)
+//   insert|<table>[|<column>=<value>]...  one row of a table without the return's key
+//   payment|<TipoPago>[|<CodBanco>|<NumCheque>]  the payment method
 namespace kvr::test {
+
+// The "<column>=<value>" fields from `from` on; an empty value is Null.
+inline Values columnValues(const QStringList& fields, int from) {
+    Values values;
+    for (const QString& field : fields.mid(from)) {
+        const qsizetype eq = field.indexOf(u'=');
+        const QString value = field.mid(eq + 1);
+        values[field.left(eq)] = value.isEmpty() ? QVariant() : QVariant(value);
+    }
+    return values;
+}
+
+inline void applyStateScript(ReturnWorld& world, const QString& goldenRoot, const QString& path,
+                             const QString& caseName);
 
 inline QString readScript(const QString& path) {
     QFile file(path);
@@ -36,9 +55,15 @@ inline QString readScript(const QString& path) {
 
 // Applies the script of `caseDir` (a folder holding state.txt) to the world's form.
 inline void applyFormState(ReturnWorld& world, const QString& goldenRoot, const QString& caseName) {
+    applyStateScript(world, goldenRoot, goldenRoot + u'/' + caseName + QStringLiteral("/state.txt"),
+                     caseName);
+}
+
+inline void applyStateScript(ReturnWorld& world, const QString& goldenRoot, const QString& path,
+                             const QString& caseName) {
     FrmQZNModel& form = world.form;
     form.boxes().setChangeHandler({});
-    const QString script = readScript(goldenRoot + u'/' + caseName + QStringLiteral("/state.txt"));
+    const QString script = readScript(path);
     for (QString line : script.split(u'\n')) {
         line.remove(u'\r');
         if (line.trimmed().isEmpty() || line.startsWith(u'#')) {
@@ -49,6 +74,8 @@ inline void applyFormState(ReturnWorld& world, const QString& goldenRoot, const 
         const auto rest = [&f](int from) { return f.mid(from).join(u'|'); };
         if (kind == u"base") {
             applyFormState(world, goldenRoot, f.at(1));
+        } else if (kind == u"include") {
+            applyStateScript(world, goldenRoot, goldenRoot + u'/' + f.at(1), caseName);
         } else if (kind == u"accion") {
             form.iAccion = f.at(1).toInt();
         } else if (kind == u"option") {
@@ -84,6 +111,20 @@ inline void applyFormState(ReturnWorld& world, const QString& goldenRoot, const 
             if (f.size() > 3) {
                 form.list(f.at(3)).load(world.db(), QStringLiteral("SELECT * FROM ") + f.at(1));
             }
+        } else if (kind == u"row") {
+            const QStringList range = f.at(2).split(u'-');
+            const int first = range.at(0).toInt();
+            const int last = range.size() > 1 ? range.at(1).toInt() : first;
+            for (int n = first; n <= last; ++n) {
+                insertFamilyRow(world.db(), f.at(1), kRuc, n, columnValues(f, 3));
+            }
+        } else if (kind == u"insert") {
+            insertRow(world.db(), f.at(1), columnValues(f, 2));
+        } else if (kind == u"payment") {
+            PaymentState& payment = form.payment();
+            payment.TipoPago = f.at(1);
+            payment.CodBanco = f.value(2);
+            payment.NumCheque = f.value(3);
         } else {
             ADD_FAILURE() << "unknown setting in " << caseName.toStdString() << ": "
                           << line.toStdString();

@@ -27,7 +27,10 @@ const std::vector<std::string> kCases{
     "benefit_blank_item",
     "benefit_other",
     "benefits_unanswered",
+    "box150_over_cap",
     "complete",
+    "counterparty_below_three_uit",
+    "debt_and_representative",
     "design_state",
     "donations_blank",
     "donations_over_fifty",
@@ -40,15 +43,24 @@ const std::vector<std::string> kCases{
     "itan_balance",
     "itan_covered",
     "itan_payments_unused",
+    "itf_cash_above_total",
     "itf_rectification",
     "mining_box_empty",
     "mining_count",
     "mining_unanswered",
     "mining_zero",
+    "partners_over_hundred",
+    "partners_percentage",
     "questions_open",
     "rectification_concept",
     "reorganisation",
+    "statements_disagree",
     "telephone_short_mobile",
+    "topics_without_rows",
+    "trial_balance_empty",
+    "trial_balance_unbalanced",
+    "vehicles_over_maximum",
+    "vehicles_without_detail",
 };
 
 QByteArray fileBytes(const QString& path) {
@@ -216,7 +228,14 @@ struct ClosingCase {
     bool result;
     QString message; // "" none
     QString focus;
+    // The inconsistency file: empty, or the legal representative's line when
+    // box 226 is blank on a return that covers the income tax.
+    QByteArray file = {};
 };
+
+// "Información Complementaria : Ingrese los datos del Representante Legal" in Windows-1252.
+const QByteArray kRepresentativeLine(
+    "Informaci\xF3n Complementaria : Ingrese los datos del Representante Legal\r\n");
 
 class ClosingChecks : public testing::TestWithParam<ClosingCase>, public ValidationWorld {};
 
@@ -239,7 +258,7 @@ TEST_P(ClosingChecks, FirstFailingCheckShowsItsMessageOnTheGeneralInformationPag
 
     FrmQZNValidation validation(form);
     EXPECT_EQ(validation.ValidaDeclaracion(sysPath()), c.result);
-    EXPECT_EQ(mens(), QByteArray()); // the file is complete whatever the checks find
+    EXPECT_EQ(mens(), c.file); // the file is complete whatever the checks find
     if (c.message.isEmpty()) {
         EXPECT_TRUE(messages.shown().empty());
         return;
@@ -268,15 +287,16 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("TxtValor_226")},
         ClosingCase{"BothRight", false, kRuc, kTypeRuc, kRuc, true, true, QString(), QString()},
         ClosingCase{"EmptyBoxesPass", false, QString(), kTypeRuc, QStringLiteral("  "), true, true,
-                    QString(), QString()},
+                    QString(), QString(), kRepresentativeLine},
         ClosingCase{"DniEmpty", false, QString(), kTypeDni, QString(), true, false,
                     QStringLiteral("El DNI o LE debe ser de 8 dígitos."),
-                    QStringLiteral("TxtValor_226")},
+                    QStringLiteral("TxtValor_226"), kRepresentativeLine},
         ClosingCase{"DniSevenDigits", false, QString(), kTypeDni, QStringLiteral("1234567"), true,
                     false, QStringLiteral("El DNI o LE debe ser de 8 dígitos."),
                     QStringLiteral("TxtValor_226")},
         ClosingCase{"DniClosedBoxTakesNoFocus", false, QString(), kTypeDni, QString(), false, false,
-                    QStringLiteral("El DNI o LE debe ser de 8 dígitos."), QString()},
+                    QStringLiteral("El DNI o LE debe ser de 8 dígitos."), QString(),
+                    kRepresentativeLine},
         ClosingCase{"DniEightDigits", false, QString(), kTypeDni, QStringLiteral("12345678"), true,
                     true, QString(), QString()},
         ClosingCase{"RectificationWithoutIncomeTaxSkipsThem", true, kBadRuc, kTypeDni, QString(),
@@ -294,13 +314,38 @@ TEST_F(ValidationFrame, ClosingCheckFailsAfterTheFileIsComplete) {
     // The silent check makes no closing check.
     messages.clear();
     EXPECT_FALSE(FrmQZNValidation(form).DeclaracionCompleta());
-    state("complete");
-    boxes.setText(208, kBadRuc);
+    // The complete return's telephone (its other rows are already in place).
+    controls.field(QStringLiteral("TxtTelefono")).text = QStringLiteral("4711234");
     EXPECT_TRUE(FrmQZNValidation(form).DeclaracionCompleta());
     EXPECT_TRUE(messages.shown().empty());
 }
 
 // --- The silent check ---------------------------------------------------------------------------
+
+TEST_F(ValidationFrame, ChequeWithoutBankOrNumberFailsOnlyTheSilentCheck) {
+    // The full check writes no line for the cheque's data: the command that
+    // validates the return asks for them itself.
+    struct Cheque {
+        const char* bank;
+        const char* number;
+        bool complete;
+    };
+    state("complete");
+    for (const Cheque& cheque :
+         {Cheque{"XX", "123456", false}, Cheque{"", "123456", false}, Cheque{"02", "0", false},
+          Cheque{"02", "", false}, Cheque{"02", "123456", true}}) {
+        PaymentState& payment = form.payment();
+        payment.TipoPago = QStringLiteral("C");
+        payment.CodBanco = QString::fromLatin1(cheque.bank);
+        payment.NumCheque = QString::fromLatin1(cheque.number);
+        FrmQZNValidation validation(form);
+        EXPECT_TRUE(validation.ValidaDeclaracion(sysPath()));
+        EXPECT_EQ(mens(), QByteArray());
+        EXPECT_EQ(FrmQZNValidation(form).DeclaracionCompleta(), cheque.complete)
+            << cheque.bank << "/" << cheque.number;
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
 
 TEST_F(ValidationFrame, SilentCheckStopsAtTheFirstFailingRule) {
     // The donations count would read a table that is gone: the silent check
