@@ -332,6 +332,9 @@ void copyBackWorkingTables(FrmQZNModel& form, db::Database& db, const WorkingCop
     if (key.historico || step.ruc.isEmpty()) {
         return;
     }
+    // Whole or not at all: a savepoint inside the save's transaction, a
+    // transaction of its own when called outside one.
+    db::Transaction copy(db);
     for (const CopyBackFamily& family : saveOrder()) {
         if (qstrcmp(family.table, kTrialBalance) == 0) {
             copyTrialBalanceBack(form, db, family, step);
@@ -339,6 +342,7 @@ void copyBackWorkingTables(FrmQZNModel& form, db::Database& db, const WorkingCop
             copyFamilyBack(form, db, family, step);
         }
     }
+    copy.commit();
 }
 
 } // namespace kvr

@@ -451,10 +451,8 @@ TEST_F(CopyBack, ARefusedRowRaisesAndTheRolledBackSaveKeepsTheFinalTables) {
         } catch (const Error& e) {
             EXPECT_EQ(e.number(), err::Overflow);
         }
-        // The tables before the mining statements were already rewritten,
-        // and the mining annexes up to the 255th stored.
-        EXPECT_EQ(finalRows("FMBWCASEF"), workingRows("FMBWCASEF"));
-        EXPECT_EQ(world.count("FQZNMINERIA"), 255 + 1);
+        // Nothing of the copy-back stays, even before the save rolls back.
+        EXPECT_EQ(everyFinalRow(), before);
     }
     EXPECT_EQ(everyFinalRow(), before);
 
@@ -465,6 +463,23 @@ TEST_F(CopyBack, ARefusedRowRaisesAndTheRolledBackSaveKeepsTheFinalTables) {
         db::Transaction transaction(db);
         EXPECT_THROW(copyBackWorkingTables(form, db, key), Error);
     }
+    EXPECT_EQ(everyFinalRow(), before);
+}
+
+// Called outside a transaction, the copy-back still lands whole or not at all.
+TEST_F(CopyBack, ARefusalOutsideATransactionLeavesTheFinalTablesAsTheyWere) {
+    fillEveryListFamily();
+    answerEveryTopic();
+    insertFamilyRow(db, "TMPFMBWOPERFIN", kRuc, 5, {{"fec_contrato", "31/02/2006"}});
+    const QStringList before = everyFinalRow();
+    ASSERT_FALSE(db.inTransaction());
+    try {
+        copyBackWorkingTables(form, db, key);
+        ADD_FAILURE() << "an impossible date was stored";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), err::ConversionFailed);
+    }
+    EXPECT_FALSE(db.inTransaction());
     EXPECT_EQ(everyFinalRow(), before);
 }
 
