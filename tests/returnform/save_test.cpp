@@ -22,14 +22,14 @@ const QString kInconsistent =
                    "condiciones no podrá ser enviada a VELKA.");
 
 // A stored return of the taxpayer with every identification question
-// answered (nothing rectified, no ITF balance, domiciled), an income of
-// 1,000, rows that the assistants own (box 520 of the additions, 250 of the
-// donations, 515), a row of a box the form does not keep (400), and four
+// answered (nothing rectified, no ITF balance, domiciled, no donations), an
+// income of 1,000, rows that the assistants own (box 520 of the additions,
+// 250 and 515 of the donations), a row of a box the form does not keep (400), and four
 // payments on account.
 const std::vector<std::pair<const char*, const char*>> kStoredBoxes{
     {"028", "4711234"}, {"805", "0"}, {"871", "0"}, {"878", "0"},    {"821", "0"},  {"802", "0"},
     {"803", "0"},       {"808", "0"}, {"804", "0"}, {"807", "1"},    {"809", "0"},  {"810", "0"},
-    {"217", "0"},       {"819", "1"}, {"813", "0"}, {"816", "0"},    {"822", "0"},  {"820", "0"},
+    {"217", "0"},       {"819", "0"}, {"813", "0"}, {"816", "0"},    {"822", "0"},  {"820", "0"},
     {"823", "0"},       {"824", "0"}, {"829", "0"}, {"874", "0"},    {"873", "0"},  {"875", "0"},
     {"827", "0"},       {"218", "0"}, {"219", "0"}, {"100", "1000"}, {"520", "70"}, {"250", "30"},
     {"515", "20"},      {"400", "5"}};
@@ -161,7 +161,7 @@ TEST_F(Save, WritesTheHeaderTheBoxesAndThePaymentsOnAccount) {
         {"007", "2006"},
         {"878", "0"},
         {"807", "1"},
-        {"819", "1"},
+        {"819", "0"},
         {"721", "1.0"},
         {"100", "1000"},
         {"284", "350"},
@@ -213,8 +213,8 @@ TEST_F(Save, ChequePaymentAndTheStateOfTheSilentCheck) {
     form.payment().CodBanco = "01";
     form.payment().NumCheque = "123";
     boxes.setText(180, "1,000");
-    // Without a telephone the return is not complete.
-    controls.setFieldText("TxtTelefono", "");
+    // A mobile number without its area code leaves the return incomplete.
+    controls.setFieldText("TxtTelefono", "91234");
 
     EXPECT_TRUE(save());
 
@@ -366,10 +366,15 @@ TEST_F(Save, AReturnNotSubjectToIncomeTaxLosesItsIncomeTaxTopics) {
 
     EXPECT_TRUE(save());
 
-    for (const int n : {100, 101, 103, 105, 106, 107, 108, 110, 111, 113, 123, 124,
-                        125, 127, 128, 129, 130, 131, 134, 136, 150, 504, 506}) {
+    for (const int n : {100, 101, 103, 105, 106, 107, 110, 111, 113, 123, 124,
+                        125, 127, 129, 130, 131, 134, 136, 150, 504, 506}) {
         EXPECT_TRUE(boxes.text(n).isEmpty()) << n;
     }
+    // Boxes 108 and 128 are emptied too, and their recalculation from the
+    // detail rows that are gone writes a zero, which is stored.
+    EXPECT_EQ(boxes.text(108), "(0)");
+    EXPECT_EQ(boxes.text(128), "(0)");
+    EXPECT_EQ(box("108"), "0");
     for (const char* casilla : {"100", "150", "202", "520", "530", "882"}) {
         EXPECT_EQ(box(casilla), "<none>") << casilla;
     }
@@ -385,7 +390,8 @@ TEST_F(Save, AReturnNotSubjectToIncomeTaxLosesItsIncomeTaxTopics) {
 TEST_F(Save, ATopicAnsweredNoDropsItsStoredBoxes) {
     openTheStoredReturn();
     boxes.setText(278, "15");
-    // Donations answered No: their stored boxes go with the save.
+    // Donations answered Yes, then No: their stored boxes go with the save.
+    controls.option("OptDonaciones").select(1);
     controls.option("OptDonaciones").select(0);
     ASSERT_FALSE(form.droppedBoxes().empty());
 
