@@ -50,6 +50,10 @@ private:
 };
 
 bool SaveCommand::run() {
+    // A form without its database (a model in a test) has nowhere to save.
+    if (!f.services().db) {
+        return false;
+    }
     key.workingRuc = f.iAccion == 0 ? vb::Trim(vb::Left(f.controls().combo(kTaxpayer).text(), 11))
                                     : f.controls().field(QStringLiteral("txtNumRUC")).text;
     key.sRuc = f.sRuc;

@@ -501,5 +501,117 @@ TEST_F(Save, TheSaveButtonRunsTheCommand) {
     EXPECT_EQ(box("100"), "1000");
 }
 
+TEST_F(Save, ANewReturnGetsANewHeaderUnderTheChosenTaxpayer) {
+    ASSERT_TRUE(openNew());
+    ComboState& taxpayers = controls.combo("CmbRuc");
+    taxpayers.setListIndex(1); // "20100070970       EMPRESA UNO"
+    ASSERT_EQ(form.sRuc, kRuc);
+    ASSERT_EQ(form.sDeclaracionNueva, "S");
+    controls.option("OptITF").select(0);
+    controls.option("OptRectifica").select(0);
+    controls.setFieldText("TxtTelefono", "4711234");
+    boxes.setText(100, "2500");
+    messages.clear();
+
+    EXPECT_TRUE(save());
+
+    EXPECT_EQ(rows("SELECT TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, rectifica FROM CAB"),
+              QStringList{"6|20100070970|2006|0QZN|0"});
+    expectRowCodes("CAB", 5);
+    EXPECT_EQ(box("100"), "2500");
+    EXPECT_EQ(box("002"), "20100070970");
+    // The first 15 characters of the name field, as the taxpayer's choice filled it.
+    EXPECT_EQ(box("801"), controls.field("TxtRazon").text.left(15));
+    EXPECT_TRUE(box("801").contains("EMPRESA UNO"));
+}
+
+TEST_F(Save, TwoDifferentTaxpayerNumbersWriteNothing) {
+    openTheStoredReturn();
+    const QStringList before = everything();
+    // The RUC field and the form's member name different returns.
+    form.sRuc = kOtherRuc;
+
+    EXPECT_FALSE(save());
+
+    EXPECT_EQ(everything(), before);
+    ASSERT_EQ(messages.shown().size(), 1U);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith("Error Número : 5"));
+}
+
+TEST_F(Save, ASentCopyOnlyRegistersItsOrderNumber) {
+    storeReturn();
+    insertBox(db(), "100", "1000", kRuc, "001");
+    ASSERT_TRUE(openSent("001", "123"));
+    const QStringList before = everything();
+    FrmQZNSave(form).CmdGrabar_Click();
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(Save, TheAmazonAnswersOfAClosedAmazonPageAreNotStored) {
+    openTheStoredReturn();
+    controls.option("OptZona").preset(1);
+    controls.option("OptDomFiscal").preset(1);
+    controls.setFieldText("TxtUbigeo", "160101");
+    controls.setFieldText("TxtOfReg", "LIMA");
+    controls.tabs("SSTab2").enabled[3] = false;
+
+    EXPECT_TRUE(save());
+
+    for (const char* casilla : {"809", "810", "860", "811", "812", "280"}) {
+        EXPECT_EQ(box(casilla), "<none>") << casilla;
+    }
+    EXPECT_EQ(controls.option("OptUbicAmazonia").value(), -1);
+    EXPECT_EQ(controls.field("TxtUbigeo").text, "");
+    EXPECT_EQ(controls.field("TxtOfReg").text, "");
+}
+
+TEST_F(Save, TheDepreciationRowsOfBox328StayOnlyWithAValue) {
+    insertBox(db(), "555", "60");
+    openTheStoredReturn();
+    boxes.box(328).text = "(900)";
+    EXPECT_TRUE(save());
+    EXPECT_EQ(box("328"), "-900");
+    EXPECT_EQ(box("555"), "60");
+
+    boxes.box(328).text.clear();
+    EXPECT_TRUE(save());
+    EXPECT_EQ(box("328"), "<none>");
+    EXPECT_EQ(box("555"), "60");
+}
+
+// The amount to pay against the final balance: the message after the save.
+struct Amounts {
+    const char* toPay;
+    const char* balance;
+    const char* message; // "" for none
+};
+
+TEST_F(Save, TheAmountsToPayAreComparedWithTheFinalBalances) {
+    const QString greater = "El importe a pagar de Renta 3ra es mayor que el saldo definitivo a "
+                            "pagar. Se generará un pago en exceso.";
+    const QString less = "El importe a pagar de Renta 3ra es menor que el saldo definitivo a "
+                         "pagar.La VELKA emitirá una Orden de Pago.";
+    const std::vector<Amounts> cases{{"100", "150", "less"},
+                                     {"200", "150", "greater"},
+                                     {"0", "(40)", ""},
+                                     {"150", "150", ""},
+                                     {"", "", ""}};
+    openTheStoredReturn();
+    for (const Amounts& c : cases) {
+        boxes.box(180).text = c.toPay;
+        boxes.box(146).text = c.balance;
+        messages.clear();
+        EXPECT_TRUE(save());
+        QStringList expected;
+        if (QString(c.message) == "less") {
+            expected << less;
+        } else if (QString(c.message) == "greater") {
+            expected << greater;
+        }
+        expected << kSaved;
+        EXPECT_EQ(shownTexts(), expected) << c.toPay << " / " << c.balance;
+    }
+}
+
 } // namespace
 } // namespace kvr::test
