@@ -8,6 +8,7 @@
 #include "frm_qzn_nondomiciled_list.h"
 #include "frm_qzn_rectification.h"
 #include "frm_qzn_regime.h"
+#include "frm_qzn_save.h"
 #include "frm_qzn_tabs.h"
 #include "frm_qzn_taxpayer.h"
 #include "frm_qzn_topics.h"
@@ -30,6 +31,7 @@ void installFrmQZNHandlers(FrmQZNModel& form) {
     FrmQZNMiningLists::install(form);
     FrmQZNNonDomiciledList::install(form);
     FrmQZNValidate::install(form);
+    FrmQZNSave::install(form);
     installIdentificationCheck(form);
     form.fullCheck = [](FrmQZNModel& f) {
         FrmQZNValidation check(f);

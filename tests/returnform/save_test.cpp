@@ -1,0 +1,617 @@
+// The save command: the checks that refuse a save, the boxes and rows of the
+// topics answered No, the header with the state of the silent check, the box
+// rows, the payments on account, and the whole save as one transaction.
+#include "clock.h"
+#include "db_row.h"
+#include "frm_qzn_handlers.h"
+#include "frm_qzn_save.h"
+#include "opening_fixture.h"
+#include "row_control_code.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace kvr::test {
+namespace {
+
+const QString kSaved = QStringLiteral("La declaración fue grabada.");
+const QString kInconsistent =
+    QStringLiteral("La infomación de la declaración fue grabada con inconsistencias. En estas "
+                   "condiciones no podrá ser enviada a VELKA.");
+
+// A stored return of the taxpayer with every identification question
+// answered (nothing rectified, no ITF balance, domiciled, no donations), an
+// income of 1,000, rows that the assistants own (box 520 of the additions,
+// 250 and 515 of the donations), a row of a box the form does not keep (400), and four
+// payments on account.
+const std::vector<std::pair<const char*, const char*>> kStoredBoxes{
+    {"028", "4711234"}, {"805", "0"}, {"871", "0"}, {"878", "0"},    {"821", "0"},  {"802", "0"},
+    {"803", "0"},       {"808", "0"}, {"804", "0"}, {"807", "1"},    {"809", "0"},  {"810", "0"},
+    {"217", "0"},       {"819", "0"}, {"813", "0"}, {"816", "0"},    {"822", "0"},  {"820", "0"},
+    {"823", "0"},       {"824", "0"}, {"829", "0"}, {"874", "0"},    {"873", "0"},  {"875", "0"},
+    {"827", "0"},       {"218", "0"}, {"219", "0"}, {"100", "1000"}, {"520", "70"}, {"250", "30"},
+    {"515", "20"},      {"400", "5"}};
+
+struct Payment {
+    const char* perPag;
+    const char* tipo;
+    const char* pagoIeanR;
+};
+const std::vector<Payment> kPayments{{"200601", "4", "100.5"},
+                                     {"200602", "4", "200.5"},
+                                     {"200603", "7", "999"},
+                                     {"200704", "4", "50"}};
+
+class Save : public OpeningFixture {
+protected:
+    Save() { installFrmQZNHandlers(form); }
+
+    void SetUp() override {
+        db().execute("INSERT OR REPLACE INTO ERROR VALUES ('0151', ?)", {kSaved});
+    }
+
+    void storeReturn() {
+        for (const auto& [casilla, valor] : kStoredBoxes) {
+            insertBox(db(), casilla, valor);
+        }
+        insertRow(db(), "CAB",
+                  {{"TIP_DOC_D", 6},
+                   {"DOC_ID_D", kRuc},
+                   {"PERIODO", "2006"},
+                   {"FORMULARIO", "0QZN"},
+                   {"fec_pro", "01/02/2007"},
+                   {"estado", 9},
+                   {"rectifica", "0"},
+                   {"cNumero", "0"}});
+        for (const Payment& p : kPayments) {
+            insertRow(db(), "ACTA",
+                      {{"TIP_DOC_D", 6},
+                       {"DOC_ID_D", kRuc},
+                       {"PERIODO", "2006"},
+                       {"FORMULARIO", "0QZN"},
+                       {"per_pag", p.perPag},
+                       {"tipo_asist", p.tipo},
+                       {"pago_iean_r", p.pagoIeanR},
+                       {"factor", 7},
+                       {"cNumero", "000000"}});
+        }
+        // Working rows of boxes 150 and 278 (copied in by the opening).
+        insertFamilyRow(db(), "FMBWDETVAR", kRuc, 1, {{"Casilla", "150"}});
+        insertFamilyRow(db(), "FMBWDETVAR", kRuc, 2, {{"Casilla", "278"}});
+    }
+
+    void openTheStoredReturn() {
+        storeReturn();
+        ASSERT_TRUE(openStored());
+        messages.clear();
+    }
+
+    bool save() { return FrmQZNSave(form).CmdGrabar_Click(); }
+
+    QString box(const char* casilla) {
+        const QStringList found = rows("SELECT i_valor FROM DET WHERE DOC_ID_D = ? AND CASILLA = ?",
+                                       {kRuc, QString::fromLatin1(casilla)});
+        return found.isEmpty() ? QStringLiteral("<none>") : found.join(u',');
+    }
+
+    QStringList everything() {
+        QStringList all;
+        for (const char* table : {"CAB", "DET", "ACTA", "TMPACTA", "TMPFMBWDETVAR"}) {
+            all << QString::fromLatin1(table)
+                << rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+        }
+        return all;
+    }
+
+    // Every row of the table whose code the save computed carries the code
+    // that the row-code function gives for it.
+    void expectRowCodes(const QString& table, int k, const QStringList& skip = {}) {
+        const auto layout = db::TableLayout::of(db(), table);
+        db::Query q = db().query(QStringLiteral("SELECT * FROM %1").arg(table));
+        int checked = 0;
+        while (q.next()) {
+            db::Row row(layout);
+            row.load(q);
+            if (!skip.isEmpty() && skip.contains(row.value(QStringLiteral("Casilla")).toString())) {
+                continue;
+            }
+            EXPECT_EQ(row.value(QStringLiteral("cNumero")).toString(), fCalculaCNumero(row, k))
+                << table.toStdString() << " row " << checked;
+            ++checked;
+        }
+        EXPECT_GT(checked, 0) << table.toStdString();
+    }
+
+    QStringList shownTexts() const {
+        QStringList texts;
+        for (const MessageBox& shown : messages.shown()) {
+            texts << shown.text;
+        }
+        return texts;
+    }
+};
+
+TEST_F(Save, WritesTheHeaderTheBoxesAndThePaymentsOnAccount) {
+    openTheStoredReturn();
+    ASSERT_EQ(boxes.text(100), "1,000");
+    form.AlgunCambio = true;
+
+    EXPECT_TRUE(save());
+
+    // The placeholder header is rewritten in place: today, paid in cash with
+    // nothing to pay, consistent, not a rectification, with its code.
+    const QStringList cab = rows("SELECT TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, fec_pro, "
+                                 "bcolibrad, nrocheque, cheque, Efectivo, estado, rectifica "
+                                 "FROM CAB");
+    EXPECT_EQ(cab,
+              QStringList{"6|20100070970|2006|0QZN|" + todayText(SystemClock()) + "| | | | |0|0"});
+    EXPECT_NE(rows("SELECT cNumero FROM CAB"), QStringList{"0"});
+    expectRowCodes("CAB", 5);
+
+    // The single boxes and the boxes of the list with a value.
+    const std::vector<std::pair<const char*, const char*>> expected{
+        {"002", "20100070970"},
+        {"801", "EMPRESA UNO"},
+        {"805", "0"},
+        {"871", "0"},
+        {"005", "0"},
+        {"028", "4711234"},
+        {"007", "2006"},
+        {"878", "0"},
+        {"807", "1"},
+        {"819", "0"},
+        {"721", "1.0"},
+        {"100", "1000"},
+        {"284", "350"},
+        {"599", "X"},
+        {"012", "<none>"},
+        {"015", "<none>"},
+        {"239", "<none>"},
+        {"880", "<none>"},
+        // Rows that the assistants own stay as they were.
+        {"520", "70"},
+        {"250", "30"},
+        {"515", "20"},
+        // A box the form does not keep is not written again.
+        {"400", "<none>"}};
+    for (const auto& [casilla, valor] : expected) {
+        EXPECT_EQ(box(casilla), QString::fromLatin1(valor)) << casilla;
+    }
+    EXPECT_EQ(rows("SELECT idcasilla FROM DET WHERE CASILLA = '100'"), QStringList{"01"});
+    // Every row the save wrote carries its code (520, 250 and 515 are the assistants').
+    expectRowCodes("DET", 6, {"520", "250", "515"});
+
+    // Payments on account: the factor 1 for January 2006 to March 2007, 0 for
+    // April 2007; box 284 is the sum of the monthly payments (type 4), each
+    // addition rounded half to even: 100.5 -> 100, 300.5 -> 300, + 50.
+    EXPECT_EQ(rows("SELECT TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, per_pag, tipo_asist, "
+                   "pago_iean_r, factor FROM ACTA ORDER BY per_pag"),
+              (QStringList{"6|20100070970|2006|0QZN|200601|4|100.5|1",
+                           "6|20100070970|2006|0QZN|200602|4|200.5|1",
+                           "6|20100070970|2006|0QZN|200603|7|999|1",
+                           "6|20100070970|2006|0QZN|200704|4|50|0"}));
+    expectRowCodes("ACTA", 5);
+
+    EXPECT_FALSE(form.AlgunCambio);
+    EXPECT_EQ(form.giEstadoDecl, 1);
+    EXPECT_FALSE(form.busyPointer);
+    ASSERT_FALSE(messages.shown().empty());
+    EXPECT_EQ(messages.shown().back(),
+              (MessageBox{kSaved, form.caption, Buttons::Ok, Icon::Information, 0}));
+
+    // A second save without changes leaves every row as it was.
+    const QStringList first = everything();
+    EXPECT_TRUE(save());
+    EXPECT_EQ(everything(), first);
+}
+
+TEST_F(Save, ChequePaymentAndTheStateOfTheSilentCheck) {
+    openTheStoredReturn();
+    form.payment().TipoPago = "C";
+    form.payment().CodBanco = "01";
+    form.payment().NumCheque = "123";
+    boxes.setText(180, "1,000");
+    // A mobile number without its area code leaves the return incomplete.
+    controls.setFieldText("TxtTelefono", "91234");
+
+    EXPECT_TRUE(save());
+
+    EXPECT_EQ(rows("SELECT bcolibrad, nrocheque, cheque, Efectivo, estado FROM CAB"),
+              QStringList{"01|123|1000| |9"});
+    EXPECT_EQ(box("599"), "C");
+    EXPECT_EQ(box("015"), "01");
+    EXPECT_EQ(box("012"), "123");
+    EXPECT_EQ(box("180"), "1000");
+    EXPECT_EQ(rows("SELECT idcasilla FROM DET WHERE CASILLA = '180'"), QStringList{"05"});
+    EXPECT_EQ(form.giEstadoDecl, 1);
+    ASSERT_FALSE(messages.shown().empty());
+    EXPECT_EQ(messages.shown().back(),
+              (MessageBox{kInconsistent, form.caption, Buttons::Ok, Icon::Exclamation, 0}));
+}
+
+TEST_F(Save, CashPaymentStoresTheAmountToPay) {
+    openTheStoredReturn();
+    form.payment().TipoPago = "E";
+    boxes.setText(180, "1,000");
+    EXPECT_TRUE(save());
+    EXPECT_EQ(rows("SELECT bcolibrad, nrocheque, cheque, Efectivo, estado FROM CAB"),
+              QStringList{" | | |1000|0"});
+    EXPECT_EQ(box("015"), "<none>");
+}
+
+// A check that refuses the save shows its message over the tab that holds
+// the answer, and nothing is written.
+struct Refusal {
+    const char* name;
+    std::function<void(ReturnWorld&)> prepare;
+    const char* message;
+    int mainTab;
+    const char* focus;
+};
+
+void newReturnOf(ReturnWorld& w, const QString& item) {
+    w.form.iAccion = 0;
+    ComboState& taxpayer = w.controls.combo("CmbRuc");
+    taxpayer.onClick = nullptr;
+    taxpayer.clear();
+    taxpayer.addItem(item);
+    taxpayer.setListIndex(0);
+}
+
+void representative(ReturnWorld& w, const QString& item) {
+    ComboState& type = w.controls.combo("cboTipDocRepLegal");
+    type.onClick = nullptr;
+    type.addItem(item);
+    type.setListIndex(type.count() - 1);
+}
+
+const std::vector<Refusal>& refusals() {
+    static const std::vector<Refusal> cases{
+        {"NoTaxpayer", [](ReturnWorld& w) { newReturnOf(w, "           "); },
+         "Debe seleccionar un Contribuyente.", 0, "CmbRuc"},
+        {"NewReturnWithoutItfAnswer",
+         [](ReturnWorld& w) {
+             newReturnOf(w, "20100070970 EMPRESA UNO");
+             w.controls.option("OptITF").clear();
+         },
+         "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar "
+         "dinero en efectivo o Medios de Pago.",
+         0, ""},
+        {"ReturnAlreadyStored",
+         [](ReturnWorld& w) {
+             newReturnOf(w, "20100070970 EMPRESA UNO");
+             w.form.sDeclaracionNueva = "N";
+         },
+         "La declaración que desea registrar ya existe, elija la opción modificar declaración o "
+         "elija otro contribuyente.",
+         0, "CmbRuc"},
+        {"OpenedReturnWithoutItfAnswer",
+         [](ReturnWorld& w) { w.controls.option("OptITF").clear(); },
+         "Debe indicar si tiene saldo por regularizar del ITF", 0, ""},
+        {"RectificationWithoutConcept",
+         [](ReturnWorld& w) {
+             w.controls.option("OptRectifica").preset(1);
+             w.controls.check("ChkRenta").preset(0);
+             w.controls.check("ChkITF").preset(0);
+         },
+         "Ingrese el concepto que está rectificando", 0, ""},
+        {"AccountantRuc", [](ReturnWorld& w) { w.boxes.box(208).text = "20100070971"; },
+         "El RUC no es Válido.", 5, "TxtValor_208"},
+        {"RepresentativeRuc",
+         [](ReturnWorld& w) {
+             representative(w, "06  -  REGISTRO UNICO DE CONTRIBUYENTES");
+             w.boxes.box(226).text = "123";
+         },
+         "El RUC no es Válido.", 5, "TxtValor_226"},
+        {"RepresentativeDni",
+         [](ReturnWorld& w) {
+             representative(w, "01  -  DOCUMENTO NACIONAL DE IDENTIDAD");
+             w.boxes.box(226).text = "";
+         },
+         "El DNI o LE debe ser de 8 dígitos.", 5, "TxtValor_226"},
+    };
+    return cases;
+}
+
+class SaveRefusal : public testing::TestWithParam<std::size_t>, public ReturnWorld {
+protected:
+    SaveRefusal() { installFrmQZNHandlers(form); }
+};
+
+TEST_P(SaveRefusal, ShowsItsMessageAndWritesNothing) {
+    const Refusal& refusal = refusals().at(GetParam());
+    insertBox(db(), "028", "4711234");
+    insertBox(db(), "878", "0");
+    insertBox(db(), "805", "0");
+    ASSERT_TRUE(openStored());
+    messages.clear();
+    refusal.prepare(*this);
+    controls.tabs("SSTab1").current = 2;
+    controls.tabs("SSTab4").current = 3;
+    controls.takeFocusRequest();
+    form.AlgunCambio = true;
+    const QStringList before = rows("SELECT * FROM DET ORDER BY rowid");
+
+    EXPECT_FALSE(FrmQZNSave(form).CmdGrabar_Click());
+
+    ASSERT_EQ(messages.shown().size(), 1U) << refusal.name;
+    EXPECT_EQ(messages.shown()[0], (MessageBox{QString::fromUtf8(refusal.message), form.caption,
+                                               Buttons::Ok, Icon::Critical, 0}))
+        << refusal.name;
+    EXPECT_EQ(controls.tabs("SSTab1").current, refusal.mainTab) << refusal.name;
+    if (refusal.mainTab == 5) {
+        EXPECT_EQ(controls.tabs("SSTab4").current, 0) << refusal.name;
+    }
+    EXPECT_EQ(controls.takeFocusRequest(), QString::fromLatin1(refusal.focus)) << refusal.name;
+    EXPECT_EQ(rows("SELECT * FROM DET ORDER BY rowid"), before) << refusal.name;
+    EXPECT_EQ(count("CAB"), 0) << refusal.name;
+    EXPECT_TRUE(form.AlgunCambio);
+    EXPECT_FALSE(form.busyPointer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, SaveRefusal, testing::Range<std::size_t>(0, refusals().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return std::string(refusals().at(info.param).name);
+                         });
+
+TEST_F(Save, AReturnNotSubjectToIncomeTaxLosesItsIncomeTaxTopics) {
+    insertBox(db(), "202", "11");
+    insertBox(db(), "530", "12");
+    insertBox(db(), "882", "13");
+    openTheStoredReturn();
+    boxes.setText(150, "40");
+    controls.option("OptInafectacion").preset(1);
+
+    EXPECT_TRUE(save());
+
+    for (const int n : {100, 101, 103, 105, 106, 107, 110, 111, 113, 123, 124,
+                        125, 127, 129, 130, 131, 134, 136, 150, 504, 506}) {
+        EXPECT_TRUE(boxes.text(n).isEmpty()) << n;
+    }
+    // Boxes 108 and 128 are emptied too, and their recalculation from the
+    // detail rows that are gone writes a zero, which is stored.
+    EXPECT_EQ(boxes.text(108), "(0)");
+    EXPECT_EQ(boxes.text(128), "(0)");
+    EXPECT_EQ(box("108"), "0");
+    for (const char* casilla : {"100", "150", "202", "520", "530", "882"}) {
+        EXPECT_EQ(box(casilla), "<none>") << casilla;
+    }
+    EXPECT_EQ(box("217"), "1");
+    // The working rows of box 150 and the monthly payments are gone; box 278
+    // is empty, so its working rows go too.
+    EXPECT_EQ(count("TMPFMBWDETVAR"), 0);
+    EXPECT_EQ(rows("SELECT per_pag, tipo_asist FROM TMPACTA"), QStringList{"200603|7"});
+    EXPECT_EQ(rows("SELECT per_pag FROM ACTA"), QStringList{"200603"});
+    EXPECT_EQ(box("284"), "0");
+}
+
+TEST_F(Save, ATopicAnsweredNoDropsItsStoredBoxes) {
+    openTheStoredReturn();
+    boxes.setText(278, "15");
+    // Donations answered Yes, then No: their stored boxes go with the save.
+    controls.option("OptDonaciones").select(1);
+    controls.option("OptDonaciones").select(0);
+    ASSERT_FALSE(form.droppedBoxes().empty());
+
+    EXPECT_TRUE(save());
+
+    EXPECT_EQ(box("250"), "<none>");
+    EXPECT_EQ(box("515"), "<none>");
+    EXPECT_EQ(box("520"), "70");
+    EXPECT_EQ(box("819"), "0");
+    EXPECT_TRUE(form.droppedBoxes().empty());
+    // Box 278 has a value: its working rows stay.
+    EXPECT_EQ(rows("SELECT Casilla FROM TMPFMBWDETVAR ORDER BY Casilla"),
+              (QStringList{"150", "278"}));
+}
+
+TEST_F(Save, ARectificationOfTheItfAloneWritesOnlyTheItfAndTheAlwaysWrittenBoxes) {
+    openTheStoredReturn();
+    controls.option("OptRectifica").preset(1);
+    controls.check("ChkRenta").preset(0);
+    controls.check("ChkITF").preset(1);
+
+    EXPECT_TRUE(save());
+
+    QStringList stored =
+        rows("SELECT Casilla FROM DET WHERE DOC_ID_D = ? ORDER BY Casilla", {kRuc});
+    EXPECT_EQ(stored, (QStringList{"002", "005", "007", "028", "218", "219", "284", "599", "721",
+                                   "801", "805", "827", "829", "871", "873", "874", "875", "878"}));
+    EXPECT_EQ(box("871"), "01");
+    EXPECT_EQ(box("005"), "1");
+    EXPECT_EQ(box("284"), "0");
+    EXPECT_EQ(count("ACTA"), 0);
+    EXPECT_EQ(rows("SELECT rectifica FROM CAB"), QStringList{"1"});
+}
+
+TEST_F(Save, AnIncomeOnlyRectificationEmptiesTheItfBoxes) {
+    openTheStoredReturn();
+    controls.option("OptITF").preset(1);
+    for (const int n : {155, 156, 181}) {
+        boxes.box(n).text = "10";
+    }
+    controls.option("OptRectifica").preset(1);
+    controls.check("ChkRenta").preset(1);
+    controls.check("ChkITF").preset(0);
+
+    EXPECT_TRUE(save());
+
+    for (const int n : {155, 156, 181}) {
+        EXPECT_TRUE(boxes.text(n).isEmpty()) << n;
+    }
+    EXPECT_EQ(box("155"), "<none>");
+    EXPECT_EQ(box("181"), "<none>");
+    EXPECT_EQ(box("871"), "10");
+    EXPECT_EQ(box("100"), "1000");
+}
+
+TEST_F(Save, AFailingStatementLeavesTheRowsAndTheEntriesAsTheyWere) {
+    openTheStoredReturn();
+    // The save would empty the income-tax topics of a return not subject to
+    // the tax; the database refuses the row of box 284 near the end.
+    controls.option("OptInafectacion").preset(1);
+    controls.option("OptITF").preset(1);
+    boxes.box(155).text = "10";
+    controls.option("OptRectifica").preset(1);
+    controls.check("ChkRenta").preset(1);
+    controls.check("ChkITF").preset(0);
+    controls.option("OptDonaciones").select(0);
+    form.AlgunCambio = true;
+    db().execute("CREATE TRIGGER refuse_284 BEFORE INSERT ON DET WHEN NEW.CASILLA = '284' "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const QStringList before = everything();
+    std::map<int, QString> texts;
+    for (const int n : boxes.numbers()) {
+        texts[n] = boxes.text(n);
+    }
+    const auto dropped = form.droppedBoxes();
+    const int estado = form.giEstadoDecl;
+
+    EXPECT_FALSE(save());
+
+    EXPECT_EQ(everything(), before);
+    for (const auto& [n, text] : texts) {
+        EXPECT_EQ(boxes.text(n), text) << n;
+    }
+    EXPECT_EQ(boxes.text(100), "1,000");
+    EXPECT_EQ(controls.option("OptInafectacion").value(), 1);
+    EXPECT_EQ(form.droppedBoxes(), dropped);
+    EXPECT_TRUE(form.AlgunCambio);
+    EXPECT_EQ(form.giEstadoDecl, estado);
+    EXPECT_FALSE(form.busyPointer);
+    ASSERT_EQ(messages.shown().size(), 1U);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith("Error Número : "))
+        << messages.shown()[0].text.toStdString();
+    EXPECT_EQ(messages.shown()[0].icon, Icon::Critical);
+
+    // Once the database takes the row again the same save lands whole.
+    db().execute("DROP TRIGGER refuse_284");
+    messages.clear();
+    EXPECT_TRUE(save());
+    EXPECT_EQ(box("284"), "0");
+    EXPECT_EQ(box("100"), "<none>");
+}
+
+TEST_F(Save, TheSaveButtonRunsTheCommand) {
+    openTheStoredReturn();
+    controls.raise("CmdGrabar", ControlEvent::Click);
+    EXPECT_EQ(count("CAB"), 1);
+    EXPECT_EQ(box("100"), "1000");
+}
+
+TEST_F(Save, ANewReturnGetsANewHeaderUnderTheChosenTaxpayer) {
+    ASSERT_TRUE(openNew());
+    ComboState& taxpayers = controls.combo("CmbRuc");
+    taxpayers.setListIndex(1); // "20100070970       EMPRESA UNO"
+    ASSERT_EQ(form.sRuc, kRuc);
+    ASSERT_EQ(form.sDeclaracionNueva, "S");
+    controls.option("OptITF").select(0);
+    controls.option("OptRectifica").select(0);
+    controls.setFieldText("TxtTelefono", "4711234");
+    boxes.setText(100, "2500");
+    messages.clear();
+
+    EXPECT_TRUE(save());
+
+    EXPECT_EQ(rows("SELECT TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, rectifica FROM CAB"),
+              QStringList{"6|20100070970|2006|0QZN|0"});
+    expectRowCodes("CAB", 5);
+    EXPECT_EQ(box("100"), "2500");
+    EXPECT_EQ(box("002"), "20100070970");
+    // The first 15 characters of the name field, as the taxpayer's choice filled it.
+    EXPECT_EQ(box("801"), controls.field("TxtRazon").text.left(15));
+    EXPECT_TRUE(box("801").contains("EMPRESA UNO"));
+}
+
+TEST_F(Save, TwoDifferentTaxpayerNumbersWriteNothing) {
+    openTheStoredReturn();
+    const QStringList before = everything();
+    // The RUC field and the form's member name different returns.
+    form.sRuc = kOtherRuc;
+
+    EXPECT_FALSE(save());
+
+    EXPECT_EQ(everything(), before);
+    ASSERT_EQ(messages.shown().size(), 1U);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith("Error Número : 5"));
+}
+
+TEST_F(Save, ASentCopyOnlyRegistersItsOrderNumber) {
+    storeReturn();
+    insertBox(db(), "100", "1000", kRuc, "001");
+    ASSERT_TRUE(openSent("001", "123"));
+    const QStringList before = everything();
+    FrmQZNSave(form).CmdGrabar_Click();
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(Save, TheAmazonAnswersOfAClosedAmazonPageAreNotStored) {
+    openTheStoredReturn();
+    controls.option("OptZona").preset(1);
+    controls.option("OptDomFiscal").preset(1);
+    controls.setFieldText("TxtUbigeo", "160101");
+    controls.setFieldText("TxtOfReg", "LIMA");
+    controls.tabs("SSTab2").enabled[3] = false;
+
+    EXPECT_TRUE(save());
+
+    for (const char* casilla : {"809", "810", "860", "811", "812", "280"}) {
+        EXPECT_EQ(box(casilla), "<none>") << casilla;
+    }
+    EXPECT_EQ(controls.option("OptUbicAmazonia").value(), -1);
+    EXPECT_EQ(controls.field("TxtUbigeo").text, "");
+    EXPECT_EQ(controls.field("TxtOfReg").text, "");
+}
+
+TEST_F(Save, TheDepreciationRowsOfBox328StayOnlyWithAValue) {
+    insertBox(db(), "555", "60");
+    openTheStoredReturn();
+    boxes.box(328).text = "(900)";
+    EXPECT_TRUE(save());
+    EXPECT_EQ(box("328"), "-900");
+    EXPECT_EQ(box("555"), "60");
+
+    boxes.box(328).text.clear();
+    EXPECT_TRUE(save());
+    EXPECT_EQ(box("328"), "<none>");
+    EXPECT_EQ(box("555"), "60");
+}
+
+// The amount to pay against the final balance: the message after the save.
+struct Amounts {
+    const char* toPay;
+    const char* balance;
+    const char* message; // "" for none
+};
+
+TEST_F(Save, TheAmountsToPayAreComparedWithTheFinalBalances) {
+    const QString greater = "El importe a pagar de Renta 3ra es mayor que el saldo definitivo a "
+                            "pagar. Se generará un pago en exceso.";
+    const QString less = "El importe a pagar de Renta 3ra es menor que el saldo definitivo a "
+                         "pagar.La VELKA emitirá una Orden de Pago.";
+    const std::vector<Amounts> cases{{"100", "150", "less"},
+                                     {"200", "150", "greater"},
+                                     {"0", "(40)", ""},
+                                     {"150", "150", ""},
+                                     {"", "", ""}};
+    openTheStoredReturn();
+    for (const Amounts& c : cases) {
+        boxes.box(180).text = c.toPay;
+        boxes.box(146).text = c.balance;
+        messages.clear();
+        EXPECT_TRUE(save());
+        QStringList expected;
+        if (QString(c.message) == "less") {
+            expected << less;
+        } else if (QString(c.message) == "greater") {
+            expected << greater;
+        }
+        expected << kSaved;
+        EXPECT_EQ(shownTexts(), expected) << c.toPay << " / " << c.balance;
+    }
+}
+
+} // namespace
+} // namespace kvr::test
