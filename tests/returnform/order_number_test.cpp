@@ -118,6 +118,18 @@ TEST_F(OrderNumberRegistration, AnEmptyNumberClearsTheHeaderAndDeletesBox806) {
     EXPECT_TRUE(form.closeRequested);
 }
 
+TEST_F(OrderNumberRegistration, AZeroNumberLeavesTheHeaderWithoutNumber) {
+    insertHeader("002", 555.0);
+    ASSERT_TRUE(openSent("002", "555"));
+    // For the order number 0 the check part is 95 (worked by hand).
+    type("0", "95");
+
+    EXPECT_TRUE(registerOrderNumber(form));
+
+    EXPECT_EQ(headers(), (QStringList{"002|<null>|123456"}));
+    EXPECT_EQ(box806(), (QStringList{"002|95|01|0|885194"}));
+}
+
 TEST_F(OrderNumberRegistration, ACopyWithoutHeaderIsToldAndNothingIsWritten) {
     insertHeader("001", QVariant());
     ASSERT_TRUE(openSent("002", "0"));
