@@ -1,7 +1,9 @@
 #include "frm_qzn_handlers.h"
 
+#include "balance_listing.h"
 #include "frm_qzn_amazon.h"
 #include "frm_qzn_balance_list.h"
+#include "frm_qzn_exit.h"
 #include "frm_qzn_ident_fields.h"
 #include "frm_qzn_lists.h"
 #include "frm_qzn_mining_lists.h"
@@ -32,6 +34,8 @@ void installFrmQZNHandlers(FrmQZNModel& form) {
     FrmQZNNonDomiciledList::install(form);
     FrmQZNValidate::install(form);
     FrmQZNSave::install(form);
+    FrmQZNExit::install(form);
+    installBalanceListing(form);
     installIdentificationCheck(form);
     form.fullCheck = [](FrmQZNModel& f) {
         FrmQZNValidation check(f);

@@ -47,6 +47,8 @@ public:
         const FormRegistry* forms = nullptr;
         // The system folder, where the full check writes the inconsistency file.
         QString sysPath = QString();
+        // The TMP folder (gsDirTmp), where the trial-balance listing is written.
+        QString tmpPath = QString();
     };
 
     explicit FrmQZNModel(Services services);
@@ -84,6 +86,9 @@ public:
     QString defaultButton;
     // The hourglass pointer of a command that is running.
     bool busyPointer = false;
+    // The form is to close: set by the commands that end it (the exit, a
+    // registered order number); the window reads it after each command.
+    bool closeRequested = false;
 
     // The interactive check of the identification data (ValidaContForm1):
     // true when it is complete; otherwise it has shown its message, brought

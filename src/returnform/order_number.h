@@ -1,11 +1,18 @@
 #pragma once
 
+#include "frm_qzn_model.h"
+
 namespace kvr {
 
-class FrmQZNModel;
-
-// Registers the order number of the sent return shown in the form (the save
-// command's job for a sent copy). True when the number was recorded.
+// Records the order number that the tax administration gave a sent return
+// (the return form shows the sent copy from the history tables): the number
+// typed into TxtNumOrdenE(0) and its two-digit check part TxtNumOrdenE(1)
+// are checked against the copy's control number; the number goes into the
+// copy's header (HCAB.norden) and the check part into its box 806 (HDET), in
+// one transaction. On success the form is to close (closeRequested) and the
+// location code is emptied. False when the number does not belong to the
+// copy, when the copy has no header, or when the database failed (told to the
+// user each time; nothing is written and the form stays open).
 bool registerOrderNumber(FrmQZNModel& form);
 
 } // namespace kvr

@@ -1,0 +1,163 @@
+#include "frm_qzn_exit.h"
+
+#include "command.h"
+#include "db_row.h"
+#include "frm_qzn_save.h"
+#include "row_control_code.h"
+#include "session.h"
+#include "status_panels.h"
+#include "vb_format.h"
+#include "vb_text.h"
+#include "working_copies.h"
+
+#include <utility>
+
+namespace kvr {
+
+namespace {
+
+const QString kSaveChanges =
+    QStringLiteral("¿La declaración ha sido modificada, desea guardar los cambios?");
+
+// The key of a return in the host's tables, bound in this order: the RUC,
+// the period and the form.
+const QString kReturnKey =
+    QStringLiteral(" WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ?");
+
+// What a placeholder header stands for: the boxes the assistants stored under
+// it, their payments on account, the fixed-asset and depreciation schedules,
+// and the header itself.
+const char* const kPlaceholderTables[] = {"DET", "ACTA", "FMBWMOV_IME", "FMBWMOVDA_IME", "CAB"};
+
+// The state of a header whose return did not pass the check.
+constexpr int kInconsistent = 9;
+// The row control code of a header covers its key and date (k = 5).
+constexpr int kHeaderK = 5;
+// The exit's own state of the return.
+constexpr int kLeaving = 3;
+
+const QString kWholeNumber = QStringLiteral("###########0");
+
+} // namespace
+
+void FrmQZNExit::install(FrmQZNModel& form) {
+    form.controls().setHandler(QStringLiteral("CmdCancelar"), ControlEvent::Click,
+                               [&form] { FrmQZNExit(form).CmdCancelar_Click(); });
+}
+
+void FrmQZNExit::CmdCancelar_Click() {
+    FrmQZNModel& f = form();
+    f.giEstadoDecl = kLeaving;
+    if (box113RemarkApplies() && !remarkChangedBox113()) {
+        return;
+    }
+    if (f.AlgunCambio) {
+        const Answer answer = f.services().messages->show(
+            {kSaveChanges, f.caption, Buttons::YesNo, Icon::Question, 0});
+        if (answer == Answer::Yes) {
+            // A save that was refused or failed has told the user why; the
+            // form stays open with the changes so nothing is lost.
+            if (FrmQZNSave(f).CmdGrabar_Click()) {
+                close();
+            }
+            return;
+        }
+    }
+    if (!removePlaceholder()) {
+        return;
+    }
+    close();
+}
+
+bool FrmQZNExit::box113RemarkApplies() const {
+    const FrmQZNModel& f = form();
+    const ControlRegistry& controls = f.controls();
+    const ReturnExchange* exchange = f.services().exchange;
+    if (f.bHistorico || !exchange || exchange->giModo != 1) {
+        return false;
+    }
+    if (!controls.option(QStringLiteral("OptTipoCont")).isSelected(0)) {
+        return false;
+    }
+    const bool itfAlone = controls.option(QStringLiteral("OptRectifica")).isSelected(1) &&
+                          controls.check(QStringLiteral("ChkITF")).value() == 1 &&
+                          controls.check(QStringLiteral("ChkRenta")).value() == 0;
+    return !itfAlone;
+}
+
+bool FrmQZNExit::remarkChangedBox113() {
+    FrmQZNModel& f = form();
+    const FrmQZNModel::Services& s = f.services();
+    const QString ruc = keyRuc(f.controls().field(QStringLiteral("txtNumRUC")).text);
+    if (!s.db || ruc.isEmpty()) {
+        return true;
+    }
+    const db::Params key{ruc, s.periodo, s.formulario};
+    return runCommand(*s.db, *s.messages, f.caption, [&] {
+        db::Database& db = *s.db;
+        const QString shown = vb::Format(f.boxes().text(113), kWholeNumber);
+        db::Params boxKey = key;
+        boxKey.push_back(QStringLiteral("113"));
+        const QVariant storedValue = db.scalar(QStringLiteral("SELECT i_valor FROM DET") +
+                                                   kReturnKey + QStringLiteral(" AND CASILLA = ?"),
+                                               boxKey);
+        const QString stored =
+            storedValue.isNull() ? QString() : vb::Format(storedValue.toString(), kWholeNumber);
+        if (shown == stored) {
+            return;
+        }
+        db::RowWriter writer(db, QStringLiteral("CAB"));
+        db::Row header = writer.newRow();
+        db::Query q = db.query(QStringLiteral("SELECT * FROM CAB") + kReturnKey, key);
+        if (!q.next()) {
+            return;
+        }
+        header.load(q);
+        header.set(QStringLiteral("estado"), kInconsistent);
+        header.set(QStringLiteral("cNumero"), fCalculaCNumero(header, kHeaderK));
+        writer.update(header, {QStringLiteral("DOC_ID_D"), QStringLiteral("TIP_DOC_D"),
+                               QStringLiteral("PERIODO"), QStringLiteral("FORMULARIO")});
+    });
+}
+
+bool FrmQZNExit::removePlaceholder() {
+    FrmQZNModel& f = form();
+    const FrmQZNModel::Services& s = f.services();
+    // Only a new return can have a placeholder of its own: a stored return
+    // and a sent copy shown from the history never delete rows here.
+    if (!s.db || f.iAccion != 0 || f.bHistorico) {
+        return true;
+    }
+    const QString ruc =
+        keyRuc(vb::Left(std::as_const(f.controls()).combo(QStringLiteral("CmbRuc")).text(), 11));
+    if (ruc.isEmpty()) {
+        return true;
+    }
+    const db::Params key{ruc, s.periodo, s.formulario};
+    return runCommand(*s.db, *s.messages, f.caption, [&] {
+        db::Database& db = *s.db;
+        const QVariant code =
+            db.scalar(QStringLiteral("SELECT cNumero FROM CAB") + kReturnKey, key);
+        if (code.isNull() || vb::Trim(code.toString()) != kPlaceholderCode) {
+            return;
+        }
+        for (const char* table : kPlaceholderTables) {
+            db.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table) + kReturnKey,
+                       key);
+        }
+    });
+}
+
+void FrmQZNExit::close() {
+    FrmQZNModel& f = form();
+    const FrmQZNModel::Services& s = f.services();
+    if (s.statusBar) {
+        s.statusBar->pBarraEstado(QString(), QString(), s.periodo, s.formulario);
+    }
+    if (s.exchange) {
+        s.exchange->gsUbigeo.clear();
+    }
+    f.closeRequested = true;
+}
+
+} // namespace kvr

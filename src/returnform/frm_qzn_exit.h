@@ -1,0 +1,36 @@
+#pragma once
+
+#include "frm_qzn_part.h"
+
+namespace kvr {
+
+// The exit command of the return form ("&Salir"): marks a stored return whose
+// box 113 no longer matches the stored one as inconsistent, offers to save
+// unsaved changes, removes what the box assistants stored for a new return
+// that was never saved, clears the taxpayer from the status bar and asks the
+// window to close.
+class FrmQZNExit : public FrmQZNPart {
+public:
+    using FrmQZNPart::FrmQZNPart;
+
+    // Installs the handler of the "&Salir" button on the form's model.
+    static void install(FrmQZNModel& form);
+
+    // Closes the form (closeRequested) unless the user chose to save and the
+    // save was refused or failed, or the database failed on the way: then the
+    // form stays open with its entries.
+    void CmdCancelar_Click();
+
+private:
+    // The stored return opened to be modified whose box 113 changed: its
+    // header gets estado 9. False when the database failed.
+    bool remarkChangedBox113();
+    bool box113RemarkApplies() const;
+    // The placeholder header of a new return never saved, with the boxes,
+    // payments on account and schedules stored under it, removed together.
+    // False when the database failed.
+    bool removePlaceholder();
+    void close();
+};
+
+} // namespace kvr

@@ -1,0 +1,279 @@
+// The exit command: the re-mark of a stored return whose box 113 changed, the
+// offer to save, the removal of what the assistants stored for a new return
+// never saved, and when the form closes.
+#include "frm_qzn_exit.h"
+#include "frm_qzn_handlers.h"
+#include "opening_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace kvr;
+using kvr::test::insertBox;
+using kvr::test::insertFamilyRow;
+using kvr::test::insertRow;
+using kvr::test::kOtherRuc;
+using kvr::test::kRuc;
+
+namespace {
+
+const QString kSaveChanges =
+    QStringLiteral("¿La declaración ha sido modificada, desea guardar los cambios?");
+
+const char* const kAssistantTables[] = {"CAB", "DET", "ACTA", "FMBWMOV_IME", "FMBWMOVDA_IME"};
+
+class Exit : public test::OpeningFixture {
+protected:
+    void SetUp() override {
+        installFrmQZNHandlers(form);
+        exchange.gsUbigeo = QStringLiteral("150101");
+    }
+
+    void choose(const QString& ruc) {
+        ComboState& list = controls.combo("CmbRuc");
+        for (int i = 0; i < list.count(); ++i) {
+            if (list.items().at(i).startsWith(ruc)) {
+                list.setListIndex(i);
+                return;
+            }
+        }
+        FAIL() << "no entry for " << ruc.toStdString();
+    }
+
+    void insertHeader(const QString& ruc, const QString& cNumero, int estado = 0) {
+        insertRow(db(), "CAB",
+                  {{"TIP_DOC_D", 6},
+                   {"DOC_ID_D", ruc},
+                   {"PERIODO", "2006"},
+                   {"FORMULARIO", "0QZN"},
+                   {"estado", estado},
+                   {"cNumero", cNumero}});
+    }
+
+    // What the box assistants store for a new return: a placeholder header,
+    // box rows, a payment on account and both schedules.
+    void insertAssistantRows(const QString& ruc) {
+        insertHeader(ruc, "0");
+        insertBox(db(), "520", "1500", ruc);
+        insertRow(db(), "ACTA",
+                  {{"TIP_DOC_D", 6},
+                   {"DOC_ID_D", ruc},
+                   {"PERIODO", "2006"},
+                   {"FORMULARIO", "0QZN"},
+                   {"per_pag", "200601"},
+                   {"tipo_asist", "7"}});
+        insertFamilyRow(db(), "FMBWMOV_IME", ruc, 1);
+        insertFamilyRow(db(), "FMBWMOVDA_IME", ruc, 1);
+    }
+
+    int rowsOf(const char* table, const QString& ruc) {
+        return db()
+            .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE DOC_ID_D = ?")
+                        .arg(QString::fromLatin1(table)),
+                    {ruc})
+            .toInt();
+    }
+
+    QString header(const QString& ruc) {
+        const QStringList found = rows("SELECT estado, cNumero FROM CAB WHERE DOC_ID_D = ?", {ruc});
+        return found.isEmpty() ? QString() : found.front();
+    }
+
+    void exitNow() { controls.raise("CmdCancelar", ControlEvent::Click); }
+
+    bool questionAsked() const {
+        for (const MessageBox& box : messages.shown()) {
+            if (box.text == kSaveChanges) {
+                EXPECT_EQ(box, (MessageBox{kSaveChanges, form.caption, Buttons::YesNo,
+                                           Icon::Question, 0}));
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// --- The placeholder of a new return ----------------------------------------
+
+struct PlaceholderCase {
+    const char* name;
+    bool changed;
+    Answer answer;
+};
+
+class ExitPlaceholder : public Exit, public testing::WithParamInterface<PlaceholderCase> {};
+
+TEST_P(ExitPlaceholder, RemovesWhatTheAssistantsStoredForTheTaxpayer) {
+    insertAssistantRows(kOtherRuc);
+    ASSERT_TRUE(openNew());
+    choose(kRuc);
+    // The assistants store under the taxpayer once it is chosen.
+    insertAssistantRows(kRuc);
+    exchange.gsUbigeo = QStringLiteral("150101");
+    form.AlgunCambio = GetParam().changed;
+    messages.clear();
+    messages.script({GetParam().answer});
+
+    exitNow();
+
+    EXPECT_EQ(questionAsked(), GetParam().changed);
+    for (const char* table : kAssistantTables) {
+        EXPECT_EQ(rowsOf(table, kRuc), 0) << table;
+        EXPECT_EQ(rowsOf(table, kOtherRuc), 1) << table;
+    }
+    EXPECT_TRUE(form.closeRequested);
+    EXPECT_EQ(form.giEstadoDecl, 3);
+    EXPECT_EQ(exchange.gsUbigeo, "");
+    EXPECT_EQ(panels.PanelRuc, "");
+    EXPECT_EQ(panels.PanelRazon, "");
+    EXPECT_EQ(panels.PanelPeriodo, "2006");
+    EXPECT_EQ(panels.PanelFormulario, "0QZN");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExitPlaceholder,
+                         testing::Values(PlaceholderCase{"Unchanged", false, Answer::No},
+                                         PlaceholderCase{"AnsweredNo", true, Answer::No}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Exit, AStoredHeaderIsNeverRemovedWhateverTheListShows) {
+    insertHeader(kRuc, "123456");
+    insertBox(db(), "520", "1500", kRuc);
+    ASSERT_TRUE(openNew());
+    choose(kRuc); // told that the return already exists
+    form.AlgunCambio = false;
+
+    exitNow();
+
+    EXPECT_EQ(header(kRuc), "0|123456");
+    EXPECT_EQ(rowsOf("DET", kRuc), 1);
+    EXPECT_TRUE(form.closeRequested);
+}
+
+// --- The offer to save ---------------------------------------------------------
+
+TEST_F(Exit, ARefusedSaveKeepsTheFormOpenWithItsChanges) {
+    insertAssistantRows(kOtherRuc);
+    ASSERT_TRUE(openNew()); // no taxpayer chosen: the save refuses
+    exchange.gsUbigeo = QStringLiteral("150101");
+    form.AlgunCambio = true;
+    messages.clear();
+    messages.script({Answer::Yes});
+
+    exitNow();
+
+    EXPECT_TRUE(questionAsked());
+    ASSERT_EQ(messages.shown().size(), 2U);
+    EXPECT_EQ(messages.shown()[1].text, "Debe seleccionar un Contribuyente.");
+    EXPECT_FALSE(form.closeRequested);
+    EXPECT_TRUE(form.AlgunCambio);
+    EXPECT_EQ(exchange.gsUbigeo, "150101");
+    for (const char* table : kAssistantTables) {
+        EXPECT_EQ(rowsOf(table, kOtherRuc), 1) << table;
+    }
+}
+
+TEST_F(Exit, AnsweringYesLeavesTheClosingToTheSave) {
+    insertHeader(kRuc, "123456");
+    ASSERT_TRUE(openStored());
+    form.AlgunCambio = true;
+    messages.clear();
+    messages.script({Answer::Yes});
+
+    exitNow();
+
+    EXPECT_TRUE(questionAsked());
+    // The form closes exactly when the save did not refuse.
+    bool refused = false;
+    for (const MessageBox& box : messages.shown()) {
+        refused = refused || box.icon == Icon::Critical;
+    }
+    EXPECT_EQ(form.closeRequested, !refused);
+    EXPECT_EQ(rowsOf("CAB", kRuc), 1);
+}
+
+TEST_F(Exit, AnsweringNoClosesWithoutSaving) {
+    insertHeader(kRuc, "123456");
+    insertBox(db(), "100", "1000", kRuc);
+    ASSERT_TRUE(openStored());
+    const QStringList before = rows("SELECT * FROM DET ORDER BY rowid");
+    form.AlgunCambio = true;
+    messages.clear();
+    messages.script({Answer::No});
+
+    exitNow();
+
+    EXPECT_TRUE(questionAsked());
+    EXPECT_EQ(messages.shown().size(), 1U);
+    EXPECT_EQ(rows("SELECT * FROM DET ORDER BY rowid"), before);
+    EXPECT_EQ(header(kRuc), "0|123456");
+    EXPECT_TRUE(form.closeRequested);
+}
+
+// --- Box 113 of a stored return ----------------------------------------------
+
+struct RemarkCase {
+    const char* name;
+    int giModo;
+    const char* shown113;     // box 113 on the form
+    const char* stored113;    // "" for no stored row
+    int tipoCont;             // OptTipoCont answer
+    bool itfAlone;            // a rectification of the ITF alone
+    const char* expectedHead; // estado|cNumero afterwards
+};
+
+class ExitRemark : public Exit, public testing::WithParamInterface<RemarkCase> {};
+
+TEST_P(ExitRemark, MarksTheHeaderOnlyWhenBox113Changed) {
+    const RemarkCase& c = GetParam();
+    insertHeader(kRuc, "123456");
+    if (*c.stored113 != '\0') {
+        insertBox(db(), "113", c.stored113, kRuc);
+    }
+    exchange.giModo = c.giModo;
+    ASSERT_TRUE(openStored());
+    boxes.setChangeHandler({});
+    boxes.setText(113, c.shown113);
+    controls.option("OptTipoCont").preset(c.tipoCont);
+    if (c.itfAlone) {
+        controls.option("OptRectifica").preset(1);
+        controls.check("ChkITF").preset(1);
+        controls.check("ChkRenta").preset(0);
+    }
+    form.AlgunCambio = false;
+
+    exitNow();
+
+    EXPECT_EQ(header(kRuc), c.expectedHead);
+    EXPECT_TRUE(form.closeRequested);
+}
+
+// The re-marked header's code: 6 + 20100070970 + 2006 + 0 + 0 ends in 982;
+// estado "9" alone in the data half gives 57.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExitRemark,
+    testing::Values(
+        RemarkCase{"Changed", 1, "2,000", "1000", 0, false, "9|982057"},
+        RemarkCase{"SameValueShownWithSeparators", 1, "1,000", "1000", 0, false, "0|123456"},
+        RemarkCase{"EmptyAndNotStored", 1, "", "", 0, false, "0|123456"},
+        RemarkCase{"EmptiedAfterStored", 1, "", "1000", 0, false, "9|982057"},
+        RemarkCase{"OpenedThroughNew", 0, "2,000", "1000", 0, false, "0|123456"},
+        RemarkCase{"TotallyExonerated", 1, "2,000", "1000", 1, false, "0|123456"},
+        RemarkCase{"RectificationOfTheItfAlone", 1, "2,000", "1000", 0, true, "0|123456"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Exit, ASentCopyIsNeitherMarkedNorCleared) {
+    insertHeader(kRuc, "123456");
+    insertBox(db(), "113", "1000", kRuc);
+    exchange.giModo = 1;
+    ASSERT_TRUE(openSent("001", "0"));
+    boxes.setChangeHandler({});
+    boxes.setText(113, "2,000");
+    form.AlgunCambio = false;
+
+    exitNow();
+
+    EXPECT_EQ(header(kRuc), "0|123456");
+    EXPECT_EQ(rowsOf("DET", kRuc), 1);
+    EXPECT_TRUE(form.closeRequested);
+}
+
+} // namespace
