@@ -141,12 +141,13 @@ TEST_F(Save, WritesTheHeaderTheBoxesAndThePaymentsOnAccount) {
     EXPECT_TRUE(save());
 
     // The placeholder header is rewritten in place: today, paid in cash with
-    // nothing to pay, consistent, not a rectification, with its code.
+    // nothing to pay, not a rectification, with its code; its statements are
+    // empty, so the silent check marks it inconsistent.
     const QStringList cab = rows("SELECT TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, fec_pro, "
                                  "bcolibrad, nrocheque, cheque, Efectivo, estado, rectifica "
                                  "FROM CAB");
     EXPECT_EQ(cab,
-              QStringList{"6|20100070970|2006|0QZN|" + todayText(SystemClock()) + "| | | | |0|0"});
+              QStringList{"6|20100070970|2006|0QZN|" + todayText(SystemClock()) + "| | | | |9|0"});
     EXPECT_NE(rows("SELECT cNumero FROM CAB"), QStringList{"0"});
     expectRowCodes("CAB", 5);
 
@@ -199,7 +200,7 @@ TEST_F(Save, WritesTheHeaderTheBoxesAndThePaymentsOnAccount) {
     EXPECT_FALSE(form.busyPointer);
     ASSERT_FALSE(messages.shown().empty());
     EXPECT_EQ(messages.shown().back(),
-              (MessageBox{kSaved, form.caption, Buttons::Ok, Icon::Information, 0}));
+              (MessageBox{kInconsistent, form.caption, Buttons::Ok, Icon::Exclamation, 0}));
 
     // A second save without changes leaves every row as it was.
     const QStringList first = everything();
@@ -237,7 +238,7 @@ TEST_F(Save, CashPaymentStoresTheAmountToPay) {
     boxes.setText(180, "1,000");
     EXPECT_TRUE(save());
     EXPECT_EQ(rows("SELECT bcolibrad, nrocheque, cheque, Efectivo, estado FROM CAB"),
-              QStringList{" | | |1000|0"});
+              QStringList{" | | |1000|9"}); // its statements are empty
     EXPECT_EQ(box("015"), "<none>");
 }
 
@@ -608,9 +609,39 @@ TEST_F(Save, TheAmountsToPayAreComparedWithTheFinalBalances) {
         } else if (QString(c.message) == "greater") {
             expected << greater;
         }
-        expected << kSaved;
+        expected << kInconsistent; // the statements of the return are empty
         EXPECT_EQ(shownTexts(), expected) << c.toPay << " / " << c.balance;
     }
+}
+
+// The same return with its statements, debt and complementary information
+// filled in passes the silent check: the header is stored consistent.
+TEST_F(Save, ACompleteReturnIsStoredConsistent) {
+    insertFamilyRow(db(), "FMBWSOCIOS", kRuc, 1, {{"tipo_socio", "01"}, {"porcentaje", 100}});
+    openTheStoredReturn();
+    for (const auto& [n, text] : std::vector<std::pair<int, const char*>>{{300, "10000"},
+                                                                          {331, "4000"},
+                                                                          {344, "6000"},
+                                                                          {461, "50000"},
+                                                                          {226, "12345678"},
+                                                                          {876, "48000"},
+                                                                          {877, "0"},
+                                                                          {180, "0"},
+                                                                          {137, "1"}}) {
+        boxes.setText(n, QString::fromLatin1(text));
+    }
+    ComboState& document = controls.combo("cboTipDocRepLegal");
+    for (int i = 0; i < document.count(); ++i) {
+        if (document.items().at(i).startsWith("01")) {
+            document.setListIndex(i);
+        }
+    }
+    boxes.setText(226, "12345678");
+    form.payment().TipoPago = "E";
+    form.AlgunCambio = true;
+    EXPECT_TRUE(save());
+    EXPECT_EQ(rows("SELECT estado FROM CAB"), QStringList{"0"});
+    EXPECT_EQ(shownTexts().last(), kSaved);
 }
 
 } // namespace
