@@ -96,10 +96,11 @@ bool showsGeneralHelp(const QString& frame) {
 FrmQZN::FrmQZN(AppServices& services, Session& session, StatusPanels& panels, QWidget* parent)
     : QDialog(parent), ReturnFormDialog(returnFormProtocol()), services_(services),
       session_(session), panels_(panels) {
-    model_ = std::make_unique<FrmQZNModel>(FrmQZNModel::Services{
-        session.connection.gdbBase.get(), &services.messages, &services.util,
-        session.exchange.gsPeriodo, session.exchange.gsFormulario, session.connection.gsUsuario,
-        &session.exchange, &panels, &services.forms, session.config.gsSysPath});
+    model_ = std::make_unique<FrmQZNModel>(
+        FrmQZNModel::Services{session.connection.gdbBase.get(), &services.messages, &services.util,
+                              session.exchange.gsPeriodo, session.exchange.gsFormulario,
+                              session.connection.gsUsuario, &session.exchange, &panels,
+                              &services.forms, session.config.gsSysPath, session.config.gsDirTmp});
     installFrmQZNHandlers(*model_);
     model_->showInconsistencyList = [this](FrmQZNModel&) {
         FrmConsist list(services_, session_, this);
@@ -114,7 +115,15 @@ FrmQZN::FrmQZN(AppServices& services, Session& session, StatusPanels& panels, QW
     setMouseTracking(true);
     addFormLevel();
     binder_ = new FormBinder(*this, &model_->boxes(), &model_->controls());
-    connect(binder_, &FormBinder::refreshed, this, [this] { applyDefaultButton(); });
+    connect(binder_, &FormBinder::refreshed, this, [this] {
+        applyDefaultButton();
+        // The exit (or a registered order number) closes the form once its
+        // command has run to its end.
+        if (model_->closeRequested) {
+            model_->closeRequested = false;
+            QTimer::singleShot(0, this, &QDialog::accept);
+        }
+    });
 
     // The normal state, at its place and size.
     setWindowState(Qt::WindowNoState);

@@ -515,4 +515,14 @@ TEST_F(Window, AButtonReachesItsHandlerAndTheRulesNameTheDefaultButton) {
     EXPECT_FALSE(remove->isDefault());
 }
 
+TEST_F(Window, SalirClosesAnUnchangedForm) {
+    show();
+    auto* salir = form->findChild<QPushButton*>("CmdCancelar");
+    ASSERT_TRUE(salir);
+    QTest::mouseClick(salir, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+}
+
 } // namespace
