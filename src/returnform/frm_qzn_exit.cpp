@@ -1,5 +1,7 @@
 #include "frm_qzn_exit.h"
 
+#include "placeholder_header.h"
+
 #include "command.h"
 #include "db_row.h"
 #include "frm_qzn_save.h"
@@ -23,11 +25,6 @@ const QString kSaveChanges =
 // the period and the form.
 const QString kReturnKey =
     QStringLiteral(" WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ?");
-
-// What a placeholder header stands for: the boxes the assistants stored under
-// it, their payments on account, the fixed-asset and depreciation schedules,
-// and the header itself.
-const char* const kPlaceholderTables[] = {"DET", "ACTA", "FMBWMOV_IME", "FMBWMOVDA_IME", "CAB"};
 
 // The state of a header whose return did not pass the check.
 constexpr int kInconsistent = 9;
@@ -133,19 +130,8 @@ bool FrmQZNExit::removePlaceholder() {
     if (ruc.isEmpty()) {
         return true;
     }
-    const db::Params key{ruc, s.periodo, s.formulario};
-    return runCommand(*s.db, *s.messages, f.caption, [&] {
-        db::Database& db = *s.db;
-        const QVariant code =
-            db.scalar(QStringLiteral("SELECT cNumero FROM CAB") + kReturnKey, key);
-        if (code.isNull() || vb::Trim(code.toString()) != kPlaceholderCode) {
-            return;
-        }
-        for (const char* table : kPlaceholderTables) {
-            db.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table) + kReturnKey,
-                       key);
-        }
-    });
+    return runCommand(*s.db, *s.messages, f.caption,
+                      [&] { removePlaceholderHeader(*s.db, ruc, s.periodo, s.formulario); });
 }
 
 void FrmQZNExit::close() {

@@ -1,5 +1,7 @@
 #include "frm_qzn_taxpayer.h"
 
+#include "placeholder_header.h"
+
 #include "command.h"
 #include "status_panels.h"
 #include "stored_boxes.h"
@@ -20,11 +22,6 @@ const QString kAlreadyStored =
 // the RUC, the period and the form.
 const QString kReturnKey =
     QStringLiteral(" WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ?");
-
-// What a placeholder header stands for: the header itself, the boxes the
-// assistants stored under it, their payments on account and the fixed-asset
-// and depreciation schedules, which a return never saved leaves nowhere else.
-const char* const kPlaceholderTables[] = {"DET", "ACTA", "FMBWMOV_IME", "FMBWMOVDA_IME", "CAB"};
 
 // The answer box that keeps the zone of the location code on screen.
 constexpr int kZoneOfLocation = 811;
@@ -136,17 +133,8 @@ void FrmQZNTaxpayer::dropPlaceholderOf(const QString& ruc) {
     if (!db || !f.services().messages || key.isEmpty()) {
         return;
     }
-    const db::Params params{key, f.services().periodo, f.services().formulario};
     runCommand(*db, *f.services().messages, f.caption, [&] {
-        const QVariant code =
-            db->scalar(QStringLiteral("SELECT cNumero FROM CAB") + kReturnKey, params);
-        if (code.isNull() || vb::Trim(code.toString()) != u"0") {
-            return;
-        }
-        for (const char* table : kPlaceholderTables) {
-            db->execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table) + kReturnKey,
-                        params);
-        }
+        removePlaceholderHeader(*db, key, f.services().periodo, f.services().formulario);
     });
 }
 

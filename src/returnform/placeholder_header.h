@@ -1,0 +1,18 @@
+#pragma once
+
+#include "db_database.h"
+
+#include <QString>
+
+namespace kvr {
+
+// Removes the placeholder header that the box assistants write for a new
+// return (a CAB row whose control code is "0") together with what it stands
+// for: the boxes stored under it, their payments on account and the
+// fixed-asset and depreciation schedules, which a return never saved leaves
+// nowhere else. A real header is never touched. Runs in the caller's
+// transaction; the RUC must be the 11 digits of a return's key.
+void removePlaceholderHeader(db::Database& db, const QString& ruc, const QString& periodo,
+                             const QString& formulario);
+
+} // namespace kvr
