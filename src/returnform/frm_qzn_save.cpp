@@ -3,6 +3,8 @@
 // transaction, with its closing messages.
 #include "frm_qzn_save.h"
 
+#include "command_refusals.h"
+
 #include "command.h"
 #include "copy_back.h"
 #include "document_types.h"
@@ -94,12 +96,7 @@ bool SaveCommand::run() {
 }
 
 void SaveCommand::refuse(int mainTab, const QString& message, const QString& focus) {
-    f.controls().tabs(kMainTabs).current = mainTab;
-    f.services().messages->critical(message, f.caption);
-    if (!focus.isEmpty()) {
-        f.controls().requestFocus(focus);
-    }
-    f.busyPointer = false;
+    refuseCommand(f, mainTab, message, focus);
 }
 
 void SaveCommand::refuseOnGeneralInformation(const QString& message, const QString& focus) {
@@ -110,24 +107,7 @@ void SaveCommand::refuseOnGeneralInformation(const QString& message, const QStri
 // A new return names its taxpayer, answers the ITF question and has no
 // stored return with the same key.
 bool SaveCommand::newReturnIsComplete() {
-    if (vb::Trim(vb::Left(f.controls().combo(kTaxpayer).text(), 11)).isEmpty()) {
-        refuse(kIdentificationTab, QStringLiteral("Debe seleccionar un Contribuyente."), kTaxpayer);
-        return false;
-    }
-    if (f.controls().option(QStringLiteral("OptITF")).value() < 0) {
-        refuse(kIdentificationTab,
-               QStringLiteral("Debe contestar si ha efectuado el pago de mas del 15% de sus "
-                              "obligaciones sin utilizar dinero en efectivo o Medios de Pago."));
-        return false;
-    }
-    if (f.sDeclaracionNueva == u"N") {
-        refuse(kIdentificationTab,
-               QStringLiteral("La declaración que desea registrar ya existe, elija la opción "
-                              "modificar declaración o elija otro contribuyente."),
-               kTaxpayer);
-        return false;
-    }
-    return true;
+    return kvr::newReturnIsComplete(f);
 }
 
 // A RUC typed into a box: empty, or a valid RUC by the check digit and by the

@@ -1,5 +1,7 @@
 #include "frm_qzn_validate.h"
 
+#include "command_refusals.h"
+
 #include "messages.h"
 #include "session.h"
 #include "vb_format.h"
@@ -15,7 +17,6 @@ constexpr int kDebtTab = 4;
 constexpr int kComplementaryTab = 5;
 
 const QString kMainTabs = QStringLiteral("SSTab1");
-const QString kTaxpayer = QStringLiteral("CmbRuc");
 
 } // namespace
 
@@ -90,38 +91,13 @@ void FrmQZNValidate::compareAmountToPay() {
 }
 
 void FrmQZNValidate::refuse(int mainTab, const QString& message, const QString& focus) {
-    FrmQZNModel& f = form();
-    f.busyPointer = false;
-    f.controls().tabs(kMainTabs).current = mainTab;
-    f.services().messages->critical(message, f.caption);
-    if (!focus.isEmpty()) {
-        f.controls().requestFocus(focus);
-    }
+    refuseCommand(form(), mainTab, message, focus);
 }
 
 // The checks a new return must pass before it is saved: a taxpayer chosen,
 // the ITF question answered, no stored return with the same key.
 bool FrmQZNValidate::newReturnIsComplete() {
-    FrmQZNModel& f = form();
-    const ControlRegistry& controls = f.controls();
-    if (vb::Trim(vb::Left(controls.combo(kTaxpayer).text(), 11)).isEmpty()) {
-        refuse(kIdentificationTab, QStringLiteral("Debe seleccionar un Contribuyente."), kTaxpayer);
-        return false;
-    }
-    if (controls.option(QStringLiteral("OptITF")).value() < 0) {
-        refuse(kIdentificationTab,
-               QStringLiteral("Debe contestar si ha efectuado el pago de mas del 15% de sus "
-                              "obligaciones sin utilizar dinero en efectivo o Medios de Pago."));
-        return false;
-    }
-    if (f.sDeclaracionNueva == u"N") {
-        refuse(kIdentificationTab,
-               QStringLiteral("La declaración que desea registrar ya existe, elija la opción "
-                              "modificar declaración o elija otro contribuyente."),
-               kTaxpayer);
-        return false;
-    }
-    return true;
+    return kvr::newReturnIsComplete(form());
 }
 
 // A payment by cheque names its bank and a cheque number. A number of blanks
