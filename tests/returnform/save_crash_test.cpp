@@ -18,7 +18,7 @@ namespace kvr::test {
 namespace {
 
 constexpr int kTrials = 30;
-constexpr int kWorkers = 3; // databases killed and checked side by side
+constexpr int kWorkers = 1; // one save at a time, as fast as the clean runs were measured
 const QString kRuc = QStringLiteral("20100070970");
 
 using Snapshot = std::map<QString, QStringList>; // table -> its rows of the return, sorted
@@ -81,9 +81,11 @@ TEST_F(SaveCrash, ASaveKilledAtAnyMomentLeavesTheOldReturnOrTheNewOneWhole) {
     RecordProperty("seed", std::to_string(seed));
 
     // Two clean saves: the shorter measures a run; both leave the same return.
+    QString cleanOutput;
     const CleanRuns clean = measureCleanRuns([&] {
         const Finished run =
             fresh(0) ? saveToEnd(0) : Finished{-1, 0, "the database could not be copied"};
+        cleanOutput = run.output;
         const auto db = db::Database::open(database(0));
         return std::pair{run, flattened(snapshotOf(*db))};
     });
@@ -149,6 +151,7 @@ TEST_F(SaveCrash, ASaveKilledAtAnyMomentLeavesTheOldReturnOrTheNewOneWhole) {
               << oldOnes << " left the old return, " << newOnes << " the new one; a clean run took "
               << clean.milliseconds << " ms, " << changedTables << " of " << before.size()
               << " tables change)" << std::endl;
+    std::cout << "the last clean run: " << cleanOutput.toStdString() << std::flush;
     EXPECT_GT(interrupted, 0);
 }
 
