@@ -8,7 +8,9 @@
 // A stored return as large as the form lets it grow, for the save's crash test
 // and benchmark: every detail list at its cap, every box of the form stored,
 // every topic answered so that the save keeps all its lists, sixteen months of
-// payments on account and the whole trial balance with amounts.
+// payments on account and the whole trial balance with amounts. Mining and
+// hydrocarbons exclude each other on the form: hydrocarbons is answered Yes,
+// so the save drops the stored mining list (a whole table the save empties).
 namespace kvr::test {
 
 // Writes the return of `ruc` (2006, 0QZN) into the final tables, in one
