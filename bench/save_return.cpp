@@ -1,0 +1,155 @@
+// Saving a maximal return in the return form's model (the header, every box,
+// the payments on account and every working list copied back, in one
+// transaction) beside a raw copy of the same rows: each final table of the
+// return emptied of the return's rows and the rows the save leaves written
+// back one bound INSERT at a time, in one transaction; and the same raw copy
+// with every statement committed on its own (autocommit), as a save that
+// committed per row would. Prints the three times and their ratios.
+#include "db_database.h"
+#include "frm_qzn_handlers.h"
+#include "frm_qzn_load.h"
+#include "frm_qzn_model.h"
+#include "frm_qzn_save.h"
+#include "maximal_return.h"
+#include "messages.h"
+#include "upgraded_database.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+using namespace kvr;
+
+namespace {
+
+const QString kRuc = QStringLiteral("20100070970");
+constexpr int kRounds = 7;
+const QString kKey = QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = '2006' "
+                                    "AND FORMULARIO = '0QZN'");
+
+double millisecondsOf(const QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// The rows of the return in one final table, as the values to bind again.
+struct TableRows {
+    QString table;
+    int columns = 0;
+    std::vector<db::Params> rows;
+};
+
+std::vector<TableRows> rowsOfTheReturn(db::Database& db) {
+    std::vector<TableRows> all;
+    for (const QString& table : test::maximalReturnTables()) {
+        TableRows rows{table, 0, {}};
+        db::Query q = db.query(QStringLiteral("SELECT * FROM ") + table + kKey, {kRuc});
+        while (q.next()) {
+            rows.columns = q.columnCount();
+            db::Params values;
+            for (int i = 0; i < q.columnCount(); ++i) {
+                values.push_back(q.value(i));
+            }
+            rows.rows.push_back(std::move(values));
+        }
+        all.push_back(std::move(rows));
+    }
+    return all;
+}
+
+// Every table loses the return's rows and takes them back row by row, each
+// statement bound; in one transaction or committing every statement.
+double rawCopy(db::Database& db, const std::vector<TableRows>& tables, bool oneTransaction) {
+    QElapsedTimer timer;
+    timer.start();
+    std::optional<db::Transaction> transaction;
+    if (oneTransaction) {
+        transaction.emplace(db, db::Transaction::Kind::Immediate);
+    }
+    for (const TableRows& rows : tables) {
+        db.execute(QStringLiteral("DELETE FROM ") + rows.table + kKey, {kRuc});
+        if (rows.rows.empty()) {
+            continue;
+        }
+        QStringList marks;
+        for (int i = 0; i < rows.columns; ++i) {
+            marks << QStringLiteral("?");
+        }
+        db::Statement insert(
+            db, QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(rows.table, marks.join(',')));
+        for (const db::Params& values : rows.rows) {
+            insert.reset();
+            insert.bindAll(values);
+            insert.step();
+        }
+    }
+    if (transaction) {
+        transaction->commit();
+    }
+    return millisecondsOf(timer);
+}
+
+} // namespace
+
+int main() {
+    test::UpgradedDatabase database;
+    db::Database& db = database.db();
+    test::fillMaximalReturn(db, kRuc);
+
+    const std::vector<TableRows> stored = rowsOfTheReturn(db);
+
+    ScriptedMessages messages;
+    cUtilitarios util(messages);
+    FrmQZNModel form({&db, &messages, &util, QStringLiteral("2006"), QStringLiteral("0QZN"),
+                      QStringLiteral("ana"), nullptr, nullptr, nullptr, database.folder()});
+    installFrmQZNHandlers(form);
+    form.iAccion = 1;
+    form.sRuc = kRuc;
+    form.sRazon = QStringLiteral("EMPRESA DEMOSTRACIÓN S.A.C.");
+    if (!FrmQZNLoad(form).load(QStringLiteral("0"))) {
+        std::fprintf(stderr, "the return did not open\n");
+        return 1;
+    }
+
+    // The save, in the form as it stands after the opening (the window's
+    // checks before the transaction included).
+    double bestSave = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+        messages.clear();
+        QElapsedTimer timer;
+        timer.start();
+        const bool saved = FrmQZNSave(form).CmdGrabar_Click();
+        const double elapsed = millisecondsOf(timer);
+        if (!saved) {
+            std::fprintf(stderr, "the return was not saved: %s\n",
+                         messages.shown().empty() ? "" : qPrintable(messages.shown().front().text));
+            return 1;
+        }
+        bestSave = std::min(bestSave, elapsed);
+    }
+
+    const std::vector<TableRows> tables = rowsOfTheReturn(db);
+    long rows = 0;
+    for (const TableRows& table : tables) {
+        rows += static_cast<long>(table.rows.size());
+    }
+    double bestRaw = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+        bestRaw = std::min(bestRaw, rawCopy(db, tables, true));
+    }
+    // Committing every statement is slow: one round.
+    const double perRow = rawCopy(db, tables, false);
+
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        std::printf("  %-14s %5zu rows stored, %5zu after the save\n", qPrintable(tables[i].table),
+                    stored[i].rows.size(), tables[i].rows.size());
+    }
+    std::printf("rows of the return written:          %ld in %zu tables\n", rows, tables.size());
+    std::printf("the save (one transaction):          %.1f ms\n", bestSave);
+    std::printf("raw bound inserts, one transaction:  %.1f ms\n", bestRaw);
+    std::printf("raw bound inserts, commit per row:   %.1f ms\n", perRow);
+    std::printf("ratio save / raw copy:               %.2f\n", bestSave / bestRaw);
+    std::printf("ratio commit per row / save:         %.2f\n", perRow / bestSave);
+    return 0;
+}
