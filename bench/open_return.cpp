@@ -8,6 +8,7 @@
 #include "db_schema.h"
 #include "frm_qzn_load.h"
 #include "frm_qzn_model.h"
+#include "maximal_return.h"
 #include "return_schema.h"
 #include "return_tables.h"
 #include "upgraded_database.h"
@@ -24,141 +25,14 @@ namespace {
 const QString kRuc = QStringLiteral("20100070970");
 constexpr int kRounds = 7;
 
-// The caps of the lists: 50 donations, the 100 principal partners, 5
-// vehicles; the annexes are numbered by a byte, 255 statements and lines;
-// every other list is taken as long (255 rows).
-int rowsOf(const QString& family) {
-    if (family == u"FQZNDONAC") {
-        return 50;
-    }
-    if (family == u"FMBWSOCIOS") {
-        return 100;
-    }
-    if (family == u"FMBWVEHIC") {
-        return 5;
-    }
-    return 255;
-}
-
 // The families copied row by row into a working twin (the trial balance has
 // a working table of its own).
 bool isDetailFamily(const schema::FamilyDef& family) {
     return family.working && family.finalTable != u"FMBWBALANCE";
 }
 
-// A value for a column of row n: key columns differ from row to row; text
-// fits its column.
-QVariant valueFor(const db::ColumnInfo& column, int n, bool key) {
-    switch (column.type) {
-    case db::ColumnType::Byte:
-        return key ? n : 1;
-    case db::ColumnType::Integer:
-    case db::ColumnType::Long:
-        return n;
-    case db::ColumnType::Double:
-        return 1.5;
-    case db::ColumnType::Date:
-        return QStringLiteral("2006-03-15");
-    default: {
-        const QString text = key ? QString::number(n, 36) : QStringLiteral("1234567890");
-        return column.size > 0 ? text.left(column.size) : text;
-    }
-    }
-}
-
-void fillFamily(db::Database& db, const schema::FamilyDef& family) {
-    const QString table = family.finalTable;
-    const db::Columns columns = db::columnsOf(db, table);
-    const QStringList key = db::keyColumns(db, table);
-    QStringList marks;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        marks << QStringLiteral("?");
-    }
-    db::Statement insert(db,
-                         QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(',')));
-    for (int n = 1; n <= rowsOf(table); ++n) {
-        db::Params values;
-        for (const db::ColumnInfo& column : columns) {
-            const QString name = column.name.toLower();
-            if (name == u"tip_doc_d") {
-                values.push_back(6);
-            } else if (name == u"doc_id_d") {
-                values.push_back(kRuc);
-            } else if (name == u"periodo") {
-                values.push_back(QStringLiteral("2006"));
-            } else if (name == u"formulario") {
-                values.push_back(QStringLiteral("0QZN"));
-            } else if (name == u"semana") {
-                values.push_back(0);
-            } else if (name == u"tipo_des") {
-                values.push_back(QStringLiteral("1"));
-            } else if (name.startsWith(u"mto_rei_")) {
-                values.push_back(QStringLiteral("1000")); // every statement carries REI amounts
-            } else if (name.startsWith(u"mto_")) {
-                values.push_back(QStringLiteral("123456"));
-            } else {
-                values.push_back(
-                    valueFor(column, n, key.contains(column.name, Qt::CaseInsensitive)));
-            }
-        }
-        insert.reset();
-        insert.bindAll(values);
-        insert.step();
-    }
-}
-
 void prepare(db::Database& db) {
-    db::Transaction transaction(db);
-    for (const schema::FamilyDef& family : schema::returnFamilies()) {
-        if (isDetailFamily(family)) {
-            fillFamily(db, family);
-        }
-    }
-    // Every box of the form, the assistants' lines and the answers.
-    db::Statement box(db, QStringLiteral("INSERT INTO DET VALUES (6, ?, '2006', '0QZN', ?, ?, "
-                                         "'01', '000000')"));
-    std::map<int, QString> stored;
-    for (const BoxDef& def : boxCatalog()) {
-        stored[def.number] = QString::number(def.number * 100);
-    }
-    for (int n = 520; n <= 554; ++n) {
-        stored[n] = QStringLiteral("10");
-    }
-    for (int n = 881; n <= 888; ++n) {
-        stored[n] = QStringLiteral("5");
-    }
-    for (int n : {217, 218, 219, 802, 803, 804, 805, 807, 808, 809, 810, 811, 813, 816, 819, 820,
-                  821, 822, 823, 824, 825, 826, 827, 828, 829, 860, 873, 874, 875, 878, 880}) {
-        stored[n] = n % 2 ? QStringLiteral("1") : QStringLiteral("0");
-    }
-    for (const auto& [n, value] : stored) {
-        box.reset();
-        box.bindAll({kRuc, QString::number(n), value});
-        box.step();
-    }
-    // Sixteen months of the four kinds of payments.
-    db::Statement payment(db, QStringLiteral("INSERT INTO ACTA VALUES (6, ?, '2006', '0QZN', ?, "
-                                             "'100', '1', '2', '3', '4', '5', ?, 1, '000000')"));
-    for (int month = 1; month <= 16; ++month) {
-        const QString perPag =
-            month <= 12 ? QStringLiteral("2006%1").arg(month, 2, 10, QLatin1Char('0'))
-                        : QStringLiteral("2007%1").arg(month - 12, 2, 10, QLatin1Char('0'));
-        for (const char* kind : {"4", "7", "8", "9"}) {
-            payment.reset();
-            payment.bindAll({kRuc, perPag, QString::fromLatin1(kind)});
-            payment.step();
-        }
-    }
-    // The whole trial balance with its fourteen amounts.
-    QStringList amounts;
-    for (int k = 0; k < 14; ++k) {
-        amounts << QStringLiteral("'%1'").arg(1000 + k);
-    }
-    db.execute(QStringLiteral("INSERT INTO FMBWBALANCE SELECT 6, ?, '2006', '0QZN', codigo, %1, "
-                              "'1', '000000' FROM FMBWBALCUEN")
-                   .arg(amounts.join(',')),
-               {kRuc});
-    transaction.commit();
+    test::fillMaximalReturn(db, kRuc);
 }
 
 // The same rows copied plainly: every working table emptied and filled with
