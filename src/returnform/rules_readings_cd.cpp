@@ -1,5 +1,7 @@
 #include "rules_readings_cd.h"
 
+#include "validation_readings.h"
+
 #include "error.h"
 #include "vb_format.h"
 #include "vb_text.h"
@@ -8,77 +10,8 @@
 
 namespace kvr::validation::cd {
 
-namespace {
-
-double masked(const FrmQZNModel& form, int box, const QString& mask) {
-    return vb::Val(vb::Format(form.boxes().text(box), mask));
-}
-
-} // namespace
-
-bool empty(const FrmQZNModel& form, int box) {
-    return form.boxes().text(box).isEmpty();
-}
-
-bool blank(const FrmQZNModel& form, int box) {
-    return vb::Trim(form.boxes().text(box)).isEmpty();
-}
-
-double N15(const FrmQZNModel& form, int box) {
-    return masked(form, box, QStringLiteral("###############"));
-}
-
-double N10(const FrmQZNModel& form, int box) {
-    return masked(form, box, QStringLiteral("##########"));
-}
-
-double N12(const FrmQZNModel& form, int box) {
-    return masked(form, box, QStringLiteral("###########0"));
-}
-
-vb::Currency Cy15(const FrmQZNModel& form, int box) {
-    return vb::Currency::fromDouble(N15(form, box));
-}
-
-double A12(const FrmQZNModel& form, int box) {
-    return std::abs(
-        numberOrZero(vb::Format(form.boxes().text(box), QStringLiteral("###########0"))));
-}
-
-bool chosen(const FrmQZNModel& form, const QString& pair, int index) {
-    return form.controls().option(pair).isSelected(index);
-}
-
-bool unanswered(const FrmQZNModel& form, const QString& pair) {
-    return form.controls().option(pair).value() < 0;
-}
-
-namespace {
-
-bool rectificationCovers(const FrmQZNModel& form, const QString& check) {
-    if (chosen(form, QStringLiteral("OptRectifica"), 0)) {
-        return true;
-    }
-    return chosen(form, QStringLiteral("OptRectifica"), 1) &&
-           form.controls().check(check).value() == 1;
-}
-
-} // namespace
-
-bool incomeTaxScope(const FrmQZNModel& form) {
-    return rectificationCovers(form, QStringLiteral("ChkRenta"));
-}
-
-bool itfScope(const FrmQZNModel& form) {
-    return rectificationCovers(form, QStringLiteral("ChkITF"));
-}
-
-bool tabEnabled(const FrmQZNModel& form, const QString& tabs, int tab) {
-    return form.controls().tabs(tabs).isEnabled(tab);
-}
-
-bool tabShown(const FrmQZNModel& form, const QString& tabs, int tab) {
-    return form.controls().tabs(tabs).isVisible(tab);
+vb::Currency Cy15(const RuleContext& c, int box) {
+    return vb::Currency::fromDouble(N15(c, box));
 }
 
 vb::Currency balanceTotal(FrmQZNModel& form, int k) {

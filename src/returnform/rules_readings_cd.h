@@ -26,33 +26,11 @@ inline Rule rule(QString id, std::function<bool(RuleContext&)> appliesWhen,
     return r;
 }
 
-// Box texts. empty: the text is ""; blank: "" once the surrounding blanks
-// are removed (a text of spaces is blank but not empty).
-bool empty(const FrmQZNModel& form, int box);
-bool blank(const FrmQZNModel& form, int box);
+// The shared readings (box texts and amounts, answers, scopes, tabs) are in
+// validation_readings.h; these are the ones only these rules make.
 
-// A box's shown text read back as a whole number through a mask of digit
-// placeholders: separators dropped, parentheses negative, "" counts 0.
-double N15(const FrmQZNModel& form, int box); // mask "###############"
-double N10(const FrmQZNModel& form, int box); // mask "##########"
-double N12(const FrmQZNModel& form, int box); // mask "###########0"
-// N15 as a fixed-point currency amount.
-vb::Currency Cy15(const FrmQZNModel& form, int box);
-// The absolute value of the box through the mask "###########0", read as a
-// whole number: a box that is empty or holds no number reads as 0.
-double A12(const FrmQZNModel& form, int box);
-
-// Answers. A question is unanswered when neither of its options is chosen.
-bool chosen(const FrmQZNModel& form, const QString& pair, int index);
-bool unanswered(const FrmQZNModel& form, const QString& pair);
-// The return is not a rectification, or it is one that covers the income
-// tax (ChkRenta) / the ITF (ChkITF); false while the question is unanswered.
-bool incomeTaxScope(const FrmQZNModel& form);
-bool itfScope(const FrmQZNModel& form);
-
-// A tab of a tab control: enabled (TabEnabled) and shown (TabVisible).
-bool tabEnabled(const FrmQZNModel& form, const QString& tabs, int tab);
-bool tabShown(const FrmQZNModel& form, const QString& tabs, int tab);
+// N15 of a box as a fixed-point currency amount.
+vb::Currency Cy15(const RuleContext& c, int box);
 
 // Trial-balance total k (1 to 14) as TotalizaBalance left it; 0 before any.
 vb::Currency balanceTotal(FrmQZNModel& form, int k);

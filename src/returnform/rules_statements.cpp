@@ -4,6 +4,7 @@
 // boxes 301, 303, 304, 335 and 337 against 3 UIT, and the income statement.
 #include "rules_readings_cd.h"
 #include "validation_lookups.h"
+#include "validation_readings.h"
 #include "validation_rule.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -21,12 +22,12 @@ namespace {
 
 // Guards.
 bool scope(RuleContext& c) {
-    return incomeTaxScope(c.form);
+    return incomeTaxScope(c);
 }
 // The historical trial balance is asked for: tab "Balance Comprobación" of the
 // financial statements is enabled (the answer "Si" to the 500 UIT question).
 bool trialBalance(RuleContext& c) {
-    return scope(c) && tabEnabled(c.form, QStringLiteral("SSTab3"), 3);
+    return scope(c) && tabEnabled(c, QStringLiteral("SSTab3"), 3);
 }
 
 vb::Currency T(RuleContext& c, int k) {
@@ -54,31 +55,31 @@ std::function<QString(RuleContext&)> totalsMessage(const QString& head, int debi
 // Balance accounts plus the year's result (assets box 240, liabilities box 241)
 // and results by nature plus the year's result (losses 242, gains 243).
 vb::Currency balanceAssets(RuleContext& c) {
-    return T(c, 11) + Cy15(c.form, 240);
+    return T(c, 11) + Cy15(c, 240);
 }
 vb::Currency balanceLiabilities(RuleContext& c) {
-    return T(c, 12) + Cy15(c.form, 241);
+    return T(c, 12) + Cy15(c, 241);
 }
 vb::Currency natureLosses(RuleContext& c) {
-    return T(c, 13) + Cy15(c.form, 242);
+    return T(c, 13) + Cy15(c, 242);
 }
 vb::Currency natureGains(RuleContext& c) {
-    return T(c, 14) + Cy15(c.form, 243);
+    return T(c, 14) + Cy15(c, 243);
 }
 
 // C13: 20 % of box 106 less box 108, as a whole currency amount, never below 0.
 vb::Currency box150Limit(RuleContext& c) {
     const vb::Currency base =
-        vb::Currency::fromDouble(std::abs(N10(c.form, 106)) - std::abs(N10(c.form, 108)));
+        vb::Currency::fromDouble(std::abs(N10(c, 106)) - std::abs(N10(c, 108)));
     const vb::Currency limit = vb::Currency::fromDouble(vb::Int(0.2 * base.toDouble()));
     return limit < vb::Currency() ? vb::Currency() : limit;
 }
 
 bool allEmpty(RuleContext& c, std::initializer_list<int> boxes) {
-    return std::all_of(boxes.begin(), boxes.end(), [&](int b) { return empty(c.form, b); });
+    return std::all_of(boxes.begin(), boxes.end(), [&](int b) { return boxEmpty(c, b); });
 }
 template <typename Boxes> bool allBlankOf(RuleContext& c, const Boxes& boxes) {
-    return std::all_of(std::begin(boxes), std::end(boxes), [&](int b) { return blank(c.form, b); });
+    return std::all_of(std::begin(boxes), std::end(boxes), [&](int b) { return boxBlank(c, b); });
 }
 bool allBlank(RuleContext& c, std::initializer_list<int> boxes) {
     return allBlankOf(c, boxes);
@@ -180,35 +181,35 @@ RuleGroup build() {
             Silent::Same),
         rule(
             QStringLiteral("C9"), trialBalance,
-            [](RuleContext& c) { return N15(c.form, 241) != N15(c.form, 242); },
+            [](RuleContext& c) { return N15(c, 241) != N15(c, 242); },
             text(QStringLiteral(
                 "Balance de Comprobación - Resultados del ejercicio : Cuentas de "
                 "Balance-Pasivo debe ser igual a  Resultados por Naturaleza-Pérdidas.")),
             Silent::Same),
         rule(
             QStringLiteral("C10"), trialBalance,
-            [](RuleContext& c) { return N15(c.form, 241) != N15(c.form, 492); },
+            [](RuleContext& c) { return N15(c, 241) != N15(c, 492); },
             text(QStringLiteral("Balance de Comprobación - Resultados del ejercicio : Cuentas de "
                                 "Balance-Pasivo debe ser igual a la Casilla 492 - Resultado del "
                                 "ejercicio -Utilidad del Estado de Ganancias y de Pérdidas.")),
             Silent::Same),
         rule(
             QStringLiteral("C11"), trialBalance,
-            [](RuleContext& c) { return N15(c.form, 240) != N15(c.form, 243); },
+            [](RuleContext& c) { return N15(c, 240) != N15(c, 243); },
             text(QStringLiteral(
                 "Balance de Comprobación - Resultados del ejercicio : Cuentas de "
                 "Balance-Activo debe ser igual a  Resultados por Naturaleza-Ganancias.")),
             Silent::Same),
         rule(
             QStringLiteral("C12"), trialBalance,
-            [](RuleContext& c) { return std::abs(N15(c.form, 240)) != std::abs(N15(c.form, 493)); },
+            [](RuleContext& c) { return std::abs(N15(c, 240)) != std::abs(N15(c, 493)); },
             text(QStringLiteral("Balance de Comprobación - Resultados del ejercicio : Cuentas de "
                                 "Balance-Activo debe ser igual a la Casilla 493 - Resultado del "
                                 "ejercicio -Pérdida del Estado de Ganancias y de Pérdidas.")),
             Silent::Same),
         rule(
             QStringLiteral("C13"), scope,
-            [](RuleContext& c) { return box150Limit(c).toDouble() < std::abs(N10(c.form, 150)); },
+            [](RuleContext& c) { return box150Limit(c).toDouble() < std::abs(N10(c, 150)); },
             [](RuleContext& c) {
                 return QStringLiteral(
                            "Impuesto a la Renta : El valor de la casilla 150 no podrá ser "
@@ -219,9 +220,8 @@ RuleGroup build() {
         rule(
             QStringLiteral("C14"), scope,
             [](RuleContext& c) {
-                const double rentaNeta = N10(c.form, 106);
-                return rentaNeta > 0 && rentaNeta < std::abs(N10(c.form, 108)) &&
-                       N10(c.form, 107) <= 0;
+                const double rentaNeta = N10(c, 106);
+                return rentaNeta > 0 && rentaNeta < std::abs(N10(c, 108)) && N10(c, 107) <= 0;
             },
             text(QStringLiteral(
                 "El total de compensación de pérdidas no puede ser mayor que la Renta "
@@ -230,10 +230,8 @@ RuleGroup build() {
         // Box 108 empty reads as 0 (a loss in box 107 then fails the rule).
         rule(
             QStringLiteral("C15"),
-            [](RuleContext& c) { return scope(c) && !empty(c.form, 107) && A12(c.form, 107) > 0; },
-            [](RuleContext& c) {
-                return A12(c.form, 108) != std::abs(N12(c.form, 111)) - A12(c.form, 107);
-            },
+            [](RuleContext& c) { return scope(c) && !boxEmpty(c, 107) && A12(c, 107) > 0; },
+            [](RuleContext& c) { return A12(c, 108) != std::abs(N12(c, 111)) - A12(c, 107); },
             text(QStringLiteral("El total de la casilla 108 no es correcto , ingrese nuevamente y "
                                 "recalcule")),
             Silent::Same),
@@ -259,15 +257,14 @@ RuleGroup build() {
             Silent::Same),
         rule(
             QStringLiteral("C18"),
-            [](RuleContext& c) { return scope(c) && (!blank(c.form, 354) || !blank(c.form, 355)); },
+            [](RuleContext& c) { return scope(c) && (!boxBlank(c, 354) || !boxBlank(c, 355)); },
             noIncomeStatement,
             text(QStringLiteral(
                 "Estados Financieros-Pasivo y Patrimonio : Si existe la casilla 354 ó "
                 "355 debe existir información en el Estado de Ganancias y Perdidas")),
             Silent::Same),
         rule(
-            QStringLiteral("C19"), scope,
-            [](RuleContext& c) { return N12(c.form, 330) != N12(c.form, 358); },
+            QStringLiteral("C19"), scope, [](RuleContext& c) { return N12(c, 330) != N12(c, 358); },
             text(
                 QStringLiteral("Estados Financieros-Pasivo y Patrimonio : El Total Activo debe ser "
                                "igual a Total Pasivo + Patrimonio  (Histórico)")),
@@ -275,9 +272,9 @@ RuleGroup build() {
         rule(
             QStringLiteral("C20"),
             [](RuleContext& c) {
-                return scope(c) && (chosen(c.form, QStringLiteral("OptTipoCont"), 1) ||
-                                    chosen(c.form, QStringLiteral("OptInafectacion"), 1) ||
-                                    chosen(c.form, QStringLiteral("OptDomiciliado"), 0));
+                return scope(c) && (chosen(c, QStringLiteral("OptTipoCont"), 1) ||
+                                    chosen(c, QStringLiteral("OptInafectacion"), 1) ||
+                                    chosen(c, QStringLiteral("OptDomiciliado"), 0));
             },
             [](RuleContext& c) {
                 const QString t = c.form.boxes().text(348);

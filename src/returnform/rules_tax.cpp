@@ -5,6 +5,7 @@
 // and the ITF boxes.
 #include "rules_readings_cd.h"
 #include "validation_lookups.h"
+#include "validation_readings.h"
 #include "validation_rule.h"
 #include "vb_format.h"
 #include "vb_number.h"
@@ -22,10 +23,10 @@ namespace {
 
 // Guards.
 bool scope(RuleContext& c) {
-    return incomeTaxScope(c.form);
+    return incomeTaxScope(c);
 }
 bool yes(RuleContext& c, const char* pair) {
-    return chosen(c.form, QString::fromLatin1(pair), 1);
+    return chosen(c, QString::fromLatin1(pair), 1);
 }
 bool noIndustry(RuleContext& c) {
     return !yes(c, "OptMineria") && !yes(c, "OptHidrocarburos");
@@ -36,7 +37,7 @@ QString boxText(RuleContext& c, int box) {
 
 // Disabled staff: boxes 289 (persons), 290 (their pay), 291 (percentage).
 bool staffGiven(RuleContext& c) {
-    return !empty(c.form, 289) || !empty(c.form, 290) || !empty(c.form, 291);
+    return !boxEmpty(c, 289) || !boxEmpty(c, 290) || !boxEmpty(c, 291);
 }
 bool staffZero(RuleContext& c) {
     const QString percentage = boxText(c, 291);
@@ -66,11 +67,11 @@ bool stored553NotZero(RuleContext& c) {
 // without a minimum wage.
 bool exceedsStaffLimit(RuleContext& c, double rate) {
     const double deduction = numberOrZero(value553(c));
-    if (deduction > rate * N15(c.form, 290)) {
+    if (deduction > rate * N15(c, 290)) {
         return true;
     }
     const double wage = vb::Val(ObtenerRMV(database(c), c.form.services().periodo));
-    return deduction > 24.0 * wage * N15(c.form, 289);
+    return deduction > 24.0 * wage * N15(c, 289);
 }
 const QString kStaffLimitMessage = QStringLiteral(
     "Información Complementaria - Información de personal discapacitado empleado : El monto "
@@ -79,16 +80,16 @@ const QString kStaffLimitMessage = QStringLiteral(
 
 // D14, D15: the accountant's data are there.
 bool accountantGiven(RuleContext& c) {
-    return (!blank(c.form, 211) && !blank(c.form, 212)) || !blank(c.form, 208) ||
-           (!blank(c.form, 209) && vb::Trim(boxText(c, 209)) != QStringLiteral("26"));
+    return (!boxBlank(c, 211) && !boxBlank(c, 212)) || !boxBlank(c, 208) ||
+           (!boxBlank(c, 209) && vb::Trim(boxText(c, 209)) != QStringLiteral("26"));
 }
 
 // The complementary-information page and, inside it, one topic's page.
 bool complementShown(RuleContext& c) {
-    return tabShown(c.form, QStringLiteral("SSTab1"), 5);
+    return tabVisible(c, QStringLiteral("SSTab1"), 5);
 }
 bool topicShown(RuleContext& c, int page) {
-    return complementShown(c) && tabShown(c.form, QStringLiteral("SSTab4"), page);
+    return complementShown(c) && tabVisible(c, QStringLiteral("SSTab4"), page);
 }
 
 // The vehicles page under the income-tax scope.
@@ -146,7 +147,7 @@ bool itfYes(RuleContext& c) {
     return yes(c, "OptITF");
 }
 double amount(RuleContext& c, int box) {
-    return N12(c.form, box);
+    return N12(c, box);
 }
 
 RuleGroup build() {
@@ -155,7 +156,7 @@ RuleGroup build() {
         rule(
             QStringLiteral("D1"), [](RuleContext& c) { return scope(c) && noIndustry(c); },
             [](RuleContext& c) {
-                return blank(c.form, 113) && !std::as_const(c.form).boxes().box(113).locked;
+                return boxBlank(c, 113) && !std::as_const(c.form).boxes().box(113).locked;
             },
             text(QStringLiteral("Impuesto a la Renta : Debe ingresar valor en la casilla 113")),
             Silent::Same),
@@ -171,8 +172,7 @@ RuleGroup build() {
         rule(
             QStringLiteral("D3"), staffData,
             [](RuleContext& c) {
-                const bool allPositive =
-                    N15(c.form, 289) > 0 && N15(c.form, 290) > 0 && N15(c.form, 291) > 0;
+                const bool allPositive = N15(c, 289) > 0 && N15(c, 290) > 0 && N15(c, 291) > 0;
                 return !allPositive && stored553NotZero(c);
             },
             text(
@@ -182,12 +182,12 @@ RuleGroup build() {
             Silent::Same),
         rule(
             QStringLiteral("D4"),
-            [](RuleContext& c) { return staffData(c) && N15(c.form, 291) <= 30 && stored553(c); },
+            [](RuleContext& c) { return staffData(c) && N15(c, 291) <= 30 && stored553(c); },
             [](RuleContext& c) { return exceedsStaffLimit(c, 0.5); }, text(kStaffLimitMessage),
             Silent::Same),
         rule(
             QStringLiteral("D5"),
-            [](RuleContext& c) { return staffData(c) && N15(c.form, 291) > 30 && stored553(c); },
+            [](RuleContext& c) { return staffData(c) && N15(c, 291) > 30 && stored553(c); },
             [](RuleContext& c) { return exceedsStaffLimit(c, 0.8); }, text(kStaffLimitMessage),
             Silent::Same),
         rule(
@@ -220,63 +220,63 @@ RuleGroup build() {
         rule(
             QStringLiteral("D9"),
             [](RuleContext& c) { return scope(c) && !yes(c, "OptInafectacion"); },
-            [](RuleContext& c) { return blank(c.form, 180); },
+            [](RuleContext& c) { return boxBlank(c, 180); },
             text(QStringLiteral(
                 "Determinación de la Deuda : Ingrese el importe a pagar (casilla 180)")),
             Silent::Same),
         rule(
             QStringLiteral("D10"),
             [](RuleContext& c) {
-                return itfScope(c.form) && std::as_const(c.form).boxes().box(181).enabled;
+                return itfScope(c) && std::as_const(c.form).boxes().box(181).enabled;
             },
-            [](RuleContext& c) { return blank(c.form, 181); },
+            [](RuleContext& c) { return boxBlank(c, 181); },
             text(QStringLiteral(
                 "Determinación de la Deuda : Ingrese el importe a pagar (casilla 181)")),
             Silent::Same),
         rule(
             QStringLiteral("D11"), scope,
-            [](RuleContext& c) { return blank(c.form, 225) || blank(c.form, 226); },
+            [](RuleContext& c) { return boxBlank(c, 225) || boxBlank(c, 226); },
             text(QStringLiteral(
                 "Información Complementaria : Ingrese los datos del Representante Legal")),
             Silent::Same),
         rule(
             QStringLiteral("D12"), [](RuleContext& c) { return scope(c) && yes(c, "OptIngAnual"); },
-            [](RuleContext& c) { return blank(c.form, 215); },
+            [](RuleContext& c) { return boxBlank(c, 215); },
             text(QStringLiteral(
                 "Información Complementaria : Ingrese total ingresos anuales (casilla 215)")),
             Silent::Same),
         rule(
             QStringLiteral("D13"),
             [](RuleContext& c) { return scope(c) && std::abs(amount(c, 138)) > 0; },
-            [](RuleContext& c) { return blank(c.form, 137); },
+            [](RuleContext& c) { return boxBlank(c, 137); },
             text(QStringLiteral(
                 "Determinación de la Deuda : Tiene saldo a favor, indique la opción en "
                 "la casilla 137")),
             Silent::Same),
         rule(
             QStringLiteral("D14"), [](RuleContext& c) { return scope(c) && accountantGiven(c); },
-            [](RuleContext& c) { return blank(c.form, 209); },
+            [](RuleContext& c) { return boxBlank(c, 209); },
             text(
                 QStringLiteral("Información Complementaria : Debe ingresar el código de la zona de "
                                "colegiatura del contador")),
             Silent::Same),
         rule(
             QStringLiteral("D15"), [](RuleContext& c) { return scope(c) && accountantGiven(c); },
-            [](RuleContext& c) { return blank(c.form, 211) && blank(c.form, 212); },
+            [](RuleContext& c) { return boxBlank(c, 211) && boxBlank(c, 212); },
             text(QStringLiteral(
                 "Información Complementaria : Debe Ingresar el Nro. C.P.C. o el Nro. "
                 "C.M.A. del contador")),
             Silent::Same),
         rule(
             QStringLiteral("D16"), scope,
-            [](RuleContext& c) { return !empty(c.form, 478) && empty(c.form, 477); },
+            [](RuleContext& c) { return !boxEmpty(c, 478) && boxEmpty(c, 477); },
             text(QStringLiteral(
                 "Estados Financieros-Estado de Ganancias y Pérdidas : Si ingresa "
                 "información en las casilla 478 debe ingresar también la casilla 477.")),
             Silent::Same),
         rule(
             QStringLiteral("D17"), [](RuleContext& c) { return topicShown(c, 7); },
-            [](RuleContext& c) { return unanswered(c.form, QStringLiteral("OptMermas")); },
+            [](RuleContext& c) { return unanswered(c, QStringLiteral("OptMermas")); },
             text(QStringLiteral(
                 "Información complementaria - Mermas : Indicar si a deducido gastos por "
                 "mermas en el ejercicio gravable 2006.")),
@@ -291,7 +291,7 @@ RuleGroup build() {
             Silent::Same),
         rule(
             QStringLiteral("D19"), [](RuleContext& c) { return topicShown(c, 7); },
-            [](RuleContext& c) { return unanswered(c.form, QStringLiteral("OptDesmedros")); },
+            [](RuleContext& c) { return unanswered(c, QStringLiteral("OptDesmedros")); },
             text(QStringLiteral(
                 "Información complementaria - Desmedros : Indicar si deducido gastos por "
                 "desmedros en el ejercicio gravable 2006.")),
@@ -306,7 +306,7 @@ RuleGroup build() {
             Silent::Same),
         rule(
             QStringLiteral("D21"), [](RuleContext& c) { return topicShown(c, 9); },
-            [](RuleContext& c) { return unanswered(c.form, QStringLiteral("OptRegalias")); },
+            [](RuleContext& c) { return unanswered(c, QStringLiteral("OptRegalias")); },
             text(QStringLiteral("Información complementaria - Regalías : Indicar si ha devengado "
                                 "Regalías a Beneficiarios domiciliados durante el ejercicio 2006")),
             Silent::Same),
@@ -320,7 +320,7 @@ RuleGroup build() {
             Silent::Same),
         rule(
             QStringLiteral("D23"), [](RuleContext& c) { return topicShown(c, 2); },
-            [](RuleContext& c) { return unanswered(c.form, QStringLiteral("OptPerdidaExtraord")); },
+            [](RuleContext& c) { return unanswered(c, QStringLiteral("OptPerdidaExtraord")); },
             text(QStringLiteral(
                 "Información complementaria - Pérdidas Extraordinarias : Indique si ha "
                 "sufrido pérdidas extraordinarias por caso fortuito, fuerza mayor o "
@@ -337,7 +337,7 @@ RuleGroup build() {
             Silent::Same),
         rule(
             QStringLiteral("D25"), complementShown,
-            [](RuleContext& c) { return unanswered(c.form, QStringLiteral("OptAlquileres")); },
+            [](RuleContext& c) { return unanswered(c, QStringLiteral("OptAlquileres")); },
             text(QStringLiteral(
                 "Identificación - Datos Generales : Indicar si ha pagado alquiler por "
                 "algún bien mueble o inmueble durante el ejercicio 2006.")),
@@ -352,7 +352,7 @@ RuleGroup build() {
             Silent::Same),
         rule(
             QStringLiteral("D27"), [](RuleContext& c) { return topicShown(c, 8); },
-            [](RuleContext& c) { return unanswered(c.form, QStringLiteral("OptOperAdminFin")); },
+            [](RuleContext& c) { return unanswered(c, QStringLiteral("OptOperAdminFin")); },
             text(
                 QStringLiteral("Información complementaria - Operaciones Financieras :  Indique si "
                                "durante el 2006 ha administrado operaciones financieras que "
@@ -369,7 +369,7 @@ RuleGroup build() {
             Silent::Same),
         rule(
             QStringLiteral("D29"), [](RuleContext& c) { return topicShown(c, 8); },
-            [](RuleContext& c) { return unanswered(c.form, QStringLiteral("OptOperFinAdmin")); },
+            [](RuleContext& c) { return unanswered(c, QStringLiteral("OptOperFinAdmin")); },
             text(
                 QStringLiteral("Información complementaria - Operaciones Financieras :  Indique si "
                                "durante el 2006 le han administrado sus operaciones financieras.")),
@@ -385,7 +385,7 @@ RuleGroup build() {
             Silent::Same),
         rule(
             QStringLiteral("D31"), {},
-            [](RuleContext& c) { return !blank(c.form, 291) && vb::Val(boxText(c, 291)) > 100; },
+            [](RuleContext& c) { return !boxBlank(c, 291) && vb::Val(boxText(c, 291)) > 100; },
             text(QStringLiteral(
                 "Información complementaria - Información General : El porcentaje del "
                 "personal con discapacidad no debe ser mayor a 100%. ")),
@@ -400,16 +400,14 @@ RuleGroup build() {
             },
             Silent::Same),
         rule(
-            QStringLiteral("D33"), vehiclesAsked, [](RuleContext& c) { return blank(c.form, 876); },
+            QStringLiteral("D33"), vehiclesAsked, [](RuleContext& c) { return boxBlank(c, 876); },
             text(QStringLiteral(
                 "Información Complementaria : Debe ingresar los Ingresos Netos Anuales "
                 "del ejercicio anterior (Identificación de Vehículos).")),
             Silent::Same),
         rule(
             QStringLiteral("D34"), vehiclesAsked,
-            [](RuleContext& c) {
-                return !blank(c.form, 876) && vehicleRows(c) > vehicleMaximum(c);
-            },
+            [](RuleContext& c) { return !boxBlank(c, 876) && vehicleRows(c) > vehicleMaximum(c); },
             [](RuleContext& c) {
                 return QStringLiteral("Información Complementaria : Debe ingresar como máximo el "
                                       "detalle de ") +
@@ -419,14 +417,14 @@ RuleGroup build() {
             },
             Silent::Same),
         rule(
-            QStringLiteral("D35"), vehiclesAsked, [](RuleContext& c) { return blank(c.form, 877); },
+            QStringLiteral("D35"), vehiclesAsked, [](RuleContext& c) { return boxBlank(c, 877); },
             text(QStringLiteral("Información Complementaria : Debe ingresar el total de vehículos "
                                 "asignados a actividades de dirección, representación y "
                                 "administración.")),
             Silent::Same),
         rule(
             QStringLiteral("D36"),
-            [](RuleContext& c) { return vehiclesAsked(c) && !blank(c.form, 877); },
+            [](RuleContext& c) { return vehiclesAsked(c) && !boxBlank(c, 877); },
             [](RuleContext& c) { return vehiclesDeclared(c) != vehicleRows(c); },
             text(
                 QStringLiteral("Información Complementaria : El total de vehículos asignados a "
@@ -453,21 +451,21 @@ RuleGroup build() {
                  "asociados, participacionistas y otros.")),
              Silent::Same),
         rule(
-            QStringLiteral("D40"), itfYes, [](RuleContext& c) { return blank(c.form, 155); },
+            QStringLiteral("D40"), itfYes, [](RuleContext& c) { return boxBlank(c, 155); },
             text(
                 QStringLiteral("ITF: Debe ingresar Monto total de pagos realizados en el ejercicio "
                                "gravable (Cas 155).")),
             Silent::Same),
         rule(
-            QStringLiteral("D41"), [](RuleContext& c) { return itfYes(c) && !blank(c.form, 155); },
-            [](RuleContext& c) { return blank(c.form, 156); },
+            QStringLiteral("D41"), [](RuleContext& c) { return itfYes(c) && !boxBlank(c, 155); },
+            [](RuleContext& c) { return boxBlank(c, 156); },
             text(QStringLiteral(
                 "ITF: Debe Ingresar Monto de pagos realiz. en el ejercicio gravable - "
                 "utilizando dinero en efectivo o Medios de Pago (Cas 156).")),
             Silent::Same),
         rule(
             QStringLiteral("D42"),
-            [](RuleContext& c) { return itfYes(c) && !blank(c.form, 155) && !blank(c.form, 156); },
+            [](RuleContext& c) { return itfYes(c) && !boxBlank(c, 155) && !boxBlank(c, 156); },
             [](RuleContext& c) { return std::abs(amount(c, 156)) > std::abs(amount(c, 155)); },
             text(QStringLiteral(
                 "ITF: El monto ingresado en la casilla 156 no puede ser mayor que la "
