@@ -162,20 +162,7 @@ void FrmQZNRegime::OptInafectacion_Click(int Index) {
         }
         main.visible[4] = false;
 
-        TabState& complementary = c.tabs(QStringLiteral("SSTab4"));
-        for (const int tab : {1, 2, 3, 4}) {
-            complementary.visible[tab] = false;
-        }
-        complementary.visible[6] = rentals;
-        for (const int tab : {7, 8, 9}) {
-            complementary.visible[tab] = false;
-        }
-
-        enableFrame("Frame45", false);
-        for (const int n : {289, 290, 291}) {
-            boxes.close(n, true);
-        }
-        enableFrame("Frame5", false);
+        showComplementaryPages(false, rentals);
         lockPair("OptIngAnual");
         deselect("OptIngAnual");
         boxes.close(215, true);
@@ -206,20 +193,7 @@ void FrmQZNRegime::OptInafectacion_Click(int Index) {
         for (const int tab : {2, 3, 4}) {
             main.visible[tab] = true;
         }
-        TabState& complementary = c.tabs(QStringLiteral("SSTab4"));
-        for (const int tab : {1, 2, 3, 4}) {
-            complementary.visible[tab] = true;
-        }
-        complementary.visible[6] = rentals;
-        for (const int tab : {7, 8, 9}) {
-            complementary.visible[tab] = true;
-        }
-
-        enableFrame("Frame45", true);
-        for (const int n : {289, 290, 291}) {
-            boxes.open(n);
-        }
-        enableFrame("Frame5", true);
+        showComplementaryPages(true, rentals);
         unlockPair("OptIngAnual");
     }
     recalculateTax();
@@ -466,6 +440,24 @@ void FrmQZNRegime::deselect(const char* name) {
 
 void FrmQZNRegime::select(const char* name, int index) {
     pair(name).select(index);
+}
+
+void FrmQZNRegime::showComplementaryPages(bool shown, bool rentals) {
+    TabState& complementary = form().controls().tabs(QStringLiteral("SSTab4"));
+    for (const int tab : {1, 2, 3, 4, 7, 8, 9}) {
+        complementary.visible[tab] = shown;
+    }
+    complementary.visible[6] = rentals;
+    enableFrame("Frame45", shown);
+    BoxStore& boxes = form().boxes();
+    for (const int n : {289, 290, 291}) {
+        if (shown) {
+            boxes.open(n);
+        } else {
+            boxes.close(n, true);
+        }
+    }
+    enableFrame("Frame5", shown);
 }
 
 void FrmQZNRegime::withdraw(const char* name, void (FrmQZNRegime::*no)(int), const char* frame,

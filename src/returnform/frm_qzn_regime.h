@@ -47,6 +47,10 @@ private:
     // selected yet.
     void select(const char* name, int index);
     // Runs the handler of a question of another part of the form.
+    // The complementary-information pages and the boxes of the income tax's
+    // complementary data, shown or taken away with the income tax (the
+    // rentals page follows its own question).
+    void showComplementaryPages(bool shown, bool rentals);
     // A question another answer takes away: answered No (by its own handler,
     // or through its control), left unanswered and locked, with its frame or
     // label switched off.
