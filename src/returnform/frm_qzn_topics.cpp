@@ -106,8 +106,9 @@ void FrmQZNTopics::install(FrmQZNModel& form) {
         {"OptPTransaccPaisesNBI", &FrmQZNTopics::OptPTransaccPaisesNBI_Click},
         {"OptArrastre2005", &FrmQZNTopics::OptArrastre2005_Click},
     };
-    for (const auto& [option, handler] : handlers) {
-        form.controls().option(name(option)).onClick = [&form, handler](int index) {
+    for (const auto& entry : handlers) {
+        const auto handler = entry.second;
+        form.controls().option(name(entry.first)).onClick = [&form, handler](int index) {
             FrmQZNTopics topics(form);
             (topics.*handler)(index);
         };

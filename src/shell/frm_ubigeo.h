@@ -9,7 +9,7 @@ namespace kvr {
 
 class UbigeoKvr;
 
-struct AppServices;
+class AppServices;
 
 // The location dialog: the location control and Aceptar / Cancelar. Opened
 // by name, it takes no members: it starts from the session's gsUbigeo and
