@@ -354,22 +354,20 @@ void FrmQZNRegime::OptConvEstab_Click(int Index) {
 // --- Legal bases and benefits ------------------------------------------------
 
 void FrmQZNRegime::cboBaseLegalInafecta_Click() {
-    const bool other = chosenCode("cboBaseLegalInafecta") == u"6";
-    enableLabel(34, other);
-    if (other) {
-        form().boxes().open(222);
-    } else {
-        form().boxes().close(222, true);
-    }
+    otherLegalBasis("cboBaseLegalInafecta", u"6", 34, 222);
 }
 
 void FrmQZNRegime::cboBaseLegalExonera_Click() {
-    const bool other = chosenCode("cboBaseLegalExonera") == u"4";
-    enableLabel(15, other);
+    otherLegalBasis("cboBaseLegalExonera", u"4", 15, 216);
+}
+
+void FrmQZNRegime::otherLegalBasis(const char* list, QStringView otherCode, int label, int box) {
+    const bool other = chosenCode(list) == otherCode;
+    enableLabel(label, other);
     if (other) {
-        form().boxes().open(216);
+        form().boxes().open(box);
     } else {
-        form().boxes().close(216, true);
+        form().boxes().close(box, true);
     }
 }
 

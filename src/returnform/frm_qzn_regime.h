@@ -67,6 +67,9 @@ private:
     void closeCombo(const char* name);
     // The code of the item chosen in a list ("" for none or the blank item).
     QString chosenCode(const char* name) const;
+    // A legal-basis list: its "Otros" code opens the label and the box where
+    // the other basis is written; any other code closes and empties them.
+    void otherLegalBasis(const char* list, QStringView otherCode, int label, int box);
 
     void openTab(const char* tabs, int tab);
     void withdrawTab(const char* tabs, int tab);

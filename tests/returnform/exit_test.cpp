@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 using namespace kvr;
+using kvr::test::chooseTaxpayer;
+using kvr::test::insertAssistantRows;
 using kvr::test::insertBox;
-using kvr::test::insertFamilyRow;
+using kvr::test::insertHeader;
 using kvr::test::insertRow;
 using kvr::test::kOtherRuc;
 using kvr::test::kRuc;
@@ -26,43 +28,6 @@ protected:
     void SetUp() override {
         installFrmQZNHandlers(form);
         exchange.gsUbigeo = QStringLiteral("150101");
-    }
-
-    void choose(const QString& ruc) {
-        ComboState& list = controls.combo("CmbRuc");
-        for (int i = 0; i < list.count(); ++i) {
-            if (list.items().at(i).startsWith(ruc)) {
-                list.setListIndex(i);
-                return;
-            }
-        }
-        FAIL() << "no entry for " << ruc.toStdString();
-    }
-
-    void insertHeader(const QString& ruc, const QString& cNumero, int estado = 0) {
-        insertRow(db(), "CAB",
-                  {{"TIP_DOC_D", 6},
-                   {"DOC_ID_D", ruc},
-                   {"PERIODO", "2006"},
-                   {"FORMULARIO", "0QZN"},
-                   {"estado", estado},
-                   {"cNumero", cNumero}});
-    }
-
-    // What the box assistants store for a new return: a placeholder header,
-    // box rows, a payment on account and both schedules.
-    void insertAssistantRows(const QString& ruc) {
-        insertHeader(ruc, "0");
-        insertBox(db(), "520", "1500", ruc);
-        insertRow(db(), "ACTA",
-                  {{"TIP_DOC_D", 6},
-                   {"DOC_ID_D", ruc},
-                   {"PERIODO", "2006"},
-                   {"FORMULARIO", "0QZN"},
-                   {"per_pag", "200601"},
-                   {"tipo_asist", "7"}});
-        insertFamilyRow(db(), "FMBWMOV_IME", ruc, 1);
-        insertFamilyRow(db(), "FMBWMOVDA_IME", ruc, 1);
     }
 
     int rowsOf(const char* table, const QString& ruc) {
@@ -103,11 +68,11 @@ struct PlaceholderCase {
 class ExitPlaceholder : public Exit, public testing::WithParamInterface<PlaceholderCase> {};
 
 TEST_P(ExitPlaceholder, RemovesWhatTheAssistantsStoredForTheTaxpayer) {
-    insertAssistantRows(kOtherRuc);
+    insertAssistantRows(db(), kOtherRuc);
     ASSERT_TRUE(openNew());
-    choose(kRuc);
+    chooseTaxpayer(controls, kRuc);
     // The assistants store under the taxpayer once it is chosen.
-    insertAssistantRows(kRuc);
+    insertAssistantRows(db(), kRuc);
     exchange.gsUbigeo = QStringLiteral("150101");
     form.AlgunCambio = GetParam().changed;
     messages.clear();
@@ -135,10 +100,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, ExitPlaceholder,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Exit, AStoredHeaderIsNeverRemovedWhateverTheListShows) {
-    insertHeader(kRuc, "123456");
+    insertHeader(db(), kRuc, "123456");
     insertBox(db(), "520", "1500", kRuc);
     ASSERT_TRUE(openNew());
-    choose(kRuc); // told that the return already exists
+    chooseTaxpayer(controls, kRuc); // told that the return already exists
     form.AlgunCambio = false;
 
     exitNow();
@@ -151,7 +116,7 @@ TEST_F(Exit, AStoredHeaderIsNeverRemovedWhateverTheListShows) {
 // --- The offer to save ---------------------------------------------------------
 
 TEST_F(Exit, ARefusedSaveKeepsTheFormOpenWithItsChanges) {
-    insertAssistantRows(kOtherRuc);
+    insertAssistantRows(db(), kOtherRuc);
     ASSERT_TRUE(openNew()); // no taxpayer chosen: the save refuses
     exchange.gsUbigeo = QStringLiteral("150101");
     form.AlgunCambio = true;
@@ -172,7 +137,7 @@ TEST_F(Exit, ARefusedSaveKeepsTheFormOpenWithItsChanges) {
 }
 
 TEST_F(Exit, AnsweringYesLeavesTheClosingToTheSave) {
-    insertHeader(kRuc, "123456");
+    insertHeader(db(), kRuc, "123456");
     ASSERT_TRUE(openStored());
     form.AlgunCambio = true;
     messages.clear();
@@ -191,7 +156,7 @@ TEST_F(Exit, AnsweringYesLeavesTheClosingToTheSave) {
 }
 
 TEST_F(Exit, AnsweringNoClosesWithoutSaving) {
-    insertHeader(kRuc, "123456");
+    insertHeader(db(), kRuc, "123456");
     insertBox(db(), "100", "1000", kRuc);
     ASSERT_TRUE(openStored());
     const QStringList before = rows("SELECT * FROM DET ORDER BY rowid");
@@ -224,7 +189,7 @@ class ExitRemark : public Exit, public testing::WithParamInterface<RemarkCase> {
 
 TEST_P(ExitRemark, MarksTheHeaderOnlyWhenBox113Changed) {
     const RemarkCase& c = GetParam();
-    insertHeader(kRuc, "123456");
+    insertHeader(db(), kRuc, "123456");
     if (*c.stored113 != '\0') {
         insertBox(db(), "113", c.stored113, kRuc);
     }
@@ -261,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Exit, ASentCopyIsNeitherMarkedNorCleared) {
-    insertHeader(kRuc, "123456");
+    insertHeader(db(), kRuc, "123456");
     insertBox(db(), "113", "1000", kRuc);
     exchange.giModo = 1;
     ASSERT_TRUE(openSent("001", "0"));

@@ -113,6 +113,41 @@ void insertFamilyRow(db::Database& db, const QString& table, const QString& ruc,
     insertRow(db, table, values);
 }
 
+void insertHeader(db::Database& db, const QString& ruc, const QString& cNumero, int estado) {
+    insertRow(db, "CAB",
+              {{"TIP_DOC_D", 6},
+               {"DOC_ID_D", ruc},
+               {"PERIODO", "2006"},
+               {"FORMULARIO", "0QZN"},
+               {"estado", estado},
+               {"cNumero", cNumero}});
+}
+
+void insertAssistantRows(db::Database& db, const QString& ruc) {
+    insertHeader(db, ruc, "0");
+    insertBox(db, "520", "1500", ruc);
+    insertRow(db, "ACTA",
+              {{"TIP_DOC_D", 6},
+               {"DOC_ID_D", ruc},
+               {"PERIODO", "2006"},
+               {"FORMULARIO", "0QZN"},
+               {"per_pag", "200601"},
+               {"tipo_asist", "7"}});
+    insertFamilyRow(db, "FMBWMOV_IME", ruc, 1);
+    insertFamilyRow(db, "FMBWMOVDA_IME", ruc, 1);
+}
+
+void chooseTaxpayer(ControlRegistry& controls, const QString& ruc) {
+    ComboState& list = controls.combo("CmbRuc");
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.items().at(i).startsWith(ruc)) {
+            list.setListIndex(i);
+            return;
+        }
+    }
+    FAIL() << "no entry for " << ruc.toStdString();
+}
+
 void insertBox(db::Database& db, const QString& casilla, const QString& valor, const QString& ruc,
                const QString& correl) {
     Values values{{"TIP_DOC_D", 6},       {"DOC_ID_D", ruc},    {"PERIODO", "2006"},

@@ -38,6 +38,18 @@ void insertFamilyRow(db::Database& db, const QString& table, const QString& ruc,
 void insertBox(db::Database& db, const QString& casilla, const QString& valor,
                const QString& ruc = kRuc, const QString& correl = QString());
 
+// A header of the return of a taxpayer: cNumero "0" for the placeholder that
+// a box assistant writes, a computed code for a saved return.
+void insertHeader(db::Database& db, const QString& ruc, const QString& cNumero, int estado = 0);
+
+// What the box assistants store for a new return: a placeholder header, a box
+// row of their range, a payment on account and both schedules.
+void insertAssistantRows(db::Database& db, const QString& ruc);
+
+// Chooses the entry of `ruc` in the taxpayer list of a new return, as the
+// user does (a test failure when the list has none).
+void chooseTaxpayer(ControlRegistry& controls, const QString& ruc);
+
 // The boxes of the form that the read-only view of a sent return and the
 // save walk, in their order.
 inline const std::vector<int> kBoxList{

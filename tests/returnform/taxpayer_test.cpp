@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 using namespace kvr;
+using kvr::test::chooseTaxpayer;
+using kvr::test::insertAssistantRows;
 using kvr::test::insertBox;
-using kvr::test::insertFamilyRow;
+using kvr::test::insertHeader;
 using kvr::test::insertRow;
 using kvr::test::kBoxList;
 using kvr::test::kOtherRuc;
@@ -54,44 +56,6 @@ protected:
         ASSERT_EQ(controls.combo("CmbRuc").count(), 4);
     }
 
-    // Chooses the list's entry of a taxpayer, as the user's click does.
-    void choose(const QString& ruc) {
-        ComboState& list = controls.combo("CmbRuc");
-        for (int i = 0; i < list.count(); ++i) {
-            if (list.items().at(i).startsWith(ruc)) {
-                list.setListIndex(i);
-                return;
-            }
-        }
-        FAIL() << "no entry for " << ruc.toStdString();
-    }
-
-    // A header of the return of a taxpayer: cNumero "0" for the placeholder
-    // that a box assistant writes, a computed code for a saved return.
-    void insertHeader(const QString& ruc, const QString& cNumero) {
-        insertRow(db(), "CAB",
-                  {{"TIP_DOC_D", 6},
-                   {"DOC_ID_D", ruc},
-                   {"PERIODO", "2006"},
-                   {"FORMULARIO", "0QZN"},
-                   {"cNumero", cNumero}});
-    }
-
-    // What a box assistant stores for a new return: its header, the box rows
-    // of its range, a payment on account and a schedule row.
-    void insertAssistantRows(const QString& ruc) {
-        insertHeader(ruc, "0");
-        insertBox(db(), "520", "1500", ruc);
-        insertRow(db(), "ACTA",
-                  {{"TIP_DOC_D", 6},
-                   {"DOC_ID_D", ruc},
-                   {"PERIODO", "2006"},
-                   {"FORMULARIO", "0QZN"},
-                   {"per_pag", "200601"},
-                   {"tipo_asist", "7"}});
-        insertFamilyRow(db(), "FMBWMOV_IME", ruc, 1);
-    }
-
     int rowsOf(const QString& table, const QString& ruc) {
         return db()
             .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE DOC_ID_D = ?").arg(table), {ruc})
@@ -107,7 +71,7 @@ TEST_F(TaxpayerChoice, AFreeTaxpayerBecomesTheReturnsKey) {
     form.AlgunCambio = false;
     controls.takeFocusRequest();
 
-    choose(kRuc);
+    chooseTaxpayer(controls, kRuc);
 
     // The name from the item's 16th character: three separating blanks first.
     EXPECT_EQ(controls.field("TxtRazon").text, "   EMPRESA UNO");
@@ -137,7 +101,7 @@ TEST_F(TaxpayerChoice, ALongNameIsCutAfter47Characters) {
 }
 
 TEST_F(TaxpayerChoice, NoEntryChosenAdoptsNothing) {
-    choose(kRuc);
+    chooseTaxpayer(controls, kRuc);
     controls.combo("CmbRuc").setListIndex(-1);
     EXPECT_EQ(form.sRuc, kRuc);
     EXPECT_EQ(form.sDeclaracionNueva, "S");
@@ -145,13 +109,13 @@ TEST_F(TaxpayerChoice, NoEntryChosenAdoptsNothing) {
 }
 
 TEST_F(TaxpayerChoice, ATaxpayerWithAStoredReturnIsRefused) {
-    insertHeader(kRuc, "A1B2C3");
+    insertHeader(db(), kRuc, "A1B2C3");
     insertBox(db(), "100", "250000", kRuc);
     controls.tabs("SSTab1").current = 4;
     form.AlgunCambio = false;
     controls.takeFocusRequest();
 
-    choose(kRuc);
+    chooseTaxpayer(controls, kRuc);
 
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown().at(0).text, kAlreadyStored);
@@ -172,7 +136,7 @@ TEST_F(TaxpayerChoice, ATaxpayerWithAStoredReturnIsRefused) {
     EXPECT_EQ(rowsOf("DET", kRuc), 1);
 
     // A free taxpayer chosen next is adopted.
-    choose(kOtherRuc);
+    chooseTaxpayer(controls, kOtherRuc);
     EXPECT_EQ(form.sDeclaracionNueva, "S");
     EXPECT_EQ(form.sRuc, kOtherRuc);
     EXPECT_EQ(messages.shown().size(), 1u);
@@ -184,18 +148,18 @@ TEST_F(TaxpayerChoice, ALaterChoiceShowsTheBoxesOfTheTaxpayerNowChosen) {
     insertBox(db(), "876", "7", kOtherRuc);
     insertBox(db(), "100", "222000", kRuc);
 
-    choose(kOtherRuc);
+    chooseTaxpayer(controls, kOtherRuc);
     EXPECT_EQ(boxes.text(100), "111,000");
     EXPECT_EQ(boxes.text(876), "7");
 
-    choose(kRuc);
+    chooseTaxpayer(controls, kRuc);
     EXPECT_EQ(form.sRuc, kRuc);
     EXPECT_EQ(boxes.text(100), "222,000");
     // Nothing of the taxpayer shown before stays.
     EXPECT_EQ(boxes.text(876), "");
 
     // A taxpayer with no stored box: every box of the list is emptied.
-    choose(kThirdRuc);
+    chooseTaxpayer(controls, kThirdRuc);
     EXPECT_EQ(form.sRuc, kThirdRuc);
     expectEveryListedBoxEmpty();
 }
@@ -204,40 +168,40 @@ TEST_F(TaxpayerChoice, TheStoredAnswersOfTheTaxpayerShownBeforeGo) {
     // An exonerated taxpayer's stored answer would make the next one's tax 0.
     insertBox(db(), "803", "1", kOtherRuc);
     insertBox(db(), "100", "100000", kRuc);
-    choose(kOtherRuc);
+    chooseTaxpayer(controls, kOtherRuc);
     ASSERT_EQ(form.storedAnswer(803), "1");
 
-    choose(kRuc);
+    chooseTaxpayer(controls, kRuc);
     EXPECT_EQ(form.storedAnswer(803), "");
     EXPECT_EQ(boxes.text(100), "100,000");
 }
 
 TEST_F(TaxpayerChoice, ATaxpayerWithTheSameNameStillGetsItsOwnBoxes) {
     insertBox(db(), "100", "222000", kRuc);
-    choose(kRuc);
+    chooseTaxpayer(controls, kRuc);
     ASSERT_EQ(boxes.text(100), "222,000");
 
     // Choosing the same entry again reloads nothing: what was typed stays.
     boxes.setText(876, "9");
-    choose(kRuc);
+    chooseTaxpayer(controls, kRuc);
     EXPECT_EQ(boxes.text(876), "9");
     EXPECT_EQ(form.sDeclaracionNueva, "S");
 
     // Another taxpayer whose name reads the same: its own (empty) boxes.
-    choose(kSameNameRuc);
+    chooseTaxpayer(controls, kSameNameRuc);
     EXPECT_EQ(form.sRuc, kSameNameRuc);
     EXPECT_EQ(controls.field("TxtRazon").text, "   EMPRESA UNO");
     expectEveryListedBoxEmpty();
 }
 
 TEST_F(TaxpayerChoice, APlaceholderOfTheTaxpayerGivenUpIsRemoved) {
-    choose(kOtherRuc);
+    chooseTaxpayer(controls, kOtherRuc);
     // An assistant accepted for kOtherRuc; another taxpayer's placeholder
     // (not this return's) and a saved return stay whatever happens.
-    insertAssistantRows(kOtherRuc);
-    insertAssistantRows(kThirdRuc);
+    insertAssistantRows(db(), kOtherRuc);
+    insertAssistantRows(db(), kThirdRuc);
 
-    choose(kRuc);
+    chooseTaxpayer(controls, kRuc);
 
     EXPECT_EQ(form.sRuc, kRuc);
     EXPECT_EQ(form.sDeclaracionNueva, "S");
@@ -248,17 +212,17 @@ TEST_F(TaxpayerChoice, APlaceholderOfTheTaxpayerGivenUpIsRemoved) {
     EXPECT_TRUE(messages.shown().empty());
 
     // Chosen again, the taxpayer given up is free again.
-    choose(kOtherRuc);
+    chooseTaxpayer(controls, kOtherRuc);
     EXPECT_EQ(form.sDeclaracionNueva, "S");
     EXPECT_EQ(form.sRuc, kOtherRuc);
 }
 
 TEST_F(TaxpayerChoice, APlaceholderGoesAlsoWhenTheNextChoiceIsRefused) {
-    choose(kOtherRuc);
-    insertAssistantRows(kOtherRuc);
-    insertHeader(kRuc, "A1B2C3");
+    chooseTaxpayer(controls, kOtherRuc);
+    insertAssistantRows(db(), kOtherRuc);
+    insertHeader(db(), kRuc, "A1B2C3");
 
-    choose(kRuc);
+    chooseTaxpayer(controls, kRuc);
 
     EXPECT_EQ(form.sDeclaracionNueva, "N");
     EXPECT_EQ(rowsOf("CAB", kOtherRuc), 0);
@@ -267,21 +231,21 @@ TEST_F(TaxpayerChoice, APlaceholderGoesAlsoWhenTheNextChoiceIsRefused) {
 }
 
 TEST_F(TaxpayerChoice, AReturnSavedWhileTheFormStaysOpenIsKept) {
-    choose(kOtherRuc);
-    insertHeader(kOtherRuc, "A1B2C3");
+    chooseTaxpayer(controls, kOtherRuc);
+    insertHeader(db(), kOtherRuc, "A1B2C3");
     insertBox(db(), "100", "1000", kOtherRuc);
 
-    choose(kRuc);
+    chooseTaxpayer(controls, kRuc);
 
     EXPECT_EQ(rowsOf("CAB", kOtherRuc), 1);
     EXPECT_EQ(rowsOf("DET", kOtherRuc), 1);
 }
 
 TEST_F(TaxpayerChoice, TheOwnPlaceholderDoesNotRefuseTheSameTaxpayer) {
-    choose(kRuc);
-    insertAssistantRows(kRuc);
+    chooseTaxpayer(controls, kRuc);
+    insertAssistantRows(db(), kRuc);
 
-    choose(kRuc);
+    chooseTaxpayer(controls, kRuc);
 
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(form.sDeclaracionNueva, "S");
@@ -290,12 +254,12 @@ TEST_F(TaxpayerChoice, TheOwnPlaceholderDoesNotRefuseTheSameTaxpayer) {
 }
 
 TEST_F(TaxpayerChoice, ThePlaceholderIsRemovedWholeOrNotAtAll) {
-    choose(kOtherRuc);
-    insertAssistantRows(kOtherRuc);
+    chooseTaxpayer(controls, kOtherRuc);
+    insertAssistantRows(db(), kOtherRuc);
     db().execute("CREATE TRIGGER refuse_acta BEFORE DELETE ON ACTA "
                  "BEGIN SELECT RAISE(ABORT, 'locked'); END");
 
-    choose(kRuc);
+    chooseTaxpayer(controls, kRuc);
 
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.shown().at(0).text.startsWith("Error Número : "));
@@ -310,7 +274,7 @@ TEST_F(TaxpayerChoice, ThePlaceholderIsRemovedWholeOrNotAtAll) {
 TEST_F(TaxpayerChoice, ARucWithQuotesReachesTheStatementsAsAValue) {
     // The key check binds the number: an entry that would close a spliced
     // text finds no stored return and changes nothing.
-    insertHeader(kRuc, "A1B2C3");
+    insertHeader(db(), kRuc, "A1B2C3");
     ComboState& list = controls.combo("CmbRuc");
     list.addItem("' OR '1'='1       INYECTADO");
     list.setListIndex(list.count() - 1);
