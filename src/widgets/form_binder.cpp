@@ -85,8 +85,14 @@ void setTextColor(QWidget& widget, TextColor color) {
 }
 
 // A text box from a box or field state.
+// The text a field holds as the rules read it: a masked field's with its
+// "_" prompts ("__/__/____" when empty), as the original's masked edit gave it.
+QString stateText(const QLineEdit& edit) {
+    return edit.inputMask().isEmpty() ? edit.text() : edit.displayText();
+}
+
 void writeEdit(QLineEdit& edit, const Box& state) {
-    if (edit.text() != state.text) {
+    if (stateText(edit) != state.text) {
         edit.setText(state.text);
     }
     edit.setReadOnly(state.locked);
@@ -236,8 +242,8 @@ void FormBinder::bindControl(const ControlDef& def, QWidget* widget, int element
     case ControlKind::TextField:
     case ControlKind::MaskedEdit:
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
-                fromUser([&] { controls_->setFieldText(name, text); });
+            connect(edit, &QLineEdit::textEdited, this, [this, name, edit] {
+                fromUser([&] { controls_->setFieldText(name, stateText(*edit)); });
             });
         }
         if (auto* filtered = qobject_cast<FilteredLineEdit*>(widget);

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "control_registry.h"
+#include "detail_form.h"
+#include "detail_services.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace kvr {
+class QueryTableModel;
+}
+
+namespace kvr::details {
+
+// How the thin window lays a dialog out: one frame with its caption and its
+// rows (a caption and a control, in tab order), then the buttons.
+struct DialogRow {
+    QString caption;
+    QString control;
+};
+struct DialogLayout {
+    QString frameCaption;
+    std::vector<DialogRow> rows;
+    QStringList buttons;
+};
+
+// A detail dialog opened by name: its rules and state, without widgets. It is
+// shown by its presenter (the window, or a test's script), which mirrors the
+// control registry and forwards the user's edits; the dialog asks to close
+// through closeRequested().
+class DetailDialog : public DetailForm {
+public:
+    using Presenter = std::function<void(DetailDialog&)>;
+
+    DetailDialog(const FormProtocol& protocol, DetailServices services,
+                 const std::vector<ControlDef>& controls);
+
+    void setPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
+    // Starts the dialog (lists, the row to modify), then presents it; returns
+    // once it has closed.
+    void showModal() override;
+
+    ControlRegistry& controls() { return controls_; }
+    const ControlRegistry& controls() const { return controls_; }
+
+    virtual QString caption() const = 0;
+    // The help topic (0: none).
+    virtual int helpContext() const = 0;
+    virtual const DialogLayout& layout() const = 0;
+    // The grid model of a grid control; nullptr for a dialog without grids.
+    virtual QueryTableModel* grid(const QString& name) {
+        Q_UNUSED(name);
+        return nullptr;
+    }
+    // Pasting into the field is blocked (Shift+Insert, the context-menu key,
+    // the right button and Ctrl+V paste nothing; the clipboard is left alone).
+    virtual bool pasteGuarded(const QString& control) const {
+        Q_UNUSED(control);
+        return false;
+    }
+
+    bool closeRequested() const { return closeRequested_; }
+    // The window was closed through its title bar: nothing is asked or written.
+    void closeByWindow() { closeRequested_ = true; }
+
+    // Members as the rules read them ("" / 0 / false while unset).
+    QString memberText(const QString& name) const { return text(name); }
+    int memberInteger(const QString& name) const { return integer(name); }
+    bool memberFlag(const QString& name) const { return flag(name); }
+
+    const DetailServices& services() const { return services_; }
+
+protected:
+    virtual void start() = 0;
+    void requestClose() { closeRequested_ = true; }
+    // Asks the window to give the focus to a control, when it is enabled.
+    void focusIfEnabled(const QString& control);
+
+    DetailServices services_;
+
+private:
+    ControlRegistry controls_;
+    Presenter presenter_;
+    bool closeRequested_ = false;
+};
+
+} // namespace kvr::details

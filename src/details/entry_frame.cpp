@@ -1,0 +1,302 @@
+#include "entry_frame.h"
+
+#include "command.h"
+#include "db_types.h"
+#include "vb_number.h"
+#include "vb_text.h"
+
+namespace kvr::details {
+
+namespace {
+
+constexpr auto kLeaveQuestion = "¿El formulario ha sido modificado, desea guardar los cambios?";
+constexpr auto kRowGone =
+    "El registro que se estaba modificando ya no existe; no se grabaron los cambios.";
+
+ControlDef button(const QString& name, const QString& caption) {
+    ControlDef def;
+    def.name = name;
+    def.kind = ControlKind::Button;
+    def.text = caption;
+    return def;
+}
+
+DialogLayout layoutOf(const EntryDecl& decl) {
+    DialogLayout layout;
+    layout.frameCaption = decl.frameCaption;
+    for (const FieldDecl& field : decl.fields) {
+        layout.rows.push_back({field.caption, field.name});
+    }
+    layout.buttons = {decl.buttons.save, decl.buttons.leave};
+    return layout;
+}
+
+// The values of the key columns of a found row, as stored.
+ColumnValues keyOf(const ColumnValues& row, const QStringList& keyColumns) {
+    ColumnValues key;
+    for (const QString& column : keyColumns) {
+        for (const ColumnValue& c : row) {
+            if (c.column.compare(column, Qt::CaseInsensitive) == 0) {
+                key.push_back(c);
+            }
+        }
+    }
+    return key;
+}
+
+} // namespace
+
+std::vector<ControlDef> entryControls(const EntryDecl& decl) {
+    std::vector<ControlDef> controls;
+    for (const FieldDecl& field : decl.fields) {
+        controls.push_back(controlOf(field));
+    }
+    controls.push_back(button(decl.buttons.save, decl.buttons.saveCaption));
+    controls.push_back(button(decl.buttons.leave, decl.buttons.leaveCaption));
+    return controls;
+}
+
+NewRowCheck duplicateCheck(QString message) {
+    return {[](const EntryDialog& dialog) {
+                return dialog.rows().exists(dialog.decl().screenKey(dialog));
+            },
+            std::move(message)};
+}
+
+EntryDialog::EntryDialog(const EntryDecl& decl, DetailServices services)
+    : DetailDialog(decl.protocol, std::move(services), entryControls(decl)), decl_(decl),
+      layout_(layoutOf(decl)) {
+    installFieldHandlers();
+    controls().setHandler(decl_.buttons.save, ControlEvent::Click, [this] { save(); });
+    controls().setHandler(decl_.buttons.leave, ControlEvent::Click, [this] { leave(); });
+}
+
+QString EntryDialog::caption() const {
+    return decl_.caption ? decl_.caption(*this) : QString();
+}
+
+bool EntryDialog::pasteGuarded(const QString& control) const {
+    for (const FieldDecl& field : decl_.fields) {
+        if (field.name == control) {
+            return field.pasteGuarded;
+        }
+    }
+    return false;
+}
+
+bool EntryDialog::isNew() const {
+    return memberInteger(QStringLiteral("iAccion")) == decl_.mode.newCode;
+}
+
+QString EntryDialog::trimmed(const QString& name) const {
+    return vb::Trim(fieldText(name));
+}
+
+WorkingRows EntryDialog::rows() const {
+    return WorkingRows(services_.db, decl_.table,
+                       {memberText(QStringLiteral("sRuc")), services_.periodo, services_.formulario},
+                       decl_.semana);
+}
+
+void EntryDialog::markChanged() {
+    if (!bLlenando_) {
+        bCambio_ = true;
+    }
+}
+
+void EntryDialog::setFieldText(const QString& name, const QString& text) {
+    controls().setFieldText(name, text);
+}
+
+void EntryDialog::installFieldHandlers() {
+    for (const FieldDecl& field : decl_.fields) {
+        const QString name = field.name;
+        if (field.kind == FieldKind::Combo) {
+            if (field.changes == Changes::OnSelect) {
+                controls().combo(name).onClick = [this] { markChanged(); };
+            }
+            continue;
+        }
+        controls().setKeyFilter(name, [this, field](int key) {
+            Box& box = controls().field(field.name);
+            const int kept = filterKey(field.kind, key, box.text, services_.util);
+            if (field.kind == FieldKind::AmountWithDecimals) {
+                box.maxLength = lengthFor(field, kept, box.text);
+            }
+            if (field.changes == Changes::OnKey) {
+                markChanged();
+            }
+            return kept;
+        });
+        const bool isDate = field.kind == FieldKind::Date;
+        if (field.changes == Changes::OnChange || isDate) {
+            controls().setHandler(name, ControlEvent::Change, [this, field, isDate] {
+                if (field.changes == Changes::OnChange) {
+                    markChanged();
+                }
+                if (!isDate || bLlenando_) {
+                    return;
+                }
+                // A date typed whole but impossible is told at once.
+                const QString typed = fieldText(field.name);
+                if (isComplete(typed) && !isRealDate(typed)) {
+                    services_.messages.critical(QStringLiteral("La Fecha no es Válida."), caption());
+                    controls().requestFocus(field.name);
+                }
+            });
+        }
+    }
+}
+
+void EntryDialog::start() {
+    BusyScope busy(services_.busy);
+    bLlenando_ = true;
+    for (const FieldDecl& field : decl_.fields) {
+        if (field.kind != FieldKind::Combo) {
+            controls().setFieldText(field.name, emptyText(field.kind));
+        }
+    }
+    if (decl_.fillLists) {
+        decl_.fillLists(*this);
+    }
+    const QString loadMember = decl_.mode.loadMember;
+    if (!loadMember.isEmpty() && !memberText(loadMember).isEmpty()) {
+        if (const auto row = rows().find(decl_.loadKey(*this))) {
+            loadedKey_ = keyOf(*row, decl_.keyColumns);
+            decl_.fill(*this, *row);
+        }
+        // Found or not, the key of the row cannot change in Modify.
+        for (const QString& name : decl_.keyFields) {
+            if (controls().definition(name)->kind == ControlKind::ComboBox) {
+                controls().combo(name).enabled = false;
+            } else {
+                Box& box = controls().field(name);
+                box.enabled = false;
+                box.color = BoxColor::Grey;
+            }
+        }
+    }
+    bLlenando_ = false;
+    bCambio_ = false;
+}
+
+bool EntryDialog::checksPass() {
+    for (const EntryCheck& check : decl_.checks) {
+        if (check.failsWhen(*this)) {
+            services_.messages.critical(check.message, caption());
+            focusIfEnabled(check.focus);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool EntryDialog::newRowChecksPass() {
+    if (!isNew()) {
+        return true;
+    }
+    for (const NewRowCheck& check : decl_.newRowChecks) {
+        if (check.hits(*this)) {
+            services_.messages.critical(check.message, caption());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool EntryDialog::runWrite(const std::function<void()>& write) {
+    return runCommand(services_.db, services_.messages, caption(), write);
+}
+
+bool EntryDialog::writeRow() {
+    if (isNew()) {
+        return runWrite([this] { rows().write(decl_.screenKey(*this), decl_.values(*this)); });
+    }
+    bool found = false;
+    const bool written = runWrite([this, &found] {
+        found = loadedKey_ && rows().update(*loadedKey_, decl_.values(*this));
+    });
+    if (written && !found) {
+        services_.messages.critical(QString::fromUtf8(kRowGone), caption());
+    }
+    return written && found;
+}
+
+void EntryDialog::clearForNext() {
+    bLlenando_ = true;
+    for (const FieldDecl& field : decl_.fields) {
+        if (field.kind == FieldKind::Combo) {
+            controls().combo(field.name).setListIndex(-1);
+        } else {
+            controls().setFieldText(field.name, emptyText(field.kind));
+        }
+    }
+    if (decl_.clearMore) {
+        decl_.clearMore(*this);
+    }
+    bLlenando_ = false;
+    bCambio_ = false;
+}
+
+void EntryDialog::save() {
+    if (!checksPass()) {
+        return;
+    }
+    BusyScope busy(services_.busy);
+    if (!newRowChecksPass() || !writeRow()) {
+        return;
+    }
+    if (isNew()) {
+        clearForNext();
+        focusIfEnabled(decl_.firstFocus);
+    } else {
+        requestClose();
+    }
+}
+
+void EntryDialog::leave() {
+    if (!bCambio_) {
+        requestClose();
+        return;
+    }
+    const Answer answer = services_.messages.show({QString::fromUtf8(kLeaveQuestion), caption(),
+                                                   Buttons::YesNoCancel, Icon::Question, 0});
+    if (answer == Answer::Cancel) {
+        return;
+    }
+    if (answer == Answer::No) {
+        requestClose();
+        return;
+    }
+    if (!checksPass()) {
+        return;
+    }
+    BusyScope busy(services_.busy);
+    if (newRowChecksPass() && writeRow()) {
+        requestClose();
+    }
+}
+
+} // namespace kvr::details
+
+namespace kvr::details {
+
+QString columnText(const ColumnValues& row, const QString& column) {
+    for (const ColumnValue& c : row) {
+        if (c.column.compare(column, Qt::CaseInsensitive) == 0) {
+            return c.value.isNull() ? QString() : c.value.toString();
+        }
+    }
+    return {};
+}
+
+QString columnDate(const ColumnValues& row, const QString& column) {
+    const auto date = db::parseDate(columnText(row, column));
+    return date ? db::dayMonthYear(*date) : QString();
+}
+
+QString plainAmount(const QString& typed) {
+    return vb::CStr(vb::Val(vb::Trim(typed)));
+}
+
+} // namespace kvr::details

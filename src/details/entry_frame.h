@@ -1,0 +1,157 @@
+#pragma once
+
+#include "detail_dialog.h"
+#include "field_kit.h"
+#include "working_row.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The entry frame: the one behaviour of every dialog that adds or modifies one
+// working row (opening, the modes, the changed and filling flags, the ordered
+// checks, the new-mode checks, the insert-or-update, the clear for the next
+// row and the leave question). A dialog is an EntryDecl: its fields, checks,
+// row and the few hooks where it differs.
+namespace kvr::details {
+
+class EntryDialog;
+
+// A field check: when it fails its message is shown (critical icon, the
+// dialog's caption as title) and the focus goes to the field named, when
+// that field is enabled ("" leaves the focus where it is).
+struct EntryCheck {
+    std::function<bool(const EntryDialog&)> failsWhen;
+    QString message;
+    QString focus;
+};
+
+// A check that runs before a new row is written: a hit shows its message and
+// writes nothing.
+struct NewRowCheck {
+    std::function<bool(const EntryDialog&)> hits;
+    QString message;
+};
+
+// Which codes of iAccion mean New and what loads the row to modify.
+struct ModePolicy {
+    int newCode = 1;      // any other value saves as Modify
+    QString loadMember;   // a non-empty value of this member loads the row at start
+};
+
+struct EntryButtons {
+    QString save = QStringLiteral("cmdAccion_0");
+    QString saveCaption = QStringLiteral("&Grabar");
+    QString leave = QStringLiteral("cmdAccion_1");
+    QString leaveCaption = QStringLiteral("&Salir");
+};
+
+struct EntryDecl {
+    QString dialog; // the class name it is registered under ("frmDetEmpresasReorg")
+    FormProtocol protocol; // the members it takes, in the order its opener sets them
+    // The caption (the design caption, or one chosen by the members).
+    std::function<QString(const EntryDialog&)> caption;
+    int helpContext = 0;
+    QString frameCaption;
+    std::vector<FieldDecl> fields; // in tab order
+    EntryButtons buttons;
+    ModePolicy mode;
+
+    // The working table, whether it has `semana`, and its detail key columns.
+    QString table;
+    bool semana = false;
+    QStringList keyColumns;
+    // The key of the row to modify, from the members; the key of the fields
+    // on screen; the value columns written from the fields.
+    std::function<ColumnValues(const EntryDialog&)> loadKey;
+    std::function<ColumnValues(const EntryDialog&)> screenKey;
+    std::function<ColumnValues(const EntryDialog&)> values;
+    // Puts a found row into the fields (the filling flag is set).
+    std::function<void(EntryDialog&, const ColumnValues& row)> fill;
+    // The fields locked in Modify (disabled, on the button face), found or not.
+    QStringList keyFields;
+    QString firstFocus;
+
+    std::vector<EntryCheck> checks;
+    std::vector<NewRowCheck> newRowChecks;
+
+    // Optional hooks: fill the lists at start; more to clear for the next row.
+    std::function<void(EntryDialog&)> fillLists;
+    std::function<void(EntryDialog&)> clearMore;
+};
+
+// The frame's behaviour over one declaration.
+class EntryDialog : public DetailDialog {
+public:
+    EntryDialog(const EntryDecl& decl, DetailServices services);
+
+    const EntryDecl& decl() const { return decl_; }
+    QString caption() const override;
+    int helpContext() const override { return decl_.helpContext; }
+    const DialogLayout& layout() const override { return layout_; }
+    bool pasteGuarded(const QString& control) const override;
+
+    bool isNew() const;
+    bool changed() const { return bCambio_; }
+    bool filling() const { return bLlenando_; }
+
+    // The save button: checks, new-mode checks, write; New clears and stays,
+    // Modify closes.
+    void save();
+    // The leave button: closes at once when nothing changed, else asks.
+    void leave();
+
+    // Reading the fields.
+    QString fieldText(const QString& name) const { return controls().field(name).text; }
+    QString trimmed(const QString& name) const;
+    const ComboState& combo(const QString& name) const { return controls().combo(name); }
+    // Writing a field as the dialog does (its handlers run; the filling flag
+    // keeps them from marking the dialog changed when set).
+    void setFieldText(const QString& name, const QString& text);
+    // Marks the dialog changed unless it is filling its own fields.
+    void markChanged();
+    // The rows of the dialog's working table for this return.
+    WorkingRows rows() const;
+
+    // Runs a write as one command: rolled back and reported on a failure.
+    bool runWrite(const std::function<void()>& write);
+
+protected:
+    void start() override;
+
+private:
+    // First failing field check: message and focus; false then.
+    bool checksPass();
+    // New mode: the first new-row check that hits shows its message; false then.
+    bool newRowChecksPass();
+    // Writes the row: New inserts (or updates the same key); Modify updates the
+    // loaded row by its loaded key and reports a row that is gone.
+    bool writeRow();
+    void clearForNext();
+    void installFieldHandlers();
+
+    const EntryDecl& decl_;
+    DialogLayout layout_;
+    bool bCambio_ = false;
+    bool bLlenando_ = false;
+    std::optional<ColumnValues> loadedKey_;
+};
+
+// The new-row check "the key on screen is already in the working table".
+NewRowCheck duplicateCheck(QString message = QStringLiteral("Ya se registró el dato."));
+
+// The design of an entry dialog's controls: its fields, its two buttons.
+std::vector<ControlDef> entryControls(const EntryDecl& decl);
+
+} // namespace kvr::details
+
+namespace kvr::details {
+
+// A column of a found row as text ("" for Null), and a date column as "dd/mm/yyyy".
+QString columnText(const ColumnValues& row, const QString& column);
+QString columnDate(const ColumnValues& row, const QString& column);
+// The numeric value of an amount typed, as plain digits ("000150" -> "150").
+QString plainAmount(const QString& typed);
+
+} // namespace kvr::details

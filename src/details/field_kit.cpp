@@ -1,0 +1,136 @@
+#include "field_kit.h"
+
+#include "cp1252.h"
+#include "db_types.h"
+
+namespace kvr::details {
+
+namespace {
+
+constexpr int kBackspace = 8;
+constexpr int kEnter = 13;
+constexpr int kApostrophe = 39;
+constexpr int kHyphen = 45;
+constexpr int kPoint = 46;
+
+// The key of the upper-case form of a typed character.
+int upperKey(int key) {
+    if (key < 32 || key > 255) {
+        return key;
+    }
+    const QChar upper = cp1252::decodeChar(static_cast<unsigned char>(key)).toUpper();
+    const unsigned char code = cp1252::encodeChar(upper);
+    return code == '?' && upper != u'?' ? key : code;
+}
+
+bool isDigit(int key) {
+    return key >= '0' && key <= '9';
+}
+
+} // namespace
+
+QString emptyText(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Date:
+        return QStringLiteral("__/__/____");
+    case FieldKind::Year:
+        return QStringLiteral("____");
+    default:
+        return {};
+    }
+}
+
+bool isComplete(const QString& maskedText) {
+    return !maskedText.isEmpty() && !maskedText.contains(u'_');
+}
+
+int filterKey(FieldKind kind, int key, const QString& text, const cUtilitarios& util,
+              bool numericDocument) {
+    switch (kind) {
+    case FieldKind::Amount:
+        return key == kEnter ? key : util.FiltraTeclaNumerica(key, 0, 0, 0);
+    case FieldKind::AmountWithDecimals: {
+        if (key == kEnter) {
+            return key;
+        }
+        const int kept = util.FiltraTeclaNumerica(key, -1, 0, 0);
+        return kept == kPoint && text.contains(u'.') ? 0 : kept;
+    }
+    case FieldKind::Name: {
+        const int upper = upperKey(key);
+        return key == kEnter || util.AceptaTeclaNombre(upper, 0) != 0 ? upper : 0;
+    }
+    case FieldKind::ReportNumber: {
+        const int upper = upperKey(key);
+        if (upper == kHyphen || upper == kEnter) {
+            return upper;
+        }
+        return util.FiltraTeclaDocumento(upper, 0, 0) != 0 ? upper : 0;
+    }
+    case FieldKind::RucDigits:
+        return key == kEnter || key == kBackspace || isDigit(key) ? key : 0;
+    case FieldKind::NormNumber:
+        if (key == kEnter) {
+            return key;
+        }
+        return key == kApostrophe ? 0 : util.FiltraTeclaTexto(util.AceptaTeclaNombre(key, 0));
+    case FieldKind::FreeText:
+        return key == kEnter ? key : util.FiltraTeclaTexto(key);
+    case FieldKind::DocumentNumber: {
+        const int upper = upperKey(key);
+        if (upper == kEnter || upper == kBackspace || isDigit(upper)) {
+            return upper;
+        }
+        return !numericDocument && upper >= 'A' && upper <= 'Z' ? upper : 0;
+    }
+    case FieldKind::Date:
+    case FieldKind::Year:
+        return isDigit(key) || key == kBackspace || key == kEnter ? key : 0;
+    case FieldKind::Combo:
+        return 0;
+    }
+    return 0;
+}
+
+int lengthFor(const FieldDecl& field, int key, const QString& text) {
+    if (field.kind == FieldKind::AmountWithDecimals) {
+        return key == kPoint || text.contains(u'.') ? 15 : 12;
+    }
+    return field.maxLength;
+}
+
+ControlDef controlOf(const FieldDecl& field) {
+    ControlDef def;
+    def.name = field.name;
+    switch (field.kind) {
+    case FieldKind::Combo:
+        def.kind = ControlKind::ComboBox;
+        def.value = -1;
+        break;
+    case FieldKind::Date:
+    case FieldKind::Year:
+        def.kind = ControlKind::MaskedEdit;
+        def.text = emptyText(field.kind);
+        def.maxLength = static_cast<int>(def.text.size());
+        break;
+    default:
+        def.kind = ControlKind::TextField;
+        def.maxLength = field.kind == FieldKind::AmountWithDecimals ? 12 : field.maxLength;
+        break;
+    }
+    return def;
+}
+
+QString dateKey(const QString& ddmmyyyy) {
+    return ddmmyyyy.right(4) + ddmmyyyy.mid(3, 2) + ddmmyyyy.left(2);
+}
+
+bool isRealDate(const QString& ddmmyyyy) {
+    if (ddmmyyyy.size() != 10 || ddmmyyyy[2] != u'/' || ddmmyyyy[5] != u'/') {
+        return false;
+    }
+    const QDate date = QDate::fromString(ddmmyyyy, QStringLiteral("dd/MM/yyyy"));
+    return date.isValid();
+}
+
+} // namespace kvr::details

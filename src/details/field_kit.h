@@ -1,0 +1,67 @@
+#pragma once
+
+#include "control_registry.h"
+#include "utilitarios.h"
+
+#include <QString>
+#include <functional>
+
+// The fields the detail dialogs are made of: what a kind of field accepts
+// while the user types, and what sets the dialog's changed flag.
+namespace kvr::details {
+
+enum class FieldKind {
+    Amount,             // whole amounts: the helper object's numeric filter
+    AmountWithDecimals, // one decimal point; 12 characters, 15 with a point
+    Name,               // upper case, the helper object's name keys
+    ReportNumber,       // upper case, "-" and the helper object's document keys
+    RucDigits,          // digits and Backspace only
+    NormNumber,         // no apostrophe; the name keys, then the text keys
+    FreeText,           // the helper object's text keys
+    DocumentNumber,     // digits, or digits and letters, by the chosen document type
+    Date,               // masked "##/##/####", empty "__/__/____"
+    Year,               // masked "####", empty "____"
+    Combo,              // a drop-down list: the user picks, never types
+};
+
+// What sets the changed flag of the dialog (never while it fills its own fields).
+enum class Changes {
+    Never,
+    OnKey,    // every key press, also one the field drops
+    OnChange, // every change of the text (dates, and a few text fields)
+    OnSelect, // every selection of a combo's item
+};
+
+struct FieldDecl {
+    QString name;    // the control's name ("txtNumDoc")
+    QString caption; // its label ("Número de RUC :")
+    FieldKind kind = FieldKind::FreeText;
+    int maxLength = 0;
+    Changes changes = Changes::OnKey;
+    // Shift+Insert, the context-menu key and the right button paste nothing.
+    bool pasteGuarded = true;
+};
+
+// The empty text of a field: the blank mask of dates and years, "" otherwise.
+QString emptyText(FieldKind kind);
+// The masked field holds every digit (no "_" prompt left).
+bool isComplete(const QString& maskedText);
+
+// The key a field of that kind keeps of a typed key code (0 drops it). Enter
+// is kept by every kind: the window moves the focus on it. DocumentNumber
+// takes `numericDocument` (the chosen type holds digits only).
+int filterKey(FieldKind kind, int key, const QString& text, const cUtilitarios& util,
+              bool numericDocument = false);
+// The typing limit that holds for a key about to be inserted (the amount
+// with decimals widens to 15 once a point is there or is being typed).
+int lengthFor(const FieldDecl& field, int key, const QString& text);
+
+// The control a field is in the dialog's registry.
+ControlDef controlOf(const FieldDecl& field);
+
+// "yyyymmdd" of a date typed "dd/mm/yyyy", to order dates as text.
+QString dateKey(const QString& ddmmyyyy);
+// A complete masked date that is a real calendar date.
+bool isRealDate(const QString& ddmmyyyy);
+
+} // namespace kvr::details

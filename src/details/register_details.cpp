@@ -1,0 +1,23 @@
+#include "register_details.h"
+
+#include "entry_dialogs.h"
+
+namespace kvr::details {
+
+std::vector<const EntryDecl*> entryDecls() {
+    return {&reorganisedCompanyEntry(), &amazonInvestmentEntry()};
+}
+
+void registerDetailDialogs(FormRegistry& registry, std::function<DetailServices()> services,
+                           DetailDialog::Presenter present) {
+    for (const EntryDecl* decl : entryDecls()) {
+        registry.add(decl->dialog, decl->protocol,
+                     [decl, services, present]() -> std::unique_ptr<DetailForm> {
+                         auto dialog = std::make_unique<EntryDialog>(*decl, services());
+                         dialog->setPresenter(present);
+                         return dialog;
+                     });
+    }
+}
+
+} // namespace kvr::details

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "cp1252.h"
+#include "detail_dialog.h"
+#include "register_details.h"
+#include "test_services.h"
+#include "upgraded_database.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace kvr::test {
+
+inline constexpr auto kDeclarant = "20100066603";
+
+// A return's database after upgrado, scripted message boxes and every detail
+// dialog registered with a scripted presenter: each dialog opened runs the
+// next script of `scripts` (in the order the dialogs open) as its user.
+struct DetailsFixture : ::testing::Test {
+    UpgradedDatabase database;
+    TestServices app;
+    std::vector<std::function<void(details::DetailDialog&)>> scripts;
+    std::size_t opened = 0;
+
+    DetailsFixture() {
+        details::registerDetailDialogs(
+            app.services.forms,
+            [this] {
+                return details::DetailServices{database.db(), app.messages, app.services.util,
+                                               app.busy, app.services.forms};
+            },
+            [this](details::DetailDialog& dialog) {
+                if (opened < scripts.size()) {
+                    scripts[opened++](dialog);
+                }
+            });
+    }
+
+    db::Database& db() { return database.db(); }
+
+    // A dialog made as the registry makes it (not shown), with its members set.
+    template <typename T = details::DetailDialog>
+    std::unique_ptr<T> make(const QString& dialog, const std::vector<std::pair<QString, QVariant>>& members) {
+        std::unique_ptr<T> form = app.services.forms.createAs<T>(dialog);
+        EXPECT_TRUE(form) << dialog.toStdString();
+        for (const auto& [name, value] : members) {
+            form->setMember(name, value);
+        }
+        return form;
+    }
+
+    // The messages shown since the last call, as their texts.
+    QStringList takeMessages() {
+        QStringList texts;
+        for (const MessageBox& box : app.messages.shown()) {
+            texts << box.text;
+        }
+        app.messages.clear();
+        return texts;
+    }
+};
+
+// Types a text into a field as the user's keys would: each character goes
+// through the field's key filter and, when kept, is inserted within the
+// field's length limit. Enter ("\r") is consumed, as the window does.
+inline void typeInto(details::DetailDialog& dialog, const QString& field, const QString& text) {
+    ControlRegistry& controls = dialog.controls();
+    for (const QChar c : text) {
+        const int key = c == u'\r' ? 13 : cp1252::encodeChar(c);
+        const int kept = controls.filterKey(field, key);
+        if (kept == 0 || kept == 13) {
+            continue;
+        }
+        QString current = controls.field(field).text;
+        if (kept == 8) {
+            current.chop(1);
+        } else {
+            const int limit = controls.field(field).maxLength;
+            if (limit > 0 && current.size() >= limit) {
+                continue;
+            }
+            current += cp1252::decodeChar(static_cast<unsigned char>(kept));
+        }
+        controls.setFieldText(field, current);
+    }
+}
+
+// Types over a masked date ("__/__/____"): each digit takes the next prompt.
+inline void typeDate(details::DetailDialog& dialog, const QString& field, const QString& digits) {
+    ControlRegistry& controls = dialog.controls();
+    for (const QChar c : digits) {
+        QString current = controls.field(field).text;
+        const auto at = current.indexOf(u'_');
+        if (at < 0) {
+            break;
+        }
+        current[at] = c;
+        controls.setFieldText(field, current);
+    }
+}
+
+inline void click(details::DetailDialog& dialog, const QString& button) {
+    dialog.controls().raise(button, ControlEvent::Click);
+}
+
+} // namespace kvr::test
