@@ -93,9 +93,10 @@ QString EntryDialog::trimmed(const QString& name) const {
 }
 
 WorkingRows EntryDialog::rows() const {
-    return WorkingRows(services_.db, decl_.table,
-                       {memberText(QStringLiteral("sRuc")), services_.periodo, services_.formulario},
-                       decl_.semana);
+    return WorkingRows(
+        services_.db, decl_.table,
+        {memberText(QStringLiteral("sRuc")), services_.periodo, services_.formulario},
+        decl_.semana);
 }
 
 void EntryDialog::markChanged() {
@@ -140,7 +141,8 @@ void EntryDialog::installFieldHandlers() {
                 // A date typed whole but impossible is told at once.
                 const QString typed = fieldText(field.name);
                 if (isComplete(typed) && !isRealDate(typed)) {
-                    services_.messages.critical(QStringLiteral("La Fecha no es Válida."), caption());
+                    services_.messages.critical(QStringLiteral("La Fecha no es Válida."),
+                                                caption());
                     controls().requestFocus(field.name);
                 }
             });
@@ -197,7 +199,9 @@ bool EntryDialog::newRowChecksPass() {
     }
     for (const NewRowCheck& check : decl_.newRowChecks) {
         if (check.hits(*this)) {
-            services_.messages.critical(check.message, caption());
+            if (!check.message.isEmpty()) {
+                services_.messages.critical(check.message, caption());
+            }
             return false;
         }
     }
@@ -213,9 +217,8 @@ bool EntryDialog::writeRow() {
         return runWrite([this] { rows().write(decl_.screenKey(*this), decl_.values(*this)); });
     }
     bool found = false;
-    const bool written = runWrite([this, &found] {
-        found = loadedKey_ && rows().update(*loadedKey_, decl_.values(*this));
-    });
+    const bool written = runWrite(
+        [this, &found] { found = loadedKey_ && rows().update(*loadedKey_, decl_.values(*this)); });
     if (written && !found) {
         services_.messages.critical(QString::fromUtf8(kRowGone), caption());
     }
@@ -259,8 +262,8 @@ void EntryDialog::leave() {
         requestClose();
         return;
     }
-    const Answer answer = services_.messages.show({QString::fromUtf8(kLeaveQuestion), caption(),
-                                                   Buttons::YesNoCancel, Icon::Question, 0});
+    const Answer answer = services_.messages.show(
+        {QString::fromUtf8(kLeaveQuestion), caption(), Buttons::YesNoCancel, Icon::Question, 0});
     if (answer == Answer::Cancel) {
         return;
     }

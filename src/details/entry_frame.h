@@ -28,7 +28,7 @@ struct EntryCheck {
 };
 
 // A check that runs before a new row is written: a hit shows its message and
-// writes nothing.
+// writes nothing (a check with an empty message shows its own).
 struct NewRowCheck {
     std::function<bool(const EntryDialog&)> hits;
     QString message;
@@ -36,8 +36,8 @@ struct NewRowCheck {
 
 // Which codes of iAccion mean New and what loads the row to modify.
 struct ModePolicy {
-    int newCode = 1;      // any other value saves as Modify
-    QString loadMember;   // a non-empty value of this member loads the row at start
+    int newCode = 1;    // any other value saves as Modify
+    QString loadMember; // a non-empty value of this member loads the row at start
 };
 
 struct EntryButtons {
@@ -48,7 +48,7 @@ struct EntryButtons {
 };
 
 struct EntryDecl {
-    QString dialog; // the class name it is registered under ("frmDetEmpresasReorg")
+    QString dialog;        // the class name it is registered under ("frmDetEmpresasReorg")
     FormProtocol protocol; // the members it takes, in the order its opener sets them
     // The caption (the design caption, or one chosen by the members).
     std::function<QString(const EntryDialog&)> caption;

@@ -5,7 +5,8 @@
 namespace kvr::details {
 
 std::vector<const EntryDecl*> entryDecls() {
-    return {&reorganisedCompanyEntry(), &amazonInvestmentEntry()};
+    return {&reorganisedCompanyEntry(), &amazonInvestmentEntry(), &donationEntry(),
+            &foreignTaxEntry(), &creditEntry()};
 }
 
 void registerDetailDialogs(FormRegistry& registry, std::function<DetailServices()> services,

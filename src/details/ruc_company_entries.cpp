@@ -20,8 +20,8 @@ struct RucCompanyVariant {
     QString caption;
     int helpContext = 0;
     bool withAmount = false;
-    bool casillaMember = false;      // box 150 receives sCasilla (not read)
-    bool mustStartWith20 = false;    // box 278
+    bool casillaMember = false;   // box 150 receives sCasilla (not read)
+    bool mustStartWith20 = false; // box 278
     QString ownRucMessage;
 };
 
@@ -43,7 +43,8 @@ EntryDecl declare(const RucCompanyVariant& v) {
     d.fields = {{kRucField, QStringLiteral("Número de RUC :"), FieldKind::Amount, 11},
                 {kNameField, QStringLiteral("Razón Social :"), FieldKind::Name, 40}};
     if (v.withAmount) {
-        d.fields.push_back({kAmountField, QStringLiteral("Monto Invertido :"), FieldKind::Amount, 12});
+        d.fields.push_back(
+            {kAmountField, QStringLiteral("Monto Invertido :"), FieldKind::Amount, 12});
     }
     d.mode.loadMember = QStringLiteral("sNumRuc");
     d.table = QStringLiteral("TMPFMBWDETVAR");
@@ -76,28 +77,25 @@ EntryDecl declare(const RucCompanyVariant& v) {
     const auto ruc = [](const EntryDialog& e) { return e.trimmed(kRucField); };
     d.checks.push_back({[ruc](const EntryDialog& e) { return ruc(e).isEmpty(); },
                         QStringLiteral("Registre el número de RUC"), kRucField});
-    d.checks.push_back({[](const EntryDialog& e) {
-                            return !e.services().util.ValidaRuc(e.fieldText(kRucField));
-                        },
-                        QStringLiteral("Número de RUC es Invalido"), kRucField});
+    d.checks.push_back(
+        {[](const EntryDialog& e) { return !e.services().util.ValidaRuc(e.fieldText(kRucField)); },
+         QStringLiteral("Número de RUC es Invalido"), kRucField});
     if (v.mustStartWith20) {
         d.checks.push_back({[ruc](const EntryDialog& e) { return !ruc(e).startsWith(u"20"); },
                             QStringLiteral("Número de RUC es Invalido. Debe empezar con 20"),
                             kRucField});
     }
-    d.checks.push_back({[ruc](const EntryDialog& e) {
-                            return ruc(e) == e.memberText(QStringLiteral("sRuc"));
-                        },
-                        v.ownRucMessage, kRucField});
+    d.checks.push_back(
+        {[ruc](const EntryDialog& e) { return ruc(e) == e.memberText(QStringLiteral("sRuc")); },
+         v.ownRucMessage, kRucField});
     d.checks.push_back({[](const EntryDialog& e) { return e.trimmed(kNameField).isEmpty(); },
                         QStringLiteral("Ingrese la Razón Social"), kNameField});
     if (v.withAmount) {
         d.checks.push_back({[](const EntryDialog& e) { return e.trimmed(kAmountField).isEmpty(); },
                             QStringLiteral("Registre el monto invertido."), kAmountField});
-        d.checks.push_back({[](const EntryDialog& e) {
-                                return vb::Val(e.trimmed(kAmountField)) == 0;
-                            },
-                            QStringLiteral("El monto invertido debe ser mayor a 0."), kAmountField});
+        d.checks.push_back(
+            {[](const EntryDialog& e) { return vb::Val(e.trimmed(kAmountField)) == 0; },
+             QStringLiteral("El monto invertido debe ser mayor a 0."), kAmountField});
     }
     d.newRowChecks = {duplicateCheck()};
     return d;

@@ -21,7 +21,8 @@ QVariant WorkingRows::bound(const QString& column, const QVariant& value) const 
 }
 
 QString WorkingRows::where(const ColumnValues& conditions, db::Params& params) const {
-    QString sql = QStringLiteral(" WHERE tip_doc_d=6 AND doc_id_d=? AND periodo=? AND formulario=?");
+    QString sql =
+        QStringLiteral(" WHERE tip_doc_d=6 AND doc_id_d=? AND periodo=? AND formulario=?");
     params.insert(params.end(), {key_.ruc, key_.periodo, key_.formulario});
     if (semana_) {
         sql += QStringLiteral(" AND semana=0");
@@ -40,7 +41,8 @@ QString WorkingRows::where(const ColumnValues& conditions, db::Params& params) c
 
 std::optional<std::vector<ColumnValue>> WorkingRows::find(const ColumnValues& key) const {
     db::Params params;
-    const QString sql = QStringLiteral("SELECT * FROM %1").arg(db::quoted(table_)) + where(key, params);
+    const QString sql =
+        QStringLiteral("SELECT * FROM %1").arg(db::quoted(table_)) + where(key, params);
     db::Query query = db_.query(sql, params);
     if (!query.next()) {
         return std::nullopt;
@@ -54,8 +56,8 @@ std::optional<std::vector<ColumnValue>> WorkingRows::find(const ColumnValues& ke
 
 int WorkingRows::count(const ColumnValues& conditions) const {
     db::Params params;
-    const QString sql =
-        QStringLiteral("SELECT count(*) FROM %1").arg(db::quoted(table_)) + where(conditions, params);
+    const QString sql = QStringLiteral("SELECT count(*) FROM %1").arg(db::quoted(table_)) +
+                        where(conditions, params);
     return db_.scalar(sql, params).toInt();
 }
 
@@ -90,8 +92,9 @@ bool WorkingRows::update(const ColumnValues& key, const ColumnValues& values) {
     }
     sets << QStringLiteral("cnumero=?");
     params.push_back(QString::fromLatin1(kPlaceholderCode));
-    const QString sql = QStringLiteral("UPDATE %1 SET %2").arg(db::quoted(table_), sets.join(u',')) +
-                        where(key, params);
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET %2").arg(db::quoted(table_), sets.join(u',')) +
+        where(key, params);
     return db_.execute(sql, params) > 0;
 }
 

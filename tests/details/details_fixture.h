@@ -43,7 +43,8 @@ struct DetailsFixture : ::testing::Test {
 
     // A dialog made as the registry makes it (not shown), with its members set.
     template <typename T = details::DetailDialog>
-    std::unique_ptr<T> make(const QString& dialog, const std::vector<std::pair<QString, QVariant>>& members) {
+    std::unique_ptr<T> make(const QString& dialog,
+                            const std::vector<std::pair<QString, QVariant>>& members) {
         std::unique_ptr<T> form = app.services.forms.createAs<T>(dialog);
         EXPECT_TRUE(form) << dialog.toStdString();
         for (const auto& [name, value] : members) {

@@ -13,9 +13,11 @@ constexpr auto kPerson = "10072486892";
 class RucCompanyEntries : public DetailsFixture {
 protected:
     std::unique_ptr<EntryDialog> open(const QString& dialog, int accion, const QString& numRuc) {
-        std::vector<std::pair<QString, QVariant>> members{
-            {"sRuc", kDeclarant}, {"iAccion", accion}, {"bHistorico", false}, {"sCorrel", ""},
-            {"sNumRuc", numRuc}};
+        std::vector<std::pair<QString, QVariant>> members{{"sRuc", kDeclarant},
+                                                          {"iAccion", accion},
+                                                          {"bHistorico", false},
+                                                          {"sCorrel", ""},
+                                                          {"sNumRuc", numRuc}};
         if (dialog == u"frmDetInverAmazoniaIng") {
             members.insert(members.begin() + 2, {"sCasilla", ""});
         }
@@ -25,9 +27,10 @@ protected:
     }
 
     QVariantList row(const QString& casilla, const QString& ruc) {
-        db::Query q = db().query("SELECT des_razon, monto, cnumero FROM TMPFMBWDETVAR WHERE doc_id_d=? "
-                                 "AND casilla=? AND nro_ruc=?",
-                                 {kDeclarant, casilla, ruc});
+        db::Query q =
+            db().query("SELECT des_razon, monto, cnumero FROM TMPFMBWDETVAR WHERE doc_id_d=? "
+                       "AND casilla=? AND nro_ruc=?",
+                       {kDeclarant, casilla, ruc});
         if (!q.next()) {
             return {};
         }
@@ -113,9 +116,10 @@ TEST_F(RucCompanyEntries, LeavingAfterTypingAsksAndModifyLocksTheRuc) {
               QStringList{"¿El formulario ha sido modificado, desea guardar los cambios?"});
     EXPECT_FALSE(entry->closeRequested());
 
-    db().execute("INSERT INTO TMPFMBWDETVAR (tip_doc_d, doc_id_d, periodo, formulario, casilla, "
-                 "nro_ruc, des_razon, cnumero) VALUES (6, ?, '2006', '0QZN', '278', ?, 'OLD', 'ABC123')",
-                 {kDeclarant, kCompany});
+    db().execute(
+        "INSERT INTO TMPFMBWDETVAR (tip_doc_d, doc_id_d, periodo, formulario, casilla, "
+        "nro_ruc, des_razon, cnumero) VALUES (6, ?, '2006', '0QZN', '278', ?, 'OLD', 'ABC123')",
+        {kDeclarant, kCompany});
     auto modify = open("frmDetEmpresasReorg", 2, kCompany);
     EXPECT_FALSE(modify->controls().field("txtNumDoc").enabled);
     EXPECT_EQ(modify->fieldText("txtNumDoc"), kCompany);

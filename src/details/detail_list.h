@@ -1,0 +1,3 @@
+#pragma once
+
+// The detail-list dialog of the kit (to be written).

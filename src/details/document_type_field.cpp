@@ -1,0 +1,1 @@
+#include "document_type_field.h"

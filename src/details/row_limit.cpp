@@ -1,0 +1,25 @@
+#include "row_limit.h"
+
+#include "vb_number.h"
+
+namespace kvr::details {
+
+QString RowLimit::message(int count) const {
+    return messagePrefix + vb::Str(count);
+}
+
+NewRowCheck rowLimitCheck(const RowLimit& limit) {
+    // The message depends on the count: the check shows it itself and reports
+    // a hit with an empty message, which the frame does not show again.
+    return {[limit](const EntryDialog& dialog) {
+                const int count = dialog.rows().count(limit.conditions);
+                if (count < limit.limit) {
+                    return false;
+                }
+                dialog.services().messages.critical(limit.message(count), dialog.caption());
+                return true;
+            },
+            QString()};
+}
+
+} // namespace kvr::details

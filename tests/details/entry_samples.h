@@ -1,0 +1,30 @@
+#pragma once
+
+#include "details_fixture.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace kvr::test {
+
+using Members = std::vector<std::pair<QString, QVariant>>;
+
+// What the frame suite needs to drive one declared entry dialog: its members
+// for a new row and for modifying the row that `typeValid` writes, the
+// reference rows it needs, a valid entry typed as the user would, and a
+// field that may change in Modify with a text to type there.
+struct EntrySample {
+    QString dialog;
+    Members newMembers;
+    Members modifyMembers;
+    std::function<void(db::Database&)> seed;
+    std::function<void(details::DetailDialog&)> typeValid;
+    QString editableField;
+    QString editText;
+};
+
+// One sample per declared entry dialog.
+const std::vector<EntrySample>& entrySamples();
+
+} // namespace kvr::test
