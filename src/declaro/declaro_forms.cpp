@@ -1,5 +1,6 @@
 #include "declaro_forms.h"
 
+#include "detail_dialog_window.h"
 #include "frm_qzn.h"
 #include "frm_ubigeo.h"
 #include "printing_forms.h"
@@ -10,6 +11,7 @@ void registerDeclaroForms(AppServices& services, Session& session, StatusPanels&
     registerReturnForm(services, session, panels);
     registerLocationDialog(services, session);
     registerPrintingForms(services, session, panels);
+    details::registerDetailWindows(services, session);
 }
 
 } // namespace kvr

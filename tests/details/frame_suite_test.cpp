@@ -1,1 +1,231 @@
-#include "details_fixture.h"
+// The entry frame's behaviour, run over every declared entry dialog: whatever a
+// dialog declares, these hold for it.
+#include "db_schema.h"
+#include "entry_dialogs.h"
+#include "entry_samples.h"
+#include "form_dispatcher.h"
+
+namespace kvr::test {
+namespace {
+
+using details::EntryDecl;
+using details::EntryDialog;
+using details::FieldKind;
+
+const EntryDecl& declOf(const QString& dialog) {
+    for (const EntryDecl* decl : details::entryDecls()) {
+        if (decl->dialog == dialog) {
+            return *decl;
+        }
+    }
+    throw std::runtime_error("no declaration for " + dialog.toStdString());
+}
+
+class EntryFrame : public DetailsFixture, public ::testing::WithParamInterface<EntrySample> {
+protected:
+    const EntrySample& sample() const { return GetParam(); }
+    const EntryDecl& decl() const { return declOf(sample().dialog); }
+
+    void SetUp() override {
+        if (sample().seed) {
+            sample().seed(db());
+        }
+    }
+
+    std::unique_ptr<EntryDialog> open(const Members& members) {
+        auto dialog = make<EntryDialog>(sample().dialog, members);
+        dialog->showModal();
+        return dialog;
+    }
+
+    // Every row of the dialog's table, each as one text, in key order.
+    QStringList tableRows() {
+        QStringList rows;
+        db::Query q = db().query("SELECT * FROM " + decl().table + " ORDER BY 1,2,3,4,5,6");
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.columnCount(); ++i) {
+                row << (q.value(i).isNull() ? "<null>" : q.text(i));
+            }
+            rows << row.join(u'|');
+        }
+        return rows;
+    }
+
+    // What each field shows, combos by their selected index.
+    QStringList screen(const EntryDialog& dialog) {
+        QStringList shown;
+        for (const details::FieldDecl& field : decl().fields) {
+            shown << (field.kind == FieldKind::Combo
+                          ? QString::number(dialog.combo(field.name).listIndex())
+                          : dialog.fieldText(field.name));
+        }
+        return shown;
+    }
+
+    // A saved valid new row, in a dialog left open.
+    std::unique_ptr<EntryDialog> savedNewRow() {
+        auto dialog = open(sample().newMembers);
+        sample().typeValid(*dialog);
+        click(*dialog, decl().buttons.save);
+        EXPECT_EQ(takeMessages(), QStringList());
+        return dialog;
+    }
+};
+
+TEST_P(EntryFrame, ANewSaveWritesOneRowClearsTheFieldsAndStaysOpen) {
+    auto dialog = savedNewRow();
+    EXPECT_EQ(tableRows().size(), 1);
+    EXPECT_FALSE(dialog->closeRequested());
+    EXPECT_FALSE(dialog->changed());
+    for (const details::FieldDecl& field : decl().fields) {
+        if (field.kind == FieldKind::Combo) {
+            EXPECT_EQ(dialog->combo(field.name).listIndex(), -1) << field.name.toStdString();
+        } else {
+            EXPECT_EQ(dialog->fieldText(field.name), details::emptyText(field.kind))
+                << field.name.toStdString();
+        }
+    }
+    EXPECT_EQ(dialog->controls().takeFocusRequest(), decl().firstFocus);
+    EXPECT_TRUE(tableRows().first().endsWith("|000000"));
+
+    click(*dialog, decl().buttons.leave);
+    EXPECT_TRUE(dialog->closeRequested());
+    EXPECT_EQ(takeMessages(), QStringList()) << "a cleared dialog leaves without the question";
+}
+
+TEST_P(EntryFrame, ADuplicateNewRowWritesNothingAndKeepsTheEntries) {
+    auto dialog = savedNewRow();
+    const QStringList before = tableRows();
+    sample().typeValid(*dialog);
+    const QStringList typed = screen(*dialog);
+    click(*dialog, decl().buttons.save);
+    EXPECT_EQ(takeMessages().size(), 1);
+    EXPECT_EQ(tableRows(), before);
+    EXPECT_EQ(screen(*dialog), typed);
+    EXPECT_FALSE(dialog->closeRequested());
+
+    // Leave, Yes: the same refusal, and the dialog stays open.
+    app.messages.script({Answer::Yes});
+    click(*dialog, decl().buttons.leave);
+    EXPECT_EQ(takeMessages().size(), 2); // the question, then the refusal
+    EXPECT_EQ(tableRows(), before);
+    EXPECT_FALSE(dialog->closeRequested());
+}
+
+TEST_P(EntryFrame, ModifyLocksTheKeyUpdatesTheLoadedRowAndCloses) {
+    savedNewRow();
+    auto dialog = open(sample().modifyMembers);
+    EXPECT_FALSE(dialog->changed());
+    for (const QString& key : decl().keyFields) {
+        const bool enabled = dialog->controls().definition(key)->kind == ControlKind::ComboBox
+                                 ? dialog->combo(key).enabled
+                                 : dialog->controls().field(key).enabled;
+        EXPECT_FALSE(enabled) << key.toStdString();
+    }
+    const QStringList before = tableRows();
+    typeInto(*dialog, sample().editableField, sample().editText);
+    click(*dialog, decl().buttons.save);
+    EXPECT_EQ(takeMessages(), QStringList());
+    EXPECT_TRUE(dialog->closeRequested());
+    ASSERT_EQ(tableRows().size(), 1);
+    EXPECT_NE(tableRows(), before);
+}
+
+TEST_P(EntryFrame, ModifyOfARowThatIsGoneReportsItAndStaysOpen) {
+    savedNewRow();
+    auto dialog = open(sample().modifyMembers);
+    db().execute("DELETE FROM " + decl().table);
+    typeInto(*dialog, sample().editableField, sample().editText);
+    click(*dialog, decl().buttons.save);
+    EXPECT_EQ(takeMessages().size(), 1);
+    EXPECT_FALSE(dialog->closeRequested());
+    EXPECT_EQ(tableRows(), QStringList()) << "nothing is inserted in its place";
+}
+
+TEST_P(EntryFrame, LeavingAnUntouchedDialogAsksNothing) {
+    for (const Members& members : {sample().newMembers, sample().modifyMembers}) {
+        auto dialog = open(members);
+        click(*dialog, decl().buttons.leave);
+        EXPECT_TRUE(dialog->closeRequested());
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+}
+
+TEST_P(EntryFrame, LeaveCancelStaysAndNoClosesWithoutWriting) {
+    auto dialog = open(sample().newMembers);
+    sample().typeValid(*dialog);
+    ASSERT_TRUE(dialog->changed());
+    app.messages.script({Answer::Cancel, Answer::No});
+    click(*dialog, decl().buttons.leave);
+    EXPECT_FALSE(dialog->closeRequested());
+    click(*dialog, decl().buttons.leave);
+    EXPECT_TRUE(dialog->closeRequested());
+    EXPECT_EQ(takeMessages(),
+              (QStringList{"¿El formulario ha sido modificado, desea guardar los cambios?",
+                           "¿El formulario ha sido modificado, desea guardar los cambios?"}));
+    EXPECT_EQ(tableRows(), QStringList());
+}
+
+// What a declaration names exists: the members its opener sets, the fields
+// its checks focus, the columns of its table.
+TEST_P(EntryFrame, TheDeclarationNamesWhatExists) {
+    const EntryDecl& d = decl();
+    bool opened = false;
+    for (const DispatchRow& row : dispatcherRows()) {
+        if (row.dialog != d.dialog) {
+            continue;
+        }
+        opened = true;
+        for (const MemberDecl& member : row.members) {
+            const MemberDecl* declared = d.protocol.member(member.name);
+            ASSERT_TRUE(declared) << member.name.toStdString();
+            EXPECT_EQ(declared->type, member.type) << member.name.toStdString();
+        }
+    }
+    EXPECT_TRUE(opened) << "some key opens it";
+
+    auto dialog = open(sample().newMembers);
+    const auto isField = [&](const QString& name) { return dialog->controls().definition(name); };
+    for (const details::EntryCheck& check : d.checks) {
+        EXPECT_TRUE(check.focus.isEmpty() || isField(check.focus)) << check.focus.toStdString();
+    }
+    EXPECT_TRUE(isField(d.firstFocus));
+    for (const QString& key : d.keyFields) {
+        EXPECT_TRUE(isField(key)) << key.toStdString();
+    }
+    EXPECT_TRUE(isField(d.mode.loadMember) == nullptr && d.protocol.member(d.mode.loadMember));
+
+    QStringList columns;
+    for (const db::ColumnInfo& info : db::columnsOf(db(), d.table)) {
+        columns << info.name.toLower();
+    }
+    sample().typeValid(*dialog);
+    QStringList named = d.keyColumns;
+    for (const auto& values : {d.screenKey(*dialog), d.values(*dialog), d.loadKey(*dialog)}) {
+        for (const details::ColumnValue& c : values) {
+            named << c.column;
+        }
+    }
+    for (const QString& column : named) {
+        EXPECT_TRUE(columns.contains(column.toLower())) << column.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDeclaredEntry, EntryFrame, ::testing::ValuesIn(entrySamples()),
+                         [](const ::testing::TestParamInfo<EntrySample>& info) {
+                             return info.param.dialog.toStdString();
+                         });
+
+TEST(EntryFrameCoverage, EveryDeclaredEntryHasASample) {
+    QStringList sampled;
+    for (const EntrySample& s : entrySamples()) {
+        sampled << s.dialog;
+    }
+    for (const EntryDecl* decl : details::entryDecls()) {
+        EXPECT_TRUE(sampled.contains(decl->dialog)) << decl->dialog.toStdString();
+    }
+}
+
+} // namespace
+} // namespace kvr::test

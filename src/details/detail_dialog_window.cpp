@@ -1,0 +1,207 @@
+#include "detail_dialog_window.h"
+
+#include "app_services.h"
+#include "dialog_owner.h"
+#include "filtered_line_edit.h"
+#include "form_binder.h"
+#include "query_table_model.h"
+#include "register_details.h"
+#include "send_key.h"
+#include "session.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace kvr::details {
+
+namespace {
+
+// The input mask of a masked field, from its empty text ("__/__/____").
+QString inputMaskOf(const QString& emptyText) {
+    QString mask = emptyText;
+    mask.replace(u'_', u'9');
+    return mask + QStringLiteral(";_");
+}
+
+bool isPasteKey(const QKeyEvent& key) {
+    return key.matches(QKeySequence::Paste) ||
+           (key.key() == Qt::Key_Insert && key.modifiers() == Qt::ShiftModifier) ||
+           key.key() == Qt::Key_Menu;
+}
+
+} // namespace
+
+DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, QWidget* parent)
+    : QDialog(parent), dialog_(dialog), helpFile_(std::move(helpFile)) {
+    setObjectName(QStringLiteral("DetailDialogWindow"));
+    setWindowTitle(dialog.caption());
+    auto* main = new QVBoxLayout(this); // the window owns its layouts and widgets
+    const DialogLayout& layout = dialog.layout();
+    auto* frame = new QGroupBox(layout.frameCaption, this);
+    auto* rows = new QFormLayout(frame);
+    for (const DialogRow& row : layout.rows) {
+        const ControlDef* def = dialog.controls().definition(row.control);
+        QWidget* control = def ? makeControl(*def) : nullptr;
+        if (!control) {
+            continue;
+        }
+        if (row.caption.isEmpty()) {
+            rows->addRow(control);
+        } else {
+            rows->addRow(row.caption, control);
+        }
+    }
+    main->addWidget(frame);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (const QString& name : layout.buttons) {
+        if (const ControlDef* def = dialog.controls().definition(name)) {
+            auto* button = new QPushButton(def->text, this);
+            button->setObjectName(name);
+            // Enter moves between fields; it never presses a button.
+            button->setAutoDefault(false);
+            buttons->addWidget(button);
+        }
+    }
+    main->addLayout(buttons);
+
+    binder_ = new FormBinder(*this, nullptr, &dialog.controls());
+    connect(binder_, &FormBinder::refreshed, this, [this] {
+        setWindowTitle(dialog_.caption());
+        if (dialog_.closeRequested()) {
+            accept();
+        }
+    });
+    binder_->refresh();
+}
+
+DetailDialogWindow::~DetailDialogWindow() = default;
+
+QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
+    switch (def.kind) {
+    case ControlKind::TextField: {
+        auto* field = new FilteredLineEdit(this); // owned by the window
+        field->setObjectName(def.name);
+        field->setPasteBlocked(dialog_.pasteGuarded(def.name));
+        if (def.maxLength > 0) {
+            field->setMinimumWidth(field->fontMetrics().horizontalAdvance(u'M') *
+                                   std::min(def.maxLength, 40));
+        }
+        return field;
+    }
+    case ControlKind::MaskedEdit: {
+        auto* field = new QLineEdit(this); // owned by the window
+        field->setObjectName(def.name);
+        field->setInputMask(inputMaskOf(def.text));
+        field->installEventFilter(this);
+        if (dialog_.pasteGuarded(def.name)) {
+            field->setContextMenuPolicy(Qt::NoContextMenu);
+            field->setProperty("pasteBlocked", true);
+        }
+        return field;
+    }
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(this); // owned by the window
+        combo->setObjectName(def.name);
+        combo->setMinimumContentsLength(30);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        return combo;
+    }
+    case ControlKind::Grid: {
+        auto* grid = new QTableView(this); // owned by the window
+        grid->setObjectName(def.name);
+        if (QueryTableModel* model = dialog_.grid(def.name)) {
+            grid->setModel(model);
+        }
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->horizontalHeader()->setStretchLastSection(true);
+        grid->setMinimumSize(480, 180);
+        return grid;
+    }
+    case ControlKind::Label: {
+        auto* label = new QLabel(def.text, this); // owned by the window
+        label->setObjectName(def.name);
+        return label;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+bool DetailDialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Masked fields: Enter moves on, and a guarded one takes no paste.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            pEnviaTecla(QStringLiteral("TAB"));
+            return true;
+        }
+        if (watched->property("pasteBlocked").toBool() && isPasteKey(*key)) {
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DetailDialogWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        event->accept();
+        showHelp();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept(); // never a default button
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void DetailDialogWindow::closeEvent(QCloseEvent* event) {
+    dialog_.closeByWindow();
+    QDialog::closeEvent(event);
+}
+
+void DetailDialogWindow::showHelp() {
+    if (helpFile_.isEmpty() || !QFileInfo::exists(helpFile_)) {
+        return;
+    }
+    QUrl topic = QUrl::fromLocalFile(helpFile_);
+    if (dialog_.helpContext() > 0) {
+        topic.setFragment(QString::number(dialog_.helpContext()));
+    }
+    QDesktopServices::openUrl(topic);
+}
+
+void registerDetailWindows(AppServices& services, Session& session) {
+    registerDetailDialogs(
+        services.forms,
+        [&services, &session] {
+            return DetailServices{session.db(),
+                                  services.messages,
+                                  services.util,
+                                  services.busy,
+                                  services.forms,
+                                  session.exchange.gsPeriodo,
+                                  session.exchange.gsFormulario};
+        },
+        [&services, &session](DetailDialog& dialog) {
+            DetailDialogWindow window(dialog, session.config.gsHelpFile, dialogOwner(services));
+            window.exec();
+        });
+}
+
+} // namespace kvr::details

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "detail_dialog.h"
+
+#include <QDialog>
+
+namespace kvr {
+class AppServices;
+class FormBinder;
+struct Session;
+} // namespace kvr
+
+namespace kvr::details {
+
+// The thin window of a detail dialog: laid out from the dialog's layout and
+// controls (a frame of captioned fields or a grid, then the buttons), bound to
+// its control registry by object name. It holds no rule: every edit goes to
+// the dialog, and it closes when the dialog asks to. Closing it through the
+// title bar asks nothing and writes nothing.
+class DetailDialogWindow : public QDialog {
+    Q_OBJECT
+public:
+    DetailDialogWindow(DetailDialog& dialog, QString helpFile, QWidget* parent = nullptr);
+    ~DetailDialogWindow() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* makeControl(const ControlDef& def);
+    void showHelp();
+
+    DetailDialog& dialog_;
+    QString helpFile_;
+    FormBinder* binder_ = nullptr; // owned by the window
+};
+
+// Registers every detail dialog with its window, over the session's database.
+void registerDetailWindows(AppServices& services, Session& session);
+
+} // namespace kvr::details

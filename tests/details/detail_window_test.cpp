@@ -1,0 +1,108 @@
+#include "detail_dialog_window.h"
+#include "details_fixture.h"
+#include "entry_frame.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace kvr::test {
+namespace {
+
+using details::DetailDialogWindow;
+using details::EntryDialog;
+
+constexpr auto kCompany = "20100047218";
+
+// A company dialog of box 278 in its real window, shown and active.
+class DetailWindow : public DetailsFixture {
+protected:
+    std::unique_ptr<EntryDialog> dialog;
+    std::unique_ptr<DetailDialogWindow> window;
+
+    void open(int accion, const QString& numRuc) {
+        dialog = make<EntryDialog>("frmDetEmpresasReorg", {{"sRuc", kDeclarant},
+                                                           {"iAccion", accion},
+                                                           {"bHistorico", false},
+                                                           {"sCorrel", ""},
+                                                           {"sNumRuc", numRuc}});
+        dialog->showModal(); // starts it; the scripted presenter shows nothing
+        window = std::make_unique<DetailDialogWindow>(*dialog, QString());
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    QLineEdit* field(const char* name) { return window->findChild<QLineEdit*>(name); }
+    QPushButton* button(const char* name) { return window->findChild<QPushButton*>(name); }
+};
+
+TEST_F(DetailWindow, RealKeysTypeEnterMovesOnAndGrabarWritesAndClears) {
+    open(1, "");
+    QLineEdit* ruc = field("txtNumDoc");
+    QLineEdit* name = field("TxtRazon");
+    ASSERT_TRUE(ruc && name);
+    EXPECT_EQ(window->windowTitle(), "Registro Empresa Reorganizada");
+    ruc->setFocus();
+    QTest::keyClicks(ruc, "20a10004721899"); // the letter is dropped, the length stops at 11
+    EXPECT_EQ(ruc->text(), kCompany);
+    QTest::keyClick(ruc, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    QTest::keyClicks(name, "acme s.a.");
+    EXPECT_EQ(name->text(), "ACME S.A.");
+
+    QTest::mouseClick(button("cmdAccion_0"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(takeMessages(), QStringList());
+    EXPECT_EQ(db().scalar("SELECT des_razon FROM TMPFMBWDETVAR WHERE nro_ruc=?", {kCompany}),
+              QVariant("ACME S.A."));
+    EXPECT_EQ(ruc->text(), "");
+    EXPECT_EQ(name->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), ruc);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(DetailWindow, AGuardedFieldTakesNoPasteAndTheClipboardIsLeftAlone) {
+    open(1, "");
+    QApplication::clipboard()->setText("20100047218");
+    QLineEdit* ruc = field("txtNumDoc");
+    ruc->setFocus();
+    QTest::keyClick(ruc, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(ruc, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ruc->text(), "");
+    EXPECT_EQ(dialog->fieldText("txtNumDoc"), "");
+    EXPECT_EQ(QApplication::clipboard()->text(), "20100047218");
+}
+
+TEST_F(DetailWindow, ModifyShowsTheKeyLockedAndTheWindowClosesAfterTheSave) {
+    db().execute(
+        "INSERT INTO TMPFMBWDETVAR (tip_doc_d, doc_id_d, periodo, formulario, casilla, "
+        "nro_ruc, des_razon, cnumero) VALUES (6, ?, '2006', '0QZN', '278', ?, 'OLD', '000000')",
+        {kDeclarant, kCompany});
+    open(2, kCompany);
+    EXPECT_EQ(field("txtNumDoc")->text(), kCompany);
+    EXPECT_FALSE(field("txtNumDoc")->isEnabled());
+    QLineEdit* name = field("TxtRazon");
+    name->setFocus();
+    QTest::keyClicks(name, "X");
+    QTest::mouseClick(button("cmdAccion_0"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(db().scalar("SELECT des_razon FROM TMPFMBWDETVAR WHERE nro_ruc=?", {kCompany}),
+              QVariant("OLDX"));
+}
+
+TEST_F(DetailWindow, ClosingThroughTheTitleBarAsksNothingAndWritesNothing) {
+    open(1, "");
+    QTest::keyClicks(field("txtNumDoc"), kCompany);
+    window->close();
+    EXPECT_TRUE(dialog->closeRequested());
+    EXPECT_EQ(takeMessages(), QStringList());
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM TMPFMBWDETVAR").toInt(), 0);
+}
+
+} // namespace
+} // namespace kvr::test
