@@ -129,6 +129,9 @@ void EntryDialog::installFieldHandlers() {
             }
             return kept;
         });
+        if (!field.focusPicture.isEmpty()) {
+            installFocusPicture(field);
+        }
         const bool isDate = field.kind == FieldKind::Date;
         if (field.changes == Changes::OnChange || isDate) {
             controls().setHandler(name, ControlEvent::Change, [this, field, isDate] {
@@ -148,6 +151,21 @@ void EntryDialog::installFieldHandlers() {
             });
         }
     }
+}
+
+void EntryDialog::installFocusPicture(const FieldDecl& field) {
+    // Showing the amount another way is no change of the user's.
+    const auto reformat = [this, field](const auto& format) {
+        const bool wasFilling = std::exchange(bLlenando_, true);
+        controls().setFieldText(field.name, format(fieldText(field.name)));
+        bLlenando_ = wasFilling;
+    };
+    controls().setHandler(field.name, ControlEvent::GotFocus, [reformat] {
+        reformat([](const QString& t) { return amountEdited(t); });
+    });
+    controls().setHandler(field.name, ControlEvent::LostFocus, [reformat, field] {
+        reformat([&field](const QString& t) { return amountShown(t, field.focusPicture); });
+    });
 }
 
 void EntryDialog::start() {

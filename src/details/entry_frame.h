@@ -130,6 +130,7 @@ private:
     bool writeRow();
     void clearForNext();
     void installFieldHandlers();
+    void installFocusPicture(const FieldDecl& field);
 
     const EntryDecl& decl_;
     DialogLayout layout_;

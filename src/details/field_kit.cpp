@@ -2,6 +2,8 @@
 
 #include "cp1252.h"
 #include "db_types.h"
+#include "vb_format.h"
+#include "vb_text.h"
 
 namespace kvr::details {
 
@@ -131,6 +133,14 @@ bool isRealDate(const QString& ddmmyyyy) {
     }
     const QDate date = QDate::fromString(ddmmyyyy, QStringLiteral("dd/MM/yyyy"));
     return date.isValid();
+}
+
+QString amountShown(const QString& text, const QString& picture) {
+    return vb::Trim(text).isEmpty() ? QString() : vb::Format(text, picture);
+}
+
+QString amountEdited(const QString& text) {
+    return vb::Trim(text).isEmpty() ? QString() : vb::Format(text, QStringLiteral("###########0"));
 }
 
 } // namespace kvr::details

@@ -40,7 +40,15 @@ struct FieldDecl {
     Changes changes = Changes::OnKey;
     // Shift+Insert, the context-menu key and the right button paste nothing.
     bool pasteGuarded = true;
+    // An amount shown with this picture while the field has no focus
+    // ("###,###,###,##0") and as plain digits while it has it; "" for none.
+    QString focusPicture = QString();
 };
+
+// The text of an amount field once it loses the focus (its picture) and once
+// it takes it (plain digits); "" stays "".
+QString amountShown(const QString& text, const QString& picture);
+QString amountEdited(const QString& text);
 
 // The empty text of a field: the blank mask of dates and years, "" otherwise.
 QString emptyText(FieldKind kind);

@@ -121,9 +121,9 @@ struct FrameState {
 };
 
 // What a control does besides holding its state: a button's or a grid's
-// command, a grid's current row moving, a control taking the focus, a text
-// field's text changing.
-enum class ControlEvent { Click, DoubleClick, RowChange, GotFocus, Change };
+// command, a grid's current row moving, a control taking or losing the
+// focus, a text field's text changing.
+enum class ControlEvent { Click, DoubleClick, RowChange, GotFocus, LostFocus, Change };
 
 // The maker's payment-method control: how the debt is paid ("C" by cheque,
 // "E" in cash, "X" not chosen yet), the bank and cheque of a payment by

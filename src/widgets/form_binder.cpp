@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,6 +182,25 @@ QStringList FormBinder::unknownWidgets() const {
     return unknown_;
 }
 
+bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
+    const bool in = event->type() == QEvent::FocusIn;
+    if (in || event->type() == QEvent::FocusOut) {
+        const auto it = focusFields_.find(watched);
+        if (it != focusFields_.end()) {
+            // Queued: a focus that moves while the binder writes the widgets
+            // runs its handler once the write is done.
+            const ControlEvent raised = in ? ControlEvent::GotFocus : ControlEvent::LostFocus;
+            QMetaObject::invokeMethod(
+                this,
+                [this, name = it->second, raised] {
+                    fromUser([&] { controls_->raise(name, raised); });
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 template <typename Edit> void FormBinder::fromUser(Edit edit) {
     if (writing_) {
         return; // a write of ours, not the user's
@@ -242,6 +262,8 @@ void FormBinder::bindControl(const ControlDef& def, QWidget* widget, int element
     case ControlKind::TextField:
     case ControlKind::MaskedEdit:
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            focusFields_[edit] = name;
+            edit->installEventFilter(this);
             connect(edit, &QLineEdit::textEdited, this, [this, name, edit] {
                 fromUser([&] { controls_->setFieldText(name, stateText(*edit)); });
             });

@@ -48,6 +48,10 @@ signals:
     // The widgets have been written from the state (after every refresh).
     void refreshed();
 
+protected:
+    // A text field taking or losing the focus raises GotFocus or LostFocus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void bindBox(int box, QWidget* widget);
     void bindControl(const ControlDef& def, QWidget* widget, int element);
@@ -65,6 +69,8 @@ private:
     std::map<int, QPointer<QWidget>> boxWidgets_;
     // A control's widgets: one, or one per element of an option pair.
     std::map<QString, std::vector<QPointer<QWidget>>> controlWidgets_;
+    // The text fields whose focus events are forwarded, by widget.
+    std::map<const QObject*, QString> focusFields_;
     QStringList unbound_;
     QStringList unknown_;
     bool refreshQueued_ = false;

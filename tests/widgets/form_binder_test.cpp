@@ -323,6 +323,26 @@ TEST(FormBinder, AGridsRowMovesDoubleClicksAndKeyFiltersReachTheirHandlers) {
     controls.requestFocus("grdT");
     binder.refresh();
     EXPECT_EQ(QApplication::focusWidget(), grid);
+
+    // A text field taking and losing the focus raises its handlers, and what
+    // they write comes back to the field.
+    QCoreApplication::processEvents(); // the focus the grid took above
+    events.clear();
+    controls.setHandler("txtDigits", ControlEvent::GotFocus, [&] {
+        events << "got";
+        controls.setFieldText("txtDigits", "1234");
+    });
+    controls.setHandler("txtDigits", ControlEvent::LostFocus, [&] {
+        events << "lost";
+        controls.setFieldText("txtDigits", "1,234");
+    });
+    digits->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(digits->text(), "1234");
+    grid->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, (QStringList{"got", "lost"}));
+    EXPECT_EQ(digits->text(), "1,234");
 }
 
 } // namespace
