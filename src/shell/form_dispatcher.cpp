@@ -278,7 +278,7 @@ QVariant fAbreFormulario(const QString& sRuc, int iAccion, const QString& sClave
     form->showModal();
     switch (row->result) {
     case Result::None:
-        return {};
+        return QString(); // a key without a result gives the empty text
     case Result::Text:
         return form->member(QString::fromLatin1(row->resultMember)).toString();
     case Result::Double:

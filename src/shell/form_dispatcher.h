@@ -14,8 +14,9 @@ namespace kvr {
 // Opens the assistant, list or detail dialog named by `sClave` (one of 41
 // keys, compared exactly: case counts), hands it the return's identity and
 // the key's values as its members, shows it modally and gives back its
-// result: an invalid QVariant (empty), a text or a double. An unknown key, or
-// a dialog that is not part of the program yet, opens nothing and gives empty.
+// result: a text or a double, the empty text for a key without a result. An
+// unknown key, or a dialog that is not part of the program yet, opens nothing
+// and gives an invalid QVariant (empty).
 // Raises Error 9 for an element missing from aValores, 6 for an iAccion that
 // does not fit a byte member and 13 for an element that is no number where a
 // number is needed.

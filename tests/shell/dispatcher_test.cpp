@@ -126,7 +126,8 @@ TEST_F(Dispatcher, ResultsByKind) {
     addRecordingForm(registry, log, "frmRetDistribucionUtil", {{"txtNumDoc", "4"}});
     EXPECT_EQ(open("frmRetDistribucionUtil", 1, {"6", "1", "2"}), QVariant("4"));
     addRecordingForm(registry, log, "frmNoDomic", {{"sTotal", "99"}});
-    EXPECT_FALSE(open("frmNoDomic").isValid()); // no result even when the dialog has one
+    EXPECT_EQ(open("frmNoDomic"), QVariant(QString())); // no result (the empty text), even when
+                                                        // the dialog has one
     EXPECT_EQ(dispatchResultText(QVariant()), "");
     EXPECT_EQ(dispatchResultText(QVariant(1500.0)), "1500");
     EXPECT_EQ(dispatchResultText(QVariant("1,500")), "1,500");
@@ -142,7 +143,7 @@ TEST_F(Dispatcher, ADialogMayOpenAnotherWhileItIsShown) {
                      });
     EXPECT_EQ(open("frmAnexo227"), QVariant("500"));
     EXPECT_EQ(log.created, QStringList({"frmListDetDonaciones", "frmDetalleDonaciones"}));
-    EXPECT_FALSE(inner.isValid());
+    EXPECT_EQ(inner, QVariant(QString()));
     EXPECT_EQ(log.shown, 2);
 }
 
