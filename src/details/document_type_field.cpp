@@ -6,6 +6,8 @@
 #include "vb_number.h"
 #include "vb_text.h"
 
+#include <utility>
+
 namespace kvr::details {
 
 namespace {

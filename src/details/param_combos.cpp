@@ -3,6 +3,8 @@
 #include "entry_frame.h"
 #include "vb_text.h"
 
+#include <utility>
+
 namespace kvr::details {
 
 namespace {

@@ -5,6 +5,7 @@
 #include "vb_text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kvr::details {
 
