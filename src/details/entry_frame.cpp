@@ -51,6 +51,7 @@ std::vector<ControlDef> entryControls(const EntryDecl& decl) {
     for (const FieldDecl& field : decl.fields) {
         controls.push_back(controlOf(field));
     }
+    controls.insert(controls.end(), decl.moreControls.begin(), decl.moreControls.end());
     controls.push_back(button(decl.buttons.save, decl.buttons.saveCaption));
     controls.push_back(button(decl.buttons.leave, decl.buttons.leaveCaption));
     return controls;

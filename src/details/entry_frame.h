@@ -55,6 +55,9 @@ struct EntryDecl {
     int helpContext = 0;
     QString frameCaption;
     std::vector<FieldDecl> fields; // in tab order
+    // Controls beside the fields that the dialog's hooks drive (the option
+    // pair of a name block); the frame neither clears nor checks them.
+    std::vector<ControlDef> moreControls;
     EntryButtons buttons;
     ModePolicy mode;
 

@@ -37,9 +37,12 @@ void fillTypes(db::Database& db, const cUtilitarios& util, ComboState& combo, in
             "ORDER BY mid(Funcion, 56, 2), val(Argumento), Argumento"),
         {nameStart, nameLength, position});
     while (q.next()) {
+        // Callers read the item at fixed positions (68-69, 71, 73): a
+        // one-digit length stored " 8" is shown "08", a blank kind stays a blank.
         combo.addItem(q.text(0) + QStringLiteral("  -  ") + util.AjustaTexto(q.text(1), 60) +
-                      vb::Trim(q.text(2)) + u' ' + vb::Trim(q.text(3)) + u' ' +
-                      vb::Trim(q.text(4)));
+                      vb::Trim(q.text(2)).rightJustified(2, u'0') + u' ' +
+                      vb::Trim(q.text(3)).leftJustified(1) + u' ' +
+                      vb::Trim(q.text(4)).leftJustified(1));
     }
 }
 

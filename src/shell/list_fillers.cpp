@@ -72,7 +72,8 @@ void pLlenaComboParam(db::Database& db, const cUtilitarios& util, ComboState& co
 
 void pLlenaComboParamLike(db::Database& db, const cUtilitarios& util, ComboState& combo,
                           const QString& numero, const QString& pattern, int length, int start,
-                          bool blankFirst, ParamOrder order, bool requireFlag71) {
+                          bool blankFirst, ParamOrder order, bool requireFlag71,
+                          const QString& excludedCode) {
     combo.clear();
     if (blankFirst) {
         combo.addItem(QString(75, u' '));
@@ -82,7 +83,12 @@ void pLlenaComboParamLike(db::Database& db, const cUtilitarios& util, ComboState
     if (requireFlag71) {
         sql += QStringLiteral(" AND mid(Funcion, 71, 1) = '1'");
     }
-    db::Query q = db.query(sql + orderClause(order), {start, length, numero, likePattern(pattern)});
+    db::Params params{start, length, numero, likePattern(pattern)};
+    if (!excludedCode.isNull()) {
+        sql += QStringLiteral(" AND Argumento <> ?");
+        params.push_back(excludedCode);
+    }
+    db::Query q = db.query(sql + orderClause(order), params);
     while (q.next()) {
         combo.addItem(util.AjustaTexto(q.text(0), 12) + QString(5, u' ') + itemText(q.text(1)));
     }

@@ -22,10 +22,12 @@ void pLlenaComboParam(db::Database& db, const cUtilitarios& util, ComboState& co
 
 // Code-first items: the code fitted to 12 characters, five blanks, the cut.
 // `pattern` matches the code with "*" as wildcard; with `requireFlag71` only
-// entries whose Funcion has "1" at position 71 are listed.
+// entries whose Funcion has "1" at position 71 are listed; `excludedCode`
+// leaves one entry out.
 void pLlenaComboParamLike(db::Database& db, const cUtilitarios& util, ComboState& combo,
                           const QString& numero, const QString& pattern, int length, int start,
-                          bool blankFirst, ParamOrder order, bool requireFlag71 = false);
+                          bool blankFirst, ParamOrder order, bool requireFlag71 = false,
+                          const QString& excludedCode = QString());
 
 // Walk the items from the first, selecting each in turn, and stop at the
 // first whose first n characters (trimmed) equal the trimmed code; without a
