@@ -1,11 +1,145 @@
+#include "db_types.h"
 #include "entry_dialogs.h"
+#include "row_limit.h"
+#include "vb_number.h"
 
+// The donations of box 227, one working row of TMPFQZNDONAC each: the donee
+// named by RUC, its name, the day of the donation and the amount as typed
+// (it may hold a decimal point). A row is keyed by the donee's RUC and the
+// day; the day is typed and passed between the dialogs as dd/mm/yyyy and
+// stored as a date. At most 50 donations are entered.
 namespace kvr::details {
+
+namespace {
+
+const QString kRuc = QStringLiteral("txtNumRUC");
+const QString kName = QStringLiteral("txtNombres");
+const QString kDate = QStringLiteral("mkeFecDonacion");
+const QString kAmount = QStringLiteral("txtMontoDonacion");
+
+// A donee by RUC on a day: the day as a date (Null when the text is none,
+// which matches no stored row).
+ColumnValues donationKey(const QString& ruc, const QString& day) {
+    const auto date = db::parseDate(day);
+    return {{QStringLiteral("tip_documento"), 6},
+            {QStringLiteral("num_documento"), ruc},
+            {QStringLiteral("fec_donacion"), date ? QVariant(*date) : QVariant()}};
+}
+
+// The checks of a date typed whole, and of one left with blanks.
+bool dateTyped(const EntryDialog& e) {
+    return isComplete(e.fieldText(kDate));
+}
+
+bool outsideThePeriod(const EntryDialog& e) {
+    const QString year = e.services().periodo;
+    return !e.services().util.ValidaFecha(e.fieldText(kDate), QStringLiteral("01/01/") + year,
+                                          QStringLiteral("31/12/") + year);
+}
+
+std::vector<EntryCheck> checks() {
+    const auto ruc = [](const EntryDialog& e) { return e.trimmed(kRuc); };
+    // The checks leave the focus where it is.
+    return {
+        {[ruc](const EntryDialog& e) { return ruc(e).isEmpty(); },
+         QStringLiteral("Debe registrar el número de RUC "),
+         {}},
+        {[](const EntryDialog& e) { return !e.services().util.ValidaRuc(e.fieldText(kRuc)); },
+         QStringLiteral("El  número de RUC registrado no es válido"),
+         {}},
+        {[ruc](const EntryDialog& e) { return ruc(e) == e.memberText(QStringLiteral("sRuc")); },
+         QStringLiteral("El  número de RUC registrado no debe ser igual al RUC del declarante."),
+         {}},
+        {[](const EntryDialog& e) { return e.trimmed(kName).isEmpty(); },
+         QStringLiteral("Debe registrar Apellidos y Nombres, o Razón Social"),
+         {}},
+        {[](const EntryDialog& e) { return dateTyped(e) && !isRealDate(e.fieldText(kDate)); },
+         QStringLiteral("La Fecha de donación no es Válida "),
+         {}},
+        {[](const EntryDialog& e) { return dateTyped(e) && outsideThePeriod(e); },
+         QStringLiteral("La Fecha de Donación Registrada No es Válida"),
+         {}},
+        {[](const EntryDialog& e) { return e.fieldText(kDate) == emptyText(FieldKind::Date); },
+         QStringLiteral("Debe registrar la Fecha de Donación."),
+         {}},
+        {[](const EntryDialog& e) { return !dateTyped(e); },
+         QStringLiteral("La Fecha de Donación No es Válida "),
+         {}},
+        {[](const EntryDialog& e) { return e.trimmed(kAmount).isEmpty(); },
+         QStringLiteral("Debe registrar el monto de la donación"),
+         {}},
+        {[](const EntryDialog& e) { return vb::Val(e.trimmed(kAmount)) == 0; },
+         QStringLiteral("El monto de la donación No puede ser 0. "),
+         {}},
+    };
+}
+
+} // namespace
+
+const RowLimit& donationLimit() {
+    static const RowLimit limit{
+        50,
+        QStringLiteral(" Solo deben registrarse las 50 principales donaciones. Estan registradas "),
+        {}};
+    return limit;
+}
 
 const EntryDecl& donationEntry() {
     static const EntryDecl decl = [] {
         EntryDecl d;
         d.dialog = QStringLiteral("frmDetalleDonaciones");
+        d.protocol.members = {{QStringLiteral("sRuc"), MemberType::Text},
+                              {QStringLiteral("iAccion"), MemberType::Integer},
+                              {QStringLiteral("bHistorico"), MemberType::Boolean},
+                              {QStringLiteral("sCorrel"), MemberType::Text},
+                              {QStringLiteral("sRucDonante"), MemberType::Text},
+                              {QStringLiteral("sFecDonacion"), MemberType::Text}};
+        d.caption = [](const EntryDialog&) {
+            return QStringLiteral("Detalle de Donaciones -  Casilla 227");
+        };
+        d.helpContext = 1043;
+        d.frameCaption = QStringLiteral("Registro del Detalle de Donaciones");
+        d.fields = {
+            {kRuc, QStringLiteral("RUC de la entidad beneficiaria : "), FieldKind::RucDigits, 11,
+             Changes::Never},
+            {kName, QStringLiteral("Nombre o denominación de la entidad beneficiaria : "),
+             FieldKind::Name, 40, Changes::OnChange},
+            {kDate, QStringLiteral("Fecha de Donación : "), FieldKind::Date, 10, Changes::OnChange},
+            {kAmount, QStringLiteral("Monto de la Donación : "), FieldKind::AmountWithDecimals, 12,
+             Changes::OnKey},
+        };
+        d.mode.loadMember = QStringLiteral("sRucDonante");
+
+        d.table = QStringLiteral("TMPFQZNDONAC");
+        d.keyColumns = {QStringLiteral("tip_documento"), QStringLiteral("num_documento"),
+                        QStringLiteral("fec_donacion")};
+        d.loadKey = [](const EntryDialog& e) {
+            return donationKey(e.memberText(QStringLiteral("sRucDonante")),
+                               e.memberText(QStringLiteral("sFecDonacion")));
+        };
+        d.screenKey = [](const EntryDialog& e) {
+            return donationKey(e.trimmed(kRuc), e.fieldText(kDate));
+        };
+        d.values = [](const EntryDialog& e) {
+            return ColumnValues{{QStringLiteral("des_nom_razon"), e.trimmed(kName)},
+                                {QStringLiteral("mto_donacion"), e.trimmed(kAmount)}};
+        };
+        d.fill = [](EntryDialog& e, const ColumnValues& row) {
+            e.setFieldText(kRuc, columnText(row, QStringLiteral("num_documento")));
+            e.setFieldText(kName, columnText(row, QStringLiteral("des_nom_razon")));
+            e.setFieldText(kDate, columnDate(row, QStringLiteral("fec_donacion")));
+            e.setFieldText(kAmount, columnText(row, QStringLiteral("mto_donacion")));
+        };
+        d.keyFields = {kRuc, kDate};
+        d.firstFocus = kRuc;
+
+        d.checks = checks();
+        // The cap holds at every new row, however many this opening has added.
+        d.newRowChecks = {
+            rowLimitCheck(donationLimit()),
+            duplicateCheck(
+                QStringLiteral("Ya existe registrada una donación para ese número de RUC y Fecha")),
+        };
         return d;
     }();
     return decl;

@@ -125,7 +125,7 @@ void EntryDialog::installFieldHandlers() {
             if (field.kind == FieldKind::AmountWithDecimals) {
                 box.maxLength = lengthFor(field, kept, box.text);
             }
-            if (field.changes == Changes::OnKey) {
+            if (keyMarksChange(field, key, box.text)) {
                 markChanged();
             }
             return kept;

@@ -101,6 +101,12 @@ int lengthFor(const FieldDecl& field, int key, const QString& text) {
     return field.maxLength;
 }
 
+bool keyMarksChange(const FieldDecl& field, int key, const QString& text) {
+    const bool secondPoint =
+        field.kind == FieldKind::AmountWithDecimals && key == kPoint && text.contains(u'.');
+    return field.changes == Changes::OnKey && !secondPoint;
+}
+
 ControlDef controlOf(const FieldDecl& field) {
     ControlDef def;
     def.name = field.name;

@@ -64,6 +64,11 @@ int filterKey(FieldKind kind, int key, const QString& text, const cUtilitarios& 
 // with decimals widens to 15 once a point is there or is being typed).
 int lengthFor(const FieldDecl& field, int key, const QString& text);
 
+// A typed key marks the dialog changed: every key of a field that changes on
+// keys, except a second decimal point, which the amount with decimals drops
+// without counting it as a change.
+bool keyMarksChange(const FieldDecl& field, int key, const QString& text);
+
 // The control a field is in the dialog's registry.
 ControlDef controlOf(const FieldDecl& field);
 

@@ -23,4 +23,7 @@ struct RowLimit {
 // The new-row check of an entry dialog that enforces the cap on its table.
 NewRowCheck rowLimitCheck(const RowLimit& limit);
 
+// The cap of the donations of box 227, shared by their list and entry dialog.
+const RowLimit& donationLimit();
+
 } // namespace kvr::details

@@ -1,5 +1,7 @@
 #include "entry_samples.h"
 
+#include "entry_test_helpers.h"
+
 namespace kvr::test {
 
 namespace {
@@ -48,7 +50,52 @@ const std::vector<EntrySample>& entrySamples() {
          },
          "txtMontoInv",
          "7"},
-        // The donation, foreign-tax and credit entries follow.
+        {"frmDetalleDonaciones",
+         usual(1, {{"sRucDonante", ""}, {"sFecDonacion", ""}}),
+         usual(2, {{"sRucDonante", kCompany}, {"sFecDonacion", "15/06/2006"}}),
+         {},
+         [](details::DetailDialog& d) {
+             typeInto(d, "txtNumRUC", kCompany);
+             typeInto(d, "txtNombres", "ASOCIACION UNO");
+             typeDate(d, "mkeFecDonacion", "15062006");
+             typeInto(d, "txtMontoDonacion", "1500.50");
+         },
+         "txtMontoDonacion",
+         "7"},
+        {"frmDetalleFuenteExt", usual(1, {{"sCodPais", ""}}), usual(2, {{"sCodPais", "9249"}}),
+         seedCountries,
+         [](details::DetailDialog& d) {
+             chooseCode(d, "cboPais", "9249");
+             typeInto(d, "TxtMtoImpuesto", "2500");
+         },
+         "TxtMtoImpuesto", "7"},
+        {"frmDetalleCredReinversIng",
+         {{"sRuc", kDeclarant},
+          {"iAccion", 1},
+          {"sCasilla", "136"},
+          {"bHistorico", false},
+          {"sCorrel", ""},
+          {"sTipoNorma", ""},
+          {"sNumNorma", ""},
+          {"sAnhoNorma", ""},
+          {"sArticNorma", ""}},
+         {{"sRuc", kDeclarant},
+          {"iAccion", 2},
+          {"sCasilla", "136"},
+          {"bHistorico", false},
+          {"sCorrel", ""},
+          {"sTipoNorma", "1"},
+          {"sNumNorma", "27513"},
+          {"sAnhoNorma", "0000"},
+          {"sArticNorma", "00000"}},
+         {},
+         [](details::DetailDialog& d) {
+             chooseCode(d, "cboNorma", "1");
+             typeInto(d, "txtNumero", "27513");
+             typeInto(d, "TxtMtoRetenido", "800");
+         },
+         "TxtMtoRetenido",
+         "7"},
     };
     return samples;
 }
