@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -131,6 +132,20 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         grid->horizontalHeader()->setStretchLastSection(true);
         grid->setMinimumSize(480, 180);
         return grid;
+    }
+    case ControlKind::OptionPair: {
+        // One row of option buttons named <pair>_<index>; the state decides
+        // which one is on (a question may have no answer yet).
+        auto* row = new QWidget(this); // owned by the window
+        auto* buttons = new QHBoxLayout(row);
+        buttons->setContentsMargins(0, 0, 0, 0);
+        for (int i = 0; i < def.captions.size(); ++i) {
+            auto* option = new QRadioButton(def.captions[i], row); // owned by the row
+            option->setObjectName(def.name + u'_' + QString::number(i));
+            buttons->addWidget(option);
+        }
+        buttons->addStretch();
+        return row;
     }
     case ControlKind::Label: {
         auto* label = new QLabel(def.text, this); // owned by the window

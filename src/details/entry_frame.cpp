@@ -27,6 +27,9 @@ DialogLayout layoutOf(const EntryDecl& decl) {
     for (const FieldDecl& field : decl.fields) {
         layout.rows.push_back({field.caption, field.name});
     }
+    for (const ControlDef& control : decl.moreControls) {
+        layout.rows.push_back({QString(), control.name});
+    }
     layout.buttons = {decl.buttons.save, decl.buttons.leave};
     return layout;
 }

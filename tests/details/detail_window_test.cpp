@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace kvr::test {
@@ -102,6 +103,29 @@ TEST_F(DetailWindow, ClosingThroughTheTitleBarAsksNothingAndWritesNothing) {
     EXPECT_TRUE(dialog->closeRequested());
     EXPECT_EQ(takeMessages(), QStringList());
     EXPECT_EQ(db().scalar("SELECT count(*) FROM TMPFMBWDETVAR").toInt(), 0);
+}
+
+TEST_F(DetailWindow, AnOptionPairBesideTheFieldsIsOneRowOfButtonsBoundToTheState) {
+    static const details::EntryDecl decl = [] {
+        details::EntryDecl d;
+        d.dialog = "frmPrueba";
+        d.fields = {{"txtNombre", "Nombre :", details::FieldKind::Name, 20}};
+        ControlDef choice;
+        choice.name = "OptTipo";
+        choice.kind = ControlKind::OptionPair;
+        choice.captions = {"Razón Social", "Apellidos y Nombres"};
+        d.moreControls = {choice};
+        return d;
+    }();
+    EntryDialog plain(decl, {db(), app.messages, app.services.util, app.busy, app.services.forms});
+    DetailDialogWindow shown(plain, QString());
+    shown.show();
+    auto* names = shown.findChild<QRadioButton*>("OptTipo_1");
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->text(), "Apellidos y Nombres");
+    QTest::mouseClick(names, Qt::LeftButton);
+    EXPECT_EQ(plain.controls().option("OptTipo").value(), 1);
+    EXPECT_FALSE(shown.findChild<QRadioButton*>("OptTipo_0")->isChecked());
 }
 
 } // namespace
