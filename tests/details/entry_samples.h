@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace kvr::test {
@@ -26,5 +27,10 @@ struct EntrySample {
 
 // One sample per declared entry dialog.
 const std::vector<EntrySample>& entrySamples();
+
+// A failing case names its dialog.
+inline void PrintTo(const EntrySample& sample, std::ostream* out) {
+    *out << sample.dialog.toStdString();
+}
 
 } // namespace kvr::test
