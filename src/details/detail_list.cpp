@@ -234,13 +234,14 @@ void ListDialog::open(const ListOpening& opening, int iAccion, int row) {
 }
 
 bool ListDialog::hasCurrentRow(const QString& whenEmpty, const QString& whenNone) const {
-    const QString* message = model_.rowCount() == 0    ? &whenEmpty
-                             : model_.currentRow() < 0 ? &whenNone
-                                                       : nullptr;
-    if (message) {
-        services_.util.MuestraMensaje(*message, QStringLiteral("Error"), 1, 1, 1);
+    // No row current means none is selected (a row whose first column shows
+    // nothing is still a row that can be modified or deleted).
+    if (model_.rowCount() > 0 && model_.currentRow() >= 0) {
+        return true;
     }
-    return !message;
+    services_.util.MuestraMensaje(model_.rowCount() == 0 ? whenEmpty : whenNone,
+                                  QStringLiteral("Error"), 1, 1, 1);
+    return false;
 }
 
 void ListDialog::addRow() {
