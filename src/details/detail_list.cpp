@@ -1,1 +1,319 @@
 #include "detail_list.h"
+
+#include "command.h"
+#include "db_types.h"
+#include "form_dispatcher.h"
+#include "list_fillers.h"
+#include "vb_format.h"
+
+namespace kvr::details {
+
+const QString ListDialog::kGrid = QStringLiteral("grdDetalleCasilla");
+const QString ListDialog::kNew = QStringLiteral("cmdAccion_0");
+const QString ListDialog::kModify = QStringLiteral("cmdAccion_1");
+const QString ListDialog::kDelete = QStringLiteral("cmdAccion_2");
+const QString ListDialog::kLeave = QStringLiteral("cmdAccion_3");
+const QString ListDialog::kImport = QStringLiteral("cmdAccion_4");
+
+namespace {
+
+constexpr auto kDeleteQuestion = "¿ Esta seguro de eliminar el registro ? ";
+constexpr auto kDeleteFailedTitle = "Error al Ejecutar Sentencia SQL";
+
+ControlDef control(const QString& name, ControlKind kind, const QString& text = QString()) {
+    ControlDef def;
+    def.name = name;
+    def.kind = kind;
+    def.text = text;
+    return def;
+}
+
+QStringList buttonsOf(const ListDecl& decl) {
+    QStringList buttons{ListDialog::kNew, ListDialog::kModify, ListDialog::kDelete,
+                        ListDialog::kLeave};
+    if (decl.import) {
+        buttons << ListDialog::kImport;
+    }
+    return buttons;
+}
+
+} // namespace
+
+ListText fixedText(QString text) {
+    return [text = std::move(text)](const ListDialog&) { return text; };
+}
+
+FormProtocol dispatchedProtocol(const QString& dialog) {
+    FormProtocol protocol;
+    for (const DispatchRow& row : dispatcherRows()) {
+        if (row.dialog == dialog) {
+            protocol.members = row.members;
+            protocol.results = {{row.resultMember, MemberType::Text}};
+            break;
+        }
+    }
+    return protocol;
+}
+
+std::vector<ControlDef> listControls(const ListDecl& decl) {
+    std::vector<ControlDef> controls{control(ListDialog::kGrid, ControlKind::Grid)};
+    if (decl.totalInLabel) {
+        controls.push_back(control(decl.totalControl, ControlKind::Label));
+    } else {
+        ControlDef total = control(decl.totalControl, ControlKind::TextField);
+        total.locked = true;
+        total.color = BoxColor::Grey;
+        controls.push_back(total);
+    }
+    const QStringList captions{QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"),
+                               QStringLiteral("&Eliminar"), QStringLiteral("&Salir")};
+    const QStringList buttons = buttonsOf(decl);
+    for (int i = 0; i < buttons.size(); ++i) {
+        controls.push_back(control(buttons[i], ControlKind::Button,
+                                   i < captions.size() ? captions[i] : decl.import->caption));
+    }
+    return controls;
+}
+
+ListDialog::ListDialog(const ListDecl& decl, DetailServices services)
+    : DetailDialog(decl.protocol, std::move(services), listControls(decl)), decl_(decl) {
+    layout_.rows = {{QString(), kGrid}, {QString(), decl_.totalControl}};
+    layout_.buttons = buttonsOf(decl_);
+
+    std::vector<GridColumn> columns;
+    for (const ListColumn& c : decl_.columns) {
+        GridColumn column;
+        column.field = c.field;
+        column.caption = c.caption;
+        column.picture = c.picture;
+        column.visible = !c.hidden;
+        columns.push_back(std::move(column));
+    }
+    model_.setColumns(std::move(columns));
+
+    controls().setHandler(kNew, ControlEvent::Click, [this] { addRow(); });
+    controls().setHandler(kModify, ControlEvent::Click, [this] { modifyRow(); });
+    controls().setHandler(kDelete, ControlEvent::Click, [this] { deleteRow(); });
+    controls().setHandler(kLeave, ControlEvent::Click, [this] { leave(); });
+    if (decl_.import) {
+        controls().setHandler(kImport, ControlEvent::Click, [this] { importRows(); });
+    }
+    controls().setHandler(kGrid, ControlEvent::DoubleClick, [this] { doubleClick(); });
+}
+
+QString ListDialog::caption() const {
+    return decl_.caption ? decl_.caption(*this) : QString();
+}
+
+int ListDialog::helpContext() const {
+    return decl_.helpContext ? decl_.helpContext(*this) : 0;
+}
+
+QueryTableModel* ListDialog::grid(const QString& name) {
+    return name == kGrid ? &model_ : nullptr;
+}
+
+WorkingRows ListDialog::rows() const {
+    return WorkingRows(
+        services_.db, decl_.table,
+        {memberText(QStringLiteral("sRuc")), services_.periodo, services_.formulario});
+}
+
+ColumnValues ListDialog::conditions() const {
+    return decl_.conditions ? decl_.conditions(*this) : ColumnValues{};
+}
+
+QString ListDialog::totalText() const {
+    return controls().field(decl_.totalControl).text;
+}
+
+QString ListDialog::resultText() const {
+    const QString picture = decl_.resultPicture ? decl_.resultPicture(*this) : QString();
+    const QString total = totalText();
+    return picture.isEmpty() || total.isEmpty() ? total : vb::Format(total, picture);
+}
+
+void ListDialog::start() {
+    BusyScope busy(services_.busy);
+    layout_.frameCaption = decl_.frameCaption ? decl_.frameCaption(*this) : QString();
+    layout_.rows[1].caption = decl_.totalCaption ? decl_.totalCaption(*this) : QString();
+
+    db::Params params;
+    const QString sql = QStringLiteral("SELECT * FROM %1").arg(db::quoted(decl_.table)) +
+                        rows().where(conditions(), params) + QStringLiteral(" ORDER BY rowid");
+    model_.load(services_.db, sql, params);
+
+    for (int i = 0; i < static_cast<int>(decl_.columns.size()); ++i) {
+        if (const auto& values = decl_.columns[static_cast<std::size_t>(i)].values) {
+            fListaParametro(services_.db, model_.column(i).values, values->numero, values->start,
+                            values->length, values->numericValue);
+        }
+    }
+    showTotal();
+
+    if (historico()) {
+        for (const QString& button : layout_.buttons) {
+            if (button != kLeave) {
+                controls().frame(button).enabled = false;
+            }
+        }
+    }
+}
+
+void ListDialog::showTotal() {
+    QString text;
+    if (decl_.total == ListTotal::Count) {
+        text = QString::number(model_.rowCount());
+    } else {
+        db::Params params;
+        const QString sql = QStringLiteral("SELECT sum(val(%1)) FROM %2")
+                                .arg(db::quoted(decl_.sumColumn), db::quoted(decl_.table)) +
+                            rows().where(conditions(), params);
+        const QVariant sum = services_.db.scalar(sql, params);
+        // No rows: the sum is Null and the total stays empty (not 0).
+        if (!sum.isNull()) {
+            text = vb::Format(sum.toDouble(), decl_.totalPicture);
+        }
+    }
+    controls().field(decl_.totalControl).text = text;
+    // The result follows the total, so that a window closed otherwise than by
+    // Leave still hands back the total of the rows as they stand.
+    publishResult();
+}
+
+void ListDialog::publishResult() {
+    if (!decl_.protocol.results.empty()) {
+        publish(decl_.protocol.results.front().name, resultText());
+    }
+}
+
+void ListDialog::reread(int row) {
+    model_.refresh(services_.db);
+    if (model_.rowCount() > 0) {
+        model_.setCurrentRow(row >= 0 && row < model_.rowCount() ? row : 0);
+    }
+    showTotal();
+}
+
+bool ListDialog::enabled(const QString& button) const {
+    const ControlDef* def = controls().definition(button);
+    return def && controls().frame(button).enabled;
+}
+
+QString ListDialog::argument(const ListArg& arg, int row) const {
+    switch (arg.from) {
+    case ListArg::From::Nothing:
+        return {};
+    case ListArg::From::Member:
+        return memberText(arg.name);
+    case ListArg::From::Column:
+    case ListArg::From::DateColumn: {
+        if (row < 0) {
+            return {};
+        }
+        const QVariant stored = model_.value(row, arg.name);
+        const QString text = stored.isNull() ? QString() : stored.toString();
+        if (arg.from == ListArg::From::DateColumn) {
+            const auto date = db::parseDate(text);
+            return date ? db::dayMonthYear(*date) : text;
+        }
+        return text;
+    }
+    }
+    return {};
+}
+
+void ListDialog::open(const ListOpening& opening, int iAccion, int row) {
+    QVariantList arr;
+    for (const ListArg& arg : opening.arr) {
+        arr << argument(arg, row);
+    }
+    fAbreFormulario(memberText(QStringLiteral("sRuc")), iAccion, opening.key,
+                    argument(opening.p1, row), QString(), historico(),
+                    memberText(QStringLiteral("sCorrel")), arr, services_.util, services_.forms);
+}
+
+bool ListDialog::hasCurrentRow(const QString& whenEmpty, const QString& whenNone) const {
+    // No row current means none is selected (a row whose first column shows
+    // nothing is still a row that can be modified or deleted).
+    if (model_.rowCount() > 0 && model_.currentRow() >= 0) {
+        return true;
+    }
+    services_.util.MuestraMensaje(model_.rowCount() == 0 ? whenEmpty : whenNone,
+                                  QStringLiteral("Error"), 1, 1, 1);
+    return false;
+}
+
+void ListDialog::addRow() {
+    if (!enabled(kNew)) {
+        return;
+    }
+    if (const RowLimit* limit = decl_.newLimit) {
+        const int count = rows().count(limit->conditions);
+        if (count >= limit->limit) {
+            services_.messages.critical(limit->message(count), caption());
+            return;
+        }
+    }
+    open(decl_.entry, 1, -1);
+    reread(0);
+}
+
+void ListDialog::modifyRow() {
+    if (!enabled(kModify) ||
+        !hasCurrentRow(QStringLiteral("No existen datos para modificar."),
+                       QStringLiteral("Tiene que seleccionar el registro a modificar."))) {
+        return;
+    }
+    const int row = model_.currentRow();
+    open(decl_.entry, 2, row);
+    reread(decl_.rememberRowAfterModify ? row : 0);
+}
+
+void ListDialog::deleteRow() {
+    if (!enabled(kDelete) ||
+        !hasCurrentRow(QStringLiteral("No existen datos para eliminar."),
+                       QStringLiteral("Tiene que seleccionar registro a eliminar."))) {
+        return;
+    }
+    const Answer answer = services_.messages.show(
+        {QString::fromUtf8(kDeleteQuestion), caption(), Buttons::YesNo, Icon::Question, 0});
+    if (answer != Answer::Yes) {
+        if (decl_.firstRowAfterDeclinedDelete) {
+            model_.setCurrentRow(0);
+            showTotal();
+        }
+        return;
+    }
+    ColumnValues key = conditions();
+    const int row = model_.currentRow();
+    for (const QString& column : decl_.deleteKey) {
+        key.push_back({column, model_.value(row, column)});
+    }
+    // A failed delete is reported by the command; the row is still listed.
+    runCommand(services_.db, services_.messages, QString::fromUtf8(kDeleteFailedTitle),
+               [this, &key] { rows().remove(key); });
+    reread(0);
+}
+
+void ListDialog::leave() {
+    publishResult();
+    requestClose();
+}
+
+void ListDialog::importRows() {
+    if (!decl_.import || !enabled(kImport)) {
+        return;
+    }
+    open(decl_.import->opening, decl_.import->iAccion, -1);
+    reread(0);
+}
+
+void ListDialog::doubleClick() {
+    // A sent return stays as it was sent: no entry dialog opens for it.
+    if (decl_.doubleClickModifies && !historico()) {
+        modifyRow();
+    }
+}
+
+} // namespace kvr::details

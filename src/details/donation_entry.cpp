@@ -76,14 +76,6 @@ std::vector<EntryCheck> checks() {
 
 } // namespace
 
-const RowLimit& donationLimit() {
-    static const RowLimit limit{
-        50,
-        QStringLiteral(" Solo deben registrarse las 50 principales donaciones. Estan registradas "),
-        {}};
-    return limit;
-}
-
 const EntryDecl& donationEntry() {
     static const EntryDecl decl = [] {
         EntryDecl d;

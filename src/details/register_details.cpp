@@ -1,6 +1,7 @@
 #include "register_details.h"
 
 #include "entry_dialogs.h"
+#include "list_dialogs.h"
 
 namespace kvr::details {
 
@@ -15,6 +16,14 @@ void registerDetailDialogs(FormRegistry& registry, std::function<DetailServices(
         registry.add(decl->dialog, decl->protocol,
                      [decl, services, present]() -> std::unique_ptr<DetailForm> {
                          auto dialog = std::make_unique<EntryDialog>(*decl, services());
+                         dialog->setPresenter(present);
+                         return dialog;
+                     });
+    }
+    for (const ListDecl* decl : listDecls()) {
+        registry.add(decl->dialog, decl->protocol,
+                     [decl, services, present]() -> std::unique_ptr<DetailForm> {
+                         auto dialog = std::make_unique<ListDialog>(*decl, services());
                          dialog->setPresenter(present);
                          return dialog;
                      });

@@ -22,4 +22,12 @@ NewRowCheck rowLimitCheck(const RowLimit& limit) {
             QString()};
 }
 
+const RowLimit& donationLimit() {
+    static const RowLimit limit{
+        50,
+        QStringLiteral(" Solo deben registrarse las 50 principales donaciones. Estan registradas "),
+        {}};
+    return limit;
+}
+
 } // namespace kvr::details

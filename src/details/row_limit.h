@@ -23,7 +23,8 @@ struct RowLimit {
 // The new-row check of an entry dialog that enforces the cap on its table.
 NewRowCheck rowLimitCheck(const RowLimit& limit);
 
-// The cap of the donations of box 227, shared by their list and entry dialog.
+// The cap of 50 donations, shared by the donation list (New) and the donation
+// entry dialog (every new row).
 const RowLimit& donationLimit();
 
 } // namespace kvr::details

@@ -50,9 +50,12 @@ public:
     // max(column) + 1 over the rows that match the conditions; 1 when none.
     int nextCorrelative(const QString& column, const ColumnValues& conditions = {}) const;
 
-private:
-    // " WHERE tip_doc_d=6 AND doc_id_d=? ..." with the conditions, and its parameters.
+    // " WHERE tip_doc_d=6 AND doc_id_d=? ..." with the conditions, and its
+    // parameters: the condition of the return's rows that match (a list reads
+    // and sums its rows with it).
     QString where(const ColumnValues& conditions, db::Params& params) const;
+
+private:
     QVariant bound(const QString& column, const QVariant& value) const;
     void insert(const ColumnValues& key, const ColumnValues& values);
 
