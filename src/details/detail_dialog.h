@@ -55,6 +55,11 @@ public:
         Q_UNUSED(name);
         return nullptr;
     }
+    // The grid shows record selectors (a button at the head of each row).
+    virtual bool recordSelectors(const QString& grid) const {
+        Q_UNUSED(grid);
+        return true;
+    }
     // Pasting into the field is blocked (Shift+Insert, the context-menu key,
     // the right button and Ctrl+V paste nothing; the clipboard is left alone).
     virtual bool pasteGuarded(const QString& control) const {

@@ -125,7 +125,12 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         grid->setObjectName(def.name);
         if (QueryTableModel* model = dialog_.grid(def.name)) {
             grid->setModel(model);
+            // Hidden columns keep their place in the model, not on screen.
+            for (int c = 0; c < model->columnCount(); ++c) {
+                grid->setColumnHidden(c, !model->column(c).visible);
+            }
         }
+        grid->verticalHeader()->setVisible(dialog_.recordSelectors(def.name));
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);

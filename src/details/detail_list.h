@@ -141,6 +141,10 @@ public:
     int helpContext() const override;
     const DialogLayout& layout() const override { return layout_; }
     QueryTableModel* grid(const QString& name) override;
+    bool recordSelectors(const QString& grid) const override {
+        Q_UNUSED(grid);
+        return decl_.recordSelectors;
+    }
     const QueryTableModel& rowsShown() const { return model_; }
 
     // The return shown is a sent one: nothing can change its rows.

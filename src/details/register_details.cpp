@@ -5,6 +5,25 @@
 
 namespace kvr::details {
 
+namespace {
+
+// Registers each declaration as a dialog of kind Dialog (made over it).
+template <typename Dialog, typename Decl>
+void addDeclared(FormRegistry& registry, const std::vector<const Decl*>& decls,
+                 const std::function<DetailServices()>& services,
+                 const DetailDialog::Presenter& present) {
+    for (const Decl* decl : decls) {
+        registry.add(decl->dialog, decl->protocol,
+                     [decl, services, present]() -> std::unique_ptr<DetailForm> {
+                         auto dialog = std::make_unique<Dialog>(*decl, services());
+                         dialog->setPresenter(present);
+                         return dialog;
+                     });
+    }
+}
+
+} // namespace
+
 std::vector<const EntryDecl*> entryDecls() {
     return {&reorganisedCompanyEntry(), &amazonInvestmentEntry(), &donationEntry(),
             &foreignTaxEntry(), &creditEntry()};
@@ -12,22 +31,8 @@ std::vector<const EntryDecl*> entryDecls() {
 
 void registerDetailDialogs(FormRegistry& registry, std::function<DetailServices()> services,
                            DetailDialog::Presenter present) {
-    for (const EntryDecl* decl : entryDecls()) {
-        registry.add(decl->dialog, decl->protocol,
-                     [decl, services, present]() -> std::unique_ptr<DetailForm> {
-                         auto dialog = std::make_unique<EntryDialog>(*decl, services());
-                         dialog->setPresenter(present);
-                         return dialog;
-                     });
-    }
-    for (const ListDecl* decl : listDecls()) {
-        registry.add(decl->dialog, decl->protocol,
-                     [decl, services, present]() -> std::unique_ptr<DetailForm> {
-                         auto dialog = std::make_unique<ListDialog>(*decl, services());
-                         dialog->setPresenter(present);
-                         return dialog;
-                     });
-    }
+    addDeclared<EntryDialog>(registry, entryDecls(), services, present);
+    addDeclared<ListDialog>(registry, listDecls(), services, present);
 }
 
 } // namespace kvr::details

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 namespace kvr::test {
@@ -126,6 +127,47 @@ TEST_F(DetailWindow, AnOptionPairBesideTheFieldsIsOneRowOfButtonsBoundToTheState
     QTest::mouseClick(names, Qt::LeftButton);
     EXPECT_EQ(plain.controls().option("OptTipo").value(), 1);
     EXPECT_FALSE(shown.findChild<QRadioButton*>("OptTipo_0")->isChecked());
+}
+
+TEST_F(DetailWindow, AListShowsItsRowsAndTotalAndDeletesTheRowTheUserPicks) {
+    for (const auto& [ruc, monto] : {std::pair{kCompany, "1000"}, {"20131312955", "234"}}) {
+        db().execute(
+            "INSERT INTO TMPFMBWDETVAR (tip_doc_d, doc_id_d, periodo, formulario, casilla, "
+            "nro_ruc, des_razon, monto, cnumero) VALUES (6, ?, '2006', '0QZN', '150', ?, "
+            "'EMPRESA', ?, '000000')",
+            {kDeclarant, ruc, monto});
+    }
+    auto list = make<details::DetailDialog>(
+        "frmListDetInverAmazonia",
+        {{"sRuc", kDeclarant}, {"iAccion", 0}, {"bHistorico", false}, {"sCorrel", ""}});
+    list->showModal();
+    DetailDialogWindow shown(*list, QString());
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    auto* grid = shown.findChild<QTableView*>("grdDetalleCasilla");
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_TRUE(grid->isColumnHidden(0)); // the key columns stay out of sight
+    EXPECT_FALSE(grid->isColumnHidden(5));
+    QLineEdit* total = shown.findChild<QLineEdit*>("TxtTotalEmpresas");
+    ASSERT_TRUE(total);
+    EXPECT_EQ(total->text(), "1,234");
+    EXPECT_TRUE(total->isReadOnly());
+
+    const QRect second = grid->visualRect(grid->model()->index(1, 5));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, second.center());
+    app.messages.script({Answer::Yes});
+    QTest::mouseClick(shown.findChild<QPushButton*>("cmdAccion_2"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(takeMessages(), QStringList{"¿ Esta seguro de eliminar el registro ? "});
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(total->text(), "1,000");
+    EXPECT_EQ(db().scalar("SELECT nro_ruc FROM TMPFMBWDETVAR"), QVariant(kCompany));
+
+    QTest::mouseClick(shown.findChild<QPushButton*>("cmdAccion_3"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown.isVisible());
+    EXPECT_EQ(list->member("sTotal"), QVariant("(1,000)"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "entry_dialogs.h"
 #include "entry_samples.h"
 #include "form_dispatcher.h"
+#include "list_dialogs.h"
 
 namespace kvr::test {
 namespace {
@@ -215,6 +216,47 @@ TEST_P(EntryFrame, TheDeclarationNamesWhatExists) {
 INSTANTIATE_TEST_SUITE_P(EveryDeclaredEntry, EntryFrame, ::testing::ValuesIn(entrySamples()),
                          [](const ::testing::TestParamInfo<EntrySample>& info) {
                              return info.param.dialog.toStdString();
+                         });
+
+// What a list declares exists: its opener's members, the columns it shows,
+// sums and deletes by, its total control and the entry dialog it opens.
+class ListFrame : public DetailsFixture,
+                  public ::testing::WithParamInterface<const details::ListDecl*> {};
+
+TEST_P(ListFrame, TheDeclarationNamesWhatExists) {
+    const details::ListDecl& d = *GetParam();
+    QStringList columns;
+    for (const db::ColumnInfo& info : db::columnsOf(db(), d.table)) {
+        columns << info.name.toLower();
+    }
+    QStringList named = d.deleteKey;
+    for (const details::ListColumn& column : d.columns) {
+        named << column.field;
+    }
+    if (d.total == details::ListTotal::Sum) {
+        named << d.sumColumn;
+    }
+    for (const QString& column : named) {
+        EXPECT_TRUE(columns.contains(column.toLower())) << column.toStdString();
+    }
+
+    const auto row = std::find_if(dispatcherRows().begin(), dispatcherRows().end(),
+                                  [&](const DispatchRow& r) { return r.dialog == d.dialog; });
+    ASSERT_NE(row, dispatcherRows().end());
+    for (const MemberDecl& member : row->members) {
+        EXPECT_TRUE(d.protocol.member(member.name)) << member.name.toStdString();
+    }
+    EXPECT_TRUE(d.protocol.result(row->resultMember) || d.protocol.member(row->resultMember));
+    EXPECT_TRUE(app.services.forms.has(dialogOfKey(d.entry.key))) << d.entry.key.toStdString();
+
+    auto list = make<details::ListDialog>(d.dialog, {{"sRuc", kDeclarant}});
+    EXPECT_TRUE(list->controls().definition(d.totalControl));
+    EXPECT_TRUE(list->grid(details::ListDialog::kGrid));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDeclaredList, ListFrame, ::testing::ValuesIn(details::listDecls()),
+                         [](const ::testing::TestParamInfo<const details::ListDecl*>& info) {
+                             return info.param->dialog.toStdString();
                          });
 
 TEST(EntryFrameCoverage, EveryDeclaredEntryHasASample) {
