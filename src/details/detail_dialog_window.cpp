@@ -216,7 +216,10 @@ void registerDetailWindows(AppServices& services, Session& session) {
                                   services.busy,
                                   services.forms,
                                   session.exchange.gsPeriodo,
-                                  session.exchange.gsFormulario};
+                                  session.exchange.gsFormulario,
+                                  services.openReturnForm,
+                                  &session.exchange,
+                                  &services.clock};
         },
         [&services, &session](DetailDialog& dialog) {
             DetailDialogWindow window(dialog, session.config.gsHelpFile, dialogOwner(services));

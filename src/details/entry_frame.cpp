@@ -202,6 +202,9 @@ void EntryDialog::start() {
     }
     bLlenando_ = false;
     bCambio_ = false;
+    if (decl_.afterStart) {
+        decl_.afterStart(*this);
+    }
 }
 
 bool EntryDialog::checksPass() {
@@ -235,6 +238,14 @@ bool EntryDialog::runWrite(const std::function<void()>& write) {
 }
 
 bool EntryDialog::writeRow() {
+    if (decl_.writeRow) {
+        bool found = false;
+        const bool written = runWrite([this, &found] { found = decl_.writeRow(*this); });
+        if (written && !found) {
+            services_.messages.critical(QString::fromUtf8(kRowGone), caption());
+        }
+        return written && found;
+    }
     if (isNew()) {
         return runWrite([this] { rows().write(decl_.screenKey(*this), decl_.values(*this)); });
     }
@@ -271,6 +282,9 @@ void EntryDialog::save() {
     if (!newRowChecksPass() || !writeRow()) {
         return;
     }
+    if (decl_.afterSave) {
+        decl_.afterSave(*this);
+    }
     if (isNew()) {
         clearForNext();
         focusIfEnabled(decl_.firstFocus);
@@ -290,7 +304,9 @@ void EntryDialog::leave() {
         return;
     }
     if (answer == Answer::No) {
-        requestClose();
+        if (!decl_.undoOnLeave || runWrite([this] { decl_.undoOnLeave(*this); })) {
+            requestClose();
+        }
         return;
     }
     if (!checksPass()) {
@@ -298,6 +314,9 @@ void EntryDialog::leave() {
     }
     BusyScope busy(services_.busy);
     if (newRowChecksPass() && writeRow()) {
+        if (decl_.afterSave) {
+            decl_.afterSave(*this);
+        }
         requestClose();
     }
 }

@@ -82,6 +82,19 @@ struct EntryDecl {
     // Optional hooks: fill the lists at start; more to clear for the next row.
     std::function<void(EntryDialog&)> fillLists;
     std::function<void(EntryDialog&)> clearMore;
+    // After the start (the row loaded, the flags clear): a first focus, a fill
+    // from what the opener handed over.
+    std::function<void(EntryDialog&)> afterStart;
+    // The write of a dialog whose row is not a plain working row (a final
+    // table with its row code): runs inside the save's transaction; false
+    // when the row to modify is gone. Without it the frame inserts (New) or
+    // updates the loaded row (Modify).
+    std::function<bool(EntryDialog&)> writeRow;
+    // After every successful write: refresh the opener's list.
+    std::function<void(EntryDialog&)> afterSave;
+    // "No" to the leave question: undo what this opening wrote beside the row
+    // (one transaction before the dialog closes; a failure keeps it open).
+    std::function<void(EntryDialog&)> undoOnLeave;
 };
 
 // The frame's behaviour over one declaration.
