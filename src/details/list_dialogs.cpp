@@ -258,9 +258,4 @@ const ListDecl& foreignTaxList() {
     return decl;
 }
 
-std::vector<const ListDecl*> listDecls() {
-    return {&creditList(), &donationList(), &reorganisedCompanyList(), &amazonInvestmentList(),
-            &foreignTaxList()};
-}
-
 } // namespace kvr::details

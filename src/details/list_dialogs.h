@@ -12,6 +12,8 @@ const ListDecl& donationList();           // frmListDetDonaciones, box 227
 const ListDecl& reorganisedCompanyList(); // frmListaDetEmpReorg, box 278 (a count)
 const ListDecl& amazonInvestmentList();   // frmListDetInverAmazonia, box 150
 const ListDecl& foreignTaxList();         // frmLstDetFuenteExt, box 123
+const ListDecl& expenseList();            // frmAsistGastosSujRet, a beneficiary's expenses
+const ListDecl& statementDetailList();    // frmAsisCasillasEF, boxes 301, 303, 304, 335, 337
 
 // Every declared list.
 std::vector<const ListDecl*> listDecls();

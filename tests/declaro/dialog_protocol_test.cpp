@@ -102,6 +102,9 @@ const std::vector<KeyRow> kOpenedDialogs{
     {"", "FrmTipPrnR", "bHistorico", ""},
     {"", "frmPreview", "sRut", ""},
     {"", "frmUbigeo", "", ""}, // the location dialog of the return form: gsUbigeo in and out
+    {"", "frmDetalleBalance", "", ""}, // the trial-balance editor: gsCodCuenta in
+    // The trust dialog: opened by its class name only (no key of the dispatcher names it).
+    {"", "frmFideicomiso", "", ""},
 };
 
 // A member's type by its name: iAccion a 16-bit integer unless marked byte,

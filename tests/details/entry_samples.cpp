@@ -17,8 +17,10 @@ Members usual(const QVariant& accion, Members rest) {
 
 } // namespace
 
-const std::vector<EntrySample>& entrySamples() {
-    static const std::vector<EntrySample> samples{
+namespace {
+
+std::vector<EntrySample> boxListSamples() {
+    return {
         {"frmDetEmpresasReorg",
          usual(1, {{"sNumRuc", ""}}),
          usual(2, {{"sNumRuc", kCompany}}),
@@ -97,6 +99,20 @@ const std::vector<EntrySample>& entrySamples() {
          "TxtMtoRetenido",
          "7"},
     };
+}
+
+} // namespace
+
+const std::vector<EntrySample>& entrySamples() {
+    static const std::vector<EntrySample> samples = [] {
+        std::vector<EntrySample> all = boxListSamples();
+        for (auto family : {retentionSamples, nonDomiciledSamples, trustAndLossSamples,
+                            returnListSamples, statementDetailSamples}) {
+            const std::vector<EntrySample> more = family();
+            all.insert(all.end(), more.begin(), more.end());
+        }
+        return all;
+    }();
     return samples;
 }
 

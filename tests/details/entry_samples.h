@@ -28,6 +28,13 @@ struct EntrySample {
 // One sample per declared entry dialog.
 const std::vector<EntrySample>& entrySamples();
 
+// The samples of each family of dialogs, kept beside their own tests.
+std::vector<EntrySample> retentionSamples();       // retention_entry_test.cpp
+std::vector<EntrySample> nonDomiciledSamples();    // nondomiciled_test.cpp
+std::vector<EntrySample> trustAndLossSamples();    // trust_loss_test.cpp
+std::vector<EntrySample> returnListSamples();      // return_list_entries_test.cpp
+std::vector<EntrySample> statementDetailSamples(); // statement_detail_test.cpp
+
 // A failing case names its dialog.
 inline void PrintTo(const EntrySample& sample, std::ostream* out) {
     *out << sample.dialog.toStdString();

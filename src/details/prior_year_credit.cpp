@@ -1,0 +1,13 @@
+#include "prior_year_credit.h"
+
+namespace kvr::details {
+
+void registerPriorYearCredit(FormRegistry& registry,
+                             const std::function<DetailServices()>& services,
+                             const DetailDialog::Presenter& present) {
+    Q_UNUSED(registry);
+    Q_UNUSED(services);
+    Q_UNUSED(present);
+}
+
+} // namespace kvr::details

@@ -1,0 +1,17 @@
+#include "entry_dialogs.h"
+
+#include "detail_list.h"
+
+namespace kvr::details {
+
+const EntryDecl& trustEntry() {
+    static const EntryDecl decl = [] {
+        EntryDecl d;
+        d.dialog = QStringLiteral("frmFideicomiso");
+        d.protocol = dispatchedProtocol(d.dialog);
+        return d;
+    }();
+    return decl;
+}
+
+} // namespace kvr::details

@@ -1,0 +1,17 @@
+#include "entry_dialogs.h"
+
+#include "detail_list.h"
+
+namespace kvr::details {
+
+const EntryDecl& vehicleEntry() {
+    static const EntryDecl decl = [] {
+        EntryDecl d;
+        d.dialog = QStringLiteral("frmDetVehiculos");
+        d.protocol = dispatchedProtocol(d.dialog);
+        return d;
+    }();
+    return decl;
+}
+
+} // namespace kvr::details

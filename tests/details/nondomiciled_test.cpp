@@ -1,0 +1,9 @@
+#include "entry_samples.h"
+
+namespace kvr::test {
+
+std::vector<EntrySample> nonDomiciledSamples() {
+    return {};
+}
+
+} // namespace kvr::test

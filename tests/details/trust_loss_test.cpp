@@ -1,0 +1,9 @@
+#include "entry_samples.h"
+
+namespace kvr::test {
+
+std::vector<EntrySample> trustAndLossSamples() {
+    return {};
+}
+
+} // namespace kvr::test
