@@ -2,8 +2,6 @@
 
 #include "entry_dialogs.h"
 #include "list_dialogs.h"
-#include "prior_year_credit.h"
-#include "trial_balance_editor.h"
 
 namespace kvr::details {
 
@@ -27,33 +25,19 @@ void addDeclared(FormRegistry& registry, const std::vector<const Decl*>& decls,
 } // namespace
 
 std::vector<const EntryDecl*> entryDecls() {
-    return {&reorganisedCompanyEntry(),
-            &amazonInvestmentEntry(),
-            &donationEntry(),
-            &foreignTaxEntry(),
-            &creditEntry(),
-            &retentionEntry(),
-            &nonDomiciledEntry(),
-            &expenseEntry(),
-            &trustEntry(),
-            &extraordinaryLossEntry(),
-            &vehicleEntry(),
-            &financialOperationEntry(),
-            &partnerEntry(),
-            &statementDetailEntry()};
+    return {&reorganisedCompanyEntry(), &amazonInvestmentEntry(), &donationEntry(),
+            &foreignTaxEntry(), &creditEntry()};
 }
 
 std::vector<const ListDecl*> listDecls() {
-    return {&creditList(),     &donationList(), &reorganisedCompanyList(), &amazonInvestmentList(),
-            &foreignTaxList(), &expenseList(),  &statementDetailList()};
+    return {&creditList(), &donationList(), &reorganisedCompanyList(), &amazonInvestmentList(),
+            &foreignTaxList()};
 }
 
 void registerDetailDialogs(FormRegistry& registry, std::function<DetailServices()> services,
                            DetailDialog::Presenter present) {
     addDeclared<EntryDialog>(registry, entryDecls(), services, present);
     addDeclared<ListDialog>(registry, listDecls(), services, present);
-    registerTrialBalanceEditor(registry, services, present);
-    registerPriorYearCredit(registry, services, present);
 }
 
 } // namespace kvr::details
