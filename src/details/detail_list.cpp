@@ -5,6 +5,8 @@
 #include "form_dispatcher.h"
 #include "list_fillers.h"
 #include "vb_format.h"
+#include "vb_number.h"
+#include "vb_text.h"
 
 namespace kvr::details {
 
@@ -35,6 +37,24 @@ QStringList buttonsOf(const ListDecl& decl) {
         buttons << ListDialog::kImport;
     }
     return buttons;
+}
+
+// A column's value list: the catalogue's entries (those flagged for the list
+// when a flag position is given) in numeric code order.
+void fillValues(db::Database& db, ValueList& list, const ParamValues& values) {
+    if (values.flagPosition <= 0) {
+        fListaParametro(db, list, values.numero, values.start, values.length, values.numericValue);
+        return;
+    }
+    db::Query q = db.query(QStringLiteral("SELECT Funcion, Argumento FROM Param WHERE Numero = ? "
+                                          "AND substr(Funcion, ?, 1) = '1' "
+                                          "ORDER BY val(Argumento), Argumento"),
+                           {values.numero, values.flagPosition});
+    while (q.next()) {
+        const QString argumento = q.text(1);
+        list.add(values.numericValue ? QVariant(vb::Val(argumento)) : QVariant(argumento),
+                 vb::Mid(q.text(0), values.start, values.length));
+    }
 }
 
 } // namespace
@@ -145,8 +165,7 @@ void ListDialog::start() {
 
     for (int i = 0; i < static_cast<int>(decl_.columns.size()); ++i) {
         if (const auto& values = decl_.columns[static_cast<std::size_t>(i)].values) {
-            fListaParametro(services_.db, model_.column(i).values, values->numero, values->start,
-                            values->length, values->numericValue);
+            fillValues(services_.db, model_.column(i).values, *values);
         }
     }
     showTotal();

@@ -33,6 +33,9 @@ struct ParamValues {
     int start = 1;
     int length = 0;
     bool numericValue = true;
+    // Only the entries with "1" at this position of Funcion (a usage flag of
+    // the document types); 0 takes every entry.
+    int flagPosition = 0;
 };
 
 struct ListColumn {

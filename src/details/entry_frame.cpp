@@ -79,6 +79,20 @@ QString EntryDialog::caption() const {
     return decl_.caption ? decl_.caption(*this) : QString();
 }
 
+int EntryDialog::helpContext() const {
+    return decl_.helpContextOf ? decl_.helpContextOf(*this) : decl_.helpContext;
+}
+
+void EntryDialog::showModal() {
+    DetailDialog::showModal();
+    for (const MemberDecl& result : decl_.protocol.results) {
+        const ControlDef* control = controls().definition(result.name);
+        if (control && control->kind == ControlKind::TextField) {
+            publish(result.name, fieldText(result.name));
+        }
+    }
+}
+
 bool EntryDialog::pasteGuarded(const QString& control) const {
     for (const FieldDecl& field : decl_.fields) {
         if (field.name == control) {
@@ -210,7 +224,8 @@ void EntryDialog::start() {
 bool EntryDialog::checksPass() {
     for (const EntryCheck& check : decl_.checks) {
         if (check.failsWhen(*this)) {
-            services_.messages.critical(check.message, caption());
+            services_.messages.critical(check.messageOf ? check.messageOf(*this) : check.message,
+                                        caption());
             focusIfEnabled(check.focus);
             return false;
         }

@@ -25,6 +25,9 @@ struct EntryCheck {
     std::function<bool(const EntryDialog&)> failsWhen;
     QString message;
     QString focus;
+    // The message read when the check fails (a text kept in the database), in
+    // place of `message`.
+    std::function<QString(const EntryDialog&)> messageOf = {};
 };
 
 // A check that runs before a new row is written: a hit shows its message and
@@ -53,6 +56,8 @@ struct EntryDecl {
     // The caption (the design caption, or one chosen by the members).
     std::function<QString(const EntryDialog&)> caption;
     int helpContext = 0;
+    // The help topic chosen by the members (the box served); helpContext when unset.
+    std::function<int(const EntryDialog&)> helpContextOf;
     QString frameCaption;
     std::vector<FieldDecl> fields; // in tab order
     // Controls beside the fields that the dialog's hooks drive (the option
@@ -104,7 +109,7 @@ public:
 
     const EntryDecl& decl() const { return decl_; }
     QString caption() const override;
-    int helpContext() const override { return decl_.helpContext; }
+    int helpContext() const override;
     const DialogLayout& layout() const override { return layout_; }
     bool pasteGuarded(const QString& control) const override;
 
@@ -132,6 +137,10 @@ public:
 
     // Runs a write as one command: rolled back and reported on a failure.
     bool runWrite(const std::function<void()>& write);
+
+    // Shows the dialog; once it has closed, every result that names one of
+    // its fields gives that field's text.
+    void showModal() override;
 
 protected:
     void start() override;

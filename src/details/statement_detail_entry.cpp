@@ -1,16 +1,244 @@
-#include "entry_dialogs.h"
-
 #include "detail_list.h"
+#include "document_type_field.h"
+#include "entry_dialogs.h"
+#include "param_lookups.h"
+#include "person_name_block.h"
+#include "uit.h"
+#include "vb_number.h"
+#include "vb_text.h"
 
+// One counterparty of a financial-statement box (301, 303, 304, 335 or 337),
+// a row of TMPFMBWCASEF: its identity document, its name (a business name or
+// surnames and names) and its balance at the end of the year. A counterparty
+// is listed alone only with a balance above 3 UIT; the smaller balances of a
+// box are declared together in its one consolidated row (type 99), whose
+// number and name are fixed.
 namespace kvr::details {
 
+namespace {
+
+const QString kType = QStringLiteral("cboDocumento");
+const QString kDescription = QStringLiteral("txtDescDoc");
+const QString kNumber = QStringLiteral("txtNumDoc");
+const QString kChoice = QStringLiteral("optDesc");
+const QString kRazon = QStringLiteral("TxtRazon");
+const QString kPaterno = QStringLiteral("TxtApePat");
+const QString kMaterno = QStringLiteral("txtApeMat");
+const QString kNombres = QStringLiteral("txtNombre1");
+const QString kSaldo = QStringLiteral("txtSaldo");
+
+const QString kCasilla = QStringLiteral("sCasilla");
+const QString kRucCode = QStringLiteral("06");
+const QString kConsolidatedCode = QStringLiteral("99");
+const QString kConsolidatedNumber = QStringLiteral("000000000000");
+const QString kConsolidatedName = QStringLiteral("CONSOLIDADO SALDOS MENORES A 3 UIT");
+// The balance is stored as a whole number without separators; 0 reads as "".
+const QString kSaldoPicture = QStringLiteral("###############");
+const QString kInvalidNumber = QStringLiteral("Número de Documento Inválido");
+const QString kInvalidType = QStringLiteral("Tipo de Documento Inválido");
+
+DocumentTypeDecl documentType() {
+    DocumentTypeDecl d;
+    d.combo = kType;
+    d.number = kNumber;
+    d.position = kContextCounterparty;
+    d.description = kDescription;
+    d.noTypeMessage = kInvalidType;
+    return d;
+}
+
+PersonNameDecl nameDecl() {
+    return {.choice = kChoice,
+            .businessName = kRazon,
+            .paternal = kPaterno,
+            .maternal = kMaterno,
+            .names = kNombres,
+            .eitherWay = {kRucCode, QStringLiteral("00")},
+            .businessFirst = {kRucCode},
+            .businessOnly = {kConsolidatedCode}};
+}
+
+// The name block over the dialog's controls; the checks and the row only read it.
+PersonNameBlock namesOf(const EntryDialog& e) {
+    return PersonNameBlock(nameDecl(), const_cast<EntryDialog&>(e));
+}
+
+// The type of the row: the one chosen, or in Modify the stored one when the
+// list does not offer it (the row is still changed in place).
+QString typeCode(const EntryDialog& e) {
+    const QString chosen = documentTypeCode(e.combo(kType).text());
+    if (!chosen.isEmpty() || e.isNew()) {
+        return chosen;
+    }
+    const QString stored = vb::Trim(e.memberText(QStringLiteral("sTipoDoc")));
+    return stored.isEmpty() ? QString() : twoDigitCode(vb::CStr(vb::Val(stored)));
+}
+
+NumberRule numberRule(const EntryDialog& e) {
+    // The declarant's own RUC is refused only in box 303.
+    const QString own =
+        e.memberText(kCasilla) == u"303" ? e.memberText(QStringLiteral("sRuc")) : QString();
+    return checkDocumentNumber(e.services().db, e.services().util, typeCode(e),
+                               e.fieldText(kNumber), own);
+}
+
+bool consolidated(const EntryDialog& e) {
+    return typeCode(e) == kConsolidatedCode;
+}
+
+void setEnabled(ControlRegistry& controls, const QString& field, bool enabled) {
+    controls.field(field).enabled = enabled;
+}
+
+// A type chosen: the consolidated row takes its fixed number and name; every
+// other type has its number typed and its name kind offered by the type.
+// With no type (the dialog cleared) the number is open and names are asked.
+void typeChosen(EntryDialog& e) {
+    const QString code = documentTypeCode(e.combo(kType).text());
+    ControlRegistry& controls = e.controls();
+    PersonNameBlock names(nameDecl(), e);
+    if (code.isEmpty()) {
+        setEnabled(controls, kNumber, true);
+        setEnabled(controls, kRazon, true);
+        names.choose(NameKind::PersonNames);
+        return;
+    }
+    names.applyType(code);
+    const bool fixed = code == kConsolidatedCode;
+    setEnabled(controls, kNumber, !fixed);
+    if (fixed) {
+        e.setFieldText(kNumber, kConsolidatedNumber);
+        e.setFieldText(kRazon, kConsolidatedName);
+        setEnabled(controls, kRazon, false);
+    }
+    if (!e.filling()) {
+        // The consolidated row has only its balance left to type.
+        controls.requestFocus(fixed ? kSaldo : kNumber);
+    }
+}
+
+// Names are trimmed when their field is left.
+void trimOnLeaving(EntryDialog& e, const QString& field) {
+    e.controls().setHandler(field, ControlEvent::LostFocus,
+                            [&e, field] { e.setFieldText(field, vb::Trim(e.fieldText(field))); });
+}
+
+void install(EntryDialog& e) {
+    DocumentTypeField types(documentType(), e);
+    types.install([&e] { typeChosen(e); });
+    types.fill();
+    PersonNameBlock(nameDecl(), e).install();
+    for (const QString& field : {kPaterno, kMaterno, kNombres}) {
+        trimOnLeaving(e, field);
+    }
+    e.controls().field(kDescription).color = BoxColor::Grey;
+    e.controls().field(kDescription).locked = true;
+    // No type yet: names are asked, as after each saved row.
+    typeChosen(e);
+}
+
+ColumnValues rowKey(const EntryDialog& e, const QString& type, const QString& number) {
+    return {{QStringLiteral("casilla"), e.memberText(kCasilla)},
+            {QStringLiteral("tipo_doc"), static_cast<int>(vb::Val(type))},
+            {QStringLiteral("nro_doc"), number}};
+}
+
+void fill(EntryDialog& e, const ColumnValues& row) {
+    DocumentTypeField(documentType(), e).selectCode(columnText(row, QStringLiteral("tipo_doc")));
+    e.setFieldText(kNumber, columnText(row, QStringLiteral("nro_doc")));
+    namesOf(e).load(row);
+    if (consolidated(e)) {
+        // The consolidated row's name is fixed, whatever was stored.
+        e.setFieldText(kRazon, kConsolidatedName);
+        setEnabled(e.controls(), kRazon, false);
+    }
+    e.setFieldText(kSaldo, columnText(row, QStringLiteral("saldo")));
+}
+
+std::vector<EntryCheck> checks() {
+    return {
+        {[](const EntryDialog& e) { return numberRule(e) == NumberRule::Empty; }, kInvalidNumber,
+         kNumber},
+        {[](const EntryDialog& e) { return typeCode(e).isEmpty(); }, kInvalidType, kType},
+        {[](const EntryDialog& e) { return numberRule(e) == NumberRule::InvalidNumber; },
+         kInvalidNumber, kNumber},
+        {[](const EntryDialog& e) { return numberRule(e) == NumberRule::InvalidRuc; },
+         QStringLiteral("Número de RUC es Invalido"), kNumber},
+        {[](const EntryDialog& e) { return numberRule(e) == NumberRule::OwnRuc; },
+         QStringLiteral("El número de RUC no puede ser igual al del declarante."), kNumber},
+        {[](const EntryDialog& e) { return namesOf(e).missing() == NameGap::BusinessName; },
+         QStringLiteral("Ingrese Razón Social"), kRazon},
+        // The missing-names text of the ERROR table.
+        {[](const EntryDialog& e) { return namesOf(e).missing() == NameGap::PersonNames; },
+         QString(), kPaterno,
+         [](const EntryDialog& e) { return fMensajeError(e.services().db, 8); }},
+        {[](const EntryDialog& e) { return e.trimmed(kSaldo).isEmpty(); },
+         QStringLiteral("Debe ingresar el Saldo al 31/12/2006"), kSaldo},
+        {[](const EntryDialog& e) {
+             const double uit = uitOfPeriod(e.services().db, e.services().periodo);
+             return !consolidated(e) && !aboveThreeUit(vb::Val(e.trimmed(kSaldo)), uit);
+         },
+         QStringLiteral("El Saldo debe ser Mayor a 3 UIT"), kSaldo},
+    };
+}
+
+EntryDecl declareStatementDetailEntry() {
+    EntryDecl d;
+    d.dialog = QStringLiteral("frmAsisCasillasEFIng");
+    d.protocol = dispatchedProtocol(d.dialog);
+    d.caption = [](const EntryDialog& e) {
+        return QStringLiteral("Detalle de Asistente Casilla ") + e.memberText(kCasilla);
+    };
+    d.helpContextOf = [](const EntryDialog& e) {
+        const QString casilla = e.memberText(kCasilla);
+        return casilla == u"301" || casilla == u"303" || casilla == u"304" ? 1035 : 1040;
+    };
+    d.frameCaption = QStringLiteral("Documento");
+    d.fields = {
+        {kType, QStringLiteral("Codigo. :"), FieldKind::Combo, 0, Changes::OnSelect, false},
+        {kDescription, QStringLiteral("Descripción :"), FieldKind::FreeText, 60, Changes::Never,
+         false},
+        {kNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 15},
+        {kRazon, QStringLiteral("Razón Social :"), FieldKind::Name, 40},
+        {kPaterno, QStringLiteral("Apellido Paterno :"), FieldKind::Name, 20, Changes::OnChange},
+        {kMaterno, QStringLiteral("Apellido Materno :"), FieldKind::Name, 20, Changes::OnChange},
+        {kNombres, QStringLiteral("Nombres :"), FieldKind::Name, 20, Changes::OnChange},
+        {kSaldo, QStringLiteral("Saldo al 31/12/2006"), FieldKind::Amount, 12, Changes::OnKey, true,
+         kSaldoPicture},
+    };
+    d.moreControls = {nameChoiceControl(kChoice)};
+    d.mode.loadMember = QStringLiteral("sNumDoc");
+
+    d.table = QStringLiteral("TMPFMBWCASEF");
+    d.semana = true;
+    d.keyColumns = {QStringLiteral("casilla"), QStringLiteral("tipo_doc"),
+                    QStringLiteral("nro_doc")};
+    d.loadKey = [](const EntryDialog& e) {
+        return rowKey(e, e.memberText(QStringLiteral("sTipoDoc")),
+                      e.memberText(QStringLiteral("sNumDoc")));
+    };
+    // The number as typed, untrimmed.
+    d.screenKey = [](const EntryDialog& e) { return rowKey(e, typeCode(e), e.fieldText(kNumber)); };
+    d.values = [](const EntryDialog& e) {
+        ColumnValues values = namesOf(e).values();
+        values.push_back(
+            {QStringLiteral("saldo"), amountShown(e.fieldText(kSaldo), kSaldoPicture)});
+        return values;
+    };
+    d.fill = fill;
+    d.keyFields = {kType, kNumber};
+    d.firstFocus = kType;
+
+    d.checks = checks();
+    d.newRowChecks = {duplicateCheck()};
+    d.fillLists = install;
+    return d;
+}
+
+} // namespace
+
 const EntryDecl& statementDetailEntry() {
-    static const EntryDecl decl = [] {
-        EntryDecl d;
-        d.dialog = QStringLiteral("frmAsisCasillasEFIng");
-        d.protocol = dispatchedProtocol(d.dialog);
-        return d;
-    }();
+    static const EntryDecl decl = declareStatementDetailEntry();
     return decl;
 }
 
