@@ -651,8 +651,15 @@ TEST_F(DetailLists, EachListTakesTheMembersOfItsKeyAndGivesItsTotal) {
                          [decl](const DispatchRow& r) { return r.dialog == decl->dialog; });
         ASSERT_NE(row, dispatcherRows().end());
         EXPECT_EQ(decl->protocol.members, row->members);
-        ASSERT_EQ(decl->protocol.results.size(), 1u);
-        EXPECT_EQ(decl->protocol.results[0].name, "sTotal");
+        // The total (sTotal, or the text box the key reads), or the two labels.
+        const QStringList expected = row->result == DispatchResult::TwoLabels
+                                         ? QStringList{"lblTotalGastoCosto", "lblTotMtoRet"}
+                                         : QStringList{row->resultMember};
+        QStringList declared;
+        for (const MemberDecl& result : decl->protocol.results) {
+            declared << result.name;
+        }
+        EXPECT_EQ(declared, expected);
         EXPECT_TRUE(app.services.forms.has(decl->dialog));
     }
 }
