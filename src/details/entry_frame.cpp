@@ -21,14 +21,29 @@ ControlDef button(const QString& name, const QString& caption) {
     return def;
 }
 
+QString captionOf(const EntryDecl& decl, const QString& control) {
+    for (const FieldDecl& field : decl.fields) {
+        if (field.name == control) {
+            return field.caption;
+        }
+    }
+    return {};
+}
+
 DialogLayout layoutOf(const EntryDecl& decl) {
     DialogLayout layout;
     layout.frameCaption = decl.frameCaption;
-    for (const FieldDecl& field : decl.fields) {
-        layout.rows.push_back({field.caption, field.name});
+    QStringList order = decl.rowOrder;
+    if (order.isEmpty()) {
+        for (const FieldDecl& field : decl.fields) {
+            order << field.name;
+        }
+        for (const ControlDef& control : decl.moreControls) {
+            order << control.name;
+        }
     }
-    for (const ControlDef& control : decl.moreControls) {
-        layout.rows.push_back({QString(), control.name});
+    for (const QString& control : order) {
+        layout.rows.push_back({captionOf(decl, control), control});
     }
     layout.buttons = {decl.buttons.save, decl.buttons.leave};
     return layout;
@@ -104,6 +119,13 @@ bool EntryDialog::pasteGuarded(const QString& control) const {
 
 bool EntryDialog::isNew() const {
     return memberInteger(QStringLiteral("iAccion")) == decl_.mode.newCode;
+}
+
+bool EntryDialog::isModify() const {
+    if (decl_.mode.modifyCode) {
+        return memberInteger(QStringLiteral("iAccion")) == *decl_.mode.modifyCode;
+    }
+    return !isNew();
 }
 
 QString EntryDialog::trimmed(const QString& name) const {
@@ -198,7 +220,10 @@ void EntryDialog::start() {
         decl_.fillLists(*this);
     }
     const QString loadMember = decl_.mode.loadMember;
-    if (!loadMember.isEmpty() && !memberText(loadMember).isEmpty()) {
+    const bool loads = decl_.mode.modifyCode
+                           ? isModify()
+                           : !loadMember.isEmpty() && !memberText(loadMember).isEmpty();
+    if (loads) {
         if (const auto row = rows().find(decl_.loadKey(*this))) {
             loadedKey_ = keyOf(*row, decl_.keyColumns);
             decl_.fill(*this, *row);
@@ -261,7 +286,7 @@ bool EntryDialog::writeRow() {
         }
         return written && found;
     }
-    if (isNew()) {
+    if (!isModify()) {
         return runWrite([this] { rows().write(decl_.screenKey(*this), decl_.values(*this)); });
     }
     bool found = false;

@@ -39,8 +39,13 @@ struct NewRowCheck {
 
 // Which codes of iAccion mean New and what loads the row to modify.
 struct ModePolicy {
-    int newCode = 1;    // any other value saves as Modify
+    int newCode = 1;    // any other value saves as Modify (but see modifyCode)
     QString loadMember; // a non-empty value of this member loads the row at start
+    // When set, only this code is Modify, and it loads the row of the members
+    // whatever they hold; every code other than newCode and modifyCode is a
+    // single entry: one row saved by the key on screen (inserted, or updated
+    // when that key exists) without the new-row checks, then the dialog closes.
+    std::optional<int> modifyCode = std::nullopt;
 };
 
 struct EntryButtons {
@@ -63,6 +68,9 @@ struct EntryDecl {
     // Controls beside the fields that the dialog's hooks drive (the option
     // pair of a name block); the frame neither clears nor checks them.
     std::vector<ControlDef> moreControls;
+    // The window's rows by control name, where the more controls sit among
+    // the fields; empty: the fields, then the more controls.
+    QStringList rowOrder;
     EntryButtons buttons;
     ModePolicy mode;
 
@@ -114,6 +122,10 @@ public:
     bool pasteGuarded(const QString& control) const override;
 
     bool isNew() const;
+    // Modify: the row loaded at start is updated by its loaded key.
+    bool isModify() const;
+    // Neither New nor Modify: one row saved by the key on screen, then closed.
+    bool isSingleEntry() const { return !isNew() && !isModify(); }
     bool changed() const { return bCambio_; }
     bool filling() const { return bLlenando_; }
 
@@ -150,8 +162,8 @@ private:
     bool checksPass();
     // New mode: the first new-row check that hits shows its message; false then.
     bool newRowChecksPass();
-    // Writes the row: New inserts (or updates the same key); Modify updates the
-    // loaded row by its loaded key and reports a row that is gone.
+    // Writes the row: New and a single entry insert (or update the same key);
+    // Modify updates the loaded row by its loaded key and reports a row that is gone.
     bool writeRow();
     void clearForNext();
     void installFieldHandlers();

@@ -1,14 +1,326 @@
+#include "clock.h"
+#include "db_types.h"
 #include "entry_dialogs.h"
+#include "param_combos.h"
+#include "vb_format.h"
+#include "vb_number.h"
 
-#include "detail_list.h"
+#include <utility>
 
+// The extraordinary losses of the return, one working row of TMPFMBWPEREXTRA
+// each, numbered within the return (the greatest number plus 1). A loss has
+// its day, whether insurance covers it, whether legal action over the
+// offence is useless and, when it is not, whether the offence was proven in
+// court (then the day of the resolution and the kind of court); and exactly
+// one of two amounts: force majeure, or an offence by employees or others.
 namespace kvr::details {
+
+namespace {
+
+const QString kDate = QStringLiteral("mkePerdidaExtraord");
+const QString kInsured = QStringLiteral("OptPerdidaExtraorIndem");
+const QString kUseless = QStringLiteral("OptPerdExtraorHInutil");
+const QString kProven = QStringLiteral("OptPerdidaExtraorHecho");
+const QString kResolution = QStringLiteral("mkeFecResolJudic");
+const QString kCourt = QStringLiteral("cboIdentifJuzgado");
+const QString kForceMajeure = QStringLiteral("TxtValor_0");
+const QString kOffence = QStringLiteral("TxtValor_1");
+
+// The captions of the three questions; the proven question's is enabled with it.
+const QString kInsuredCaption = QStringLiteral("lblPerdidaCubierta");
+const QString kUselessCaption = QStringLiteral("lblHechoInutil");
+const QString kProvenCaption = QStringLiteral("Label1_80");
+
+// The answers of a question: element 0 "No", element 1 "Si".
+constexpr int kNo = 0;
+constexpr int kYes = 1;
+
+const QString kNumber = QStringLiteral("num_corr_perd");
+
+ParamComboDecl courts() {
+    ParamComboDecl d;
+    d.combo = kCourt;
+    d.numero = QStringLiteral("836");
+    d.layout = ParamLayout::DescriptionFirst;
+    d.length = 20;
+    d.blankFirst = true;
+    d.order = ParamOrder::ByCode;
+    d.codeLength = 1;
+    d.dropWidth = 20;
+    return d;
+}
+
+// The chosen court's code ("" for none or the blank entry).
+QString courtCode(const EntryDialog& e) {
+    return paramItemCode(ParamLayout::DescriptionFirst, e.combo(kCourt).text());
+}
+
+int answer(const EntryDialog& e, const QString& question) {
+    return e.controls().option(question).value();
+}
+
+bool uselessNo(const EntryDialog& e) {
+    return answer(e, kUseless) == kNo;
+}
+
+// The offence was proven: the court's day and kind apply.
+bool proven(const EntryDialog& e) {
+    return uselessNo(e) && answer(e, kProven) == kYes;
+}
+
+void enableDateAndCourt(EntryDialog& e, bool enabled) {
+    Box& date = e.controls().field(kResolution);
+    date.enabled = enabled;
+    date.color = enabled ? BoxColor::White : BoxColor::Grey;
+    ComboState& court = e.controls().combo(kCourt);
+    court.enabled = enabled;
+    e.controls().field(kProvenCaption).enabled = enabled;
+}
+
+// "No" to the proven question: no resolution day, no court.
+void notProven(EntryDialog& e) {
+    e.setFieldText(kResolution, emptyText(FieldKind::Date));
+    e.controls().combo(kCourt).setListIndex(-1);
+    enableDateAndCourt(e, false);
+}
+
+void provenAnswered(EntryDialog& e, int index) {
+    if (index == kYes) {
+        enableDateAndCourt(e, true);
+    } else {
+        notProven(e);
+    }
+    e.markChanged();
+}
+
+// "Si" to the useless-action question: the proven question is closed and unanswered.
+void actionUseless(EntryDialog& e) {
+    notProven(e);
+    OptionPair& question = e.controls().option(kProven);
+    question.enabled.assign(question.enabled.size(), false);
+    question.clear();
+}
+
+void uselessAnswered(EntryDialog& e, int index) {
+    if (index == kNo) {
+        OptionPair& question = e.controls().option(kProven);
+        question.enabled.assign(question.enabled.size(), true);
+        e.controls().field(kProvenCaption).enabled = true;
+    } else {
+        actionUseless(e);
+    }
+    e.markChanged();
+}
+
+// The questions as when the dialog opens: none answered, the proven question closed.
+void resetQuestions(EntryDialog& e) {
+    e.controls().option(kInsured).clear();
+    actionUseless(e);
+    e.controls().option(kUseless).clear();
+}
+
+void fillLists(EntryDialog& e) {
+    ParamCombo(courts(), e).fill();
+    e.controls().option(kUseless).onClick = [&e](int index) { uselessAnswered(e, index); };
+    e.controls().option(kProven).onClick = [&e](int index) { provenAnswered(e, index); };
+    resetQuestions(e);
+}
+
+void fill(EntryDialog& e, const ColumnValues& row) {
+    e.setFieldText(kDate, columnDate(row, QStringLiteral("fec_perd_extra")));
+    const auto answerOf = [&row](const char* column) {
+        return columnText(row, QLatin1String(column)) == u"0" ? kNo : kYes;
+    };
+    e.controls().option(kInsured).select(answerOf("ind_perd_cub"));
+    e.controls().option(kUseless).select(answerOf("ind_hech_inut"));
+    if (uselessNo(e)) {
+        e.controls().option(kProven).select(answerOf("ind_hech_delic"));
+        if (proven(e)) {
+            e.setFieldText(kResolution, columnDate(row, QStringLiteral("fec_res_judic")));
+            ParamCombo(courts(), e).selectCode(columnText(row, QStringLiteral("ind_ident_juz")));
+        }
+    }
+    e.setFieldText(kForceMajeure, columnText(row, QStringLiteral("mto_caso_fort")));
+    e.setFieldText(kOffence, columnText(row, QStringLiteral("mto_del_comet")));
+}
+
+// A typed day as a date value; Null for the blank mask or an impossible day.
+QVariant dateValue(const QString& typed) {
+    const auto date = isRealDate(typed) ? db::parseDate(typed) : std::nullopt;
+    return date ? QVariant(*date) : QVariant();
+}
+
+// An amount as a whole number without leading zeros ("0012" -> "12"); "" when empty.
+QString amountValue(const EntryDialog& e, const QString& field) {
+    const QString typed = e.trimmed(field);
+    return typed.isEmpty() ? QStringLiteral("")
+                           : vb::Format(vb::Val(typed), QStringLiteral("###########0"));
+}
+
+ColumnValues values(const EntryDialog& e) {
+    const auto flag = [](bool yes) { return yes ? QStringLiteral("1") : QStringLiteral("0"); };
+    const bool inquiry = uselessNo(e);
+    // Without an inquiry the offence columns hold the empty text, not Null.
+    return {
+        {QStringLiteral("fec_perd_extra"), dateValue(e.fieldText(kDate))},
+        {QStringLiteral("ind_perd_cub"), flag(answer(e, kInsured) != kNo)},
+        {QStringLiteral("ind_hech_inut"), flag(!inquiry)},
+        {QStringLiteral("ind_hech_delic"),
+         inquiry ? flag(answer(e, kProven) != kNo) : QStringLiteral("")},
+        {QStringLiteral("fec_res_judic"),
+         proven(e) ? dateValue(e.fieldText(kResolution)) : QVariant()},
+        {QStringLiteral("ind_ident_juz"), proven(e) ? courtCode(e) : QStringLiteral("")},
+        {QStringLiteral("mto_caso_fort"), amountValue(e, kForceMajeure)},
+        {QStringLiteral("mto_del_comet"), amountValue(e, kOffence)},
+    };
+}
+
+// Today as "dd/mm/yyyy", from the program's clock.
+QString today(const EntryDialog& e) {
+    static const SystemClock system;
+    const Clock* clock = e.services().clock;
+    return todayText(clock ? *clock : system);
+}
+
+std::vector<EntryCheck> checks() {
+    const QString lossInvalid =
+        QStringLiteral("La Fecha de pérdida extraordinaria registrada no es Válida.");
+    const QString resolutionInvalid =
+        QStringLiteral("La fecha de resolución judicial no es válida.");
+    const QString amountZero = QStringLiteral("El importe debe ser mayor a 0 .");
+    const auto filled = [](const EntryDialog& e, const QString& field) {
+        return !e.trimmed(field).isEmpty();
+    };
+    const auto zero = [filled](const EntryDialog& e, const QString& field) {
+        return filled(e, field) && vb::Val(e.trimmed(field)) == 0;
+    };
+    const auto year = [](const EntryDialog& e, const char* dayMonth) {
+        return QLatin1String(dayMonth) + e.services().periodo;
+    };
+    return {
+        {[](const EntryDialog& e) { return !isComplete(e.fieldText(kDate)); },
+         QStringLiteral("Registre correctamente la fecha de pérdida extraordinaria."), kDate},
+        {[](const EntryDialog& e) { return !isRealDate(e.fieldText(kDate)); }, lossInvalid, kDate},
+        {[year](const EntryDialog& e) {
+             return !e.services().util.ValidaFecha(e.fieldText(kDate), year(e, "01/01/"),
+                                                   year(e, "31/12/"));
+         },
+         lossInvalid, kDate},
+        {[](const EntryDialog& e) { return answer(e, kInsured) < 0; },
+         QStringLiteral(
+             "Debe seleccionar si la Pérdida está cubierta por indemnizaciones o seguros."),
+         {}},
+        {[](const EntryDialog& e) { return answer(e, kUseless) < 0; },
+         QStringLiteral(
+             "Debe seleccionar si es un hecho delictuoso inútil de ejercitar acción judicial."),
+         {}},
+        {[](const EntryDialog& e) { return uselessNo(e) && answer(e, kProven) < 0; },
+         QStringLiteral("Debe seleccionar si el hecho delictuoso ha sido probado judicialmente."),
+         {}},
+        {[](const EntryDialog& e) {
+             const QString typed = e.fieldText(kResolution);
+             return proven(e) && typed != emptyText(FieldKind::Date) && !isRealDate(typed);
+         },
+         resolutionInvalid, kResolution},
+        // The blank mask is no date: an empty resolution day fails here too.
+        {[year](const EntryDialog& e) {
+             return proven(e) && !e.services().util.ValidaFecha(e.fieldText(kResolution),
+                                                                year(e, "01/01/"), today(e));
+         },
+         resolutionInvalid, kResolution},
+        {[](const EntryDialog& e) { return proven(e) && courtCode(e).isEmpty(); },
+         QStringLiteral("Debe seleccionar la identificación del juzgado."), kCourt},
+        {[filled](const EntryDialog& e) {
+             return !filled(e, kForceMajeure) && !filled(e, kOffence);
+         },
+         QStringLiteral("Registre uno de los dos importes."), kForceMajeure},
+        {[filled](const EntryDialog& e) { return filled(e, kForceMajeure) && filled(e, kOffence); },
+         QStringLiteral("Registre solo uno de los dos importes."), kForceMajeure},
+        {[zero](const EntryDialog& e) { return zero(e, kForceMajeure); }, amountZero,
+         kForceMajeure},
+        {[zero](const EntryDialog& e) { return zero(e, kOffence); }, amountZero, kOffence},
+    };
+}
+
+ControlDef question(const QString& name) {
+    ControlDef def;
+    def.name = name;
+    def.kind = ControlKind::OptionPair;
+    def.value = -1;
+    def.captions = {QStringLiteral("No"), QStringLiteral("Si")};
+    return def;
+}
+
+ControlDef caption(const QString& name, const QString& text) {
+    ControlDef def;
+    def.name = name;
+    def.kind = ControlKind::Label;
+    def.text = text;
+    return def;
+}
+
+} // namespace
 
 const EntryDecl& extraordinaryLossEntry() {
     static const EntryDecl decl = [] {
         EntryDecl d;
         d.dialog = QStringLiteral("frmPerdidasExtraord");
-        d.protocol = dispatchedProtocol(d.dialog);
+        d.protocol.members = {{QStringLiteral("sRuc"), MemberType::Text},
+                              {QStringLiteral("iAccion"), MemberType::Integer},
+                              {QStringLiteral("bHistorico"), MemberType::Boolean},
+                              {QStringLiteral("sCorrel"), MemberType::Text},
+                              {QStringLiteral("sNumPerdida"), MemberType::Text}};
+        d.caption = [](const EntryDialog&) {
+            return QStringLiteral("Detalle de Pérdidas Extraordinarias");
+        };
+        d.helpContext = 1052;
+        d.frameCaption = QStringLiteral("Pérdidas Extraordinarias");
+        d.fields = {
+            {kDate, QStringLiteral("Fecha de la Pérdida Extraord. :"), FieldKind::Date, 10,
+             Changes::Never, false},
+            {kResolution, QStringLiteral("Fecha de Resolución Judicial :"), FieldKind::Date, 10,
+             Changes::Never, false},
+            {kCourt, QStringLiteral("Identificación del Juzgado :"), FieldKind::Combo, 0,
+             Changes::Never, false},
+            {kForceMajeure, QStringLiteral("Por Caso Fortuito o Fuerza Mayor :"), FieldKind::Amount,
+             12, Changes::OnKey, false},
+            {kOffence, QStringLiteral("Por delitos cometidos por dependientes o terceros :"),
+             FieldKind::Amount, 12, Changes::OnKey, false},
+        };
+        d.moreControls = {
+            caption(kInsuredCaption,
+                    QStringLiteral("¿La Pérdida está cubierta por indemnizaciones o seguros?")),
+            question(kInsured),
+            caption(
+                kUselessCaption,
+                QStringLiteral("¿Es inútil ejercitar acción judicial por el hecho delictuoso?")),
+            question(kUseless),
+            caption(kProvenCaption,
+                    QStringLiteral("¿El hecho delictuoso ha sido probado judicialmente ?")),
+            question(kProven),
+        };
+        d.rowOrder = {kDate,   kInsuredCaption, kInsured, kUselessCaption, kUseless, kProvenCaption,
+                      kProven, kResolution,     kCourt,   kForceMajeure,   kOffence};
+        d.buttons = {QStringLiteral("CmdGrabar"), QStringLiteral("&Grabar"),
+                     QStringLiteral("CmdCancelar"), QStringLiteral("&Salir")};
+        d.mode.loadMember = QStringLiteral("sNumPerdida");
+
+        d.table = QStringLiteral("TMPFMBWPEREXTRA");
+        d.keyColumns = {kNumber};
+        d.loadKey = [](const EntryDialog& e) {
+            return ColumnValues{{kNumber, e.memberText(QStringLiteral("sNumPerdida"))}};
+        };
+        // A new loss takes the next number of the return (read inside the save).
+        d.screenKey = [](const EntryDialog& e) {
+            return ColumnValues{{kNumber, e.rows().nextCorrelative(kNumber)}};
+        };
+        d.values = values;
+        d.fill = fill;
+        d.firstFocus = kDate;
+
+        d.checks = checks();
+        d.fillLists = fillLists;
+        d.clearMore = resetQuestions;
         return d;
     }();
     return decl;

@@ -1,14 +1,420 @@
+#include "document_type_field.h"
 #include "entry_dialogs.h"
+#include "param_combos.h"
+#include "param_lookups.h"
+#include "person_name_block.h"
+#include "vb_number.h"
+#include "vb_text.h"
 
-#include "detail_list.h"
+#include <utility>
 
+// A trust of the return, one working row of TMPFMBWFIDEICO: who set it up
+// (the settlor), the trustee company, who benefits from it, the kind of
+// assets placed in it and its balance. A row is keyed by the settlor's
+// document, the trustee company's type and business name, the beneficiary's
+// document and the asset type. The return form neither fills this working
+// table from the final one nor copies it back: the dialog works on the
+// working rows only. Modes: 0 enters trust after trust, 1 modifies the trust
+// of the key members, any other value saves one trust (inserted, or updated
+// when its key exists) and closes.
 namespace kvr::details {
+
+namespace {
+
+const QString kSettlorType = QStringLiteral("cboDocumentoFide");
+const QString kSettlorTypeName = QStringLiteral("txtDescDocFide");
+const QString kSettlorNumber = QStringLiteral("txtNumDocFide");
+const QString kSettlorChoice = QStringLiteral("optDescFide");
+const QString kSettlorBusiness = QStringLiteral("TxtRazonFide");
+const QString kSettlorPaternal = QStringLiteral("txtApePatFide");
+const QString kSettlorMaternal = QStringLiteral("txtApeMatFide");
+const QString kSettlorNames = QStringLiteral("txtNombresFide");
+
+const QString kTrusteeType = QStringLiteral("cboTipoFid");
+const QString kTrusteeTypeName = QStringLiteral("txtDescTipoEmpFidu");
+const QString kTrusteeName = QStringLiteral("txtRazonFidu");
+
+const QString kBeneficiaryType = QStringLiteral("cboDocumentoBen");
+const QString kBeneficiaryTypeName = QStringLiteral("txtDescDocBen");
+const QString kBeneficiaryNumber = QStringLiteral("txtNumDocBen");
+const QString kBeneficiaryChoice = QStringLiteral("optDescBen");
+const QString kBeneficiaryBusiness = QStringLiteral("TxtRazonBen");
+const QString kBeneficiaryPaternal = QStringLiteral("TxtApePatBen");
+const QString kBeneficiaryMaternal = QStringLiteral("txtApeMatBen");
+const QString kBeneficiaryNames = QStringLiteral("txtNombresBen");
+
+const QString kAssetType = QStringLiteral("cboPatrimonio");
+const QString kAssetTypeName = QStringLiteral("txtDescTipoPat");
+const QString kBalance = QStringLiteral("txtSaldo");
+
+constexpr int kMissingNames = 8; // the ERROR row of a person's missing names
+
+// One party of the trust: its document type and number, and its name.
+struct Party {
+    DocumentTypeDecl document;
+    PersonNameDecl name;
+    QString columnSuffix; // "_fide", "_ben"
+    QString label;        // " del Fideicomitente"
+};
+
+Party settlor() {
+    Party p;
+    p.document.combo = kSettlorType;
+    p.document.number = kSettlorNumber;
+    p.document.position = kContextRepresentative;
+    p.document.description = kSettlorTypeName;
+    p.name.choice = kSettlorChoice;
+    p.name.businessName = kSettlorBusiness;
+    p.name.paternal = kSettlorPaternal;
+    p.name.maternal = kSettlorMaternal;
+    p.name.names = kSettlorNames;
+    p.columnSuffix = QStringLiteral("_fide");
+    p.label = QStringLiteral(" del Fideicomitente");
+    return p;
+}
+
+Party beneficiary() {
+    Party p;
+    p.document.combo = kBeneficiaryType;
+    p.document.number = kBeneficiaryNumber;
+    p.document.position = kContextCounterparty;
+    p.document.without99 = true;
+    p.document.description = kBeneficiaryTypeName;
+    p.name.choice = kBeneficiaryChoice;
+    p.name.businessName = kBeneficiaryBusiness;
+    p.name.paternal = kBeneficiaryPaternal;
+    p.name.maternal = kBeneficiaryMaternal;
+    p.name.names = kBeneficiaryNames;
+    p.columnSuffix = QStringLiteral("_ben");
+    p.label = QStringLiteral(" del Beneficiario");
+    return p;
+}
+
+// Both parties: the number takes the type's length (8 until a type is
+// chosen), a type chosen moves the focus to the number, and a key typed in
+// the number before any type is refused.
+Party withDocumentRules(Party p) {
+    p.document.noTypeLength = 8;
+    p.document.focusNumberOnChoice = true;
+    p.document.noTypeMessage = QStringLiteral("Tipo de Documento Inválido");
+    p.document.dropWidth = 40;
+    return p;
+}
+
+const Party& settlorParty() {
+    static const Party p = withDocumentRules(settlor());
+    return p;
+}
+
+const Party& beneficiaryParty() {
+    static const Party p = withDocumentRules(beneficiary());
+    return p;
+}
+
+// The two catalogue lists: code first, the code read from the item's start.
+ParamComboDecl catalogue(const QString& combo, const QString& numero, int length, int dropWidth,
+                         bool flagged) {
+    ParamComboDecl d;
+    d.combo = combo;
+    d.numero = numero;
+    d.layout = ParamLayout::CodeFirst;
+    d.length = length;
+    d.order = ParamOrder::ByCode;
+    d.requireFlag71 = flagged;
+    d.dropWidth = dropWidth;
+    return d;
+}
+
+const ParamComboDecl& trusteeTypes() {
+    static const ParamComboDecl d = catalogue(kTrusteeType, QStringLiteral("927"), 45, 65, false);
+    return d;
+}
+
+const ParamComboDecl& assetTypes() {
+    static const ParamComboDecl d = catalogue(kAssetType, QStringLiteral("926"), 69, 80, true);
+    return d;
+}
+
+// A party's name block, for reading the names on screen: the block is made
+// over the dialog's controls but only its const readings are used here.
+PersonNameBlock names(const Party& party, const EntryDialog& e) {
+    return PersonNameBlock(party.name, const_cast<EntryDialog&>(e).controls());
+}
+
+QString documentCode(const EntryDialog& e, const Party& party) {
+    return documentTypeCode(e.combo(party.document.combo).text());
+}
+
+QString catalogueCode(const EntryDialog& e, const ParamComboDecl& list) {
+    return paramItemCode(list.layout, e.combo(list.combo).text());
+}
+
+// The seven columns that tell one trust of the return from another.
+ColumnValues trustKey(const QString& settlorType, const QString& settlorNumber,
+                      const QString& trusteeType, const QString& trusteeName,
+                      const QString& beneficiaryType, const QString& beneficiaryNumber,
+                      const QString& assetType) {
+    return {{QStringLiteral("tipo_doc_fide"), settlorType},
+            {QStringLiteral("nro_doc_fide"), settlorNumber},
+            {QStringLiteral("tip_emp_fidu"), trusteeType},
+            {QStringLiteral("des_razon_fidu"), trusteeName},
+            {QStringLiteral("tipo_doc_ben"), beneficiaryType},
+            {QStringLiteral("nro_doc_ben"), beneficiaryNumber},
+            {QStringLiteral("cod_pat_fide"), assetType}};
+}
+
+ColumnValues screenKey(const EntryDialog& e) {
+    return trustKey(documentCode(e, settlorParty()), e.fieldText(kSettlorNumber),
+                    catalogueCode(e, trusteeTypes()), e.fieldText(kTrusteeName),
+                    documentCode(e, beneficiaryParty()), e.fieldText(kBeneficiaryNumber),
+                    catalogueCode(e, assetTypes()));
+}
+
+ColumnValues loadKey(const EntryDialog& e) {
+    const auto member = [&e](const char* name) { return e.memberText(QLatin1String(name)); };
+    return trustKey(member("sTipoDocFide"), member("sNroDocFide"), member("sTipoEmpFidu"),
+                    member("sRazonFidu"), member("sTipoDocBen"), member("sNroDocBen"),
+                    member("sCodPatFide"));
+}
+
+ColumnValues values(const EntryDialog& e) {
+    ColumnValues out;
+    for (const Party* party : {&settlorParty(), &beneficiaryParty()}) {
+        const ColumnValues name =
+            names(*party, e).values(nameColumnsWithSuffix(party->columnSuffix));
+        out.insert(out.end(), name.begin(), name.end());
+    }
+    out.push_back({QStringLiteral("mto_saldo"), e.fieldText(kBalance)});
+    return out;
+}
+
+// A catalogue's chosen item shows its description beside the list.
+void showDescription(EntryDialog& e, const ParamComboDecl& list, const QString& description) {
+    ComboState& combo = e.controls().combo(list.combo);
+    combo.onClick = [&e, list, description] {
+        const QString item = std::as_const(e).combo(list.combo).text();
+        e.controls().combo(list.combo).dropWidth = list.dropWidth;
+        e.setFieldText(description, item.isEmpty() ? QString() : vb::Mid(item, 18, 60));
+    };
+}
+
+// Installs a party's reactions: a type chosen sets the number's length and
+// the name kinds the type allows, and marks the dialog changed.
+void installParty(EntryDialog& e, const Party& party) {
+    PersonNameBlock block(party.name, e);
+    block.install();
+    DocumentTypeField document(party.document, e);
+    document.install([&e, &party, block]() mutable {
+        block.applyType(documentCode(e, party));
+        e.markChanged();
+    });
+    document.fill();
+    // Until a type is chosen the party is named by its business name.
+    block.choose(NameKind::BusinessName);
+}
+
+void fillLists(EntryDialog& e) {
+    installParty(e, settlorParty());
+    installParty(e, beneficiaryParty());
+    ParamCombo(trusteeTypes(), e).fill();
+    ParamCombo(assetTypes(), e).fill();
+    showDescription(e, trusteeTypes(), kTrusteeTypeName);
+    showDescription(e, assetTypes(), kAssetTypeName);
+    for (const QString& name :
+         {kTrusteeTypeName, kSettlorTypeName, kBeneficiaryTypeName, kAssetTypeName}) {
+        Box& box = e.controls().field(name);
+        box.locked = true;
+        box.color = BoxColor::Grey;
+    }
+    // A name loses its outer blanks when the user leaves it.
+    for (const QString& name :
+         {kSettlorBusiness, kSettlorPaternal, kSettlorMaternal, kSettlorNames, kTrusteeName,
+          kBeneficiaryBusiness, kBeneficiaryPaternal, kBeneficiaryMaternal, kBeneficiaryNames}) {
+        e.controls().setHandler(name, ControlEvent::LostFocus,
+                                [&e, name] { e.setFieldText(name, vb::Trim(e.fieldText(name))); });
+    }
+}
+
+void fillParty(EntryDialog& e, const Party& party, const ColumnValues& row) {
+    DocumentTypeField(party.document, e)
+        .selectCode(columnText(row, QStringLiteral("tipo_doc") + party.columnSuffix));
+    e.setFieldText(party.document.number,
+                   columnText(row, QStringLiteral("nro_doc") + party.columnSuffix));
+    PersonNameBlock(party.name, e).load(row, nameColumnsWithSuffix(party.columnSuffix));
+}
+
+void fill(EntryDialog& e, const ColumnValues& row) {
+    fillParty(e, settlorParty(), row);
+    ParamCombo(trusteeTypes(), e).selectCode(columnText(row, QStringLiteral("tip_emp_fidu")));
+    e.setFieldText(kTrusteeName, columnText(row, QStringLiteral("des_razon_fidu")));
+    fillParty(e, beneficiaryParty(), row);
+    ParamCombo(assetTypes(), e).selectCode(columnText(row, QStringLiteral("cod_pat_fide")));
+    e.setFieldText(kBalance, columnText(row, QStringLiteral("mto_saldo")));
+}
+
+EntryCheck check(std::function<bool(const EntryDialog&)> failsWhen, const char* message,
+                 const QString& focus) {
+    return {std::move(failsWhen), QString::fromUtf8(message), focus};
+}
+
+// A party's checks: its type, its number (empty, then wrong for the type,
+// then a RUC that fails its check digit) and its name.
+std::vector<EntryCheck> partyChecks(const Party& party, const char* noType, const char* noNumber,
+                                    const char* noBusinessName) {
+    const auto rule = [&party](const EntryDialog& e) {
+        return checkDocumentNumber(e.services().db, e.services().util, documentCode(e, party),
+                                   e.fieldText(party.document.number));
+    };
+    const auto gap = [&party](const EntryDialog& e) { return names(party, e).missing(); };
+    const QString number = party.document.number;
+    EntryCheck names = check([gap](const EntryDialog& e) { return gap(e) == NameGap::PersonNames; },
+                             "", party.name.paternal);
+    names.messageOf = [label = party.label](const EntryDialog& e) {
+        return fMensajeError(e.services().db, kMissingNames) + label;
+    };
+    return {
+        check([&party](const EntryDialog& e) { return documentCode(e, party).isEmpty(); }, noType,
+              party.document.combo),
+        check([rule](const EntryDialog& e) { return rule(e) == NumberRule::Empty; }, noNumber,
+              number),
+        check([rule](const EntryDialog& e) { return rule(e) == NumberRule::InvalidNumber; },
+              "Número de Documento Inválido", number),
+        check([rule](const EntryDialog& e) { return rule(e) == NumberRule::InvalidRuc; },
+              "Número de RUC es Invalido", number),
+        check([gap](const EntryDialog& e) { return gap(e) == NameGap::BusinessName; },
+              noBusinessName, party.name.businessName),
+        names,
+    };
+}
+
+std::vector<EntryCheck> checks() {
+    std::vector<EntryCheck> all =
+        partyChecks(settlorParty(), "Seleccione el Tipo de Documento del Fideicomitente.",
+                    "Ingrese el número de documento del Fideicomitente.",
+                    "Ingrese Razón Social del Fideicomitente");
+    all.push_back(
+        check([](const EntryDialog& e) { return catalogueCode(e, trusteeTypes()).isEmpty(); },
+              "Seleccione el Tipo de Empresa Fiduciaria.", kTrusteeType));
+    all.push_back(check([](const EntryDialog& e) { return e.trimmed(kTrusteeName).isEmpty(); },
+                        "Ingrese la razón social de la empresa Fiduciaria.", kTrusteeName));
+    for (EntryCheck& c :
+         partyChecks(beneficiaryParty(), "Seleccione el Tipo de Documento del Beneficiario.",
+                     "Ingrese el número de documento del Beneficiario.",
+                     "Ingrese Razón Social del Beneficiario.")) {
+        all.push_back(std::move(c));
+    }
+    all.push_back(
+        check([](const EntryDialog& e) { return catalogueCode(e, assetTypes()).isEmpty(); },
+              "Seleccione el Tipo de Patrimonio Fideicometido.", kAssetType));
+    all.push_back(check([](const EntryDialog& e) { return e.trimmed(kBalance).isEmpty(); },
+                        "Debe registrar el Saldo .", kBalance));
+    all.push_back(check([](const EntryDialog& e) { return vb::Val(e.trimmed(kBalance)) == 0; },
+                        "El Saldo debe ser mayor a 0.", kBalance));
+    return all;
+}
+
+FieldDecl list(const QString& name, const char* caption) {
+    return {name, QString::fromUtf8(caption), FieldKind::Combo, 0, Changes::Never, false};
+}
+
+FieldDecl description(const QString& name, const char* caption = "") {
+    return {name, QString::fromUtf8(caption), FieldKind::FreeText, 60, Changes::Never, false};
+}
+
+// Business names mark the dialog changed on every key; personal names never do.
+FieldDecl name(const QString& field, const char* caption, int length, Changes changes) {
+    return {field, QString::fromUtf8(caption), FieldKind::Name, length, changes};
+}
+
+FieldDecl documentNumber(const QString& field) {
+    return {field, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 8};
+}
+
+// The fields in the order Tab and Enter move through them (the trustee
+// company and the beneficiary first, the settlor last), each list's
+// description beside it.
+std::vector<FieldDecl> fields() {
+    return {
+        list(kTrusteeType, "Cod.Tipo :  "),
+        description(kTrusteeTypeName, "Descripción :  "),
+        list(kBeneficiaryType, "Tipo Documento :"),
+        description(kBeneficiaryTypeName),
+        documentNumber(kBeneficiaryNumber),
+        name(kBeneficiaryBusiness, "Razón Social :", 40, Changes::OnKey),
+        name(kBeneficiaryPaternal, "Apellido Paterno :", 20, Changes::Never),
+        name(kBeneficiaryMaternal, "Apellido Materno :", 20, Changes::Never),
+        name(kBeneficiaryNames, "Nombres :", 20, Changes::Never),
+        list(kAssetType, "Patrimonio Fideicometido :"),
+        description(kAssetTypeName),
+        {kBalance, QStringLiteral("Saldo al 31/12/2004 :"), FieldKind::Amount, 12},
+        name(kTrusteeName, "Razón Social  Fiduciario :", 40, Changes::OnKey),
+        documentNumber(kSettlorNumber),
+        list(kSettlorType, "Tipo Documento :"),
+        description(kSettlorTypeName),
+        name(kSettlorBusiness, "Razón Social :", 40, Changes::OnKey),
+        name(kSettlorPaternal, "Apellido Paterno :", 20, Changes::Never),
+        name(kSettlorMaternal, "Apellido Materno :", 20, Changes::Never),
+        name(kSettlorNames, "Nombres :", 20, Changes::Never),
+    };
+}
+
+// The rows as the fields, with each party's name-kind options before its names.
+QStringList rowOrder(const std::vector<FieldDecl>& fields) {
+    QStringList order;
+    for (const FieldDecl& field : fields) {
+        if (field.name == kBeneficiaryBusiness) {
+            order << kBeneficiaryChoice;
+        } else if (field.name == kSettlorBusiness) {
+            order << kSettlorChoice;
+        }
+        order << field.name;
+    }
+    return order;
+}
+
+} // namespace
 
 const EntryDecl& trustEntry() {
     static const EntryDecl decl = [] {
         EntryDecl d;
         d.dialog = QStringLiteral("frmFideicomiso");
-        d.protocol = dispatchedProtocol(d.dialog);
+        // No key of the dispatcher opens it: the dialog is opened by its name.
+        d.protocol.members = {{QStringLiteral("sRuc"), MemberType::Text},
+                              {QStringLiteral("iAccion"), MemberType::Byte},
+                              {QStringLiteral("bHistorico"), MemberType::Boolean},
+                              {QStringLiteral("sCorrel"), MemberType::Text}};
+        for (const char* key : {"sTipoDocFide", "sNroDocFide", "sTipoEmpFidu", "sRazonFidu",
+                                "sTipoDocBen", "sNroDocBen", "sCodPatFide"}) {
+            d.protocol.members.push_back({QLatin1String(key), MemberType::Text});
+        }
+        d.caption = [](const EntryDialog&) { return QStringLiteral("Inversión en Fideicomiso"); };
+        d.helpContext = 1056;
+        d.frameCaption = QStringLiteral("Inversión en Fideicomiso");
+        d.fields = fields();
+        d.moreControls = {nameChoiceControl(kSettlorChoice), nameChoiceControl(kBeneficiaryChoice)};
+        d.rowOrder = rowOrder(d.fields);
+        // 0 enters trust after trust; 1 modifies; any other value is a single entry.
+        d.mode.newCode = 0;
+        d.mode.modifyCode = 1;
+        d.mode.loadMember = QStringLiteral("sTipoDocFide");
+
+        d.table = QStringLiteral("TMPFMBWFIDEICO");
+        d.semana = true;
+        d.keyColumns = {QStringLiteral("tipo_doc_fide"), QStringLiteral("nro_doc_fide"),
+                        QStringLiteral("tip_emp_fidu"),  QStringLiteral("des_razon_fidu"),
+                        QStringLiteral("tipo_doc_ben"),  QStringLiteral("nro_doc_ben"),
+                        QStringLiteral("cod_pat_fide")};
+        d.loadKey = loadKey;
+        d.screenKey = screenKey;
+        d.values = values;
+        d.fill = fill;
+        d.keyFields = {kSettlorType,     kSettlorNumber,     kTrusteeType, kTrusteeName,
+                       kBeneficiaryType, kBeneficiaryNumber, kAssetType};
+        d.firstFocus = kSettlorType;
+
+        d.checks = checks();
+        d.newRowChecks = {duplicateCheck()};
+        d.fillLists = fillLists;
         return d;
     }();
     return decl;

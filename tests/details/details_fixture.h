@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock.h"
 #include "cp1252.h"
 #include "detail_dialog.h"
 #include "register_details.h"
@@ -22,6 +23,8 @@ inline constexpr auto kDeclarant = "20100066603";
 struct DetailsFixture : ::testing::Test {
     UpgradedDatabase database;
     TestServices app;
+    // "Today" of the dialogs: a fixed day after the period.
+    FixedClock clock{QDateTime(QDate(2007, 3, 15), QTime(10, 0))};
     std::vector<std::function<void(details::DetailDialog&)>> scripts;
     std::size_t opened = 0;
 
@@ -29,8 +32,10 @@ struct DetailsFixture : ::testing::Test {
         details::registerDetailDialogs(
             app.services.forms,
             [this] {
-                return details::DetailServices{database.db(), app.messages, app.services.util,
-                                               app.busy, app.services.forms};
+                details::DetailServices services{database.db(), app.messages, app.services.util,
+                                                 app.busy, app.services.forms};
+                services.clock = &clock;
+                return services;
             },
             [this](details::DetailDialog& dialog) {
                 if (opened < scripts.size()) {
