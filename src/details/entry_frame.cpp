@@ -28,7 +28,9 @@ DialogLayout layoutOf(const EntryDecl& decl) {
         layout.rows.push_back({field.caption, field.name});
     }
     for (const ControlDef& control : decl.moreControls) {
-        layout.rows.push_back({QString(), control.name});
+        // An option pair may carry its question as its text.
+        const bool question = control.kind == ControlKind::OptionPair;
+        layout.rows.push_back({question ? control.text : QString(), control.name});
     }
     layout.buttons = {decl.buttons.save, decl.buttons.leave};
     return layout;

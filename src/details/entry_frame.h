@@ -56,7 +56,8 @@ struct EntryDecl {
     QString frameCaption;
     std::vector<FieldDecl> fields; // in tab order
     // Controls beside the fields that the dialog's hooks drive (the option
-    // pair of a name block); the frame neither clears nor checks them.
+    // pair of a name block); the frame neither clears nor checks them. The
+    // window shows an option pair's text as the caption of its row.
     std::vector<ControlDef> moreControls;
     EntryButtons buttons;
     ModePolicy mode;

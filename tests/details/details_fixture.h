@@ -24,13 +24,25 @@ struct DetailsFixture : ::testing::Test {
     TestServices app;
     std::vector<std::function<void(details::DetailDialog&)>> scripts;
     std::size_t opened = 0;
+    // The return form shown and the clock, handed to the dialogs opened after
+    // they are set (none unless a test sets them).
+    ReturnFormLink* returnForm = nullptr;
+    const Clock* clock = nullptr;
 
     DetailsFixture() {
         details::registerDetailDialogs(
             app.services.forms,
             [this] {
-                return details::DetailServices{database.db(), app.messages, app.services.util,
-                                               app.busy, app.services.forms};
+                return details::DetailServices{database.db(),
+                                               app.messages,
+                                               app.services.util,
+                                               app.busy,
+                                               app.services.forms,
+                                               QStringLiteral("2006"),
+                                               QStringLiteral("0QZN"),
+                                               returnForm,
+                                               nullptr,
+                                               clock};
             },
             [this](details::DetailDialog& dialog) {
                 if (opened < scripts.size()) {
