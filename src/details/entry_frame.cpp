@@ -27,6 +27,12 @@ QString captionOf(const EntryDecl& decl, const QString& control) {
             return field.caption;
         }
     }
+    // An option pair may carry its question as its text.
+    for (const ControlDef& def : decl.moreControls) {
+        if (def.name == control && def.kind == ControlKind::OptionPair) {
+            return def.text;
+        }
+    }
     return {};
 }
 

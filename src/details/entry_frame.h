@@ -66,7 +66,8 @@ struct EntryDecl {
     QString frameCaption;
     std::vector<FieldDecl> fields; // in tab order
     // Controls beside the fields that the dialog's hooks drive (the option
-    // pair of a name block); the frame neither clears nor checks them.
+    // pair of a name block); the frame neither clears nor checks them. The
+    // window shows an option pair's text as the caption of its row.
     std::vector<ControlDef> moreControls;
     // The window's rows by control name, where the more controls sit among
     // the fields; empty: the fields, then the more controls.

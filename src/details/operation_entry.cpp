@@ -1,14 +1,246 @@
-#include "entry_dialogs.h"
-
+#include "db_types.h"
 #include "detail_list.h"
+#include "document_type_field.h"
+#include "entry_dialogs.h"
+#include "list_fillers.h"
+#include "return_list_entries.h"
+#include "vb_number.h"
 
+// The financial operations of the return, one working row of TMPFMBWOPERFIN
+// each, of two kinds (1: the taxpayer's operations administered by others,
+// 2: operations of others the taxpayer administered), each listed by the
+// return form apart. Within its kind a row is numbered by its contract
+// correlative, max + 1; it names the counterparty by document and name, the
+// day of the contract and its term in years, 9999 for an indefinite term.
 namespace kvr::details {
+
+namespace {
+
+const QString kType = QStringLiteral("cboTipoDoc");
+const QString kDescription = QStringLiteral("txtDescDoc");
+const QString kNumber = QStringLiteral("txtNumDoc");
+const QString kName = QStringLiteral("txtDesNomRazon");
+const QString kDate = QStringLiteral("mkeFecContrato");
+const QString kTerm = QStringLiteral("optPlazoDuracion"); // 0 "No", 1 "Si" (indefinite)
+const QString kYears = QStringLiteral("txtDuracion");
+
+constexpr int kIndefinite = 9999;
+constexpr int kDefinite = 0;
+// The grid column of both operation lists that shows the term as "SI"/"NO".
+constexpr int kTermColumn = 10;
+
+const DocumentTypeDecl& documentDecl() {
+    static const DocumentTypeDecl decl = [] {
+        DocumentTypeDecl d;
+        d.combo = kType;
+        d.number = kNumber;
+        d.position = kContextIndustry;
+        d.description = kDescription;
+        return d;
+    }();
+    return decl;
+}
+
+ControlDef termControl() {
+    ControlDef def;
+    def.name = kTerm;
+    def.kind = ControlKind::OptionPair;
+    def.text = QStringLiteral("¿ Plazo de Duración Indefinido ? :");
+    def.captions = {QStringLiteral("No"), QStringLiteral("Si")};
+    return def;
+}
+
+QVariant kindOf(const EntryDialog& e) {
+    return numericKey(e.memberText(QStringLiteral("sIndTipo")));
+}
+
+QString chosenCode(const EntryDialog& e) {
+    return documentTypeCode(e.combo(kType).text());
+}
+
+int termOf(const EntryDialog& e) {
+    return e.controls().option(kTerm).isSelected(1) ? kIndefinite
+                                                    : static_cast<int>(vb::Val(e.trimmed(kYears)));
+}
+
+QVariant contractDay(const EntryDialog& e) {
+    const auto date = db::parseDate(e.fieldText(kDate));
+    return date ? QVariant(*date) : QVariant();
+}
+
+// The rules of the counterparty's number. They hold for a new row only: in
+// Modify the document is locked and is not written again.
+NumberRule numberRule(const EntryDialog& e) {
+    if (!e.isNew()) {
+        return NumberRule::None;
+    }
+    return checkDocumentNumber(e.services().db, e.services().util, chosenCode(e),
+                               e.fieldText(kNumber), e.memberText(QStringLiteral("sRuc")));
+}
+
+EntryCheck numberCheck(NumberRule rule, const char* message) {
+    return {[rule](const EntryDialog& e) { return numberRule(e) == rule; },
+            QString::fromUtf8(message), kNumber};
+}
+
+bool outsideTheRange(const EntryDialog& e) {
+    const QString day = e.fieldText(kDate);
+    return !isRealDate(day) ||
+           !e.services().util.ValidaFecha(day, QStringLiteral("01/01/1950"),
+                                          QStringLiteral("31/12/") + e.services().periodo);
+}
+
+std::vector<EntryCheck> checks() {
+    return {
+        {[](const EntryDialog& e) { return e.isNew() && e.combo(kType).listIndex() < 0; },
+         QStringLiteral("Debe seleccionar el tipo de documento."), kType},
+        numberCheck(NumberRule::Empty, "Registre el número de documento."),
+        numberCheck(NumberRule::InvalidNumber, "El número de documento es incorrecto."),
+        numberCheck(NumberRule::InvalidRuc, "El número de RUC es incorrecto."),
+        numberCheck(NumberRule::OwnRuc,
+                    "El número de RUC no debe ser igual al RUC del declarante."),
+        {[](const EntryDialog& e) { return e.trimmed(kName).isEmpty(); },
+         QStringLiteral("Registre los nombres o razón social ."), kName},
+        {[](const EntryDialog& e) { return !isComplete(e.fieldText(kDate)); },
+         QStringLiteral("Registre correctamente la fecha ."), kDate},
+        {outsideTheRange, QStringLiteral("La Fecha no es Válida."), kDate},
+        {[](const EntryDialog& e) { return e.controls().option(kTerm).value() < 0; },
+         QStringLiteral("Seleccione si el plazo de duración es o no indefinido ."),
+         {}},
+        {[](const EntryDialog& e) {
+             return e.controls().option(kTerm).isSelected(kDefinite) && e.trimmed(kYears).isEmpty();
+         },
+         QStringLiteral("Registre los años de duración del contrato."), kYears},
+    };
+}
+
+// The term options: a definite term opens the years, an indefinite one
+// empties and closes them.
+void prepare(EntryDialog& e) {
+    DocumentTypeField documents(documentDecl(), e);
+    documents.fill();
+    documents.install();
+    Box& description = e.controls().field(kDescription);
+    description.enabled = false;
+    description.color = BoxColor::Grey;
+    e.controls().option(kTerm).onClick = [&e](int index) {
+        Box& years = e.controls().field(kYears);
+        if (index == kDefinite) {
+            years.enabled = true;
+            years.color = BoxColor::White;
+            return;
+        }
+        e.setFieldText(kYears, QString());
+        years.enabled = false;
+        years.color = BoxColor::Grey;
+    };
+}
+
+// The return form shows the term of every row written as "SI"/"NO" in both
+// lists, then shows the rows again.
+void showOnTheReturnForm(EntryDialog& e) {
+    ReturnFormLink* form = e.services().returnForm;
+    if (!form) {
+        return;
+    }
+    const int term = termOf(e);
+    for (const ReturnList list :
+         {ReturnList::OperationsAdministered, ReturnList::OperationsAdministering}) {
+        fAgregaSiNo(form->valueItems(list, kTermColumn), term);
+    }
+    for (const ReturnList list :
+         {ReturnList::OperationsAdministered, ReturnList::OperationsAdministering}) {
+        form->refreshList(list);
+    }
+}
+
+} // namespace
 
 const EntryDecl& financialOperationEntry() {
     static const EntryDecl decl = [] {
         EntryDecl d;
         d.dialog = QStringLiteral("frmOperacFinancieras");
         d.protocol = dispatchedProtocol(d.dialog);
+        d.caption = [](const EntryDialog&) { return QStringLiteral("Operacion financiera"); };
+        d.helpContext = 1051;
+        d.fields = {
+            {kType, QStringLiteral("Tipo de Documento :"), FieldKind::Combo, 0, Changes::Never},
+            {kDescription, QString(), FieldKind::FreeText, 60, Changes::Never},
+            {kNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 15,
+             Changes::Never, false},
+            {kName, QStringLiteral("Apellidos y nombres / Razón Social :"), FieldKind::Name, 40,
+             Changes::OnKey},
+            {kDate, QStringLiteral("Fecha de Contrato  :"), FieldKind::Date, 10, Changes::OnChange,
+             false},
+            {kYears, QStringLiteral("Plazo de Duración (Años) :"), FieldKind::Amount, 3,
+             Changes::OnKey},
+        };
+        d.moreControls = {termControl()};
+        d.buttons.save = QStringLiteral("CmdGrabar");
+        d.buttons.leave = QStringLiteral("CmdCancelar");
+        d.mode.loadMember = QStringLiteral("sNumDocumento");
+
+        d.table = QStringLiteral("TMPFMBWOPERFIN");
+        // A row is found again by its kind and correlative alone, whatever
+        // document type the list can show for it.
+        d.keyColumns = {QStringLiteral("ind_tipo_oper"), QStringLiteral("correl_cont")};
+        d.loadKey = [](const EntryDialog& e) {
+            return ColumnValues{
+                {QStringLiteral("ind_tipo_oper"), kindOf(e)},
+                {QStringLiteral("correl_cont"),
+                 numericKey(e.memberText(QStringLiteral("sCorrContrato")))},
+                {QStringLiteral("tip_documento"),
+                 numericKey(e.memberText(QStringLiteral("sTipDocumento")))},
+                {QStringLiteral("num_documento"), e.memberText(QStringLiteral("sNumDocumento"))}};
+        };
+        // A new row takes the next correlative of its kind; its document is
+        // written only when it is added.
+        d.screenKey = [](const EntryDialog& e) {
+            const QVariant kind = kindOf(e);
+            return ColumnValues{
+                {QStringLiteral("ind_tipo_oper"), kind},
+                {QStringLiteral("correl_cont"),
+                 e.rows().nextCorrelative(QStringLiteral("correl_cont"),
+                                          {{QStringLiteral("ind_tipo_oper"), kind}})},
+                {QStringLiteral("tip_documento"), numericKey(chosenCode(e))},
+                {QStringLiteral("num_documento"), e.trimmed(kNumber)}};
+        };
+        d.values = [](const EntryDialog& e) {
+            return ColumnValues{{QStringLiteral("des_nom_razon"), e.fieldText(kName)},
+                                {QStringLiteral("fec_contrato"), contractDay(e)},
+                                {QStringLiteral("plazo_durac"), termOf(e)}};
+        };
+        d.fill = [](EntryDialog& e, const ColumnValues& row) {
+            DocumentTypeField(documentDecl(), e)
+                .selectCode(e.memberText(QStringLiteral("sTipDocumento")));
+            e.setFieldText(kNumber, e.memberText(QStringLiteral("sNumDocumento")));
+            e.setFieldText(kName, columnText(row, QStringLiteral("des_nom_razon")));
+            e.setFieldText(kDate, columnDate(row, QStringLiteral("fec_contrato")));
+            const QString term = columnText(row, QStringLiteral("plazo_durac"));
+            if (vb::Val(term) == kIndefinite) {
+                e.controls().option(kTerm).select(1);
+            } else {
+                e.controls().option(kTerm).select(kDefinite);
+                e.setFieldText(kYears, term);
+            }
+        };
+        d.keyFields = {kType, kNumber};
+        d.firstFocus = kType;
+
+        d.checks = checks();
+        // The same contract (counterparty and day) is entered once per kind;
+        // another contract with the same counterparty is a row of its own.
+        d.newRowChecks = {{[](const EntryDialog& e) {
+                               return e.rows().exists(
+                                   {{QStringLiteral("ind_tipo_oper"), kindOf(e)},
+                                    {QStringLiteral("tip_documento"), numericKey(chosenCode(e))},
+                                    {QStringLiteral("num_documento"), e.trimmed(kNumber)},
+                                    {QStringLiteral("fec_contrato"), contractDay(e)}});
+                           },
+                           QStringLiteral("Ya se registró el dato.")}};
+        d.fillLists = prepare;
+        d.clearMore = [](EntryDialog& e) { e.controls().option(kTerm).clear(); };
+        d.afterSave = showOnTheReturnForm;
         return d;
     }();
     return decl;

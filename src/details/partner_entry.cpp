@@ -1,14 +1,476 @@
-#include "entry_dialogs.h"
-
+#include "db_types.h"
 #include "detail_list.h"
+#include "document_type_field.h"
+#include "entry_dialogs.h"
+#include "list_fillers.h"
+#include "param_combos.h"
+#include "return_list_entries.h"
+#include "row_limit.h"
+#include "vb_number.h"
+#include "vb_text.h"
 
+// The principal partners of the return, one working row of TMPFMBWSOCIOS
+// each. The kind of partner (PARAM 841) shapes the form: a domiciled legal
+// person has a RUC, a legal person abroad no document type and a country, a
+// natural person abroad a country, and the consolidated row of the remaining
+// partners fills its identity and both dates itself. A birth date is asked
+// for a DNI only. A partner is identified by document type and number
+// (type 0 for none), whatever its kind; at most 100 partners are entered.
 namespace kvr::details {
+
+namespace {
+
+const QString kPartnerType = QStringLiteral("cboTipoSocio240");
+const QString kDocType = QStringLiteral("CmbTipDoc245");
+const QString kDescription = QStringLiteral("txtDescDoc");
+const QString kNumber = QStringLiteral("txtNumDoc");
+const QString kName = QStringLiteral("TxtAccion_10");
+const QString kBirth = QStringLiteral("MaskEdBox1");
+const QString kCountry = QStringLiteral("cboPais260");
+const QString kPercentage = QStringLiteral("TxtValor_265");
+const QString kPartnerDate = QStringLiteral("MaskEdBox2");
+
+// Partner kinds that shape the form ("01", a domiciled natural person, does not).
+const QString kLegalDomiciled = QStringLiteral("02");
+const QString kNaturalAbroad = QStringLiteral("03");
+const QString kLegalAbroad = QStringLiteral("04");
+const QString kConsolidated = QStringLiteral("05");
+
+const QString kDni = QStringLiteral("01");
+const QString kRuc = QStringLiteral("06");
+const QString kConsolidatedType = QStringLiteral("99");
+const QString kConsolidatedNumber = QStringLiteral("000000000000");
+const QString kConsolidatedName = QStringLiteral("CONSOLIDADO OTROS SOCIOS");
+
+const QString kNoDateKey = QStringLiteral("________");
+const QString kEarliestDateKey = QStringLiteral("18500101");
+const QString kBeforeBirth = QStringLiteral(
+    "La Fecha en que se constituye como socio, asociado, participacionista u otro no puede ser "
+    "menor que la fecha de nacimiento.");
+const QString kAbove100 = QStringLiteral("El Porcentaje no puede ser mayor a 100%.");
+
+constexpr int kBackspace = 8;
+constexpr int kEnter = 13;
+constexpr int kPoint = 46;
+
+ParamComboDecl partnerTypes() {
+    ParamComboDecl d;
+    d.combo = kPartnerType;
+    d.numero = QStringLiteral("841");
+    d.length = 35;
+    return d;
+}
+
+ParamComboDecl countries() {
+    return countryList(kCountry, ParamLayout::DescriptionFirst, 45, true);
+}
+
+const DocumentTypeDecl& documentDecl() {
+    static const DocumentTypeDecl decl = [] {
+        DocumentTypeDecl d;
+        d.combo = kDocType;
+        d.number = kNumber;
+        d.position = kContextPartner;
+        d.blankFirst = true;
+        d.description = kDescription;
+        return d;
+    }();
+    return decl;
+}
+
+QString partnerType(const EntryDialog& e) {
+    return paramItemCode(ParamLayout::DescriptionFirst, e.combo(kPartnerType).text());
+}
+
+QString documentCode(const EntryDialog& e) {
+    return documentTypeCode(e.combo(kDocType).text());
+}
+
+QString countryCode(const EntryDialog& e) {
+    return paramItemCode(ParamLayout::DescriptionFirst, e.combo(kCountry).text());
+}
+
+// The stored document type: the code's number, 0 for none (the blank item).
+int documentTypeNumber(const EntryDialog& e) {
+    return static_cast<int>(vb::Val(documentCode(e)));
+}
+
+bool emptyDate(const EntryDialog& e, const QString& field) {
+    return e.fieldText(field) == emptyText(FieldKind::Date);
+}
+
+QVariant dateValue(const EntryDialog& e, const QString& field) {
+    const auto date = db::parseDate(e.fieldText(field));
+    return date ? QVariant(*date) : QVariant();
+}
+
+// Opens a field for typing (enabled, white) or closes it (disabled, grey).
+void setOpen(EntryDialog& e, const QString& field, bool open) {
+    Box& box = e.controls().field(field);
+    box.enabled = open;
+    box.color = open ? BoxColor::White : BoxColor::Grey;
+}
+
+void closeWith(EntryDialog& e, const QString& field, const QString& text) {
+    e.setFieldText(field, text);
+    setOpen(e, field, false);
+}
+
+QDate today(const EntryDialog& e) {
+    return e.services().clock ? e.services().clock->now().date() : QDate::currentDate();
+}
+
+// A date typed whole, not before 1850, not after today, with a real month.
+bool plausibleDate(const EntryDialog& e, const QString& text) {
+    if (text.contains(u'_')) {
+        return false;
+    }
+    const QString key = dateKey(text);
+    const double month = vb::Val(text.mid(3, 2));
+    return vb::Val(key) > 0 && key >= kEarliestDateKey &&
+           key <= today(e).toString(QStringLiteral("yyyyMMdd")) && month >= 1 && month <= 12;
+}
+
+bool validDate(const EntryDialog& e, const QString& field) {
+    const QString text = e.fieldText(field);
+    return plausibleDate(e, text) && isRealDate(text);
+}
+
+bool insidePeriod(const EntryDialog& e, const QString& field) {
+    return e.services().util.ValidaFecha(e.fieldText(field), QStringLiteral("01/01/1900"),
+                                         QStringLiteral("31/12/") + e.services().periodo);
+}
+
+bool partnerBeforeBirth(const EntryDialog& e) {
+    const QString birth = dateKey(e.fieldText(kBirth));
+    return birth != kNoDateKey && dateKey(e.fieldText(kPartnerDate)) < birth;
+}
+
+// --- What choosing a partner kind or a document type shapes ----------------------------------
+
+void emptyCountries(EntryDialog& e) {
+    ComboState& list = e.controls().combo(kCountry);
+    list.clear();
+    list.enabled = false;
+}
+
+void offerCountries(EntryDialog& e) {
+    e.controls().combo(kCountry).enabled = true;
+    ParamCombo(countries(), e).fill();
+}
+
+// A document type chosen (after the field itself has set the number's length,
+// emptied it and shown the type's name). A cleared list shapes nothing more.
+void documentTypeChosen(EntryDialog& e) {
+    ComboState& types = e.controls().combo(kDocType);
+    Box& number = e.controls().field(kNumber);
+    if (types.listIndex() < 0) {
+        number.enabled = false;
+        return;
+    }
+    number.enabled = true;
+    const QString partner = partnerType(e);
+    // The domiciled legal person keeps its RUC and the legal person abroad its
+    // blank type: the list is closed to the user for both.
+    types.enabled = partner != kLegalDomiciled && partner != kLegalAbroad;
+    const QString code = documentCode(e);
+    if (code == kDni) {
+        setOpen(e, kBirth, true);
+    } else if (code == kConsolidatedType) {
+        closeWith(e, kNumber, kConsolidatedNumber);
+        closeWith(e, kName, kConsolidatedName);
+        e.markChanged();
+        return;
+    } else {
+        closeWith(e, kBirth, emptyText(FieldKind::Date));
+    }
+    e.markChanged();
+}
+
+// A partner kind chosen: the identity and both dates open empty, then the
+// kind decides the document type, the country and the consolidated row.
+void partnerTypeChosen(EntryDialog& e) {
+    if (e.combo(kPartnerType).listIndex() < 0) {
+        return;
+    }
+    for (const QString& field : {kNumber, kName}) {
+        setOpen(e, field, true);
+        e.setFieldText(field, QString());
+    }
+    for (const QString& field : {kBirth, kPartnerDate}) {
+        setOpen(e, field, true);
+        e.setFieldText(field, emptyText(FieldKind::Date));
+    }
+    DocumentTypeField documents(documentDecl(), e);
+    const QString partner = partnerType(e);
+    if (partner == kLegalDomiciled) {
+        documents.selectCode(kRuc);
+        e.controls().combo(kDocType).enabled = false;
+        emptyCountries(e);
+    } else if (partner == kLegalAbroad) {
+        documents.selectCode(QString());
+        e.controls().combo(kDocType).enabled = false;
+        offerCountries(e);
+    } else if (partner == kConsolidated) {
+        documents.selectCode(kConsolidatedType);
+        e.controls().combo(kDocType).enabled = false;
+        const QString firstDay = QStringLiteral("01/01/") + e.services().periodo;
+        closeWith(e, kBirth, firstDay);
+        closeWith(e, kPartnerDate, firstDay);
+        emptyCountries(e);
+    } else if (partner == kNaturalAbroad) {
+        e.controls().combo(kDocType).enabled = true;
+        offerCountries(e);
+    } else {
+        e.controls().combo(kDocType).enabled = true;
+        emptyCountries(e);
+    }
+    e.markChanged();
+}
+
+// --- Typing ------------------------------------------------------------------------------------
+
+bool plainCharacter(int key) {
+    return key == kBackspace || key == ' ' || (key >= '0' && key <= '9') ||
+           (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
+}
+
+// A date typed whole is told at once when it is no date, or when the partner
+// date falls before the birth date.
+void watchDate(EntryDialog& e, const QString& field, const QString& other) {
+    e.controls().setHandler(field, ControlEvent::Change, [&e, field, other] {
+        if (e.filling()) {
+            return;
+        }
+        if (e.fieldText(field).contains(u'_')) {
+            e.markChanged();
+            return;
+        }
+        QString message;
+        if (!validDate(e, field)) {
+            message = QStringLiteral("La Fecha no es Válida.");
+        } else if (dateKey(e.fieldText(other)) != kNoDateKey && partnerBeforeBirth(e)) {
+            message = kBeforeBirth;
+        }
+        if (message.isEmpty()) {
+            e.markChanged();
+            return;
+        }
+        e.services().messages.critical(message, e.caption());
+        e.controls().requestFocus(field);
+    });
+}
+
+void installTyping(EntryDialog& e) {
+    ControlRegistry& controls = e.controls();
+    // The name: letters, digits and blanks only, as typed; every key counts as a change.
+    controls.setKeyFilter(kName, [&e](int key) {
+        e.markChanged();
+        if (key == kEnter) {
+            return key;
+        }
+        const int kept = e.services().util.FiltraTeclaTexto(key);
+        return plainCharacter(kept) ? kept : 0;
+    });
+    // The percentage: digits and one decimal point, six characters.
+    controls.field(kPercentage).maxLength = 6;
+    controls.setKeyFilter(kPercentage, [&e](int key) {
+        if (key == kPoint && e.fieldText(kPercentage).contains(u'.')) {
+            return 0;
+        }
+        if (e.services().util.FiltraTeclaNumerica(key, -1, 0, 0) == 0) {
+            return key == kEnter ? key : 0;
+        }
+        return key;
+    });
+    controls.setHandler(kPercentage, ControlEvent::Change, [&e] {
+        if (!e.filling() && vb::Val(e.fieldText(kPercentage)) > 100) {
+            e.services().messages.critical(kAbove100, e.caption());
+        }
+    });
+    watchDate(e, kBirth, kPartnerDate);
+    watchDate(e, kPartnerDate, kBirth);
+}
+
+// The lists and the dialog's own reactions, before a row is loaded.
+void prepare(EntryDialog& e) {
+    ParamCombo(partnerTypes(), e).fill();
+    DocumentTypeField documents(documentDecl(), e);
+    documents.fill();
+    documents.install([&e] { documentTypeChosen(e); });
+    e.controls().combo(kPartnerType).onClick = [&e] { partnerTypeChosen(e); };
+    Box& description = e.controls().field(kDescription);
+    description.enabled = false;
+    description.color = BoxColor::Grey;
+    installTyping(e);
+}
+
+// --- Checks --------------------------------------------------------------------------------------
+
+// Something of a partner is entered, and something it needs is missing: the
+// kind, name, percentage and partner date always, the document type, number,
+// country and birth date while they are open.
+bool incomplete(const EntryDialog& e) {
+    const bool entered = !partnerType(e).isEmpty() || !e.trimmed(kName).isEmpty() ||
+                         !documentCode(e).isEmpty() || !e.trimmed(kNumber).isEmpty() ||
+                         !countryCode(e).isEmpty() || !e.trimmed(kPercentage).isEmpty() ||
+                         !emptyDate(e, kBirth) || !emptyDate(e, kPartnerDate);
+    if (!entered) {
+        return false;
+    }
+    const auto open = [&e](const QString& name) {
+        return e.controls().definition(name)->kind == ControlKind::ComboBox
+                   ? e.combo(name).enabled
+                   : e.controls().field(name).enabled;
+    };
+    return partnerType(e).isEmpty() || e.trimmed(kName).isEmpty() ||
+           e.trimmed(kPercentage).isEmpty() || emptyDate(e, kPartnerDate) ||
+           (open(kDocType) && documentCode(e).isEmpty()) ||
+           (open(kNumber) && e.trimmed(kNumber).isEmpty()) ||
+           (open(kCountry) && countryCode(e).isEmpty()) || (open(kBirth) && emptyDate(e, kBirth));
+}
+
+bool invalidRuc(const EntryDialog& e) {
+    const QString number = e.fieldText(kNumber);
+    if (documentCode(e) != kRuc || vb::Trim(number).isEmpty()) {
+        return false;
+    }
+    const DetailServices& s = e.services();
+    return !fValidaNumDoc(s.db, s.util, kRuc, number) || !s.util.ValidaRuc(vb::Trim(number));
+}
+
+std::vector<EntryCheck> checks() {
+    return {
+        {[](const EntryDialog& e) {
+             return partnerType(e) != kConsolidated && documentCode(e) == kConsolidatedType;
+         },
+         QStringLiteral("El tipo de documento es inválido."),
+         {}},
+        {invalidRuc, QStringLiteral("El RUC no es Válido."), kNumber},
+        {[](const EntryDialog& e) {
+             return documentCode(e) == kDni && e.fieldText(kNumber).size() != 8;
+         },
+         QStringLiteral("El DNI debe ser de 8 dígitos."), kNumber},
+        {incomplete,
+         QStringLiteral("Debe consignar toda la información del principal socio, asociado, "
+                        "participacionista u otros."),
+         kPartnerType},
+        {[](const EntryDialog& e) { return !emptyDate(e, kBirth) && !validDate(e, kBirth); },
+         QStringLiteral("La Fecha de Nacimiento no es Válida."), kBirth},
+        {[](const EntryDialog& e) { return !emptyDate(e, kBirth) && !insidePeriod(e, kBirth); },
+         QStringLiteral("La fecha de nacimiento registrada no es Válida."), kBirth},
+        {[](const EntryDialog& e) {
+             return !emptyDate(e, kPartnerDate) && !validDate(e, kPartnerDate);
+         },
+         QStringLiteral("La Fecha en que se constituye como socio no es Válida."), kPartnerDate},
+        {[](const EntryDialog& e) { return !insidePeriod(e, kPartnerDate); },
+         QStringLiteral("La fecha en que se constituye como socio no es Válida."), kPartnerDate},
+        {partnerBeforeBirth, kBeforeBirth, {}},
+        {[](const EntryDialog& e) { return vb::Val(e.fieldText(kPercentage)) > 100; },
+         kAbove100,
+         {}},
+        {[](const EntryDialog& e) { return vb::Val(e.fieldText(kPercentage)) == 0; },
+         QStringLiteral("El Porcentaje no puede ser 0%."),
+         {}},
+    };
+}
+
+// A partner's identity: document type (0 for none) and number.
+ColumnValues identity(const EntryDialog& e) {
+    return {{QStringLiteral("tipo_doc_socio"), documentTypeNumber(e)},
+            {QStringLiteral("nro_doc_socio"), e.trimmed(kNumber)}};
+}
+
+void fill(EntryDialog& e, const ColumnValues& row) {
+    // Each choice shapes the form as the user's would.
+    ParamCombo(partnerTypes(), e).selectCode(e.memberText(QStringLiteral("sTipoSocio")));
+    const QString storedType = e.memberText(QStringLiteral("sTipoDoc"));
+    DocumentTypeField(documentDecl(), e)
+        .selectCode(vb::Val(storedType) == 0 ? QString() : storedType);
+    const auto dateOr = [&row](const QString& column) {
+        const QString date = columnDate(row, column);
+        return date.isEmpty() ? emptyText(FieldKind::Date) : date;
+    };
+    e.setFieldText(kNumber, e.memberText(QStringLiteral("sNumDoc")));
+    e.setFieldText(kName, columnText(row, QStringLiteral("des_nom_razon")));
+    e.setFieldText(kBirth, dateOr(QStringLiteral("fec_nac_socio")));
+    const QString country = columnText(row, QStringLiteral("cod_pais"));
+    if (!country.isEmpty() && e.combo(kCountry).count() > 0) {
+        ParamCombo(countries(), e).selectCode(country);
+    }
+    e.setFieldText(kPercentage, columnText(row, QStringLiteral("porcentaje")));
+    e.setFieldText(kPartnerDate, dateOr(QStringLiteral("fec_cosnt_socio")));
+}
+
+} // namespace
 
 const EntryDecl& partnerEntry() {
     static const EntryDecl decl = [] {
         EntryDecl d;
         d.dialog = QStringLiteral("frmDetalleSocios");
         d.protocol = dispatchedProtocol(d.dialog);
+        d.caption = [](const EntryDialog&) {
+            return QStringLiteral("Registro de Principales Socios");
+        };
+        d.helpContext = 1048;
+        d.fields = {
+            {kPartnerType, QStringLiteral("Tipo de Socio :"), FieldKind::Combo, 0, Changes::Never},
+            {kDocType, QStringLiteral("Tipo de Documento :"), FieldKind::Combo, 0, Changes::Never},
+            {kDescription, QString(), FieldKind::FreeText, 25, Changes::Never},
+            {kNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 15,
+             Changes::Never},
+            {kName, QStringLiteral("Nombre o Razón Social :"), FieldKind::FreeText, 40,
+             Changes::OnKey},
+            {kBirth, QStringLiteral("Fecha de Nacimiento :"), FieldKind::Date, 10,
+             Changes::OnChange, false},
+            {kCountry, QStringLiteral("País de Residencia :"), FieldKind::Combo, 0,
+             Changes::OnSelect},
+            {kPercentage, QStringLiteral("Porcentaje de Participación :"),
+             FieldKind::AmountWithDecimals, 6, Changes::Never},
+            {kPartnerDate, QStringLiteral("Fecha en que se Constituye como Socio :"),
+             FieldKind::Date, 10, Changes::OnChange, false},
+        };
+        d.mode.loadMember = QStringLiteral("sTipoSocio");
+
+        d.table = QStringLiteral("TMPFMBWSOCIOS");
+        d.keyColumns = {QStringLiteral("tipo_socio"), QStringLiteral("tipo_doc_socio"),
+                        QStringLiteral("nro_doc_socio")};
+        d.loadKey = [](const EntryDialog& e) {
+            return ColumnValues{
+                {QStringLiteral("tipo_socio"), e.memberText(QStringLiteral("sTipoSocio"))},
+                {QStringLiteral("tipo_doc_socio"),
+                 numericKey(e.memberText(QStringLiteral("sTipoDoc")))},
+                {QStringLiteral("nro_doc_socio"), e.memberText(QStringLiteral("sNumDoc"))}};
+        };
+        d.screenKey = [](const EntryDialog& e) {
+            ColumnValues key{{QStringLiteral("tipo_socio"), partnerType(e)}};
+            for (ColumnValue& c : identity(e)) {
+                key.push_back(std::move(c));
+            }
+            return key;
+        };
+        d.values = [](const EntryDialog& e) {
+            return ColumnValues{
+                {QStringLiteral("des_nom_razon"), e.fieldText(kName)},
+                {QStringLiteral("fec_nac_socio"), dateValue(e, kBirth)},
+                {QStringLiteral("cod_pais"), countryCode(e)},
+                {QStringLiteral("porcentaje"), plainAmount(e.fieldText(kPercentage))},
+                {QStringLiteral("fec_cosnt_socio"), dateValue(e, kPartnerDate)}};
+        };
+        d.fill = fill;
+        d.keyFields = {kPartnerType, kDocType, kNumber};
+        d.firstFocus = kPartnerType;
+
+        d.checks = checks();
+        // The cap holds at every new row; a partner's document is entered once,
+        // under whichever kind.
+        d.newRowChecks = {
+            rowLimitCheck(partnerLimit()),
+            {[](const EntryDialog& e) { return e.rows().exists(identity(e)); },
+             QStringLiteral("Ya se registró el dato.")},
+        };
+        d.fillLists = prepare;
+        d.afterSave = [](EntryDialog& e) { refreshReturnList(e, ReturnList::Partners); };
         return d;
     }();
     return decl;

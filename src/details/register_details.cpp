@@ -25,13 +25,22 @@ void addDeclared(FormRegistry& registry, const std::vector<const Decl*>& decls,
 } // namespace
 
 std::vector<const EntryDecl*> entryDecls() {
-    return {&reorganisedCompanyEntry(), &amazonInvestmentEntry(), &donationEntry(),
-            &foreignTaxEntry(), &creditEntry()};
+    return {&reorganisedCompanyEntry(),
+            &amazonInvestmentEntry(),
+            &donationEntry(),
+            &foreignTaxEntry(),
+            &creditEntry(),
+            &trustEntry(),
+            &extraordinaryLossEntry(),
+            &vehicleEntry(),
+            &financialOperationEntry(),
+            &partnerEntry(),
+            &statementDetailEntry()};
 }
 
 std::vector<const ListDecl*> listDecls() {
-    return {&creditList(), &donationList(), &reorganisedCompanyList(), &amazonInvestmentList(),
-            &foreignTaxList()};
+    return {&creditList(),           &donationList(),   &reorganisedCompanyList(),
+            &amazonInvestmentList(), &foreignTaxList(), &statementDetailList()};
 }
 
 void registerDetailDialogs(FormRegistry& registry, std::function<DetailServices()> services,

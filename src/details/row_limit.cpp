@@ -30,4 +30,12 @@ const RowLimit& donationLimit() {
     return limit;
 }
 
+const RowLimit& partnerLimit() {
+    static const RowLimit limit{
+        100,
+        QStringLiteral(" Solo deben registrarse los 100 principales socios. Estan registrados "),
+        {}};
+    return limit;
+}
+
 } // namespace kvr::details

@@ -27,4 +27,8 @@ NewRowCheck rowLimitCheck(const RowLimit& limit);
 // entry dialog (every new row).
 const RowLimit& donationLimit();
 
+// The cap of 100 principal partners, shared by the return form's partner list
+// (New) and the partner entry dialog (every new row).
+const RowLimit& partnerLimit();
+
 } // namespace kvr::details

@@ -1,14 +1,231 @@
-#include "entry_dialogs.h"
-
 #include "detail_list.h"
+#include "entry_dialogs.h"
+#include "return_list_entries.h"
+#include "vb_format.h"
+#include "vb_number.h"
+#include "vb_text.h"
 
+#include <array>
+
+// The vehicles of the return, one working row of TMPFMBWVEHIC each: the
+// engine-size category (an option), the plate, the make, the year of
+// acquisition and the accumulated depreciation percentage. A vehicle is
+// keyed by category and plate. After each save the return form's vehicle
+// list shows the rows at once.
 namespace kvr::details {
+
+namespace {
+
+const QString kCategory = QStringLiteral("optCategVeh");
+const QString kPlate = QStringLiteral("txtPlaca");
+const QString kMake = QStringLiteral("txtMarca");
+const QString kYear = QStringLiteral("MkeAnho");
+const QString kPercentage = QStringLiteral("txtSaldo");
+
+// The category codes by option.
+const std::array<QString, 3> kCategoryCodes{QStringLiteral("A2"), QStringLiteral("A3"),
+                                            QStringLiteral("A4")};
+
+constexpr int kPoint = 46;
+constexpr int kFirstYear = 1800;
+const QString kFullPercentage = QStringLiteral("100.00");
+
+ControlDef categoryControl() {
+    ControlDef def;
+    def.name = kCategory;
+    def.kind = ControlKind::OptionPair;
+    def.text = QStringLiteral("Categoría");
+    def.captions = {QStringLiteral("A2 : de 1,051 a 1,500 cc."),
+                    QStringLiteral("A3 : de 1,501 a 2,000 cc."),
+                    QStringLiteral("A4 : más de 2,000 cc.")};
+    return def;
+}
+
+QString categoryCode(const EntryDialog& e) {
+    const int chosen = e.controls().option(kCategory).value();
+    return chosen >= 0 ? kCategoryCodes.at(static_cast<std::size_t>(chosen)) : QString();
+}
+
+// The last year a vehicle may have been acquired in: the return's period.
+int lastYear(const EntryDialog& e) {
+    return static_cast<int>(vb::Val(vb::Left(e.services().periodo, 4)));
+}
+
+bool yearRefused(const EntryDialog& e) {
+    const QString year = e.fieldText(kYear);
+    if (year == emptyText(FieldKind::Year)) {
+        return false; // the year is optional
+    }
+    const double value = vb::Val(year);
+    return !e.services().util.EsNumerico(year, 0, 0, 0) || value < kFirstYear ||
+           value > lastYear(e);
+}
+
+bool percentageRefused(const EntryDialog& e) {
+    const QString percentage = e.trimmed(kPercentage);
+    if (percentage.isEmpty()) {
+        return false; // the percentage is optional
+    }
+    const double value = vb::Val(percentage);
+    return value <= 0 || value > 100;
+}
+
+// The percentage as the box shows it once left ("12.5" -> "12.50").
+QString shownPercentage(const QString& text) {
+    const QString trimmed = vb::Trim(text);
+    return trimmed.isEmpty() ? QString() : vb::Format(trimmed, QStringLiteral("##0.#0"));
+}
+
+// A percentage above 100 becomes "100.00".
+void clampPercentage(EntryDialog& e) {
+    const QString text = e.fieldText(kPercentage);
+    if (!text.isEmpty() && vb::Val(text) > 100) {
+        e.setFieldText(kPercentage, kFullPercentage);
+    }
+}
+
+// The percentage box: up to three digits, six characters once a point is
+// typed, one point at most; above 100 it becomes "100.00". Every key kept
+// marks the dialog changed.
+void installPercentage(EntryDialog& e) {
+    ControlRegistry& controls = e.controls();
+    controls.field(kPercentage).maxLength = 3;
+    controls.setKeyFilter(kPercentage, [&e](int key) {
+        Box& box = e.controls().field(kPercentage);
+        if (key == kPoint && box.text.contains(u'.')) {
+            return 0;
+        }
+        const int kept = filterKey(FieldKind::AmountWithDecimals, key, box.text, e.services().util);
+        box.maxLength = kept == kPoint || box.text.contains(u'.') ? 6 : 3;
+        clampPercentage(e);
+        e.markChanged();
+        return kept;
+    });
+    controls.setHandler(kPercentage, ControlEvent::Change, [&e] { clampPercentage(e); });
+    controls.setHandler(kPercentage, ControlEvent::GotFocus, [&e] {
+        e.controls().field(kPercentage).maxLength = 6;
+        const QString text = vb::Trim(e.fieldText(kPercentage));
+        if (!text.isEmpty()) {
+            e.setFieldText(kPercentage, vb::Format(text, QStringLiteral("###.#0")));
+        }
+    });
+    controls.setHandler(kPercentage, ControlEvent::LostFocus, [&e] {
+        e.controls().field(kPercentage).maxLength = 6;
+        e.setFieldText(kPercentage, shownPercentage(e.fieldText(kPercentage)));
+    });
+}
+
+// The dialog's own reactions, installed before a row is loaded.
+void prepare(EntryDialog& e) {
+    installPercentage(e);
+    ControlRegistry& controls = e.controls();
+    // A year typed whole and after the period is told at once.
+    controls.setHandler(kYear, ControlEvent::Change, [&e] {
+        const QString year = e.fieldText(kYear);
+        if (e.filling() || !isComplete(year) || vb::Val(year) <= lastYear(e)) {
+            return;
+        }
+        e.services().messages.critical(QStringLiteral("El año no es válido."), e.caption());
+        e.controls().requestFocus(kYear);
+    });
+    controls.setHandler(kMake, ControlEvent::LostFocus,
+                        [&e] { e.setFieldText(kMake, e.trimmed(kMake)); });
+}
+
+// Modify: the category cannot change, whether the row was found or not.
+void lockCategory(EntryDialog& e) {
+    if (e.isNew()) {
+        return;
+    }
+    OptionPair& category = e.controls().option(kCategory);
+    std::fill(category.enabled.begin(), category.enabled.end(), false);
+}
+
+ColumnValues vehicleKey(const QString& category, const QString& plate) {
+    return {{QStringLiteral("cod_categ"), category}, {QStringLiteral("des_placa"), plate}};
+}
+
+std::vector<EntryCheck> checks() {
+    return {
+        {[](const EntryDialog& e) { return categoryCode(e).isEmpty(); },
+         QStringLiteral("Debe Seleccionar la Categoría del Vehículo."),
+         {}},
+        {[](const EntryDialog& e) { return e.trimmed(kPlate).isEmpty(); },
+         QStringLiteral("Debe Ingresar la placa del Vehículo"), kPlate},
+        {[](const EntryDialog& e) { return e.trimmed(kMake).isEmpty(); },
+         QStringLiteral("Debe Ingresar la marca del Vehículo"), kMake},
+        {yearRefused, QStringLiteral("El año de Adquisición no es válido."), kYear},
+        {percentageRefused,
+         QStringLiteral(
+             "El porcentaje de Depreciación debe ser mayor que 0 y menor o igual a 100%."),
+         kPercentage},
+    };
+}
+
+} // namespace
 
 const EntryDecl& vehicleEntry() {
     static const EntryDecl decl = [] {
         EntryDecl d;
         d.dialog = QStringLiteral("frmDetVehiculos");
         d.protocol = dispatchedProtocol(d.dialog);
+        d.caption = [](const EntryDialog&) { return QStringLiteral("Detalle de Vehículos"); };
+        d.helpContext = 1044;
+        d.fields = {
+            {kPlate, QStringLiteral("Placa :"), FieldKind::ReportNumber, 20, Changes::OnChange},
+            {kMake, QStringLiteral("Marca :"), FieldKind::Name, 40, Changes::OnChange},
+            {kYear, QStringLiteral("Año de Adquisición :"), FieldKind::Year, 4, Changes::Never,
+             false},
+            {kPercentage, QStringLiteral("Porcentaje de Depreciación Acumulado :"),
+             FieldKind::AmountWithDecimals, 3, Changes::OnKey},
+        };
+        // The category comes first in tab order; the window lays it out after
+        // the fields, as it does every control beside them.
+        d.moreControls = {categoryControl()};
+        d.buttons.saveCaption = QStringLiteral("&Aceptar");
+        // The list hands over the row's category and plate; a stored plate is never empty.
+        d.mode.loadMember = QStringLiteral("sPlaca");
+
+        d.table = QStringLiteral("TMPFMBWVEHIC");
+        d.semana = true;
+        d.keyColumns = {QStringLiteral("cod_categ"), QStringLiteral("des_placa")};
+        d.loadKey = [](const EntryDialog& e) {
+            return vehicleKey(e.memberText(QStringLiteral("sCategoria")),
+                              e.memberText(QStringLiteral("sPlaca")));
+        };
+        d.screenKey = [](const EntryDialog& e) {
+            return vehicleKey(categoryCode(e), e.fieldText(kPlate));
+        };
+        d.values = [](const EntryDialog& e) {
+            const QString year = e.fieldText(kYear);
+            return ColumnValues{
+                {QStringLiteral("des_marca"), e.trimmed(kMake)},
+                {QStringLiteral("anho_adquisic"),
+                 year == emptyText(FieldKind::Year) ? QString() : year},
+                {QStringLiteral("por_deprec"), shownPercentage(e.fieldText(kPercentage))}};
+        };
+        d.fill = [](EntryDialog& e, const ColumnValues& row) {
+            const QString code = columnText(row, QStringLiteral("cod_categ"));
+            for (std::size_t i = 0; i < kCategoryCodes.size(); ++i) {
+                if (kCategoryCodes.at(i) == code) {
+                    e.controls().option(kCategory).select(static_cast<int>(i));
+                }
+            }
+            e.setFieldText(kPlate, columnText(row, QStringLiteral("des_placa")));
+            e.setFieldText(kMake, columnText(row, QStringLiteral("des_marca")));
+            const QString year = columnText(row, QStringLiteral("anho_adquisic"));
+            e.setFieldText(kYear, year.isEmpty() ? emptyText(FieldKind::Year) : year);
+            e.setFieldText(kPercentage, columnText(row, QStringLiteral("por_deprec")));
+        };
+        d.keyFields = {kPlate};
+        d.firstFocus = kCategory;
+
+        d.checks = checks();
+        d.newRowChecks = {duplicateCheck()};
+        d.fillLists = prepare;
+        d.afterStart = lockCategory;
+        d.clearMore = [](EntryDialog& e) { e.controls().option(kCategory).clear(); };
+        d.afterSave = [](EntryDialog& e) { refreshReturnList(e, ReturnList::Vehicles); };
         return d;
     }();
     return decl;

@@ -24,9 +24,13 @@ struct DetailsFixture : ::testing::Test {
     UpgradedDatabase database;
     TestServices app;
     // "Today" of the dialogs: a fixed day after the period.
-    FixedClock clock{QDateTime(QDate(2007, 3, 15), QTime(10, 0))};
+    FixedClock fixedClock{QDateTime(QDate(2007, 3, 15), QTime(10, 0))};
     std::vector<std::function<void(details::DetailDialog&)>> scripts;
     std::size_t opened = 0;
+    // The return form shown (none unless a test sets it) and the clock,
+    // handed to the dialogs opened after they are set.
+    ReturnFormLink* returnForm = nullptr;
+    const Clock* clock = &fixedClock;
 
     DetailsFixture() {
         details::registerDetailDialogs(
@@ -34,7 +38,8 @@ struct DetailsFixture : ::testing::Test {
             [this] {
                 details::DetailServices services{database.db(), app.messages, app.services.util,
                                                  app.busy, app.services.forms};
-                services.clock = &clock;
+                services.returnForm = returnForm;
+                services.clock = clock;
                 return services;
             },
             [this](details::DetailDialog& dialog) {
