@@ -24,13 +24,17 @@ struct DetailsFixture : ::testing::Test {
     TestServices app;
     std::vector<std::function<void(details::DetailDialog&)>> scripts;
     std::size_t opened = 0;
+    // What the return form hands over beside the members (gsCodCuenta, ...).
+    ReturnExchange exchange;
 
     DetailsFixture() {
         details::registerDetailDialogs(
             app.services.forms,
             [this] {
-                return details::DetailServices{database.db(), app.messages, app.services.util,
-                                               app.busy, app.services.forms};
+                return details::DetailServices{
+                    database.db(),      app.messages,           app.services.util,      app.busy,
+                    app.services.forms, QStringLiteral("2006"), QStringLiteral("0QZN"), nullptr,
+                    &exchange};
             },
             [this](details::DetailDialog& dialog) {
                 if (opened < scripts.size()) {
