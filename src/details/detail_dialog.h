@@ -67,6 +67,13 @@ public:
         return false;
     }
 
+    // The list shows its items in a fixed-pitch font, so that items made of
+    // fixed-width parts line up in columns.
+    virtual bool fixedPitch(const QString& control) const {
+        Q_UNUSED(control);
+        return false;
+    }
+
     bool closeRequested() const { return closeRequested_; }
     // The window was closed through its title bar: nothing is asked or written.
     void closeByWindow() { closeRequested_ = true; }

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFont>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -118,6 +119,11 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         combo->setObjectName(def.name);
         combo->setMinimumContentsLength(30);
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        if (dialog_.fixedPitch(def.name)) {
+            QFont font(QStringLiteral("Courier New"), 9);
+            font.setStyleHint(QFont::TypeWriter);
+            combo->setFont(font);
+        }
         return combo;
     }
     case ControlKind::Grid: {

@@ -2,6 +2,8 @@
 
 #include "entry_dialogs.h"
 #include "list_dialogs.h"
+#include "prior_year_credit.h"
+#include "trial_balance_editor.h"
 
 namespace kvr::details {
 
@@ -47,6 +49,8 @@ void registerDetailDialogs(FormRegistry& registry, std::function<DetailServices(
                            DetailDialog::Presenter present) {
     addDeclared<EntryDialog>(registry, entryDecls(), services, present);
     addDeclared<ListDialog>(registry, listDecls(), services, present);
+    registerTrialBalanceEditor(registry, services, present);
+    registerPriorYearCredit(registry, services, present);
 }
 
 } // namespace kvr::details

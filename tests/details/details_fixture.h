@@ -31,6 +31,8 @@ struct DetailsFixture : ::testing::Test {
     // handed to the dialogs opened after they are set.
     ReturnFormLink* returnForm = nullptr;
     const Clock* clock = &fixedClock;
+    // What the return form hands over beside the members (gsCodCuenta, ...).
+    ReturnExchange exchange;
 
     DetailsFixture() {
         details::registerDetailDialogs(
@@ -39,6 +41,7 @@ struct DetailsFixture : ::testing::Test {
                 details::DetailServices services{database.db(), app.messages, app.services.util,
                                                  app.busy, app.services.forms};
                 services.returnForm = returnForm;
+                services.exchange = &exchange;
                 services.clock = clock;
                 return services;
             },
