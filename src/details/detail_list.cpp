@@ -8,6 +8,8 @@
 #include "vb_number.h"
 #include "vb_text.h"
 
+#include <algorithm>
+
 namespace kvr::details {
 
 const QString ListDialog::kGrid = QStringLiteral("grdDetalleCasilla");
@@ -68,7 +70,12 @@ FormProtocol dispatchedProtocol(const QString& dialog) {
     for (const DispatchRow& row : dispatcherRows()) {
         if (row.dialog == dialog) {
             protocol.members = row.members;
-            protocol.results = {{row.resultMember, MemberType::Text}};
+            if (row.result == DispatchResult::TwoLabels) {
+                protocol.results = {{QStringLiteral("lblTotalGastoCosto"), MemberType::Text},
+                                    {QStringLiteral("lblTotMtoRet"), MemberType::Text}};
+            } else if (row.result != DispatchResult::None) {
+                protocol.results = {{row.resultMember, MemberType::Text}};
+            }
             break;
         }
     }
@@ -85,6 +92,9 @@ std::vector<ControlDef> listControls(const ListDecl& decl) {
         total.color = BoxColor::Grey;
         controls.push_back(total);
     }
+    for (const ListSum& more : decl.moreTotals) {
+        controls.push_back(control(more.control, ControlKind::Label));
+    }
     const QStringList captions{QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"),
                                QStringLiteral("&Eliminar"), QStringLiteral("&Salir")};
     const QStringList buttons = buttonsOf(decl);
@@ -98,6 +108,9 @@ std::vector<ControlDef> listControls(const ListDecl& decl) {
 ListDialog::ListDialog(const ListDecl& decl, DetailServices services)
     : DetailDialog(decl.protocol, std::move(services), listControls(decl)), decl_(decl) {
     layout_.rows = {{QString(), kGrid}, {QString(), decl_.totalControl}};
+    for (const ListSum& more : decl_.moreTotals) {
+        layout_.rows.push_back({more.caption, more.control});
+    }
     layout_.buttons = buttonsOf(decl_);
 
     std::vector<GridColumn> columns;
@@ -144,7 +157,11 @@ ColumnValues ListDialog::conditions() const {
 }
 
 QString ListDialog::totalText() const {
-    return controls().field(decl_.totalControl).text;
+    return totalText(decl_.totalControl);
+}
+
+QString ListDialog::totalText(const QString& control) const {
+    return controls().field(control).text;
 }
 
 QString ListDialog::resultText() const {
@@ -179,30 +196,42 @@ void ListDialog::start() {
     }
 }
 
+QString ListDialog::sumText(const QString& column) const {
+    db::Params params;
+    const QString sql = QStringLiteral("SELECT sum(val(%1)) FROM %2")
+                            .arg(db::quoted(column), db::quoted(decl_.table)) +
+                        rows().where(conditions(), params);
+    const QVariant sum = services_.db.scalar(sql, params);
+    // No rows: the sum is Null and the total stays empty (not 0).
+    return sum.isNull() ? QString() : vb::Format(sum.toDouble(), decl_.totalPicture);
+}
+
 void ListDialog::showTotal() {
-    QString text;
-    if (decl_.total == ListTotal::Count) {
-        text = QString::number(model_.rowCount());
-    } else {
-        db::Params params;
-        const QString sql = QStringLiteral("SELECT sum(val(%1)) FROM %2")
-                                .arg(db::quoted(decl_.sumColumn), db::quoted(decl_.table)) +
-                            rows().where(conditions(), params);
-        const QVariant sum = services_.db.scalar(sql, params);
-        // No rows: the sum is Null and the total stays empty (not 0).
-        if (!sum.isNull()) {
-            text = vb::Format(sum.toDouble(), decl_.totalPicture);
-        }
+    controls().field(decl_.totalControl).text = decl_.total == ListTotal::Count
+                                                    ? QString::number(model_.rowCount())
+                                                    : sumText(decl_.sumColumn);
+    for (const ListSum& more : decl_.moreTotals) {
+        controls().field(more.control).text = sumText(more.column);
     }
-    controls().field(decl_.totalControl).text = text;
     // The result follows the total, so that a window closed otherwise than by
     // Leave still hands back the total of the rows as they stand.
     publishResult();
 }
 
 void ListDialog::publishResult() {
-    if (!decl_.protocol.results.empty()) {
-        publish(decl_.protocol.results.front().name, resultText());
+    const std::vector<MemberDecl>& results = decl_.protocol.results;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const QString& name = results[i].name;
+        if (i == 0) {
+            publish(name, resultText());
+            continue;
+        }
+        const bool namesATotal =
+            std::any_of(decl_.moreTotals.begin(), decl_.moreTotals.end(),
+                        [&name](const ListSum& more) { return more.control == name; });
+        if (namesATotal) {
+            publish(name, totalText(name));
+        }
     }
 }
 
@@ -274,7 +303,7 @@ void ListDialog::addRow() {
             return;
         }
     }
-    open(decl_.entry, 1, -1);
+    open(decl_.entry, decl_.newAccion, -1);
     reread(0);
 }
 
@@ -285,7 +314,7 @@ void ListDialog::modifyRow() {
         return;
     }
     const int row = model_.currentRow();
-    open(decl_.entry, 2, row);
+    open(decl_.entry, decl_.modifyAccion, row);
     reread(decl_.rememberRowAfterModify ? row : 0);
 }
 

@@ -76,6 +76,14 @@ struct ListImport {
     int iAccion = 0;
 };
 
+// A further total under the grid: the sum of val(column) over the rows, shown
+// in a label under its caption with the total's picture ("" with no row).
+struct ListSum {
+    QString control;
+    QString caption;
+    QString column;
+};
+
 enum class ListTotal {
     Sum,   // the sum of val(sumColumn) over the rows; "" when there is none
     Count, // the number of rows, as plain digits
@@ -105,11 +113,16 @@ struct ListDecl {
     // The picture the total is handed back with at Leave; "" hands the shown
     // text back unchanged. An empty total stays empty.
     ListText resultPicture;
+    // Further totals, after the first. The list's first result hands back the
+    // first total; a further result named as one of these controls, its text.
+    std::vector<ListSum> moreTotals;
 
     // The stored columns that, with the conditions, name one row.
     QStringList deleteKey;
-    // The entry dialog opened by New (iAccion 1) and Modify (iAccion 2).
+    // The entry dialog opened by New and Modify, and the iAccion of each.
     ListOpening entry;
+    int newAccion = 1;
+    int modifyAccion = 2;
     // A cap New refuses to pass (shared with the entry dialog); none when null.
     const RowLimit* newLimit = nullptr;
 
@@ -124,7 +137,8 @@ struct ListDecl {
 };
 
 // The protocol of a list opened by a dispatcher key: the members the key's
-// row sets, in order, and its text result.
+// row sets, in order, and its text result (the two total labels of a key
+// that hands back two).
 FormProtocol dispatchedProtocol(const QString& dialog);
 
 // The list's behaviour over one declaration.
@@ -153,6 +167,8 @@ public:
     // The return shown is a sent one: nothing can change its rows.
     bool historico() const { return memberFlag(QStringLiteral("bHistorico")); }
     QString totalText() const;
+    // The text of a total control (the first total's or a further one's).
+    QString totalText(const QString& control) const;
     // The result as Leave hands it back.
     QString resultText() const;
 
@@ -180,6 +196,8 @@ private:
     // Reads the rows again and makes `row` current (the first when it is gone).
     void reread(int row);
     void showTotal();
+    // The sum of val(column) over the rows, with the total's picture; "" with no row.
+    QString sumText(const QString& column) const;
     // Sets the result member (the text result of the list's dispatcher key).
     void publishResult();
     // Modify and Delete need a current row: the message when there is none.

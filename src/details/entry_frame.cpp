@@ -9,7 +9,6 @@ namespace kvr::details {
 
 namespace {
 
-constexpr auto kLeaveQuestion = "¿El formulario ha sido modificado, desea guardar los cambios?";
 constexpr auto kRowGone =
     "El registro que se estaba modificando ya no existe; no se grabaron los cambios.";
 
@@ -81,11 +80,11 @@ std::vector<ControlDef> entryControls(const EntryDecl& decl) {
     return controls;
 }
 
-NewRowCheck duplicateCheck(QString message) {
+NewRowCheck duplicateCheck(QString message, QString focus) {
     return {[](const EntryDialog& dialog) {
                 return dialog.rows().exists(dialog.decl().screenKey(dialog));
             },
-            std::move(message)};
+            std::move(message), std::move(focus)};
 }
 
 EntryDialog::EntryDialog(const EntryDecl& decl, DetailServices services)
@@ -94,6 +93,9 @@ EntryDialog::EntryDialog(const EntryDecl& decl, DetailServices services)
     installFieldHandlers();
     controls().setHandler(decl_.buttons.save, ControlEvent::Click, [this] { save(); });
     controls().setHandler(decl_.buttons.leave, ControlEvent::Click, [this] { leave(); });
+    if (decl_.moreHandlers) {
+        decl_.moreHandlers(*this);
+    }
 }
 
 QString EntryDialog::caption() const {
@@ -175,7 +177,7 @@ void EntryDialog::installFieldHandlers() {
             }
             return kept;
         });
-        if (!field.focusPicture.isEmpty()) {
+        if (!field.focusPicture.isEmpty() || !field.editPicture.isEmpty()) {
             installFocusPicture(field);
         }
         const bool isDate = field.kind == FieldKind::Date;
@@ -206,9 +208,12 @@ void EntryDialog::installFocusPicture(const FieldDecl& field) {
         controls().setFieldText(field.name, format(fieldText(field.name)));
         bLlenando_ = wasFilling;
     };
-    controls().setHandler(field.name, ControlEvent::GotFocus, [reformat] {
-        reformat([](const QString& t) { return amountEdited(t); });
+    controls().setHandler(field.name, ControlEvent::GotFocus, [reformat, field] {
+        reformat([&field](const QString& t) { return amountEdited(t, field.editPicture); });
     });
+    if (field.focusPicture.isEmpty()) {
+        return;
+    }
     controls().setHandler(field.name, ControlEvent::LostFocus, [reformat, field] {
         reformat([&field](const QString& t) { return amountShown(t, field.focusPicture); });
     });
@@ -273,6 +278,7 @@ bool EntryDialog::newRowChecksPass() {
             if (!check.message.isEmpty()) {
                 services_.messages.critical(check.message, caption());
             }
+            focusIfEnabled(check.focus);
             return false;
         }
     }
@@ -331,7 +337,7 @@ void EntryDialog::save() {
     if (decl_.afterSave) {
         decl_.afterSave(*this);
     }
-    if (isNew()) {
+    if (isNew() && !decl_.mode.closeAfterNew) {
         clearForNext();
         focusIfEnabled(decl_.firstFocus);
     } else {
@@ -345,11 +351,14 @@ void EntryDialog::leave() {
         return;
     }
     const Answer answer = services_.messages.show(
-        {QString::fromUtf8(kLeaveQuestion), caption(), Buttons::YesNoCancel, Icon::Question, 0});
+        {decl_.leaveQuestion, caption(), Buttons::YesNoCancel, Icon::Question, 0});
     if (answer == Answer::Cancel) {
         return;
     }
     if (answer == Answer::No) {
+        if (decl_.leaveWithoutSaving && !decl_.leaveWithoutSaving(*this)) {
+            return;
+        }
         if (!decl_.undoOnLeave || runWrite([this] { decl_.undoOnLeave(*this); })) {
             requestClose();
         }

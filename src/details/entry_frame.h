@@ -5,6 +5,7 @@
 #include "working_row.h"
 
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -30,11 +31,13 @@ struct EntryCheck {
     std::function<QString(const EntryDialog&)> messageOf = {};
 };
 
-// A check that runs before a new row is written: a hit shows its message and
-// writes nothing (a check with an empty message shows its own).
+// A check that runs before a new row is written: a hit shows its message,
+// moves the focus to the field named (when enabled; "" leaves it) and writes
+// nothing (a check with an empty message shows its own).
 struct NewRowCheck {
     std::function<bool(const EntryDialog&)> hits;
     QString message;
+    QString focus = QString();
 };
 
 // Which codes of iAccion mean New and what loads the row to modify.
@@ -46,6 +49,9 @@ struct ModePolicy {
     // single entry: one row saved by the key on screen (inserted, or updated
     // when that key exists) without the new-row checks, then the dialog closes.
     std::optional<int> modifyCode = std::nullopt;
+    // A saved new row closes the dialog (one row per opening) instead of
+    // clearing it for the next.
+    bool closeAfterNew = false;
 };
 
 struct EntryButtons {
@@ -74,6 +80,9 @@ struct EntryDecl {
     QStringList rowOrder;
     EntryButtons buttons;
     ModePolicy mode;
+    // The question of the leave button when something changed.
+    QString leaveQuestion =
+        QStringLiteral("¿El formulario ha sido modificado, desea guardar los cambios?");
 
     // The working table, whether it has `semana`, and its detail key columns.
     QString table;
@@ -93,6 +102,10 @@ struct EntryDecl {
     std::vector<EntryCheck> checks;
     std::vector<NewRowCheck> newRowChecks;
 
+    // Handlers of the dialog's own beyond those of the field kit (a key that
+    // opens another dialog, a value computed from others); installed once
+    // when the dialog is made, after the field kit's, which they may replace.
+    std::function<void(EntryDialog&)> moreHandlers;
     // Optional hooks: fill the lists at start; more to clear for the next row.
     std::function<void(EntryDialog&)> fillLists;
     std::function<void(EntryDialog&)> clearMore;
@@ -106,6 +119,9 @@ struct EntryDecl {
     std::function<bool(EntryDialog&)> writeRow;
     // After every successful write: refresh the opener's list.
     std::function<void(EntryDialog&)> afterSave;
+    // "No" to the leave question: whether the dialog may close unsaved (false
+    // keeps it open; the hook has told the user why).
+    std::function<bool(EntryDialog&)> leaveWithoutSaving;
     // "No" to the leave question: undo what this opening wrote beside the row
     // (one transaction before the dialog closes; a failure keeps it open).
     std::function<void(EntryDialog&)> undoOnLeave;
@@ -155,6 +171,10 @@ public:
     // its fields gives that field's text.
     void showModal() override;
 
+    // What the dialog's hooks keep for the length of one opening.
+    QVariantMap& openingState() { return openingState_; }
+    const QVariantMap& openingState() const { return openingState_; }
+
 protected:
     void start() override;
 
@@ -175,10 +195,12 @@ private:
     bool bCambio_ = false;
     bool bLlenando_ = false;
     std::optional<ColumnValues> loadedKey_;
+    QVariantMap openingState_;
 };
 
 // The new-row check "the key on screen is already in the working table".
-NewRowCheck duplicateCheck(QString message = QStringLiteral("Ya se registró el dato."));
+NewRowCheck duplicateCheck(QString message = QStringLiteral("Ya se registró el dato."),
+                           QString focus = QString());
 
 // The design of an entry dialog's controls: its fields, its two buttons.
 std::vector<ControlDef> entryControls(const EntryDecl& decl);

@@ -1,14 +1,266 @@
-#include "entry_dialogs.h"
-
 #include "detail_list.h"
+#include "entry_dialogs.h"
+#include "expense_figures.h"
+#include "param_amount_entry.h"
+#include "param_combos.h"
+#include "vb_format.h"
+#include "vb_number.h"
+#include "vb_text.h"
 
+// One expense paid to a non-domiciled beneficiary for one service, a working
+// row of TMPFMBWGNDOMRRTA under the beneficiary's document: the service from
+// the PARAM 842 catalogue, the expense, the deemed-income percentage, the
+// taxable base and the tax. The service decides which of the last three the
+// user types and which are computed (see expense_figures.h); the countries
+// 9149, 9211 and 9764 see the catalogue without rates.
 namespace kvr::details {
+
+namespace {
+
+const QString kService = QStringLiteral("cboGastos");
+const QString kDescription = QStringLiteral("lblGastos");
+const QString kExpense = QStringLiteral("txtGastoCosto");
+const QString kPercentage = QStringLiteral("txtTasa");
+const QString kBase = QStringLiteral("txtBaseImp");
+const QString kTax = QStringLiteral("txtTributo");
+
+QString member(const EntryDialog& e, const char* name) {
+    return e.memberText(QString::fromLatin1(name));
+}
+
+// The chosen service's item ("" for none).
+QString serviceItem(const EntryDialog& e) {
+    return e.combo(kService).text();
+}
+
+PercentageKind kindOf(const EntryDialog& e) {
+    return percentageKind(servicePercentage(serviceItem(e)));
+}
+
+bool hasRate(const EntryDialog& e) {
+    return !serviceRate(serviceItem(e)).isEmpty();
+}
+
+ColumnValues expenseKey(const EntryDialog& e, const QString& service) {
+    return {{QStringLiteral("tipo_doc"), member(e, "sTipoDoc")},
+            {QStringLiteral("nro_doc"), member(e, "sNumeroDoc")},
+            {QStringLiteral("cod_denom"), service}};
+}
+
+// A box the user types in, or one computed for the user to see.
+void openBox(EntryDialog& e, const QString& name) {
+    Box& box = e.controls().field(name);
+    box.enabled = true;
+    box.locked = false;
+    box.color = BoxColor::White;
+}
+
+void closeBox(EntryDialog& e, const QString& name) {
+    Box& box = e.controls().field(name);
+    box.enabled = false;
+    box.locked = true;
+    box.color = BoxColor::Grey;
+}
+
+// The base from the percentage and the expense, as the chosen service asks.
+void computeBase(EntryDialog& e) {
+    if (kindOf(e) == PercentageKind::BaseTyped) {
+        return; // typed by the user
+    }
+    const QString percentage = e.trimmed(kPercentage);
+    const QString expense = e.trimmed(kExpense);
+    if (!hasRate(e) && (percentage.isEmpty() || expense.isEmpty())) {
+        e.setFieldText(kBase, QString());
+        return;
+    }
+    e.setFieldText(kBase, expenseBase(amountValue(expense), amountValue(percentage)));
+}
+
+// The percentage typed above 100 becomes 100 (which computes the base again).
+void percentageChanged(EntryDialog& e) {
+    const QString percentage = e.trimmed(kPercentage);
+    if (!percentage.isEmpty() && amountValue(percentage) > 100) {
+        e.setFieldText(kPercentage, QStringLiteral("100"));
+        return;
+    }
+    computeBase(e);
+}
+
+void baseChanged(EntryDialog& e) {
+    if (hasRate(e)) {
+        e.setFieldText(kTax, expenseTax(amountValue(e.fieldText(kBase)),
+                                        amountValue(serviceRate(serviceItem(e)))));
+    }
+    e.markChanged();
+}
+
+// The chosen service shows its description and opens the boxes the user types.
+void serviceChosen(EntryDialog& e) {
+    const QString item = serviceItem(e);
+    if (item.isEmpty()) {
+        return; // cleared: the boxes keep their states until a service is chosen
+    }
+    e.controls().field(kDescription).text = serviceDescription(item);
+    switch (kindOf(e)) {
+    case PercentageKind::Typed:
+        openBox(e, kPercentage);
+        e.setFieldText(kPercentage, QString());
+        closeBox(e, kBase);
+        e.setFieldText(kBase, QString());
+        openBox(e, kTax);
+        e.setFieldText(kTax, QString());
+        break;
+    case PercentageKind::BaseTyped:
+        closeBox(e, kPercentage);
+        e.setFieldText(kPercentage, QString());
+        openBox(e, kBase);
+        e.setFieldText(kBase, QString());
+        e.setFieldText(kTax, QString());
+        if (hasRate(e)) {
+            closeBox(e, kTax);
+        } else {
+            openBox(e, kTax);
+        }
+        break;
+    case PercentageKind::Fixed:
+        closeBox(e, kPercentage);
+        e.setFieldText(kPercentage, vb::CStr(vb::Val(servicePercentage(item))));
+        closeBox(e, kBase);
+        e.setFieldText(kBase, QString());
+        computeBase(e);
+        closeBox(e, kTax);
+        break;
+    }
+}
+
+void installHandlers(EntryDialog& e) {
+    ControlRegistry& controls = e.controls();
+    controls.combo(kService).onClick = [&e] { serviceChosen(e); };
+    controls.setHandler(kPercentage, ControlEvent::Change, [&e] { percentageChanged(e); });
+    controls.setHandler(kExpense, ControlEvent::Change, [&e] { computeBase(e); });
+    controls.setHandler(kBase, ControlEvent::Change, [&e] { baseChanged(e); });
+}
+
+// A stored row: its service, its expense, and of the other three only those
+// the user typed; the computed ones follow from them by the one rule.
+void fillStored(EntryDialog& e, const ColumnValues& row) {
+    ServiceCombo(kService, e).selectCode(columnText(row, QStringLiteral("cod_denom")));
+    e.setFieldText(kExpense, columnText(row, QStringLiteral("mto_gasto_costo")));
+    const PercentageKind kind = kindOf(e);
+    if (kind == PercentageKind::Typed) {
+        e.setFieldText(kPercentage, columnText(row, QStringLiteral("mto_tasa")));
+    }
+    if (kind == PercentageKind::BaseTyped) {
+        e.setFieldText(kBase, columnText(row, QStringLiteral("mto_base")));
+    }
+    if (!hasRate(e)) {
+        e.setFieldText(kTax, columnText(row, QStringLiteral("mto_retenc")));
+    }
+}
+
+// An amount as stored; an empty box stores Null (the columns refuse the
+// empty text: the percentage and the base of a service whose base is typed).
+QVariant formatted(const EntryDialog& e, const QString& field, const char* picture) {
+    const QString text = e.trimmed(field);
+    return text.isEmpty() ? QVariant() : QVariant(vb::Format(text, QString::fromLatin1(picture)));
+}
+
+std::vector<EntryCheck> expenseChecks() {
+    const auto percentageApplies = [](const EntryDialog& e) {
+        return kindOf(e) != PercentageKind::BaseTyped;
+    };
+    return {
+        {[](const EntryDialog& e) { return serviceCode(serviceItem(e)).isEmpty(); },
+         QStringLiteral("Debe seleccionar el servicio."), kService},
+        {[](const EntryDialog& e) { return e.trimmed(kExpense).isEmpty(); },
+         QStringLiteral("Debe ingresar el Monto de Gasto-Costo."), kExpense},
+        // The expense to the nearest whole number: below 0.50 it is none.
+        {[](const EntryDialog& e) {
+             return amountValue(vb::Format(e.trimmed(kExpense), QStringLiteral("############"))) ==
+                    0;
+         },
+         QStringLiteral("El Monto Gasto-Costo debe ser mayor a 0."), kExpense},
+        {[percentageApplies](const EntryDialog& e) {
+             return percentageApplies(e) && e.trimmed(kPercentage).isEmpty();
+         },
+         QStringLiteral("Debe ingresar el Porcentaje."), kPercentage},
+        {[percentageApplies](const EntryDialog& e) {
+             const double value = amountValue(e.trimmed(kPercentage));
+             return percentageApplies(e) && (value <= 0 || value > 100);
+         },
+         QStringLiteral("El porcentaje debe ser de 1 a 100."), kPercentage},
+        {[](const EntryDialog& e) { return !vb::IsNumeric(e.trimmed(kTax)); },
+         QStringLiteral("Debe ingresar el Tributo correctamente."), kTax},
+    };
+}
+
+FieldDecl amountWithDecimals(const QString& name, const QString& caption, QString editPicture,
+                             QString focusPicture, int wholeDigits = 12) {
+    FieldDecl field{name, caption, FieldKind::AmountWithDecimals, 0, Changes::OnKey, true};
+    field.editPicture = std::move(editPicture);
+    field.focusPicture = std::move(focusPicture);
+    field.wholeDigits = wholeDigits;
+    return field;
+}
+
+} // namespace
 
 const EntryDecl& expenseEntry() {
     static const EntryDecl decl = [] {
         EntryDecl d;
         d.dialog = QStringLiteral("frmGastosNoDomDet");
         d.protocol = dispatchedProtocol(d.dialog);
+        d.caption = [](const EntryDialog&) {
+            return QStringLiteral(
+                "Gastos incurridos con No domiciliados deducibles de 3ra. Categoría");
+        };
+        d.helpContext = 1042;
+        d.frameCaption = QStringLiteral("Determinación de la Base Imponible y Tributo");
+        const QString edited = QStringLiteral("############.00");
+        d.fields = {
+            paramComboField(kService, QStringLiteral("Código :")),
+            amountWithDecimals(kExpense, QStringLiteral("Gasto :"), edited,
+                               QStringLiteral("###,###,###,###.00")),
+            {kPercentage, QStringLiteral("Porcentaje :"), FieldKind::Amount, 3, Changes::OnKey,
+             true},
+            amountWithDecimals(kBase, QStringLiteral("Base Imponible :"), edited, QString()),
+            amountWithDecimals(kTax, QStringLiteral("Tributo :"), QStringLiteral("#########0.00"),
+                               QStringLiteral("#,###,###,##0.00"), 10),
+        };
+        d.moreControls = {labelControl(kDescription)};
+        d.buttons = acceptButtons();
+        d.mode.newCode = 0;
+        d.mode.loadMember = QStringLiteral("sCodServ");
+
+        d.table = QStringLiteral("TMPFMBWGNDOMRRTA");
+        d.semana = true;
+        d.keyColumns = {QStringLiteral("tipo_doc"), QStringLiteral("nro_doc"),
+                        QStringLiteral("cod_denom")};
+        d.loadKey = [](const EntryDialog& e) { return expenseKey(e, member(e, "sCodServ")); };
+        d.screenKey = [](const EntryDialog& e) {
+            return expenseKey(e, serviceCode(serviceItem(e)));
+        };
+        d.values = [](const EntryDialog& e) {
+            return ColumnValues{
+                {QStringLiteral("mto_tasa"), formatted(e, kPercentage, "############")},
+                {QStringLiteral("mto_base"), formatted(e, kBase, "############0.00")},
+                {QStringLiteral("mto_gasto_costo"), formatted(e, kExpense, "############0.00")},
+                {QStringLiteral("mto_retenc"), formatted(e, kTax, "###########0.00")}};
+        };
+        d.fill = fillStored;
+        d.keyFields = {kService};
+        d.firstFocus = kService;
+
+        d.checks = expenseChecks();
+        d.newRowChecks = {
+            duplicateCheck(QStringLiteral("El servicio ya se encuentra registrado "))};
+        d.moreHandlers = installHandlers;
+        d.fillLists = [](EntryDialog& e) {
+            ServiceCombo services(kService, e);
+            services.fill(countryRule(member(e, "sCodPais")));
+            e.controls().combo(kService).dropWidth = 85;
+        };
+        d.clearMore = [](EntryDialog& e) { e.controls().field(kDescription).text.clear(); };
         return d;
     }();
     return decl;

@@ -96,7 +96,7 @@ int filterKey(FieldKind kind, int key, const QString& text, const cUtilitarios& 
 
 int lengthFor(const FieldDecl& field, int key, const QString& text) {
     if (field.kind == FieldKind::AmountWithDecimals) {
-        return key == kPoint || text.contains(u'.') ? 15 : 12;
+        return key == kPoint || text.contains(u'.') ? field.wholeDigits + 3 : field.wholeDigits;
     }
     return field.maxLength;
 }
@@ -105,6 +105,14 @@ bool keyMarksChange(const FieldDecl& field, int key, const QString& text) {
     const bool secondPoint =
         field.kind == FieldKind::AmountWithDecimals && key == kPoint && text.contains(u'.');
     return field.changes == Changes::OnKey && !secondPoint;
+}
+
+ControlDef labelControl(const QString& name, const QString& text) {
+    ControlDef def;
+    def.name = name;
+    def.kind = ControlKind::Label;
+    def.text = text;
+    return def;
 }
 
 ControlDef controlOf(const FieldDecl& field) {
@@ -123,7 +131,8 @@ ControlDef controlOf(const FieldDecl& field) {
         break;
     default:
         def.kind = ControlKind::TextField;
-        def.maxLength = field.kind == FieldKind::AmountWithDecimals ? 12 : field.maxLength;
+        def.maxLength =
+            field.kind == FieldKind::AmountWithDecimals ? field.wholeDigits : field.maxLength;
         break;
     }
     return def;
@@ -145,8 +154,11 @@ QString amountShown(const QString& text, const QString& picture) {
     return vb::Trim(text).isEmpty() ? QString() : vb::Format(text, picture);
 }
 
-QString amountEdited(const QString& text) {
-    return vb::Trim(text).isEmpty() ? QString() : vb::Format(text, QStringLiteral("###########0"));
+QString amountEdited(const QString& text, const QString& editPicture) {
+    if (vb::Trim(text).isEmpty()) {
+        return {};
+    }
+    return vb::Format(text, editPicture.isEmpty() ? QStringLiteral("###########0") : editPicture);
 }
 
 } // namespace kvr::details

@@ -43,12 +43,18 @@ struct FieldDecl {
     // An amount shown with this picture while the field has no focus
     // ("###,###,###,##0") and as plain digits while it has it; "" for none.
     QString focusPicture = QString();
+    // The picture while the field has the focus ("############.00"); "" for
+    // plain whole digits. A field with only this one keeps it when left.
+    QString editPicture = QString();
+    // An amount with decimals: the digits typed before a point (three more
+    // once a point is there or is being typed).
+    int wholeDigits = 12;
 };
 
 // The text of an amount field once it loses the focus (its picture) and once
-// it takes it (plain digits); "" stays "".
+// it takes it (plain digits, or the edit picture given); "" stays "".
 QString amountShown(const QString& text, const QString& picture);
-QString amountEdited(const QString& text);
+QString amountEdited(const QString& text, const QString& editPicture = QString());
 
 // The empty text of a field: the blank mask of dates and years, "" otherwise.
 QString emptyText(FieldKind kind);
@@ -61,7 +67,7 @@ bool isComplete(const QString& maskedText);
 int filterKey(FieldKind kind, int key, const QString& text, const cUtilitarios& util,
               bool numericDocument = false);
 // The typing limit that holds for a key about to be inserted (the amount
-// with decimals widens to 15 once a point is there or is being typed).
+// with decimals widens by three once a point is there or is being typed).
 int lengthFor(const FieldDecl& field, int key, const QString& text);
 
 // A typed key marks the dialog changed: every key of a field that changes on
@@ -71,6 +77,8 @@ bool keyMarksChange(const FieldDecl& field, int key, const QString& text);
 
 // The control a field is in the dialog's registry.
 ControlDef controlOf(const FieldDecl& field);
+// A label of the dialog that only shows a text (a caption, a looked-up name).
+ControlDef labelControl(const QString& name, const QString& text = QString());
 
 // "yyyymmdd" of a date typed "dd/mm/yyyy", to order dates as text.
 QString dateKey(const QString& ddmmyyyy);

@@ -251,14 +251,6 @@ ControlDef question(const QString& name) {
     return def;
 }
 
-ControlDef caption(const QString& name, const QString& text) {
-    ControlDef def;
-    def.name = name;
-    def.kind = ControlKind::Label;
-    def.text = text;
-    return def;
-}
-
 } // namespace
 
 const EntryDecl& extraordinaryLossEntry() {
@@ -288,15 +280,16 @@ const EntryDecl& extraordinaryLossEntry() {
              FieldKind::Amount, 12, Changes::OnKey, false},
         };
         d.moreControls = {
-            caption(kInsuredCaption,
-                    QStringLiteral("¿La Pérdida está cubierta por indemnizaciones o seguros?")),
+            labelControl(
+                kInsuredCaption,
+                QStringLiteral("¿La Pérdida está cubierta por indemnizaciones o seguros?")),
             question(kInsured),
-            caption(
+            labelControl(
                 kUselessCaption,
                 QStringLiteral("¿Es inútil ejercitar acción judicial por el hecho delictuoso?")),
             question(kUseless),
-            caption(kProvenCaption,
-                    QStringLiteral("¿El hecho delictuoso ha sido probado judicialmente ?")),
+            labelControl(kProvenCaption,
+                         QStringLiteral("¿El hecho delictuoso ha sido probado judicialmente ?")),
             question(kProven),
         };
         d.rowOrder = {kDate,   kInsuredCaption, kInsured, kUselessCaption, kUseless, kProvenCaption,

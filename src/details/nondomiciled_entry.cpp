@@ -1,14 +1,399 @@
-#include "entry_dialogs.h"
-
+#include "beneficiary_rows.h"
 #include "detail_list.h"
+#include "entry_dialogs.h"
+#include "expense_figures.h"
+#include "form_dispatcher.h"
+#include "param_amount_entry.h"
+#include "param_combos.h"
+#include "uit.h"
+#include "vb_format.h"
+#include "vb_text.h"
 
+#include <QVariantList>
+
+// One non-domiciled beneficiary of deductible payments of the return: its
+// foreign document, name, country and address, the amount not subject to
+// retention, and the two totals of its expense detail (the amount subject
+// to retention and the amount retained), which the user keeps in the expense
+// list opened from the amount subject to retention. Each amount given must
+// reach 3 UIT of the period.
+//
+// The dialog writes the final rows at once: its Accept stores the
+// beneficiary's FMBWNODOMIC row and copies its working expense rows into
+// FMBWGNDOMRRTA in one transaction, each with its row code, so that a final
+// beneficiary never stands without its final detail. One opening handles one
+// beneficiary; a saved entry closes the dialog.
 namespace kvr::details {
+
+namespace {
+
+const QString kTipoDoc = QStringLiteral("txtTipoDoc");
+const QString kNumDoc = QStringLiteral("txtNumDoc");
+const QString kBeneficiario = QStringLiteral("TxtBeneficiario");
+const QString kCountry = QStringLiteral("cboPais");
+const QString kCountryName = QStringLiteral("lblPais");
+const QString kDireccion = QStringLiteral("txtDireccion");
+const QString kNotSubject = QStringLiteral("txtSinRetencion");
+const QString kSubject = QStringLiteral("txtConRetencion");
+const QString kRetained = QStringLiteral("txtMontoRetenido");
+
+const QString kShownAmount = QStringLiteral("###,###,###,##0");
+const QString kStoredAmount = QStringLiteral("###########0");
+
+// What the hooks keep for one opening.
+const QString kUit = QStringLiteral("uit");
+const QString kServicesBefore = QStringLiteral("servicesBefore");
+
+constexpr int kBackspace = 8;
+constexpr int kEnter = 13;
+
+const ReturnExchange& exchangeOf(const EntryDialog& e) {
+    static const ReturnExchange none;
+    return e.services().exchange ? *e.services().exchange : none;
+}
+
+DeclarationKey declarationOf(const EntryDialog& e) {
+    return {e.memberText(QStringLiteral("sRuc")), e.services().periodo, e.services().formulario};
+}
+
+// The beneficiary typed on screen, and the one the return form's list chose.
+Beneficiary onScreen(const EntryDialog& e) {
+    return {declarationOf(e), e.trimmed(kTipoDoc), e.fieldText(kNumDoc)};
+}
+
+Beneficiary chosen(const EntryDialog& e) {
+    const ReturnExchange& x = exchangeOf(e);
+    return {declarationOf(e), x.gsNoDomTipoDoc, x.gsNoDomNumDoc};
+}
+
+// The beneficiary whose rows the dialog writes: in Modify the one chosen
+// (its document cannot change).
+Beneficiary edited(const EntryDialog& e) {
+    return e.isNew() ? onScreen(e) : chosen(e);
+}
+
+// The country code: the first four characters of the chosen entry.
+QString countryCode(const EntryDialog& e) {
+    return vb::Trim(vb::Left(e.combo(kCountry).text(), 4));
+}
+
+// An amount is given when its text is neither empty nor "0"; its value is
+// taken to the nearest whole number.
+bool given(const EntryDialog& e, const QString& field) {
+    const QString text = e.trimmed(field);
+    return !text.isEmpty() && text != u"0";
+}
+
+double wholeValue(const EntryDialog& e, const QString& field) {
+    return amountValue(vb::Format(e.trimmed(field), QStringLiteral("#############")));
+}
+
+// Only an amount below 3 UIT is refused: 3 UIT itself passes.
+bool shortOfThreeUit(const EntryDialog& e, const QString& field) {
+    return given(e, field) &&
+           belowThreeUit(wholeValue(e, field), e.openingState().value(kUit).toDouble());
+}
+
+// An amount as stored: a whole number without separators, "0" for none.
+QString storedAmount(const QString& text) {
+    return vb::Format(amountValue(text), kStoredAmount);
+}
+
+BeneficiaryValues valuesOf(const EntryDialog& e) {
+    return {e.fieldText(kBeneficiario),
+            countryCode(e),
+            e.fieldText(kDireccion),
+            storedAmount(e.fieldText(kNotSubject)),
+            storedAmount(e.fieldText(kSubject)),
+            storedAmount(e.fieldText(kRetained))};
+}
+
+ColumnValues columnsOf(const BeneficiaryValues& v) {
+    return {{QStringLiteral("Beneficiario"), v.beneficiario},
+            {QStringLiteral("cod_pais"), v.codPais},
+            {QStringLiteral("direccion"), v.direccion},
+            {QStringLiteral("No_retencion"), v.noRetencion},
+            {QStringLiteral("retencion"), v.retencion},
+            {QStringLiteral("mto_retenido"), v.mtoRetenido}};
+}
+
+// --- Keys ---------------------------------------------------------------------------------------
+
+// The identification fields take ASCII letters, digits, Backspace and, but
+// in the number, the space, of what the helper object's text filter lets
+// through. Enter is kept: the window moves the focus on it.
+int identificationKey(const EntryDialog& e, int key, bool space) {
+    if (key == kEnter) {
+        return key;
+    }
+    const int kept = e.services().util.FiltraTeclaTexto(key);
+    const bool letter = (kept >= 'A' && kept <= 'Z') || (kept >= 'a' && kept <= 'z');
+    const bool digit = kept >= '0' && kept <= '9';
+    return letter || digit || kept == kBackspace || (space && kept == ' ') ? kept : 0;
+}
+
+void installIdentificationKeys(EntryDialog& e, const QString& field, bool space, bool marksChange) {
+    e.controls().setKeyFilter(field, [&e, space, marksChange](int key) {
+        if (marksChange) {
+            e.markChanged(); // every key, kept or not
+        }
+        return identificationKey(e, key, space);
+    });
+}
+
+// The expense rows are keyed by the document and the country goes to the
+// expense entry: once the detail is opened they cannot change.
+void lockIdentification(EntryDialog& e) {
+    for (const QString& field : {kTipoDoc, kNumDoc}) {
+        Box& box = e.controls().field(field);
+        box.enabled = false;
+        box.color = BoxColor::Grey;
+    }
+    e.controls().combo(kCountry).enabled = false;
+}
+
+// Opens the beneficiary's expense list and shows the two totals it hands back.
+void openExpenseList(EntryDialog& e) {
+    const DetailServices& s = e.services();
+    const Beneficiary b = onScreen(e);
+    // What was there before this opening touched the detail stays when the
+    // entry is abandoned.
+    if (!e.openingState().contains(kServicesBefore)) {
+        e.openingState().insert(kServicesBefore, workingServices(s.db, b));
+    }
+    const QVariant result = fAbreFormulario(
+        e.memberText(QStringLiteral("sRuc")), e.memberInteger(QStringLiteral("iAccion")),
+        QStringLiteral("frmAsistGastosSujRet"), QString(), QString(),
+        e.memberFlag(QStringLiteral("bHistorico")), e.memberText(QStringLiteral("sCorrel")),
+        QVariantList{b.tipoDoc, b.nroDoc, countryCode(e)}, s.util, s.forms);
+    const QString totals = dispatchResultText(result);
+    const QString subject = vb::Trim(vb::Mid(totals, 1, 30));
+    const QString retained = vb::Trim(vb::Mid(totals, 31, 30));
+    e.setFieldText(kSubject, subject.isEmpty() ? QStringLiteral("0") : subject);
+    e.setFieldText(kRetained, retained.isEmpty() ? QStringLiteral("0") : retained);
+    e.controls().requestFocus(kRetained);
+}
+
+// A key in the amount subject to retention: with the identification filled
+// it is locked, and a digit, Backspace or Enter opens the expense list. The
+// key itself never reaches the field.
+int subjectKey(EntryDialog& e, int key) {
+    if (e.trimmed(kTipoDoc).isEmpty() || e.fieldText(kNumDoc).isEmpty() ||
+        countryCode(e).isEmpty()) {
+        e.services().messages.critical(
+            QStringLiteral("Antes de ingresar el detalle debe registrar el Tipo y Número de "
+                           "Documento y el país"),
+            e.caption());
+        return 0;
+    }
+    lockIdentification(e);
+    if ((key >= '0' && key <= '9') || key == kBackspace || key == kEnter) {
+        openExpenseList(e);
+    }
+    return 0;
+}
+
+void showCountryName(EntryDialog& e) {
+    e.controls().field(kCountryName).text = vb::Trim(vb::Mid(e.combo(kCountry).text(), 5));
+}
+
+void installHandlers(EntryDialog& e) {
+    installIdentificationKeys(e, kTipoDoc, true, true);
+    installIdentificationKeys(e, kNumDoc, false, true);
+    installIdentificationKeys(e, kBeneficiario, true, false);
+    installIdentificationKeys(e, kDireccion, true, true);
+    e.controls().setHandler(kTipoDoc, ControlEvent::LostFocus,
+                            [&e] { e.setFieldText(kTipoDoc, e.trimmed(kTipoDoc)); });
+    e.controls().setKeyFilter(kSubject, [&e](int key) { return subjectKey(e, key); });
+    e.controls().combo(kCountry).onClick = [&e] { showCountryName(e); };
+
+    Box& subject = e.controls().field(kSubject);
+    subject.locked = true;
+    subject.color = BoxColor::Cyan;
+    Box& retained = e.controls().field(kRetained);
+    retained.locked = true;
+    retained.color = BoxColor::Grey;
+}
+
+// --- Opening ------------------------------------------------------------------------------------
+
+// Modify shows the row the return form's list chose, once per opening; the
+// document stays as stored. Filling the two totals counts as a change of
+// them, so leaving a Modify opening always asks.
+void fillChosen(EntryDialog& e) {
+    const ReturnExchange& x = exchangeOf(e);
+    for (const QString& field : {kTipoDoc, kNumDoc}) {
+        e.controls().field(field).enabled = false;
+    }
+    e.setFieldText(kTipoDoc, x.gsNoDomTipoDoc);
+    e.setFieldText(kNumDoc, x.gsNoDomNumDoc);
+    e.setFieldText(kBeneficiario, x.gsNoDomBeneficiario);
+    ParamCombo(countryList(kCountry, ParamLayout::CodeFirst, 40), e).selectCode(x.gsNoDomPais);
+    e.setFieldText(kDireccion, x.gsNoDomDireccion);
+    e.setFieldText(kNotSubject, x.gsNoDomSinRetencion);
+    e.setFieldText(kSubject, x.gsNoDomRetencion);
+    e.setFieldText(kRetained, x.gsNoDomMontoRetenido);
+    for (const QString& field : {kNotSubject, kSubject, kRetained}) {
+        if (e.fieldText(field).isEmpty()) {
+            e.setFieldText(field, QStringLiteral("0"));
+        }
+    }
+}
+
+void afterStart(EntryDialog& e) {
+    e.openingState().insert(kUit, uitOfPeriod(e.services().db, e.services().periodo));
+    if (e.isNew()) {
+        e.controls().requestFocus(kTipoDoc);
+        return;
+    }
+    fillChosen(e);
+    e.controls().requestFocus(kBeneficiario);
+}
+
+// --- Writing and leaving ------------------------------------------------------------------------
+
+// The beneficiary's row and its expense detail, final together.
+bool writeFinalRows(EntryDialog& e) {
+    db::Database& db = e.services().db;
+    const Beneficiary b = edited(e);
+    if (e.isNew()) {
+        insertBeneficiary(db, b, valuesOf(e));
+    } else if (!updateBeneficiary(db, b, valuesOf(e))) {
+        return false;
+    }
+    copyExpensesToFinal(db, b);
+    return true;
+}
+
+// Leaving a Modify opening unsaved after the detail changed its totals would
+// leave the stored totals apart from the detail: the user is told to save.
+bool mayLeaveUnsaved(EntryDialog& e) {
+    if (e.isNew()) {
+        return true;
+    }
+    const ReturnExchange& x = exchangeOf(e);
+    const bool detailChanged =
+        storedAmount(e.fieldText(kSubject)) != storedAmount(x.gsNoDomRetencion) ||
+        storedAmount(e.fieldText(kRetained)) != storedAmount(x.gsNoDomMontoRetenido);
+    if (detailChanged) {
+        e.services().messages.show(
+            {QStringLiteral("Se han efectuado cambios en el detalle de No Domiciliados, debe "
+                            "grabar los datos"),
+             e.caption(), Buttons::Ok, Icon::Exclamation, 0});
+    }
+    return !detailChanged;
+}
+
+// An abandoned new entry takes back the expense rows added in this opening;
+// the rows that were there before (a stored beneficiary's) stay.
+void dropAddedExpenses(EntryDialog& e) {
+    if (!e.isNew() || !e.openingState().contains(kServicesBefore)) {
+        return;
+    }
+    db::Database& db = e.services().db;
+    const Beneficiary b = onScreen(e);
+    const QStringList before = e.openingState().value(kServicesBefore).toStringList();
+    QStringList added;
+    for (const QString& service : workingServices(db, b)) {
+        if (!before.contains(service)) {
+            added << service;
+        }
+    }
+    removeWorkingServices(db, b, added);
+}
+
+std::vector<EntryCheck> beneficiaryChecks() {
+    const auto empty = [](const QString& field) {
+        return [field](const EntryDialog& e) { return e.trimmed(field).isEmpty(); };
+    };
+    return {
+        {empty(kTipoDoc), QStringLiteral("Ingrese el tipo de documento."), kTipoDoc},
+        {empty(kNumDoc), QStringLiteral("Ingrese el número de documento."), kNumDoc},
+        {empty(kBeneficiario), QStringLiteral("Ingrese el beneficiario."), kBeneficiario},
+        {[](const EntryDialog& e) { return countryCode(e).isEmpty(); },
+         QStringLiteral("Ingrese el País."), kCountry},
+        {empty(kDireccion), QStringLiteral("Ingrese la dirección."), kDireccion},
+        {[](const EntryDialog& e) { return !given(e, kNotSubject) && !given(e, kSubject); },
+         QStringLiteral("Debe ingresar por lo menos una de las dos cantidades, No sujeto a "
+                        "retención o Sujeto a retención."),
+         kNotSubject},
+        {[](const EntryDialog& e) { return shortOfThreeUit(e, kNotSubject); },
+         QStringLiteral("El monto No sujeto a retención debe ser mayor o igual a 3 UIT."),
+         kNotSubject},
+        {[](const EntryDialog& e) { return shortOfThreeUit(e, kSubject); },
+         QStringLiteral("El monto Sujeto a retención debe ser mayor o igual a 3 UIT."), kSubject},
+    };
+}
+
+FieldDecl textField(const QString& name, const QString& caption, int length, Changes changes) {
+    return {name, caption, FieldKind::FreeText, length, changes, true};
+}
+
+FieldDecl amountField(const QString& name, const QString& caption, int length, Changes changes,
+                      QString editPicture = QString()) {
+    FieldDecl field{name, caption, FieldKind::Amount, length, changes, true, kShownAmount};
+    field.editPicture = std::move(editPicture);
+    return field;
+}
+
+} // namespace
 
 const EntryDecl& nonDomiciledEntry() {
     static const EntryDecl decl = [] {
         EntryDecl d;
         d.dialog = QStringLiteral("frmNoDomic");
         d.protocol = dispatchedProtocol(d.dialog);
+        d.caption = [](const EntryDialog&) {
+            return QStringLiteral(
+                "Gastos realizados con no domiciliados deducibles de 3era Categoría");
+        };
+        d.helpContext = 1042;
+        d.frameCaption = QStringLiteral("Datos del no domiciliado");
+        d.fields = {
+            textField(kTipoDoc, QStringLiteral("Tipo de Documento  :"), 15, Changes::OnKey),
+            textField(kNumDoc, QStringLiteral("Número de Documento :"), 15, Changes::OnKey),
+            textField(kBeneficiario, QStringLiteral("Beneficiario"), 25, Changes::Never),
+            paramComboField(kCountry, QStringLiteral("País :")),
+            textField(kDireccion, QStringLiteral("Dirección :"), 30, Changes::OnKey),
+            amountField(kNotSubject, QStringLiteral("No Sujeto a Retención :"), 12, Changes::OnKey),
+            amountField(kSubject, QStringLiteral("Sujeto a Retención :"), 0, Changes::OnChange),
+            amountField(kRetained, QStringLiteral("Monto Retenido"), 0, Changes::OnChange,
+                        QStringLiteral("##########0")),
+        };
+        d.moreControls = {labelControl(kCountryName)};
+        d.buttons = acceptButtons();
+        d.mode.newCode = 0;
+        d.mode.closeAfterNew = true;
+        d.leaveQuestion =
+            QStringLiteral("¿Los datos han sido modificados, desea guardar los cambios?");
+
+        d.table = QString::fromLatin1(kBeneficiaryTable);
+        d.keyColumns = {QStringLiteral("tipo_doc"), QStringLiteral("nro_doc")};
+        d.loadKey = [](const EntryDialog& e) {
+            ColumnValues key = documentOf(chosen(e));
+            key.push_back({QStringLiteral("Semana"), 0});
+            return key;
+        };
+        d.screenKey = [](const EntryDialog& e) { return documentOf(onScreen(e)); };
+        d.values = [](const EntryDialog& e) { return columnsOf(valuesOf(e)); };
+        d.keyFields = {kTipoDoc, kNumDoc};
+        d.firstFocus = kTipoDoc;
+
+        d.checks = beneficiaryChecks();
+        // The document of a beneficiary of the return, whatever its Semana.
+        d.newRowChecks = {
+            {[](const EntryDialog& e) { return beneficiaryStored(e.services().db, onScreen(e)); },
+             QStringLiteral("Ya se registró el gasto."), kBeneficiario}};
+        d.moreHandlers = installHandlers;
+        d.fillLists = [](EntryDialog& e) {
+            ParamComboDecl countries = countryList(kCountry, ParamLayout::CodeFirst, 40);
+            countries.dropWidth = 40;
+            ParamCombo(countries, e).fill();
+        };
+        d.afterStart = afterStart;
+        d.writeRow = writeFinalRows;
+        d.leaveWithoutSaving = mayLeaveUnsaved;
+        d.undoOnLeave = dropAddedExpenses;
         return d;
     }();
     return decl;

@@ -37,12 +37,15 @@ std::vector<const EntryDecl*> entryDecls() {
             &vehicleEntry(),
             &financialOperationEntry(),
             &partnerEntry(),
-            &statementDetailEntry()};
+            &statementDetailEntry(),
+            &nonDomiciledEntry(),
+            &expenseEntry()};
 }
 
 std::vector<const ListDecl*> listDecls() {
     return {&creditList(),           &donationList(),   &reorganisedCompanyList(),
-            &amazonInvestmentList(), &foreignTaxList(), &statementDetailList()};
+            &amazonInvestmentList(), &foreignTaxList(), &statementDetailList(),
+            &expenseList()};
 }
 
 void registerDetailDialogs(FormRegistry& registry, std::function<DetailServices()> services,

@@ -77,6 +77,10 @@ protected:
 TEST_P(EntryFrame, ANewSaveWritesOneRowClearsTheFieldsAndStaysOpen) {
     auto dialog = savedNewRow();
     EXPECT_EQ(tableRows().size(), 1);
+    if (decl().mode.closeAfterNew) {
+        EXPECT_TRUE(dialog->closeRequested()) << "one row per opening";
+        return;
+    }
     EXPECT_FALSE(dialog->closeRequested());
     EXPECT_FALSE(dialog->changed());
     for (const details::FieldDecl& field : decl().fields) {
@@ -100,6 +104,9 @@ TEST_P(EntryFrame, ADuplicateNewRowWritesNothingAndKeepsTheEntries) {
         GTEST_SKIP() << "each new row takes the next number: there is no duplicate";
     }
     auto dialog = savedNewRow();
+    if (decl().mode.closeAfterNew) {
+        dialog = open(sample().newMembers); // one row per opening: the next comes in another
+    }
     const QStringList before = tableRows();
     sample().typeValid(*dialog);
     const QStringList typed = screen(*dialog);
@@ -118,6 +125,9 @@ TEST_P(EntryFrame, ADuplicateNewRowWritesNothingAndKeepsTheEntries) {
 }
 
 TEST_P(EntryFrame, ModifyLocksTheKeyUpdatesTheLoadedRowAndCloses) {
+    if (decl().mode.loadMember.isEmpty()) {
+        GTEST_SKIP() << "the row to modify is handed over by the return form, not by a member";
+    }
     savedNewRow();
     auto dialog = open(sample().modifyMembers);
     EXPECT_FALSE(dialog->changed());
@@ -137,6 +147,9 @@ TEST_P(EntryFrame, ModifyLocksTheKeyUpdatesTheLoadedRowAndCloses) {
 }
 
 TEST_P(EntryFrame, ModifyOfARowThatIsGoneReportsItAndStaysOpen) {
+    if (decl().mode.loadMember.isEmpty()) {
+        GTEST_SKIP() << "the row to modify is handed over by the return form, not by a member";
+    }
     savedNewRow();
     auto dialog = open(sample().modifyMembers);
     db().execute("DELETE FROM " + decl().table);
@@ -148,7 +161,11 @@ TEST_P(EntryFrame, ModifyOfARowThatIsGoneReportsItAndStaysOpen) {
 }
 
 TEST_P(EntryFrame, LeavingAnUntouchedDialogAsksNothing) {
-    for (const Members& members : {sample().newMembers, sample().modifyMembers}) {
+    std::vector<Members> openings{sample().newMembers};
+    if (!decl().mode.loadMember.isEmpty()) {
+        openings.push_back(sample().modifyMembers);
+    }
+    for (const Members& members : openings) {
         auto dialog = open(members);
         click(*dialog, decl().buttons.leave);
         EXPECT_TRUE(dialog->closeRequested());
@@ -165,9 +182,7 @@ TEST_P(EntryFrame, LeaveCancelStaysAndNoClosesWithoutWriting) {
     EXPECT_FALSE(dialog->closeRequested());
     click(*dialog, decl().buttons.leave);
     EXPECT_TRUE(dialog->closeRequested());
-    EXPECT_EQ(takeMessages(),
-              (QStringList{"¿El formulario ha sido modificado, desea guardar los cambios?",
-                           "¿El formulario ha sido modificado, desea guardar los cambios?"}));
+    EXPECT_EQ(takeMessages(), (QStringList{decl().leaveQuestion, decl().leaveQuestion}));
     EXPECT_EQ(tableRows(), QStringList());
 }
 
@@ -199,7 +214,8 @@ TEST_P(EntryFrame, TheDeclarationNamesWhatExists) {
     for (const QString& key : d.keyFields) {
         EXPECT_TRUE(isField(key)) << key.toStdString();
     }
-    EXPECT_TRUE(isField(d.mode.loadMember) == nullptr && d.protocol.member(d.mode.loadMember));
+    EXPECT_TRUE(d.mode.loadMember.isEmpty() ||
+                (isField(d.mode.loadMember) == nullptr && d.protocol.member(d.mode.loadMember)));
 
     QStringList columns;
     for (const db::ColumnInfo& info : db::columnsOf(db(), d.table)) {
@@ -250,7 +266,12 @@ TEST_P(ListFrame, TheDeclarationNamesWhatExists) {
     for (const MemberDecl& member : row->members) {
         EXPECT_TRUE(d.protocol.member(member.name)) << member.name.toStdString();
     }
-    EXPECT_TRUE(d.protocol.result(row->resultMember) || d.protocol.member(row->resultMember));
+    const QStringList results = row->result == DispatchResult::TwoLabels
+                                    ? QStringList{"lblTotalGastoCosto", "lblTotMtoRet"}
+                                    : QStringList{row->resultMember};
+    for (const QString& result : results) {
+        EXPECT_TRUE(d.protocol.result(result) || d.protocol.member(result)) << result.toStdString();
+    }
     EXPECT_TRUE(app.services.forms.has(dialogOfKey(d.entry.key))) << d.entry.key.toStdString();
 
     auto list = make<details::ListDialog>(d.dialog, {{"sRuc", kDeclarant}});
