@@ -39,7 +39,8 @@ std::vector<const EntryDecl*> entryDecls() {
             &partnerEntry(),
             &statementDetailEntry(),
             &nonDomiciledEntry(),
-            &expenseEntry()};
+            &expenseEntry(),
+            &retentionEntry()};
 }
 
 std::vector<const ListDecl*> listDecls() {

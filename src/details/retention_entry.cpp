@@ -1,16 +1,333 @@
-#include "entry_dialogs.h"
-
+#include "db_types.h"
 #include "detail_list.h"
+#include "entry_dialogs.h"
+#include "identity_checks.h"
+#include "retention_rate.h"
+#include "vb_format.h"
+#include "vb_number.h"
+#include "vb_text.h"
 
+// A retention on distributed profits, a row of TMPFQZNREDUIT: who received
+// the distribution (identity document and name), the day it was agreed, the
+// taxable base, the retention at the rate in force on that day, and the day
+// it was paid. Each new row takes the next number of the return, so one
+// beneficiary may hold several retentions.
 namespace kvr::details {
 
+namespace {
+
+const QString kType = QStringLiteral("cboDocumento");
+const QString kDescription = QStringLiteral("txtDescDoc");
+const QString kNumber = QStringLiteral("txtNumDoc");
+const QString kChoice = QStringLiteral("optDesc");
+const QString kRazon = QStringLiteral("TxtRazon");
+const QString kPaterno = QStringLiteral("TxtApePat");
+const QString kMaterno = QStringLiteral("txtApeMat");
+const QString kNombres = QStringLiteral("txtNombre1");
+const QString kAgreed = QStringLiteral("mkeFecDistrib");
+const QString kBase = QStringLiteral("txtBaseImponible");
+const QString kRetention = QStringLiteral("mkeRetencion");
+const QString kPaid = QStringLiteral("mkeFecPago");
+
+const QString kDistribution = QStringLiteral("sNumDistribucion");
+const QString kCorrelative = QStringLiteral("num_correlativo");
+
+const QString kAgreedInvalid = QStringLiteral("La fecha de Acuerdo no es Válida.");
+const QString kAgreedYear = QStringLiteral("El año de la fecha de Acuerdo no es Válido.");
+const QString kPaidInvalid = QStringLiteral("La fecha de Pago no es Válida.");
+const QString kPaidYear = QStringLiteral("El año de la fecha de Pago no es Válido.");
+
+const QString kShownAmount = QStringLiteral("###,###,###,##0.00");
+const QString kStoredAmount = QStringLiteral("###########0.00");
+// The last day a retention of the period may have been paid.
+const QString kLastPaymentKey = QStringLiteral("20070417");
+
+// Other documents, like a RUC, start as a business name; the consolidated
+// type is not offered.
+IdentityDecl declareIdentity() {
+    IdentityDecl decl = usualIdentity();
+    decl.document.without99 = true;
+    decl.document.noTypeLength = 8;
+    decl.document.focusNumberOnChoice = true;
+    decl.names.businessFirst = {QStringLiteral("06"), QStringLiteral("00")};
+    return decl;
+}
+
+const IdentityDecl& identity() {
+    static const IdentityDecl decl = declareIdentity();
+    return decl;
+}
+
+const DocumentTypeDecl& documentType() {
+    return identity().document;
+}
+
+PersonNameBlock namesOf(const EntryDialog& e) {
+    return identityNames(identity(), e);
+}
+
+QString typeCode(const EntryDialog& e) {
+    return identityType(identity(), e);
+}
+
+int yearOf(const QString& ddmmyyyy) {
+    return static_cast<int>(vb::Val(vb::Right(ddmmyyyy, 4)));
+}
+
+int period(const EntryDialog& e) {
+    return static_cast<int>(vb::Val(e.services().periodo));
+}
+
+bool withinDateRange(const EntryDialog& e, const QString& date) {
+    return e.services().util.ValidaFecha(date, QStringLiteral("01/01/1850"),
+                                         QStringLiteral("01/01/2500"));
+}
+
+bool agreedAfterThePeriod(const EntryDialog& e) {
+    return yearOf(e.fieldText(kAgreed)) > period(e);
+}
+
+bool paidOutsideItsYears(const EntryDialog& e) {
+    const int year = yearOf(e.fieldText(kPaid));
+    return year < period(e) || year > period(e) + 1;
+}
+
+// The payment day is optional: one not typed whole counts as none.
+bool paid(const EntryDialog& e) {
+    return isComplete(e.fieldText(kPaid));
+}
+
+// The base as a whole amount, the figure the retention is taken from.
+bool baseIsZero(const EntryDialog& e) {
+    return vb::Val(vb::Format(e.trimmed(kBase), QStringLiteral("############"))) == 0;
+}
+
+// The rate in force on the agreement day (the period's last day until one is typed whole).
+double rateOf(const EntryDialog& e) {
+    const QString agreed = e.fieldText(kAgreed);
+    const QString day = isComplete(agreed) && isRealDate(agreed) ? dateKey(agreed) : QString();
+    return retentionRateOn(e.services().db, e.services().periodo, day);
+}
+
+// The retention follows the base and the agreement day; it is never typed.
+void showRetention(EntryDialog& e) {
+    const QString base = e.trimmed(kBase);
+    e.setFieldText(kRetention, base.isEmpty() ? QString()
+                                              : vb::Format(retentionOf(base, rateOf(e)),
+                                                           QStringLiteral("###,###,##0.00")));
+}
+
+std::vector<EntryCheck> checks() {
+    const auto paidAnd = [](bool (*rule)(const EntryDialog&)) {
+        return [rule](const EntryDialog& e) { return paid(e) && rule(e); };
+    };
+    std::vector<EntryCheck> checks = identityChecks(identity());
+    const std::vector<EntryCheck> dividend{
+        {[](const EntryDialog& e) { return !isComplete(e.fieldText(kAgreed)); },
+         QStringLiteral("Ingrese correctamente la fecha de Acuerdo."), kAgreed},
+        {[](const EntryDialog& e) {
+             const QString agreed = e.fieldText(kAgreed);
+             return !isRealDate(agreed) || !withinDateRange(e, agreed);
+         },
+         kAgreedInvalid, kAgreed},
+        {agreedAfterThePeriod, kAgreedYear, kAgreed},
+        {[](const EntryDialog& e) { return e.trimmed(kBase).isEmpty(); },
+         QStringLiteral("Debe ingresar la Base Imponible."), kBase},
+        {baseIsZero, QStringLiteral("La Base Imponible debe ser mayor a 0."), kBase},
+        {paidAnd([](const EntryDialog& e) {
+             const QString day = e.fieldText(kPaid);
+             return !isRealDate(day) || !withinDateRange(e, day);
+         }),
+         kPaidInvalid, kPaid},
+        {paidAnd(paidOutsideItsYears), kPaidYear, kPaid},
+        {paidAnd(
+             [](const EntryDialog& e) { return dateKey(e.fieldText(kPaid)) > kLastPaymentKey; }),
+         QStringLiteral("La fecha de Pago no puede ser mayor a 17/04/2007."), kPaid},
+        {paidAnd([](const EntryDialog& e) {
+             return dateKey(e.fieldText(kAgreed)) > dateKey(e.fieldText(kPaid));
+         }),
+         QStringLiteral("La Fecha de acuerdo no puede ser mayor a la fecha de pago."), QString()},
+    };
+    checks.insert(checks.end(), dividend.begin(), dividend.end());
+    return checks;
+}
+
+// A date typed whole is told at once when it is no date or lies outside its
+// years; the focus goes back to it (not while a stored row is being shown).
+void watchDate(EntryDialog& e, const QString& field, const QString& invalid,
+               bool (*outsideItsYears)(const EntryDialog&), const QString& yearMessage) {
+    e.controls().setHandler(field, ControlEvent::Change,
+                            [&e, field, invalid, outsideItsYears, yearMessage] {
+                                if (field == kAgreed) {
+                                    showRetention(e);
+                                }
+                                const QString typed = e.fieldText(field);
+                                if (!isComplete(typed)) {
+                                    e.markChanged();
+                                    return;
+                                }
+                                const QString message = !isRealDate(typed)   ? invalid
+                                                        : outsideItsYears(e) ? yearMessage
+                                                                             : QString();
+                                if (message.isEmpty()) {
+                                    e.markChanged();
+                                    return;
+                                }
+                                e.services().messages.critical(message, e.caption());
+                                if (!e.filling()) {
+                                    e.controls().requestFocus(field);
+                                }
+                            });
+}
+
+void installHandlers(EntryDialog& e) {
+    e.controls().setHandler(kBase, ControlEvent::Change, [&e] { showRetention(e); });
+    watchDate(e, kAgreed, kAgreedInvalid, agreedAfterThePeriod, kAgreedYear);
+    watchDate(e, kPaid, kPaidInvalid, paidOutsideItsYears, kPaidYear);
+}
+
+void grey(ControlRegistry& controls, const QString& field) {
+    Box& box = controls.field(field);
+    box.enabled = false;
+    box.color = BoxColor::Grey;
+}
+
+// The lists and the type's reaction, before a row is loaded. The list is the
+// same at the start and after each saved row.
+void prepare(EntryDialog& e) {
+    DocumentTypeField types(documentType(), e);
+    types.fill();
+    types.install([&e] {
+        const QString code = documentTypeCode(e.combo(kType).text());
+        if (!code.isEmpty()) {
+            namesOf(e).applyType(code);
+        }
+    });
+    namesOf(e).install();
+    namesOf(e).choose(NameKind::PersonNames);
+    grey(e.controls(), kDescription);
+    grey(e.controls(), kRetention);
+}
+
+ColumnValues rowKey(const QString& type, const QString& number, const QVariant& correlative) {
+    return {{QStringLiteral("tipo_doc"), static_cast<int>(vb::Val(type))},
+            {QStringLiteral("nro_doc"), number},
+            {kCorrelative, correlative}};
+}
+
+QVariant dateValue(const QString& ddmmyyyy) {
+    const auto date = isRealDate(ddmmyyyy) ? db::parseDate(ddmmyyyy) : std::nullopt;
+    return date ? QVariant(*date) : QVariant();
+}
+
+QString storedBase(const EntryDialog& e) {
+    return vb::Format(e.trimmed(kBase), kStoredAmount);
+}
+
+ColumnValues values(const EntryDialog& e) {
+    ColumnValues values = namesOf(e).values();
+    values.push_back({QStringLiteral("fec_dist_div"), dateValue(e.fieldText(kAgreed))});
+    values.push_back(
+        {QStringLiteral("fec_pago"), paid(e) ? dateValue(e.fieldText(kPaid)) : QVariant()});
+    values.push_back({QStringLiteral("mto_imp_base"), storedBase(e)});
+    values.push_back({QStringLiteral("mto_retenc"),
+                      vb::Format(retentionOf(e.trimmed(kBase), rateOf(e)), kStoredAmount)});
+    return values;
+}
+
+// The stored retention is not read back: it is taken again from the base
+// at the rate in force.
+void fill(EntryDialog& e, const ColumnValues& row) {
+    DocumentTypeField(documentType(), e).selectCode(columnText(row, QStringLiteral("tipo_doc")));
+    e.setFieldText(kNumber, columnText(row, QStringLiteral("nro_doc")));
+    namesOf(e).load(row);
+    e.setFieldText(kAgreed, columnDate(row, QStringLiteral("fec_dist_div")));
+    e.setFieldText(kBase, columnText(row, QStringLiteral("mto_imp_base")));
+    const QString paidOn = columnDate(row, QStringLiteral("fec_pago"));
+    e.setFieldText(kPaid, paidOn.isEmpty() ? emptyText(FieldKind::Date) : paidOn);
+}
+
+// The same beneficiary, agreement day and base entered again.
+NewRowCheck sameRetention() {
+    return {[](const EntryDialog& e) {
+                return e.rows().exists(
+                    {{QStringLiteral("tipo_doc"), static_cast<int>(vb::Val(typeCode(e)))},
+                     {QStringLiteral("nro_doc"), e.fieldText(kNumber)},
+                     {QStringLiteral("fec_dist_div"), dateValue(e.fieldText(kAgreed))},
+                     {QStringLiteral("mto_imp_base"), storedBase(e)}});
+            },
+            QStringLiteral("La retención ya existe")};
+}
+
+EntryDecl declareRetentionEntry() {
+    EntryDecl d;
+    d.dialog = QStringLiteral("frmRetDistribucionUtil");
+    d.protocol = dispatchedProtocol(d.dialog);
+    d.caption = [](const EntryDialog&) {
+        return QStringLiteral("Detalle de Retención 4.1% - Distribución de Utilidades");
+    };
+    d.helpContext = 1054;
+    d.frameCaption = QStringLiteral("Documento");
+    FieldDecl base{kBase, QStringLiteral("Base Imponible :"), FieldKind::AmountWithDecimals, 15,
+                   Changes::OnKey};
+    base.editPicture = QStringLiteral("############0.00");
+    base.focusPicture = kShownAmount;
+    d.fields = {
+        {kType, QStringLiteral("Codigo :"), FieldKind::Combo, 0, Changes::OnSelect, false},
+        {kDescription, QStringLiteral("Descripción :"), FieldKind::FreeText, 60, Changes::Never,
+         false},
+        {kNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 8},
+        {kRazon, QStringLiteral("Razón Social :"), FieldKind::Name, 40, Changes::OnChange},
+        {kPaterno, QStringLiteral("Apellido Paterno :"), FieldKind::Name, 20, Changes::OnChange},
+        {kMaterno, QStringLiteral("Apellido Materno :"), FieldKind::Name, 20, Changes::OnChange},
+        {kNombres, QStringLiteral("Nombres :"), FieldKind::Name, 20, Changes::OnChange},
+        {kAgreed, QStringLiteral("Fecha de Acuerdo :"), FieldKind::Date, 10, Changes::OnChange,
+         false},
+        base,
+        {kRetention, QStringLiteral("Retención :"), FieldKind::FreeText, 18, Changes::Never, false},
+        {kPaid, QStringLiteral("Fecha de Pago de la Utilidad Distribuida :"), FieldKind::Date, 10,
+         Changes::OnChange, false},
+    };
+    d.moreControls = {nameChoiceControl(kChoice)};
+    d.rowOrder = {kType,    kDescription, kNumber, kChoice, kRazon,     kPaterno,
+                  kMaterno, kNombres,     kAgreed, kBase,   kRetention, kPaid};
+    d.mode.loadMember = QStringLiteral("sNumDoc");
+
+    d.table = QStringLiteral("TMPFQZNREDUIT");
+    d.keyColumns = {QStringLiteral("tipo_doc"), QStringLiteral("nro_doc"), kCorrelative};
+    d.loadKey = [](const EntryDialog& e) {
+        return rowKey(e.memberText(QStringLiteral("sTipoDoc")),
+                      e.memberText(QStringLiteral("sNumDoc")),
+                      static_cast<int>(vb::Val(e.memberText(kDistribution))));
+    };
+    // A new row takes the next number of the return (read inside the save),
+    // the number as typed.
+    d.screenKey = [](const EntryDialog& e) {
+        return rowKey(typeCode(e), e.fieldText(kNumber), e.rows().nextCorrelative(kCorrelative));
+    };
+    d.values = values;
+    d.fill = fill;
+    d.keyFields = {kType, kNumber};
+    d.firstFocus = kType;
+
+    d.checks = checks();
+    d.newRowChecks = {sameRetention()};
+    d.fillLists = prepare;
+    d.moreHandlers = installHandlers;
+    d.clearMore = [](EntryDialog& e) { namesOf(e).choose(NameKind::PersonNames); };
+    // The opener reads the number the new row was given.
+    d.afterSave = [](EntryDialog& e) {
+        if (e.isNew()) {
+            e.setMember(kDistribution, QString::number(e.rows().nextCorrelative(kCorrelative) - 1));
+        }
+    };
+    return d;
+}
+
+} // namespace
+
 const EntryDecl& retentionEntry() {
-    static const EntryDecl decl = [] {
-        EntryDecl d;
-        d.dialog = QStringLiteral("frmRetDistribucionUtil");
-        d.protocol = dispatchedProtocol(d.dialog);
-        return d;
-    }();
+    static const EntryDecl decl = declareRetentionEntry();
     return decl;
 }
 

@@ -1,8 +1,6 @@
 #include "detail_list.h"
-#include "document_type_field.h"
 #include "entry_dialogs.h"
-#include "param_lookups.h"
-#include "person_name_block.h"
+#include "identity_checks.h"
 #include "uit.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -34,52 +32,33 @@ const QString kConsolidatedNumber = QStringLiteral("000000000000");
 const QString kConsolidatedName = QStringLiteral("CONSOLIDADO SALDOS MENORES A 3 UIT");
 // The balance is stored as a whole number without separators; 0 reads as "".
 const QString kSaldoPicture = QStringLiteral("###############");
-const QString kInvalidNumber = QStringLiteral("Número de Documento Inválido");
-const QString kInvalidType = QStringLiteral("Tipo de Documento Inválido");
 
-DocumentTypeDecl documentType() {
-    DocumentTypeDecl d;
-    d.combo = kType;
-    d.number = kNumber;
-    d.position = kContextCounterparty;
-    d.description = kDescription;
-    d.noTypeMessage = kInvalidType;
-    return d;
+// The consolidated row is named by its fixed business name; the declarant's
+// own RUC is refused only in box 303.
+IdentityDecl declareIdentity() {
+    IdentityDecl decl = usualIdentity();
+    decl.names.businessOnly = {kConsolidatedCode};
+    decl.ownRuc = [](const EntryDialog& e) {
+        return e.memberText(kCasilla) == u"303" ? e.memberText(QStringLiteral("sRuc")) : QString();
+    };
+    return decl;
 }
 
-PersonNameDecl nameDecl() {
-    return {.choice = kChoice,
-            .businessName = kRazon,
-            .paternal = kPaterno,
-            .maternal = kMaterno,
-            .names = kNombres,
-            .eitherWay = {kRucCode, QStringLiteral("00")},
-            .businessFirst = {kRucCode},
-            .businessOnly = {kConsolidatedCode}};
+const IdentityDecl& identity() {
+    static const IdentityDecl decl = declareIdentity();
+    return decl;
 }
 
-// The name block over the dialog's controls; the checks and the row only read it.
+const DocumentTypeDecl& documentType() {
+    return identity().document;
+}
+
 PersonNameBlock namesOf(const EntryDialog& e) {
-    return PersonNameBlock(nameDecl(), const_cast<EntryDialog&>(e));
+    return identityNames(identity(), e);
 }
 
-// The type of the row: the one chosen, or in Modify the stored one when the
-// list does not offer it (the row is still changed in place).
 QString typeCode(const EntryDialog& e) {
-    const QString chosen = documentTypeCode(e.combo(kType).text());
-    if (!chosen.isEmpty() || e.isNew()) {
-        return chosen;
-    }
-    const QString stored = vb::Trim(e.memberText(QStringLiteral("sTipoDoc")));
-    return stored.isEmpty() ? QString() : twoDigitCode(vb::CStr(vb::Val(stored)));
-}
-
-NumberRule numberRule(const EntryDialog& e) {
-    // The declarant's own RUC is refused only in box 303.
-    const QString own =
-        e.memberText(kCasilla) == u"303" ? e.memberText(QStringLiteral("sRuc")) : QString();
-    return checkDocumentNumber(e.services().db, e.services().util, typeCode(e),
-                               e.fieldText(kNumber), own);
+    return identityType(identity(), e);
 }
 
 bool consolidated(const EntryDialog& e) {
@@ -96,7 +75,7 @@ void setEnabled(ControlRegistry& controls, const QString& field, bool enabled) {
 void typeChosen(EntryDialog& e) {
     const QString code = documentTypeCode(e.combo(kType).text());
     ControlRegistry& controls = e.controls();
-    PersonNameBlock names(nameDecl(), e);
+    PersonNameBlock names(identity().names, e);
     if (code.isEmpty()) {
         setEnabled(controls, kNumber, true);
         setEnabled(controls, kRazon, true);
@@ -127,7 +106,7 @@ void install(EntryDialog& e) {
     DocumentTypeField types(documentType(), e);
     types.install([&e] { typeChosen(e); });
     types.fill();
-    PersonNameBlock(nameDecl(), e).install();
+    PersonNameBlock(identity().names, e).install();
     for (const QString& field : {kPaterno, kMaterno, kNombres}) {
         trimOnLeaving(e, field);
     }
@@ -156,22 +135,8 @@ void fill(EntryDialog& e, const ColumnValues& row) {
 }
 
 std::vector<EntryCheck> checks() {
-    return {
-        {[](const EntryDialog& e) { return numberRule(e) == NumberRule::Empty; }, kInvalidNumber,
-         kNumber},
-        {[](const EntryDialog& e) { return typeCode(e).isEmpty(); }, kInvalidType, kType},
-        {[](const EntryDialog& e) { return numberRule(e) == NumberRule::InvalidNumber; },
-         kInvalidNumber, kNumber},
-        {[](const EntryDialog& e) { return numberRule(e) == NumberRule::InvalidRuc; },
-         QStringLiteral("Número de RUC es Invalido"), kNumber},
-        {[](const EntryDialog& e) { return numberRule(e) == NumberRule::OwnRuc; },
-         QStringLiteral("El número de RUC no puede ser igual al del declarante."), kNumber},
-        {[](const EntryDialog& e) { return namesOf(e).missing() == NameGap::BusinessName; },
-         QStringLiteral("Ingrese Razón Social"), kRazon},
-        // The missing-names text of the ERROR table.
-        {[](const EntryDialog& e) { return namesOf(e).missing() == NameGap::PersonNames; },
-         QString(), kPaterno,
-         [](const EntryDialog& e) { return fMensajeError(e.services().db, 8); }},
+    std::vector<EntryCheck> checks = identityChecks(identity());
+    const std::vector<EntryCheck> balance{
         {[](const EntryDialog& e) { return e.trimmed(kSaldo).isEmpty(); },
          QStringLiteral("Debe ingresar el Saldo al 31/12/2006"), kSaldo},
         {[](const EntryDialog& e) {
@@ -180,6 +145,8 @@ std::vector<EntryCheck> checks() {
          },
          QStringLiteral("El Saldo debe ser Mayor a 3 UIT"), kSaldo},
     };
+    checks.insert(checks.end(), balance.begin(), balance.end());
+    return checks;
 }
 
 EntryDecl declareStatementDetailEntry() {

@@ -31,4 +31,18 @@ inline bool chooseCode(details::DetailDialog& dialog, const QString& combo, cons
     return false;
 }
 
+// Picks the combo item whose code (its first `width` characters, trimmed) is
+// `code`, as the user's click does; false when there is none.
+inline bool chooseLeading(details::DetailDialog& dialog, const QString& combo, const QString& code,
+                          int width = 2) {
+    ComboState& state = dialog.controls().combo(combo);
+    for (int i = 0; i < state.count(); ++i) {
+        if (vb::Trim(vb::Left(state.items().at(i), width)) == code) {
+            state.setListIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace kvr::test

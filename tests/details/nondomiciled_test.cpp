@@ -18,18 +18,6 @@ namespace {
 
 constexpr auto kUsa = "9249";
 
-// Picks the item whose code (its first 12 characters, trimmed) is `code`.
-bool pick(details::DetailDialog& dialog, const QString& combo, const QString& code) {
-    ComboState& state = dialog.controls().combo(combo);
-    for (int i = 0; i < state.count(); ++i) {
-        if (vb::Trim(vb::Left(state.items().at(i), 12)) == code) {
-            state.setListIndex(i);
-            return true;
-        }
-    }
-    return false;
-}
-
 QString shown(const details::DetailDialog& dialog, const QString& field) {
     return dialog.controls().field(field).text;
 }
@@ -52,7 +40,7 @@ void typeBeneficiary(details::DetailDialog& d) {
     typeInto(d, "txtTipoDoc", "PAS");
     typeInto(d, "txtNumDoc", "X123");
     typeInto(d, "TxtBeneficiario", "JOHN SMITH");
-    pick(d, "cboPais", kUsa);
+    chooseLeading(d, "cboPais", kUsa, 12);
     typeInto(d, "txtDireccion", "MAIN ST 1");
 }
 
@@ -71,7 +59,7 @@ std::vector<EntrySample> nonDomiciledSamples() {
          expenseMembers(1, "99"),
          {},
          [](details::DetailDialog& d) {
-             pick(d, "cboGastos", "99");
+             chooseLeading(d, "cboGastos", "99", 12);
              typeInto(d, "txtGastoCosto", "1000");
              typeInto(d, "txtTasa", "7");
              typeInto(d, "txtTributo", "21");
@@ -216,7 +204,8 @@ TEST_F(NonDomiciled, TheChecksRunInOrderAndFocusTheirField) {
         {[&] { typeInto(*dialog, "txtNumDoc", "X123"); },
          {"Ingrese el beneficiario.", "TxtBeneficiario"}},
         {[&] { typeInto(*dialog, "TxtBeneficiario", "JOHN"); }, {"Ingrese el País.", "cboPais"}},
-        {[&] { pick(*dialog, "cboPais", kUsa); }, {"Ingrese la dirección.", "txtDireccion"}},
+        {[&] { chooseLeading(*dialog, "cboPais", kUsa, 12); },
+         {"Ingrese la dirección.", "txtDireccion"}},
         {[&] { typeInto(*dialog, "txtDireccion", "CALLE"); }, {kBothMissing, "txtSinRetencion"}},
     };
     for (const auto& [step, expected] : steps) {
@@ -284,7 +273,7 @@ TEST_F(NonDomiciled, AKeyInTheSubjectAmountNeedsTheIdentificationAndLocksIt) {
 TEST_F(NonDomiciled, NewTypingOnlyTheNameLeavesWithoutTheQuestion) {
     auto dialog = openBeneficiary(0);
     typeInto(*dialog, "TxtBeneficiario", "JOHN");
-    pick(*dialog, "cboPais", kUsa);
+    chooseLeading(*dialog, "cboPais", kUsa, 12);
     click(*dialog, "cmdAccion_1");
     EXPECT_TRUE(dialog->closeRequested());
     EXPECT_EQ(takeMessages(), QStringList());
@@ -414,7 +403,7 @@ class ExpenseFigures : public NonDomiciled, public ::testing::WithParamInterface
 TEST_P(ExpenseFigures, TheServiceDecidesWhatIsTypedAndWhatIsComputed) {
     const FigureCase& c = GetParam();
     auto entry = openExpense(0, "", c.country);
-    ASSERT_TRUE(pick(*entry, "cboGastos", c.service));
+    ASSERT_TRUE(chooseLeading(*entry, "cboGastos", c.service, 12));
     for (const auto& [field, text] : c.typed) {
         typeInto(*entry, field, text);
     }
@@ -522,7 +511,7 @@ TEST_F(NonDomiciled, TheCountriesWithoutRatesSeeTheCatalogueBlanked) {
           {"9149", "02", "", ""},
           {"9150", "34", "999.99", "030.00"}}) {
         auto entry = openExpense(0, "", country);
-        ASSERT_TRUE(pick(*entry, "cboGastos", service));
+        ASSERT_TRUE(chooseLeading(*entry, "cboGastos", service, 12));
         const QString item = entry->combo("cboGastos").text();
         EXPECT_EQ(item.size(), 164);
         EXPECT_EQ(details::servicePercentage(item), percentage) << country << " " << service;
@@ -543,7 +532,7 @@ TEST_P(ExpenseChecks, TheFirstFailingCheckIsTold) {
     const ExpenseCheckCase& c = GetParam();
     auto entry = openExpense(0, "");
     if (*c.service) {
-        pick(*entry, "cboGastos", c.service);
+        chooseLeading(*entry, "cboGastos", c.service, 12);
     }
     for (const auto& [field, text] : c.typed) {
         typeInto(*entry, field, text);
@@ -577,7 +566,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NonDomiciled, AnExpenseIsStoredWithTwoDecimalsAndItsServiceOnce) {
     auto entry = openExpense(0, "");
-    pick(*entry, "cboGastos", "01");
+    chooseLeading(*entry, "cboGastos", "01", 12);
     EXPECT_EQ(entry->fieldText("lblGastos"), QString("ACTIVIDADES DE SEGUROS").leftJustified(70));
     typeInto(*entry, "txtGastoCosto", "1000");
     entry->controls().raise("txtGastoCosto", ControlEvent::LostFocus);
@@ -590,7 +579,7 @@ TEST_F(NonDomiciled, AnExpenseIsStoredWithTwoDecimalsAndItsServiceOnce) {
     EXPECT_FALSE(entry->changed());
 
     // The same service again, by Accept and by Yes at Exit: refused.
-    pick(*entry, "cboGastos", "01");
+    chooseLeading(*entry, "cboGastos", "01", 12);
     typeInto(*entry, "txtGastoCosto", "5");
     click(*entry, "cmdAccion_0");
     EXPECT_EQ(takeMessages(), QStringList{"El servicio ya se encuentra registrado "});
@@ -615,7 +604,7 @@ TEST_F(NonDomiciled, AnExpenseReopenedAndSavedUnchangedKeepsItsFigures) {
            {{"txtGastoCosto", "5000"}, {"txtBaseImp", "1000"}, {"txtTributo", "5"}}}}) {
         db().execute("DELETE FROM TMPFMBWGNDOMRRTA");
         auto entry = openExpense(0, "", country);
-        pick(*entry, "cboGastos", service);
+        chooseLeading(*entry, "cboGastos", service, 12);
         for (const auto& [field, text] : typed) {
             typeInto(*entry, field, text);
         }
@@ -640,7 +629,7 @@ TEST_F(NonDomiciled, AnExpenseReopenedAndSavedUnchangedKeepsItsFigures) {
 
 TEST_F(NonDomiciled, TheTaxTakesTenDigitsBeforeItsPoint) {
     auto entry = openExpense(0, "");
-    pick(*entry, "cboGastos", "99");
+    chooseLeading(*entry, "cboGastos", "99", 12);
     typeInto(*entry, "txtTributo", "123456789012.345.6");
     EXPECT_EQ(entry->fieldText("txtTributo"), "1234567890.34");
     entry->setFieldText("txtTributo", "");
@@ -751,7 +740,7 @@ TEST_F(NonDomiciled, ABeneficiaryWithItsDetailBecomesFinalTogether) {
             click(list, "cmdAccion_3");
         },
         [](details::DetailDialog& entry) {
-            pick(entry, "cboGastos", "01");
+            chooseLeading(entry, "cboGastos", "01", 12);
             typeInto(entry, "txtGastoCosto", "20000");
             click(entry, "cmdAccion_0"); // saved; the entry is ready for the next service
             EXPECT_FALSE(entry.closeRequested());
@@ -822,7 +811,7 @@ TEST_F(NonDomiciled, TheModifyFillRunsOnceAndTheDetailReplacesTheFinalRows) {
             click(list, "cmdAccion_3");
         },
         [](details::DetailDialog& entry) {
-            pick(entry, "cboGastos", "02"); // 60 % and 10 %
+            chooseLeading(entry, "cboGastos", "02", 12); // 60 % and 10 %
             typeInto(entry, "txtGastoCosto", "10000");
             click(entry, "cmdAccion_0");
             click(entry, "cmdAccion_1");

@@ -3,6 +3,7 @@
 #include "detail_list.h"
 #include "entry_frame.h"
 #include "entry_samples.h"
+#include "entry_test_helpers.h"
 #include "form_dispatcher.h"
 #include "recording_form.h"
 #include "uit.h"
@@ -24,19 +25,6 @@ Members entryMembers(int accion, const QString& casilla, const QString& tipo = {
             {"sCorrel", ""},      {"sTipoDoc", tipo},  {"sNumDoc", numero}};
 }
 
-// Picks the document type whose item starts with the two-digit code, as the
-// user's click does; false when the list does not offer it.
-bool chooseType(details::DetailDialog& dialog, const QString& code) {
-    ComboState& combo = dialog.controls().combo("cboDocumento");
-    for (int i = 0; i < combo.count(); ++i) {
-        if (combo.items().at(i).left(2) == code) {
-            combo.setListIndex(i);
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 std::vector<EntrySample> statementDetailSamples() {
@@ -46,7 +34,7 @@ std::vector<EntrySample> statementDetailSamples() {
          entryMembers(2, "301", "6", kCompany),
          {},
          [](details::DetailDialog& d) {
-             chooseType(d, "06");
+             chooseLeading(d, "cboDocumento", "06");
              typeInto(d, "txtNumDoc", kCompany);
              typeInto(d, "TxtRazon", "EMPRESA UNO");
              typeInto(d, "txtSaldo", "15000");
@@ -108,7 +96,7 @@ protected:
 
     void typeCounterparty(details::DetailDialog& d, const QString& type, const QString& number,
                           const QString& saldo) {
-        chooseType(d, type);
+        chooseLeading(d, "cboDocumento", type);
         typeInto(d, "txtNumDoc", number);
         const Box& razon = d.controls().field("TxtRazon");
         if (razon.visible && razon.enabled) {
@@ -302,7 +290,7 @@ TEST_F(StatementDetail, TheConsolidatedRowHasItsFixedNumberAndName) {
     EXPECT_EQ(dialog->caption(), "Detalle de Asistente Casilla 335");
     EXPECT_EQ(dialog->helpContext(), 1040);
     typeInto(*dialog, "TxtRazon", "OTRO NOMBRE");
-    ASSERT_TRUE(chooseType(*dialog, "99"));
+    ASSERT_TRUE(chooseLeading(*dialog, "cboDocumento", "99"));
     const ControlRegistry& controls = dialog->controls();
     EXPECT_EQ(controls.field("txtNumDoc").text, "000000000000");
     EXPECT_FALSE(controls.field("txtNumDoc").enabled);
@@ -332,8 +320,8 @@ TEST_F(StatementDetail, TheConsolidatedRowHasItsFixedNumberAndName) {
 
 TEST_F(StatementDetail, LeavingTheConsolidatedTypeForRucLeavesItsNameEditable) {
     auto dialog = openEntry(entryMembers(1, "301"));
-    chooseType(*dialog, "99");
-    chooseType(*dialog, "06");
+    chooseLeading(*dialog, "cboDocumento", "99");
+    chooseLeading(*dialog, "cboDocumento", "06");
     const ControlRegistry& controls = dialog->controls();
     EXPECT_EQ(controls.field("TxtRazon").text, "CONSOLIDADO SALDOS MENORES A 3 UIT");
     EXPECT_TRUE(controls.field("TxtRazon").enabled);
@@ -369,31 +357,31 @@ TEST_F(StatementDetail, TheChecksInTheirOrder) {
     };
     const std::vector<Case> cases{
         {[](details::DetailDialog&) {}, "Número de Documento Inválido", "txtNumDoc"},
-        {[](details::DetailDialog& d) { chooseType(d, "01"); }, "Número de Documento Inválido",
-         "txtNumDoc"},
+        {[](details::DetailDialog& d) { chooseLeading(d, "cboDocumento", "01"); },
+         "Número de Documento Inválido", "txtNumDoc"},
         {[](details::DetailDialog& d) {
-             chooseType(d, "01");
+             chooseLeading(d, "cboDocumento", "01");
              typeInto(d, "txtNumDoc", "1234567");
          },
          "Número de Documento Inválido", "txtNumDoc"},
         {[](details::DetailDialog& d) {
-             chooseType(d, "06");
+             chooseLeading(d, "cboDocumento", "06");
              typeInto(d, "txtNumDoc", "20100047219");
          },
          "Número de RUC es Invalido", "txtNumDoc"},
         {[](details::DetailDialog& d) {
-             chooseType(d, "06");
+             chooseLeading(d, "cboDocumento", "06");
              typeInto(d, "txtNumDoc", kCompany);
          },
          "Ingrese Razón Social", "TxtRazon"},
         {[](details::DetailDialog& d) {
-             chooseType(d, "00");
+             chooseLeading(d, "cboDocumento", "00");
              typeInto(d, "txtNumDoc", "ABC");
              typeInto(d, "TxtApePat", "PEREZ");
          },
          "Ingrese Apellidos y Nombres", "TxtApePat"},
         {[](details::DetailDialog& d) {
-             chooseType(d, "01");
+             chooseLeading(d, "cboDocumento", "01");
              typeInto(d, "txtNumDoc", "12345678");
              typeInto(d, "TxtApePat", "PEREZ");
              typeInto(d, "txtNombre1", "JUAN");
@@ -431,7 +419,7 @@ TEST_F(StatementDetail, ABalanceOfZeroIsEmptiedOnLeavingAndThenAskedFor) {
 
 TEST_F(StatementDetail, NamesWithoutAMaternalSurnameAreComposedAndStored) {
     auto dialog = openEntry(entryMembers(1, "304"));
-    chooseType(*dialog, "01");
+    chooseLeading(*dialog, "cboDocumento", "01");
     typeInto(*dialog, "txtNumDoc", "12345678");
     typeInto(*dialog, "TxtApePat", "PEREZ ");
     dialog->controls().raise("TxtApePat", ControlEvent::LostFocus);

@@ -10,32 +10,19 @@ constexpr auto kCompany = "20100047218"; // a valid RUC
 constexpr auto kBadRuc = "20100047219";  // its check digit wrong
 constexpr auto kDni = "12345678";
 
-// Picks the item whose code is its first characters (document types and
-// code-first catalogues), as the user's click does.
-bool pick(details::DetailDialog& dialog, const QString& combo, const QString& code) {
-    ComboState& state = dialog.controls().combo(combo);
-    for (int i = 0; i < state.count(); ++i) {
-        if (vb::Trim(vb::Left(state.items().at(i), 2)) == code) {
-            state.setListIndex(i);
-            return true;
-        }
-    }
-    return false;
-}
-
 // A trust typed whole: a company settles it, a person benefits.
 void typeTrust(details::DetailDialog& d, const QString& asset = QStringLiteral("01")) {
-    pick(d, "cboDocumentoFide", "06");
+    chooseLeading(d, "cboDocumentoFide", "06");
     typeInto(d, "txtNumDocFide", kCompany);
     typeInto(d, "TxtRazonFide", "EMPRESA UNO");
-    pick(d, "cboTipoFid", "01");
+    chooseLeading(d, "cboTipoFid", "01");
     typeInto(d, "txtRazonFidu", "FIDUCIARIA SA");
-    pick(d, "cboDocumentoBen", "01");
+    chooseLeading(d, "cboDocumentoBen", "01");
     typeInto(d, "txtNumDocBen", kDni);
     typeInto(d, "TxtApePatBen", "PEREZ");
     typeInto(d, "txtApeMatBen", "DIAZ");
     typeInto(d, "txtNombresBen", "JUAN");
-    pick(d, "cboPatrimonio", asset);
+    chooseLeading(d, "cboPatrimonio", asset);
     typeInto(d, "txtSaldo", "1500");
 }
 
@@ -207,7 +194,7 @@ TEST_F(TrustEntry, TheDocumentTypeDecidesTheNameKindAndTheNumbersLength) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(p.type) + " " + c.code);
             d->controls().field(p.number).text = "999";
-            ASSERT_TRUE(pick(*d, p.type, c.code));
+            ASSERT_TRUE(chooseLeading(*d, p.type, c.code));
             EXPECT_EQ(d->fieldText(p.number), "");
             EXPECT_EQ(d->controls().field(p.number).maxLength, c.length);
             EXPECT_EQ(vb::Trim(d->fieldText(p.description)), c.name);
@@ -220,7 +207,7 @@ TEST_F(TrustEntry, TheDocumentTypeDecidesTheNameKindAndTheNumbersLength) {
             EXPECT_TRUE(d->changed());
         }
         // A RUC holder may be named by personal names.
-        pick(*d, p.type, "06");
+        chooseLeading(*d, p.type, "06");
         d->controls().option(p.choice).select(1);
         EXPECT_TRUE(d->controls().field(p.paternal).visible);
         EXPECT_EQ(d->controls().takeFocusRequest(), p.paternal);
@@ -236,10 +223,10 @@ TEST_F(TrustEntry, ANumberTypedBeforeItsTypeIsRefused) {
         EXPECT_EQ(d->controls().takeFocusRequest(), p.type);
     }
     // Digits only for a numeric type; letters upper-cased for another.
-    pick(*d, "cboDocumentoFide", "01");
+    chooseLeading(*d, "cboDocumentoFide", "01");
     typeInto(*d, "txtNumDocFide", "12a345");
     EXPECT_EQ(d->fieldText("txtNumDocFide"), "12345");
-    pick(*d, "cboDocumentoBen", "07");
+    chooseLeading(*d, "cboDocumentoBen", "07");
     typeInto(*d, "txtNumDocBen", "ab12");
     EXPECT_EQ(d->fieldText("txtNumDocBen"), "AB12");
 }
@@ -255,7 +242,7 @@ TEST_F(TrustEntry, ChecksInOrderWithTheirMessageAndFocus) {
     const auto number = [](const char* type, const char* field, const char* code,
                            const char* typed) {
         return [=](details::DetailDialog& d) {
-            pick(d, type, code);
+            chooseLeading(d, type, code);
             typeInto(d, field, typed);
         };
     };
@@ -297,7 +284,7 @@ TEST_F(TrustEntry, ChecksInOrderWithTheirMessageAndFocus) {
          "Número de RUC es Invalido", "txtNumDocBen"},
         {"no beneficiary business name",
          [](details::DetailDialog& d) {
-             pick(d, "cboDocumentoBen", "06");
+             chooseLeading(d, "cboDocumentoBen", "06");
              typeInto(d, "txtNumDocBen", kCompany);
          },
          "Ingrese Razón Social del Beneficiario.", "TxtRazonBen"},
@@ -377,26 +364,26 @@ TEST_F(TrustEntry, TheDuplicateTestComparesTheSevenKeyColumns) {
         {"another settlor number", retype("txtNumDocFide", "20100070970"), true},
         {"another settlor type",
          [](details::DetailDialog& d) {
-             pick(d, "cboDocumentoFide", "01");
+             chooseLeading(d, "cboDocumentoFide", "01");
              typeInto(d, "txtNumDocFide", kDni);
              typeInto(d, "txtApePatFide", "RAMOS");
              typeInto(d, "txtNombresFide", "ANA");
          },
          true},
-        {"another trustee type", [](details::DetailDialog& d) { pick(d, "cboTipoFid", "02"); },
-         true},
+        {"another trustee type",
+         [](details::DetailDialog& d) { chooseLeading(d, "cboTipoFid", "02"); }, true},
         {"another trustee name", retype("txtRazonFidu", "OTRA FIDUCIARIA"), true},
         {"another beneficiary type",
          [](details::DetailDialog& d) {
-             pick(d, "cboDocumentoBen", "07");
+             chooseLeading(d, "cboDocumentoBen", "07");
              typeInto(d, "txtNumDocBen", kDni);
              typeInto(d, "TxtApePatBen", "PEREZ");
              typeInto(d, "txtNombresBen", "JUAN");
          },
          true},
         {"another beneficiary number", retype("txtNumDocBen", "87654321"), true},
-        {"another asset type", [](details::DetailDialog& d) { pick(d, "cboPatrimonio", "99"); },
-         true},
+        {"another asset type",
+         [](details::DetailDialog& d) { chooseLeading(d, "cboPatrimonio", "99"); }, true},
         {"other names and balance",
          [=](details::DetailDialog& d) {
              retype("TxtRazonFide", "OTRO NOMBRE")(d);
@@ -436,7 +423,7 @@ TEST_F(TrustEntry, RepeatEntryClearsTheFieldsButKeepsTheNameKinds) {
     EXPECT_EQ(d->controls().option("optDescBen").value(), 1);
     EXPECT_TRUE(d->controls().field("TxtApePatBen").visible);
     EXPECT_FALSE(d->controls().option("optDescBen").enabled[0]);
-    pick(*d, "cboDocumentoBen", "06");
+    chooseLeading(*d, "cboDocumentoBen", "06");
     EXPECT_EQ(d->controls().option("optDescBen").value(), 0);
     EXPECT_TRUE(d->controls().field("TxtRazonBen").visible);
 }
@@ -525,7 +512,7 @@ TEST_F(TrustEntry, LeaveAsksOnlyAfterAnEditThatCounts) {
     }
     // A number typed after its type asks too.
     auto d = open(0);
-    pick(*d, "cboDocumentoFide", "01");
+    chooseLeading(*d, "cboDocumentoFide", "01");
     typeInto(*d, "txtNumDocFide", "1");
     app.messages.script({Answer::Cancel});
     click(*d, "cmdAccion_1");

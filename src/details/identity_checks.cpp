@@ -1,0 +1,75 @@
+#include "identity_checks.h"
+
+#include "param_lookups.h"
+#include "vb_number.h"
+#include "vb_text.h"
+
+namespace kvr::details {
+
+IdentityDecl usualIdentity() {
+    IdentityDecl decl;
+    decl.document.combo = QStringLiteral("cboDocumento");
+    decl.document.number = QStringLiteral("txtNumDoc");
+    decl.document.position = kContextCounterparty;
+    decl.document.description = QStringLiteral("txtDescDoc");
+    decl.document.noTypeMessage = QStringLiteral("Tipo de Documento Inválido");
+    decl.names = {.choice = QStringLiteral("optDesc"),
+                  .businessName = QStringLiteral("TxtRazon"),
+                  .paternal = QStringLiteral("TxtApePat"),
+                  .maternal = QStringLiteral("txtApeMat"),
+                  .names = QStringLiteral("txtNombre1"),
+                  .eitherWay = {QStringLiteral("06"), QStringLiteral("00")},
+                  .businessFirst = {QStringLiteral("06")},
+                  .businessOnly = {}};
+    return decl;
+}
+
+QString identityType(const IdentityDecl& decl, const EntryDialog& e) {
+    const QString chosen = documentTypeCode(e.combo(decl.document.combo).text());
+    if (!chosen.isEmpty() || e.isNew()) {
+        return chosen;
+    }
+    const QString stored = vb::Trim(e.memberText(QStringLiteral("sTipoDoc")));
+    return stored.isEmpty() ? QString() : twoDigitCode(vb::CStr(vb::Val(stored)));
+}
+
+PersonNameBlock identityNames(const IdentityDecl& decl, const EntryDialog& e) {
+    // The block only reads the controls here.
+    return PersonNameBlock(decl.names, const_cast<EntryDialog&>(e));
+}
+
+std::vector<EntryCheck> identityChecks(const IdentityDecl& decl) {
+    const QString number = decl.document.number;
+    const auto rule = [decl](NumberRule failing) {
+        return [decl, failing](const EntryDialog& e) {
+            const QString own = decl.ownRuc ? decl.ownRuc(e) : QString();
+            return checkDocumentNumber(e.services().db, e.services().util, identityType(decl, e),
+                                       e.fieldText(decl.document.number), own) == failing;
+        };
+    };
+    const QString invalidNumber = QStringLiteral("Número de Documento Inválido");
+    std::vector<EntryCheck> checks{
+        {rule(NumberRule::Empty), invalidNumber, number},
+        {[decl](const EntryDialog& e) { return identityType(decl, e).isEmpty(); },
+         QStringLiteral("Tipo de Documento Inválido"), decl.document.combo},
+        {rule(NumberRule::InvalidNumber), invalidNumber, number},
+        {rule(NumberRule::InvalidRuc), QStringLiteral("Número de RUC es Invalido"), number},
+    };
+    if (decl.ownRuc) {
+        checks.push_back({rule(NumberRule::OwnRuc),
+                          QStringLiteral("El número de RUC no puede ser igual al del declarante."),
+                          number});
+    }
+    checks.push_back({[decl](const EntryDialog& e) {
+                          return identityNames(decl, e).missing() == NameGap::BusinessName;
+                      },
+                      QStringLiteral("Ingrese Razón Social"), decl.names.businessName});
+    checks.push_back({[decl](const EntryDialog& e) {
+                          return identityNames(decl, e).missing() == NameGap::PersonNames;
+                      },
+                      QString(), decl.names.paternal,
+                      [](const EntryDialog& e) { return fMensajeError(e.services().db, 8); }});
+    return checks;
+}
+
+} // namespace kvr::details
