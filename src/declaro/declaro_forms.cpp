@@ -4,6 +4,7 @@
 #include "frm_qzn.h"
 #include "frm_ubigeo.h"
 #include "printing_forms.h"
+#include "register_assistants.h"
 
 namespace kvr {
 
@@ -12,6 +13,9 @@ void registerDeclaroForms(AppServices& services, Session& session, StatusPanels&
     registerLocationDialog(services, session);
     registerPrintingForms(services, session, panels);
     details::registerDetailWindows(services, session);
+    assistants::registerAssistants(services.forms,
+                                   details::sessionDetailServices(services, session),
+                                   details::windowPresenter(services, session));
 }
 
 } // namespace kvr

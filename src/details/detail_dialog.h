@@ -16,10 +16,12 @@ class QueryTableModel;
 namespace kvr::details {
 
 // How the thin window lays a dialog out: one frame with its caption and its
-// rows (a caption and a control, in tab order), then the buttons.
+// rows (a caption and a control, and the controls beside it on that row, in
+// tab order), then the buttons.
 struct DialogRow {
     QString caption;
     QString control;
+    QStringList beside = {};
 };
 struct DialogLayout {
     QString frameCaption;

@@ -59,6 +59,20 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
         if (!control) {
             continue;
         }
+        if (!row.beside.isEmpty()) {
+            // A row of several controls (the columns of a worksheet).
+            auto* line = new QWidget(frame);
+            auto* cells = new QHBoxLayout(line);
+            cells->setContentsMargins(0, 0, 0, 0);
+            cells->addWidget(control);
+            for (const QString& name : row.beside) {
+                const ControlDef* other = dialog.controls().definition(name);
+                if (QWidget* widget = other ? makeControl(*other) : nullptr) {
+                    cells->addWidget(widget);
+                }
+            }
+            control = line;
+        }
         if (row.caption.isEmpty()) {
             rows->addRow(control);
         } else {
@@ -212,25 +226,31 @@ void DetailDialogWindow::showHelp() {
     QDesktopServices::openUrl(topic);
 }
 
+std::function<DetailServices()> sessionDetailServices(AppServices& services, Session& session) {
+    return [&services, &session] {
+        return DetailServices{session.db(),
+                              services.messages,
+                              services.util,
+                              services.busy,
+                              services.forms,
+                              session.exchange.gsPeriodo,
+                              session.exchange.gsFormulario,
+                              services.openReturnForm,
+                              &session.exchange,
+                              &services.clock};
+    };
+}
+
+DetailDialog::Presenter windowPresenter(AppServices& services, Session& session) {
+    return [&services, &session](DetailDialog& dialog) {
+        DetailDialogWindow window(dialog, session.config.gsHelpFile, dialogOwner(services));
+        window.exec();
+    };
+}
+
 void registerDetailWindows(AppServices& services, Session& session) {
-    registerDetailDialogs(
-        services.forms,
-        [&services, &session] {
-            return DetailServices{session.db(),
-                                  services.messages,
-                                  services.util,
-                                  services.busy,
-                                  services.forms,
-                                  session.exchange.gsPeriodo,
-                                  session.exchange.gsFormulario,
-                                  services.openReturnForm,
-                                  &session.exchange,
-                                  &services.clock};
-        },
-        [&services, &session](DetailDialog& dialog) {
-            DetailDialogWindow window(dialog, session.config.gsHelpFile, dialogOwner(services));
-            window.exec();
-        });
+    registerDetailDialogs(services.forms, sessionDetailServices(services, session),
+                          windowPresenter(services, session));
 }
 
 } // namespace kvr::details

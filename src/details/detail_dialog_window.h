@@ -3,6 +3,7 @@
 #include "detail_dialog.h"
 
 #include <QDialog>
+#include <functional>
 
 namespace kvr {
 class AppServices;
@@ -36,6 +37,11 @@ private:
     QString helpFile_;
     FormBinder* binder_ = nullptr; // owned by the window
 };
+
+// What a detail dialog opened in the program uses (the session's database),
+// and the presenter that shows it in its window.
+std::function<DetailServices()> sessionDetailServices(AppServices& services, Session& session);
+DetailDialog::Presenter windowPresenter(AppServices& services, Session& session);
 
 // Registers every detail dialog with its window, over the session's database.
 void registerDetailWindows(AppServices& services, Session& session);

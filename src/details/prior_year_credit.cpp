@@ -1,10 +1,9 @@
 #include "prior_year_credit.h"
 
+#include "box_cells.h"
 #include "command.h"
-#include "db_row.h"
 #include "detail_list.h"
 #include "field_kit.h"
-#include "row_control_code.h"
 #include "vb_format.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -37,6 +36,7 @@ QString field(int box) {
     return QStringLiteral("TxtValor") + QString::number(box);
 }
 const std::array<int, 3> kEntered{202, 203, 204};
+const BoxRanges kBoxes{{202, 204}};
 constexpr int kTotal = 127;
 
 struct BoxRow {
@@ -131,26 +131,11 @@ protected:
     // each filling the total as it comes.
     void start() override {
         BusyScope busy(services_.busy);
-        QString sql = QStringLiteral(" WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? "
-                                     "AND FORMULARIO = ?");
-        db::Params params{ruc(), services_.periodo, services_.formulario};
-        if (historico()) {
-            sql = QStringLiteral("SELECT Casilla, i_valor FROM HDET") + sql +
-                  QStringLiteral(" AND CORREL = ?");
-            params.push_back(memberText(QStringLiteral("sCorrel")));
-        } else {
-            sql = QStringLiteral("SELECT Casilla, i_valor FROM DET") + sql;
-        }
-        sql += QStringLiteral(" AND val(CASILLA) >= 202 AND val(CASILLA) <= 204 ORDER BY rowid");
-        db::Query q = services_.db.query(sql, params);
-        while (q.next()) {
-            const double box = vb::Val(q.text(0));
-            for (const int entered : kEntered) {
-                if (box == entered) {
-                    controls().setFieldText(field(entered),
-                                            vb::Format(q.text(1), QStringLiteral("#########0")));
-                }
-            }
+        const auto correl = historico()
+                                ? std::optional<QString>(memberText(QStringLiteral("sCorrel")))
+                                : std::nullopt;
+        for (const auto& [box, value] : readBoxCells(services_.db, key(), kBoxes, correl)) {
+            controls().setFieldText(field(box), vb::Format(value, QStringLiteral("#########0")));
         }
         if (historico()) {
             for (const int box : kEntered) {
@@ -166,7 +151,7 @@ private:
     bool historico() const { return memberFlag(QStringLiteral("bHistorico")); }
     // The return's RUC as its rows carry it.
     QString ruc() const { return vb::Trim(memberText(QStringLiteral("sRuc"))); }
-    QString periodo() const { return vb::Trim(services_.periodo); }
+    DeclarationKey key() const { return {ruc(), services_.periodo, services_.formulario}; }
     QString text(int box) const { return controls().field(field(box)).text; }
     double amount(int box) const { return amountOf(text(box)); }
     double applied() const { return amount(203) + amount(204); }
@@ -205,55 +190,12 @@ private:
     // each box filled in.
     void writeBoxes() {
         if (memberInteger(QStringLiteral("iAccion")) == 0) {
-            ensurePlaceholderHeader();
+            ensurePlaceholderHeader(services_.db, key());
         }
-        services_.db.execute(QStringLiteral("DELETE FROM DET WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 "
-                                            "AND PERIODO = ? AND FORMULARIO = ? "
-                                            "AND val(CASILLA) >= 202 AND val(CASILLA) <= 204"),
-                             {ruc(), periodo(), services_.formulario});
+        deleteBoxCells(services_.db, key(), kBoxes);
         for (const int box : kEntered) {
-            fGrabaCasilla(box, text(box));
+            writeBoxCell(services_.db, key(), QString::number(box), text(box));
         }
-    }
-
-    void ensurePlaceholderHeader() {
-        const QVariant headers = services_.db.scalar(
-            QStringLiteral("SELECT count(*) FROM CAB WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 "
-                           "AND PERIODO = ? AND FORMULARIO = ?"),
-            {ruc(), periodo(), services_.formulario});
-        if (headers.toInt() > 0) {
-            return;
-        }
-        db::RowWriter writer(services_.db, QStringLiteral("CAB"));
-        db::Row header = writer.newRow();
-        header.set(QStringLiteral("Doc_id_d"), ruc());
-        header.set(QStringLiteral("TIP_DOC_D"), 6);
-        header.set(QStringLiteral("periodo"), periodo());
-        header.set(QStringLiteral("Formulario"), services_.formulario);
-        // A header that is only there for the boxes: the return's exit removes it.
-        header.set(QStringLiteral("cNumero"), kvr::kPlaceholderCode);
-        writer.insert(header);
-    }
-
-    // The row of one box as a whole number, with its control code; an empty
-    // box has no row.
-    bool fGrabaCasilla(int box, const QString& value) {
-        const QString typed = vb::Trim(value);
-        if (typed.isEmpty() || typed == u"________") {
-            return false;
-        }
-        db::RowWriter writer(services_.db, QStringLiteral("DET"));
-        db::Row row = writer.newRow();
-        row.set(QStringLiteral("Doc_id_d"), ruc());
-        row.set(QStringLiteral("TIP_DOC_D"), 6);
-        row.set(QStringLiteral("periodo"), periodo());
-        row.set(QStringLiteral("Formulario"), services_.formulario);
-        row.set(QStringLiteral("Casilla"), QString::number(box));
-        row.set(QStringLiteral("i_valor"), vb::Format(value, QStringLiteral("###########0")));
-        row.set(QStringLiteral("idcasilla"), QStringLiteral("01"));
-        row.set(QStringLiteral("cNumero"), fCalculaCNumero(row, 6));
-        writer.insert(row);
-        return true;
     }
 
     // The value handed over goes back in the form Aceptar gives it.

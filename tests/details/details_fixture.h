@@ -35,21 +35,28 @@ struct DetailsFixture : ::testing::Test {
     ReturnExchange exchange;
 
     DetailsFixture() {
-        details::registerDetailDialogs(
-            app.services.forms,
-            [this] {
-                details::DetailServices services{database.db(), app.messages, app.services.util,
-                                                 app.busy, app.services.forms};
-                services.returnForm = returnForm;
-                services.exchange = &exchange;
-                services.clock = clock;
-                return services;
-            },
-            [this](details::DetailDialog& dialog) {
-                if (opened < scripts.size()) {
-                    scripts[opened++](dialog);
-                }
-            });
+        details::registerDetailDialogs(app.services.forms, servicesFactory(), presenter());
+    }
+
+    // What each dialog opened is given, made afresh at each opening.
+    std::function<details::DetailServices()> servicesFactory() {
+        return [this] {
+            details::DetailServices services{database.db(), app.messages, app.services.util,
+                                             app.busy, app.services.forms};
+            services.returnForm = returnForm;
+            services.exchange = &exchange;
+            services.clock = clock;
+            return services;
+        };
+    }
+
+    // Runs the next script as the user of each dialog shown.
+    details::DetailDialog::Presenter presenter() {
+        return [this](details::DetailDialog& dialog) {
+            if (opened < scripts.size()) {
+                scripts[opened++](dialog);
+            }
+        };
     }
 
     db::Database& db() { return database.db(); }

@@ -1,0 +1,68 @@
+#include "amount_field.h"
+
+#include "vb_format.h"
+#include "vb_number.h"
+
+namespace kvr::assistants {
+
+namespace {
+
+constexpr int kEnter = 13;
+
+} // namespace
+
+std::vector<AmountField> amountFields(const QStringList& names, const AmountStyle& style,
+                                      AmountKeys keys) {
+    std::vector<AmountField> fields;
+    for (const QString& name : names) {
+        fields.push_back({name, style, keys});
+    }
+    return fields;
+}
+
+ControlDef amountControl(const AmountField& field) {
+    ControlDef def;
+    def.name = field.name;
+    def.kind = ControlKind::TextField;
+    def.maxLength = field.style.focusLength;
+    return def;
+}
+
+ControlDef totalControl(const QString& name) {
+    ControlDef def;
+    def.name = name;
+    def.kind = ControlKind::TextField;
+    def.locked = true;
+    def.color = BoxColor::Grey;
+    return def;
+}
+
+void installAmountField(ControlRegistry& controls, const AmountField& field,
+                        const cUtilitarios& util, const std::function<void()>& changed) {
+    const QString name = field.name;
+    const AmountStyle style = field.style;
+    controls.setHandler(name, ControlEvent::GotFocus, [&controls, name, style] {
+        Box& box = controls.field(name);
+        box.maxLength = style.focusLength;
+        controls.setFieldText(name, vb::Format(box.text, style.editPicture));
+    });
+    controls.setHandler(name, ControlEvent::LostFocus, [&controls, name, style] {
+        Box& box = controls.field(name);
+        box.maxLength = style.restLength;
+        controls.setFieldText(name, vb::Format(box.text, style.restPicture));
+    });
+    if (field.keys == AmountKeys::Standard) {
+        controls.setKeyFilter(name, [&util](int key) {
+            return key == kEnter ? key : util.FiltraTeclaNumerica(key, 0, 0, 0);
+        });
+    }
+    if (changed) {
+        controls.setHandler(name, ControlEvent::Change, changed);
+    }
+}
+
+double wholeAmount(const QString& text) {
+    return vb::ToNumber(vb::Format(text, QStringLiteral("#########0"))).value_or(0.0);
+}
+
+} // namespace kvr::assistants

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "control_registry.h"
+#include "utilitarios.h"
+
+#include <QString>
+#include <functional>
+
+// The amount fields of the box assistants: one whole amount each, shown as
+// plain digits while the field has the focus (what may be typed is limited
+// there) and with thousands separators once it is left. An empty text stays
+// empty; a text that is no number is left as it is.
+namespace kvr::assistants {
+
+struct AmountStyle {
+    int focusLength = 10; // what may be typed
+    QString editPicture = QStringLiteral("#########0");
+    int restLength = 13;
+    QString restPicture = QStringLiteral("#,###,###,##0");
+};
+
+// What a key does in the field: the numeric filter (Enter moves on), or a
+// rule of the dialog's own, installed by the dialog.
+enum class AmountKeys { Standard, Own };
+
+struct AmountField {
+    QString name;
+    AmountStyle style = {};
+    AmountKeys keys = AmountKeys::Standard;
+};
+
+// Each of the names as a standard field of that style.
+std::vector<AmountField> amountFields(const QStringList& names, const AmountStyle& style = {},
+                                      AmountKeys keys = AmountKeys::Standard);
+
+// The field as a control: white, typing limited to its focus length.
+ControlDef amountControl(const AmountField& field);
+// A total box: display only, locked, grey; only the dialog writes it.
+ControlDef totalControl(const QString& name);
+
+// Installs the field's focus pictures and, for a standard field, its key
+// filter; `changed` runs on every change of its text (typed, or written by
+// the focus pictures).
+void installAmountField(ControlRegistry& controls, const AmountField& field,
+                        const cUtilitarios& util, const std::function<void()>& changed);
+
+// The whole amount a text holds ("1,234" -> 1234; "" and a text that is no
+// number -> 0).
+double wholeAmount(const QString& text);
+
+} // namespace kvr::assistants

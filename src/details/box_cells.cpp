@@ -1,0 +1,111 @@
+#include "box_cells.h"
+
+#include "db_row.h"
+#include "row_control_code.h"
+#include "vb_format.h"
+#include "vb_number.h"
+#include "vb_text.h"
+
+namespace kvr::details {
+
+namespace {
+
+const QString kReturnRows =
+    QStringLiteral(" WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ?");
+
+db::Params keyParams(const DeclarationKey& key) {
+    return {vb::Trim(key.ruc), vb::Trim(key.periodo), key.formulario};
+}
+
+// " AND (val(CASILLA) BETWEEN ? AND ? OR ...)" with its bounds.
+QString rangeCondition(const BoxRanges& ranges, db::Params& params) {
+    QStringList parts;
+    for (const auto& [first, last] : ranges) {
+        parts << QStringLiteral("(val(CASILLA) >= ? AND val(CASILLA) <= ?)");
+        params.push_back(first);
+        params.push_back(last);
+    }
+    return QStringLiteral(" AND (") + parts.join(QStringLiteral(" OR ")) + QStringLiteral(")");
+}
+
+} // namespace
+
+std::map<int, QString> readBoxCells(db::Database& db, const DeclarationKey& key,
+                                    const BoxRanges& ranges, const std::optional<QString>& correl) {
+    db::Params params = keyParams(key);
+    QString sql = QStringLiteral("SELECT Casilla, i_valor FROM ") +
+                  (correl ? QStringLiteral("HDET") : QStringLiteral("DET")) + kReturnRows;
+    if (correl) {
+        sql += QStringLiteral(" AND CORREL = ?");
+        params.push_back(*correl);
+    }
+    sql += rangeCondition(ranges, params) + QStringLiteral(" ORDER BY rowid");
+    std::map<int, QString> cells;
+    db::Query q = db.query(sql, params);
+    while (q.next()) {
+        cells[static_cast<int>(vb::Val(q.text(0)))] = q.value(1).isNull() ? QString() : q.text(1);
+    }
+    return cells;
+}
+
+int deleteBoxCells(db::Database& db, const DeclarationKey& key, const BoxRanges& ranges) {
+    db::Params params = keyParams(key);
+    const QString sql =
+        QStringLiteral("DELETE FROM DET") + kReturnRows + rangeCondition(ranges, params);
+    return db.execute(sql, params);
+}
+
+bool writeBoxCell(db::Database& db, const DeclarationKey& key, const QString& box,
+                  const QString& value) {
+    const QString typed = vb::Trim(value);
+    if (typed.isEmpty() || typed == u"________") {
+        return false;
+    }
+    db::Params params = keyParams(key);
+    params.push_back(box);
+    db::RowWriter writer(db, QStringLiteral("DET"));
+    db::Row row = writer.newRow();
+    db::Query q = db.query(QStringLiteral("SELECT * FROM DET") + kReturnRows +
+                               QStringLiteral(" AND CASILLA = ?"),
+                           params);
+    const bool existing = q.next();
+    if (existing) {
+        row.load(q);
+    } else {
+        row.set(QStringLiteral("Doc_id_d"), vb::Trim(key.ruc));
+        row.set(QStringLiteral("TIP_DOC_D"), 6);
+        row.set(QStringLiteral("periodo"), vb::Trim(key.periodo));
+        row.set(QStringLiteral("Formulario"), key.formulario);
+        row.set(QStringLiteral("Casilla"), box);
+    }
+    row.set(QStringLiteral("i_valor"), vb::Format(value, QStringLiteral("#########0")));
+    row.set(QStringLiteral("idcasilla"), QStringLiteral("01"));
+    row.set(QStringLiteral("cNumero"), fCalculaCNumero(row, 6));
+    if (existing) {
+        writer.update(row, {QStringLiteral("DOC_ID_D"), QStringLiteral("TIP_DOC_D"),
+                            QStringLiteral("PERIODO"), QStringLiteral("FORMULARIO"),
+                            QStringLiteral("CASILLA")});
+    } else {
+        writer.insert(row);
+    }
+    return true;
+}
+
+void ensurePlaceholderHeader(db::Database& db, const DeclarationKey& key) {
+    const QVariant headers =
+        db.scalar(QStringLiteral("SELECT count(*) FROM CAB") + kReturnRows, keyParams(key));
+    if (headers.toInt() > 0) {
+        return;
+    }
+    db::RowWriter writer(db, QStringLiteral("CAB"));
+    db::Row header = writer.newRow();
+    header.set(QStringLiteral("Doc_id_d"), vb::Trim(key.ruc));
+    header.set(QStringLiteral("TIP_DOC_D"), 6);
+    header.set(QStringLiteral("periodo"), vb::Trim(key.periodo));
+    header.set(QStringLiteral("Formulario"), key.formulario);
+    // A header that is only there for the boxes: the return's exit removes it.
+    header.set(QStringLiteral("cNumero"), kvr::kPlaceholderCode);
+    writer.insert(header);
+}
+
+} // namespace kvr::details
