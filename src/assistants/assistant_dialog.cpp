@@ -3,27 +3,16 @@
 #include "box_cells.h"
 #include "busy.h"
 #include "command.h"
+#include "field_kit.h"
 #include "vb_format.h"
 #include "vb_text.h"
 
 namespace kvr::assistants {
 
-namespace {
-
-ControlDef button(const QString& name, const QString& caption) {
-    ControlDef def;
-    def.name = name;
-    def.kind = ControlKind::Button;
-    def.text = caption;
-    return def;
-}
-
-} // namespace
-
 std::vector<ControlDef> assistantControls(const AssistantDecl& decl) {
     std::vector<ControlDef> controls = decl.controls;
-    controls.push_back(button(decl.accept, decl.acceptCaption));
-    controls.push_back(button(decl.cancel, decl.cancelCaption));
+    controls.push_back(details::buttonControl(decl.accept, decl.acceptCaption));
+    controls.push_back(details::buttonControl(decl.cancel, decl.cancelCaption));
     return controls;
 }
 

@@ -12,14 +12,6 @@ namespace {
 constexpr auto kRowGone =
     "El registro que se estaba modificando ya no existe; no se grabaron los cambios.";
 
-ControlDef button(const QString& name, const QString& caption) {
-    ControlDef def;
-    def.name = name;
-    def.kind = ControlKind::Button;
-    def.text = caption;
-    return def;
-}
-
 QString captionOf(const EntryDecl& decl, const QString& control) {
     for (const FieldDecl& field : decl.fields) {
         if (field.name == control) {
@@ -75,8 +67,8 @@ std::vector<ControlDef> entryControls(const EntryDecl& decl) {
         controls.push_back(controlOf(field));
     }
     controls.insert(controls.end(), decl.moreControls.begin(), decl.moreControls.end());
-    controls.push_back(button(decl.buttons.save, decl.buttons.saveCaption));
-    controls.push_back(button(decl.buttons.leave, decl.buttons.leaveCaption));
+    controls.push_back(buttonControl(decl.buttons.save, decl.buttons.saveCaption));
+    controls.push_back(buttonControl(decl.buttons.leave, decl.buttons.leaveCaption));
     return controls;
 }
 

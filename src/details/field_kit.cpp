@@ -115,6 +115,12 @@ ControlDef labelControl(const QString& name, const QString& text) {
     return def;
 }
 
+ControlDef buttonControl(const QString& name, const QString& caption) {
+    ControlDef def = labelControl(name, caption);
+    def.kind = ControlKind::Button;
+    return def;
+}
+
 ControlDef controlOf(const FieldDecl& field) {
     ControlDef def;
     def.name = field.name;

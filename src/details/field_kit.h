@@ -79,6 +79,8 @@ bool keyMarksChange(const FieldDecl& field, int key, const QString& text);
 ControlDef controlOf(const FieldDecl& field);
 // A label of the dialog that only shows a text (a caption, a looked-up name).
 ControlDef labelControl(const QString& name, const QString& text = QString());
+// A command button with its caption.
+ControlDef buttonControl(const QString& name, const QString& caption);
 
 // "yyyymmdd" of a date typed "dd/mm/yyyy", to order dates as text.
 QString dateKey(const QString& ddmmyyyy);

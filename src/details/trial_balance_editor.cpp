@@ -128,11 +128,7 @@ std::vector<ControlDef> editorControls() {
     }
     for (const auto& [name, caption] :
          {std::pair{kAccept, QStringLiteral("&Aceptar")}, {kLeave, QStringLiteral("&Salir")}}) {
-        ControlDef button;
-        button.name = name;
-        button.kind = ControlKind::Button;
-        button.text = caption;
-        controls.push_back(button);
+        controls.push_back(buttonControl(name, caption));
     }
     return controls;
 }
