@@ -74,7 +74,9 @@ FormProtocol dispatchedProtocol(const QString& dialog) {
                 protocol.results = {{QStringLiteral("lblTotalGastoCosto"), MemberType::Text},
                                     {QStringLiteral("lblTotMtoRet"), MemberType::Text}};
             } else if (row.result != DispatchResult::None) {
-                protocol.results = {{row.resultMember, MemberType::Text}};
+                protocol.results = {{row.resultMember, row.result == DispatchResult::Double
+                                                           ? MemberType::Double
+                                                           : MemberType::Text}};
             }
             break;
         }

@@ -68,6 +68,11 @@ struct ReturnExchange {
     QString gsNoDomSinRetencion;
     QString gsNoDomRetencion;
     QString gsNoDomMontoRetenido;
+    // The payments imports: the RUC whose archives they list, which the
+    // payment assistants set, and whether the last import run succeeded,
+    // which the assistant that opened the import reads once it has closed.
+    QString gsRuc;
+    bool gbImportado = false;
 };
 
 // declaro's session state, grouped by what it serves.
