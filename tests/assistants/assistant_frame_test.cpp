@@ -89,15 +89,6 @@ protected:
         }
         return rows;
     }
-
-    QStringList headers() {
-        QStringList rows;
-        db::Query q = db().query("SELECT Doc_id_d, cNumero FROM CAB");
-        while (q.next()) {
-            rows << q.text(0) + "|" + q.text(1);
-        }
-        return rows;
-    }
 };
 
 TEST_F(AssistantFrame, AnAmountFieldShowsPlainDigitsInFocusAndSeparatorsOutOfIt) {

@@ -11,6 +11,16 @@ struct AssistantsFixture : DetailsFixture {
     AssistantsFixture() {
         assistants::registerAssistants(app.services.forms, servicesFactory(), presenter());
     }
+
+    // The return headers as "doc_id_d|cNumero".
+    QStringList headers() {
+        QStringList rows;
+        db::Query q = db().query("SELECT Doc_id_d, cNumero FROM CAB");
+        while (q.next()) {
+            rows << q.text(0) + "|" + q.text(1);
+        }
+        return rows;
+    }
 };
 
 } // namespace kvr::test
