@@ -73,6 +73,8 @@ FormProtocol dispatchedProtocol(const QString& dialog) {
             if (row.result == DispatchResult::TwoLabels) {
                 protocol.results = {{QStringLiteral("lblTotalGastoCosto"), MemberType::Text},
                                     {QStringLiteral("lblTotMtoRet"), MemberType::Text}};
+            } else if (row.result == DispatchResult::Double) {
+                protocol.results = {{row.resultMember, MemberType::Double}};
             } else if (row.result != DispatchResult::None) {
                 protocol.results = {{row.resultMember, MemberType::Text}};
             }
