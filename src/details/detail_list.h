@@ -136,9 +136,9 @@ struct ListDecl {
     std::optional<ListImport> import;
 };
 
-// The protocol of a list opened by a dispatcher key: the members the key's
-// row sets, in order, and its text result (the two total labels of a key
-// that hands back two).
+// The protocol of a dialog opened by a dispatcher key: the members the key's
+// row sets, in order, and its result, a text or a number (the two total
+// labels of a key that hands back two).
 FormProtocol dispatchedProtocol(const QString& dialog);
 
 // The list's behaviour over one declaration.

@@ -1,0 +1,136 @@
+#include "concept_assistant.h"
+
+#include "detail_list.h"
+#include "field_kit.h"
+#include "form_dispatcher.h"
+#include "vb_format.h"
+
+namespace kvr::assistants {
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kBackspace = 8;
+constexpr int kHelpContext = 1045;
+
+const QString kTotal = QStringLiteral("TxtTotal");
+const QString kAmountHead = QStringLiteral("lbl117_10");
+const QString kTotalPicture = QStringLiteral("####,###,###,##0");
+const QString kPlainPicture = QStringLiteral("############0");
+// The credit list that keeps the rows of "Otros".
+const QString kOtrosList = QStringLiteral("frmAnexo136");
+
+// Typed amounts up to ten digits; "Otros" shows a list's total of up to 13.
+AmountStyle conceptStyle(int focusLength) {
+    return {focusLength, kPlainPicture, 16, kTotalPicture};
+}
+
+QString captionOf(const Concept& item) {
+    QString caption = QString::fromUtf8(item.text);
+    if (item.basis) {
+        caption += u'\n' + QString::fromUtf8(item.basis);
+    }
+    return caption;
+}
+
+AssistantDecl declare(const ConceptSheet& sheet, const BoxWorksheet& worksheet) {
+    AssistantDecl d;
+    d.dialog = sheet.dialog;
+    d.protocol = details::dispatchedProtocol(sheet.dialog);
+    d.caption = sheet.caption;
+    d.helpContext = kHelpContext;
+
+    const QStringList fields = worksheet.fields();
+    const QString otros = fields.last();
+    d.amounts = amountFields(fields.mid(0, fields.size() - 1), conceptStyle(10));
+    d.amounts.push_back({otros, conceptStyle(13), AmountKeys::Own});
+    for (const AmountField& field : d.amounts) {
+        d.controls.push_back(amountControl(field));
+    }
+    // "Otros" only ever shows its list's total.
+    d.controls.back().locked = true;
+    d.controls.back().color = BoxColor::Cyan;
+    d.controls.push_back(totalControl(kTotal));
+    d.controls.push_back(details::labelControl(kAmountHead, QStringLiteral("      Monto")));
+
+    d.layout.rows.push_back({sheet.columnHead, kAmountHead});
+    for (std::size_t i = 0; i < sheet.concepts.size(); ++i) {
+        d.layout.rows.push_back({captionOf(sheet.concepts[i]), fields.at(static_cast<int>(i))});
+    }
+    d.layout.rows.push_back({sheet.totalCaption, kTotal});
+
+    d.load = [worksheet](AssistantDialog& a) { worksheet.load(a); };
+    d.recalc = [fields](AssistantDialog& a) {
+        bool typed = false;
+        double sum = 0;
+        for (const QString& field : fields) {
+            typed = typed || !a.text(field).isEmpty();
+            sum += a.amount(field);
+        }
+        a.setText(kTotal, typed ? vb::Format(sum, kTotalPicture) : QString());
+    };
+    d.write = [worksheet](AssistantDialog& a) { worksheet.write(a); };
+    d.result = [](AssistantDialog& a) {
+        const QString total = a.text(kTotal);
+        a.setResult(QStringLiteral("sTotal"),
+                    total.isEmpty() ? QString() : vb::Format(total, kPlainPicture));
+    };
+    return d;
+}
+
+} // namespace
+
+ConceptDialog::ConceptDialog(ConceptSheet s)
+    : sheet(std::move(s)), worksheet{sheet.firstBox, static_cast<int>(sheet.concepts.size())},
+      decl(declare(sheet, worksheet)) {}
+
+ConceptAssistant::ConceptAssistant(const ConceptDialog& dialog, details::DetailServices services)
+    : AssistantDialog(dialog.decl, std::move(services)), dialog_(dialog) {
+    controls().setKeyFilter(dialog_.otrosField(), [this](int key) { return otrosKey(key); });
+    controls().setHandler(dialog_.decl.cancel, ControlEvent::Click, [this] { cancel(); });
+}
+
+int ConceptAssistant::otrosKey(int key) {
+    if (key == kEnter) {
+        // The window moves on to the next control once the list has closed.
+        openOtros();
+        return kEnter;
+    }
+    if ((key >= '0' && key <= '9') || key == kBackspace) {
+        openOtros();
+        controls().requestFocus(dialog_.otrosField());
+    }
+    // The field itself never takes a key.
+    return 0;
+}
+
+void ConceptAssistant::openOtros() {
+    const QString field = dialog_.otrosField();
+    const QVariant total = fAbreFormulario(memberText(QStringLiteral("sRuc")), iAccion(),
+                                           kOtrosList, text(field), dialog_.otrosBox(), historico(),
+                                           correl(), {}, services_.util, services_.forms);
+    setText(field, dispatchResultText(total));
+    detailOpened_ = true;
+}
+
+void ConceptAssistant::cancel() {
+    // The list has already stored its rows: the worksheet follows them. A
+    // sent copy is never written.
+    if (detailOpened_ && !historico() && accept()) {
+        return;
+    }
+    close();
+}
+
+void registerConceptAssistant(FormRegistry& registry, const ConceptDialog& dialog,
+                              const ServicesFactory& services,
+                              const details::DetailDialog::Presenter& present) {
+    registry.add(dialog.decl.dialog, dialog.decl.protocol,
+                 [&dialog, services, present]() -> std::unique_ptr<DetailForm> {
+                     auto form = std::make_unique<ConceptAssistant>(dialog, services());
+                     form->setPresenter(present);
+                     return form;
+                 });
+}
+
+} // namespace kvr::assistants
