@@ -68,6 +68,9 @@ struct ReturnExchange {
     QString gsNoDomSinRetencion;
     QString gsNoDomRetencion;
     QString gsNoDomMontoRetenido;
+    // The prior-year loss dialog: "1" shows a given year (gsNoDomTipoDoc)
+    // and amount (gsNoDomNumDoc) with the year locked; else an empty entry.
+    QString gsModoPerdida;
 };
 
 // declaro's session state, grouped by what it serves.
