@@ -11,6 +11,10 @@ constexpr int kEnter = 13;
 
 } // namespace
 
+AmountStyle singleAmountStyle(const QString& editPicture) {
+    return {0, editPicture, 15, QStringLiteral("###,###,###,##0")};
+}
+
 std::vector<AmountField> amountFields(const QStringList& names, const AmountStyle& style,
                                       AmountKeys keys) {
     std::vector<AmountField> fields;
@@ -43,7 +47,9 @@ void installAmountField(ControlRegistry& controls, const AmountField& field,
     const AmountStyle style = field.style;
     controls.setHandler(name, ControlEvent::GotFocus, [&controls, name, style] {
         Box& box = controls.field(name);
-        box.maxLength = style.focusLength;
+        if (style.focusLength > 0) {
+            box.maxLength = style.focusLength;
+        }
         controls.setFieldText(name, vb::Format(box.text, style.editPicture));
     });
     controls.setHandler(name, ControlEvent::LostFocus, [&controls, name, style] {

@@ -13,11 +13,17 @@
 namespace kvr::assistants {
 
 struct AmountStyle {
-    int focusLength = 10; // what may be typed
+    int focusLength = 10; // what may be typed; 0: entering leaves the limit as it is
     QString editPicture = QStringLiteral("#########0");
     int restLength = 13;
     QString restPicture = QStringLiteral("#,###,###,##0");
 };
+
+// The single amount of the older dialogs: what may be typed is limited by
+// its design (kSingleAmountLength) until the field is first left, then to
+// 15 characters; entering it shows `editPicture`.
+inline constexpr int kSingleAmountLength = 12;
+AmountStyle singleAmountStyle(const QString& editPicture);
 
 // What a key does in the field: the numeric filter (Enter moves on), or a
 // rule of the dialog's own, installed by the dialog.

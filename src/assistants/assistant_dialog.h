@@ -30,6 +30,8 @@ struct AssistantDecl {
     // dispatcher's key that opens it (details::dispatchedProtocol).
     FormProtocol protocol;
     QString caption;
+    // The caption chosen by the members (the annex served); `caption` when unset.
+    std::function<QString(const AssistantDialog&)> captionOf;
     int helpContext = 0;
 
     // Every control but the two buttons, in tab order; the amount fields among
@@ -70,7 +72,9 @@ public:
     AssistantDialog(const AssistantDecl& decl, details::DetailServices services);
 
     const AssistantDecl& decl() const { return decl_; }
-    QString caption() const override { return decl_.caption; }
+    QString caption() const override {
+        return decl_.captionOf ? decl_.captionOf(*this) : decl_.caption;
+    }
     int helpContext() const override { return decl_.helpContext; }
     const details::DialogLayout& layout() const override { return layout_; }
     bool pasteGuarded(const QString& control) const override;

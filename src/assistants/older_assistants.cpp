@@ -1,12 +1,11 @@
-#include "register_assistants.h"
+#include "older_dialogs.h"
 
 namespace kvr::assistants {
 
 void registerOlderAssistants(FormRegistry& registry, const ServicesFactory& services,
                              const details::DetailDialog::Presenter& present) {
-    Q_UNUSED(registry);
-    Q_UNUSED(services);
-    Q_UNUSED(present);
+    registerForeignInvestment(registry, services, present);
+    registerPriorYearLoss(registry, services, present);
 }
 
 } // namespace kvr::assistants

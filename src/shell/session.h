@@ -73,6 +73,9 @@ struct ReturnExchange {
     // which the assistant that opened the import reads once it has closed.
     QString gsRuc;
     bool gbImportado = false;
+    // The prior-year loss dialog: "1" shows a given year (gsNoDomTipoDoc)
+    // and amount (gsNoDomNumDoc) with the year locked; else an empty entry.
+    QString gsModoPerdida;
 };
 
 // declaro's session state, grouped by what it serves.

@@ -30,7 +30,7 @@ constexpr int kEnterKey = 13;
 bool looksLikeControl(const QString& name) {
     static const QRegularExpression prefixes(QStringLiteral(
         "^(TxtValor_|Opt|opt|Chk|chk|Cmb|cmb|cbo|SSTab|Frame|fra|Txt|txt|Mke|mke|lbl|Lbl|Label|"
-        "cmd|Cmd|grd|FormaDePago)"));
+        "cmd|Cmd|grd|FormaDePago|VScroll)"));
     return prefixes.match(name).hasMatch();
 }
 

@@ -105,6 +105,12 @@ const std::vector<KeyRow> kOpenedDialogs{
     {"", "frmDetalleBalance", "", ""}, // the trial-balance editor: gsCodCuenta in
     // The trust dialog: opened by its class name only (no key of the dispatcher names it).
     {"", "frmFideicomiso", "", ""},
+    // The two older dialogs that no caller opens, registered by class name:
+    // the foreign-investment rows (their key in the members) and the
+    // prior-year loss (what it shows in the session's exchange).
+    {"", "frmInverExtranjero",
+     "sRuc iAccion:byte bHistorico sCorrel sEmpresa sPais sVinculo sOperacion", ""},
+    {"", "frmPerdidaEjercAnt", "", ""},
 };
 
 // A member's type by its name: iAccion a 16-bit integer unless marked byte,

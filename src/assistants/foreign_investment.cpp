@@ -1,0 +1,313 @@
+#include "amount_field.h"
+#include "entry_frame.h"
+#include "older_dialogs.h"
+#include "param_amount_entry.h"
+#include "param_combos.h"
+#include "vb_format.h"
+#include "vb_number.h"
+#include "vb_text.h"
+
+#include "error.h"
+
+// The investments of the taxpayer in companies abroad, one working row of
+// TMPFMBWINVEXT each, named by the company, its country, the link with it
+// and the operation made; a row carries the percentage held (for a link by
+// shares) and the balance at year end. iAccion 0 takes one new row after
+// another until the dialog is left; 1 modifies the row the opener names,
+// its key locked; any other value saves the one row on screen and closes.
+// The balance is stored as plain digits, like every amount of the return.
+namespace kvr::assistants {
+
+namespace {
+
+using details::ColumnValues;
+using details::EntryDialog;
+
+const QString kTable = QStringLiteral("TMPFMBWINVEXT");
+const QString kName = QStringLiteral("TxtBeneficiario");
+const QString kCountry = QStringLiteral("cboPais");
+const QString kCountryName = QStringLiteral("lblPais");
+const QString kLink = QStringLiteral("cboVinculacion");
+const QString kLinkText = QStringLiteral("txtDescVinc");
+const QString kPercent = QStringLiteral("txtPorcentaje");
+const QString kOperation = QStringLiteral("cboTipoOper");
+const QString kOperationText = QStringLiteral("txtDesTipoOper");
+const QString kBalance = QStringLiteral("txtSaldo");
+const QString kPercentShown = QStringLiteral("##0.#0");
+constexpr int kEnter = 13;
+constexpr int kBackspace = 8;
+
+// The list items are the code fitted to 12 characters, five blanks and a cut
+// of the catalogue's Funcion: Funcion character n stands at item character 17 + n.
+details::ParamComboDecl countries() {
+    details::ParamComboDecl d = details::countryList(kCountry, details::ParamLayout::CodeFirst, 50);
+    d.dropWidth = 60;
+    return d;
+}
+
+// A catalogue listed code first, in code order.
+details::ParamComboDecl codeFirstList(const QString& combo, const QString& numero, int length,
+                                      int dropWidth) {
+    details::ParamComboDecl d;
+    d.combo = combo;
+    d.numero = numero;
+    d.layout = details::ParamLayout::CodeFirst;
+    d.length = length;
+    d.dropWidth = dropWidth;
+    return d;
+}
+
+details::ParamComboDecl linkTypes() {
+    return codeFirstList(kLink, QStringLiteral("918"), 115, 70);
+}
+
+details::ParamComboDecl operationTypes() {
+    details::ParamComboDecl d = codeFirstList(kOperation, QStringLiteral("919"), 75, 45);
+    d.requireFlag71 = true; // only the operations offered here
+    return d;
+}
+
+// The code at the head of the chosen item ("" when none is chosen).
+QString leadingCode(const EntryDialog& e, const QString& combo, int length) {
+    return vb::Left(e.combo(combo).text(), length);
+}
+
+// The chosen link type asks for the percentage held (Funcion character 106).
+bool carriesPercentage(const EntryDialog& e) {
+    return vb::Mid(e.combo(kLink).text(), 123, 1) == u"1";
+}
+
+ColumnValues rowKey(const QString& company, const QString& country, const QString& link,
+                    const QString& operation) {
+    return {{QStringLiteral("des_emp_ext"), company},
+            {QStringLiteral("cod_pais"), country},
+            {QStringLiteral("cod_vinc"), link},
+            {QStringLiteral("tipo_oper"), operation}};
+}
+
+bool nameKey(int key) {
+    return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || (key >= '0' && key <= '9') ||
+           key == ' ' || key == kBackspace;
+}
+
+std::vector<details::EntryCheck> investmentChecks() {
+    const auto noCode = [](const QString& combo, int length) {
+        return [combo, length](const EntryDialog& e) {
+            return vb::Trim(leadingCode(e, combo, length)).isEmpty();
+        };
+    };
+    std::vector<details::EntryCheck> checks{
+        {[](const EntryDialog& e) { return e.trimmed(kName).isEmpty(); },
+         QStringLiteral("Ingrese el beneficiario."), kName},
+        {noCode(kCountry, 4), QStringLiteral("Seleccione el País."), kCountry},
+        {noCode(kLink, 2), QStringLiteral("Seleccione la vinculación."), kLink},
+        {[](const EntryDialog& e) {
+             return e.trimmed(kPercent).isEmpty() && e.controls().field(kPercent).enabled;
+         },
+         QStringLiteral("Ingrese el porcentaje."), kPercent},
+        {noCode(kOperation, 2), QStringLiteral("Seleccione el tipo de operación."), kOperation},
+    };
+    for (details::EntryCheck& check :
+         details::amountChecks(kBalance, QStringLiteral("Debe registrar el Saldo ."),
+                               QStringLiteral("El Saldo debe ser mayor a 0."))) {
+        checks.push_back(std::move(check));
+    }
+    checks.push_back({[](const EntryDialog& e) {
+                          const double percent = vb::Val(e.trimmed(kPercent));
+                          return (percent <= 0 || percent > 100) && carriesPercentage(e);
+                      },
+                      QStringLiteral("El porcentaje debe ser mayor que 0 y menor o igual a 100%."),
+                      kPercent});
+    return checks;
+}
+
+void fillRow(EntryDialog& e, const ColumnValues& row) {
+    e.setFieldText(kName, details::columnText(row, QStringLiteral("des_emp_ext")));
+    details::ParamCombo(countries(), e)
+        .selectCode(details::columnText(row, QStringLiteral("cod_pais")));
+    details::ParamCombo(linkTypes(), e)
+        .selectCode(details::columnText(row, QStringLiteral("cod_vinc")));
+    details::ParamCombo(operationTypes(), e)
+        .selectCode(details::columnText(row, QStringLiteral("tipo_oper")));
+    e.setFieldText(kPercent, details::columnText(row, QStringLiteral("mto_porc")));
+    e.setFieldText(kBalance,
+                   details::amountShown(details::columnText(row, QStringLiteral("mto_saldo")),
+                                        singleAmountStyle({}).restPicture));
+}
+
+// The percentage is written only when there is one: a row modified with the
+// field empty keeps the one it has.
+ColumnValues investmentValues(const EntryDialog& e) {
+    ColumnValues values;
+    const QString percent = e.trimmed(kPercent);
+    if (!percent.isEmpty()) {
+        values.push_back(
+            {QStringLiteral("mto_porc"), details::amountShown(percent, kPercentShown)});
+    }
+    values.push_back({QStringLiteral("mto_saldo"),
+                      vb::Format(e.fieldText(kBalance), QStringLiteral("###########0"))});
+    return values;
+}
+
+// Choosing a link type shows its description and opens the percentage only
+// for a link by shares; emptying the lists for the next entry leaves the
+// percentage as it was.
+void linkChosen(EntryDialog& e) {
+    e.setFieldText(kLinkText, vb::Mid(e.combo(kLink).text(), 18, 69));
+    if (e.combo(kLink).listIndex() < 0) {
+        return;
+    }
+    const bool percentage = carriesPercentage(e);
+    if (!percentage) {
+        e.setFieldText(kPercent, QString());
+    }
+    Box& field = e.controls().field(kPercent);
+    field.enabled = percentage;
+    field.color = percentage ? BoxColor::White : BoxColor::Grey;
+}
+
+void installHandlers(EntryDialog& e) {
+    ControlRegistry& controls = e.controls();
+    for (const QString& shown : {kLinkText, kOperationText}) {
+        Box& box = controls.field(shown);
+        box.enabled = false;
+        box.color = BoxColor::Grey;
+    }
+    // The company's name takes letters without accents, digits and blanks.
+    controls.setKeyFilter(kName, [&e](int key) {
+        if (key == kEnter) {
+            return key;
+        }
+        const int kept = e.services().util.FiltraTeclaTexto(key);
+        return nameKey(kept) ? kept : 0;
+    });
+    controls.setHandler(kName, ControlEvent::LostFocus,
+                        [&e] { e.setFieldText(kName, vb::Trim(e.fieldText(kName))); });
+    controls.combo(kCountry).onClick = [&e] {
+        e.setFieldText(kCountryName, vb::Trim(vb::Mid(e.combo(kCountry).text(), 5)));
+    };
+    controls.combo(kLink).onClick = [&e] { linkChosen(e); };
+    controls.combo(kOperation).onClick = [&e] {
+        e.setFieldText(kOperationText, vb::Mid(e.combo(kOperation).text(), 18, 30));
+    };
+    controls.setHandler(kPercent, ControlEvent::Change, [&e] {
+        const QString percent = e.fieldText(kPercent);
+        if (!percent.isEmpty() && vb::Val(percent) > 100) {
+            e.setFieldText(kPercent, QStringLiteral("100.00"));
+        }
+    });
+    // The kit's pictures in and out of the balance; its keys are the entry's.
+    installAmountField(
+        controls, {kBalance, singleAmountStyle(QStringLiteral("############")), AmountKeys::Own},
+        e.services().util, {});
+}
+
+const details::EntryDecl& investmentDecl() {
+    static const details::EntryDecl decl = [] {
+        details::EntryDecl d;
+        d.dialog = QStringLiteral("frmInverExtranjero");
+        // No key of the dispatcher opens it: the members a caller sets, in order.
+        d.protocol.members = {{QStringLiteral("sRuc"), MemberType::Text},
+                              {QStringLiteral("iAccion"), MemberType::Byte},
+                              {QStringLiteral("bHistorico"), MemberType::Boolean},
+                              {QStringLiteral("sCorrel"), MemberType::Text},
+                              {QStringLiteral("sEmpresa"), MemberType::Text},
+                              {QStringLiteral("sPais"), MemberType::Text},
+                              {QStringLiteral("sVinculo"), MemberType::Text},
+                              {QStringLiteral("sOperacion"), MemberType::Text}};
+        d.caption = [](const EntryDialog&) {
+            return QStringLiteral("Inversiones en el Extranjero");
+        };
+        d.helpContext = 1055;
+        d.frameCaption = QStringLiteral("Datos de la Inversión");
+        using details::Changes;
+        using details::FieldKind;
+        d.fields = {
+            {kName, QStringLiteral("Razón Social, Entidad o Nombre de la Empresa en el Exterior"),
+             FieldKind::FreeText, 40, Changes::Never, true},
+            details::paramComboField(kCountry, QStringLiteral("País")),
+            details::paramComboField(kLink,
+                                     QStringLiteral("Vinculación con la empresa en el exterior")),
+            {kLinkText, QStringLiteral("Descripción :"), FieldKind::FreeText, 0, Changes::Never,
+             false},
+            {kPercent, QStringLiteral("% de participación :"), FieldKind::AmountWithDecimals, 0,
+             Changes::OnKey, true, kPercentShown, QStringLiteral("###.#0"), 3},
+            details::paramComboField(kOperation, QStringLiteral("Tipo de operación realizada")),
+            {kOperationText, QStringLiteral("Descripción :"), FieldKind::FreeText, 0,
+             Changes::Never, false},
+            {kBalance, QStringLiteral("Saldo al 31/12/2004 :"), FieldKind::Amount,
+             kSingleAmountLength, Changes::OnKey, true},
+        };
+        d.moreControls = {details::labelControl(kCountryName)};
+        d.rowOrder = {kName,    kCountry,   kCountryName,   kLink,   kLinkText,
+                      kPercent, kOperation, kOperationText, kBalance};
+        d.buttons = details::acceptButtons();
+        d.mode.newCode = 0;
+        d.mode.modifyCode = 1;
+
+        d.table = kTable;
+        d.semana = true;
+        d.keyColumns = {QStringLiteral("des_emp_ext"), QStringLiteral("cod_pais"),
+                        QStringLiteral("cod_vinc"), QStringLiteral("tipo_oper")};
+        d.loadKey = [](const EntryDialog& e) {
+            return rowKey(e.memberText(QStringLiteral("sEmpresa")),
+                          e.memberText(QStringLiteral("sPais")),
+                          e.memberText(QStringLiteral("sVinculo")),
+                          e.memberText(QStringLiteral("sOperacion")));
+        };
+        d.screenKey = [](const EntryDialog& e) {
+            return rowKey(e.trimmed(kName), leadingCode(e, kCountry, 4), leadingCode(e, kLink, 2),
+                          leadingCode(e, kOperation, 2));
+        };
+        d.values = investmentValues;
+        d.fill = fillRow;
+        d.keyFields = {kName, kCountry, kLink, kOperation};
+        d.firstFocus = kName;
+        d.checks = investmentChecks();
+        d.newRowChecks = {
+            details::duplicateCheck(QStringLiteral("Ya se registró esta información"))};
+        d.moreHandlers = installHandlers;
+        d.fillLists = [](EntryDialog& e) {
+            for (const details::ParamComboDecl& list :
+                 {countries(), linkTypes(), operationTypes()}) {
+                details::ParamCombo(list, e).fill();
+            }
+        };
+        return d;
+    }();
+    return decl;
+}
+
+// The working table is the host's: when the database lacks it (or cannot
+// read it) the dialog says so and closes instead of failing half-way.
+class ForeignInvestmentDialog : public EntryDialog {
+public:
+    using EntryDialog::EntryDialog;
+
+protected:
+    void start() override {
+        try {
+            services_.db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE 1 = 0").arg(kTable));
+        } catch (const Error& e) {
+            services_.messages.critical(numberedErrorText(e), caption());
+            requestClose();
+            return;
+        }
+        EntryDialog::start();
+    }
+};
+
+} // namespace
+
+void registerForeignInvestment(FormRegistry& registry, const ServicesFactory& services,
+                               const details::DetailDialog::Presenter& present) {
+    const details::EntryDecl& decl = investmentDecl();
+    registry.add(decl.dialog, decl.protocol,
+                 [&decl, services, present]() -> std::unique_ptr<DetailForm> {
+                     auto dialog = std::make_unique<ForeignInvestmentDialog>(decl, services());
+                     dialog->setPresenter(present);
+                     return dialog;
+                 });
+}
+
+} // namespace kvr::assistants
