@@ -3,6 +3,7 @@
 #include "entry_dialogs.h"
 #include "list_dialogs.h"
 #include "prior_year_credit.h"
+#include "statement_dialog.h"
 #include "trial_balance_editor.h"
 
 namespace kvr::details {
@@ -55,6 +56,7 @@ void registerDetailDialogs(FormRegistry& registry, std::function<DetailServices(
     addDeclared<ListDialog>(registry, listDecls(), services, present);
     registerTrialBalanceEditor(registry, services, present);
     registerPriorYearCredit(registry, services, present);
+    registerStatementDialogs(registry, services, present);
 }
 
 } // namespace kvr::details

@@ -87,8 +87,7 @@ struct DetailsFixture : ::testing::Test {
 // Types a text into a field as the user's keys would: each character goes
 // through the field's key filter and, when kept, is inserted within the
 // field's length limit. Enter ("\r") is consumed, as the window does.
-inline void typeInto(details::DetailDialog& dialog, const QString& field, const QString& text) {
-    ControlRegistry& controls = dialog.controls();
+inline void typeInto(ControlRegistry& controls, const QString& field, const QString& text) {
     for (const QChar c : text) {
         const int key = c == u'\r' ? 13 : cp1252::encodeChar(c);
         const int kept = controls.filterKey(field, key);
@@ -107,6 +106,9 @@ inline void typeInto(details::DetailDialog& dialog, const QString& field, const 
         }
         controls.setFieldText(field, current);
     }
+}
+inline void typeInto(details::DetailDialog& dialog, const QString& field, const QString& text) {
+    typeInto(dialog.controls(), field, text);
 }
 
 // Types over a masked date ("__/__/____"): each digit takes the next prompt.

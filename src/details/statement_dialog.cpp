@@ -1,0 +1,266 @@
+#include "statement_dialog.h"
+
+#include "detail_list.h"
+#include "entry_frame.h"
+#include "form_dispatcher.h"
+#include "statement_engine.h"
+#include "vb_number.h"
+#include "vb_text.h"
+
+#include <algorithm>
+#include <utility>
+
+// The dialogs of the mining and hydrocarbons statements: one annex of the
+// return each, one working row, over the statement engine. They save and
+// leave as every record editor does; beyond that a new statement takes the
+// number after the highest annex of the return, the row of a statement to
+// modify is named by its number alone, its lines mark the dialog changed
+// even while they are filled (so a statement opened to modify always asks
+// before leaving), and leaving unsaved drops the additions and deductions
+// of the statement's number when their lines are empty, never those of a
+// number that belongs to another statement.
+namespace kvr::details {
+
+namespace {
+
+const QString kAnnexMember = QStringLiteral("sNumAnexo");
+const QString kHeading = QStringLiteral("lblTab2_0");
+const QString kBalanceHeading = QStringLiteral("lblBalanceGeneral");
+const QString kResultsHeading = QStringLiteral("lblEstadoGanancias");
+const QString kAnnexColumn = QStringLiteral("nro_anexo");
+const QString kLotColumn = QStringLiteral("num_conc_lote");
+// The first line of the balance and of the income statement.
+constexpr int kBalanceFirst = 5;
+constexpr int kResultsFirst = 8;
+
+class StatementDialog : public EntryDialog {
+public:
+    StatementDialog(const StatementSheet& sheet, const EntryDecl& decl, DetailServices services)
+        : EntryDialog(decl, std::move(services)), sheet_(sheet),
+          engine_(sheet, controls(), services_.messages, services_.util, host()) {}
+
+    StatementEngine& engine() { return engine_; }
+    const StatementEngine& engine() const { return engine_; }
+
+    // Every line refuses a paste, those the clear leaves alone too.
+    bool pasteGuarded(const QString& control) const override {
+        return control.startsWith(QStringLiteral("TxtValor"));
+    }
+
+    // The annex this statement is.
+    int annex() const { return static_cast<int>(vb::Val(vb::Trim(memberText(kAnnexMember)))); }
+
+    // Before the row is shown: which optional lines the opener lets be used.
+    void activate() {
+        const QString otherContracts = sheet_.otherContractsMember;
+        engine_.setActivation(memberFlag(QStringLiteral("bActivaRei")),
+                              otherContracts.isEmpty() || memberFlag(otherContracts));
+    }
+
+    // After the row is shown: a new statement takes its number, the heading
+    // shows it, the lines the opener closes are emptied and closed, and a
+    // row shown leaves the dialog changed.
+    void started() {
+        if (memberText(sheet_.keyMember).isEmpty()) {
+            takeNextAnnex();
+        }
+        showAnnex();
+        engine_.closeInactiveLines();
+        if (std::exchange(changedWhileFilling_, false)) {
+            markChanged();
+        }
+    }
+
+    // After a new statement is saved: the number may be typed again for the
+    // next one, which takes the next annex.
+    void clearedForNext() {
+        Box& number = controls().field(lineControl(0));
+        number.enabled = true;
+        number.color = BoxColor::White;
+        takeNextAnnex();
+        showAnnex();
+        changedWhileFilling_ = false;
+    }
+
+    // The number on line 0 has a statement in the return (a new statement
+    // may not take it).
+    bool numberRegistered() const { return rows().exists({{sheet_.keyColumn, engine_.text(0)}}); }
+
+    // The number has a statement in another annex of the return.
+    bool numberOfAnotherStatement(const QString& number) const {
+        db::Params params;
+        const QString sql = QStringLiteral("SELECT count(*) FROM ") + sheet_.table +
+                            rows().where({{sheet_.keyColumn, number}}, params) +
+                            QStringLiteral(" AND ") + kAnnexColumn + QStringLiteral(" <> ?");
+        params.push_back(annex());
+        return services_.db.scalar(sql, params).toInt() > 0;
+    }
+
+    // Leaving unsaved: the additions and deductions kept for this number
+    // while their line is empty go, unless the number is another statement's.
+    void dropUnusedAssistantRows() {
+        const QString number = engine_.text(0);
+        if (vb::Trim(number).isEmpty() || numberOfAnotherStatement(number)) {
+            return;
+        }
+        const DeclarationKey key{memberText(QStringLiteral("sRuc")), services_.periodo,
+                                 services_.formulario};
+        const LineRoles& r = sheet_.roles;
+        for (const auto& [line, table] :
+             {std::pair{r.additions, "TMPFQZNADMINH"}, std::pair{r.deductions, "TMPFQZNDEMINH"}}) {
+            if (engine_.text(line).isEmpty()) {
+                WorkingRows(services_.db, QString::fromLatin1(table), key)
+                    .remove({{kLotColumn, number}});
+            }
+        }
+    }
+
+private:
+    StatementHost host() {
+        return {[this] { return filling(); },
+                [this] {
+                    if (filling()) {
+                        changedWhileFilling_ = true;
+                    } else {
+                        markChanged();
+                    }
+                },
+                [this](const QString& number) { return numberOfAnotherStatement(number); },
+                [this](const QString& dialogKey, const QString& number) {
+                    return openAssistant(dialogKey, number);
+                }};
+    }
+
+    std::optional<QString> openAssistant(const QString& dialogKey, const QString& number) {
+        const QVariant total = fAbreFormulario(
+            memberText(QStringLiteral("sRuc")), memberInteger(QStringLiteral("iAccion")), dialogKey,
+            QString(), QString(), memberFlag(QStringLiteral("bHistorico")),
+            memberText(QStringLiteral("sCorrel")), {memberText(kAnnexMember), number, sheet_.type},
+            services_.util, services_.forms);
+        if (!total.isValid()) {
+            return std::nullopt;
+        }
+        return dispatchResultText(total);
+    }
+
+    // The annex after this one and after every annex of the return, so that
+    // a number freed by a delete is never given twice.
+    void takeNextAnnex() {
+        const int next = std::max(annex() + 1, rows().nextCorrelative(kAnnexColumn));
+        publish(kAnnexMember, QString::number(next));
+    }
+
+    void showAnnex() {
+        controls().setFieldText(kHeading, QStringLiteral("Anexo ") + memberText(kAnnexMember));
+    }
+
+    const StatementSheet& sheet_;
+    StatementEngine engine_;
+    bool changedWhileFilling_ = false;
+};
+
+StatementDialog& statementOf(EntryDialog& dialog) {
+    return dynamic_cast<StatementDialog&>(dialog);
+}
+const StatementDialog& statementOf(const EntryDialog& dialog) {
+    return dynamic_cast<const StatementDialog&>(dialog);
+}
+
+std::vector<EntryCheck> entryChecks(const StatementSheet& sheet) {
+    std::vector<EntryCheck> checks;
+    for (const StatementCheck& check : statementChecks(sheet)) {
+        checks.push_back({[fails = check.failsWhen](const EntryDialog& e) {
+                              return fails(statementOf(e).engine());
+                          },
+                          check.message,
+                          check.focus == kNoLine ? QString() : lineControl(check.focus)});
+    }
+    return checks;
+}
+
+// The heading of the annex, the lines in order with the headings of the
+// balance and of the income statement before their first lines.
+QStringList rowOrder(const StatementSheet& sheet) {
+    QStringList rows{kHeading};
+    for (const StatementLine& line : sheet.lines) {
+        if (line.line == kBalanceFirst) {
+            rows << kBalanceHeading;
+        } else if (line.line == kResultsFirst) {
+            rows << kResultsHeading;
+        }
+        rows << lineControl(line.line);
+    }
+    return rows;
+}
+
+EntryDecl statementDecl(const StatementSheet& sheet) {
+    EntryDecl d;
+    d.dialog = sheet.dialog;
+    d.protocol = dispatchedProtocol(sheet.dialog);
+    d.caption = [caption = sheet.caption](const EntryDialog&) { return caption; };
+    d.helpContext = 1039;
+    d.frameCaption = sheet.frameCaption;
+    d.fields = statementFields(sheet, false);
+    for (const FieldDecl& kept : statementFields(sheet, true)) {
+        d.moreControls.push_back(controlOf(kept));
+    }
+    d.moreControls.push_back(labelControl(kHeading, QStringLiteral("Anexo ")));
+    d.moreControls.push_back(labelControl(kBalanceHeading, QStringLiteral("I - BALANCE GENERAL")));
+    d.moreControls.push_back(
+        labelControl(kResultsHeading, QStringLiteral("II - ESTADO GANANCIAS Y PERDIDAS ")));
+    d.rowOrder = rowOrder(sheet);
+    d.buttons = {QStringLiteral("CmdGrabar"), QStringLiteral("&Grabar"),
+                 QStringLiteral("CmdCancelar"), QStringLiteral("&Salir")};
+    d.mode.loadMember = sheet.keyMember;
+
+    d.table = sheet.table;
+    d.keyColumns = {kAnnexColumn, sheet.keyColumn};
+    // The number alone names the row to modify: a number is in one annex only.
+    d.loadKey = [&sheet](const EntryDialog& e) {
+        return ColumnValues{{sheet.keyColumn, e.memberText(sheet.keyMember)}};
+    };
+    d.screenKey = [&sheet](const EntryDialog& e) {
+        return ColumnValues{{kAnnexColumn, statementOf(e).annex()},
+                            {sheet.keyColumn, e.fieldText(lineControl(0))}};
+    };
+    d.values = [](const EntryDialog& e) { return statementOf(e).engine().stored(); };
+    d.fill = [&sheet](EntryDialog& e, const ColumnValues& row) {
+        statementOf(e).engine().load(row, e.memberText(sheet.keyMember));
+    };
+    d.keyFields = {lineControl(0)};
+    d.firstFocus = lineControl(0);
+    d.checks = entryChecks(sheet);
+    d.newRowChecks = {
+        {[](const EntryDialog& e) { return statementOf(e).numberRegistered(); },
+         sheet.texts.duplicate},
+    };
+    d.fillLists = [](EntryDialog& e) { statementOf(e).activate(); };
+    d.afterStart = [](EntryDialog& e) { statementOf(e).started(); };
+    d.clearMore = [](EntryDialog& e) { statementOf(e).clearedForNext(); };
+    d.undoOnLeave = [](EntryDialog& e) { statementOf(e).dropUnusedAssistantRows(); };
+    return d;
+}
+
+void registerStatement(FormRegistry& registry, const StatementSheet& sheet, const EntryDecl& decl,
+                       const std::function<DetailServices()>& services,
+                       const DetailDialog::Presenter& present) {
+    registry.add(decl.dialog, decl.protocol,
+                 [&sheet, &decl, services, present]() -> std::unique_ptr<DetailForm> {
+                     auto dialog = std::make_unique<StatementDialog>(sheet, decl, services());
+                     dialog->setPresenter(present);
+                     return dialog;
+                 });
+}
+
+} // namespace
+
+void registerStatementDialogs(FormRegistry& registry,
+                              const std::function<DetailServices()>& services,
+                              const DetailDialog::Presenter& present) {
+    static const EntryDecl hydrocarbons = statementDecl(hydrocarbonsSheet());
+    static const EntryDecl mining = statementDecl(miningSheet());
+    registerStatement(registry, hydrocarbonsSheet(), hydrocarbons, services, present);
+    registerStatement(registry, miningSheet(), mining, services, present);
+}
+
+} // namespace kvr::details
