@@ -1,4 +1,4 @@
-#include "block_concepts.h"
+#include "concepts.h"
 #include "detail_list.h"
 #include "entry_frame.h"
 #include "register_assistants.h"

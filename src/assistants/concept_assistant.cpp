@@ -25,14 +25,6 @@ AmountStyle conceptStyle(int focusLength) {
     return {focusLength, kPlainPicture, 16, kTotalPicture};
 }
 
-QString captionOf(const Concept& item) {
-    QString caption = QString::fromUtf8(item.text);
-    if (item.basis) {
-        caption += u'\n' + QString::fromUtf8(item.basis);
-    }
-    return caption;
-}
-
 AssistantDecl declare(const ConceptSheet& sheet, const BoxWorksheet& worksheet) {
     AssistantDecl d;
     d.dialog = sheet.dialog;
@@ -55,7 +47,7 @@ AssistantDecl declare(const ConceptSheet& sheet, const BoxWorksheet& worksheet) 
 
     d.layout.rows.push_back({sheet.columnHead, kAmountHead});
     for (std::size_t i = 0; i < sheet.concepts.size(); ++i) {
-        d.layout.rows.push_back({captionOf(sheet.concepts[i]), fields.at(static_cast<int>(i))});
+        d.layout.rows.push_back({sheet.concepts[i].caption(), fields.at(static_cast<int>(i))});
     }
     d.layout.rows.push_back({sheet.totalCaption, kTotal});
 

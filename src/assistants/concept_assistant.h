@@ -2,6 +2,7 @@
 
 #include "assistant_dialog.h"
 #include "box_worksheet.h"
+#include "concepts.h"
 #include "register_assistants.h"
 
 #include <QString>
@@ -15,11 +16,6 @@
 // stores the worksheet as Accept does, so that the box row of "Otros"
 // follows the list.
 namespace kvr::assistants {
-
-struct Concept {
-    const char* text;            // the concept
-    const char* basis = nullptr; // its legal basis, on a second line; none for one line
-};
 
 // What sets the two assistants apart.
 struct ConceptSheet {

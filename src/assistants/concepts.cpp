@@ -1,4 +1,4 @@
-#include "block_concepts.h"
+#include "concepts.h"
 
 namespace kvr::assistants {
 

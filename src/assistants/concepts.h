@@ -3,9 +3,10 @@
 #include <QString>
 #include <vector>
 
-// The concepts of the per-block worksheets of the mining and hydrocarbons
-// annexes: the 27 kinds of addition and the 8 kinds of deduction, in field
-// order, each with the legal basis its label shows under it.
+// The concepts of the additions and deductions worksheets (boxes 103 and
+// 105, and the per-block worksheets of the mining and hydrocarbons annexes):
+// the 27 kinds of addition and the 8 kinds of deduction, in field order,
+// each with the legal basis its label shows under it.
 namespace kvr::assistants {
 
 struct Concept {
