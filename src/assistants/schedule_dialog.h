@@ -74,6 +74,8 @@ public:
     static QString cell(const QString& array, int row);
     static QString finalCell(int row) { return cell(QStringLiteral("TxtTotal"), row); }
     static QString boxTotalCell() { return QStringLiteral("TxtTotalCas"); }
+    // The box total's caption ("Total casilla 317").
+    static QString totalCaption() { return QStringLiteral("Label1_0"); }
 
     // The pan bar (HScroll1): 0 shows the left block, 45 the right block,
     // the final balances and the box total with its caption.
