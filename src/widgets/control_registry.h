@@ -176,6 +176,7 @@ public:
     // box ("TxtValor_137"). The window takes it after each refresh.
     void requestFocus(const QString& name) { focusRequest_ = name; }
     QString takeFocusRequest() { return std::exchange(focusRequest_, QString()); }
+    bool hasFocusRequest() const { return !focusRequest_.isEmpty(); }
 
     // The same controls for reading only: nothing is recorded as changed.
     const OptionPair& option(const QString& name) const;

@@ -270,13 +270,19 @@ void FormBinder::bindControl(const ControlDef& def, QWidget* widget, int element
         }
         if (auto* filtered = qobject_cast<FilteredLineEdit*>(widget);
             filtered && !filtered->keyPress) {
-            // Enter moves on from every field, whatever its filter keeps.
+            // Enter moves on from every field, whatever its filter keeps,
+            // unless the field's own rule has sent the focus elsewhere (a
+            // worksheet's Enter that turns to the next row).
             filtered->keyPress = [this, name](int key) {
-                if (key == kEnterKey) {
+                int kept = 0;
+                bool focusSent = false;
+                fromUser([&] {
+                    kept = controls_->filterKey(name, key);
+                    focusSent = controls_->hasFocusRequest();
+                });
+                if (key == kEnterKey && !focusSent) {
                     pEnviaTecla(QStringLiteral("TAB"));
                 }
-                int kept = 0;
-                fromUser([&] { kept = controls_->filterKey(name, key); });
                 return kept;
             };
         }

@@ -346,3 +346,42 @@ TEST(FormBinder, AGridsRowMovesDoubleClicksAndKeyFiltersReachTheirHandlers) {
 }
 
 } // namespace
+
+namespace {
+
+// Enter in a field whose own rule sends the focus elsewhere lands there, not
+// one field further; elsewhere Enter still moves on by one.
+TEST(FormBinder, EnterThatARuleTurnsElsewhereQueuesNoTab) {
+    ControlRegistry controls{
+        {declared("txtA", ControlKind::TextField), declared("txtB", ControlKind::TextField),
+         declared("txtC", ControlKind::TextField), declared("txtD", ControlKind::TextField)}};
+    QWidget root;
+    auto* layout = new QVBoxLayout(&root); // owned by the window
+    std::map<QString, FilteredLineEdit*> fields;
+    for (const char* name : {"txtA", "txtB", "txtC", "txtD"}) {
+        auto* field = new FilteredLineEdit(&root); // owned by the window
+        field->setObjectName(name);
+        layout->addWidget(field);
+        fields[name] = field;
+    }
+    controls.setKeyFilter("txtA", [&controls](int key) {
+        if (key == 13) {
+            controls.requestFocus("txtC");
+        }
+        return 0;
+    });
+    FormBinder binder(root, nullptr, &controls);
+    root.show();
+    root.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&root));
+
+    fields["txtA"]->setFocus();
+    QTest::keyClick(fields["txtA"], Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), fields["txtC"]);
+    QTest::keyClick(fields["txtC"], Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), fields["txtD"]);
+}
+
+} // namespace
