@@ -40,7 +40,11 @@ std::vector<const EntryDecl*> entryDecls() {
             &statementDetailEntry(),
             &nonDomiciledEntry(),
             &expenseEntry(),
-            &retentionEntry()};
+            &retentionEntry(),
+            &shrinkageEntry(),
+            &writeOffEntry(),
+            &royaltyEntry(),
+            &rentalEntry()};
 }
 
 std::vector<const ListDecl*> listDecls() {
