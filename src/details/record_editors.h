@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-// Pieces shared by the record editors of the industry records (shrinkage,
+// What the record editors of the industry records share (shrinkage,
 // stock write-offs, royalties, rentals): their fields, the document types
 // they offer, the checks of the key they lock in Modify, of their dates and
 // of their amounts.
