@@ -107,6 +107,10 @@ void DocumentTypeField::install(std::function<void()> onChosen) {
             if (std::as_const(*self.controls_).combo(self.decl_.combo).enabled) {
                 self.controls_->requestFocus(self.decl_.combo);
             }
+            // The refused key is still a key the user typed.
+            if (self.host_.numberKeyChanges) {
+                self.host_.numberKeyChanges();
+            }
             return 0;
         }
         const QString& text = std::as_const(*self.controls_).field(self.decl_.number).text;

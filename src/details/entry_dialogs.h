@@ -21,6 +21,10 @@ const EntryDecl& vehicleEntry();           // frmDetVehiculos, vehicles
 const EntryDecl& financialOperationEntry(); // frmOperacFinancieras, financial operations
 const EntryDecl& partnerEntry();            // frmDetalleSocios, partners
 const EntryDecl& statementDetailEntry();    // frmAsisCasillasEFIng, boxes 301, 303, 304, 335, 337
+const EntryDecl& shrinkageEntry();          // frmDetalleMermas, shrinkage
+const EntryDecl& writeOffEntry();           // frmDetalleDesmedros, stock write-offs
+const EntryDecl& royaltyEntry();            // frmDetalleRegalias, royalties
+const EntryDecl& rentalEntry();             // frmDetalleAlquileres, rentals
 
 // Every declared entry dialog.
 std::vector<const EntryDecl*> entryDecls();

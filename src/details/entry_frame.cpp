@@ -184,7 +184,9 @@ void EntryDialog::installFieldHandlers() {
                 // A date typed whole but impossible is told at once.
                 const QString typed = fieldText(field.name);
                 if (isComplete(typed) && !isRealDate(typed)) {
-                    services_.messages.critical(QStringLiteral("La Fecha no es Válida."),
+                    services_.messages.critical(field.invalidDateMessage.isEmpty()
+                                                    ? QStringLiteral("La Fecha no es Válida.")
+                                                    : field.invalidDateMessage,
                                                 caption());
                     controls().requestFocus(field.name);
                 }
@@ -384,6 +386,11 @@ QString columnText(const ColumnValues& row, const QString& column) {
 QString columnDate(const ColumnValues& row, const QString& column) {
     const auto date = db::parseDate(columnText(row, column));
     return date ? db::dayMonthYear(*date) : QString();
+}
+
+QVariant dateValue(const QString& typed) {
+    const auto date = isRealDate(typed) ? db::parseDate(typed) : std::nullopt;
+    return date ? QVariant(*date) : QVariant();
 }
 
 QString plainAmount(const QString& typed) {

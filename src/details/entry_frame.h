@@ -212,6 +212,9 @@ namespace kvr::details {
 // A column of a found row as text ("" for Null), and a date column as "dd/mm/yyyy".
 QString columnText(const ColumnValues& row, const QString& column);
 QString columnDate(const ColumnValues& row, const QString& column);
+// A day typed "dd/mm/yyyy" as the value of a date column; Null for the
+// blank mask or an impossible day.
+QVariant dateValue(const QString& typed);
 // The numeric value of an amount typed, as plain digits ("000150" -> "150").
 QString plainAmount(const QString& typed);
 

@@ -49,6 +49,9 @@ struct FieldDecl {
     // An amount with decimals: the digits typed before a point (three more
     // once a point is there or is being typed).
     int wholeDigits = 12;
+    // A date typed whole but impossible: the message shown at once ("" for
+    // the usual "La Fecha no es Válida.").
+    QString invalidDateMessage = QString();
 };
 
 // The text of an amount field once it loses the focus (its picture) and once

@@ -1,5 +1,4 @@
 #include "clock.h"
-#include "db_types.h"
 #include "entry_dialogs.h"
 #include "param_combos.h"
 #include "vb_format.h"
@@ -142,12 +141,6 @@ void fill(EntryDialog& e, const ColumnValues& row) {
     }
     e.setFieldText(kForceMajeure, columnText(row, QStringLiteral("mto_caso_fort")));
     e.setFieldText(kOffence, columnText(row, QStringLiteral("mto_del_comet")));
-}
-
-// A typed day as a date value; Null for the blank mask or an impossible day.
-QVariant dateValue(const QString& typed) {
-    const auto date = isRealDate(typed) ? db::parseDate(typed) : std::nullopt;
-    return date ? QVariant(*date) : QVariant();
 }
 
 // An amount as a whole number without leading zeros ("0012" -> "12"); "" when empty.

@@ -3,6 +3,7 @@
 #include "document_type_field.h"
 #include "entry_dialogs.h"
 #include "list_fillers.h"
+#include "record_editors.h"
 #include "return_list_entries.h"
 #include "vb_number.h"
 
@@ -30,14 +31,7 @@ constexpr int kDefinite = 0;
 constexpr int kTermColumn = 10;
 
 const DocumentTypeDecl& documentDecl() {
-    static const DocumentTypeDecl decl = [] {
-        DocumentTypeDecl d;
-        d.combo = kType;
-        d.number = kNumber;
-        d.position = kContextIndustry;
-        d.description = kDescription;
-        return d;
-    }();
+    static const DocumentTypeDecl decl = recordDocumentType(kType, kNumber, kDescription);
     return decl;
 }
 

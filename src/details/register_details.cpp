@@ -41,7 +41,11 @@ std::vector<const EntryDecl*> entryDecls() {
             &statementDetailEntry(),
             &nonDomiciledEntry(),
             &expenseEntry(),
-            &retentionEntry()};
+            &retentionEntry(),
+            &shrinkageEntry(),
+            &writeOffEntry(),
+            &royaltyEntry(),
+            &rentalEntry()};
 }
 
 std::vector<const ListDecl*> listDecls() {

@@ -1,4 +1,3 @@
-#include "db_types.h"
 #include "detail_list.h"
 #include "entry_dialogs.h"
 #include "identity_checks.h"
@@ -213,11 +212,6 @@ ColumnValues rowKey(const QString& type, const QString& number, const QVariant& 
     return {{QStringLiteral("tipo_doc"), static_cast<int>(vb::Val(type))},
             {QStringLiteral("nro_doc"), number},
             {kCorrelative, correlative}};
-}
-
-QVariant dateValue(const QString& ddmmyyyy) {
-    const auto date = isRealDate(ddmmyyyy) ? db::parseDate(ddmmyyyy) : std::nullopt;
-    return date ? QVariant(*date) : QVariant();
 }
 
 QString storedBase(const EntryDialog& e) {

@@ -107,7 +107,7 @@ const std::vector<EntrySample>& entrySamples() {
     static const std::vector<EntrySample> samples = [] {
         std::vector<EntrySample> all = boxListSamples();
         for (auto family : {retentionSamples, nonDomiciledSamples, trustAndLossSamples,
-                            returnListSamples, statementDetailSamples}) {
+                            returnListSamples, statementDetailSamples, industryRecordSamples}) {
             const std::vector<EntrySample> more = family();
             all.insert(all.end(), more.begin(), more.end());
         }

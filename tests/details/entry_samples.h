@@ -23,6 +23,9 @@ struct EntrySample {
     std::function<void(details::DetailDialog&)> typeValid;
     QString editableField;
     QString editText;
+    // What a field shows once the dialog is cleared for the next row, where
+    // the dialog fills it again itself (a combo by its selected index).
+    std::vector<std::pair<QString, QString>> shownAfterClear = {};
 };
 
 // One sample per declared entry dialog.
@@ -34,6 +37,7 @@ std::vector<EntrySample> nonDomiciledSamples();    // nondomiciled_test.cpp
 std::vector<EntrySample> trustAndLossSamples();    // trust_loss_test.cpp
 std::vector<EntrySample> returnListSamples();      // return_list_entries_test.cpp
 std::vector<EntrySample> statementDetailSamples(); // statement_detail_test.cpp
+std::vector<EntrySample> industryRecordSamples();  // industry_records_test.cpp
 
 // A failing case names its dialog.
 inline void PrintTo(const EntrySample& sample, std::ostream* out) {

@@ -83,13 +83,17 @@ TEST_P(EntryFrame, ANewSaveWritesOneRowClearsTheFieldsAndStaysOpen) {
     }
     EXPECT_FALSE(dialog->closeRequested());
     EXPECT_FALSE(dialog->changed());
-    for (const details::FieldDecl& field : decl().fields) {
-        if (field.kind == FieldKind::Combo) {
-            EXPECT_EQ(dialog->combo(field.name).listIndex(), -1) << field.name.toStdString();
-        } else {
-            EXPECT_EQ(dialog->fieldText(field.name), details::emptyText(field.kind))
-                << field.name.toStdString();
+    const QStringList shown = screen(*dialog);
+    for (std::size_t i = 0; i < decl().fields.size(); ++i) {
+        const details::FieldDecl& field = decl().fields[i];
+        QString expected =
+            field.kind == FieldKind::Combo ? QStringLiteral("-1") : details::emptyText(field.kind);
+        for (const auto& [name, text] : sample().shownAfterClear) {
+            if (name == field.name) {
+                expected = text;
+            }
         }
+        EXPECT_EQ(shown.at(static_cast<qsizetype>(i)), expected) << field.name.toStdString();
     }
     EXPECT_EQ(dialog->controls().takeFocusRequest(), decl().firstFocus);
     EXPECT_TRUE(tableRows().first().endsWith("|000000"));

@@ -1,0 +1,125 @@
+#include "entry_dialogs.h"
+#include "record_editors.h"
+#include "return_list_entries.h"
+#include "vb_text.h"
+
+// The rentals of the return, one working row of TMPFMBWALQUILER each: who
+// rents or sub-rents a movable or immovable good to the taxpayer (name and
+// identity document) and the yearly amount. The document is the row's key.
+// The number takes no key until a type is chosen.
+namespace kvr::details {
+
+namespace {
+
+const QString kName = QStringLiteral("txtNombresAlquiler");
+const QString kHeading = QStringLiteral("lblDocumento");
+const QString kType = QStringLiteral("CmbTipDoc245");
+const QString kDescription = QStringLiteral("txtDescDoc");
+const QString kNumber = QStringLiteral("txtNumDoc");
+const QString kAmount = QStringLiteral("txtMontoAnual");
+
+const DocumentTypeDecl& documentType() {
+    static const DocumentTypeDecl decl = [] {
+        DocumentTypeDecl d = recordDocumentType(kType, kNumber, kDescription);
+        d.noTypeMessage = QStringLiteral("Tipo de Documento Inválido");
+        d.focusNumberOnChoice = true;
+        return d;
+    }();
+    return decl;
+}
+
+QString typeCode(const EntryDialog& e) {
+    return documentTypeCode(e.combo(kType).text());
+}
+
+// The number is tested before the type.
+std::vector<EntryCheck> checks() {
+    const DocumentTypeDecl& document = documentType();
+    const QString invalidNumber = QStringLiteral("Número de Documento Inválido");
+    std::vector<EntryCheck> all = keyChecks({
+        numberCheck(document, NumberRule::Empty, invalidNumber),
+        {[](const EntryDialog& e) { return typeCode(e).isEmpty(); },
+         QStringLiteral("Tipo de Documento Inválido"), kType},
+        numberCheck(document, NumberRule::InvalidNumber, invalidNumber),
+        numberCheck(document, NumberRule::InvalidRuc, QStringLiteral("Número de RUC es Invalido")),
+        numberCheck(
+            document, NumberRule::OwnRuc,
+            QStringLiteral("No puede registrar alquiler con el número de RUC del declarante")),
+    });
+    all.push_back({[](const EntryDialog& e) { return e.trimmed(kName).isEmpty(); },
+                   QStringLiteral("Ingrese Nombres o Razón Social"), kName});
+    append(all, amountChecks(kAmount,
+                             {QStringLiteral("Debe ingresar el monto anual del alquiler"),
+                              QStringLiteral("El monto anual del alquiler no es válido."),
+                              QStringLiteral("El monto anual del alquiler debe ser mayor a 0.")}));
+    return all;
+}
+
+void fill(EntryDialog& e, const ColumnValues& row) {
+    DocumentTypeField(documentType(), e).selectCode(e.memberText(QStringLiteral("sTipoDoc")));
+    e.setFieldText(kNumber, e.memberText(QStringLiteral("sNumDoc")));
+    e.setFieldText(kName, columnText(row, QStringLiteral("des_nom_razon")));
+    e.setFieldText(kAmount, columnText(row, QStringLiteral("mto_alquiler")));
+}
+
+} // namespace
+
+const EntryDecl& rentalEntry() {
+    static const EntryDecl decl = [] {
+        EntryDecl d = recordEditor(QStringLiteral("frmDetalleAlquileres"),
+                                   QStringLiteral("Registro de Detalle de Alquileres"), 1031,
+                                   QStringLiteral("Alquiler"));
+        d.fields = {
+            {kName,
+             QStringLiteral("Apellidos y nombres, denominación o razón social de la persona que "
+                            "le alquila  o sub-alquila el bien mueble o inmueble :"),
+             FieldKind::Name, 40, Changes::OnKey},
+            {kType, QStringLiteral("Tipo :"), FieldKind::Combo, 0, Changes::OnSelect, false},
+            descriptionField(kDescription, QStringLiteral("Descripción del  Tipo de Documento :")),
+            {kNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 15,
+             Changes::OnKey},
+            amountField(kAmount, QStringLiteral("Monto  anual del alquiler (S/.) :")),
+        };
+        d.moreControls = {labelControl(
+            kHeading,
+            QStringLiteral("Documento de identidad de la persona que le alquila el bien :"))};
+        d.rowOrder = {kName, kHeading, kType, kDescription, kNumber, kAmount};
+        // Its buttons have no access keys, and the leave button is named apart.
+        d.buttons = {QStringLiteral("CmdGrabar"), QStringLiteral("Aceptar"),
+                     QStringLiteral("cmdCancelar"), QStringLiteral("Salir")};
+        d.mode.loadMember = QStringLiteral("sNumDoc");
+
+        d.table = QStringLiteral("TMPFMBWALQUILER");
+        d.keyColumns = {QStringLiteral("tipo_doc"), QStringLiteral("nro_doc")};
+        d.loadKey = [](const EntryDialog& e) {
+            return ColumnValues{
+                {QStringLiteral("tipo_doc"), numericKey(e.memberText(QStringLiteral("sTipoDoc")))},
+                {QStringLiteral("nro_doc"), e.memberText(QStringLiteral("sNumDoc"))}};
+        };
+        d.screenKey = [](const EntryDialog& e) {
+            return ColumnValues{{QStringLiteral("tipo_doc"), numericKey(typeCode(e))},
+                                {QStringLiteral("nro_doc"), e.fieldText(kNumber)}};
+        };
+        d.values = [](const EntryDialog& e) {
+            return ColumnValues{
+                {QStringLiteral("des_nom_razon"), e.fieldText(kName)},
+                {QStringLiteral("mto_alquiler"), plainAmount(e.fieldText(kAmount))}};
+        };
+        d.fill = fill;
+        d.keyFields = {kType, kNumber};
+        d.firstFocus = kType;
+
+        d.checks = checks();
+        d.newRowChecks = {duplicateCheck()};
+        d.fillLists = [](EntryDialog& e) { prepareDocumentType(e, documentType()); };
+        // The name is kept without the blanks around it once it is left.
+        d.moreHandlers = [](EntryDialog& e) {
+            e.controls().setHandler(kName, ControlEvent::LostFocus,
+                                    [&e] { e.setFieldText(kName, vb::Trim(e.fieldText(kName))); });
+        };
+        return d;
+    }();
+    return decl;
+}
+
+} // namespace kvr::details

@@ -1,0 +1,187 @@
+#include "entry_dialogs.h"
+#include "param_combos.h"
+#include "record_editors.h"
+#include "return_list_entries.h"
+
+// The shrinkage of the return, one working row of TMPFMBWMERMAS each: a loss
+// of stock backed by a technical report. A row names who made the report (a
+// registered professional or a competent technical body), its number and
+// day, the issuer's identity document and name, the professional's
+// registration number and the amount. The issuer type, report number and
+// document are the row's key; one document may back several reports, all
+// under the same issuer type.
+namespace kvr::details {
+
+namespace {
+
+const QString kIssuer = QStringLiteral("cboInformeElabPor");
+const QString kReport = QStringLiteral("txtNumInforme");
+const QString kDate = QStringLiteral("mkeFecInfTecnico");
+const QString kType = QStringLiteral("cboTipoDoc");
+const QString kDescription = QStringLiteral("txtDescDoc");
+const QString kNumber = QStringLiteral("txtNumDoc");
+const QString kName = QStringLiteral("txtDesNomRazon");
+const QString kRegistration = QStringLiteral("txtNumColegiatura");
+const QString kAmount = QStringLiteral("txtMontoMerma");
+
+// The issuer that must give its registration number: a registered professional.
+const QString kProfessional = QStringLiteral("1");
+
+ParamComboDecl issuers() {
+    return codeChoice(kIssuer, QStringLiteral("838"), 45);
+}
+
+const DocumentTypeDecl& documentType() {
+    static const DocumentTypeDecl decl = recordDocumentType(kType, kNumber, kDescription);
+    return decl;
+}
+
+QString issuerCode(const EntryDialog& e) {
+    return paramItemCode(ParamLayout::DescriptionFirst, e.combo(kIssuer).text());
+}
+
+QString typeCode(const EntryDialog& e) {
+    return documentTypeCode(e.combo(kType).text());
+}
+
+// The document on screen.
+ColumnValues documentOf(const EntryDialog& e) {
+    return {{QStringLiteral("tip_documento"), numericKey(typeCode(e))},
+            {QStringLiteral("num_documento"), e.trimmed(kNumber)}};
+}
+
+ColumnValues screenKey(const EntryDialog& e) {
+    ColumnValues key{{QStringLiteral("ind_inf_tecnico"), numericKey(issuerCode(e))},
+                     {QStringLiteral("num_inf_tecnico"), e.trimmed(kReport)}};
+    const ColumnValues document = documentOf(e);
+    key.insert(key.end(), document.begin(), document.end());
+    return key;
+}
+
+// The document on screen is already in a row of another issuer type.
+bool documentOfAnotherIssuer(const EntryDialog& e) {
+    ColumnValues sameIssuer = documentOf(e);
+    sameIssuer.push_back({QStringLiteral("ind_inf_tecnico"), numericKey(issuerCode(e))});
+    return e.rows().count(documentOf(e)) > e.rows().count(sameIssuer);
+}
+
+std::vector<EntryCheck> checks() {
+    const DocumentTypeDecl& document = documentType();
+    std::vector<EntryCheck> all = keyChecks({
+        {[](const EntryDialog& e) { return e.combo(kIssuer).listIndex() < 0; },
+         QStringLiteral("Debe seleccionar quién elaboró el informe técnico."), kIssuer},
+        {[](const EntryDialog& e) { return e.trimmed(kReport).isEmpty(); },
+         QStringLiteral("Registre el número del informe técnico."), kReport},
+        {[](const EntryDialog& e) { return onlyHyphens(e, kReport); },
+         QStringLiteral("El número del informe técnico es inválido."), kReport},
+    });
+    append(all, dateChecks(kDate, QStringLiteral("Registre correctamente la fecha ."),
+                           QStringLiteral("La registrada Fecha no es Válida."),
+                           fixedDay(QStringLiteral("01/01/1950")),
+                           fixedDay(QStringLiteral("01/01/2500"))));
+    append(all, keyChecks({
+                    {[](const EntryDialog& e) { return e.combo(kType).listIndex() < 0; },
+                     QStringLiteral("Debe seleccionar el tipo de documento."), kType},
+                    numberCheck(document, NumberRule::Empty,
+                                QStringLiteral("Registre el número de documento.")),
+                    numberCheck(document, NumberRule::InvalidNumber,
+                                QStringLiteral("El número de documento es incorrecto.")),
+                    numberCheck(document, NumberRule::InvalidRuc,
+                                QStringLiteral("El número de RUC es incorrecto.")),
+                    numberCheck(document, NumberRule::OwnRuc,
+                                QStringLiteral(
+                                    "El número de RUC no debe ser igual al RUC del declarante.")),
+                }));
+    append(all, {
+                    {[](const EntryDialog& e) { return e.trimmed(kName).isEmpty(); },
+                     QStringLiteral("Registre los nombres o razón social ."), kName},
+                    {[](const EntryDialog& e) {
+                         return issuerCode(e) == kProfessional &&
+                                e.trimmed(kRegistration).isEmpty();
+                     },
+                     QStringLiteral("Debe registrar el número de colegiatura ."), kRegistration},
+                });
+    append(all,
+           amountChecks(kAmount, {QStringLiteral("Registre el monto de la merma."),
+                                  QStringLiteral("El monto de la merma no es válido."),
+                                  QStringLiteral("El monto de la merma debe ser mayor a 0.")}));
+    return all;
+}
+
+void prepare(EntryDialog& e) {
+    prepareDocumentType(e, documentType());
+    ParamCombo(issuers(), e).fill();
+}
+
+void fill(EntryDialog& e, const ColumnValues& row) {
+    ParamCombo(issuers(), e).selectCode(e.memberText(QStringLiteral("sIndInfTecnico")));
+    e.setFieldText(kReport, e.memberText(QStringLiteral("sNumInfTecnico")));
+    fillDate(e, kDate, row, QStringLiteral("fec_inf_tecnico"));
+    DocumentTypeField(documentType(), e).selectCode(e.memberText(QStringLiteral("sTipDocumento")));
+    e.setFieldText(kNumber, e.memberText(QStringLiteral("sNumDocumento")));
+    e.setFieldText(kName, columnText(row, QStringLiteral("des_nom_razon")));
+    e.setFieldText(kRegistration, columnText(row, QStringLiteral("num_colegiatura")));
+    e.setFieldText(kAmount, columnText(row, QStringLiteral("mto_merma")));
+}
+
+} // namespace
+
+const EntryDecl& shrinkageEntry() {
+    static const EntryDecl decl = [] {
+        EntryDecl d = recordEditor(QStringLiteral("frmDetalleMermas"),
+                                   QStringLiteral("Registro de Detalle de Mermas"), 1050,
+                                   QStringLiteral("Merma"));
+        d.fields = {
+            {kIssuer, QStringLiteral("Informe Técnico Elaborado por :"), FieldKind::Combo, 0,
+             Changes::Never, false},
+            {kReport, QStringLiteral("N° de Informe Técnico :"), FieldKind::ReportNumber, 15,
+             Changes::Never},
+            dateField(kDate, QStringLiteral("Fecha de Informe Técnico :")),
+            typeField(kType),
+            descriptionField(kDescription),
+            numberField(kNumber),
+            {kName, QStringLiteral("Apellidos y nombres / Razón Social :"), FieldKind::Name, 40,
+             Changes::OnKey},
+            {kRegistration, QStringLiteral("Nro. Colegiatura :"), FieldKind::ReportNumber, 15,
+             Changes::Never},
+            amountField(kAmount, QStringLiteral("Importe de la Merma en S/.  :")),
+        };
+        d.mode.loadMember = QStringLiteral("sNumDocumento");
+
+        d.table = QStringLiteral("TMPFMBWMERMAS");
+        d.keyColumns = {QStringLiteral("ind_inf_tecnico"), QStringLiteral("num_inf_tecnico"),
+                        QStringLiteral("tip_documento"), QStringLiteral("num_documento")};
+        d.loadKey = [](const EntryDialog& e) {
+            return ColumnValues{
+                {QStringLiteral("ind_inf_tecnico"),
+                 numericKey(e.memberText(QStringLiteral("sIndInfTecnico")))},
+                {QStringLiteral("num_inf_tecnico"), e.memberText(QStringLiteral("sNumInfTecnico"))},
+                {QStringLiteral("tip_documento"),
+                 numericKey(e.memberText(QStringLiteral("sTipDocumento")))},
+                {QStringLiteral("num_documento"), e.memberText(QStringLiteral("sNumDocumento"))}};
+        };
+        d.screenKey = screenKey;
+        d.values = [](const EntryDialog& e) {
+            return ColumnValues{{QStringLiteral("fec_inf_tecnico"), dateValue(e.fieldText(kDate))},
+                                {QStringLiteral("des_nom_razon"), e.fieldText(kName)},
+                                {QStringLiteral("num_colegiatura"), e.fieldText(kRegistration)},
+                                {QStringLiteral("mto_merma"), plainAmount(e.fieldText(kAmount))}};
+        };
+        d.fill = fill;
+        d.keyFields = {kIssuer, kReport, kType, kNumber};
+        d.firstFocus = kIssuer;
+
+        d.checks = checks();
+        d.newRowChecks = {
+            duplicateCheck(),
+            {documentOfAnotherIssuer,
+             QStringLiteral("Ya se registró el mismo tipo y número de documento para otro tipo "
+                            "elaboración del informe técnico.")},
+        };
+        d.fillLists = prepare;
+        return d;
+    }();
+    return decl;
+}
+
+} // namespace kvr::details

@@ -1,0 +1,268 @@
+#include "entry_dialogs.h"
+#include "param_combos.h"
+#include "record_editors.h"
+#include "return_list_entries.h"
+#include "vb_number.h"
+#include "vb_text.h"
+
+// The stock write-offs of the return, one working row of TMPFMBWDESMEDROS
+// each: goods destroyed before a notary or a justice of the peace after a
+// prior communication to VELKA. A notary is named by RUC and name, a justice
+// of the peace by the court's identification. Each new row takes the next
+// number of the return (the highest plus 1), so several write-offs may name
+// the same notary or court.
+namespace kvr::details {
+
+namespace {
+
+const QString kDestruction = QStringLiteral("cboDestruccionEfectuada");
+const QString kType = QStringLiteral("cboTipoDocumento");
+const QString kDescription = QStringLiteral("txtDescDoc");
+const QString kNumber = QStringLiteral("txtNumDoc");
+const QString kNames = QStringLiteral("txtNombres");
+const QString kCourt = QStringLiteral("txtJuzgado");
+const QString kNotice = QStringLiteral("mkeFecComVelka");
+const QString kDestroyed = QStringLiteral("mkeFecDestrucc");
+const QString kAmount = QStringLiteral("txtImporteDesmedro");
+
+const QString kCorrelative = QStringLiteral("num_corr_desm");
+
+// The destruction choices: before a notary, before a justice of the peace.
+const QString kNotary = QStringLiteral("1");
+const QString kJusticeOfThePeace = QStringLiteral("2");
+const QString kRucCode = QStringLiteral("06");
+// The document of a row certified by a court: none.
+const QString kNoDocument = QStringLiteral("000000000000000");
+
+ParamComboDecl destructions() {
+    return codeChoice(kDestruction, QStringLiteral("839"), 20);
+}
+
+const DocumentTypeDecl& documentType() {
+    static const DocumentTypeDecl decl = recordDocumentType(kType, kNumber, kDescription);
+    return decl;
+}
+
+QString destructionCode(const EntryDialog& e) {
+    return paramItemCode(ParamLayout::DescriptionFirst, e.combo(kDestruction).text());
+}
+
+bool notary(const EntryDialog& e) {
+    return destructionCode(e) == kNotary;
+}
+
+bool court(const EntryDialog& e) {
+    return destructionCode(e) == kJusticeOfThePeace;
+}
+
+QString typeCode(const EntryDialog& e) {
+    return documentTypeCode(e.combo(kType).text());
+}
+
+// A notary's document is always a RUC: it is selected (unless it already is)
+// and the list is locked.
+void selectRucLocked(EntryDialog& e) {
+    ComboState& type = e.controls().combo(kType);
+    type.enabled = true;
+    if (typeCode(e) != kRucCode) {
+        for (int i = 0; i < type.count(); ++i) {
+            if (vb::Left(type.items().at(i), 2) == kRucCode) {
+                type.setListIndex(i);
+                break;
+            }
+        }
+    }
+    type.enabled = false;
+}
+
+// The choice decides who is named: a justice of the peace by the court's
+// identification, anyone else (a notary, or no choice yet) by RUC and name.
+// It does not mark the dialog changed.
+void destructionChosen(EntryDialog& e) {
+    if (court(e)) {
+        ComboState& type = e.controls().combo(kType);
+        type.setListIndex(-1);
+        type.enabled = false;
+        closeField(e, kNumber, true);
+        closeField(e, kNames, true);
+        openField(e, kCourt);
+        return;
+    }
+    selectRucLocked(e);
+    openField(e, kNumber);
+    openField(e, kNames);
+    closeField(e, kCourt, true);
+}
+
+void prepare(EntryDialog& e) {
+    prepareDocumentType(e, documentType());
+    ParamCombo(destructions(), e).fill();
+    e.controls().combo(kDestruction).onClick = [&e] { destructionChosen(e); };
+}
+
+// The number of the document of a notary: empty, wrong, not a RUC, the declarant's own.
+EntryCheck notaryNumber(NumberRule rule, const char* message) {
+    return numberCheck(documentType(), rule, QString::fromUtf8(message));
+}
+
+std::vector<EntryCheck> checks() {
+    std::vector<EntryCheck> all = keyChecks({
+        {[](const EntryDialog& e) { return e.combo(kDestruction).listIndex() < 0; },
+         QStringLiteral("Debe seleccionar ante quien fue efectuada la destrucción."), kDestruction},
+    });
+    append(all,
+           keyChecks(when(
+               notary,
+               {
+                   {[](const EntryDialog& e) { return e.combo(kType).listIndex() < 0; },
+                    QStringLiteral("Debe seleccionar el tipo de documento."), kType},
+                   notaryNumber(NumberRule::Empty, "Registre el número de documento."),
+                   {[](const EntryDialog& e) { return e.trimmed(kNames).isEmpty(); },
+                    QStringLiteral("Registre los apellidos y nombres."), kNames},
+                   notaryNumber(NumberRule::InvalidNumber, "El número de documento es incorrecto."),
+                   {[](const EntryDialog& e) { return vb::Val(typeCode(e)) != 6; },
+                    QStringLiteral("El tipo de documento debe ser RUC."), kType},
+                   notaryNumber(NumberRule::InvalidRuc, "El número de RUC es incorrecto."),
+                   notaryNumber(NumberRule::OwnRuc,
+                                "El número de RUC no debe ser igual al RUC del declarante."),
+               })));
+    append(all,
+           keyChecks(when(
+               court, {
+                          {[](const EntryDialog& e) { return e.trimmed(kCourt).isEmpty(); },
+                           QStringLiteral("Registre la identificación Juzgado de Paz."), kCourt},
+                          {[](const EntryDialog& e) { return onlyHyphens(e, kCourt); },
+                           QStringLiteral("La identificación Juzgado de Paz es inválida."), kCourt},
+                      })));
+    append(all,
+           dateChecks(
+               kNotice,
+               QStringLiteral("Registre correctamente la fecha de comunicación previa a VELKA."),
+               QStringLiteral("La fecha de comunicación previa a VELKA no es Válida."),
+               dayOfPeriod(QStringLiteral("01/01")), dayOfPeriod(QStringLiteral("31/12"))));
+    append(all, dateChecks(
+                    kDestroyed, QStringLiteral("Registre correctamente la fecha de destrucción."),
+                    QStringLiteral("La fecha de destrucción no es Válida."),
+                    dayOfPeriod(QStringLiteral("01/01")), dayOfPeriod(QStringLiteral("17/04"), 1)));
+    // The rule is one calendar day at least (no working days are counted),
+    // and its message says so.
+    all.push_back({[](const EntryDialog& e) {
+                       return dateKey(e.fieldText(kDestroyed)) <= dateKey(e.fieldText(kNotice));
+                   },
+                   QStringLiteral("La fecha de destrucción debe ser posterior a la fecha de "
+                                  "comunicación previa a VELKA."),
+                   {}});
+    append(all,
+           amountChecks(kAmount, {QStringLiteral("Registre el importe del desmedro."),
+                                  QStringLiteral("El importe del desmedro no es válido."),
+                                  QStringLiteral("El importe del desmedro debe ser mayor a 0.")}));
+    return all;
+}
+
+// A new row: the next number of the return, the choice and who certified it
+// (a notary's RUC and name, or the court); written when it is added only.
+ColumnValues newRowKey(const EntryDialog& e) {
+    ColumnValues key{{kCorrelative, e.rows().nextCorrelative(kCorrelative)},
+                     {QStringLiteral("ind_destruccion"), numericKey(destructionCode(e))}};
+    if (notary(e)) {
+        key.insert(key.end(), {{QStringLiteral("tip_documento"), numericKey(typeCode(e))},
+                               {QStringLiteral("num_documento"), e.trimmed(kNumber)},
+                               {QStringLiteral("des_ape_nom"), e.trimmed(kNames)},
+                               {QStringLiteral("id_juzg_paz"), QStringLiteral("")}});
+    } else {
+        key.insert(key.end(), {{QStringLiteral("tip_documento"), 0},
+                               {QStringLiteral("num_documento"), kNoDocument},
+                               {QStringLiteral("des_ape_nom"), QStringLiteral("")},
+                               {QStringLiteral("id_juzg_paz"), e.trimmed(kCourt)}});
+    }
+    return key;
+}
+
+bool loadsNotary(const EntryDialog& e) {
+    return vb::Trim(e.memberText(QStringLiteral("sIndDestrucc"))) == kNotary;
+}
+
+ColumnValues loadKey(const EntryDialog& e) {
+    ColumnValues key{{kCorrelative, numericKey(e.memberText(QStringLiteral("sNumDesmedro")))},
+                     {QStringLiteral("ind_destruccion"),
+                      numericKey(e.memberText(QStringLiteral("sIndDestrucc")))}};
+    if (loadsNotary(e)) {
+        key.insert(key.end(), {{QStringLiteral("tip_documento"),
+                                numericKey(e.memberText(QStringLiteral("sTipDocumento")))},
+                               {QStringLiteral("num_documento"),
+                                e.memberText(QStringLiteral("sNumDocumento"))}});
+    } else {
+        key.push_back({QStringLiteral("id_juzg_paz"), e.memberText(QStringLiteral("sIndJuzPaz"))});
+    }
+    return key;
+}
+
+void fill(EntryDialog& e, const ColumnValues& row) {
+    ParamCombo(destructions(), e).selectCode(e.memberText(QStringLiteral("sIndDestrucc")));
+    if (loadsNotary(e)) {
+        DocumentTypeField(documentType(), e)
+            .selectCode(e.memberText(QStringLiteral("sTipDocumento")));
+        e.setFieldText(kNumber, e.memberText(QStringLiteral("sNumDocumento")));
+        e.setFieldText(kNames, columnText(row, QStringLiteral("des_ape_nom")));
+        closeField(e, kCourt, true);
+    } else {
+        e.controls().combo(kType).setListIndex(-1);
+        closeField(e, kNumber, true);
+        closeField(e, kNames, true);
+        e.setFieldText(kCourt, columnText(row, QStringLiteral("id_juzg_paz")));
+    }
+    fillDate(e, kNotice, row, QStringLiteral("fec_com_velka"));
+    fillDate(e, kDestroyed, row, QStringLiteral("fec_destruccion"));
+    e.setFieldText(kAmount, columnText(row, QStringLiteral("mto_desmedro")));
+}
+
+} // namespace
+
+const EntryDecl& writeOffEntry() {
+    static const EntryDecl decl = [] {
+        EntryDecl d = recordEditor(QStringLiteral("frmDetalleDesmedros"),
+                                   QStringLiteral("Registro de Detalle de Desmedros"), 1050,
+                                   QStringLiteral("Desmedro"));
+        d.fields = {
+            {kDestruction, QStringLiteral("Destrucción efectuada ante :"), FieldKind::Combo, 0,
+             Changes::Never, false},
+            typeField(kType),
+            descriptionField(kDescription),
+            numberField(kNumber),
+            {kNames, QStringLiteral("Apellidos y Nombres :"), FieldKind::Name, 40, Changes::OnKey},
+            {kCourt, QStringLiteral("Identificación Juzgado de Paz :"), FieldKind::Name, 20,
+             Changes::OnKey},
+            dateField(kNotice, QStringLiteral("Fecha de Comunicación Previa a VELKA :"),
+                      QStringLiteral("La Fecha de comunicación previa a VELKA no es Válida.")),
+            dateField(kDestroyed, QStringLiteral("Fecha de Destrucción :"),
+                      QStringLiteral("La Fecha de destrucción no es Válida.")),
+            amountField(kAmount, QStringLiteral("Importe del Desmedro en S/. :")),
+        };
+        d.mode.loadMember = QStringLiteral("sNumDesmedro");
+
+        d.table = QStringLiteral("TMPFMBWDESMEDROS");
+        d.keyColumns = {kCorrelative, QStringLiteral("ind_destruccion"),
+                        QStringLiteral("tip_documento"), QStringLiteral("num_documento"),
+                        QStringLiteral("id_juzg_paz")};
+        d.loadKey = loadKey;
+        d.screenKey = newRowKey;
+        d.values = [](const EntryDialog& e) {
+            return ColumnValues{
+                {QStringLiteral("fec_com_velka"), dateValue(e.fieldText(kNotice))},
+                {QStringLiteral("fec_destruccion"), dateValue(e.fieldText(kDestroyed))},
+                {QStringLiteral("mto_desmedro"), plainAmount(e.fieldText(kAmount))}};
+        };
+        d.fill = fill;
+        d.keyFields = {kDestruction, kType, kNumber, kNames, kCourt};
+        d.firstFocus = kDestruction;
+
+        d.checks = checks();
+        d.fillLists = prepare;
+        // A cleared dialog waits for a choice as after losing one: RUC locked.
+        d.clearMore = [](EntryDialog& e) { e.controls().combo(kDestruction).setListIndex(-1); };
+        return d;
+    }();
+    return decl;
+}
+
+} // namespace kvr::details
