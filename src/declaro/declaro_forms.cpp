@@ -5,6 +5,7 @@
 #include "frm_ubigeo.h"
 #include "printing_forms.h"
 #include "register_assistants.h"
+#include "register_imports.h"
 
 namespace kvr {
 
@@ -16,6 +17,8 @@ void registerDeclaroForms(AppServices& services, Session& session, StatusPanels&
     assistants::registerAssistants(services.forms,
                                    details::sessionDetailServices(services, session),
                                    details::windowPresenter(services, session));
+    importing::registerImports(services.forms, details::sessionDetailServices(services, session),
+                               details::windowPresenter(services, session));
 }
 
 } // namespace kvr
