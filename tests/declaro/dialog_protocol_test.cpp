@@ -105,6 +105,10 @@ const std::vector<KeyRow> kOpenedDialogs{
     {"", "frmDetalleBalance", "", ""}, // the trial-balance editor: gsCodCuenta in
     // The trust dialog: opened by its class name only (no key of the dispatcher names it).
     {"", "frmFideicomiso", "", ""},
+    // The payments imports of the payment assistants: gsRuc in, gbImportado
+    // out, through the session's exchange.
+    {"", "FrmImportar", "", ""},
+    {"", "frmImportAnticipo", "", ""},
     // The two older dialogs that no caller opens, registered by class name:
     // the foreign-investment rows (their key in the members) and the
     // prior-year loss (what it shows in the session's exchange).
