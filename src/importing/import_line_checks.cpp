@@ -5,9 +5,13 @@
 
 namespace kvr::importing {
 
-void LineCheck::fail(const QString& message, const cUtilitarios& util) {
+void LineCheck::note(const QString& message, const cUtilitarios& util) {
     report_.InsertaLineaRep(QString(5, u' ') + util.AjustaTexto(field(1), 12) +
                             util.AjustaTexto(field(2), 20) + message);
+}
+
+void LineCheck::fail(const QString& message, const cUtilitarios& util) {
+    note(message, util);
     valid_ = false;
 }
 
@@ -57,26 +61,37 @@ void numberAndNameChecks(LineCheck& line, int type, db::Database& db, const cUti
     }
 }
 
-const QStringList kNameColumns{QStringLiteral("tipo_des"),       QStringLiteral("des_nom_razon"),
-                               QStringLiteral("des_apellido_p"), QStringLiteral("des_apellido_m"),
-                               QStringLiteral("des_nombres"),    QStringLiteral("des_razon")};
-
-db::Params nameColumns(const QStringList& campos, int type, int businessWidth) {
+std::vector<ColumnValue> nameColumns(const QStringList& campos, int type, int businessWidth) {
     const bool business = (type == 6 || type == 0) && campos.at(2) == QStringLiteral("0");
     if (business) {
         const QString razon = vb::UCase(campos.at(6));
-        return {QStringLiteral("0"), razon.left(businessWidth), QVariant(), QVariant(), QVariant(),
-                razon.left(40)};
+        return {{QStringLiteral("tipo_des"), QStringLiteral("0")},
+                {QStringLiteral("des_nom_razon"), razon.left(businessWidth)},
+                {QStringLiteral("des_razon"), razon.left(40)}};
     }
     const QString kind = (type == 6 || type == 0) ? campos.at(2) : QStringLiteral("1");
     const QString name = vb::UCase(campos.at(3) + QStringLiteral(" ") + campos.at(4) +
                                    QStringLiteral(", ") + campos.at(5));
-    return {kind,
-            name.left(60),
-            vb::UCase(campos.at(3)).left(20),
-            vb::UCase(campos.at(4)).left(20),
-            vb::UCase(campos.at(5)).left(20),
-            QVariant()};
+    return {{QStringLiteral("tipo_des"), kind},
+            {QStringLiteral("des_nom_razon"), name.left(60)},
+            {QStringLiteral("des_apellido_p"), vb::UCase(campos.at(3)).left(20)},
+            {QStringLiteral("des_apellido_m"), vb::UCase(campos.at(4)).left(20)},
+            {QStringLiteral("des_nombres"), vb::UCase(campos.at(5)).left(20)}};
+}
+
+// Inserts one row of the named columns, every value bound.
+void insertRow(db::Database& db, const QString& table, const std::vector<ColumnValue>& columns) {
+    QStringList names;
+    QStringList marks;
+    db::Params values;
+    for (const auto& [column, value] : columns) {
+        names << column;
+        marks << QStringLiteral("?");
+        values.push_back(value);
+    }
+    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+               values);
 }
 
 } // namespace kvr::importing

@@ -161,26 +161,22 @@ TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, con
                 .toInt() +
             1;
         const auto paid = dayOf(campos.at(9));
-        db::Params values{returnKey.at(0),
-                          returnKey.at(1),
-                          returnKey.at(2),
-                          type,
-                          campos.at(1),
-                          correlative,
-                          *dayOf(campos.at(7)),
-                          paid ? QVariant(*paid) : QVariant(),
-                          campos.at(8),
-                          retentionText(vb::Val(campos.at(8)), cTasa),
-                          QStringLiteral("000000")};
-        const db::Params names = nameColumns(campos, type, 60);
-        values.insert(values.end(), names.begin(), names.end());
-        db.execute(QStringLiteral("INSERT INTO TMPFQZNREDUIT (tip_doc_d, doc_id_d, periodo, "
-                                  "formulario, tipo_doc, nro_doc, num_correlativo, fec_dist_div, "
-                                  "fec_pago, mto_imp_base, mto_retenc, cnumero, ") +
-                       kNameColumns.join(QStringLiteral(", ")) +
-                       QStringLiteral(") VALUES (6, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                      "?, ?)"),
-                   values);
+        std::vector<ColumnValue> columns{
+            {QStringLiteral("tip_doc_d"), 6},
+            {QStringLiteral("doc_id_d"), returnKey.at(0)},
+            {QStringLiteral("periodo"), returnKey.at(1)},
+            {QStringLiteral("formulario"), returnKey.at(2)},
+            {QStringLiteral("tipo_doc"), type},
+            {QStringLiteral("nro_doc"), campos.at(1)},
+            {QStringLiteral("num_correlativo"), correlative},
+            {QStringLiteral("fec_dist_div"), *dayOf(campos.at(7))},
+            {QStringLiteral("fec_pago"), paid ? QVariant(*paid) : QVariant()},
+            {QStringLiteral("mto_imp_base"), campos.at(8)},
+            {QStringLiteral("mto_retenc"), retentionText(vb::Val(campos.at(8)), cTasa)},
+            {QStringLiteral("cnumero"), QStringLiteral("000000")}};
+        const auto names = nameColumns(campos, type, 60);
+        columns.insert(columns.end(), names.begin(), names.end());
+        insertRow(db, QStringLiteral("TMPFQZNREDUIT"), columns);
     };
     return member;
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace kvr::test {
@@ -73,6 +74,43 @@ inline void placeImportFile(const ImportCaseFolder& folder, const QString& sourc
                             const QString& target) {
     QFile::remove(target);
     ASSERT_TRUE(QFile::copy(folder.dir + u'/' + source, target));
+}
+
+// What a case needs of its import's test.
+struct CaseRunner {
+    QString importFile; // where the import looks for its file
+    QString reportDir;  // where the reports are written
+    std::function<importing::ImportRun()> run;
+    std::function<QStringList()> rows;     // the working table's rows
+    std::function<QStringList()> messages; // the texts shown since the last call
+};
+
+// Imports the case's seed (when it has one) and its input, then compares the
+// run, the rows and the report with the case's expectations.
+inline void checkCase(const ImportCaseFolder& folder, const CaseRunner& runner) {
+    if (folder.has(QStringLiteral("seed.txt"))) {
+        placeImportFile(folder, QStringLiteral("seed.txt"), runner.importFile);
+        runner.run();
+        runner.messages();
+    }
+    placeImportFile(folder, QStringLiteral("input.txt"), runner.importFile);
+    const importing::ImportRun result = runner.run();
+    QStringList outcome{QStringLiteral("%1 %2 %3 %4")
+                            .arg(outcomeName(result.outcome))
+                            .arg(result.added)
+                            .arg(result.modified)
+                            .arg(result.rejected)};
+    outcome << runner.messages();
+    expectSameLines(folder.file(QStringLiteral("expected_run.txt")), outcome,
+                    QStringLiteral("run"));
+    expectSameLines(folder.file(QStringLiteral("expected_rows.txt")), runner.rows(),
+                    QStringLiteral("rows"));
+    const QStringList report =
+        result.reportFile.isEmpty()
+            ? QStringList{}
+            : readTextLines(runner.reportDir + u'/' + result.reportFile).value_or(QStringList{});
+    expectSameLines(folder.file(QStringLiteral("expected_report.txt")), report,
+                    QStringLiteral("report"));
 }
 
 } // namespace kvr::test

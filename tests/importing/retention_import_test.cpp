@@ -49,30 +49,9 @@ TEST_F(RetentionImport, CasesGiveTheirRowsReportAndCounts) {
         db().execute("DELETE FROM TMPFQZNREDUIT");
         const ImportCaseFolder folder{QStringLiteral(KVR_IMPORT_CASES_DIR "/retentions/") +
                                       QString::fromLatin1(name)};
-        const QString target = importDir.filePath(kFile);
-        if (folder.has(QStringLiteral("seed.txt"))) {
-            placeImportFile(folder, QStringLiteral("seed.txt"), target);
-            run();
-            takeMessages();
-        }
-        placeImportFile(folder, QStringLiteral("input.txt"), target);
-        const importing::ImportRun result = run();
-        QStringList outcome{QStringLiteral("%1 %2 %3 %4")
-                                .arg(outcomeName(result.outcome))
-                                .arg(result.added)
-                                .arg(result.modified)
-                                .arg(result.rejected)};
-        outcome << takeMessages();
-        expectSameLines(folder.file(QStringLiteral("expected_run.txt")), outcome,
-                        QStringLiteral("run"));
-        expectSameLines(folder.file(QStringLiteral("expected_rows.txt")), rows(),
-                        QStringLiteral("rows"));
-        const QStringList report =
-            result.reportFile.isEmpty()
-                ? QStringList{}
-                : readTextLines(reportDir.filePath(result.reportFile)).value_or(QStringList{});
-        expectSameLines(folder.file(QStringLiteral("expected_report.txt")), report,
-                        QStringLiteral("report"));
+        checkCase(folder,
+                  CaseRunner{importDir.filePath(kFile), reportDir.path(), [this] { return run(); },
+                             [this] { return rows(); }, [this] { return takeMessages(); }});
     }
 }
 
