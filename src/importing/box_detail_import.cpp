@@ -1,0 +1,134 @@
+#include "box_detail_import.h"
+
+#include "document_types.h"
+#include "import_line_checks.h"
+#include "uit.h"
+#include "vb_number.h"
+
+namespace kvr::importing {
+
+namespace {
+
+constexpr int kFields = 8;
+constexpr int kConsolidation = 99;
+const QString kConsolidationNumber = QStringLiteral("000000000000");
+const QString kConsolidationText = QStringLiteral("CONSOLIDADO SALDOS MENORES A 3 UIT");
+const QString kRowKey = QStringLiteral(
+    " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ? AND casilla = ? "
+    "AND tipo_doc = ? AND nro_doc = ?");
+
+void balanceChecks(LineCheck& line, const cUtilitarios& util, int type, double uit) {
+    const QString& f8 = line.field(8);
+    if (f8.isEmpty()) {
+        line.fail(QStringLiteral("Debe registar el Saldo. Numérico de hasta 12 posiciones sin "
+                                 "Decimales ni comas"),
+                  util);
+        return;
+    }
+    if (!util.EsNumerico(f8, 0, 0, 0) || f8.size() > 12) {
+        line.fail(QStringLiteral("El Saldo debe ser Numérico de hasta 12 posiciones sin "
+                                 "Decimales ni comas"),
+                  util);
+    }
+    if (type != kConsolidation && !details::aboveThreeUit(vb::Val(f8), uit)) {
+        line.fail(QStringLiteral("El Saldo debe ser Mayor a 3 UIT"), util);
+    }
+    if (type == kConsolidation && vb::Val(f8) == 0) {
+        line.fail(QStringLiteral("El Saldo no puede ser 0"), util);
+    }
+}
+
+} // namespace
+
+TextImportMember boxDetailImport(db::Database& db, const cUtilitarios& util, const ReturnKey& key,
+                                 const QString& casilla, double uit) {
+    // The key of the row a valid line writes, every part bound.
+    const auto rowKey = [key, casilla](const QStringList& campos) {
+        const int type = campos.at(0).toInt();
+        return db::Params{
+            key.ruc, key.periodo, key.formulario,
+            casilla, type,        type == kConsolidation ? kConsolidationNumber : campos.at(1)};
+    };
+    const auto fExisteDetalle = [&db, rowKey](const QStringList& campos) {
+        return db.scalar(QStringLiteral("SELECT count(*) FROM TMPFMBWCASEF") + kRowKey,
+                         rowKey(campos))
+                   .toInt() > 0;
+    };
+    TextImportMember member;
+    member.fileName = QStringLiteral("0QZN") + key.ruc + casilla + QStringLiteral(".TXT");
+    member.fieldCount = kFields;
+    member.reportCode = QStringLiteral("RPJ026");
+    member.titleLine = QString(10, u' ') +
+                       QStringLiteral("ERRORES AL IMPORTAR DETALLE DE CASILLAS EN ESTADOS "
+                                      "FINANCIEROS - CASILLA ") +
+                       casilla;
+    member.fValidaLinea = [&db, &util, uit, fExisteDetalle](const QStringList& campos, bool& bNuevo,
+                                                            ImportReport& report,
+                                                            long& lModificados) {
+        LineCheck line(campos, report);
+        const int type = documentType(campos.at(0));
+        if (campos.at(0).isEmpty()) {
+            line.fail(QStringLiteral("El tipo de documento está en blanco"), util);
+        } else {
+            if (type < 0 || !fTipoDocValido(db, QString::number(type), 88)) {
+                line.fail(QStringLiteral("El tipo de documento no es válido."), util);
+            }
+            if (type != kConsolidation) {
+                numberAndNameChecks(line, type, db, util);
+            }
+        }
+        balanceChecks(line, util, type, uit);
+        if (!line.valid()) {
+            return false;
+        }
+        bNuevo = !fExisteDetalle(campos);
+        if (!bNuevo) {
+            ++lModificados;
+            line.note(
+                QStringLiteral("Ya existe el tipo y número de documento. Se está actualizando el "
+                               "existente"),
+                util);
+        }
+        return true;
+    };
+    member.pGrabaDetalle = [&db, rowKey, fExisteDetalle](const QStringList& campos) {
+        const int type = campos.at(0).toInt();
+        std::vector<ColumnValue> columns;
+        if (type == kConsolidation) {
+            columns = {{QStringLiteral("tipo_des"), QStringLiteral("0")},
+                       {QStringLiteral("des_nom_razon"), kConsolidationText},
+                       {QStringLiteral("des_razon"), kConsolidationText}};
+        } else {
+            columns = nameColumns(campos, type, 40);
+        }
+        columns.push_back({QStringLiteral("saldo"), campos.at(7)});
+        columns.push_back({QStringLiteral("cNumero"), QStringLiteral("000000")});
+        const db::Params key = rowKey(campos);
+        if (fExisteDetalle(campos)) {
+            QStringList sets;
+            db::Params values;
+            for (const auto& [column, value] : columns) {
+                sets << column + QStringLiteral(" = ?");
+                values.push_back(value);
+            }
+            values.insert(values.end(), key.begin(), key.end());
+            db.execute(QStringLiteral("UPDATE TMPFMBWCASEF SET ") +
+                           sets.join(QStringLiteral(", ")) + kRowKey,
+                       values);
+            return;
+        }
+        const QStringList keyColumns{QStringLiteral("doc_id_d"),   QStringLiteral("periodo"),
+                                     QStringLiteral("formulario"), QStringLiteral("casilla"),
+                                     QStringLiteral("tipo_doc"),   QStringLiteral("nro_doc")};
+        std::vector<ColumnValue> row{{QStringLiteral("tip_doc_d"), 6},
+                                     {QStringLiteral("semana"), 0}};
+        for (int i = 0; i < keyColumns.size(); ++i) {
+            row.push_back({keyColumns.at(i), key.at(i)});
+        }
+        row.insert(row.end(), columns.begin(), columns.end());
+        insertRow(db, QStringLiteral("TMPFMBWCASEF"), row);
+    };
+    return member;
+}
+
+} // namespace kvr::importing

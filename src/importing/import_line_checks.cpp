@@ -1,0 +1,97 @@
+#include "import_line_checks.h"
+
+#include "document_types.h"
+#include "vb_text.h"
+
+namespace kvr::importing {
+
+void LineCheck::note(const QString& message, const cUtilitarios& util) {
+    report_.InsertaLineaRep(QString(5, u' ') + util.AjustaTexto(field(1), 12) +
+                            util.AjustaTexto(field(2), 20) + message);
+}
+
+void LineCheck::fail(const QString& message, const cUtilitarios& util) {
+    note(message, util);
+    valid_ = false;
+}
+
+int documentType(const QString& f1) {
+    if (f1.isEmpty() || f1.size() > 3) {
+        return -1;
+    }
+    for (const QChar c : f1) {
+        if (!c.isDigit() || c.unicode() > 127) {
+            return -1;
+        }
+    }
+    return f1.toInt();
+}
+
+void numberAndNameChecks(LineCheck& line, int type, db::Database& db, const cUtilitarios& util) {
+    const QString typeText = QString::number(type < 0 ? 0 : type);
+    if (line.field(2).isEmpty()) {
+        line.fail(QStringLiteral("El número de documento está en blanco"), util);
+    }
+    if (!fValidaNumDoc(db, util, typeText, line.field(2))) {
+        line.fail(QStringLiteral("El número de documento es inválido"), util);
+    } else if (type == 6 && !util.ValidaRuc(line.field(2))) {
+        line.fail(QStringLiteral("El número de RUC es inválido"), util);
+    }
+    const QString& kind = line.field(3);
+    const bool noNames = line.field(4).isEmpty() || line.field(6).isEmpty();
+    if (type == 6 || type <= 0) {
+        if (kind != QStringLiteral("1") && kind != QStringLiteral("0")) {
+            line.fail(QStringLiteral("Debe registar 1 o 0 según vaya a consignar : 1=Nombres  "
+                                     "0=Razón Social"),
+                      util);
+            return;
+        }
+        if (kind == QStringLiteral("0") && line.field(7).isEmpty()) {
+            line.fail(QStringLiteral("Si indicó 0 debe registrar Razón Social."), util);
+        }
+        if (kind == QStringLiteral("1") && noNames) {
+            line.fail(QStringLiteral("Si indicó 1 debe registrar por lo menos Apellido Paterno y "
+                                     "Nombres."),
+                      util);
+        }
+    } else if (noNames) {
+        line.fail(QStringLiteral("Si el tipo de documento es diferente de RUC debe registrar por "
+                                 "lo menos Apellido Paterno y Nombres."),
+                  util);
+    }
+}
+
+std::vector<ColumnValue> nameColumns(const QStringList& campos, int type, int businessWidth) {
+    const bool business = (type == 6 || type == 0) && campos.at(2) == QStringLiteral("0");
+    if (business) {
+        const QString razon = vb::UCase(campos.at(6));
+        return {{QStringLiteral("tipo_des"), QStringLiteral("0")},
+                {QStringLiteral("des_nom_razon"), razon.left(businessWidth)},
+                {QStringLiteral("des_razon"), razon.left(40)}};
+    }
+    const QString kind = (type == 6 || type == 0) ? campos.at(2) : QStringLiteral("1");
+    const QString name = vb::UCase(campos.at(3) + QStringLiteral(" ") + campos.at(4) +
+                                   QStringLiteral(", ") + campos.at(5));
+    return {{QStringLiteral("tipo_des"), kind},
+            {QStringLiteral("des_nom_razon"), name.left(60)},
+            {QStringLiteral("des_apellido_p"), vb::UCase(campos.at(3)).left(20)},
+            {QStringLiteral("des_apellido_m"), vb::UCase(campos.at(4)).left(20)},
+            {QStringLiteral("des_nombres"), vb::UCase(campos.at(5)).left(20)}};
+}
+
+// Inserts one row of the named columns, every value bound.
+void insertRow(db::Database& db, const QString& table, const std::vector<ColumnValue>& columns) {
+    QStringList names;
+    QStringList marks;
+    db::Params values;
+    for (const auto& [column, value] : columns) {
+        names << column;
+        marks << QStringLiteral("?");
+        values.push_back(value);
+    }
+    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+               values);
+}
+
+} // namespace kvr::importing

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "db_database.h"
+#include "text_import.h"
+#include "utilitarios.h"
+
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+// The checks that the imports of counterparties share: the document type and
+// number and who the line names (fields f1 to f7), each failing check
+// written as one report line.
+namespace kvr::importing {
+
+// One line under check: its fields, its report and whether it is still valid.
+class LineCheck {
+public:
+    LineCheck(const QStringList& campos, ImportReport& report) : campos_(campos), report_(report) {}
+    const QString& field(int number) const { return campos_.at(number - 1); }
+    // Writes the report line of a failing check and marks the line invalid.
+    void fail(const QString& message, const cUtilitarios& util);
+    // Writes a report line that leaves the line valid (a notice).
+    void note(const QString& message, const cUtilitarios& util);
+    bool valid() const { return valid_; }
+
+private:
+    const QStringList& campos_;
+    ImportReport& report_;
+    bool valid_ = true;
+};
+
+// The type's numeric value, or -1 when f1 is not written in digits alone
+// (a type such as "6 OR 1=1" is no type).
+int documentType(const QString& f1);
+
+// The number (f2) for type `type`, then the names (f3 to f7).
+void numberAndNameChecks(LineCheck& line, int type, db::Database& db, const cUtilitarios& util);
+
+// A column of a row and the value written into it.
+using ColumnValue = std::pair<QString, QVariant>;
+
+// The name columns that a line writes: names (tipo_des, des_nom_razon and
+// the three parts) for types other than 6 and 0 and for those with name kind
+// "1"; the business name (tipo_des "0", des_nom_razon cut to `businessWidth`
+// and des_razon cut to 40) otherwise. The columns of the other branch are
+// not named, so an updated row keeps what it held there.
+std::vector<ColumnValue> nameColumns(const QStringList& campos, int type, int businessWidth);
+
+// Inserts one row of the named columns (the table's name is the code's own),
+// every value bound.
+void insertRow(db::Database& db, const QString& table, const std::vector<ColumnValue>& columns);
+
+} // namespace kvr::importing

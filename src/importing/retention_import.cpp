@@ -1,0 +1,184 @@
+#include "retention_import.h"
+
+#include "document_types.h"
+#include "error.h"
+#include "import_line_checks.h"
+#include "vb_number.h"
+#include "vb_text.h"
+
+#include <QDate>
+#include <cmath>
+
+namespace kvr::importing {
+
+namespace {
+
+constexpr int kFields = 10;
+constexpr int kRetentionWidth = 15;
+
+// A "yyyymmdd" field read by position; nullopt when it is no calendar day.
+std::optional<QDate> dayOf(const QString& text) {
+    if (text.size() < 8) {
+        return std::nullopt;
+    }
+    for (int i = 0; i < 8; ++i) {
+        if (!text.at(i).isDigit() || text.at(i).unicode() > 127) {
+            return std::nullopt;
+        }
+    }
+    const QDate day(text.left(4).toInt(), text.mid(4, 2).toInt(), text.mid(6, 2).toInt());
+    return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
+}
+
+// The retention rounded to what its column holds: two decimals, or a whole
+// amount when two decimals would not fit fifteen characters.
+QString retentionText(double base, double rate) {
+    const double retention = base * rate;
+    QString text = QString::number(retention, 'f', 2);
+    if (text.size() > kRetentionWidth) {
+        text = QString::number(std::round(retention), 'f', 0);
+    }
+    if (text.size() > kRetentionWidth) {
+        throw Error(err::FieldTooSmall);
+    }
+    return text;
+}
+
+void baseChecks(LineCheck& line, const cUtilitarios& util) {
+    const QString& f9 = line.field(9);
+    const QString upTo12 = QStringLiteral("La Base Imponible debe ser Numérico de hasta 12 "
+                                          "posiciones incluyendo decimales con punto. ");
+    if (f9.isEmpty()) {
+        line.fail(QStringLiteral("Debe registar la Base Imponible. Numérico de hasta 15 "
+                                 "posiciones incluyendo decimales con punto. No usar comas."),
+                  util);
+        return;
+    }
+    if (!util.EsNumerico(f9, -1, 0, 0)) {
+        line.fail(QStringLiteral("La Base Imponible debe ser Numérico de hasta 15 posiciones "
+                                 "incluyendo decimales con punto. No usar comas."),
+                  util);
+        return;
+    }
+    const double value = vb::Val(f9);
+    if (f9.count(u'.') > 1) {
+        line.fail(upTo12 + QStringLiteral("No usar comas."), util);
+    }
+    if (value < 0) {
+        line.fail(upTo12 + QStringLiteral("No usar comas."), util);
+    }
+    if (value == 0) {
+        line.fail(upTo12 + QStringLiteral("No puede ser 0. No usar comas."), util);
+    }
+    if (f9.size() > 15) {
+        line.fail(upTo12 + QStringLiteral("No usar comas."), util);
+    }
+}
+
+void dateChecks(LineCheck& line, const cUtilitarios& util, const QString& periodo) {
+    const QString& f8 = line.field(8);
+    if (f8.isEmpty()) {
+        line.fail(QStringLiteral("Debe registar la fecha de Acuerdo."), util);
+    } else if (!dayOf(f8)) {
+        line.fail(QStringLiteral("La fecha de Acuerdo no es válida."), util);
+    } else if (f8.left(4) > periodo) {
+        line.fail(QStringLiteral("El año de la fecha de Acuerdo no es válida."), util);
+    }
+    const QString& f10 = line.field(10);
+    if (f10.isEmpty()) {
+        return;
+    }
+    if (!dayOf(f10)) {
+        line.fail(QStringLiteral("La fecha de Pago no es válida."), util);
+    } else if (f10.left(4) < periodo || vb::Val(f10.left(4)) > vb::Val(periodo) + 1) {
+        line.fail(QStringLiteral("El año de la fecha de Pago no es válida."), util);
+    } else if (f10.left(8) > QStringLiteral("20070417")) {
+        line.fail(QStringLiteral("La fecha de Pago no puede ser mayor a 17/04/2007."), util);
+    }
+}
+
+const QString kReturnRows =
+    QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?");
+
+} // namespace
+
+double pCargaTasa(db::Database& db, const QString& periodo) {
+    db::Query rows = db.query(
+        QStringLiteral("SELECT substr(Argumento, 1, 8) AS PER, substr(Funcion, 2, 6) AS IGV "
+                       "FROM PARAM WHERE Numero = '916' AND substr(Argumento, 1, 4) <= ? "
+                       "ORDER BY substr(Argumento, 1, 8)"),
+        {periodo});
+    if (!rows.next()) {
+        return 0;
+    }
+    const QString first = vb::Trim(rows.value(QStringLiteral("PER")).toString());
+    double candidate = vb::Val(vb::Trim(rows.value(QStringLiteral("IGV")).toString()));
+    while (rows.next()) {
+        const QString per = vb::Trim(rows.value(QStringLiteral("PER")).toString());
+        if (periodo < per && first <= periodo) {
+            break;
+        }
+        candidate = vb::Val(vb::Trim(rows.value(QStringLiteral("IGV")).toString()));
+    }
+    return std::round(candidate * 10000.0) / 10000.0;
+}
+
+TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, const ReturnKey& key,
+                                 double cTasa) {
+    TextImportMember member;
+    member.fileName = QStringLiteral("0QZN") + key.ruc + QStringLiteral("RETENC41.TXT");
+    member.fieldCount = kFields;
+    member.reportCode = QStringLiteral("RPJ026");
+    member.titleLine = QString(10, u' ') + QStringLiteral("ERRORES AL IMPORTAR DETALLE DE "
+                                                          "RETENCION - DISTRIBUCION DE "
+                                                          "UTILIDADES (4.1%)");
+    member.nHojasOnce = true;
+    const db::Params returnKey{key.ruc, key.periodo, key.formulario};
+    member.beforeLines = [&db, returnKey] {
+        db.execute(QStringLiteral("DELETE FROM TMPFQZNREDUIT") + kReturnRows, returnKey);
+    };
+    member.fValidaLinea = [&db, &util, key](const QStringList& campos, bool& bNuevo,
+                                            ImportReport& report, long&) {
+        LineCheck line(campos, report);
+        const int type = documentType(campos.at(0));
+        if (campos.at(0).isEmpty()) {
+            line.fail(QStringLiteral("El tipo de documento está en blanco"), util);
+        } else if (type < 0 || type == 99 || !fTipoDocValido(db, QString::number(type), 88)) {
+            line.fail(QStringLiteral("El tipo de documento no es válido."), util);
+        }
+        numberAndNameChecks(line, type, db, util);
+        dateChecks(line, util, key.periodo);
+        baseChecks(line, util);
+        bNuevo = line.valid();
+        return line.valid();
+    };
+    member.pGrabaDetalle = [&db, returnKey, cTasa](const QStringList& campos) {
+        const int type = campos.at(0).toInt();
+        const int correlative =
+            db.scalar(QStringLiteral("SELECT max(num_correlativo) FROM TMPFQZNREDUIT") +
+                          kReturnRows,
+                      returnKey)
+                .toInt() +
+            1;
+        const auto paid = dayOf(campos.at(9));
+        std::vector<ColumnValue> columns{
+            {QStringLiteral("tip_doc_d"), 6},
+            {QStringLiteral("doc_id_d"), returnKey.at(0)},
+            {QStringLiteral("periodo"), returnKey.at(1)},
+            {QStringLiteral("formulario"), returnKey.at(2)},
+            {QStringLiteral("tipo_doc"), type},
+            {QStringLiteral("nro_doc"), campos.at(1)},
+            {QStringLiteral("num_correlativo"), correlative},
+            {QStringLiteral("fec_dist_div"), *dayOf(campos.at(7))},
+            {QStringLiteral("fec_pago"), paid ? QVariant(*paid) : QVariant()},
+            {QStringLiteral("mto_imp_base"), campos.at(8)},
+            {QStringLiteral("mto_retenc"), retentionText(vb::Val(campos.at(8)), cTasa)},
+            {QStringLiteral("cnumero"), QStringLiteral("000000")}};
+        const auto names = nameColumns(campos, type, 60);
+        columns.insert(columns.end(), names.begin(), names.end());
+        insertRow(db, QStringLiteral("TMPFQZNREDUIT"), columns);
+    };
+    return member;
+}
+
+} // namespace kvr::importing

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "imports_fixture.h"
+#include "text_file.h"
+#include "text_import.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace kvr::test {
+
+// A case folder of an import: "input.txt" (the file imported), optionally
+// "seed.txt" (imported first, unchecked), "expected_run.txt" (the outcome and
+// the three counts on the first line, then every message shown),
+// "expected_rows.txt" (the rows of the working table afterwards) and
+// "expected_report.txt" (the report file, absent when none stays).
+struct ImportCaseFolder {
+    QString dir;
+    QStringList file(const QString& name) const {
+        return readTextLines(dir + u'/' + name).value_or(QStringList{});
+    }
+    bool has(const QString& name) const { return QFile::exists(dir + u'/' + name); }
+};
+
+inline QString outcomeName(importing::ImportOutcome outcome) {
+    switch (outcome) {
+    case importing::ImportOutcome::NoFile:
+        return QStringLiteral("NoFile");
+    case importing::ImportOutcome::Refused:
+        return QStringLiteral("Refused");
+    case importing::ImportOutcome::Failed:
+        return QStringLiteral("Failed");
+    case importing::ImportOutcome::Completed:
+        return QStringLiteral("Completed");
+    }
+    return {};
+}
+
+// Compares line by line and names the first line that differs.
+inline void expectSameLines(const QStringList& expected, const QStringList& actual,
+                            const QString& what) {
+    const qsizetype n = std::max(expected.size(), actual.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString want = i < expected.size() ? expected.at(i) : QStringLiteral("<none>");
+        const QString got = i < actual.size() ? actual.at(i) : QStringLiteral("<none>");
+        if (want != got) {
+            ADD_FAILURE() << what.toStdString() << " line " << (i + 1) << "\n  expected: ["
+                          << want.toStdString() << "]\n  actual:   [" << got.toStdString() << "]";
+            return;
+        }
+    }
+}
+
+// The rows of a query, their columns joined by "|", Null written "<null>".
+inline QStringList dumpRows(db::Database& db, const QString& sql, int columns) {
+    QStringList out;
+    db::Query rows = db.query(sql);
+    while (rows.next()) {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c) {
+            const QVariant v = rows.value(c);
+            cells.append(v.isNull() ? QStringLiteral("<null>") : v.toString());
+        }
+        out.append(cells.join(u'|'));
+    }
+    return out;
+}
+
+// Copies a case's file into the import folder under the member's file name.
+inline void placeImportFile(const ImportCaseFolder& folder, const QString& source,
+                            const QString& target) {
+    QFile::remove(target);
+    ASSERT_TRUE(QFile::copy(folder.dir + u'/' + source, target));
+}
+
+// What a case needs of its import's test.
+struct CaseRunner {
+    QString importFile; // where the import looks for its file
+    QString reportDir;  // where the reports are written
+    std::function<importing::ImportRun()> run;
+    std::function<QStringList()> rows;     // the working table's rows
+    std::function<QStringList()> messages; // the texts shown since the last call
+};
+
+// Imports the case's seed (when it has one) and its input, then compares the
+// run, the rows and the report with the case's expectations.
+inline void checkCase(const ImportCaseFolder& folder, const CaseRunner& runner) {
+    if (folder.has(QStringLiteral("seed.txt"))) {
+        placeImportFile(folder, QStringLiteral("seed.txt"), runner.importFile);
+        runner.run();
+        runner.messages();
+    }
+    placeImportFile(folder, QStringLiteral("input.txt"), runner.importFile);
+    const importing::ImportRun result = runner.run();
+    QStringList outcome{QStringLiteral("%1 %2 %3 %4")
+                            .arg(outcomeName(result.outcome))
+                            .arg(result.added)
+                            .arg(result.modified)
+                            .arg(result.rejected)};
+    outcome << runner.messages();
+    expectSameLines(folder.file(QStringLiteral("expected_run.txt")), outcome,
+                    QStringLiteral("run"));
+    expectSameLines(folder.file(QStringLiteral("expected_rows.txt")), runner.rows(),
+                    QStringLiteral("rows"));
+    const QStringList report =
+        result.reportFile.isEmpty()
+            ? QStringList{}
+            : readTextLines(runner.reportDir + u'/' + result.reportFile).value_or(QStringList{});
+    expectSameLines(folder.file(QStringLiteral("expected_report.txt")), report,
+                    QStringLiteral("report"));
+}
+
+} // namespace kvr::test

@@ -1,0 +1,109 @@
+#include "import_cases.h"
+#include "retention_import.h"
+
+namespace kvr::test {
+namespace {
+
+const QString kCaption =
+    QStringLiteral("Importar Detalle de Retención 4.1% - Distribución de Utilidades");
+const QString kFile = QStringLiteral("0QZN20100066603RETENC41.TXT");
+
+struct RetentionImport : ImportsFixture {
+    QTemporaryDir importDir;
+    QTemporaryDir reportDir;
+
+    RetentionImport() {
+        db().execute("DELETE FROM PARAM WHERE Numero = '916'");
+        db().execute("INSERT INTO PARAM VALUES ('916', '20030101', ' 0.041', '000')");
+    }
+
+    importing::ImportRun run() {
+        const importing::ImportContext context{
+            db(),       app.messages, fixedClock, reportDir.path(), QStringLiteral("tester"),
+            kDeclarant, kCaption};
+        const importing::ReturnKey key{kDeclarant};
+        const auto member = importing::retentionImport(db(), app.services.util, key,
+                                                       importing::pCargaTasa(db(), key.periodo));
+        return importing::fImportaArchivo(context, member, importDir.path());
+    }
+
+    QStringList rows() {
+        return dumpRows(db(),
+                        "SELECT tipo_doc, nro_doc, num_correlativo, tipo_des, des_nom_razon, "
+                        "des_apellido_p, des_apellido_m, des_nombres, des_razon, fec_dist_div, "
+                        "mto_imp_base, mto_retenc, fec_pago, cnumero FROM TMPFQZNREDUIT "
+                        "ORDER BY num_correlativo",
+                        14);
+    }
+};
+
+// Each case folder under cases/retentions.
+const std::vector<const char*> kCases{
+    "valid_lines", "line_checks", "hostile_fields",    "damaged_file", "missing_end",
+    "blank_line",  "reimport",    "rounded_retention", "paged_report",
+};
+
+TEST_F(RetentionImport, CasesGiveTheirRowsReportAndCounts) {
+    for (const char* name : kCases) {
+        SCOPED_TRACE(name);
+        db().execute("DELETE FROM TMPFQZNREDUIT");
+        const ImportCaseFolder folder{QStringLiteral(KVR_IMPORT_CASES_DIR "/retentions/") +
+                                      QString::fromLatin1(name)};
+        checkCase(folder,
+                  CaseRunner{importDir.filePath(kFile), reportDir.path(), [this] { return run(); },
+                             [this] { return rows(); }, [this] { return takeMessages(); }});
+    }
+}
+
+TEST_F(RetentionImport, TheFileIsFoundWhateverTheCaseOfItsName) {
+    QFile lower(importDir.filePath(kFile.toLower()));
+    ASSERT_TRUE(lower.open(QIODevice::WriteOnly));
+    lower.write("1|10203040|1|PEREZ|GOMEZ|JUAN|||20060310|1000|||\r\n");
+    lower.close();
+    EXPECT_EQ(importing::importFileIn(importDir.path(), kFile), lower.fileName());
+    EXPECT_EQ(
+        importing::importFileIn(importDir.path(), QStringLiteral("0QZN20100066604RETENC41.TXT")),
+        QString());
+}
+
+TEST_F(RetentionImport, AFolderWithoutTheFileChangesNothing) {
+    db().execute("INSERT INTO TMPFQZNREDUIT (tip_doc_d, doc_id_d, periodo, formulario, tipo_doc, "
+                 "nro_doc, num_correlativo) VALUES (6, ?, '2006', '0QZN', 1, '10203040', 1)",
+                 {kDeclarant});
+    const importing::ImportRun result = run();
+    EXPECT_EQ(result.outcome, importing::ImportOutcome::NoFile);
+    EXPECT_EQ(takeMessages(),
+              QStringList{QStringLiteral("En el directorio no existen archivos a importar.")});
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM TMPFQZNREDUIT").toInt(), 1);
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM SPOOL").toInt(), 0);
+}
+
+// A write that fails halfway (the engine refuses the second row) rolls the
+// whole run back: the former rows stay, no report is registered or kept,
+// and the run does not say it succeeded.
+TEST_F(RetentionImport, AFailingWriteLeavesTheFormerRowsAndNoReport) {
+    const ImportCaseFolder valid{QStringLiteral(KVR_IMPORT_CASES_DIR "/retentions/valid_lines")};
+    placeImportFile(valid, QStringLiteral("input.txt"), importDir.filePath(kFile));
+    ASSERT_EQ(run().outcome, importing::ImportOutcome::Completed);
+    const QStringList before = rows();
+    const int spoolRows = db().scalar("SELECT count(*) FROM SPOOL").toInt();
+    const QStringList reports = QDir(reportDir.path()).entryList(QDir::Files);
+    db().execute("CREATE TRIGGER refuse_second BEFORE INSERT ON TMPFQZNREDUIT "
+                 "WHEN NEW.num_correlativo = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    takeMessages();
+
+    const importing::ImportRun result = run();
+
+    EXPECT_EQ(result.outcome, importing::ImportOutcome::Failed);
+    EXPECT_FALSE(result.showReport());
+    const QStringList shown = takeMessages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.front().startsWith(QStringLiteral("Error Número  ")))
+        << shown.front().toStdString();
+    expectSameLines(before, rows(), QStringLiteral("rows"));
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM SPOOL").toInt(), spoolRows);
+    EXPECT_EQ(QDir(reportDir.path()).entryList(QDir::Files), reports);
+}
+
+} // namespace
+} // namespace kvr::test
