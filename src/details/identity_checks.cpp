@@ -24,8 +24,8 @@ IdentityDecl usualIdentity() {
     return decl;
 }
 
-QString identityType(const IdentityDecl& decl, const EntryDialog& e) {
-    const QString chosen = documentTypeCode(e.combo(decl.document.combo).text());
+QString IdentityDecl::typeCode(const EntryDialog& e) const {
+    const QString chosen = documentTypeCode(e.combo(document.combo).text());
     if (!chosen.isEmpty() || e.isNew()) {
         return chosen;
     }
@@ -33,9 +33,9 @@ QString identityType(const IdentityDecl& decl, const EntryDialog& e) {
     return stored.isEmpty() ? QString() : twoDigitCode(vb::CStr(vb::Val(stored)));
 }
 
-PersonNameBlock identityNames(const IdentityDecl& decl, const EntryDialog& e) {
+PersonNameBlock IdentityDecl::nameBlock(const EntryDialog& e) const {
     // The block only reads the controls here.
-    return PersonNameBlock(decl.names, const_cast<EntryDialog&>(e));
+    return PersonNameBlock(names, const_cast<EntryDialog&>(e));
 }
 
 std::vector<EntryCheck> identityChecks(const IdentityDecl& decl) {
@@ -43,14 +43,14 @@ std::vector<EntryCheck> identityChecks(const IdentityDecl& decl) {
     const auto rule = [decl](NumberRule failing) {
         return [decl, failing](const EntryDialog& e) {
             const QString own = decl.ownRuc ? decl.ownRuc(e) : QString();
-            return checkDocumentNumber(e.services().db, e.services().util, identityType(decl, e),
+            return checkDocumentNumber(e.services().db, e.services().util, decl.typeCode(e),
                                        e.fieldText(decl.document.number), own) == failing;
         };
     };
     const QString invalidNumber = QStringLiteral("Número de Documento Inválido");
     std::vector<EntryCheck> checks{
         {rule(NumberRule::Empty), invalidNumber, number},
-        {[decl](const EntryDialog& e) { return identityType(decl, e).isEmpty(); },
+        {[decl](const EntryDialog& e) { return decl.typeCode(e).isEmpty(); },
          QStringLiteral("Tipo de Documento Inválido"), decl.document.combo},
         {rule(NumberRule::InvalidNumber), invalidNumber, number},
         {rule(NumberRule::InvalidRuc), QStringLiteral("Número de RUC es Invalido"), number},
@@ -61,11 +61,11 @@ std::vector<EntryCheck> identityChecks(const IdentityDecl& decl) {
                           number});
     }
     checks.push_back({[decl](const EntryDialog& e) {
-                          return identityNames(decl, e).missing() == NameGap::BusinessName;
+                          return decl.nameBlock(e).missing() == NameGap::BusinessName;
                       },
                       QStringLiteral("Ingrese Razón Social"), decl.names.businessName});
     checks.push_back({[decl](const EntryDialog& e) {
-                          return identityNames(decl, e).missing() == NameGap::PersonNames;
+                          return decl.nameBlock(e).missing() == NameGap::PersonNames;
                       },
                       QString(), decl.names.paternal,
                       [](const EntryDialog& e) { return fMensajeError(e.services().db, 8); }});

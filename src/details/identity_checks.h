@@ -19,6 +19,12 @@ struct IdentityDecl {
     // The declarant's RUC when it may not be named (the check is left out
     // when unset or when it gives "").
     std::function<QString(const EntryDialog&)> ownRuc = {};
+
+    // The type of the row: the one chosen, or in Modify the stored one (member
+    // sTipoDoc) when the list does not offer it, so the row is still changed in place.
+    QString typeCode(const EntryDialog& e) const;
+    // The name block over the dialog's controls.
+    PersonNameBlock nameBlock(const EntryDialog& e) const;
 };
 
 // The usual controls: the type in "cboDocumento" (counterparty types, a key in
@@ -27,13 +33,6 @@ struct IdentityDecl {
 // "TxtApePat", "txtApeMat" and "txtNombre1"; RUC and other documents named
 // either way, a RUC first by its business name.
 IdentityDecl usualIdentity();
-
-// The type of the row: the one chosen, or in Modify the stored one (member
-// sTipoDoc) when the list does not offer it, so the row is still changed in place.
-QString identityType(const IdentityDecl& decl, const EntryDialog& e);
-
-// The name block over the dialog's controls.
-PersonNameBlock identityNames(const IdentityDecl& decl, const EntryDialog& e);
 
 // The checks, first to last: no number, no type, a number wrong for its
 // type, a RUC with a wrong check digit, the declarant's own RUC (when

@@ -57,18 +57,6 @@ const IdentityDecl& identity() {
     return decl;
 }
 
-const DocumentTypeDecl& documentType() {
-    return identity().document;
-}
-
-PersonNameBlock namesOf(const EntryDialog& e) {
-    return identityNames(identity(), e);
-}
-
-QString typeCode(const EntryDialog& e) {
-    return identityType(identity(), e);
-}
-
 int yearOf(const QString& ddmmyyyy) {
     return static_cast<int>(vb::Val(vb::Right(ddmmyyyy, 4)));
 }
@@ -194,16 +182,16 @@ void grey(ControlRegistry& controls, const QString& field) {
 // The lists and the type's reaction, before a row is loaded. The list is the
 // same at the start and after each saved row.
 void prepare(EntryDialog& e) {
-    DocumentTypeField types(documentType(), e);
+    DocumentTypeField types(identity().document, e);
     types.fill();
     types.install([&e] {
         const QString code = documentTypeCode(e.combo(kType).text());
         if (!code.isEmpty()) {
-            namesOf(e).applyType(code);
+            identity().nameBlock(e).applyType(code);
         }
     });
-    namesOf(e).install();
-    namesOf(e).choose(NameKind::PersonNames);
+    identity().nameBlock(e).install();
+    identity().nameBlock(e).choose(NameKind::PersonNames);
     grey(e.controls(), kDescription);
     grey(e.controls(), kRetention);
 }
@@ -219,7 +207,7 @@ QString storedBase(const EntryDialog& e) {
 }
 
 ColumnValues values(const EntryDialog& e) {
-    ColumnValues values = namesOf(e).values();
+    ColumnValues values = identity().nameBlock(e).values();
     values.push_back({QStringLiteral("fec_dist_div"), dateValue(e.fieldText(kAgreed))});
     values.push_back(
         {QStringLiteral("fec_pago"), paid(e) ? dateValue(e.fieldText(kPaid)) : QVariant()});
@@ -232,9 +220,10 @@ ColumnValues values(const EntryDialog& e) {
 // The stored retention is not read back: it is taken again from the base
 // at the rate in force.
 void fill(EntryDialog& e, const ColumnValues& row) {
-    DocumentTypeField(documentType(), e).selectCode(columnText(row, QStringLiteral("tipo_doc")));
+    DocumentTypeField(identity().document, e)
+        .selectCode(columnText(row, QStringLiteral("tipo_doc")));
     e.setFieldText(kNumber, columnText(row, QStringLiteral("nro_doc")));
-    namesOf(e).load(row);
+    identity().nameBlock(e).load(row);
     e.setFieldText(kAgreed, columnDate(row, QStringLiteral("fec_dist_div")));
     e.setFieldText(kBase, columnText(row, QStringLiteral("mto_imp_base")));
     const QString paidOn = columnDate(row, QStringLiteral("fec_pago"));
@@ -243,14 +232,15 @@ void fill(EntryDialog& e, const ColumnValues& row) {
 
 // The same beneficiary, agreement day and base entered again.
 NewRowCheck sameRetention() {
-    return {[](const EntryDialog& e) {
-                return e.rows().exists(
-                    {{QStringLiteral("tipo_doc"), static_cast<int>(vb::Val(typeCode(e)))},
-                     {QStringLiteral("nro_doc"), e.fieldText(kNumber)},
-                     {QStringLiteral("fec_dist_div"), dateValue(e.fieldText(kAgreed))},
-                     {QStringLiteral("mto_imp_base"), storedBase(e)}});
-            },
-            QStringLiteral("La retención ya existe")};
+    return {
+        [](const EntryDialog& e) {
+            return e.rows().exists(
+                {{QStringLiteral("tipo_doc"), static_cast<int>(vb::Val(identity().typeCode(e)))},
+                 {QStringLiteral("nro_doc"), e.fieldText(kNumber)},
+                 {QStringLiteral("fec_dist_div"), dateValue(e.fieldText(kAgreed))},
+                 {QStringLiteral("mto_imp_base"), storedBase(e)}});
+        },
+        QStringLiteral("La retención ya existe")};
 }
 
 EntryDecl declareRetentionEntry() {
@@ -297,7 +287,8 @@ EntryDecl declareRetentionEntry() {
     // A new row takes the next number of the return (read inside the save),
     // the number as typed.
     d.screenKey = [](const EntryDialog& e) {
-        return rowKey(typeCode(e), e.fieldText(kNumber), e.rows().nextCorrelative(kCorrelative));
+        return rowKey(identity().typeCode(e), e.fieldText(kNumber),
+                      e.rows().nextCorrelative(kCorrelative));
     };
     d.values = values;
     d.fill = fill;
@@ -308,7 +299,7 @@ EntryDecl declareRetentionEntry() {
     d.newRowChecks = {sameRetention()};
     d.fillLists = prepare;
     d.moreHandlers = installHandlers;
-    d.clearMore = [](EntryDialog& e) { namesOf(e).choose(NameKind::PersonNames); };
+    d.clearMore = [](EntryDialog& e) { identity().nameBlock(e).choose(NameKind::PersonNames); };
     // The opener reads the number the new row was given.
     d.afterSave = [](EntryDialog& e) {
         if (e.isNew()) {

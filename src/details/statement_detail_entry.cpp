@@ -49,20 +49,8 @@ const IdentityDecl& identity() {
     return decl;
 }
 
-const DocumentTypeDecl& documentType() {
-    return identity().document;
-}
-
-PersonNameBlock namesOf(const EntryDialog& e) {
-    return identityNames(identity(), e);
-}
-
-QString typeCode(const EntryDialog& e) {
-    return identityType(identity(), e);
-}
-
 bool consolidated(const EntryDialog& e) {
-    return typeCode(e) == kConsolidatedCode;
+    return identity().typeCode(e) == kConsolidatedCode;
 }
 
 void setEnabled(ControlRegistry& controls, const QString& field, bool enabled) {
@@ -103,7 +91,7 @@ void trimOnLeaving(EntryDialog& e, const QString& field) {
 }
 
 void install(EntryDialog& e) {
-    DocumentTypeField types(documentType(), e);
+    DocumentTypeField types(identity().document, e);
     types.install([&e] { typeChosen(e); });
     types.fill();
     PersonNameBlock(identity().names, e).install();
@@ -123,9 +111,10 @@ ColumnValues rowKey(const EntryDialog& e, const QString& type, const QString& nu
 }
 
 void fill(EntryDialog& e, const ColumnValues& row) {
-    DocumentTypeField(documentType(), e).selectCode(columnText(row, QStringLiteral("tipo_doc")));
+    DocumentTypeField(identity().document, e)
+        .selectCode(columnText(row, QStringLiteral("tipo_doc")));
     e.setFieldText(kNumber, columnText(row, QStringLiteral("nro_doc")));
-    namesOf(e).load(row);
+    identity().nameBlock(e).load(row);
     if (consolidated(e)) {
         // The consolidated row's name is fixed, whatever was stored.
         e.setFieldText(kRazon, kConsolidatedName);
@@ -185,9 +174,11 @@ EntryDecl declareStatementDetailEntry() {
                       e.memberText(QStringLiteral("sNumDoc")));
     };
     // The number as typed, untrimmed.
-    d.screenKey = [](const EntryDialog& e) { return rowKey(e, typeCode(e), e.fieldText(kNumber)); };
+    d.screenKey = [](const EntryDialog& e) {
+        return rowKey(e, identity().typeCode(e), e.fieldText(kNumber));
+    };
     d.values = [](const EntryDialog& e) {
-        ColumnValues values = namesOf(e).values();
+        ColumnValues values = identity().nameBlock(e).values();
         values.push_back(
             {QStringLiteral("saldo"), amountShown(e.fieldText(kSaldo), kSaldoPicture)});
         return values;
