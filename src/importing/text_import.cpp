@@ -174,6 +174,14 @@ ImportRun fImportaArchivo(const ImportContext& context, const TextImportMember& 
                 context.messages.critical(lineFailureText(e), context.caption);
                 valid = false;
             }
+            if (valid && member.limitReached && member.limitReached(bNuevo, run.modified)) {
+                // The line that met the limit was counted as modified by
+                // its check, but is not written.
+                if (!bNuevo) {
+                    --run.modified;
+                }
+                break;
+            }
             if (valid) {
                 member.pGrabaDetalle(campos);
                 if (bNuevo) {
@@ -181,6 +189,9 @@ ImportRun fImportaArchivo(const ImportContext& context, const TextImportMember& 
                 }
             } else {
                 ++run.rejected;
+            }
+            if (context.showCounts) {
+                context.showCounts(run);
             }
         }
         if (!writer.close()) {

@@ -57,6 +57,10 @@ struct TextImportMember {
         fValidaLinea;
     // Adds or updates the row of a valid line.
     std::function<void(const QStringList& campos)> pGrabaDetalle;
+    // Asked before a valid line is written (the partners' limit): true ends
+    // the run there as at the end of the file, the line neither written nor
+    // counted.
+    std::function<bool(bool bNuevo, long lModificados)> limitReached = {};
 };
 
 // Where a run ended.
@@ -88,6 +92,9 @@ struct ImportContext {
     QString usuario;      // gsUsuario, stored in SPOOL
     QString ruc;          // the return's RUC: the report's document and header
     QString caption;      // the dialog's caption: title of its message boxes
+    // Shown the counts after each line, so that they change while the run
+    // goes on.
+    std::function<void(const ImportRun&)> showCounts = {};
 };
 
 // The file of `folder` named `fileName` without regard to case ("" when the
