@@ -5,7 +5,6 @@
 #include "register_imports.h"
 #include "vb_text.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <array>
 #include <set>
@@ -135,8 +134,9 @@ bool fitsColumns(const QStringList& lines, int fieldCount) {
 class PaymentsImportDialog : public DetailDialog {
 public:
     PaymentsImportDialog(const FormProtocol& protocol, DetailServices services,
-                         const PaymentsImport& import)
-        : DetailDialog(protocol, std::move(services), importControls()), import_(import) {
+                         const PaymentsImport& import, std::function<QString()> startFolder)
+        : DetailDialog(protocol, std::move(services), importControls()), import_(import),
+          startFolder_(std::move(startFolder)) {
         controls().setHandler(kFolder, ControlEvent::Change, [this] { listArchives(); });
         controls().setHandler(kAccept, ControlEvent::Click, [this] { importArchive(); });
         controls().setHandler(kLeave, ControlEvent::Click, [this] { requestClose(); });
@@ -148,12 +148,10 @@ public:
 
 protected:
     // The archive's name comes from the RUC the assistant handed over; the
-    // folder shown first is the program's.
+    // folder shown first is the one the program gives.
     void start() override {
         archiveName_ = KeyNombreArchivo(exchange().gsRuc, import_.suffix, services_.util);
-        controls().setFieldText(kFolder, QCoreApplication::instance()
-                                             ? QCoreApplication::applicationDirPath()
-                                             : QDir::currentPath());
+        controls().setFieldText(kFolder, startFolder_ ? startFolder_() : QString());
         listArchives();
     }
 
@@ -256,6 +254,7 @@ private:
     }
 
     const PaymentsImport& import_;
+    const std::function<QString()> startFolder_;
     QString archiveName_;
     ReturnExchange scratch_;
 };
@@ -263,15 +262,18 @@ private:
 } // namespace
 
 void registerArchiveImports(FormRegistry& registry, const ServicesFactory& services,
-                            const details::DetailDialog::Presenter& present) {
+                            const details::DetailDialog::Presenter& present,
+                            const ImportEnvironment& environment) {
     static const FormProtocol protocol;
     for (const PaymentsImport& import : kImports) {
-        registry.add(
-            import.dialog, protocol, [services, present, &import]() -> std::unique_ptr<DetailForm> {
-                auto dialog = std::make_unique<PaymentsImportDialog>(protocol, services(), import);
-                dialog->setPresenter(present);
-                return dialog;
-            });
+        registry.add(import.dialog, protocol,
+                     [services, present, &import,
+                      startFolder = environment.startFolder]() -> std::unique_ptr<DetailForm> {
+                         auto dialog = std::make_unique<PaymentsImportDialog>(protocol, services(),
+                                                                              import, startFolder);
+                         dialog->setPresenter(present);
+                         return dialog;
+                     });
     }
 }
 

@@ -3,9 +3,10 @@
 namespace kvr::importing {
 
 void registerImports(FormRegistry& registry, const ServicesFactory& services,
-                     const details::DetailDialog::Presenter& present) {
-    registerTextImports(registry, services, present);
-    registerArchiveImports(registry, services, present);
+                     const details::DetailDialog::Presenter& present,
+                     const ImportEnvironment& environment) {
+    registerTextImports(registry, services, present, environment);
+    registerArchiveImports(registry, services, present, environment);
 }
 
 } // namespace kvr::importing
