@@ -25,6 +25,9 @@ struct MessageBox {
     bool operator==(const MessageBox&) const = default;
 };
 
+// The title of a box that has no title of its own: the program's name.
+inline const QString kProgramTitle = QStringLiteral("declaro");
+
 // The answers a box offers, in order; the Spanish caption of an answer; the
 // answer a caption names ("Si" and "Sí" both name Yes).
 std::vector<Answer> answersOf(Buttons buttons);

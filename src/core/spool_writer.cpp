@@ -67,7 +67,7 @@ void SpoolWriter::pEscribeSpool(const QString& line) {
     giLineaPagina = 0;
     giPagina = add16(giPagina, 1);
     giHoja = add16(giHoja, 1);
-    write(QStringLiteral("pNuevaHoja"));
+    pageBreak();
     if (pageHeader) {
         pageHeader(*this);
     }
@@ -76,7 +76,7 @@ void SpoolWriter::pEscribeSpool(const QString& line) {
 void SpoolWriter::pEscribeTexto(int x, int y, const QString& text, int bold, double size,
                                 int page) {
     if (text == u"pNuevaHoja") {
-        write(text);
+        pageBreak();
         return;
     }
     if (text.startsWith(QStringLiteral("<!"))) {
@@ -85,10 +85,19 @@ void SpoolWriter::pEscribeTexto(int x, int y, const QString& text, int bold, dou
         }
         return;
     }
+    positionedText(x, y, text, bold, size, page);
+}
+
+void SpoolWriter::positionedText(int x, int y, const QString& text, int bold, double size,
+                                 int page) {
     write(command({QStringLiteral("pPos"), QString::number(x), QString::number(y),
                    spool::fieldText(text),
                    bold == -1 ? QStringLiteral("True") : QStringLiteral("False"), number(size),
                    QString::number(page)}));
+}
+
+void SpoolWriter::pageBreak() {
+    write(QStringLiteral("pNuevaHoja"));
 }
 
 void SpoolWriter::pEscribeCuadro(int x1, int y1, int x2, int y2, int page) {

@@ -39,6 +39,12 @@ public:
     // One positioned text ("pNuevaHoja" writes the bare page break, a text
     // beginning "<!" is a tag line kept on the first page only); not counted.
     void pEscribeTexto(int x, int y, const QString& text, int bold, double size, int page);
+    // One positioned data text: always a text command, whatever it holds (a
+    // name beginning "<!" or reading "pNuevaHoja" is printed as it stands);
+    // not counted. Bold is -1 (True) or 0.
+    void positionedText(int x, int y, const QString& text, int bold, double size, int page);
+    // The bare page-break line.
+    void pageBreak();
     // One rectangle; not counted.
     void pEscribeCuadro(int x1, int y1, int x2, int y2, int page);
 

@@ -7,6 +7,7 @@
 #include "printing_forms.h"
 #include "register_assistants.h"
 #include "register_imports.h"
+#include "return_printout.h"
 
 #include <QCoreApplication>
 
@@ -34,6 +35,7 @@ void registerDeclaroForms(AppServices& services, Session& session, StatusPanels&
     registerReturnForm(services, session, panels);
     registerLocationDialog(services, session);
     registerPrintingForms(services, session, panels);
+    setReturnPrintOut(services);
     details::registerDetailWindows(services, session);
     assistants::registerAssistants(services.forms,
                                    details::sessionDetailServices(services, session),

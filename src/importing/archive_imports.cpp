@@ -34,8 +34,6 @@ constexpr auto kDone = "La importación ha terminado satisfactoriamente";
 constexpr auto kSkipped = "Líneas no importadas por tener el periodo vacío o repetido: ";
 constexpr auto kReading = "Verificando y descomprimiendo archivo zip";
 constexpr auto kChecking = "Verificando archivos descomprimidos";
-// The title of a box shown without one of its own.
-const QString kProgramTitle = QStringLiteral("declaro");
 
 // The widest text each column takes: the month, then the amounts.
 constexpr int kMonthWidth = 6;

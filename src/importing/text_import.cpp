@@ -40,10 +40,10 @@ ImportReport::ImportReport(SpoolWriter& writer, QString ruc, QString titleLine, 
       nHojasInHeader_(nHojasInHeader), clock_(clock) {}
 
 void ImportReport::InsertaLineaRep(const QString& sLinea) {
-    writer_.pEscribeTexto(100, 700 + 270 * iLinea_, QString(5, u' ') + sLinea, 0, 8, iPagina_);
+    writer_.positionedText(100, 700 + 270 * iLinea_, QString(5, u' ') + sLinea, 0, 8, iPagina_);
     ++iLinea_;
     if (iLinea_ > kLinesPerPage) {
-        writer_.pEscribeTexto(0, 0, QStringLiteral("pNuevaHoja"), 0, 0, 0);
+        writer_.pageBreak();
         ++iPagina_;
         iLinea_ = 1;
         pCabeceraReporte();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app_services.h"
+#include "return_print_job.h"
+#include "session.h"
+
+// The return print-out: the page count worked out before anything is drawn,
+// then the pages of the return and, with annexes, the annex pages, written
+// into the spool file of the print job.
+namespace kvr {
+
+// The job for the session's print job (the chosen return, working or sent).
+ReturnPrintJob returnPrintJob(SpoolWriter& writer, Session& session, AppServices& services);
+
+// The page count: 7 fixed pages plus the family listings, or with annexes 12
+// plus the listings, the detail listings of the annexed boxes and one page
+// per hydrocarbons, mining and box-278 row. An allowance, not a recount.
+int pCuentaPaginas(ReturnPrintJob& job);
+
+// Loads the values and writes every page. A failure stops the pages where
+// they stand and is shown ("Error - " + description for 482 and 484, else
+// the description); the print-out then ends normally.
+void pImprimeSecciones(ReturnPrintJob& job);
+
+// Installs the print-out in the services: counts, then writes the pages;
+// returns the page count.
+void setReturnPrintOut(AppServices& services);
+
+} // namespace kvr
