@@ -6,8 +6,10 @@
 namespace kvr::importing {
 
 void LineCheck::note(const QString& message, const cUtilitarios& util) {
-    report_.InsertaLineaRep(QString(5, u' ') + util.AjustaTexto(field(1), 12) +
-                            util.AjustaTexto(field(2), 20) + message);
+    const QString lead =
+        lead_ ? *lead_
+              : QString(5, u' ') + util.AjustaTexto(field(1), 12) + util.AjustaTexto(field(2), 20);
+    report_.InsertaLineaRep(lead + message);
 }
 
 void LineCheck::fail(const QString& message, const cUtilitarios& util) {
