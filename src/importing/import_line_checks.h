@@ -59,4 +59,14 @@ std::vector<ColumnValue> nameColumns(const QStringList& campos, int type, int bu
 // every value bound.
 void insertRow(db::Database& db, const QString& table, const std::vector<ColumnValue>& columns);
 
+// Whether the table holds the row whose key columns have the given values.
+bool rowExists(db::Database& db, const QString& table, const std::vector<ColumnValue>& key);
+
+// Writes `columns` into the row of `key`: an existing row keeps its key and
+// gets the columns; a missing one is inserted with its key, the columns and
+// `newOnly` (what only a new row is given). True when the row was inserted.
+bool upsertRow(db::Database& db, const QString& table, const std::vector<ColumnValue>& key,
+               const std::vector<ColumnValue>& columns,
+               const std::vector<ColumnValue>& newOnly = {});
+
 } // namespace kvr::importing

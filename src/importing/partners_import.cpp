@@ -20,9 +20,7 @@ constexpr int kPercentageWidth = 6;
 constexpr int kRuc = 6;
 constexpr int kDni = 1;
 
-const QString kRowKey = QStringLiteral(
-    " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ? AND tipo_socio = ? "
-    "AND tipo_doc_socio = ? AND nro_doc_socio = ?");
+const QString kTable = QStringLiteral("TMPFMBWSOCIOS");
 
 // The fields of a line as the checks and the writer read them.
 struct PartnerLine {
@@ -146,13 +144,16 @@ TextImportMember partnersImport(db::Database& db, const cUtilitarios& util, Mess
     // document type as a number (0 when none), every part bound.
     const auto rowKey = [key](const QStringList& campos) {
         const PartnerLine p(campos);
-        return db::Params{key.ruc,      key.periodo, key.formulario,
-                          p.kindCode(), p.document,  campos.at(2)};
+        return std::vector<ColumnValue>{{QStringLiteral("tip_doc_d"), 6},
+                                        {QStringLiteral("doc_id_d"), key.ruc},
+                                        {QStringLiteral("periodo"), key.periodo},
+                                        {QStringLiteral("formulario"), key.formulario},
+                                        {QStringLiteral("tipo_socio"), p.kindCode()},
+                                        {QStringLiteral("tipo_doc_socio"), p.document},
+                                        {QStringLiteral("nro_doc_socio"), campos.at(2)}};
     };
     const auto fExisteDetalle = [&db, rowKey](const QStringList& campos) {
-        return db.scalar(QStringLiteral("SELECT count(*) FROM TMPFMBWSOCIOS") + kRowKey,
-                         rowKey(campos))
-                   .toInt() > 0;
+        return rowExists(db, kTable, rowKey(campos));
     };
     TextImportMember member;
     member.fileName = QStringLiteral("0QZN") + key.ruc + QStringLiteral("SOCIOS.TXT");
@@ -192,7 +193,7 @@ TextImportMember partnersImport(db::Database& db, const cUtilitarios& util, Mess
         }
         return reached;
     };
-    member.pGrabaDetalle = [&db, rowKey, fExisteDetalle, &sRegActuales](const QStringList& campos) {
+    member.pGrabaDetalle = [&db, rowKey, &sRegActuales](const QStringList& campos) {
         const PartnerLine p(campos);
         const QString kind = p.kindCode();
         const bool withoutCountry = kind == QStringLiteral("01") || kind == QStringLiteral("02") ||
@@ -204,31 +205,9 @@ TextImportMember partnersImport(db::Database& db, const cUtilitarios& util, Mess
             {QStringLiteral("porcentaje"), campos.at(6)},
             {QStringLiteral("fec_cosnt_socio"), dateOrNull(campos.at(7))},
             {QStringLiteral("cNumero"), QStringLiteral("000000")}};
-        const db::Params key = rowKey(campos);
-        if (fExisteDetalle(campos)) {
-            QStringList sets;
-            db::Params values;
-            for (const auto& [column, value] : columns) {
-                sets << column + QStringLiteral(" = ?");
-                values.push_back(value);
-            }
-            values.insert(values.end(), key.begin(), key.end());
-            db.execute(QStringLiteral("UPDATE TMPFMBWSOCIOS SET ") +
-                           sets.join(QStringLiteral(", ")) + kRowKey,
-                       values);
-            return;
+        if (upsertRow(db, kTable, rowKey(campos), columns)) {
+            ++sRegActuales;
         }
-        const QStringList keyColumns{
-            QStringLiteral("doc_id_d"),       QStringLiteral("periodo"),
-            QStringLiteral("formulario"),     QStringLiteral("tipo_socio"),
-            QStringLiteral("tipo_doc_socio"), QStringLiteral("nro_doc_socio")};
-        std::vector<ColumnValue> row{{QStringLiteral("tip_doc_d"), 6}};
-        for (int i = 0; i < keyColumns.size(); ++i) {
-            row.push_back({keyColumns.at(i), key.at(i)});
-        }
-        row.insert(row.end(), columns.begin(), columns.end());
-        insertRow(db, QStringLiteral("TMPFMBWSOCIOS"), row);
-        ++sRegActuales;
     };
     return member;
 }
