@@ -6,8 +6,10 @@
 namespace kvr::importing {
 
 void LineCheck::note(const QString& message, const cUtilitarios& util) {
-    report_.InsertaLineaRep(QString(5, u' ') + util.AjustaTexto(field(1), 12) +
-                            util.AjustaTexto(field(2), 20) + message);
+    const QString lead =
+        lead_ ? *lead_
+              : QString(5, u' ') + util.AjustaTexto(field(1), 12) + util.AjustaTexto(field(2), 20);
+    report_.InsertaLineaRep(lead + message);
 }
 
 void LineCheck::fail(const QString& message, const cUtilitarios& util) {
@@ -79,6 +81,20 @@ std::vector<ColumnValue> nameColumns(const QStringList& campos, int type, int bu
             {QStringLiteral("des_nombres"), vb::UCase(campos.at(5)).left(20)}};
 }
 
+namespace {
+
+// " WHERE a = ? AND b = ?" over the key's columns, and their values.
+QString keyClause(const std::vector<ColumnValue>& key, db::Params& values) {
+    QStringList conditions;
+    for (const auto& [column, value] : key) {
+        conditions << column + QStringLiteral(" = ?");
+        values.push_back(value);
+    }
+    return QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
 // Inserts one row of the named columns, every value bound.
 void insertRow(db::Database& db, const QString& table, const std::vector<ColumnValue>& columns) {
     QStringList names;
@@ -92,6 +108,34 @@ void insertRow(db::Database& db, const QString& table, const std::vector<ColumnV
     db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                    .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                values);
+}
+
+bool rowExists(db::Database& db, const QString& table, const std::vector<ColumnValue>& key) {
+    db::Params values;
+    const QString where = keyClause(key, values);
+    return db.scalar(QStringLiteral("SELECT count(*) FROM ") + table + where, values).toInt() > 0;
+}
+
+bool upsertRow(db::Database& db, const QString& table, const std::vector<ColumnValue>& key,
+               const std::vector<ColumnValue>& columns, const std::vector<ColumnValue>& newOnly) {
+    if (rowExists(db, table, key)) {
+        QStringList sets;
+        db::Params values;
+        for (const auto& [column, value] : columns) {
+            sets << column + QStringLiteral(" = ?");
+            values.push_back(value);
+        }
+        const QString where = keyClause(key, values);
+        db.execute(QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QStringLiteral(", "))) +
+                       where,
+                   values);
+        return false;
+    }
+    std::vector<ColumnValue> row = key;
+    row.insert(row.end(), newOnly.begin(), newOnly.end());
+    row.insert(row.end(), columns.begin(), columns.end());
+    insertRow(db, table, row);
+    return true;
 }
 
 } // namespace kvr::importing

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,9 +16,14 @@
 namespace kvr::importing {
 
 // One line under check: its fields, its report and whether it is still valid.
+// Each report line is the line's lead followed by the message.
 class LineCheck {
 public:
+    // Led by five blanks, f1 in 12 columns and f2 in 20 (the counterparty imports).
     LineCheck(const QStringList& campos, ImportReport& report) : campos_(campos), report_(report) {}
+    // Led by `lead`, the same for every report line of this line.
+    LineCheck(const QStringList& campos, ImportReport& report, QString lead)
+        : campos_(campos), report_(report), lead_(std::move(lead)) {}
     const QString& field(int number) const { return campos_.at(number - 1); }
     // Writes the report line of a failing check and marks the line invalid.
     void fail(const QString& message, const cUtilitarios& util);
@@ -28,6 +34,7 @@ public:
 private:
     const QStringList& campos_;
     ImportReport& report_;
+    std::optional<QString> lead_;
     bool valid_ = true;
 };
 
@@ -51,5 +58,15 @@ std::vector<ColumnValue> nameColumns(const QStringList& campos, int type, int bu
 // Inserts one row of the named columns (the table's name is the code's own),
 // every value bound.
 void insertRow(db::Database& db, const QString& table, const std::vector<ColumnValue>& columns);
+
+// Whether the table holds the row whose key columns have the given values.
+bool rowExists(db::Database& db, const QString& table, const std::vector<ColumnValue>& key);
+
+// Writes `columns` into the row of `key`: an existing row keeps its key and
+// gets the columns; a missing one is inserted with its key, the columns and
+// `newOnly` (what only a new row is given). True when the row was inserted.
+bool upsertRow(db::Database& db, const QString& table, const std::vector<ColumnValue>& key,
+               const std::vector<ColumnValue>& columns,
+               const std::vector<ColumnValue>& newOnly = {});
 
 } // namespace kvr::importing
