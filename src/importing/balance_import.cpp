@@ -59,8 +59,8 @@ QString faultMessage(LineFault fault) {
     return {};
 }
 
-// The line-end check and the field count, run over the whole file before
-// anything changes.
+// The field count of one line: exactly seven "|", found by at most ten
+// searches from the start of the line (an empty line holds none).
 bool fieldCountOk(const QString& line) {
     int found = 0;
     qsizetype from = 0;
@@ -75,6 +75,7 @@ bool fieldCountOk(const QString& line) {
     return found == kFields;
 }
 
+// The line end of one line: blank, or its last character other than blanks is "|".
 bool lineEndOk(const QString& line) {
     const QString trimmed = vb::Trim(line);
     return trimmed.isEmpty() || trimmed.endsWith(u'|');
