@@ -12,11 +12,12 @@
 
 namespace kvr::test {
 
-// A case folder of an import: "input.txt" (the file imported), optionally
-// "seed.txt" (imported first, unchecked), "expected_run.txt" (the outcome and
-// the three counts on the first line, then every message shown),
-// "expected_rows.txt" (the rows of the working table afterwards) and
-// "expected_report.txt" (the report file, absent when none stays).
+// A case folder of an import: "input.txt" (the file imported; a case without
+// one runs with the file missing), optionally "seed.txt" (imported first,
+// unchecked), "expected_run.txt" (the outcome and the counts on the first
+// line, then every message shown), "expected_rows.txt" (the rows of the
+// working table afterwards) and "expected_report.txt" (the report file,
+// absent when none stays).
 struct ImportCaseFolder {
     QString dir;
     QStringList file(const QString& name) const {
@@ -76,7 +77,50 @@ inline void placeImportFile(const ImportCaseFolder& folder, const QString& sourc
     ASSERT_TRUE(QFile::copy(folder.dir + u'/' + source, target));
 }
 
-// What a case needs of its import's test.
+// What one run of a case gives: the first line of "expected_run.txt" and
+// the report file that stays ("" when none).
+struct CaseResult {
+    QString runLine;
+    QString reportPath;
+};
+
+// What a case needs of its import's test, for any import.
+struct CaseSteps {
+    QString importFile; // where the import looks for its file
+    std::function<CaseResult()> run;
+    std::function<QStringList()> rows;     // the working table's rows
+    std::function<QStringList()> messages; // the texts shown since the last call
+};
+
+// Imports the case's seed (when it has one) and its input (a case without
+// "input.txt" runs with no file at all), then compares the run, the rows and
+// the report with the case's expectations.
+inline void checkCaseSteps(const ImportCaseFolder& folder, const CaseSteps& steps) {
+    if (folder.has(QStringLiteral("seed.txt"))) {
+        placeImportFile(folder, QStringLiteral("seed.txt"), steps.importFile);
+        steps.run();
+        steps.messages();
+    }
+    if (folder.has(QStringLiteral("input.txt"))) {
+        placeImportFile(folder, QStringLiteral("input.txt"), steps.importFile);
+    } else {
+        QFile::remove(steps.importFile);
+    }
+    const CaseResult result = steps.run();
+    QStringList outcome{result.runLine};
+    outcome << steps.messages();
+    expectSameLines(folder.file(QStringLiteral("expected_run.txt")), outcome,
+                    QStringLiteral("run"));
+    expectSameLines(folder.file(QStringLiteral("expected_rows.txt")), steps.rows(),
+                    QStringLiteral("rows"));
+    const QStringList report = result.reportPath.isEmpty()
+                                   ? QStringList{}
+                                   : readTextLines(result.reportPath).value_or(QStringList{});
+    expectSameLines(folder.file(QStringLiteral("expected_report.txt")), report,
+                    QStringLiteral("report"));
+}
+
+// What a case of a text-file import needs of its test.
 struct CaseRunner {
     QString importFile; // where the import looks for its file
     QString reportDir;  // where the reports are written
@@ -85,32 +129,20 @@ struct CaseRunner {
     std::function<QStringList()> messages; // the texts shown since the last call
 };
 
-// Imports the case's seed (when it has one) and its input, then compares the
-// run, the rows and the report with the case's expectations.
+// A text-file import's case: the first line of the run holds the outcome
+// and the three counts.
 inline void checkCase(const ImportCaseFolder& folder, const CaseRunner& runner) {
-    if (folder.has(QStringLiteral("seed.txt"))) {
-        placeImportFile(folder, QStringLiteral("seed.txt"), runner.importFile);
-        runner.run();
-        runner.messages();
-    }
-    placeImportFile(folder, QStringLiteral("input.txt"), runner.importFile);
-    const importing::ImportRun result = runner.run();
-    QStringList outcome{QStringLiteral("%1 %2 %3 %4")
-                            .arg(outcomeName(result.outcome))
-                            .arg(result.added)
-                            .arg(result.modified)
-                            .arg(result.rejected)};
-    outcome << runner.messages();
-    expectSameLines(folder.file(QStringLiteral("expected_run.txt")), outcome,
-                    QStringLiteral("run"));
-    expectSameLines(folder.file(QStringLiteral("expected_rows.txt")), runner.rows(),
-                    QStringLiteral("rows"));
-    const QStringList report =
-        result.reportFile.isEmpty()
-            ? QStringList{}
-            : readTextLines(runner.reportDir + u'/' + result.reportFile).value_or(QStringList{});
-    expectSameLines(folder.file(QStringLiteral("expected_report.txt")), report,
-                    QStringLiteral("report"));
+    const auto run = [&runner] {
+        const importing::ImportRun result = runner.run();
+        return CaseResult{
+            QStringLiteral("%1 %2 %3 %4")
+                .arg(outcomeName(result.outcome))
+                .arg(result.added)
+                .arg(result.modified)
+                .arg(result.rejected),
+            result.reportFile.isEmpty() ? QString() : runner.reportDir + u'/' + result.reportFile};
+    };
+    checkCaseSteps(folder, CaseSteps{runner.importFile, run, runner.rows, runner.messages});
 }
 
 } // namespace kvr::test

@@ -1,0 +1,437 @@
+#include "balance_import.h"
+
+#include "command.h"
+#include "error.h"
+#include "paths.h"
+#include "text_file.h"
+#include "vb_number.h"
+#include "vb_text.h"
+
+#include <QFile>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace kvr::importing {
+
+namespace {
+
+constexpr int kFields = 7;
+constexpr int kMostSearches = 10;
+constexpr int kMostDigits = 12;
+// The database engine cannot find an object it was asked for.
+constexpr int kObjectNotFound = 3011;
+
+const QString kBalanceSheet = QStringLiteral("1");
+const QString kResults = QStringLiteral("2");
+// What is left of a line after its account code when all six amounts are empty.
+const QString kNoAmounts = QStringLiteral("||||||");
+
+// Why a line is refused; the number is the line check's own code.
+enum class LineFault {
+    NoAmounts = 981,
+    UnknownAccount = 876,
+    OpeningOnResults = 881,
+    NotNumeric = 885,
+    Negative = 983,
+    Decimals = 980,
+    TooLong = 984,
+};
+
+QString faultMessage(LineFault fault) {
+    switch (fault) {
+    case LineFault::NoAmounts:
+        return QStringLiteral("Solo considere las cuentas con información");
+    case LineFault::UnknownAccount:
+        return QStringLiteral("El codigo de cuenta no es válido");
+    case LineFault::OpeningOnResults:
+        return QStringLiteral("No se ingresan Saldos iniciales para esta cuenta");
+    case LineFault::NotNumeric:
+        return QStringLiteral("Los valores ingresados deben ser numéricos");
+    case LineFault::Negative:
+        return QStringLiteral("Los valores ingresados deben ser positivos");
+    case LineFault::Decimals:
+        return QStringLiteral("Se debe ingresar números enteros sin decimales");
+    case LineFault::TooLong:
+        return QStringLiteral("El ingreso de los valores deben tener como máximo doce(12) "
+                              "números enteros");
+    }
+    return {};
+}
+
+// The field count of one line: exactly seven "|", found by at most ten
+// searches from the start of the line (an empty line holds none).
+bool fieldCountOk(const QString& line) {
+    int found = 0;
+    qsizetype from = 0;
+    for (int search = 0; search < kMostSearches; ++search) {
+        const qsizetype bar = line.indexOf(u'|', from);
+        if (bar < 0) {
+            break;
+        }
+        ++found;
+        from = bar + 1;
+    }
+    return found == kFields;
+}
+
+// The line end of one line: blank, or its last character other than blanks is "|".
+bool lineEndOk(const QString& line) {
+    const QString trimmed = vb::Trim(line);
+    return trimmed.isEmpty() || trimmed.endsWith(u'|');
+}
+
+// The chart type (indica) of an account; nullopt when the chart has no such
+// account. The code is bound, so any text is just a code the chart lacks.
+std::optional<QString> accountType(db::Database& db, const QString& code) {
+    db::Query chart = db.query(
+        QStringLiteral("SELECT indica FROM FMBWBALCUEN WHERE codigo = ? ORDER BY rowid LIMIT 1"),
+        {code});
+    if (!chart.next()) {
+        return std::nullopt;
+    }
+    return chart.text(0);
+}
+
+// The fault of amount field `number` (2 to 7) of an account of type `type`.
+// The rules run in a fixed order and the last that fails is the one reported.
+// Only the digits pass the character test: an amount is read from a file, not
+// typed, so the editing keys that a keystroke filter lets through are no digits.
+std::optional<LineFault> amountFault(const QString& amount, int number, const QString& type) {
+    if ((number == 2 || number == 3) && type == kResults) {
+        if (amount.isEmpty()) {
+            return std::nullopt;
+        }
+        return LineFault::OpeningOnResults;
+    }
+    if (amount.isEmpty()) {
+        return std::nullopt;
+    }
+    std::optional<LineFault> fault;
+    bool hasPoint = false;
+    for (const QChar c : amount) {
+        if (c == u'.') {
+            hasPoint = true;
+        } else if (c < u'0' || c > u'9') {
+            fault = LineFault::NotNumeric;
+        }
+    }
+    if (vb::Val(amount) < 0) {
+        fault = LineFault::Negative;
+    }
+    if (hasPoint) {
+        fault = LineFault::Decimals;
+    } else if (amount.size() > kMostDigits) {
+        fault = LineFault::TooLong;
+    }
+    return fault;
+}
+
+// One line of the file after its checks: the seven fields (trimmed, upper
+// case) of an accepted line, or the account code and the fault of a refused one.
+struct CheckedLine {
+    QStringList fields;
+    QString type;
+    std::optional<LineFault> fault;
+};
+
+CheckedLine checkLine(db::Database& db, const QString& line) {
+    CheckedLine checked;
+    QString rest = line;
+    bool hasAmounts = true;
+    for (int number = 1; number <= kFields; ++number) {
+        const qsizetype bar = rest.indexOf(u'|');
+        const QString field = vb::Trim(vb::UCase(rest.left(bar)));
+        rest = rest.mid(bar + 1);
+        if (rest == kNoAmounts) {
+            hasAmounts = false;
+        }
+        std::optional<LineFault> fault;
+        if (number == 1) {
+            const std::optional<QString> type = accountType(db, field);
+            if (type) {
+                checked.type = *type;
+            } else {
+                fault = LineFault::UnknownAccount;
+            }
+        } else {
+            fault = amountFault(field, number, checked.type);
+        }
+        if (!hasAmounts) {
+            fault = LineFault::NoAmounts;
+        }
+        if (fault) {
+            checked.fault = fault;
+            checked.fields = QStringList{number == 1 ? field : checked.fields.at(0)};
+            return checked;
+        }
+        checked.fields << field;
+    }
+    return checked;
+}
+
+// The amount of a field as a money value: its leading number, 0 when empty.
+vb::Currency valueOf(const QString& field) {
+    return vb::Currency::fromDouble(vb::Val(field));
+}
+
+// The error file cannot be written where the report folder says.
+Error reportPathError() {
+    return Error(76, QStringLiteral("No se encontró la ruta de acceso"));
+}
+
+using Columns = std::vector<std::pair<QString, QString>>;
+
+// The debit or credit balance of debits D against credits H, written into the
+// pair of columns named.
+void addBalance(Columns& columns, vb::Currency d, vb::Currency h, const QString& debit,
+                const QString& credit) {
+    const vb::Currency zero;
+    columns.emplace_back(debit, (d > h ? d - h : zero).toText());
+    columns.emplace_back(credit, (d > h ? zero : h - d).toText());
+}
+
+// The columns an accepted line writes: the amounts as read and the ones they
+// give. An account of another type writes none.
+Columns storedColumns(const QStringList& f, const QString& type) {
+    Columns columns;
+    const vb::Currency transfers = valueOf(f.at(5)) - valueOf(f.at(6));
+    if (type == kBalanceSheet) {
+        columns = {
+            {QStringLiteral("saldos_ini_d"), f.at(1)}, {QStringLiteral("saldos_ini_h"), f.at(2)},
+            {QStringLiteral("mov_ejerci_d"), f.at(3)}, {QStringLiteral("mov_ejerci_h"), f.at(4)},
+            {QStringLiteral("tran_cance_d"), f.at(5)}, {QStringLiteral("tran_cance_h"), f.at(6)}};
+        const vb::Currency d = valueOf(f.at(1)) + valueOf(f.at(3));
+        const vb::Currency h = valueOf(f.at(2)) + valueOf(f.at(4));
+        columns.emplace_back(QStringLiteral("suma_mayor_d"), d.toText());
+        columns.emplace_back(QStringLiteral("suma_mayor_h"), h.toText());
+        addBalance(columns, d, h, QStringLiteral("saldo_deudor"), QStringLiteral("saldo_acreed"));
+        const vb::Currency x = d - h + transfers;
+        addBalance(columns, x, vb::Currency(), QStringLiteral("cuenta_bal_a"),
+                   QStringLiteral("cuenta_bal_p"));
+    } else if (type == kResults) {
+        columns = {
+            {QStringLiteral("mov_ejerci_d"), f.at(3)}, {QStringLiteral("mov_ejerci_h"), f.at(4)},
+            {QStringLiteral("tran_cance_d"), f.at(5)}, {QStringLiteral("tran_cance_h"), f.at(6)},
+            {QStringLiteral("suma_mayor_d"), f.at(3)}, {QStringLiteral("suma_mayor_h"), f.at(4)}};
+        const vb::Currency d = valueOf(f.at(3));
+        const vb::Currency h = valueOf(f.at(4));
+        addBalance(columns, d, h, QStringLiteral("saldo_deudor"), QStringLiteral("saldo_acreed"));
+        const vb::Currency x = d - h + transfers;
+        addBalance(columns, x, vb::Currency(), QStringLiteral("result_nat_p"),
+                   QStringLiteral("result_nat_g"));
+    }
+    return columns;
+}
+
+// Writes an accepted line into the first working row of its account (a later
+// line for the account overwrites an earlier one). The working table has no
+// key, so an update cannot meet a duplicate key.
+void storeLine(db::Database& db, const CheckedLine& line) {
+    const Columns columns = storedColumns(line.fields, line.type);
+    if (columns.empty()) {
+        return;
+    }
+    const QString& code = line.fields.at(0);
+    db::Query row = db.query(QStringLiteral("SELECT rowid, codigo FROM TMPFMBWBALANCE "
+                                            "WHERE codigo = ? ORDER BY rowid LIMIT 1"),
+                             {code});
+    if (!row.next() || row.text(1) != code) {
+        return;
+    }
+    const qint64 rowid = row.integer(0);
+    QStringList sets;
+    db::Params values;
+    for (const auto& [column, value] : columns) {
+        sets << column + QStringLiteral(" = ?");
+        values.push_back(value);
+    }
+    values.push_back(rowid);
+    db.execute(QStringLiteral("UPDATE TMPFMBWBALANCE SET %1 WHERE rowid = ?")
+                   .arg(sets.join(QStringLiteral(", "))),
+               values);
+}
+
+// Empties the working trial balance and seeds one row per account of the
+// chart, 891 included, with the description's first 80 characters trimmed.
+void reseedWorkingBalance(db::Database& db) {
+    db.execute(QStringLiteral("DELETE FROM TMPFMBWBALANCE"));
+    db.execute(QStringLiteral("INSERT INTO TMPFMBWBALANCE (codigo, descrip) "
+                              "SELECT codigo, trim(substr(ifnull(descrip, ''), 1, 80)) "
+                              "FROM FMBWBALCUEN ORDER BY rowid"));
+}
+
+// The error file's header, written before its first error line.
+QStringList reportHeader(const BalanceContext& context) {
+    return {QStringLiteral("KVR Renta 2006"),
+            QStringLiteral("ERRORES DE IMPORTACION - BALANCE DE COMPROBACION"),
+            QStringLiteral("Fecha : ") + todayText(context.clock),
+            QStringLiteral("Hora  : ") + timeText(context.clock),
+            QStringLiteral("CONTRIBUYENTE:  ") + context.ruc + QStringLiteral(" - ") +
+                context.razonSocial,
+            QString(),
+            QStringLiteral("Cuenta   Descripcion del Error"),
+            QString()};
+}
+
+// The error file of the run, written when a line was refused; otherwise an
+// earlier file of the name is removed (a failure to remove it is ignored).
+void writeReport(const QString& path, const QStringList& lines) {
+    if (lines.isEmpty()) {
+        QFile::remove(path);
+        return;
+    }
+    if (!writeTextLines(path, lines)) {
+        throw reportPathError();
+    }
+}
+
+void showNoFolder(Messages& messages) {
+    messages.inform(QStringLiteral("Seleccionar directorio donde se encuentran\nlos archivos a "
+                                   "transferir"),
+                    QStringLiteral("Mensaje"), Icon::Information);
+}
+
+void showRunFailure(Messages& messages, const Error& e) {
+    const QString title = QStringLiteral("Error");
+    switch (e.number()) {
+    case err::FileNotFound:
+    case kObjectNotFound:
+    case err::FileMissing:
+        messages.critical(QStringLiteral("En la ruta indicada, no se encuentra el archivo a "
+                                         "transferir, verifique la ruta"),
+                          title);
+        return;
+    case err::DatabaseLocked:
+        messages.critical(
+            QStringLiteral("El archivo se encuentra abierto!!\nIntente nuevamente por favor."),
+            title);
+        return;
+    default:
+        messages.critical(
+            QStringLiteral("Error Tecnico: %1 %2").arg(e.number()).arg(e.description()), title);
+    }
+}
+
+// The checks of the whole file; false (after its message) when it is refused.
+bool fileAccepted(const BalanceContext& context, const QStringList& lines) {
+    for (const QString& line : lines) {
+        if (!fieldCountOk(line)) {
+            context.messages.critical(
+                QStringLiteral("El archivo de importación no tiene el número de campos correctos"),
+                context.caption);
+            return false;
+        }
+    }
+    for (const QString& line : lines) {
+        if (!lineEndOk(line)) {
+            context.messages.critical(
+                QStringLiteral("Cada línea del archivo debe terminar con el separador |"),
+                QStringLiteral("Error en archivo a cargar"));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QString balanceFileBase(const BalanceContext& context) {
+    return context.formulario + context.ruc + context.periodo;
+}
+
+QString balanceImportFileName(const BalanceContext& context) {
+    return balanceFileBase(context) + QStringLiteral(".TXT");
+}
+
+QString balanceErrorFileName(const BalanceContext& context) {
+    return balanceFileBase(context) + QStringLiteral(".Err");
+}
+
+QString balanceInitialTransferred() {
+    return QStringLiteral("0          Registros Transferidos");
+}
+
+QString balanceInitialRejected() {
+    return QStringLiteral("0          Registros Rechazados");
+}
+
+QString balanceTransferredCaption(long n) {
+    return QString::number(n) + QStringLiteral(" Transferidos");
+}
+
+QString balanceRejectedCaption(long n) {
+    return QString::number(n) + QStringLiteral(" Rechazados");
+}
+
+BalanceRun importTrialBalance(const BalanceContext& context, const QString& folder) {
+    BalanceRun run;
+    if (folder.isEmpty()) {
+        showNoFolder(context.messages);
+        return run;
+    }
+    const QString importPath = importFileIn(folder, balanceImportFileName(context));
+    const std::optional<QStringList> lines =
+        importPath.isEmpty() ? std::nullopt : readTextLines(importPath);
+    if (!lines) {
+        showRunFailure(context.messages, Error(err::FileNotFound));
+        return run;
+    }
+    if (!fileAccepted(context, *lines)) {
+        run.outcome = ImportOutcome::Refused;
+        return run;
+    }
+    const std::optional<QString> errorPath = paths::confinedFile(
+        paths::withFinalSeparator(context.reportFolder), balanceErrorFileName(context));
+    bool reportWritten = false;
+    const bool landed = runCommand(
+        context.db,
+        [&] {
+            if (!errorPath) {
+                throw reportPathError();
+            }
+            reseedWorkingBalance(context.db);
+            QStringList report;
+            for (const QString& line : *lines) {
+                const CheckedLine checked = checkLine(context.db, line);
+                if (checked.fault) {
+                    ++run.rejected;
+                    if (report.isEmpty()) {
+                        report = reportHeader(context);
+                    }
+                    report << checked.fields.at(0) + QString(6, u' ') +
+                                  faultMessage(*checked.fault);
+                } else {
+                    storeLine(context.db, checked);
+                    ++run.transferred;
+                }
+                if (context.onLine) {
+                    context.onLine(run.transferred, run.rejected);
+                }
+            }
+            writeReport(*errorPath, report);
+            reportWritten = !report.isEmpty();
+        },
+        [&](const Error& e) { showRunFailure(context.messages, e); });
+    if (!landed) {
+        // Nothing of the run stays, its error file included.
+        if (reportWritten) {
+            QFile::remove(*errorPath);
+        }
+        return BalanceRun{ImportOutcome::Failed, 0, 0, {}};
+    }
+    run.outcome = ImportOutcome::Completed;
+    if (run.rejected > 0) {
+        run.errorFile = *errorPath;
+        context.messages.critical(QStringLiteral("El archivo ") + importPath +
+                                      QStringLiteral(" tiene errores. Verifique los errores en: ") +
+                                      run.errorFile,
+                                  context.caption);
+    } else if (run.transferred > 0) {
+        context.messages.inform(QStringLiteral("La importación fue satisfactoria."),
+                                context.caption, Icon::Exclamation);
+    }
+    return run;
+}
+
+} // namespace kvr::importing
