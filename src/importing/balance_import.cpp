@@ -348,14 +348,6 @@ QString balanceErrorFileName(const BalanceContext& context) {
     return balanceFileBase(context) + QStringLiteral(".Err");
 }
 
-QString balanceInitialTransferred() {
-    return QStringLiteral("0          Registros Transferidos");
-}
-
-QString balanceInitialRejected() {
-    return QStringLiteral("0          Registros Rechazados");
-}
-
 QString balanceTransferredCaption(long n) {
     return QString::number(n) + QStringLiteral(" Transferidos");
 }

@@ -59,9 +59,8 @@ QString balanceImportFileName(const BalanceContext& context);
 // The error file's name (base & ".Err"), written in the report folder.
 QString balanceErrorFileName(const BalanceContext& context);
 
-// The labels' texts: the initial captions and the counts after a line.
-QString balanceInitialTransferred(); // "0          Registros Transferidos"
-QString balanceInitialRejected();    // "0          Registros Rechazados"
+// The labels' texts after a line (initialTransferredCaption and
+// initialRejectedCaption before the first).
 QString balanceTransferredCaption(long n);
 QString balanceRejectedCaption(long n);
 

@@ -6,6 +6,7 @@ void registerImports(FormRegistry& registry, const ServicesFactory& services,
                      const details::DetailDialog::Presenter& present,
                      const ImportEnvironment& environment) {
     registerTextImports(registry, services, present, environment);
+    registerBalanceImport(registry, services, present, environment);
     registerArchiveImports(registry, services, present, environment);
 }
 

@@ -34,6 +34,9 @@ void registerImports(FormRegistry& registry, const ServicesFactory& services,
 void registerTextImports(FormRegistry& registry, const ServicesFactory& services,
                          const details::DetailDialog::Presenter& present,
                          const ImportEnvironment& environment);
+void registerBalanceImport(FormRegistry& registry, const ServicesFactory& services,
+                           const details::DetailDialog::Presenter& present,
+                           const ImportEnvironment& environment);
 void registerArchiveImports(FormRegistry& registry, const ServicesFactory& services,
                             const details::DetailDialog::Presenter& present,
                             const ImportEnvironment& environment);

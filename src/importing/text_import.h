@@ -109,6 +109,14 @@ std::optional<QString> shapeFault(const QStringList& lines, int fieldCount);
 // The `fieldCount` fields of a well-shaped line, each trimmed of blanks.
 QStringList cutFields(const QString& line, int fieldCount);
 
+// The labels of the counts before any run.
+inline QString initialTransferredCaption() {
+    return QStringLiteral("0          Registros Transferidos");
+}
+inline QString initialRejectedCaption() {
+    return QStringLiteral("0          Registros Rechazados");
+}
+
 // The counts as the three labels show them.
 QString addedCaption(long n);
 QString modifiedCaption(long n);

@@ -2,12 +2,13 @@
 #include "busy.h"
 #include "detail_list.h"
 #include "field_kit.h"
-#include "paths.h"
+#include "import_folder.h"
+#include "partners_import.h"
 #include "register_imports.h"
 #include "retention_import.h"
 #include "uit.h"
+#include "vb_number.h"
 
-#include <QFileInfo>
 #include <array>
 
 // The window shared by the text-file imports of the return's lists: the
@@ -35,9 +36,11 @@ const QString kLeave = QStringLiteral("cmCancelar");
 struct MemberSource {
     const DetailServices& services;
     ReturnKey key;
-    QString casilla; // sCasilla of the box-detail import
-    double rate = 0; // the retention rate read at load
-    double uit = 0;  // the UIT read at load
+    QString casilla;      // sCasilla of the box-detail import
+    double rate = 0;      // the retention rate read at load
+    double uit = 0;       // the UIT read at load
+    int sRegActuales = 0; // the partners the return holds, counted on across runs
+    QString caption;      // the dialog's caption: title of a member's own messages
 };
 
 struct TextImportKind {
@@ -47,51 +50,61 @@ struct TextImportKind {
     QString question; // asked before each run ("" for none)
     bool showsModified = true;
     bool perBox = false; // takes sCasilla: the box's file, caption and rows
-    // Reads what the member needs at load (the rate, the UIT).
-    std::function<void(MemberSource&)> load;
-    std::function<TextImportMember(const MemberSource&)> member;
+    // Reads what the member needs at load (the rate, the UIT, the partners).
+    std::function<void(const DetailForm&, MemberSource&)> load;
+    std::function<TextImportMember(MemberSource&)> member;
+    // A run of its own, for a member whose state outlives a failed run.
+    std::function<ImportRun(const ImportContext&, MemberSource&, const QString& folder)> run = {};
 };
 
-const std::array<TextImportKind, 2> kImports{{
+const std::array<TextImportKind, 3> kImports{{
     {QStringLiteral("frmImportarU41"),
      QStringLiteral("Importar Detalle de Retención 4.1% - Distribución de Utilidades"), 1055,
      QStringLiteral(
          "Si usted tiene registradas distribuciones éstas se eliminarán. Desea Continuar ?"),
      false, false,
-     [](MemberSource& source) {
+     [](const DetailForm&, MemberSource& source) {
          source.rate = pCargaTasa(source.services.db, source.services.periodo);
      },
-     [](const MemberSource& source) {
+     [](MemberSource& source) {
          return retentionImport(source.services.db, source.services.util, source.key, source.rate);
      }},
     {QStringLiteral("frmImportarCasEF"), QStringLiteral("Importar Detalle de Casilla "), 1038,
      QString(), true, true,
-     [](MemberSource& source) {
+     [](const DetailForm&, MemberSource& source) {
          source.uit = details::uitOfPeriod(source.services.db, source.services.periodo);
      },
-     [](const MemberSource& source) {
+     [](MemberSource& source) {
          return boxDetailImport(source.services.db, source.services.util, source.key,
                                 source.casilla, source.uit);
+     }},
+    {QStringLiteral("frmImportarSocios"), QStringLiteral("Importar Detalle de Socios"), 1048,
+     QString(), true, false,
+     [](const DetailForm& form, MemberSource& source) {
+         source.sRegActuales =
+             static_cast<int>(vb::Val(form.member(QStringLiteral("sRegActuales")).toString()));
+     },
+     [](MemberSource& source) {
+         return partnersImport(source.services.db, source.services.util, source.services.messages,
+                               source.caption, source.key, source.sRegActuales);
+     },
+     [](const ImportContext& context, MemberSource& source, const QString& folder) {
+         return importPartners(context, source.services.util, source.key, folder,
+                               source.sRegActuales);
      }},
 }};
 
 std::vector<ControlDef> importControls(bool showsModified) {
-    ControlDef folder;
-    folder.name = kFolder;
-    folder.kind = ControlKind::TextField;
-    ControlDef files;
-    files.name = kFiles;
-    files.kind = ControlKind::ComboBox;
+    std::vector<ControlDef> controls = importFolderControls(kFolder, kFiles);
     ControlDef modified =
         details::labelControl(kModified, QStringLiteral("0          Registros Modificados"));
     modified.visible = showsModified;
-    return {folder,
-            files,
-            details::labelControl(kAdded, QStringLiteral("0          Registros Transferidos")),
-            modified,
-            details::labelControl(kRejected, QStringLiteral("0          Registros Rechazados")),
-            details::buttonControl(kAccept, QStringLiteral("&Aceptar")),
-            details::buttonControl(kLeave, QStringLiteral("&Salir"))};
+    controls.insert(controls.end(),
+                    {details::labelControl(kAdded, initialTransferredCaption()), modified,
+                     details::labelControl(kRejected, initialRejectedCaption()),
+                     details::buttonControl(kAccept, QStringLiteral("&Aceptar")),
+                     details::buttonControl(kLeave, QStringLiteral("&Salir"))});
+    return controls;
 }
 
 const details::DialogLayout& importLayout() {
@@ -132,26 +145,18 @@ protected:
             source_.casilla = memberText(QStringLiteral("sCasilla"));
         }
         caption_ = kind_.caption + source_.casilla;
+        source_.caption = caption_;
+        kind_.load(*this, source_);
         fileName_ = kind_.member(source_).fileName;
         controls().setFieldText(kFolder,
                                 environment_.startFolder ? environment_.startFolder() : QString());
         listFile();
-        kind_.load(source_);
     }
 
 private:
-    QString folder() const { return paths::normalize(controls().field(kFolder).text); }
+    QString folder() const { return importFolder(controls(), kFolder); }
 
-    // The file list shows the expected file when the folder holds it.
-    void listFile() {
-        ComboState& files = controls().combo(kFiles);
-        files.clear();
-        const QString path = importFileIn(folder(), fileName_);
-        if (!path.isEmpty()) {
-            files.addItem(QFileInfo(path).fileName());
-            files.setListIndex(0);
-        }
-    }
+    void listFile() { listImportFile(controls(), kFolder, kFiles, fileName_); }
 
     void showCounts(const ImportRun& run) {
         controls().setFieldText(kAdded, addedCaption(run.added));
@@ -183,7 +188,8 @@ private:
                                         source_.key.ruc,
                                         caption_,
                                         [this](const ImportRun& counts) { showCounts(counts); }};
-            return fImportaArchivo(context, kind_.member(source_), folder());
+            return kind_.run ? kind_.run(context, source_, folder())
+                             : fImportaArchivo(context, kind_.member(source_), folder());
         }();
         if (run.showReport() && environment_.showReport) {
             environment_.showReport(run.reportFile);
@@ -196,7 +202,7 @@ private:
     const ImportEnvironment environment_;
     QString caption_;
     QString fileName_;
-    MemberSource source_{services_, {}, {}};
+    MemberSource source_{services_, {}, {}, 0, 0, 0, {}};
     SystemClock systemClock_;
 };
 

@@ -109,6 +109,9 @@ const std::vector<KeyRow> kOpenedDialogs{
     // out, through the session's exchange.
     {"", "FrmImportar", "", ""},
     {"", "frmImportAnticipo", "", ""},
+    // The trial-balance import of the return form's trial-balance list: the
+    // taxpayer from the status bar.
+    {"", "frmTransferencia", "", ""},
     // The two older dialogs that no caller opens, registered by class name:
     // the foreign-investment rows (their key in the members) and the
     // prior-year loss (what it shows in the session's exchange).

@@ -2,6 +2,7 @@
 // the question before a retentions run, the counts after a run and the report
 // handed to the viewer when a line was rejected or updated a row.
 #include "detail_dialog.h"
+#include "entry_test_helpers.h"
 #include "imports_fixture.h"
 
 #include <QDir>
@@ -67,6 +68,11 @@ TEST_F(TextImportDialogs, EachImportOpensWithItsCaptionHelpAndCounts) {
          {{"sCasilla", "140"}, {"sRuc", kDeclarant}},
          "Importar Detalle de Casilla 140",
          1038,
+         true},
+        {"frmImportarSocios",
+         {{"sRuc", kDeclarant}, {"sRegActuales", "3"}},
+         "Importar Detalle de Socios",
+         1048,
          true},
     };
     for (const Case& c : cases) {
@@ -145,6 +151,49 @@ TEST_F(TextImportDialogs, RejectedOrUpdatedLinesOpenTheReportInTheViewer) {
     EXPECT_EQ(label(*d, "lblRechazados"), "0  Registros Rechazados.");
     ASSERT_EQ(reportsShown.size(), 2);
     EXPECT_NE(reportsShown.at(0), reportsShown.at(1));
+}
+
+// The partner count handed over by the list holds across the dialog's runs:
+// at 99 the first new partner fills the hundred and the second ends the run.
+TEST_F(TextImportDialogs, PartnersCountOnFromWhatTheListHolds) {
+    seedCountries(db());
+    writeFile("0QZN20100066603SOCIOS.TXT",
+              "01|01|10203040|Pérez Gómez, Juan|15/06/1960||50|01/03/1990|\r\n"
+              "03|07|AB123456|Smith Jones Anna||9249|10|01/01/2005|\r\n");
+    auto d = open("frmImportarSocios", {{"sRuc", kDeclarant}, {"sRegActuales", "99"}});
+    click(*d, "cmdTransferir");
+    EXPECT_EQ(takeMessages(), QStringList{"Solo deben registrarse los 100 principales socios"});
+    EXPECT_EQ(label(*d, "lblTransferidos"), "1  Registros Adicionados.");
+    EXPECT_EQ(count("SELECT count(*) FROM TMPFMBWSOCIOS"), 1);
+}
+
+// The trial-balance import reads the file of the taxpayer the status bar
+// shows; a refused file puts the labels back as they were at first.
+TEST_F(TextImportDialogs, TheTrialBalanceImportShowsTheStatusBarsFileAndItsCounts) {
+    const QString file = QStringLiteral("0QZN201000666032006.TXT");
+    writeFile(file, "101|100|0|50|30|0|0|\r\n601|||500|500|||\r\n");
+    auto d = open("frmTransferencia", {});
+    EXPECT_EQ(d->caption(), "Importar");
+    EXPECT_EQ(d->helpContext(), 1041);
+    EXPECT_EQ(d->controls().combo("flFiles").items(), QStringList{file});
+
+    click(*d, "cmdTransferir");
+    EXPECT_EQ(takeMessages(), QStringList{"La importación fue satisfactoria."});
+    EXPECT_EQ(label(*d, "lblTransferidos"), "2 Transferidos");
+    EXPECT_EQ(label(*d, "lblRechazados"), "0 Rechazados");
+    EXPECT_EQ(
+        db().scalar("SELECT suma_mayor_d FROM TMPFMBWBALANCE WHERE codigo = '101'").toString(),
+        "150");
+
+    writeFile(file, "101|100|0|50|30|0|\r\n");
+    click(*d, "cmdTransferir");
+    EXPECT_EQ(takeMessages(),
+              QStringList{"El archivo de importación no tiene el número de campos correctos"});
+    EXPECT_EQ(label(*d, "lblTransferidos"), "0          Registros Transferidos");
+    EXPECT_EQ(label(*d, "lblRechazados"), "0          Registros Rechazados");
+    EXPECT_EQ(
+        db().scalar("SELECT suma_mayor_d FROM TMPFMBWBALANCE WHERE codigo = '101'").toString(),
+        "150");
 }
 
 } // namespace
