@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imports_fixture.h"
+#include "same_lines.h"
 #include "text_file.h"
 #include "text_import.h"
 
@@ -38,21 +39,6 @@ inline QString outcomeName(importing::ImportOutcome outcome) {
         return QStringLiteral("Completed");
     }
     return {};
-}
-
-// Compares line by line and names the first line that differs.
-inline void expectSameLines(const QStringList& expected, const QStringList& actual,
-                            const QString& what) {
-    const qsizetype n = std::max(expected.size(), actual.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const QString want = i < expected.size() ? expected.at(i) : QStringLiteral("<none>");
-        const QString got = i < actual.size() ? actual.at(i) : QStringLiteral("<none>");
-        if (want != got) {
-            ADD_FAILURE() << what.toStdString() << " line " << (i + 1) << "\n  expected: ["
-                          << want.toStdString() << "]\n  actual:   [" << got.toStdString() << "]";
-            return;
-        }
-    }
 }
 
 // The rows of a query, their columns joined by "|", Null written "<null>".

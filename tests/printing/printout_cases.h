@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db_database.h"
+#include "same_lines.h"
 #include "text_file.h"
 
 #include <QDir>
@@ -51,21 +52,6 @@ inline void insertCaseRows(db::Database& db, const QStringList& rows) {
         db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                        .arg(parts.first(), columns.join(u','), marks.join(u',')),
                    values);
-    }
-}
-
-// Compares two files' lines and names the first that differs.
-inline void expectSameFileLines(const QStringList& expected, const QStringList& actual,
-                                const QString& what) {
-    const qsizetype n = std::max(expected.size(), actual.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const QString want = i < expected.size() ? expected.at(i) : QStringLiteral("<none>");
-        const QString got = i < actual.size() ? actual.at(i) : QStringLiteral("<none>");
-        if (want != got) {
-            ADD_FAILURE() << what.toStdString() << " line " << (i + 1) << "\n  expected: ["
-                          << want.toStdString() << "]\n  actual:   [" << got.toStdString() << "]";
-            return;
-        }
     }
 }
 

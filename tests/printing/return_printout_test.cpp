@@ -56,7 +56,7 @@ TEST_F(ReturnPrintout, EachCasePrintsItsGoldenSpoolFile) {
         session.db().execute("DELETE FROM CAB");
         session.db().execute("DELETE FROM HCAB");
         const auto [lines, pages] = print(c);
-        expectSameFileLines(c.lines("expected.PRN"), lines, QStringLiteral("spool"));
+        expectSameLines(c.lines("expected.PRN"), lines, QStringLiteral("spool"));
         EXPECT_EQ(QString::number(pages), c.lines("expected_pages.txt").value(0));
         EXPECT_TRUE(testServices.messages.shown().empty());
     }
