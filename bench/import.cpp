@@ -30,15 +30,14 @@ bool writeLines(const QString& path, int count) {
         return false;
     }
     for (int i = 0; i < count; ++i) {
-        const QByteArray line = QStringLiteral("1|%1|1|PEREZ|GOMEZ|JUAN %2||200603%3|%4.50|2006%5"
-                                               "15|\r\n")
-                                    .arg(10000000 + i)
-                                    .arg(i % 997)
-                                    .arg(1 + i % 28, 2, 10, QChar(u'0'))
-                                    .arg(100 + i % 50000)
-                                    .arg(4 + i % 9, 2, 10, QChar(u'0'))
-                                    .toLatin1();
-        file.write(line);
+        const QString number = QString::number(10000000 + i);
+        const QString day = QString::number(1 + i % 28).rightJustified(2, u'0');
+        const QString month = QString::number(4 + i % 9).rightJustified(2, u'0');
+        const QString line = QStringLiteral("1|") + number +
+                             QStringLiteral("|1|PEREZ|GOMEZ|JUAN||") + QStringLiteral("200603") +
+                             day + u'|' + QString::number(100 + i % 50000) +
+                             QStringLiteral(".50|2006") + month + QStringLiteral("15|\r\n");
+        file.write(line.toLatin1());
     }
     return true;
 }
