@@ -8,6 +8,8 @@
 
 #include <QDate>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace kvr::importing {
 
@@ -134,8 +136,14 @@ TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, con
                                                           "UTILIDADES (4.1%)");
     member.nHojasOnce = true;
     const db::Params returnKey{key.ruc, key.periodo, key.formulario};
-    member.beforeLines = [&db, returnKey] {
+    // The last correlative of the return's rows, read at the run's first
+    // row and then counted: the run holds the table in its transaction, so
+    // only its own rows raise it (reading max() for each row made a run's
+    // time grow with the square of its lines).
+    const auto lastCorrelative = std::make_shared<std::optional<int>>();
+    member.beforeLines = [&db, returnKey, lastCorrelative] {
         db.execute(QStringLiteral("DELETE FROM TMPFQZNREDUIT") + kReturnRows, returnKey);
+        lastCorrelative->reset();
     };
     member.fValidaLinea = [&db, &util, key](const QStringList& campos, bool& bNuevo,
                                             ImportReport& report, long&) {
@@ -152,14 +160,16 @@ TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, con
         bNuevo = line.valid();
         return line.valid();
     };
-    member.pGrabaDetalle = [&db, returnKey, cTasa](const QStringList& campos) {
+    member.pGrabaDetalle = [&db, returnKey, cTasa, lastCorrelative](const QStringList& campos) {
         const int type = campos.at(0).toInt();
-        const int correlative =
-            db.scalar(QStringLiteral("SELECT max(num_correlativo) FROM TMPFQZNREDUIT") +
-                          kReturnRows,
-                      returnKey)
-                .toInt() +
-            1;
+        if (!*lastCorrelative) {
+            *lastCorrelative =
+                db.scalar(QStringLiteral("SELECT max(num_correlativo) FROM TMPFQZNREDUIT") +
+                              kReturnRows,
+                          returnKey)
+                    .toInt();
+        }
+        const int correlative = ++**lastCorrelative;
         const auto paid = dayOf(campos.at(9));
         std::vector<ColumnValue> columns{
             {QStringLiteral("tip_doc_d"), 6},

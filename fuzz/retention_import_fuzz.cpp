@@ -1,0 +1,7 @@
+// The retentions import (ten fields a line) on arbitrary files.
+#include "text_import_target.h"
+
+KVR_TEXT_IMPORT_FUZZ_TARGET([](const kvr::fuzz::ImportWorld& world) {
+    return kvr::importing::retentionImport(world.db, world.util, world.key,
+                                           kvr::importing::pCargaTasa(world.db, world.key.periodo));
+})
