@@ -41,7 +41,6 @@ const std::vector<const char*> kCases{
 TEST_F(BoxDetailImport, CasesGiveTheirRowsReportAndCounts) {
     for (const char* name : kCases) {
         SCOPED_TRACE(name);
-        qputenv("DUMP", QByteArray("/tmp/dump2/") + name);
         db().execute("DELETE FROM TMPFMBWCASEF");
         const ImportCaseFolder folder{QStringLiteral(KVR_IMPORT_CASES_DIR "/box_detail/") +
                                       QString::fromLatin1(name)};
