@@ -58,11 +58,15 @@ void PrintPage::sectionTitle(const QString& title, const ColumnSet& set) {
 }
 
 void PrintPage::boxRow(const BoxRow& row, const ColumnSet& set) {
+    boxRow(row, set, amountField(row.box));
+}
+
+void PrintPage::boxRow(const BoxRow& row, const ColumnSet& set, const QString& value) {
     text(set.labelX, iYTexto_, QString::fromUtf8(row.caption));
     cell(set.labelLeft, set.labelRight);
     text(set.boxX, iYTexto_, QStringLiteral("%1").arg(row.box, 3, 10, QChar(u'0')));
     cell(set.boxLeft, set.boxRight);
-    text(set.amountX, iYTexto_, amountField(row.box));
+    text(set.amountX, iYTexto_, value);
     cell(set.amountLeft, set.amountRight);
 }
 

@@ -61,6 +61,8 @@ public:
     // A data row at the cursor: the caption, the box number ("300") and the
     // box's amount field, each with its cell.
     void boxRow(const BoxRow& row, const ColumnSet& set);
+    // The same row with `value` in the amount cell, written as given.
+    void boxRow(const BoxRow& row, const ColumnSet& set, const QString& value);
     // Each row after an advance of one row.
     void boxRows(std::span<const BoxRow> rows, const ColumnSet& set);
 

@@ -24,7 +24,7 @@ struct ReturnPrintJob {
     bool gbConAnexos = false;
     LoadedValues values;    // gaCasillas, gsNOrden
     FamilyCounts counts;    // listing pages and presence flags
-    int giPagina = 0;       // the last page index written by the listings
+    int giPagina = 0;       // the last page index written; what follows starts on the next
     int giTotalPaginas = 0; // the page count, computed before the pages are written
 
     const BoxValues& gaCasillas() const { return values.gaCasillas; }
@@ -35,9 +35,13 @@ struct ReturnPrintJob {
 // The page printers of the return, in the order the section driver calls them.
 void pImprimeHoja1(ReturnPrintJob& job);
 void pImprimeHoja2(ReturnPrintJob& job);
+// Section 6 (index 3), then the donations from index 4 when box 819 is "1";
+// leaves giPagina at the last page index it wrote.
+void pImprimeHoja4(ReturnPrintJob& job);
 
 // Parts of the pages that other files write.
 void pCabeceraHoja1(const ReturnPrintJob& job, PrintPage& page);
 void pImprimeEstadoResultados(PrintPage& page);
+void pImprimeDonaciones(ReturnPrintJob& job);
 
 } // namespace kvr

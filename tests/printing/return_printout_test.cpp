@@ -16,6 +16,7 @@ namespace {
 const std::vector<const char*> kCases{
     "working_cash",
     "sent",
+    "many_donations",
 };
 
 class ReturnPrintout : public testing::Test {
@@ -55,6 +56,8 @@ TEST_F(ReturnPrintout, EachCasePrintsItsGoldenSpoolFile) {
         session.db().execute("DELETE FROM HDET");
         session.db().execute("DELETE FROM CAB");
         session.db().execute("DELETE FROM HCAB");
+        session.db().execute("DELETE FROM FQZNDONAC");
+        session.db().execute("DELETE FROM HFQZNDONAC");
         const auto [lines, pages] = print(c);
         expectSameLines(c.lines("expected.PRN"), lines, QStringLiteral("spool"));
         EXPECT_EQ(QString::number(pages), c.lines("expected_pages.txt").value(0));
