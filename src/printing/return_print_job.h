@@ -35,9 +35,11 @@ struct ReturnPrintJob {
 // The page printers of the return, in the order the section driver calls them.
 void pImprimeHoja1(ReturnPrintJob& job);
 void pImprimeHoja2(ReturnPrintJob& job);
+void pImprimeHoja3(ReturnPrintJob& job);
 
 // Parts of the pages that other files write.
 void pCabeceraHoja1(const ReturnPrintJob& job, PrintPage& page);
 void pImprimeEstadoResultados(PrintPage& page);
+void pImprimeDeudaTributaria(const ReturnPrintJob& job, PrintPage& page);
 
 } // namespace kvr
