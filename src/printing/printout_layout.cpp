@@ -21,6 +21,10 @@ int checked(int twips) {
 
 } // namespace
 
+QString boxNumber(int box) {
+    return QStringLiteral("%1").arg(box, 3, 10, QChar(u'0'));
+}
+
 PrintPage::PrintPage(SpoolWriter& writer, const cUtilitarios& util, const BoxValues& values,
                      int page)
     : writer_(writer), util_(util), values_(values), page_(page) {}
@@ -64,7 +68,7 @@ void PrintPage::boxRow(const BoxRow& row, const ColumnSet& set) {
 void PrintPage::boxRow(const BoxRow& row, const ColumnSet& set, const QString& value) {
     text(set.labelX, iYTexto_, QString::fromUtf8(row.caption));
     cell(set.labelLeft, set.labelRight);
-    text(set.boxX, iYTexto_, QStringLiteral("%1").arg(row.box, 3, 10, QChar(u'0')));
+    text(set.boxX, iYTexto_, boxNumber(row.box));
     cell(set.boxLeft, set.boxRight);
     text(set.amountX, iYTexto_, value);
     cell(set.amountLeft, set.amountRight);

@@ -27,6 +27,9 @@ inline constexpr ColumnSet kHalfWidth{300, 150, 6000, 6050, 6000, 6400, 6500, 64
 // The sections from page 3 on.
 inline constexpr ColumnSet kFullWidth{300, 150, 11000, 8550, 8500, 8900, 9000, 8900, 11000};
 
+// A box number as the form prints it, three digits ("028").
+QString boxNumber(int box);
+
 // A caption and the box whose stored value its row shows.
 struct BoxRow {
     int box;

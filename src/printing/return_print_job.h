@@ -35,6 +35,8 @@ struct ReturnPrintJob {
 // The page printers of the return, in the order the section driver calls them.
 void pImprimeHoja1(ReturnPrintJob& job);
 void pImprimeHoja2(ReturnPrintJob& job);
+// Sections 2 to 5 (index 2).
+void pImprimeHoja3(ReturnPrintJob& job);
 // Section 6 (index 3), then the donations from index 4 when box 819 is "1";
 // leaves giPagina at the last page index it wrote.
 void pImprimeHoja4(ReturnPrintJob& job);
@@ -43,5 +45,6 @@ void pImprimeHoja4(ReturnPrintJob& job);
 void pCabeceraHoja1(const ReturnPrintJob& job, PrintPage& page);
 void pImprimeEstadoResultados(PrintPage& page);
 void pImprimeDonaciones(ReturnPrintJob& job);
+void pImprimeDeudaTributaria(const ReturnPrintJob& job, PrintPage& page);
 
 } // namespace kvr

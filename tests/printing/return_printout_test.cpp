@@ -15,6 +15,7 @@ namespace {
 // Every case folder, listed once.
 const std::vector<const char*> kCases{
     "working_cash",
+    "working_cheque",
     "sent",
     "many_donations",
 };
