@@ -26,6 +26,9 @@ struct ReturnPrintJob {
     FamilyCounts counts;    // listing pages and presence flags
     int giPagina = 0;       // the last page index written by the listings
     int giTotalPaginas = 0; // the page count, computed before the pages are written
+    // The page index of the complementary information: 4, or the page after
+    // the donations detail when the return prints one.
+    int complementaryStart = 4;
 
     const BoxValues& gaCasillas() const { return values.gaCasillas; }
     // A page of this print-out, its cursor at the top.
@@ -35,6 +38,9 @@ struct ReturnPrintJob {
 // The page printers of the return, in the order the section driver calls them.
 void pImprimeHoja1(ReturnPrintJob& job);
 void pImprimeHoja2(ReturnPrintJob& job);
+// The complementary information and the detail listings; leaves giPagina at
+// the last page written.
+void pImprimeComplementaria(ReturnPrintJob& job);
 
 // Parts of the pages that other files write.
 void pCabeceraHoja1(const ReturnPrintJob& job, PrintPage& page);

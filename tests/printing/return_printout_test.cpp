@@ -16,6 +16,8 @@ namespace {
 const std::vector<const char*> kCases{
     "working_cash",
     "sent",
+    "listings",
+    "listings_paged",
 };
 
 class ReturnPrintout : public testing::Test {
@@ -55,6 +57,9 @@ TEST_F(ReturnPrintout, EachCasePrintsItsGoldenSpoolFile) {
         session.db().execute("DELETE FROM HDET");
         session.db().execute("DELETE FROM CAB");
         session.db().execute("DELETE FROM HCAB");
+        for (const char* table : {"FMBWNODOMIC", "HFMBWNODOMIC", "FQZNREDUIT", "HFQZNREDUIT"}) {
+            session.db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        }
         const auto [lines, pages] = print(c);
         expectSameLines(c.lines("expected.PRN"), lines, QStringLiteral("spool"));
         EXPECT_EQ(QString::number(pages), c.lines("expected_pages.txt").value(0));
