@@ -1,5 +1,6 @@
 #include "detail_listing.h"
 
+#include "error.h"
 #include "param_lookups.h"
 #include "vb_format.h"
 #include "vb_number.h"
@@ -80,6 +81,20 @@ const std::array<ListingColumn, 5> kSecondLine{{
 // The columns of the second line whose amounts are summed, in whole units.
 constexpr std::array<int, 3> kSummed{2, 3, 4};
 
+// An amount in whole units, as it is summed: an empty amount counts 0, a
+// text that is no number stops the print-out.
+double wholeUnits(const QString& stored) {
+    const QString whole = vb::Format(stored, QStringLiteral("##############0"));
+    if (whole.isEmpty()) {
+        return 0;
+    }
+    const std::optional<double> value = vb::ToNumber(whole);
+    if (!value) {
+        throw Error(err::TypeMismatch);
+    }
+    return *value;
+}
+
 void writeHeading(PrintPage& page) {
     for (const HeadingItem& item : kHeading) {
         if (item.text != nullptr) {
@@ -110,8 +125,7 @@ void pImprimeNoDomiciliados(ReturnPrintJob& job, PrintPage& page) {
         writeColumns(page, job, rows, kSecondLine);
         for (std::size_t i = 0; i < kSummed.size(); ++i) {
             const QString column = QString::fromLatin1(kSecondLine.at(kSummed[i]).column);
-            // Each amount counts in whole units, as the listing shows it.
-            sums[i] += vb::Val(vb::Format(rows.text(column), QStringLiteral("##############0")));
+            sums[i] += wholeUnits(rows.text(column));
         }
     }
     page.advance(2);

@@ -3,6 +3,7 @@
 // a sent return's history rows and the document-type names of the columns.
 #include "cp1252.h"
 #include "detail_listing.h"
+#include "error.h"
 #include "test_services.h"
 #include "upgraded_database.h"
 
@@ -157,6 +158,21 @@ TEST_F(DetailListings, ASentReturnListsTheHistoryRowsOfItsCorrel) {
     EXPECT_TRUE(withText(placed, "EMPRESA 1").empty());
     EXPECT_EQ(withText(placed, "EMPRESA 2").size(), 1u);
     EXPECT_TRUE(withText(placed, "EMPRESA 3").empty());
+}
+
+TEST_F(DetailListings, AnAmountThatIsNoNumberStopsThePrintOut) {
+    db.execute("INSERT INTO FMBWNODOMIC (TIP_DOC_D, DOC_ID_D, Periodo, FORMULARIO, Semana, "
+               "tipo_doc, nro_doc, Beneficiario, retencion) "
+               "VALUES (6, ?, '2006', '0QZN', 0, 'NIF', 'A1', 'ALFA', '12X')",
+               {kRuc});
+    SpoolWriter writer(folder.filePath("out.PRN"));
+    ReturnPrintJob j = job(writer);
+    try {
+        pImprimeComplementaria(j);
+        ADD_FAILURE() << "the print-out went on";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+    }
 }
 
 TEST_F(DetailListings, DocumentTypeNamesForTheColumns) {
