@@ -48,7 +48,7 @@ void writeHeading(PrintPage& page, const ListingHeading& heading) {
     }
 }
 
-void writeColumns(PrintPage& page, ReturnPrintJob& job, const db::Query& row,
+void writeColumns(PrintPage& page, const ReturnPrintJob& job, const db::Query& row,
                   std::span<const ListingColumn> columns) {
     for (const ListingColumn& c : columns) {
         const ListingCell cell{row, job.db, QString::fromLatin1(c.column),

@@ -76,7 +76,7 @@ struct DetailListing {
 // The heading at the page's cursor; the cursor stays where it is.
 void writeHeading(PrintPage& page, const ListingHeading& heading);
 // The cells of the current row at the cursor's text y, not bold, size 8.
-void writeColumns(PrintPage& page, ReturnPrintJob& job, const db::Query& row,
+void writeColumns(PrintPage& page, const ReturnPrintJob& job, const db::Query& row,
                   std::span<const ListingColumn> columns);
 
 // The listing on pages of its own from the page after the current one,
