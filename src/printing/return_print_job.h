@@ -40,6 +40,9 @@ void pImprimeHoja3(ReturnPrintJob& job);
 // Section 6 (index 3), then the donations from index 4 when box 819 is "1";
 // leaves giPagina at the last page index it wrote.
 void pImprimeHoja4(ReturnPrintJob& job);
+// The complementary information and the detail listings; leaves giPagina at
+// the last page written.
+void pImprimeComplementaria(ReturnPrintJob& job);
 
 // Parts of the pages that other files write.
 void pCabeceraHoja1(const ReturnPrintJob& job, PrintPage& page);

@@ -13,8 +13,8 @@ constexpr std::array<int, 11> kAnnexedBoxes{301, 304, 303, 335, 337, 150, 123, 1
 
 using PagePrinter = void (*)(ReturnPrintJob&);
 // The pages of the return, always written, in this order.
-constexpr std::array<PagePrinter, 4> kReturnPages{pImprimeHoja1, pImprimeHoja2, pImprimeHoja3,
-                                                  pImprimeHoja4};
+constexpr std::array<PagePrinter, 5> kReturnPages{pImprimeHoja1, pImprimeHoja2, pImprimeHoja3,
+                                                  pImprimeHoja4, pImprimeComplementaria};
 
 QString sectionFailureText(const Error& e) {
     return e.number() == 482 || e.number() == 484 ? QStringLiteral("Error - ") + e.description()

@@ -14,10 +14,7 @@ namespace {
 
 // Every case folder, listed once.
 const std::vector<const char*> kCases{
-    "working_cash",
-    "working_cheque",
-    "sent",
-    "many_donations",
+    "working_cash", "working_cheque", "sent", "many_donations", "listings", "listings_paged",
 };
 
 class ReturnPrintout : public testing::Test {
@@ -59,6 +56,9 @@ TEST_F(ReturnPrintout, EachCasePrintsItsGoldenSpoolFile) {
         session.db().execute("DELETE FROM HCAB");
         session.db().execute("DELETE FROM FQZNDONAC");
         session.db().execute("DELETE FROM HFQZNDONAC");
+        for (const char* table : {"FMBWNODOMIC", "HFMBWNODOMIC", "FQZNREDUIT", "HFQZNREDUIT"}) {
+            session.db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        }
         const auto [lines, pages] = print(c);
         expectSameLines(c.lines("expected.PRN"), lines, QStringLiteral("spool"));
         EXPECT_EQ(QString::number(pages), c.lines("expected_pages.txt").value(0));

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "return_print_job.h"
+
+#include <span>
+
+// The detail listings of the return print-out, each on pages of its own
+// after the complementary information. A listing is declared as data: the
+// presence flag that decides whether it is printed, its heading block, the
+// table it reads (a sent return's "H" twin by correl), a fixed filter and
+// its columns. One procedure prints every declared listing, 50 rows a page
+// under a repeated heading.
+namespace kvr {
+
+// The value of one column of the row being listed, as a cell rule reads it.
+struct ListingCell {
+    const db::Query& row;
+    db::Database& db;
+    QString column;
+    QString mask;
+
+    // The stored value as text ("" for Null).
+    QString value() const { return row.text(column); }
+};
+// How a column's value becomes the text of its cell.
+using CellRule = QString (*)(const ListingCell& cell);
+
+// The stored value as it stands.
+QString storedText(const ListingCell& cell);
+// The stored amount formatted with the column's mask ("" stays "").
+QString maskedNumber(const ListingCell& cell);
+// The stored date as dd/mm/yyyy ("" for Null).
+QString dayMonthYearText(const ListingCell& cell);
+// The short name of the stored document type.
+QString docTypeName(const ListingCell& cell);
+
+// How a cell's text is fitted to its width: at the left (AjustaTexto) or
+// right-aligned as a number (AjustaNumero).
+enum class Fit { Texto, Numero };
+
+struct ListingColumn {
+    int x;
+    const char* column;
+    CellRule rule;
+    Fit fit;
+    int width;
+    const char* mask = "";
+};
+
+// A frame of a heading block, from the row's frame y, two rows high.
+struct HeadingFrame {
+    int x1, x2;
+};
+// A heading text on the first (0) or second (1) line of the heading.
+struct HeadingText {
+    int x;
+    int line;
+    const char* text;
+};
+// The title (one row above the heading), the frames in the order they are
+// drawn, then the column headings.
+struct ListingHeading {
+    const char* title;
+    std::span<const HeadingFrame> frames;
+    std::span<const HeadingText> texts;
+};
+
+struct DetailListing {
+    bool PresenceFlags::*guard;
+    const ListingHeading& heading;
+    const char* table;
+    const char* extra; // a fixed condition (" AND ..."), "" for none
+    std::span<const ListingColumn> columns;
+};
+
+// The heading at the page's cursor; the cursor stays where it is.
+void writeHeading(PrintPage& page, const ListingHeading& heading);
+// The cells of the current row at the cursor's text y, not bold, size 8.
+void writeColumns(PrintPage& page, const ReturnPrintJob& job, const db::Query& row,
+                  std::span<const ListingColumn> columns);
+
+// The listing on pages of its own from the page after the current one,
+// nothing at all when its flag is down. The page's index is left at the
+// listing's last page.
+void pImprimeListado(ReturnPrintJob& job, PrintPage& page, const DetailListing& listing);
+
+// The short name of a document type for a listing column: the type flagged
+// for listings whose two-digit code matches ("6" and "06" alike), then
+// "99" is "CONSOLIDADO" and "0" is "OTROS"; "" when the type has no name.
+QString fTipoDocImpresion(db::Database& db, const QString& code);
+
+// The listings of this print-out.
+extern const DetailListing kDistribucionUtilidades;
+// The non-domiciled expenses: always printed, 23 beneficiaries on the first
+// page and 24 on every later one, with the totals after the last row.
+void pImprimeNoDomiciliados(ReturnPrintJob& job, PrintPage& page);
+
+} // namespace kvr
