@@ -13,9 +13,7 @@ constexpr int kFields = 8;
 constexpr int kConsolidation = 99;
 const QString kConsolidationNumber = QStringLiteral("000000000000");
 const QString kConsolidationText = QStringLiteral("CONSOLIDADO SALDOS MENORES A 3 UIT");
-const QString kRowKey = QStringLiteral(
-    " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ? AND casilla = ? "
-    "AND tipo_doc = ? AND nro_doc = ?");
+const QString kTable = QStringLiteral("TMPFMBWCASEF");
 
 void balanceChecks(LineCheck& line, const cUtilitarios& util, int type, double uit) {
     const QString& f8 = line.field(8);
@@ -45,14 +43,18 @@ TextImportMember boxDetailImport(db::Database& db, const cUtilitarios& util, con
     // The key of the row a valid line writes, every part bound.
     const auto rowKey = [key, casilla](const QStringList& campos) {
         const int type = campos.at(0).toInt();
-        return db::Params{
-            key.ruc, key.periodo, key.formulario,
-            casilla, type,        type == kConsolidation ? kConsolidationNumber : campos.at(1)};
+        return std::vector<ColumnValue>{{QStringLiteral("tip_doc_d"), 6},
+                                        {QStringLiteral("doc_id_d"), key.ruc},
+                                        {QStringLiteral("periodo"), key.periodo},
+                                        {QStringLiteral("formulario"), key.formulario},
+                                        {QStringLiteral("casilla"), casilla},
+                                        {QStringLiteral("tipo_doc"), type},
+                                        {QStringLiteral("nro_doc"), type == kConsolidation
+                                                                        ? kConsolidationNumber
+                                                                        : campos.at(1)}};
     };
     const auto fExisteDetalle = [&db, rowKey](const QStringList& campos) {
-        return db.scalar(QStringLiteral("SELECT count(*) FROM TMPFMBWCASEF") + kRowKey,
-                         rowKey(campos))
-                   .toInt() > 0;
+        return rowExists(db, kTable, rowKey(campos));
     };
     TextImportMember member;
     member.fileName = QStringLiteral("0QZN") + key.ruc + casilla + QStringLiteral(".TXT");
@@ -81,17 +83,10 @@ TextImportMember boxDetailImport(db::Database& db, const cUtilitarios& util, con
         if (!line.valid()) {
             return false;
         }
-        bNuevo = !fExisteDetalle(campos);
-        if (!bNuevo) {
-            ++lModificados;
-            line.note(
-                QStringLiteral("Ya existe el tipo y número de documento. Se está actualizando el "
-                               "existente"),
-                util);
-        }
+        bNuevo = newOrUpdated(line, fExisteDetalle(campos), lModificados, util);
         return true;
     };
-    member.pGrabaDetalle = [&db, rowKey, fExisteDetalle](const QStringList& campos) {
+    member.pGrabaDetalle = [&db, rowKey](const QStringList& campos) {
         const int type = campos.at(0).toInt();
         std::vector<ColumnValue> columns;
         if (type == kConsolidation) {
@@ -103,30 +98,7 @@ TextImportMember boxDetailImport(db::Database& db, const cUtilitarios& util, con
         }
         columns.push_back({QStringLiteral("saldo"), campos.at(7)});
         columns.push_back({QStringLiteral("cNumero"), QStringLiteral("000000")});
-        const db::Params key = rowKey(campos);
-        if (fExisteDetalle(campos)) {
-            QStringList sets;
-            db::Params values;
-            for (const auto& [column, value] : columns) {
-                sets << column + QStringLiteral(" = ?");
-                values.push_back(value);
-            }
-            values.insert(values.end(), key.begin(), key.end());
-            db.execute(QStringLiteral("UPDATE TMPFMBWCASEF SET ") +
-                           sets.join(QStringLiteral(", ")) + kRowKey,
-                       values);
-            return;
-        }
-        const QStringList keyColumns{QStringLiteral("doc_id_d"),   QStringLiteral("periodo"),
-                                     QStringLiteral("formulario"), QStringLiteral("casilla"),
-                                     QStringLiteral("tipo_doc"),   QStringLiteral("nro_doc")};
-        std::vector<ColumnValue> row{{QStringLiteral("tip_doc_d"), 6},
-                                     {QStringLiteral("semana"), 0}};
-        for (int i = 0; i < keyColumns.size(); ++i) {
-            row.push_back({keyColumns.at(i), key.at(i)});
-        }
-        row.insert(row.end(), columns.begin(), columns.end());
-        insertRow(db, QStringLiteral("TMPFMBWCASEF"), row);
+        upsertRow(db, kTable, rowKey(campos), columns, {{QStringLiteral("semana"), 0}});
     };
     return member;
 }

@@ -17,6 +17,16 @@ void LineCheck::fail(const QString& message, const cUtilitarios& util) {
     valid_ = false;
 }
 
+bool newOrUpdated(LineCheck& line, bool exists, long& lModificados, const cUtilitarios& util) {
+    if (exists) {
+        ++lModificados;
+        line.note(QStringLiteral("Ya existe el tipo y número de documento. Se está actualizando el "
+                                 "existente"),
+                  util);
+    }
+    return !exists;
+}
+
 int documentType(const QString& f1) {
     if (f1.isEmpty() || f1.size() > 3) {
         return -1;

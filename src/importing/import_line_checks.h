@@ -38,6 +38,10 @@ private:
     bool valid_ = true;
 };
 
+// Whether a valid line's row is new (bNuevo). A row already present is
+// counted as modified and noted on the report as being updated.
+bool newOrUpdated(LineCheck& line, bool exists, long& lModificados, const cUtilitarios& util);
+
 // The type's numeric value, or -1 when f1 is not written in digits alone
 // (a type such as "6 OR 1=1" is no type).
 int documentType(const QString& f1);

@@ -174,14 +174,7 @@ TextImportMember partnersImport(db::Database& db, const cUtilitarios& util, Mess
         if (!line.valid()) {
             return false;
         }
-        bNuevo = !fExisteDetalle(campos);
-        if (!bNuevo) {
-            ++lModificados;
-            line.note(
-                QStringLiteral("Ya existe el tipo y número de documento. Se está actualizando el "
-                               "existente"),
-                util);
-        }
+        bNuevo = newOrUpdated(line, fExisteDetalle(campos), lModificados, util);
         return true;
     };
     // A new partner beyond the 100th, or more than 100 updates, ends the run.

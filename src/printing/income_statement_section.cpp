@@ -11,31 +11,8 @@ namespace kvr {
 namespace {
 
 const std::array<BoxRow, 25> kEstadoResultados{{
-    {461, "Ventas Netas o ingresos por servicios"},
-    {462, "(-) Descuentos, rebajas y bonificaciones concedidas"},
-    {463, "Ventas Netas"},
-    {464, "(-) Costo de Ventas"},
-    {466, "Resultado Bruto                      Utilidad"},
-    {467, "                                     Pérdida"},
-    {468, "(-) Gastos de venta"},
-    {469, "(-) Gastos de administración"},
-    {470, "Resultado de operación               Utilidad"},
-    {471, "                                     Pérdida"},
-    {472, "(-) Gastos financieros"},
-    {473, "(+) Ingresos financieros gravados"},
-    {475, "(+) Otros ingresos gravados"},
-    {476, "(+) Otros ingresos no gravados"},
-    {477, "(+) Enajenación de valores y bienes del activo fijo"},
-    {478, "(-) Costo enajenación de valores y bienes activo fijo"},
-    {480, "(-) Gastos diversos"},
-    {484, "Resultado antes de participaciones   Utilidad"},
-    {485, "                                     Pérdida"},
-    {486, "(-) Distribución legal de la renta"},
-    {487, "Resultado antes del impuesto         Utilidad"},
-    {489, "                                     Pérdida"},
-    {490, "(-) Impuesto a la Renta"},
-    {492, "Resultado del ejercicio              Utilidad"},
-    {493, "                                     Pérdida"},
+    {461}, {462}, {463}, {464}, {466}, {467}, {468}, {469}, {470}, {471}, {472}, {473}, {475},
+    {476}, {477}, {478}, {480}, {484}, {485}, {486}, {487}, {489}, {490}, {492}, {493},
 }};
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "printout_layout.h"
 
+#include "box_catalog.h"
 #include "error.h"
 #include "vb_format.h"
 #include "vb_number.h"
@@ -17,6 +18,12 @@ int checked(int twips) {
         throw Error(err::Overflow);
     }
     return twips;
+}
+
+// The caption the form's catalogue gives a box on the print-out.
+QString printCaption(int box) {
+    const BoxDef* def = findBox(box);
+    return def ? def->caption : QString();
 }
 
 } // namespace
@@ -66,7 +73,8 @@ void PrintPage::boxRow(const BoxRow& row, const ColumnSet& set) {
 }
 
 void PrintPage::boxRow(const BoxRow& row, const ColumnSet& set, const QString& value) {
-    text(set.labelX, iYTexto_, QString::fromUtf8(row.caption));
+    text(set.labelX, iYTexto_,
+         row.caption ? QString::fromUtf8(row.caption) : printCaption(row.box));
     cell(set.labelLeft, set.labelRight);
     text(set.boxX, iYTexto_, boxNumber(row.box));
     cell(set.boxLeft, set.boxRight);

@@ -30,10 +30,11 @@ inline constexpr ColumnSet kFullWidth{300, 150, 11000, 8550, 8500, 8900, 9000, 8
 // A box number as the form prints it, three digits ("028").
 QString boxNumber(int box);
 
-// A caption and the box whose stored value its row shows.
+// The box whose stored value a row shows, under the caption the form's
+// catalogue gives it for the print-out (or a caption of its own).
 struct BoxRow {
     int box;
-    const char* caption;
+    const char* caption = nullptr;
 };
 
 // One page being written: its index and the row cursor (iYTexto, the y of

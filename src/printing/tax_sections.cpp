@@ -15,49 +15,49 @@ namespace {
 constexpr int kSubheading = 0;
 
 const std::array<BoxRow, 11> kDeterminacion{{
-    {100, "Utilidad antes de adiciones y deducciones"},
-    {101, "Pérdida antes de adiciones y deducciones"},
-    {103, "(+) Adiciones para determinar la renta imponible"},
-    {105, "(-) Deducciones para determinar la renta imponible"},
-    {106, "Renta neta del ejercicio"},
-    {107, "Pérdida del ejercicio"},
-    {108, "(-) Pérdidas netas compensables de ejercicios anteriores"},
-    {150, "Inversión en la Amazonía"},
-    {110, "Renta Neta Imponible"},
-    {113, "Total Impuesto a la Renta"},
-    {111, "Saldo de pérdidas no compensadas"},
+    {100},
+    {101},
+    {103},
+    {105},
+    {106},
+    {107},
+    {108},
+    {150},
+    {110},
+    {113},
+    {111},
 }};
 
 // The second subtotal's caption leaves its parenthesis open, as the form
 // prints it.
 const std::array<BoxRow, 17> kCreditos{{
     {kSubheading, "Créditos sin Devolución"},
-    {123, "(-) Crédito por impuesto a la Renta de fuente extranjera"},
-    {136, "(-) Crédito por reinversiones"},
-    {134, "(-) Crédito por Inversión y/o Reinversión - Ley del Libro"},
-    {126, "(-) Pago a cuenta del impuesto a la Renta acreditados contra el ITAN"},
-    {125, "(-) Otros créditos sin derecho a devolución"},
-    {504, "SUBTOTAL (Cas. 113 - (123+136+134+126+125))"},
+    {123},
+    {136},
+    {134},
+    {126},
+    {125},
+    {504},
     {kSubheading, "Créditos con devolución"},
-    {127, "(-) Saldo a favor no aplicado del ejercicio anterior"},
-    {128, "(-) Pagos a cuenta mensuales del ejercicio"},
-    {130, "Retenc. 3era Categoría (Art. 73-B de la Ley del Impto a la Rta, 54-A del Reg.)"},
-    {124, "Ley 28843 (No incluir monto compensado contra pagos a cta. de Rta.)"},
-    {129, "(-) Otros créditos con derecho a devolución"},
-    {506, "SUBTOTAL ( Cas 504 - Cas (127 + 128 + 130 + 124 + 129)"},
-    {131, "Pagos del ITAN (No incluir monto compensado contra pagos a cta. de Rta.)"},
+    {127},
+    {128},
+    {130},
+    {124},
+    {129},
+    {506},
+    {131},
     {kSubheading, "Otros"},
-    {279, "Saldo del ITAN no aplicado como crédito"},
+    {279},
 }};
 
 // The label of box 160 has two blanks before the rate.
 const std::array<BoxRow, 6> kITF{{
-    {155, "Monto total de pagos realizados en el ejercicio gravable"},
-    {156, "Monto de pagos realiz. en el ejerc. gravable - utiliz. efect. o Medios de Pago"},
-    {157, "Pago efectuados con otros medios de pago"},
-    {158, "15% sobre el total de pagos realizados en el ejercicio gravable"},
-    {159, "Base Imponible - Alícuota del Ejercicio - Exceso del 15% Total de Pagos"},
-    {160, "ITF - Impuesto a Pagar - Base Imponible x  0.08 % x 2"},
+    {155},
+    {156},
+    {157},
+    {158},
+    {159},
+    {160},
 }};
 
 void pImprimeCreditos(PrintPage& page) {
