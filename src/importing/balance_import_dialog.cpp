@@ -15,22 +15,17 @@ namespace {
 using details::DetailDialog;
 using details::DetailServices;
 
-const QString kFolder = QStringLiteral("DirDirectorio");
-const QString kFiles = QStringLiteral("flFiles");
+const QString& kFolder = kImportFolder;
+const QString& kFiles = kImportFiles;
 const QString kTransferred = QStringLiteral("lblTransferidos");
 const QString kRejected = QStringLiteral("lblRechazados");
-const QString kAccept = QStringLiteral("cmdTransferir");
-const QString kLeave = QStringLiteral("cmCancelar");
+const QString& kAccept = kImportAccept;
+const QString& kLeave = kImportLeave;
 const QString kCaption = QStringLiteral("Importar");
 
 std::vector<ControlDef> balanceImportControls() {
-    std::vector<ControlDef> controls = importFolderControls(kFolder, kFiles);
-    controls.insert(controls.end(),
-                    {details::labelControl(kTransferred, initialTransferredCaption()),
-                     details::labelControl(kRejected, initialRejectedCaption()),
-                     details::buttonControl(kAccept, QStringLiteral("&Aceptar")),
-                     details::buttonControl(kLeave, QStringLiteral("&Salir"))});
-    return controls;
+    return importWindowControls({details::labelControl(kTransferred, initialTransferredCaption()),
+                                 details::labelControl(kRejected, initialRejectedCaption())});
 }
 
 const details::DialogLayout& balanceImportLayout() {

@@ -1,5 +1,6 @@
 #include "import_folder.h"
 
+#include "field_kit.h"
 #include "paths.h"
 #include "text_import.h"
 
@@ -7,14 +8,18 @@
 
 namespace kvr::importing {
 
-std::vector<ControlDef> importFolderControls(const QString& folder, const QString& files) {
+std::vector<ControlDef> importWindowControls(const std::vector<ControlDef>& labels) {
     ControlDef folderField;
-    folderField.name = folder;
+    folderField.name = kImportFolder;
     folderField.kind = ControlKind::TextField;
     ControlDef fileList;
-    fileList.name = files;
+    fileList.name = kImportFiles;
     fileList.kind = ControlKind::ComboBox;
-    return {folderField, fileList};
+    std::vector<ControlDef> controls{folderField, fileList};
+    controls.insert(controls.end(), labels.begin(), labels.end());
+    controls.push_back(details::buttonControl(kImportAccept, QStringLiteral("&Aceptar")));
+    controls.push_back(details::buttonControl(kImportLeave, QStringLiteral("&Salir")));
+    return controls;
 }
 
 QString importFolder(const ControlRegistry& controls, const QString& folder) {

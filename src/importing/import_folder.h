@@ -10,8 +10,15 @@
 // expected file when the folder holds it, letter case aside.
 namespace kvr::importing {
 
-// The folder field and the file list, as the windows declare them.
-std::vector<ControlDef> importFolderControls(const QString& folder, const QString& files);
+// The controls the import windows share, by name.
+inline const QString kImportFolder = QStringLiteral("DirDirectorio");
+inline const QString kImportFiles = QStringLiteral("flFiles");
+inline const QString kImportAccept = QStringLiteral("cmdTransferir");
+inline const QString kImportLeave = QStringLiteral("cmCancelar");
+
+// The controls of an import window: the folder field, the file list, the
+// window's count labels, then Aceptar and Salir.
+std::vector<ControlDef> importWindowControls(const std::vector<ControlDef>& labels);
 
 // The folder the field names, normalised.
 QString importFolder(const ControlRegistry& controls, const QString& folder);

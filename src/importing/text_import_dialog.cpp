@@ -22,13 +22,13 @@ namespace {
 using details::DetailDialog;
 using details::DetailServices;
 
-const QString kFolder = QStringLiteral("DirDirectorio");
-const QString kFiles = QStringLiteral("flFiles");
+const QString& kFolder = kImportFolder;
+const QString& kFiles = kImportFiles;
 const QString kAdded = QStringLiteral("lblTransferidos");
 const QString kModified = QStringLiteral("lblModificados");
 const QString kRejected = QStringLiteral("lblRechazados");
-const QString kAccept = QStringLiteral("cmdTransferir");
-const QString kLeave = QStringLiteral("cmCancelar");
+const QString& kAccept = kImportAccept;
+const QString& kLeave = kImportLeave;
 
 // What the member of one dialog is made from: its services, the dialog's
 // members and what its load read. The maker runs once per run, so a run
@@ -95,16 +95,12 @@ const std::array<TextImportKind, 3> kImports{{
 }};
 
 std::vector<ControlDef> importControls(bool showsModified) {
-    std::vector<ControlDef> controls = importFolderControls(kFolder, kFiles);
     ControlDef modified =
         details::labelControl(kModified, QStringLiteral("0          Registros Modificados"));
     modified.visible = showsModified;
-    controls.insert(controls.end(),
-                    {details::labelControl(kAdded, initialTransferredCaption()), modified,
-                     details::labelControl(kRejected, initialRejectedCaption()),
-                     details::buttonControl(kAccept, QStringLiteral("&Aceptar")),
-                     details::buttonControl(kLeave, QStringLiteral("&Salir"))});
-    return controls;
+    return importWindowControls({details::labelControl(kAdded, initialTransferredCaption()),
+                                 modified,
+                                 details::labelControl(kRejected, initialRejectedCaption())});
 }
 
 const details::DialogLayout& importLayout() {
