@@ -1,6 +1,7 @@
 // The return print-out against its golden spool files: each case folder
 // stores a return, prints it through the installed print-out and compares
 // the file byte for byte.
+#include "frm_tip_prn_r_model.h"
 #include "print_entry.h"
 #include "printout_cases.h"
 #include "return_printout.h"
@@ -63,6 +64,37 @@ TEST_F(ReturnPrintout, EachCasePrintsItsGoldenSpoolFile) {
         expectSameLines(c.lines("expected.PRN"), lines, QStringLiteral("spool"));
         EXPECT_EQ(QString::number(pages), c.lines("expected_pages.txt").value(0));
         EXPECT_TRUE(testServices.messages.shown().empty());
+    }
+}
+
+// Printed from the print chooser, the file is registered in SPOOL under the
+// return print-out's code, with or without annexes, and holds the golden
+// print-out.
+TEST_F(ReturnPrintout, TheChooserRegistersTheFileUnderItsReportCode) {
+    const PrintoutCase c{QStringLiteral(KVR_PRINTOUT_CASES_DIR "/working_cash")};
+    insertCaseRows(session.db(), c.lines("rows.txt"));
+    session.db().execute("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, USUARIO, NOMBRE) "
+                         "VALUES (6, ?, 'ana', ?)",
+                         {c.job("ruc"), c.job("razon")});
+    session.connection.gsUsuario = "ana";
+    StatusPanels panels;
+    for (const bool anexos : {false, true}) {
+        SCOPED_TRACE(anexos);
+        FrmTipPrnRModel chooser(testServices.services, session, panels, false);
+        chooser.load();
+        const QString file = chooser.prepare(0, anexos);
+        ASSERT_FALSE(file.isEmpty());
+        EXPECT_EQ(session.db()
+                      .scalar("SELECT CodRep FROM SPOOL WHERE Archivo = ? AND Doc_id_d = ?",
+                              {file, c.job("ruc")})
+                      .toString(),
+                  anexos ? "RPJ025" : "RPJ023");
+        if (!anexos) {
+            expectSameLines(
+                c.lines("expected.PRN"),
+                readTextLines(session.config.gsDirRpt + u'/' + file).value_or(QStringList{}),
+                QStringLiteral("spool"));
+        }
     }
 }
 
