@@ -34,6 +34,11 @@ protected:
     // Prints the case's return; the spool file's lines and the page count.
     std::pair<QStringList, int> print(const PrintoutCase& c) {
         insertCaseRows(session.db(), c.lines("rows.txt"));
+        return printStored(c);
+    }
+
+    // Prints the return the database holds with the case's print job.
+    std::pair<QStringList, int> printStored(const PrintoutCase& c) {
         session.print.gsRuc = c.job("ruc");
         session.print.gsRazonSocial = c.job("razon");
         session.exchange.gbDeclEnviada = c.job("historico") == u"1";
@@ -96,6 +101,23 @@ TEST_F(ReturnPrintout, TheChooserRegistersTheFileUnderItsReportCode) {
                 QStringLiteral("spool"));
         }
     }
+}
+
+// A failure inside a page printer is shown and ends the pages where they
+// stand; the file still ends with the page-count and colour tags.
+TEST_F(ReturnPrintout, AFailingPageEndsThePagesAndTheFileStillCloses) {
+    const PrintoutCase c{QStringLiteral(KVR_PRINTOUT_CASES_DIR "/working_cash")};
+    insertCaseRows(session.db(), c.lines("rows.txt"));
+    session.db().execute("DROP TABLE FQZNDONAC"); // the donations page reads it
+    const auto [lines, pages] = printStored(c);
+    ASSERT_EQ(testServices.messages.shown().size(), 1U);
+    EXPECT_EQ(testServices.messages.shown().front().icon, Icon::Critical);
+    EXPECT_EQ(pages, 8);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.at(lines.size() - 2), "<!nHojas!>8<!/nHojas!>");
+    EXPECT_EQ(lines.at(lines.size() - 1), "<!Color!>&H00FFFFC0&<!/Color!>");
+    // Section 6 stands on page 3; nothing of a later page was written.
+    EXPECT_TRUE(lines.at(lines.size() - 3).endsWith(u"|3|"));
 }
 
 } // namespace
