@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <vector>
 
 using namespace kvr;
@@ -88,7 +89,14 @@ int main(int argc, char** argv) {
                      qPrintable(testServices.messages.shown().front().text));
         return 1;
     }
-    const qsizetype lines = readTextLines(spool).value_or(QStringList{}).size();
+    const QStringList written = readTextLines(spool).value_or(QStringList{});
+    const qsizetype lines = written.size();
+    std::set<int> drawn; // the page indices of the drawing commands
+    for (const spool::Command& c : spool::parse(written)) {
+        if (c.kind == spool::Command::Kind::Text || c.kind == spool::Command::Kind::Box) {
+            drawn.insert(c.page);
+        }
+    }
 
     const QString raw = database.folder() + "RPT/00000002.PRN";
     const double rawLines = medianOf(kRounds, [&] {
@@ -109,8 +117,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::printf("spool file:                       %lld lines, %d pages counted, %lld bytes\n",
-                static_cast<long long>(lines), session.print.giPaginas,
+    std::printf("spool file:                       %lld lines, %zu pages drawn (%d counted), "
+                "%lld bytes\n",
+                static_cast<long long>(lines), drawn.size(), session.print.giPaginas,
                 static_cast<long long>(QFileInfo(spool).size()));
     std::printf("the print-out into the spool file: %.1f ms (target under 100 ms)\n", printOut);
     std::printf("the same lines raw (SpoolWriter):  %.1f ms\n", rawLines);
