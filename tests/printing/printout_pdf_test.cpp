@@ -7,7 +7,6 @@
 #include "printout_cases.h"
 
 #include <QImage>
-#include <algorithm>
 
 namespace kvr::test {
 namespace {
