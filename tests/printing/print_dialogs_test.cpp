@@ -9,6 +9,7 @@
 #include "frm_tip_prn_r.h"
 #include "frm_tip_prn_r_model.h"
 #include "openers.h"
+#include "pdf_pages.h"
 #include "print_entry.h"
 #include "printing_forms.h"
 #include "qt_app.h"
@@ -22,7 +23,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -31,14 +31,7 @@ using namespace kvr;
 
 namespace {
 
-int pdfPages(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    const QString text = QString::fromLatin1(file.readAll());
-    return static_cast<int>(text.count(QRegularExpression("/Type\\s*/Page[^s]")));
-}
+using test::pdfPages;
 
 // A session over a database with the host tables and an RPT folder.
 class PrintDialogs : public testing::Test {

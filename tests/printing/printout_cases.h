@@ -1,8 +1,12 @@
 #pragma once
 
 #include "db_database.h"
+#include "print_entry.h"
+#include "return_printout.h"
 #include "same_lines.h"
+#include "test_services.h"
 #include "text_file.h"
+#include "upgraded_database.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +17,8 @@
 // "name=value" a line: ruc, razon, historico, correl, control, anexos),
 // "rows.txt" (the stored return: one row a line, "TABLE|column=value|...",
 // "<null>" for Null), "expected.PRN" (the spool file byte for byte) and
-// "expected_pages.txt" (the page count).
+// "expected_pages.txt" (the page count). The folders stand in
+// KVR_PRINTOUT_CASES_DIR, which each program that reads them defines.
 namespace kvr::test {
 
 struct PrintoutCase {
@@ -54,5 +59,52 @@ inline void insertCaseRows(db::Database& db, const QStringList& rows) {
                    values);
     }
 }
+
+// The case folder of that name.
+inline PrintoutCase printoutCase(const char* name) {
+    return {QStringLiteral(KVR_PRINTOUT_CASES_DIR "/") + QString::fromLatin1(name)};
+}
+
+// The installed return print-out over an upgraded database with an RPT
+// folder: stores a case's return and writes its spool file "00000001.PRN".
+struct PrintoutRun {
+    UpgradedDatabase database;
+    TestServices testServices;
+    Session session;
+
+    PrintoutRun() {
+        QDir(database.folder()).mkdir("RPT");
+        session.config.gsDirRpt = database.folder() + "RPT";
+        session.connection.gdbBase = db::Database::open(database.path(), {200});
+        setReturnPrintOut(testServices.services);
+    }
+
+    // Empties the tables the cases fill and stores the case's return.
+    void store(const PrintoutCase& c) {
+        for (const char* table : {"DET", "HDET", "CAB", "HCAB", "FQZNDONAC", "HFQZNDONAC",
+                                  "FMBWNODOMIC", "HFMBWNODOMIC", "FQZNREDUIT", "HFQZNREDUIT"}) {
+            session.db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        }
+        insertCaseRows(session.db(), c.lines("rows.txt"));
+    }
+
+    // Prints the stored return as the case's job says; the spool file's path.
+    QString printStored(const PrintoutCase& c) {
+        session.print.gsRuc = c.job("ruc");
+        session.print.gsRazonSocial = c.job("razon");
+        session.exchange.gbDeclEnviada = c.job("historico") == u"1";
+        session.print.gsCorrel = c.job("correl");
+        session.print.gsNumControl = c.job("control");
+        session.print.gbConAnexos = c.job("anexos") == u"1";
+        session.print.gsArchivo = QStringLiteral("00000001.PRN");
+        return writeReturnPrintOut(testServices.services, session);
+    }
+
+    // Stores the case's return and prints it.
+    QString print(const PrintoutCase& c) {
+        store(c);
+        return printStored(c);
+    }
+};
 
 } // namespace kvr::test
