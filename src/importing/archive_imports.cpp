@@ -1,5 +1,6 @@
 #include "command.h"
 #include "field_kit.h"
+#include "import_window.h"
 #include "paths.h"
 #include "payments_archive.h"
 #include "register_imports.h"
@@ -264,14 +265,8 @@ void registerArchiveImports(FormRegistry& registry, const ServicesFactory& servi
                             const ImportEnvironment& environment) {
     static const FormProtocol protocol;
     for (const PaymentsImport& import : kImports) {
-        registry.add(import.dialog, protocol,
-                     [services, present, &import,
-                      startFolder = environment.startFolder]() -> std::unique_ptr<DetailForm> {
-                         auto dialog = std::make_unique<PaymentsImportDialog>(protocol, services(),
-                                                                              import, startFolder);
-                         dialog->setPresenter(present);
-                         return dialog;
-                     });
+        addImportDialog<PaymentsImportDialog>(registry, import.dialog, protocol, services, present,
+                                              std::cref(import), environment.startFolder);
     }
 }
 

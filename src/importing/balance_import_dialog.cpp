@@ -1,7 +1,7 @@
 #include "balance_import.h"
 #include "busy.h"
 #include "field_kit.h"
-#include "import_folder.h"
+#include "import_window.h"
 #include "register_imports.h"
 
 // The window of the trial-balance import (frmTransferencia), opened by the
@@ -12,21 +12,11 @@ namespace kvr::importing {
 
 namespace {
 
-using details::DetailDialog;
 using details::DetailServices;
 
-const QString& kFolder = kImportFolder;
-const QString& kFiles = kImportFiles;
 const QString kTransferred = QStringLiteral("lblTransferidos");
 const QString kRejected = QStringLiteral("lblRechazados");
-const QString& kAccept = kImportAccept;
-const QString& kLeave = kImportLeave;
 const QString kCaption = QStringLiteral("Importar");
-
-std::vector<ControlDef> balanceImportControls() {
-    return importWindowControls({details::labelControl(kTransferred, initialTransferredCaption()),
-                                 details::labelControl(kRejected, initialRejectedCaption())});
-}
 
 const details::DialogLayout& balanceImportLayout() {
     static const details::DialogLayout kLayout{
@@ -34,35 +24,40 @@ const details::DialogLayout& balanceImportLayout() {
         {{QStringLiteral("Seleccione el directorio donde se encuentra el archivo de datos a "
                          "importar:"),
           QString()},
-         {QStringLiteral("Directorio :"), kFolder},
-         {QStringLiteral("Archivo :"), kFiles},
+         {QStringLiteral("Directorio :"), kImportFolder},
+         {QStringLiteral("Archivo :"), kImportFiles},
          {QStringLiteral("Resultados de la importación"), kTransferred},
          {QString(), kRejected}},
-        {kAccept, kLeave}};
+        {kImportAccept, kImportLeave}};
     return kLayout;
 }
 
-class BalanceImportDialog : public DetailDialog {
+class BalanceImportDialog : public ImportWindow {
 public:
     BalanceImportDialog(const FormProtocol& protocol, DetailServices services,
-                        ImportEnvironment environment)
-        : DetailDialog(protocol, std::move(services), balanceImportControls()),
-          environment_(std::move(environment)) {
-        controls().setHandler(kFolder, ControlEvent::Change,
-                              [this] { listImportFile(controls(), kFolder, kFiles, fileName()); });
-        controls().setHandler(kAccept, ControlEvent::Click, [this] { cmdTransferir_Click(); });
-        controls().setHandler(kLeave, ControlEvent::Click, [this] { requestClose(); });
-    }
+                        const ImportEnvironment& environment)
+        : ImportWindow(protocol, std::move(services),
+                       {details::labelControl(kTransferred, initialTransferredCaption()),
+                        details::labelControl(kRejected, initialRejectedCaption())},
+                       environment) {}
 
     QString caption() const override { return kCaption; }
     int helpContext() const override { return 1041; }
     const details::DialogLayout& layout() const override { return balanceImportLayout(); }
 
 protected:
-    void start() override {
-        controls().setFieldText(kFolder,
-                                environment_.startFolder ? environment_.startFolder() : QString());
-        listImportFile(controls(), kFolder, kFiles, fileName());
+    QString expectedFile() override { return balanceImportFileName(context()); }
+
+    void cmdTransferir_Click() override {
+        const BalanceRun run = [this] {
+            BusyScope busy(services_.busy);
+            return importTrialBalance(context(), folder());
+        }();
+        // A run that changed nothing shows the labels as they were at first.
+        if (run.outcome == ImportOutcome::Refused || run.outcome == ImportOutcome::Failed) {
+            controls().setFieldText(kTransferred, initialTransferredCaption());
+            controls().setFieldText(kRejected, initialRejectedCaption());
+        }
     }
 
 private:
@@ -70,7 +65,7 @@ private:
         return BalanceContext{
             services_.db,
             services_.messages,
-            services_.clock ? *services_.clock : systemClock_,
+            clock(),
             environment_.reportFolder(),
             environment_.panelRuc(),
             environment_.panelRazon(),
@@ -82,23 +77,6 @@ private:
                 controls().setFieldText(kRejected, balanceRejectedCaption(rejected));
             }};
     }
-
-    QString fileName() { return balanceImportFileName(context()); }
-
-    void cmdTransferir_Click() {
-        const BalanceRun run = [this] {
-            BusyScope busy(services_.busy);
-            return importTrialBalance(context(), importFolder(controls(), kFolder));
-        }();
-        // A run that changed nothing shows the labels as they were at first.
-        if (run.outcome == ImportOutcome::Refused || run.outcome == ImportOutcome::Failed) {
-            controls().setFieldText(kTransferred, initialTransferredCaption());
-            controls().setFieldText(kRejected, initialRejectedCaption());
-        }
-    }
-
-    const ImportEnvironment environment_;
-    SystemClock systemClock_;
 };
 
 } // namespace
@@ -108,13 +86,8 @@ void registerBalanceImport(FormRegistry& registry, const ServicesFactory& servic
                            const ImportEnvironment& environment) {
     // Opened by its class name: no member goes in, nothing comes back.
     static const FormProtocol protocol;
-    registry.add(QStringLiteral("frmTransferencia"), protocol,
-                 [services, present, environment]() -> std::unique_ptr<DetailForm> {
-                     auto dialog =
-                         std::make_unique<BalanceImportDialog>(protocol, services(), environment);
-                     dialog->setPresenter(present);
-                     return dialog;
-                 });
+    addImportDialog<BalanceImportDialog>(registry, QStringLiteral("frmTransferencia"), protocol,
+                                         services, present, environment);
 }
 
 } // namespace kvr::importing

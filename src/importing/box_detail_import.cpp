@@ -86,7 +86,7 @@ TextImportMember boxDetailImport(db::Database& db, const cUtilitarios& util, con
         bNuevo = newOrUpdated(line, fExisteDetalle(campos), lModificados, util);
         return true;
     };
-    member.pGrabaDetalle = [&db, rowKey](const QStringList& campos) {
+    member.pGrabaDetalle = [&db, rowKey](const QStringList& campos, bool bNuevo) {
         const int type = campos.at(0).toInt();
         std::vector<ColumnValue> columns;
         if (type == kConsolidation) {
@@ -98,7 +98,7 @@ TextImportMember boxDetailImport(db::Database& db, const cUtilitarios& util, con
         }
         columns.push_back({QStringLiteral("saldo"), campos.at(7)});
         columns.push_back({QStringLiteral("cNumero"), QStringLiteral("000000")});
-        upsertRow(db, kTable, rowKey(campos), columns, {{QStringLiteral("semana"), 0}});
+        writeRow(db, kTable, bNuevo, rowKey(campos), columns, {{QStringLiteral("semana"), 0}});
     };
     return member;
 }

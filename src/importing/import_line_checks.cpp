@@ -126,9 +126,10 @@ bool rowExists(db::Database& db, const QString& table, const std::vector<ColumnV
     return db.scalar(QStringLiteral("SELECT count(*) FROM ") + table + where, values).toInt() > 0;
 }
 
-bool upsertRow(db::Database& db, const QString& table, const std::vector<ColumnValue>& key,
-               const std::vector<ColumnValue>& columns, const std::vector<ColumnValue>& newOnly) {
-    if (rowExists(db, table, key)) {
+void writeRow(db::Database& db, const QString& table, bool isNew,
+              const std::vector<ColumnValue>& key, const std::vector<ColumnValue>& columns,
+              const std::vector<ColumnValue>& newOnly) {
+    if (!isNew) {
         QStringList sets;
         db::Params values;
         for (const auto& [column, value] : columns) {
@@ -139,13 +140,12 @@ bool upsertRow(db::Database& db, const QString& table, const std::vector<ColumnV
         db.execute(QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QStringLiteral(", "))) +
                        where,
                    values);
-        return false;
+        return;
     }
     std::vector<ColumnValue> row = key;
     row.insert(row.end(), newOnly.begin(), newOnly.end());
     row.insert(row.end(), columns.begin(), columns.end());
     insertRow(db, table, row);
-    return true;
 }
 
 } // namespace kvr::importing

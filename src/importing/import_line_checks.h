@@ -66,11 +66,12 @@ void insertRow(db::Database& db, const QString& table, const std::vector<ColumnV
 // Whether the table holds the row whose key columns have the given values.
 bool rowExists(db::Database& db, const QString& table, const std::vector<ColumnValue>& key);
 
-// Writes `columns` into the row of `key`: an existing row keeps its key and
-// gets the columns; a missing one is inserted with its key, the columns and
-// `newOnly` (what only a new row is given). True when the row was inserted.
-bool upsertRow(db::Database& db, const QString& table, const std::vector<ColumnValue>& key,
-               const std::vector<ColumnValue>& columns,
-               const std::vector<ColumnValue>& newOnly = {});
+// Writes `columns` into the row of `key`, which the line check found to be
+// new or present: a new row is inserted with its key, the columns and
+// `newOnly` (what only a new row is given); a present one keeps its key and
+// gets the columns.
+void writeRow(db::Database& db, const QString& table, bool isNew,
+              const std::vector<ColumnValue>& key, const std::vector<ColumnValue>& columns,
+              const std::vector<ColumnValue>& newOnly = {});
 
 } // namespace kvr::importing

@@ -186,7 +186,7 @@ TextImportMember partnersImport(db::Database& db, const cUtilitarios& util, Mess
         }
         return reached;
     };
-    member.pGrabaDetalle = [&db, rowKey, &sRegActuales](const QStringList& campos) {
+    member.pGrabaDetalle = [&db, rowKey, &sRegActuales](const QStringList& campos, bool bNuevo) {
         const PartnerLine p(campos);
         const QString kind = p.kindCode();
         const bool withoutCountry = kind == QStringLiteral("01") || kind == QStringLiteral("02") ||
@@ -198,7 +198,8 @@ TextImportMember partnersImport(db::Database& db, const cUtilitarios& util, Mess
             {QStringLiteral("porcentaje"), campos.at(6)},
             {QStringLiteral("fec_cosnt_socio"), dateOrNull(campos.at(7))},
             {QStringLiteral("cNumero"), QStringLiteral("000000")}};
-        if (upsertRow(db, kTable, rowKey(campos), columns)) {
+        writeRow(db, kTable, bNuevo, rowKey(campos), columns);
+        if (bNuevo) {
             ++sRegActuales;
         }
     };

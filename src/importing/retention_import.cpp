@@ -160,7 +160,8 @@ TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, con
         bNuevo = line.valid();
         return line.valid();
     };
-    member.pGrabaDetalle = [&db, returnKey, cTasa, lastCorrelative](const QStringList& campos) {
+    member.pGrabaDetalle = [&db, returnKey, cTasa, lastCorrelative](const QStringList& campos,
+                                                                    bool /*bNuevo*/) {
         const int type = campos.at(0).toInt();
         if (!*lastCorrelative) {
             *lastCorrelative =

@@ -183,7 +183,7 @@ ImportRun fImportaArchivo(const ImportContext& context, const TextImportMember& 
                 break;
             }
             if (valid) {
-                member.pGrabaDetalle(campos);
+                member.pGrabaDetalle(campos, bNuevo);
                 if (bNuevo) {
                     ++run.added;
                 }

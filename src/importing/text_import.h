@@ -55,8 +55,9 @@ struct TextImportMember {
     std::function<bool(const QStringList& campos, bool& bNuevo, ImportReport& report,
                        long& lModificados)>
         fValidaLinea;
-    // Adds or updates the row of a valid line.
-    std::function<void(const QStringList& campos)> pGrabaDetalle;
+    // Adds (bNuevo, as the line check found it) or updates the row of a
+    // valid line.
+    std::function<void(const QStringList& campos, bool bNuevo)> pGrabaDetalle;
     // Asked before a valid line is written (the partners' limit): true ends
     // the run there as at the end of the file, the line neither written nor
     // counted.

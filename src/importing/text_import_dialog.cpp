@@ -2,7 +2,7 @@
 #include "busy.h"
 #include "detail_list.h"
 #include "field_kit.h"
-#include "import_folder.h"
+#include "import_window.h"
 #include "partners_import.h"
 #include "register_imports.h"
 #include "retention_import.h"
@@ -19,16 +19,11 @@ namespace kvr::importing {
 
 namespace {
 
-using details::DetailDialog;
 using details::DetailServices;
 
-const QString& kFolder = kImportFolder;
-const QString& kFiles = kImportFiles;
 const QString kAdded = QStringLiteral("lblTransferidos");
 const QString kModified = QStringLiteral("lblModificados");
 const QString kRejected = QStringLiteral("lblRechazados");
-const QString& kAccept = kImportAccept;
-const QString& kLeave = kImportLeave;
 
 // What the member of one dialog is made from: its services, the dialog's
 // members and what its load read. The maker runs once per run, so a run
@@ -94,13 +89,12 @@ const std::array<TextImportKind, 3> kImports{{
      }},
 }};
 
-std::vector<ControlDef> importControls(bool showsModified) {
+std::vector<ControlDef> countLabels(bool showsModified) {
     ControlDef modified =
         details::labelControl(kModified, QStringLiteral("0          Registros Modificados"));
     modified.visible = showsModified;
-    return importWindowControls({details::labelControl(kAdded, initialTransferredCaption()),
-                                 modified,
-                                 details::labelControl(kRejected, initialRejectedCaption())});
+    return {details::labelControl(kAdded, initialTransferredCaption()), modified,
+            details::labelControl(kRejected, initialRejectedCaption())};
 }
 
 const details::DialogLayout& importLayout() {
@@ -109,32 +103,28 @@ const details::DialogLayout& importLayout() {
         {{QStringLiteral("Seleccione la unidad y el directorio desde el que se desea importar la "
                          "información :"),
           QString()},
-         {QStringLiteral("Directorio :"), kFolder},
-         {QStringLiteral("Archivo :"), kFiles},
+         {QStringLiteral("Directorio :"), kImportFolder},
+         {QStringLiteral("Archivo :"), kImportFiles},
          {QStringLiteral("Resultados de la Importación"), kAdded},
          {QString(), kModified},
          {QString(), kRejected}},
-        {kAccept, kLeave}};
+        {kImportAccept, kImportLeave}};
     return kLayout;
 }
 
-class TextImportDialog : public DetailDialog {
+class TextImportDialog : public ImportWindow {
 public:
     TextImportDialog(const FormProtocol& protocol, DetailServices services,
                      const TextImportKind& kind, const ImportEnvironment& environment)
-        : DetailDialog(protocol, std::move(services), importControls(kind.showsModified)),
-          kind_(kind), environment_(environment) {
-        controls().setHandler(kFolder, ControlEvent::Change, [this] { listFile(); });
-        controls().setHandler(kAccept, ControlEvent::Click, [this] { cmdTransferir_Click(); });
-        controls().setHandler(kLeave, ControlEvent::Click, [this] { requestClose(); });
-    }
+        : ImportWindow(protocol, std::move(services), countLabels(kind.showsModified), environment),
+          kind_(kind) {}
 
     QString caption() const override { return caption_; }
     int helpContext() const override { return kind_.help; }
     const details::DialogLayout& layout() const override { return importLayout(); }
 
 protected:
-    void start() override {
+    void load() override {
         source_.key =
             ReturnKey{memberText(QStringLiteral("sRuc")), services_.periodo, services_.formulario};
         if (kind_.perBox) {
@@ -144,27 +134,13 @@ protected:
         source_.caption = caption_;
         kind_.load(*this, source_);
         fileName_ = kind_.member(source_).fileName;
-        controls().setFieldText(kFolder,
-                                environment_.startFolder ? environment_.startFolder() : QString());
-        listFile();
     }
 
-private:
-    QString folder() const { return importFolder(controls(), kFolder); }
+    QString expectedFile() override { return fileName_; }
 
-    void listFile() { listImportFile(controls(), kFolder, kFiles, fileName_); }
-
-    void showCounts(const ImportRun& run) {
-        controls().setFieldText(kAdded, addedCaption(run.added));
-        controls().setFieldText(kRejected, rejectedCaption(run.rejected));
-        if (kind_.showsModified) {
-            controls().setFieldText(kModified, modifiedCaption(run.modified));
-        }
-    }
-
-    void cmdTransferir_Click() {
+    void cmdTransferir_Click() override {
         listFile();
-        if (controls().combo(kFiles).count() == 0) {
+        if (controls().combo(kImportFiles).count() == 0) {
             services_.messages.critical(
                 QStringLiteral("En el directorio no existen archivos a importar."), caption_);
             return;
@@ -192,14 +168,19 @@ private:
         }
     }
 
-    const Clock& clock() const { return services_.clock ? *services_.clock : systemClock_; }
+private:
+    void showCounts(const ImportRun& run) {
+        controls().setFieldText(kAdded, addedCaption(run.added));
+        controls().setFieldText(kRejected, rejectedCaption(run.rejected));
+        if (kind_.showsModified) {
+            controls().setFieldText(kModified, modifiedCaption(run.modified));
+        }
+    }
 
     const TextImportKind& kind_;
-    const ImportEnvironment environment_;
     QString caption_;
     QString fileName_;
     MemberSource source_{services_, {}, {}, 0, 0, 0, {}};
-    SystemClock systemClock_;
 };
 
 } // namespace
@@ -216,16 +197,9 @@ void registerTextImports(FormRegistry& registry, const ServicesFactory& services
         return all;
     }();
     for (std::size_t i = 0; i < kImports.size(); ++i) {
-        const TextImportKind& kind = kImports.at(i);
-        const FormProtocol& protocol = protocols.at(i);
-        registry.add(
-            kind.dialog, protocol,
-            [services, present, &kind, &protocol, environment]() -> std::unique_ptr<DetailForm> {
-                auto dialog =
-                    std::make_unique<TextImportDialog>(protocol, services(), kind, environment);
-                dialog->setPresenter(present);
-                return dialog;
-            });
+        addImportDialog<TextImportDialog>(registry, kImports.at(i).dialog, protocols.at(i),
+                                          services, present, std::cref(kImports.at(i)),
+                                          environment);
     }
 }
 

@@ -86,8 +86,7 @@ QString fTipoDocImpresion(db::Database& db, const QString& code) {
         db.query(QStringLiteral("SELECT Argumento, substr(Funcion, 32, 11) FROM PARAM "
                                 "WHERE Numero = '044' AND substr(Funcion, 82, 1) = '1'"));
     while (types.next()) {
-        const QString codigo = vb::Format(vb::Trim(types.text(0)), twoDigits);
-        if (vb::Format(codigo, twoDigits) == wanted) {
+        if (vb::Format(vb::Trim(types.text(0)), twoDigits) == wanted) {
             name = vb::Trim(types.text(1));
             break;
         }

@@ -1,0 +1,59 @@
+#include "import_window.h"
+
+#include "field_kit.h"
+#include "paths.h"
+#include "text_import.h"
+
+#include <QFileInfo>
+
+namespace kvr::importing {
+
+namespace {
+
+std::vector<ControlDef> windowControls(const std::vector<ControlDef>& labels) {
+    ControlDef folderField;
+    folderField.name = kImportFolder;
+    folderField.kind = ControlKind::TextField;
+    ControlDef fileList;
+    fileList.name = kImportFiles;
+    fileList.kind = ControlKind::ComboBox;
+    std::vector<ControlDef> controls{folderField, fileList};
+    controls.insert(controls.end(), labels.begin(), labels.end());
+    controls.push_back(details::buttonControl(kImportAccept, QStringLiteral("&Aceptar")));
+    controls.push_back(details::buttonControl(kImportLeave, QStringLiteral("&Salir")));
+    return controls;
+}
+
+} // namespace
+
+ImportWindow::ImportWindow(const FormProtocol& protocol, details::DetailServices services,
+                           const std::vector<ControlDef>& labels, ImportEnvironment environment)
+    : DetailDialog(protocol, std::move(services), windowControls(labels)),
+      environment_(std::move(environment)) {
+    controls().setHandler(kImportFolder, ControlEvent::Change, [this] { listFile(); });
+    controls().setHandler(kImportAccept, ControlEvent::Click, [this] { cmdTransferir_Click(); });
+    controls().setHandler(kImportLeave, ControlEvent::Click, [this] { requestClose(); });
+}
+
+void ImportWindow::start() {
+    load();
+    controls().setFieldText(kImportFolder,
+                            environment_.startFolder ? environment_.startFolder() : QString());
+    listFile();
+}
+
+QString ImportWindow::folder() const {
+    return paths::normalize(controls().field(kImportFolder).text);
+}
+
+void ImportWindow::listFile() {
+    ComboState& list = controls().combo(kImportFiles);
+    list.clear();
+    const QString path = importFileIn(folder(), expectedFile());
+    if (!path.isEmpty()) {
+        list.addItem(QFileInfo(path).fileName());
+        list.setListIndex(0);
+    }
+}
+
+} // namespace kvr::importing

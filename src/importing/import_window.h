@@ -1,0 +1,59 @@
+#pragma once
+
+#include "clock.h"
+#include "register_imports.h"
+
+#include <QString>
+#include <vector>
+
+// The frame of the text-import windows: the folder is typed (or pasted) into
+// a text field that starts at the folder the program gives, the file list
+// shows the import's one expected file when the folder holds it (letter case
+// aside), then come the window's count labels, Aceptar and Salir.
+namespace kvr::importing {
+
+inline const QString kImportFolder = QStringLiteral("DirDirectorio");
+inline const QString kImportFiles = QStringLiteral("flFiles");
+inline const QString kImportAccept = QStringLiteral("cmdTransferir");
+inline const QString kImportLeave = QStringLiteral("cmCancelar");
+
+class ImportWindow : public details::DetailDialog {
+protected:
+    ImportWindow(const FormProtocol& protocol, details::DetailServices services,
+                 const std::vector<ControlDef>& labels, ImportEnvironment environment);
+
+    // The file the list looks for, once the window has loaded.
+    virtual QString expectedFile() = 0;
+    // What the window reads at load before the folder is shown.
+    virtual void load() {}
+    // Aceptar.
+    virtual void cmdTransferir_Click() = 0;
+
+    void start() final;
+    // The folder the field names, normalised.
+    QString folder() const;
+    // Shows the expected file in the list when the folder holds it.
+    void listFile();
+    const Clock& clock() const { return services_.clock ? *services_.clock : systemClock_; }
+
+    const ImportEnvironment environment_;
+
+private:
+    SystemClock systemClock_;
+};
+
+// Registers a dialog of class `Dialog` under `name`: each opening makes it
+// with its protocol, fresh services and `args`, shown by the presenter.
+template <typename Dialog, typename... Args>
+void addImportDialog(FormRegistry& registry, const QString& name, const FormProtocol& protocol,
+                     const ServicesFactory& services,
+                     const details::DetailDialog::Presenter& present, Args... args) {
+    registry.add(name, protocol,
+                 [&protocol, services, present, args...]() -> std::unique_ptr<DetailForm> {
+                     auto dialog = std::make_unique<Dialog>(protocol, services(), args...);
+                     dialog->setPresenter(present);
+                     return dialog;
+                 });
+}
+
+} // namespace kvr::importing
