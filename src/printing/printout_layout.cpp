@@ -32,12 +32,12 @@ QString boxNumber(int box) {
     return QStringLiteral("%1").arg(box, 3, 10, QChar(u'0'));
 }
 
-PrintPage::PrintPage(SpoolWriter& writer, const cUtilitarios& util, const BoxValues& values,
+PrintPage::PrintPage(DrawingTarget& target, const cUtilitarios& util, const BoxValues& values,
                      int page)
-    : writer_(writer), util_(util), values_(values), page_(page) {}
+    : target_(target), util_(util), values_(values), page_(page) {}
 
 void PrintPage::newPage(int page) {
-    writer_.pageBreak();
+    target_.pageBreak();
     page_ = page;
     at(kTopText);
 }
@@ -52,11 +52,11 @@ void PrintPage::advance(int rows) {
 }
 
 void PrintPage::text(int x, int y, const QString& text, bool bold, double size) {
-    writer_.positionedText(x, y, text, bold ? -1 : 0, size, page_);
+    target_.text(x, y, text, bold, size, page_);
 }
 
 void PrintPage::frame(int x1, int y1, int x2, int y2) {
-    writer_.pEscribeCuadro(x1, y1, x2, checked(y2), page_);
+    target_.frame(x1, y1, x2, checked(y2), page_);
 }
 
 void PrintPage::cell(int left, int right, int rows) {

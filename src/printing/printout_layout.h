@@ -1,7 +1,7 @@
 #pragma once
 
+#include "drawing_target.h"
 #include "printout_values.h"
-#include "spool_writer.h"
 #include "utilitarios.h"
 
 #include <QString>
@@ -41,7 +41,7 @@ struct BoxRow {
 // the row's texts, and iYCuadro, the top of its frames, 50 above).
 class PrintPage {
 public:
-    PrintPage(SpoolWriter& writer, const cUtilitarios& util, const BoxValues& values, int page);
+    PrintPage(DrawingTarget& target, const cUtilitarios& util, const BoxValues& values, int page);
 
     int page() const { return page_; }
     int iYTexto() const { return iYTexto_; }
@@ -75,7 +75,7 @@ public:
     QString amountField(int box) const;
 
 private:
-    SpoolWriter& writer_;
+    DrawingTarget& target_;
     const cUtilitarios& util_;
     const BoxValues& values_;
     int page_;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "drawing_target.h"
 #include "messages.h"
 #include "printed_return.h"
 #include "printout_layout.h"
 #include "printout_values.h"
-#include "spool_writer.h"
 #include "utilitarios.h"
 
 // One run of the return print-out: what the print chooser chose, what was
@@ -14,8 +14,13 @@
 namespace kvr {
 
 struct ReturnPrintJob {
+    ReturnPrintJob(db::Database& database, DrawingTarget& drawing, const cUtilitarios& utilitarios,
+                   Messages& messageBoxes, PrintedReturn chosen)
+        : db(database), target(drawing), util(utilitarios), messages(messageBoxes),
+          printed(std::move(chosen)) {}
+
     db::Database& db;
-    SpoolWriter& writer;
+    DrawingTarget& target; // where the pages are drawn
     const cUtilitarios& util;
     Messages& messages;
     PrintedReturn printed; // gsRuc, gsPeriodo, gsFormulario, gbHistorico, gsCorrel
@@ -29,7 +34,7 @@ struct ReturnPrintJob {
 
     const BoxValues& gaCasillas() const { return values.gaCasillas; }
     // A page of this print-out, its cursor at the top.
-    PrintPage page(int index) const { return {writer, util, values.gaCasillas, index}; }
+    PrintPage page(int index) const { return {target, util, values.gaCasillas, index}; }
 };
 
 // The page printers of the return, in the order the section driver calls them.

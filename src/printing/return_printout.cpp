@@ -1,5 +1,6 @@
 #include "return_printout.h"
 
+#include "annex_printout.h"
 #include "error.h"
 
 #include <array>
@@ -23,22 +24,15 @@ QString sectionFailureText(const Error& e) {
 
 } // namespace
 
-ReturnPrintJob returnPrintJob(SpoolWriter& writer, Session& session, AppServices& services) {
-    const PrintedReturn printed{session.print.gsRuc, session.exchange.gsPeriodo,
-                                session.exchange.gsFormulario, session.exchange.gbDeclEnviada,
-                                session.print.gsCorrel};
-    return ReturnPrintJob{session.db(),
-                          writer,
-                          services.util,
-                          services.messages,
-                          printed,
-                          session.print.gsRazonSocial,
-                          session.print.gsNumControl,
-                          session.print.gbConAnexos,
-                          {},
-                          {},
-                          0,
-                          0};
+ReturnPrintJob returnPrintJob(DrawingTarget& target, Session& session, AppServices& services) {
+    ReturnPrintJob job{session.db(), target, services.util, services.messages,
+                       PrintedReturn{session.print.gsRuc, session.exchange.gsPeriodo,
+                                     session.exchange.gsFormulario, session.exchange.gbDeclEnviada,
+                                     session.print.gsCorrel}};
+    job.gsRazonSocial = session.print.gsRazonSocial;
+    job.gsNumControl = session.print.gsNumControl;
+    job.gbConAnexos = session.print.gbConAnexos;
+    return job;
 }
 
 int pCuentaPaginas(ReturnPrintJob& job) {
@@ -67,10 +61,7 @@ void pImprimeSecciones(ReturnPrintJob& job) {
             printer(job);
         }
         if (job.gbConAnexos) {
-            // The annexes begin on a page of their own, in portrait.
-            ++job.giPagina;
-            job.writer.pageBreak();
-            job.writer.pEscribeSpool(QStringLiteral("<!Orientacion!>V<!/Orientacion!>"));
+            pImprimeAnexos(job);
         }
     } catch (const Error& e) {
         job.messages.critical(sectionFailureText(e), kProgramTitle);
@@ -79,7 +70,8 @@ void pImprimeSecciones(ReturnPrintJob& job) {
 
 void setReturnPrintOut(AppServices& services) {
     services.returnPrintOut = [&services](SpoolWriter& writer, Session& session) {
-        ReturnPrintJob job = returnPrintJob(writer, session, services);
+        SpoolTarget target(writer);
+        ReturnPrintJob job = returnPrintJob(target, session, services);
         return pCuentaPaginas(job);
     };
 }

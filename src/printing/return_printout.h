@@ -10,7 +10,7 @@
 namespace kvr {
 
 // The job for the session's print job (the chosen return, working or sent).
-ReturnPrintJob returnPrintJob(SpoolWriter& writer, Session& session, AppServices& services);
+ReturnPrintJob returnPrintJob(DrawingTarget& target, Session& session, AppServices& services);
 
 // The page count: 7 fixed pages plus the family listings, or with annexes 12
 // plus the listings, the detail listings of the annexed boxes and one page

@@ -30,6 +30,8 @@ protected:
     db::Database& db = database.db();
     TestServices testServices;
     QTemporaryDir folder;
+    SpoolWriter writer{folder.filePath("out.PRN")};
+    SpoolTarget target{writer};
 
     // One row of FQZNREDUIT (or its history twin) for the return.
     void distribution(const QString& table, int n, const QString& correl = {}) {
@@ -49,7 +51,7 @@ protected:
     // spool file's text commands; `job` ends as the run left it.
     std::vector<Placed> print(ReturnPrintJob& job) {
         pImprimeComplementaria(job);
-        job.writer.close();
+        writer.close();
         std::vector<Placed> placed;
         QFile file(folder.filePath("out.PRN"));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -63,19 +65,9 @@ protected:
         return placed;
     }
 
-    ReturnPrintJob job(SpoolWriter& writer, bool historico = false) {
-        ReturnPrintJob j{db,
-                         writer,
-                         testServices.services.util,
-                         testServices.messages,
-                         PrintedReturn{kRuc, "2006", "0QZN", historico, "002"},
-                         {},
-                         {},
-                         false,
-                         {},
-                         {},
-                         0,
-                         0};
+    ReturnPrintJob job(bool historico = false) {
+        ReturnPrintJob j{db, target, testServices.services.util, testServices.messages,
+                         PrintedReturn{kRuc, "2006", "0QZN", historico, "002"}};
         j.counts = countFamilies(db, j.printed);
         j.giPagina = 3; // section 6 ended on its own page
         return j;
@@ -93,8 +85,7 @@ protected:
 };
 
 TEST_F(DetailListings, StartsOnThePageTheJobGivesAndLeavesItsLastPage) {
-    SpoolWriter writer(folder.filePath("out.PRN"));
-    ReturnPrintJob j = job(writer);
+    ReturnPrintJob j = job();
     j.giPagina = 4; // section 6 ended with a donations page
     const std::vector<Placed> placed = print(j);
     ASSERT_FALSE(placed.empty());
@@ -115,8 +106,7 @@ TEST_F(DetailListings, FiftyDistributionRowsAPageUnderARepeatedHeading) {
     for (int n = 1; n <= 51; ++n) {
         distribution("FQZNREDUIT", n);
     }
-    SpoolWriter writer(folder.filePath("out.PRN"));
-    ReturnPrintJob j = job(writer);
+    ReturnPrintJob j = job();
     const std::vector<Placed> placed = print(j);
     const auto titles = withText(placed, "DISTRIBUCION DE UTILIDADES");
     ASSERT_EQ(titles.size(), 2u);
@@ -140,8 +130,7 @@ TEST_F(DetailListings, FiftyDistributionRowsAPageUnderARepeatedHeading) {
 
 TEST_F(DetailListings, AListingWhoseFlagIsDownStartsNoPage) {
     distribution("FQZNREDUIT", 1);
-    SpoolWriter writer(folder.filePath("out.PRN"));
-    ReturnPrintJob j = job(writer);
+    ReturnPrintJob j = job();
     j.counts.flags.gbHayReduit = false;
     const std::vector<Placed> placed = print(j);
     EXPECT_TRUE(withText(placed, "DISTRIBUCION DE UTILIDADES").empty());
@@ -153,8 +142,7 @@ TEST_F(DetailListings, ASentReturnListsTheHistoryRowsOfItsCorrel) {
     distribution("FQZNREDUIT", 1);
     distribution("HFQZNREDUIT", 2, "002");
     distribution("HFQZNREDUIT", 3, "001");
-    SpoolWriter writer(folder.filePath("out.PRN"));
-    ReturnPrintJob j = job(writer, true);
+    ReturnPrintJob j = job(true);
     const std::vector<Placed> placed = print(j);
     EXPECT_TRUE(withText(placed, "EMPRESA 1").empty());
     EXPECT_EQ(withText(placed, "EMPRESA 2").size(), 1u);
@@ -166,8 +154,7 @@ TEST_F(DetailListings, AnAmountThatIsNoNumberStopsThePrintOut) {
                "tipo_doc, nro_doc, Beneficiario, retencion) "
                "VALUES (6, ?, '2006', '0QZN', 0, 'NIF', 'A1', 'ALFA', '12X')",
                {kRuc});
-    SpoolWriter writer(folder.filePath("out.PRN"));
-    ReturnPrintJob j = job(writer);
+    ReturnPrintJob j = job();
     try {
         pImprimeComplementaria(j);
         ADD_FAILURE() << "the print-out went on";

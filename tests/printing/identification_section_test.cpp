@@ -37,18 +37,9 @@ protected:
         QFile::remove(path);
         {
             SpoolWriter writer(path);
-            ReturnPrintJob job{db,
-                               writer,
-                               testServices.services.util,
-                               testServices.messages,
-                               printed,
-                               {},
-                               {},
-                               false,
-                               {},
-                               {},
-                               0,
-                               0};
+            SpoolTarget target(writer);
+            ReturnPrintJob job{db, target, testServices.services.util, testServices.messages,
+                               printed};
             for (const auto& [box, value] : boxes) {
                 job.values.gaCasillas.set(box, value);
             }

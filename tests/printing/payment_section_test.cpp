@@ -45,18 +45,10 @@ protected:
         const QString path = database.folder() + "page3.PRN";
         {
             SpoolWriter writer(path);
-            ReturnPrintJob job{db,
-                               writer,
-                               testServices.services.util,
+            SpoolTarget target(writer);
+            ReturnPrintJob job{db, target, testServices.services.util,
                                testServices.services.messages,
-                               PrintedReturn{kRuc, "2006", "0QZN", false, {}},
-                               {},
-                               {},
-                               false,
-                               {},
-                               {},
-                               0,
-                               0};
+                               PrintedReturn{kRuc, "2006", "0QZN", false, {}}};
             pImprimeHoja3(job);
         }
         return readTextLines(path).value_or(QStringList{});

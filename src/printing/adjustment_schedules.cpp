@@ -1,0 +1,7 @@
+#include "annex_printout.h"
+
+namespace kvr {
+
+void pImprimeAsistentes103(ReturnPrintJob& /*job*/) {}
+
+} // namespace kvr

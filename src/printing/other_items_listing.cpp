@@ -1,0 +1,7 @@
+#include "annex_printout.h"
+
+namespace kvr {
+
+void pImprimeDetalleOtros(ReturnPrintJob& /*job*/, int /*box*/) {}
+
+} // namespace kvr
