@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <set>
 
 // A case folder of the return print-out: "job.txt" (the print job, one
 // "name=value" a line: ruc, razon, historico, correl, control, anexos),
@@ -79,13 +80,20 @@ struct PrintoutRun {
         setReturnPrintOut(testServices.services);
     }
 
-    // Empties the tables the cases fill and stores the case's return.
+    // Empties the return's tables that the case and the previous case fill
+    // (the demo return of the installation included), then stores the case's
+    // return. Catalogue rows a case adds (PARAM) stay for the later cases.
     void store(const PrintoutCase& c) {
-        for (const char* table : {"DET", "HDET", "CAB", "HCAB", "FQZNDONAC", "HFQZNDONAC",
-                                  "FMBWNODOMIC", "HFMBWNODOMIC", "FQZNREDUIT", "HFQZNREDUIT"}) {
-            session.db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        const QStringList rows = c.lines("rows.txt");
+        for (const QString& row : rows) {
+            if (!row.trimmed().isEmpty() && !row.startsWith(u"PARAM|")) {
+                filled_.insert(row.section(u'|', 0, 0));
+            }
         }
-        insertCaseRows(session.db(), c.lines("rows.txt"));
+        for (const QString& table : filled_) {
+            session.db().execute(QStringLiteral("DELETE FROM %1").arg(table));
+        }
+        insertCaseRows(session.db(), rows);
     }
 
     // Prints the stored return as the case's job says; the spool file's path.
@@ -105,6 +113,9 @@ struct PrintoutRun {
         store(c);
         return printStored(c);
     }
+
+private:
+    std::set<QString> filled_;
 };
 
 } // namespace kvr::test
