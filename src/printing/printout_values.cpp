@@ -16,23 +16,21 @@ struct Family {
     const char* table;
     const char* extra;
     bool PresenceFlags::*flag;
-    int perPage;
 };
 
-// Families 2 to 12 of the count step, in its order; the non-domiciled
-// beneficiaries come first and have a page rule of their own.
+// The detail families whose listings are printed only when they have rows.
 const std::array<Family, 11> kFamilies{{
-    {"FQZNREDUIT", "", &PresenceFlags::gbHayReduit, 50},
-    {"FMBWPEREXTRA", "", &PresenceFlags::gbHayPerExtra, 50},
-    {"FMBWSOCIOS", "", &PresenceFlags::gbHaySocios, 50},
-    {"FMBWMERMAS", "", &PresenceFlags::gbHayMermas, 50},
-    {"FMBWDESMEDROS", "", &PresenceFlags::gbHayDesmedros, 50},
-    {"FMBWREGALIAS", "", &PresenceFlags::gbHayRegalias, 50},
-    {"FMBWOPERFIN", " AND ind_tipo_oper = 1", &PresenceFlags::gbHayOperFin1, 50},
-    {"FMBWOPERFIN", " AND ind_tipo_oper = 2", &PresenceFlags::gbHayOperFin2, 50},
-    {"FMBWALQUILER", "", &PresenceFlags::gbHayAlquiler, 50},
-    {"FMBWDETVAR", " AND Casilla = '278'", &PresenceFlags::gbHayDetVar, 50},
-    {"FMBWVEHIC", "", &PresenceFlags::gbHayVehiculos, 23},
+    {"FQZNREDUIT", "", &PresenceFlags::gbHayReduit},
+    {"FMBWPEREXTRA", "", &PresenceFlags::gbHayPerExtra},
+    {"FMBWSOCIOS", "", &PresenceFlags::gbHaySocios},
+    {"FMBWMERMAS", "", &PresenceFlags::gbHayMermas},
+    {"FMBWDESMEDROS", "", &PresenceFlags::gbHayDesmedros},
+    {"FMBWREGALIAS", "", &PresenceFlags::gbHayRegalias},
+    {"FMBWOPERFIN", " AND ind_tipo_oper = 1", &PresenceFlags::gbHayOperFin1},
+    {"FMBWOPERFIN", " AND ind_tipo_oper = 2", &PresenceFlags::gbHayOperFin2},
+    {"FMBWALQUILER", "", &PresenceFlags::gbHayAlquiler},
+    {"FMBWDETVAR", " AND Casilla = '278'", &PresenceFlags::gbHayDetVar},
+    {"FMBWVEHIC", "", &PresenceFlags::gbHayVehiculos},
 }};
 
 // The table a box's detail rows are listed from.
@@ -86,11 +84,9 @@ LoadedValues pCargaValores(db::Database& db, const PrintedReturn& printed) {
 
 FamilyCounts countFamilies(db::Database& db, const PrintedReturn& printed) {
     FamilyCounts counts;
-    counts.pages = printed.count(db, QStringLiteral("FMBWNODOMIC")) / 24 + 1;
     for (const Family& family : kFamilies) {
         const int n =
             printed.count(db, QString::fromLatin1(family.table), QString::fromLatin1(family.extra));
-        counts.pages += pagesOf(n, family.perPage);
         counts.flags.*family.flag = n > 0;
     }
     return counts;
@@ -107,10 +103,6 @@ int fCuentaHidrocarburos(db::Database& db, const PrintedReturn& printed) {
 
 int fCuentaMineria(db::Database& db, const PrintedReturn& printed) {
     return printed.count(db, QStringLiteral("FQZNMINERIA"));
-}
-
-int fCuentaCasilla278(db::Database& db, const PrintedReturn& printed) {
-    return printed.count(db, QStringLiteral("FMBWDETVAR"), QStringLiteral(" AND Casilla = '278'"));
 }
 
 BankCheque fBancoCheque(db::Database& db, const PrintedReturn& printed) {

@@ -46,21 +46,17 @@ struct PresenceFlags {
     bool gbHayVehiculos = false;
 };
 
-// The count step: the listing pages of the twelve families (non-domiciled
-// beneficiaries 24 a page and at least one, vehicles 23, the others 50) and
-// the presence flags.
+// The count step: which detail families have rows.
 struct FamilyCounts {
-    int pages = 0;
     PresenceFlags flags;
 };
 FamilyCounts countFamilies(db::Database& db, const PrintedReturn& printed);
 
 // The 50-row listing pages of a box's detail rows (0 when none).
 int fCuentaDetalle(db::Database& db, const PrintedReturn& printed, int box);
-// Rows of the hydrocarbons and mining annexes and of the detail of box 278.
+// Rows of the hydrocarbons and mining annexes.
 int fCuentaHidrocarburos(db::Database& db, const PrintedReturn& printed);
 int fCuentaMineria(db::Database& db, const PrintedReturn& printed);
-int fCuentaCasilla278(db::Database& db, const PrintedReturn& printed);
 
 // The payment's bank and cheque; `codBanco` "" when the return has no bank
 // code (Null or a single blank).

@@ -28,9 +28,9 @@ struct ReturnPrintJob {
     QString gsNumControl;  // a sent return's control number
     bool gbConAnexos = false;
     LoadedValues values;    // gaCasillas, gsNOrden
-    FamilyCounts counts;    // listing pages and presence flags
+    FamilyCounts counts;    // which detail families have rows
     int giPagina = 0;       // the last page index written; what follows starts on the next
-    int giTotalPaginas = 0; // the page count, computed before the pages are written
+    int giTotalPaginas = 0; // the pages written
 
     const BoxValues& gaCasillas() const { return values.gaCasillas; }
     // A page of this print-out, its cursor at the top.

@@ -9,9 +9,6 @@ namespace kvr {
 
 namespace {
 
-// The boxes whose detail listings the annexes print, as the page count adds them.
-constexpr std::array<int, 11> kAnnexedBoxes{301, 304, 303, 335, 337, 150, 123, 125, 136, 103, 105};
-
 using PagePrinter = void (*)(ReturnPrintJob&);
 // The pages of the return, always written, in this order.
 constexpr std::array<PagePrinter, 5> kReturnPages{pImprimeHoja1, pImprimeHoja2, pImprimeHoja3,
@@ -37,20 +34,11 @@ ReturnPrintJob returnPrintJob(DrawingTarget& target, Session& session, AppServic
 
 int pCuentaPaginas(ReturnPrintJob& job) {
     job.counts = countFamilies(job.db, job.printed);
-    int total = job.counts.pages;
-    if (job.gbConAnexos) {
-        total += 12;
-        for (const int box : kAnnexedBoxes) {
-            total += fCuentaDetalle(job.db, job.printed, box);
-        }
-        total += fCuentaHidrocarburos(job.db, job.printed) + fCuentaMineria(job.db, job.printed) +
-                 fCuentaCasilla278(job.db, job.printed);
-    } else {
-        total += 7;
-    }
-    job.giTotalPaginas = total;
     pImprimeSecciones(job);
-    return total;
+    // The count is the pages written, so the viewer and the page range see
+    // every page there is and no empty one.
+    job.giTotalPaginas = job.target.lastPage() + 1;
+    return job.giTotalPaginas;
 }
 
 void pImprimeSecciones(ReturnPrintJob& job) {

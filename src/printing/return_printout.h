@@ -12,9 +12,8 @@ namespace kvr {
 // The job for the session's print job (the chosen return, working or sent).
 ReturnPrintJob returnPrintJob(DrawingTarget& target, Session& session, AppServices& services);
 
-// The page count: 7 fixed pages plus the family listings, or with annexes 12
-// plus the listings, the detail listings of the annexed boxes and one page
-// per hydrocarbons, mining and box-278 row. An allowance, not a recount.
+// Sets which detail families have rows, writes every page and returns the
+// number of pages written.
 int pCuentaPaginas(ReturnPrintJob& job);
 
 // Loads the values and writes every page. A failure stops the pages where

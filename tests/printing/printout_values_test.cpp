@@ -1,5 +1,5 @@
-// The counts the print-out makes before it draws: listing pages per family,
-// the presence flags, the detail pages of a box and the page allowance.
+// The counts the print-out makes before it draws: the presence flags and the
+// detail pages of a box.
 #include "printout_values.h"
 #include "return_printout.h"
 #include "test_services.h"
@@ -45,22 +45,19 @@ protected:
     }
 };
 
-TEST_F(PrintoutCounts, ListingPagesFollowTheirRowsPerPage) {
-    // With no rows only the non-domiciled allowance of one page counts.
+TEST_F(PrintoutCounts, AFamilyIsPresentWhenItHasRows) {
     FamilyCounts counts = countFamilies(db, printed);
-    EXPECT_EQ(counts.pages, 1);
     EXPECT_FALSE(counts.flags.gbHaySocios);
 
-    rows("FMBWNODOMIC", 24, "nro_doc");                              // 24 beneficiaries: 2 pages
-    rows("FMBWSOCIOS", 51, "nro_doc_socio");                         // 51 partners: 2 pages
-    rows("FMBWVEHIC", 23, "des_placa");                              // 23 vehicles: 1 page
-    rows("FMBWOPERFIN", 3, "correl_cont", {{"ind_tipo_oper", "3"}}); // another kind: not counted
+    rows("FMBWSOCIOS", 51, "nro_doc_socio");
+    rows("FMBWVEHIC", 23, "des_placa");
+    rows("FMBWOPERFIN", 3, "correl_cont", {{"ind_tipo_oper", "3"}}); // another kind
     counts = countFamilies(db, printed);
-    EXPECT_EQ(counts.pages, 2 + 2 + 1);
     EXPECT_TRUE(counts.flags.gbHaySocios);
     EXPECT_TRUE(counts.flags.gbHayVehiculos);
     EXPECT_FALSE(counts.flags.gbHayOperFin1);
     EXPECT_FALSE(counts.flags.gbHayOperFin2);
+    EXPECT_FALSE(counts.flags.gbHayReduit);
 }
 
 TEST_F(PrintoutCounts, ABoxsDetailCountsFiftyRowsAPage) {

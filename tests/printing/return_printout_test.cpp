@@ -4,6 +4,8 @@
 #include "frm_tip_prn_r_model.h"
 #include "printout_cases.h"
 
+#include <set>
+
 namespace kvr::test {
 namespace {
 
@@ -14,6 +16,20 @@ const std::vector<const char*> kCases{
 
 class ReturnPrintout : public testing::Test, protected PrintoutRun {};
 
+// The page indices the file's commands are drawn on.
+std::set<int> drawnPages(const QStringList& lines) {
+    std::set<int> pages;
+    for (const QString& line : lines) {
+        const QStringList f = line.split(u'|');
+        if (f.first() == u"pPos" && f.size() > 6) {
+            pages.insert(f[6].toInt());
+        } else if (f.first() == u"pCuadro" && f.size() > 5) {
+            pages.insert(f[5].toInt());
+        }
+    }
+    return pages;
+}
+
 TEST_F(ReturnPrintout, EachCasePrintsItsGoldenSpoolFile) {
     for (const char* name : kCases) {
         SCOPED_TRACE(name);
@@ -21,6 +37,10 @@ TEST_F(ReturnPrintout, EachCasePrintsItsGoldenSpoolFile) {
         const QStringList lines = readTextLines(print(c)).value_or(QStringList{});
         expectSameLines(c.lines("expected.PRN"), lines, QStringLiteral("spool"));
         EXPECT_EQ(QString::number(session.print.giPaginas), c.lines("expected_pages.txt").value(0));
+        // The count is the pages drawn on, numbered from 0 without a gap.
+        const std::set<int> pages = drawnPages(lines);
+        EXPECT_EQ(session.print.giPaginas, static_cast<int>(pages.size()));
+        EXPECT_EQ(pages.empty() ? -1 : *pages.rbegin(), static_cast<int>(pages.size()) - 1);
         EXPECT_TRUE(testServices.messages.shown().empty());
     }
 }
@@ -66,9 +86,10 @@ TEST_F(ReturnPrintout, AFailingPageEndsThePagesAndTheFileStillCloses) {
     const int pages = session.print.giPaginas;
     ASSERT_EQ(testServices.messages.shown().size(), 1U);
     EXPECT_EQ(testServices.messages.shown().front().icon, Icon::Critical);
-    EXPECT_EQ(pages, 8);
+    // The count is the four pages written before the failure.
+    EXPECT_EQ(pages, 4);
     ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines.at(lines.size() - 2), "<!nHojas!>8<!/nHojas!>");
+    EXPECT_EQ(lines.at(lines.size() - 2), "<!nHojas!>4<!/nHojas!>");
     EXPECT_EQ(lines.at(lines.size() - 1), "<!Color!>&H00FFFFC0&<!/Color!>");
     // Section 6 stands on page 3; nothing of a later page was written.
     EXPECT_TRUE(lines.at(lines.size() - 3).endsWith(u"|3|"));
