@@ -270,5 +270,21 @@ TEST_F(ComplementaryListings, VehiclesWithoutRowsPrintTheTitleAlone) {
     EXPECT_EQ(target.count(Drawn::Frame), 1);
 }
 
+// A sent return lists the history rows of its own correl.
+TEST_F(ComplementaryListings, ASentReturnListsTheVehiclesOfItsCorrel) {
+    store({
+        "FMBWVEHIC|Semana=0|cod_categ=A2|des_placa=WORKING",
+        "HFMBWVEHIC|Semana=0|CORREL=002|cod_categ=A3|des_placa=SENT 002",
+        "HFMBWVEHIC|Semana=0|CORREL=001|cod_categ=A4|des_placa=SENT 001",
+    });
+    job.printed.historico = true;
+    job.printed.correl = QStringLiteral("002");
+    pImprimeListadoHorizontal(job, kVehiculos, 6);
+    EXPECT_EQ(target.texts("SENT 002").size(), 1U);
+    EXPECT_EQ(target.texts("A3 : 1501 a 2000").size(), 1U); // filled to 17 characters
+    EXPECT_TRUE(target.texts("WORKING").empty());
+    EXPECT_TRUE(target.texts("SENT 001").empty());
+}
+
 } // namespace
 } // namespace kvr::test
