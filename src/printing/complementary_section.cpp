@@ -1,4 +1,4 @@
-#include "detail_listing.h"
+#include "complementary_listings.h"
 
 #include "vb_format.h"
 #include "vb_text.h"
@@ -118,6 +118,21 @@ void writeRow(PrintPage& page, const ReturnPrintJob& job, const ComplementaryRow
     page.cell(8900, 11000);
 }
 
+// The detail listings after the non-domiciled expenses, in the order they
+// are printed; each is left out when its table has no rows.
+const std::array<const DetailListing*, 10> kListados{{
+    &kDistribucionUtilidades,
+    &kPerdidasExtraordinarias,
+    &kSocios,
+    &kMermas,
+    &kDesmedros,
+    &kRegalias,
+    &kOperacionesAdministradas,
+    &kOperacionesTerceros,
+    &kAlquileres,
+    &kReorganizacion,
+}};
+
 } // namespace
 
 void pImprimeComplementaria(ReturnPrintJob& job) {
@@ -131,8 +146,15 @@ void pImprimeComplementaria(ReturnPrintJob& job) {
         page.advance();
     }
     pImprimeNoDomiciliados(job, page);
-    pImprimeListado(job, page, kDistribucionUtilidades);
+    for (const DetailListing* listing : kListados) {
+        pImprimeListado(job, page, *listing);
+    }
     job.giPagina = page.page();
+    // The vehicles close the section on landscape pages and leave giPagina
+    // at their last page.
+    if (job.counts.flags.gbHayVehiculos) {
+        pImprimeListadoHorizontal(job, kVehiculos, page.page() + 1);
+    }
 }
 
 } // namespace kvr

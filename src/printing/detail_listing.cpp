@@ -1,5 +1,6 @@
 #include "detail_listing.h"
 
+#include "blank_fill.h"
 #include "db_types.h"
 #include "vb_format.h"
 #include "vb_text.h"
@@ -16,6 +17,33 @@ void startPage(PrintPage& page, const ListingHeading& heading) {
     page.newPage(page.page() + 1);
     writeHeading(page, heading);
     page.advance();
+}
+
+QString fitted(const ReturnPrintJob& job, const QString& text, Fit fit, int width) {
+    switch (fit) {
+    case Fit::Texto:
+        return job.util.AjustaTexto(text, width);
+    case Fit::Numero:
+        return job.util.AjustaNumero(text, width);
+    case Fit::Relleno:
+        return job.util.RellenaTexto(text, width, QStringLiteral(" "));
+    case Fit::BlancosDelante:
+        break;
+    }
+    return fRellenaTexto(text, width);
+}
+
+void writeLegend(PrintPage& page, const ReturnPrintJob& job, const ListingLegend& legend) {
+    constexpr int kLegendX = 190;
+    constexpr int kCodeWidth = 5;
+    page.advance(2);
+    page.text(kLegendX, page.iYTexto(), QString::fromUtf8(legend.title));
+    for (const LegendLine& line : legend.lines) {
+        page.advance();
+        page.text(kLegendX, page.iYTexto(),
+                  job.util.AjustaTexto(QString::fromUtf8(line.code), kCodeWidth) +
+                      QString::fromUtf8(line.text));
+    }
 }
 
 } // namespace
@@ -49,14 +77,14 @@ void writeHeading(PrintPage& page, const ListingHeading& heading) {
 }
 
 void writeColumns(PrintPage& page, const ReturnPrintJob& job, const db::Query& row,
-                  std::span<const ListingColumn> columns) {
+                  std::span<const ListingColumn> columns, double size) {
     for (const ListingColumn& c : columns) {
         const ListingCell cell{row, job.db, QString::fromLatin1(c.column),
                                QString::fromLatin1(c.mask)};
-        const QString text = c.rule(cell);
-        page.text(c.x, page.iYTexto(),
-                  c.fit == Fit::Texto ? job.util.AjustaTexto(text, c.width)
-                                      : job.util.AjustaNumero(text, c.width));
+        if (c.onNull == OnNull::Skip && row.isNull(cell.column)) {
+            continue;
+        }
+        page.text(c.x, page.iYTexto(), fitted(job, c.rule(cell), c.fit, c.width), false, size);
     }
 }
 
@@ -75,6 +103,9 @@ void pImprimeListado(ReturnPrintJob& job, PrintPage& page, const DetailListing& 
         }
         page.advance();
         writeColumns(page, job, rows, listing.columns);
+    }
+    if (listing.legend != nullptr) {
+        writeLegend(page, job, *listing.legend);
     }
 }
 

@@ -34,9 +34,19 @@ QString dayMonthYearText(const ListingCell& cell);
 // The short name of the stored document type.
 QString docTypeName(const ListingCell& cell);
 
-// How a cell's text is fitted to its width: at the left (AjustaTexto) or
-// right-aligned as a number (AjustaNumero).
-enum class Fit { Texto, Numero };
+// The first N characters of the stored value.
+template <int N> QString firstChars(const ListingCell& cell) {
+    return cell.value().left(N);
+}
+
+// How a cell's text is fitted to its width: at the left (AjustaTexto),
+// right-aligned as a number (AjustaNumero), filled with blanks on the right
+// (RellenaTexto) or preceded by blanks, never cut (fRellenaTexto).
+enum class Fit { Texto, Numero, Relleno, BlancosDelante };
+
+// Whether a cell whose stored value is Null is written (with the text its
+// rule gives) or left out, no command at all.
+enum class OnNull { Write, Skip };
 
 struct ListingColumn {
     int x;
@@ -45,6 +55,7 @@ struct ListingColumn {
     Fit fit;
     int width;
     const char* mask = "";
+    OnNull onNull = OnNull::Write;
 };
 
 // A frame of a heading block, from the row's frame y, two rows high.
@@ -65,23 +76,35 @@ struct ListingHeading {
     std::span<const HeadingText> texts;
 };
 
+// Lines under the last row of a listing, at x 190: the title one row
+// below the last row, then each code (fitted to 5) followed by its meaning.
+struct LegendLine {
+    const char* code;
+    const char* text;
+};
+struct ListingLegend {
+    const char* title;
+    std::span<const LegendLine> lines;
+};
+
 struct DetailListing {
     bool PresenceFlags::*guard;
     const ListingHeading& heading;
     const char* table;
     const char* extra; // a fixed condition (" AND ..."), "" for none
     std::span<const ListingColumn> columns;
+    const ListingLegend* legend = nullptr;
 };
 
 // The heading at the page's cursor; the cursor stays where it is.
 void writeHeading(PrintPage& page, const ListingHeading& heading);
-// The cells of the current row at the cursor's text y, not bold, size 8.
+// The cells of the current row at the cursor's text y, not bold.
 void writeColumns(PrintPage& page, const ReturnPrintJob& job, const db::Query& row,
-                  std::span<const ListingColumn> columns);
+                  std::span<const ListingColumn> columns, double size = 8);
 
 // The listing on pages of its own from the page after the current one,
-// nothing at all when its flag is down. The page's index is left at the
-// listing's last page.
+// nothing at all when its flag is down; its legend follows the last row on
+// the same page. The page's index is left at the listing's last page.
 void pImprimeListado(ReturnPrintJob& job, PrintPage& page, const DetailListing& listing);
 
 // The short name of a document type for a listing column: the type flagged

@@ -17,8 +17,9 @@ struct PdfCase {
 };
 
 const std::vector<PdfCase> kPdfCases{
-    {"working_cash", 7},   {"working_cheque", 6}, {"sent", 6},
-    {"many_donations", 8}, {"listings", 7},       {"listings_paged", 7},
+    {"working_cash", 7},       {"working_cheque", 6}, {"sent", 6},
+    {"many_donations", 8},     {"listings", 7},       {"listings_paged", 7},
+    {"partners_vehicles", 19},
 };
 
 class PrintoutPdf : public testing::Test, protected PrintoutRun {

@@ -11,7 +11,8 @@ namespace {
 
 // Every case folder, listed once.
 const std::vector<const char*> kCases{
-    "working_cash", "working_cheque", "sent", "many_donations", "listings", "listings_paged",
+    "working_cash",   "working_cheque",    "sent", "many_donations", "listings",
+    "listings_paged", "partners_vehicles",
 };
 
 class ReturnPrintout : public testing::Test, protected PrintoutRun {};
