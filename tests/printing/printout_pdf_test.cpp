@@ -13,13 +13,14 @@ namespace {
 
 struct PdfCase {
     const char* name;
-    int pages; // the distinct page indices of the spool file's commands
+    int pages;         // the distinct page indices of the spool file's commands
+    int landscape = 0; // of which laid out landscape
 };
 
 const std::vector<PdfCase> kPdfCases{
-    {"working_cash", 7},       {"working_cheque", 6}, {"sent", 6},
-    {"many_donations", 8},     {"listings", 7},       {"listings_paged", 7},
-    {"partners_vehicles", 19},
+    {"working_cash", 7},          {"working_cheque", 6}, {"sent", 6},
+    {"many_donations", 8},        {"listings", 7},       {"listings_paged", 7},
+    {"partners_vehicles", 19, 3},
 };
 
 class PrintoutPdf : public testing::Test, protected PrintoutRun {
@@ -51,6 +52,7 @@ TEST_F(PrintoutPdf, EachCasePrintsOneSheetPerPageDrawn) {
         frmPreview viewer(testServices.services, session);
         viewer.pDesencripta(session.print.gsArchivo, QStringLiteral("IMPRIMIR"));
         EXPECT_EQ(pdfPages(pdf), c.pages);
+        EXPECT_EQ(pdfLandscapePages(pdf), c.landscape);
         EXPECT_TRUE(testServices.messages.shown().empty());
     }
 }
