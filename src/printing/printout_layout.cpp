@@ -32,6 +32,12 @@ QString boxNumber(int box) {
     return QStringLiteral("%1").arg(box, 3, 10, QChar(u'0'));
 }
 
+QString amountText(const cUtilitarios& util, const QString& stored) {
+    const QString formatted =
+        vb::Format(stored, QStringLiteral("###,###,###,##0;(###,###,###,##0)"));
+    return util.AjustaNumero(formatted, vb::Val(stored) < 0 ? 17 : 16);
+}
+
 PrintPage::PrintPage(DrawingTarget& target, const cUtilitarios& util, const BoxValues& values,
                      int page)
     : target_(target), util_(util), values_(values), page_(page) {}
@@ -90,11 +96,7 @@ void PrintPage::boxRows(std::span<const BoxRow> rows, const ColumnSet& set) {
 }
 
 QString PrintPage::amountField(int box) const {
-    const QString& stored = values_[box];
-    const QString formatted =
-        stored.isEmpty() ? QString()
-                         : vb::Format(stored, QStringLiteral("###,###,###,##0;(###,###,###,##0)"));
-    return util_.AjustaNumero(formatted, vb::Val(stored) < 0 ? 17 : 16);
+    return amountText(util_, values_[box]);
 }
 
 } // namespace kvr

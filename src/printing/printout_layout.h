@@ -30,6 +30,11 @@ inline constexpr ColumnSet kFullWidth{300, 150, 11000, 8550, 8500, 8900, 9000, 8
 // A box number as the form prints it, three digits ("028").
 QString boxNumber(int box);
 
+// A stored amount formatted "###,###,###,##0;(###,###,###,##0)" and
+// right-aligned to 16 characters (17 when it is negative); a text that is no
+// number stays as it is.
+QString amountText(const cUtilitarios& util, const QString& stored);
+
 // The box whose stored value a row shows, under the caption the form's
 // catalogue gives it for the print-out (or a caption of its own).
 struct BoxRow {

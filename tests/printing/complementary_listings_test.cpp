@@ -5,6 +5,7 @@
 #include "complementary_listings.h"
 #include "listing_texts.h"
 #include "printout_cases.h"
+#include "recording_target.h"
 
 #include <algorithm>
 
@@ -15,53 +16,8 @@ const QString kRuc = QStringLiteral("20100066603");
 const QString kKey =
     QStringLiteral("TIP_DOC_D=6|DOC_ID_D=20100066603|PERIODO=2006|FORMULARIO=0QZN|");
 
-// What a page printer drew, in order: a text, a frame (x1, y1), a page
-// break or a tag line.
-struct Drawn {
-    enum Kind { Text, Frame, Break, Tag } kind;
-    int x, y;
-    QString text;
-    int page;
-};
-
-class RecordingTarget final : public DrawingTarget {
-public:
-    std::vector<Drawn> drawn;
-
-    void text(int x, int y, const QString& text, bool, double, int page) override {
-        drawn.push_back({Drawn::Text, x, y, text, page});
-        drawnOn(page);
-    }
-    void frame(int x1, int y1, int, int, int page) override {
-        drawn.push_back({Drawn::Frame, x1, y1, {}, page});
-        drawnOn(page);
-    }
-    void pageBreak() override { drawn.push_back({Drawn::Break, 0, 0, {}, -1}); }
-    void tag(const QString& line) override { drawn.push_back({Drawn::Tag, 0, 0, line, -1}); }
-
-    // The texts that read `text` once trimmed.
-    std::vector<Drawn> texts(const QString& text) const {
-        std::vector<Drawn> found;
-        std::copy_if(drawn.begin(), drawn.end(), std::back_inserter(found), [&](const Drawn& d) {
-            return d.kind == Drawn::Text && d.text.trimmed() == text;
-        });
-        return found;
-    }
-    long count(Drawn::Kind kind) const {
-        return std::count_if(drawn.begin(), drawn.end(),
-                             [kind](const Drawn& d) { return d.kind == kind; });
-    }
-};
-
-class ComplementaryListings : public testing::Test {
+class ComplementaryListings : public testing::Test, protected RecordedPrintJob {
 protected:
-    UpgradedDatabase database;
-    db::Database& db = database.db();
-    TestServices testServices;
-    RecordingTarget target;
-    ReturnPrintJob job{db, target, testServices.services.util, testServices.messages,
-                       PrintedReturn{kRuc, "2006", "0QZN", false, {}}};
-
     // Rows of the return: "TABLE|column=value|..." after the return's key.
     void store(const QStringList& rows) {
         QStringList keyed;
@@ -151,20 +107,20 @@ TEST_F(ComplementaryListings, EachListingOnItsOwnPagesOnlyWhenItsFlagIsUp) {
     int page = 6;
     for (const QString& title : titles) {
         SCOPED_TRACE(title);
-        const std::vector<Drawn> found = target.texts(title);
+        const std::vector<Drawn> found = target.textsReading(title);
         ASSERT_EQ(found.size(), 1U);
         EXPECT_EQ(found.front().page, page++);
     }
     EXPECT_EQ(job.giPagina, 15);
-    EXPECT_EQ(target.texts("FUSIONADA").size(), 1U);
-    EXPECT_TRUE(target.texts("OTRA CASILLA").empty());
+    EXPECT_EQ(target.textsReading("FUSIONADA").size(), 1U);
+    EXPECT_TRUE(target.textsReading("OTRA CASILLA").empty());
 
-    target.drawn.clear();
+    target.clear();
     job.counts.flags = PresenceFlags{};
     job.giPagina = 3;
     pImprimeComplementaria(job);
     for (const QString& title : titles) {
-        EXPECT_TRUE(target.texts(title).empty()) << title.toStdString();
+        EXPECT_TRUE(target.textsReading(title).empty()) << title.toStdString();
     }
     EXPECT_EQ(target.count(Drawn::Break), 2); // the fixed block and the non-domiciled page
     EXPECT_EQ(target.count(Drawn::Tag), 0);
@@ -201,18 +157,18 @@ TEST_F(ComplementaryListings, TheLegendsFollowTheLastRowOnItsPage) {
             rows << QString::fromLatin1(c.row).arg(i);
         }
         store(rows);
-        target.drawn.clear();
+        target.clear();
         // A flag up with no row left to read still prints heading and legend.
         job.counts.flags.gbHayMermas = true;
         job.counts.flags.gbHayDesmedros = true;
         PrintPage page = job.page(7);
         pImprimeListado(job, page, c.listing);
-        const std::vector<Drawn> title = target.texts(QString::fromUtf8(c.title));
+        const std::vector<Drawn> title = target.textsReading(QString::fromUtf8(c.title));
         ASSERT_EQ(title.size(), 1U);
         EXPECT_EQ(title.front().x, 190);
         EXPECT_EQ(title.front().y, c.titleY);
         EXPECT_EQ(title.front().page, 8);
-        const std::vector<Drawn> codeOne = target.texts(QString::fromUtf8(c.codeOne));
+        const std::vector<Drawn> codeOne = target.textsReading(QString::fromUtf8(c.codeOne));
         ASSERT_EQ(codeOne.size(), 1U);
         EXPECT_EQ(codeOne.front().y, c.titleY + 270);
         EXPECT_EQ(target.count(Drawn::Break), 1);
@@ -234,7 +190,7 @@ TEST_F(ComplementaryListings, VehiclesPageTwentyThreeThenTwentyFour) {
         SCOPED_TRACE(c.vehicles);
         db.execute("DELETE FROM FMBWVEHIC");
         vehicles(c.vehicles);
-        target.drawn.clear();
+        target.clear();
         pImprimeListadoHorizontal(job, kVehiculos, 10);
         EXPECT_EQ(job.giPagina, 10 + c.pages - 1);
         // Every page: the break, then the landscape tag, then the title.
@@ -254,7 +210,7 @@ TEST_F(ComplementaryListings, VehiclesPageTwentyThreeThenTwentyFour) {
         ASSERT_EQ(titlePages.size(), static_cast<std::size_t>(c.pages));
         EXPECT_EQ(titlePages.back(), 10 + c.pages - 1);
         const std::vector<Drawn> last =
-            target.texts(QStringLiteral("P%1").arg(c.vehicles, 3, 10, QChar(u'0')));
+            target.textsReading(QStringLiteral("P%1").arg(c.vehicles, 3, 10, QChar(u'0')));
         ASSERT_EQ(last.size(), 1U);
         EXPECT_EQ(last.front().y, c.lastRowY);
         EXPECT_EQ(last.front().page, 10 + c.pages - 1);
@@ -265,8 +221,8 @@ TEST_F(ComplementaryListings, VehiclesPageTwentyThreeThenTwentyFour) {
 TEST_F(ComplementaryListings, VehiclesWithoutRowsPrintTheTitleAlone) {
     pImprimeListadoHorizontal(job, kVehiculos, 6);
     EXPECT_EQ(job.giPagina, 6);
-    EXPECT_EQ(target.texts("DECLARACION DE IDENTIFICACION DE VEHICULOS").size(), 1U);
-    EXPECT_TRUE(target.texts("Placa").empty());
+    EXPECT_EQ(target.textsReading("DECLARACION DE IDENTIFICACION DE VEHICULOS").size(), 1U);
+    EXPECT_TRUE(target.textsReading("Placa").empty());
     EXPECT_EQ(target.count(Drawn::Frame), 1);
 }
 
@@ -280,10 +236,10 @@ TEST_F(ComplementaryListings, ASentReturnListsTheVehiclesOfItsCorrel) {
     job.printed.historico = true;
     job.printed.correl = QStringLiteral("002");
     pImprimeListadoHorizontal(job, kVehiculos, 6);
-    EXPECT_EQ(target.texts("SENT 002").size(), 1U);
-    EXPECT_EQ(target.texts("A3 : 1501 a 2000").size(), 1U); // filled to 17 characters
-    EXPECT_TRUE(target.texts("WORKING").empty());
-    EXPECT_TRUE(target.texts("SENT 001").empty());
+    EXPECT_EQ(target.textsReading("SENT 002").size(), 1U);
+    EXPECT_EQ(target.textsReading("A3 : 1501 a 2000").size(), 1U); // filled to 17 characters
+    EXPECT_TRUE(target.textsReading("WORKING").empty());
+    EXPECT_TRUE(target.textsReading("SENT 001").empty());
 }
 
 } // namespace
