@@ -5,6 +5,7 @@
 #include "vb_format.h"
 
 #include <array>
+#include <span>
 
 // The page of the payments on account: the monthly advance payments of box
 // 128 from January of the fiscal year to April of the next, the third-
