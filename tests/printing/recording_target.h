@@ -6,6 +6,7 @@
 #include "upgraded_database.h"
 
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -24,13 +25,16 @@ struct DrawnFrame {
     int x1, y1, x2, y2, page;
 };
 
-// Everything drawn, in order: a text, a frame (x1, y1), a page break or a
-// tag line.
+// Everything drawn, in order: a text, a frame (x, y)-(x2, y2), a page break
+// or a tag line.
 struct Drawn {
     enum Kind { Text, Frame, Break, Tag } kind;
     int x, y;
     QString text;
     int page;
+    bool bold = false;
+    double size = 0;
+    int x2 = 0, y2 = 0;
 };
 
 class RecordingTarget final : public DrawingTarget {
@@ -40,14 +44,13 @@ public:
     std::vector<DrawnFrame> frames;
     int pageBreaks = 0;
 
-    void text(int x, int y, const QString& text, bool /*bold*/, double /*size*/,
-              int page) override {
-        drawn.push_back({Drawn::Text, x, y, text, page});
+    void text(int x, int y, const QString& text, bool bold, double size, int page) override {
+        drawn.push_back({Drawn::Text, x, y, text, page, bold, size});
         texts.push_back({x, y, text, page});
         drawnOn(page);
     }
     void frame(int x1, int y1, int x2, int y2, int page) override {
-        drawn.push_back({Drawn::Frame, x1, y1, {}, page});
+        drawn.push_back({Drawn::Frame, x1, y1, {}, page, false, 0, x2, y2});
         frames.push_back({x1, y1, x2, y2, page});
         drawnOn(page);
     }
@@ -72,6 +75,37 @@ public:
             return d.kind == Drawn::Text && d.text.trimmed() == text;
         });
         return found;
+    }
+    // Each command as the line a spool file holds for it.
+    QStringList spoolLines() const {
+        QStringList lines;
+        for (const Drawn& d : drawn) {
+            switch (d.kind) {
+            case Drawn::Text:
+                lines << QStringLiteral("pPos|%1|%2|%3|%4|%5|%6|")
+                             .arg(d.x)
+                             .arg(d.y)
+                             .arg(d.text, d.bold ? QStringLiteral("True") : QStringLiteral("False"))
+                             .arg(d.size)
+                             .arg(d.page);
+                break;
+            case Drawn::Frame:
+                lines << QStringLiteral("pCuadro|%1|%2|%3|%4|%5|")
+                             .arg(d.x)
+                             .arg(d.y)
+                             .arg(d.x2)
+                             .arg(d.y2)
+                             .arg(d.page);
+                break;
+            case Drawn::Break:
+                lines << QStringLiteral("pNuevaHoja");
+                break;
+            case Drawn::Tag:
+                lines << d.text;
+                break;
+            }
+        }
+        return lines;
     }
     long count(Drawn::Kind kind) const {
         return std::count_if(drawn.begin(), drawn.end(),
