@@ -29,23 +29,20 @@ const QString kCompleteHeader =
 const QString kOrderCheckBox = QStringLiteral("806");
 constexpr int kHistoryBoxK = 7;
 
-constexpr qint64 kLargestControl = 99999999;   // eight digits
-constexpr qint64 kLargestOrder = 9999999999LL; // ten digits
+constexpr qint64 kLargestControl = 99999999; // eight digits
 
 db::Params returnKey(const QString& ruc) {
     return {ruc, kPeriodo, kFormulario};
 }
 
-// One more than the largest number stored in a column of HCAB, or 1.
-qint64 nextNumber(db::Database& db, const QString& expression, qint64 largest, const char* what) {
+// One more than the largest control number of the copies sent, or 1.
+qint64 nextControl(db::Database& db) {
     const qint64 next =
-        db.scalar(QStringLiteral("SELECT coalesce(max(%1), 0) FROM HCAB").arg(expression))
+        db.scalar(QStringLiteral("SELECT coalesce(max(CAST(CONTROL AS INTEGER)), 0) FROM HCAB"))
             .toLongLong() +
         1;
-    if (next > largest) {
-        throw Error(
-            err::Overflow,
-            QStringLiteral("No quedan números de %1 para enviar.").arg(QString::fromLatin1(what)));
+    if (next > kLargestControl) {
+        throw Error(err::Overflow, QStringLiteral("No quedan números de control para enviar."));
     }
     return next;
 }
@@ -154,15 +151,16 @@ SentCopy sendReturn(db::Database& db, const QString& ruc, const Clock& clock) {
     }
     SentCopy copy;
     copy.correl = nextCorrel(db, ruc);
-    copy.control = QString::number(nextNumber(db, QStringLiteral("CAST(CONTROL AS INTEGER)"),
-                                              kLargestControl, "control"))
-                       .rightJustified(8, u'0');
-    const qint64 order = nextNumber(db, QStringLiteral("NORDEN"), kLargestOrder, "orden");
-    copy.orderNumber = QString::number(order);
+    // Control numbers run over every copy the host sent. The order number is
+    // the control number's value: the host issues both, and the order number
+    // that a user registers later never holds a send back.
+    const qint64 control = nextControl(db);
+    copy.control = QString::number(control).rightJustified(8, u'0');
+    copy.orderNumber = QString::number(control);
     copy.orderCheck = ParteVerificadoraOrden(copy.control, copy.orderNumber);
     const QHash<QString, QVariant> historyValues{
         {QStringLiteral("correl"), copy.correl},
-        {QStringLiteral("norden"), static_cast<double>(order)},
+        {QStringLiteral("norden"), static_cast<double>(control)},
         {QStringLiteral("fec_env"), db::isoDateTime(clock.now())},
         {QStringLiteral("control"), copy.control},
         {QStringLiteral("estado"), 0}};

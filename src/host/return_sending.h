@@ -33,7 +33,7 @@ QString nextCorrel(db::Database& db, const QString& ruc);
 // What a send left in the history tables.
 struct SentCopy {
     QString correl;
-    QString orderNumber; // HCAB.NORDEN, 1 to 10 digits
+    QString orderNumber; // HCAB.NORDEN: the control number's value
     QString orderCheck;  // the second part of the order number, kept in box 806
     QString control;     // HCAB.CONTROL, eight digits
 };

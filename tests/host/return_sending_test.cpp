@@ -171,19 +171,20 @@ TEST_F(ReturnSending, TheNextCorrelFollowsTheReturnsOwnCopies) {
 TEST_F(ReturnSending, CopiesEveryTableOfTheReturnUnderTheNextCorrel) {
     storeCompleteReturn(kRuc);
     storeCompleteReturn(kOtherRuc);
-    insertEarlierCopy(kRuc, "001", "00000041", 7);
+    // The earlier copy's order number, as its user registered it, is the largest there is.
+    insertEarlierCopy(kRuc, "001", "00000041", 9999999999.0);
 
     const host::SentCopy copy = host::sendReturn(db(), kRuc, clock);
 
     EXPECT_EQ(copy.correl, "002");
     EXPECT_EQ(copy.control, "00000042");
-    EXPECT_EQ(copy.orderNumber, "8");
+    EXPECT_EQ(copy.orderNumber, "42");
     db::Query hcab(db(),
                    "SELECT NORDEN, FEC_ENV, CONTROL, fec_pro, Efectivo, estado, cNumero "
                    "FROM HCAB WHERE CORREL = '002' AND DOC_ID_D = ?",
                    {kRuc});
     ASSERT_TRUE(hcab.next());
-    EXPECT_EQ(hcab.value(0).toDouble(), 8.0);
+    EXPECT_EQ(hcab.value(0).toDouble(), 42.0);
     EXPECT_EQ(hcab.text(1), "2007-03-20 10:15:30");
     EXPECT_EQ(hcab.text(2), "00000042");
     EXPECT_EQ(hcab.text(3), "20/03/2007");
