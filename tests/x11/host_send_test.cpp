@@ -110,6 +110,36 @@ TEST_F(HostSend, TheDemosSavedReturnIsSentAndTheSentReturnChooserListsIt) {
     EXPECT_EQ(copies, QStringList({kDemoRuc + "|001|00000001", kDemoRuc + "|002|00000002"}));
 }
 
+TEST_F(HostSend, AFailedCopyIsToldAndLeavesNoSentCopy) {
+    auto db = db::Database::open(database());
+    db->execute("CREATE TRIGGER refuse_copy BEFORE INSERT ON HFMBWSOCIOS "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    db.reset();
+    ScriptedMessages messages;
+    const SystemClock clock;
+    host::ValtremoWindow window({kBin + "/declaro", kBin + "/mendero"}, database(), messages,
+                                clock);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QStringList listed;
+    pressInModalDialog("FrmEnviar", "cmdEnviar", listed);
+
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdEnviar"), Qt::LeftButton);
+
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown().front().text.startsWith("Error Número : "))
+        << messages.shown().front().text.toStdString();
+    EXPECT_EQ(messages.shown().front().icon, Icon::Critical);
+    db = db::Database::open(database());
+    for (const char* table : {"HCAB", "HDET", "HACTA"}) {
+        EXPECT_EQ(
+            db->scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE CORREL = '002'").arg(table))
+                .toInt(),
+            0)
+            << table;
+    }
+}
+
 TEST_F(HostSend, WithNothingCompleteToSendItSaysSo) {
     db::Database::open(database())->execute("UPDATE CAB SET estado = 9");
     ScriptedMessages messages;
