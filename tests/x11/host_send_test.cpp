@@ -41,6 +41,22 @@ protected:
     QString installation() const { return dir.path() + "/kvr"; }
     QString database() const { return installation() + "/kvr.db"; }
 
+    // The host's window over the installation, on the screen; none when it
+    // could not be shown. mendero is looked for at `mendero`.
+    std::unique_ptr<host::ValtremoWindow> shownWindow(const QString& mendero) {
+        auto window = std::make_unique<host::ValtremoWindow>(
+            host::HostPrograms{kBin + "/declaro", mendero}, database(), messages, clock);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            return nullptr;
+        }
+        return window;
+    }
+
+    static void pressEnviar(host::ValtremoWindow& window) {
+        QTest::mouseClick(window.findChild<QPushButton*>("cmdEnviar"), Qt::LeftButton);
+    }
+
     // Presses `button` of the dialog shown modally once it is there.
     static void pressInModalDialog(const QString& dialog, const QString& button,
                                    QStringList& listed) {
@@ -63,21 +79,20 @@ protected:
     }
 
     QTemporaryDir dir;
+    ScriptedMessages messages;
+    const SystemClock clock;
 };
 
 TEST_F(HostSend, TheDemosSavedReturnIsSentAndTheSentReturnChooserListsIt) {
-    ScriptedMessages messages;
-    const SystemClock clock;
     // No mendero where the window looks for it: the send is still made and the
     // missing program is told.
     const QString mendero = dir.path() + "/sin-mendero/mendero";
-    host::ValtremoWindow window({kBin + "/declaro", mendero}, database(), messages, clock);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto window = shownWindow(mendero);
+    ASSERT_TRUE(window);
 
     QStringList listed;
     pressInModalDialog("FrmEnviar", "cmdEnviar", listed);
-    QTest::mouseClick(window.findChild<QPushButton*>("cmdEnviar"), Qt::LeftButton);
+    pressEnviar(*window);
 
     EXPECT_EQ(listed, QStringList{kDemoRuc + "|EMPRESA DEMOSTRACIÓN S.A.C."});
     ASSERT_EQ(messages.shown().size(), 1u);
@@ -115,16 +130,12 @@ TEST_F(HostSend, AFailedCopyIsToldAndLeavesNoSentCopy) {
     db->execute("CREATE TRIGGER refuse_copy BEFORE INSERT ON HFMBWSOCIOS "
                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     db.reset();
-    ScriptedMessages messages;
-    const SystemClock clock;
-    host::ValtremoWindow window({kBin + "/declaro", kBin + "/mendero"}, database(), messages,
-                                clock);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto window = shownWindow(kBin + "/mendero");
+    ASSERT_TRUE(window);
     QStringList listed;
     pressInModalDialog("FrmEnviar", "cmdEnviar", listed);
 
-    QTest::mouseClick(window.findChild<QPushButton*>("cmdEnviar"), Qt::LeftButton);
+    pressEnviar(*window);
 
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.shown().front().text.startsWith("Error Número : "))
@@ -142,14 +153,10 @@ TEST_F(HostSend, AFailedCopyIsToldAndLeavesNoSentCopy) {
 
 TEST_F(HostSend, WithNothingCompleteToSendItSaysSo) {
     db::Database::open(database())->execute("UPDATE CAB SET estado = 9");
-    ScriptedMessages messages;
-    const SystemClock clock;
-    host::ValtremoWindow window({kBin + "/declaro", kBin + "/mendero"}, database(), messages,
-                                clock);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto window = shownWindow(kBin + "/mendero");
+    ASSERT_TRUE(window);
 
-    QTest::mouseClick(window.findChild<QPushButton*>("cmdEnviar"), Qt::LeftButton);
+    pressEnviar(*window);
 
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown().front().text,
