@@ -2,11 +2,12 @@
 
 #include "db_database.h"
 #include "demo_reference.h"
+#include "demo_return.h"
 #include "error.h"
 #include "host_tables.h"
 #include "ini_file.h"
 #include "paths.h"
-#include "return_schema.h"
+#include "sent_tables.h"
 #include "text_file.h"
 
 #include <QDir>
@@ -26,8 +27,7 @@ namespace {
 void addDemoRows(db::Database& db) {
     const QString cont = QStringLiteral("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, USUARIO, NOMBRE) "
                                         "VALUES (6, ?, ?, ?)");
-    db.execute(cont, {QStringLiteral("20100070970"), kDemoUser,
-                      QStringLiteral("EMPRESA DEMOSTRACIÓN S.A.C.")});
+    db.execute(cont, {kDemoRuc, kDemoUser, QStringLiteral("EMPRESA DEMOSTRACIÓN S.A.C.")});
     db.execute(cont, {QStringLiteral("20000000001"), kDemoUser,
                       QStringLiteral("COMERCIAL ANDINA S.R.L.")});
     db.execute(QStringLiteral("INSERT INTO CLAVES VALUES (?, '0')"), {kDemoUser});
@@ -37,8 +37,7 @@ void addDemoRows(db::Database& db) {
     db.execute(error,
                {QStringLiteral("0039"),
                 QStringLiteral("Debe seleccionar el departamento, la provincia y el distrito.")});
-    db.execute(error, {QStringLiteral("0151"),
-                       QStringLiteral("La declaración no se pudo grabar por completo.")});
+    db.execute(error, {QStringLiteral("0151"), QStringLiteral("La declaración fue grabada.")});
     // A few locations: departments (030), provinces (031, with their two zone
     // flag strings) and districts (001); upgrado adds its own.
     const QString param = QStringLiteral("INSERT INTO PARAM VALUES (?, ?, ?, '000')");
@@ -65,18 +64,13 @@ void addDemoRows(db::Database& db) {
                            QStringLiteral("0100000000") + u' ' + QString(10, u'0')});
 }
 
-// One sending definition per table the host sends: the header, boxes and
-// payments, and every detail family.
+// One sending definition per table the host sends.
 QStringList sendingDefinitions() {
     QStringList lines;
-    auto line = [&](const QString& table, int semana) {
-        lines << QStringLiteral("0QZN|%1|H%1||1|1|1|1|1|1|1|1|%2|").arg(table).arg(semana);
-    };
-    line(QStringLiteral("CAB"), 0);
-    line(QStringLiteral("DET"), 0);
-    line(QStringLiteral("ACTA"), 0);
-    for (const schema::FamilyDef& family : schema::returnFamilies()) {
-        line(family.finalTable, family.semana ? 1 : 0);
+    for (const SentTable& sent : sentTables()) {
+        lines << QStringLiteral("0QZN|%1|%2||1|1|1|1|1|1|1|1|%3|")
+                     .arg(sent.table, sent.history)
+                     .arg(sent.semana ? 1 : 0);
     }
     return lines;
 }
@@ -186,6 +180,9 @@ QString fillStaging(const QString& folder, const QString& staging, const QString
     }
     if (!runUpgrado(upgradoProgram, folder, QFileInfo(staging).fileName())) {
         return QStringLiteral("La actualización de la base de datos (upgrado) no terminó bien.");
+    }
+    if (const QString error = addDemoReturn(staging, folder); !error.isEmpty()) {
+        return error;
     }
     if (!settle(staging)) {
         return QStringLiteral("No se pudo cerrar la base de datos preparada.");

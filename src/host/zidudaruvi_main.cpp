@@ -1,9 +1,14 @@
 // zidudaruvi: the host stand-in. It prepares an installation, shows the
-// window "Valtremo" and starts declaro beside it.
+// window "Valtremo", starts declaro beside it and sends saved returns, each
+// followed by a run of mendero.
 //   zidudaruvi --prepare DIR   prepares DIR and exits
 //   zidudaruvi DIR             prepares DIR when needed, shows "Valtremo", starts declaro
+#include "clock.h"
 #include "installation.h"
+#include "qt_messages.h"
 #include "valtremo_window.h"
+
+#include <QDir>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -46,7 +51,12 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, QStringLiteral("Valtremo"), error);
         return 1;
     }
-    kvr::host::ValtremoWindow window(sibling("declaro"));
+    const kvr::SystemClock clock;
+    const std::unique_ptr<kvr::Messages> messages = kvr::makeMessages();
+    const QString database =
+        QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + u'/' + kvr::host::kDatabaseName;
+    kvr::host::ValtremoWindow window({sibling("declaro"), sibling("mendero")}, database, *messages,
+                                     clock);
     window.show();
     // declaro looks for this window as it starts: start it once the window is on screen.
     QTimer exposed;

@@ -116,6 +116,27 @@ TEST_F(DemoInstallation, TheHelpPageIsInPlaceAsShipped) {
     EXPECT_EQ(host::helpPagePath(folder()), installed.fileName());
 }
 
+// The demo's return was stored by the return form's save, complete, and sent
+// once: the working rows stay, and copy 001 holds the same rows.
+TEST_F(DemoInstallation, HoldsASavedCompleteReturnAndItsSentCopy) {
+    EXPECT_EQ(rows("SELECT DOC_ID_D, estado FROM CAB"), (Rows{{"20100070970", "0"}}));
+    const Rows header = rows("SELECT fec_pro, cNumero FROM CAB");
+    ASSERT_EQ(header.size(), 1u);
+    EXPECT_EQ(header[0].second.size(), 6) << "the save stamps its control code";
+    EXPECT_EQ(rows("SELECT CORREL, CONTROL FROM HCAB"), (Rows{{"001", "00000001"}}));
+    EXPECT_EQ(rows("SELECT NORDEN, Efectivo FROM HCAB"), (Rows{{"1", "0"}}));
+    // The partner the save copied to its final table travelled with the copy.
+    EXPECT_EQ(rows("SELECT nro_doc_socio, porcentaje FROM FMBWSOCIOS"),
+              (Rows{{"10203040", "100"}}));
+    EXPECT_EQ(rows("SELECT nro_doc_socio, porcentaje FROM HFMBWSOCIOS WHERE correl = '001'"),
+              (Rows{{"10203040", "100"}}));
+    // Every stored box is in the copy, with box 806 of the order number.
+    EXPECT_EQ(rows("SELECT count(*), 0 FROM DET WHERE Casilla <> '806'"),
+              rows("SELECT count(*), 0 FROM HDET WHERE Correl = '001' AND Casilla <> '806'"));
+    EXPECT_EQ(rows("SELECT Casilla, idcasilla FROM HDET WHERE Casilla = '806'"),
+              (Rows{{"806", "01"}}));
+}
+
 // The help context numbers that declaro's windows, tabs and dialogs set.
 constexpr int kHelpContexts[] = {
     1019, // reference viewers: banks, countries, UIT

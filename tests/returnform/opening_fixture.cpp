@@ -49,20 +49,6 @@ std::unique_ptr<db::Database> ReturnWorld::copyOfPreparedDatabase(const QTempora
     return db::Database::open(path, {200});
 }
 
-void insertRow(db::Database& db, const QString& table, const Values& values) {
-    QStringList columns;
-    QStringList marks;
-    db::Params params;
-    for (const auto& [column, value] : values) {
-        columns << column;
-        marks << QStringLiteral("?");
-        params.push_back(value);
-    }
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(table, columns.join(", "), marks.join(", ")),
-               params);
-}
-
 void insertFamilyRow(db::Database& db, const QString& table, const QString& ruc, int n,
                      const Values& given, const QString& correl) {
     Values values;

@@ -4,6 +4,7 @@
 #include "frm_qzn_handlers.h"
 #include "frm_qzn_load.h"
 #include "frm_qzn_model.h"
+#include "insert_row.h"
 #include "recording_form.h"
 #include "session.h"
 #include "status_panels.h"
@@ -20,11 +21,6 @@ namespace kvr::test {
 // working tables hold before an opening.
 inline const QString kRuc = QStringLiteral("20100070970");
 inline const QString kOtherRuc = QStringLiteral("20000000001");
-
-using Values = std::map<QString, QVariant>;
-
-// Inserts one row; the columns named, every value bound.
-void insertRow(db::Database& db, const QString& table, const Values& values);
 
 // A row of a detail family of the return (final, working or history table):
 // the return's key (document type 6, the RUC, 2006, 0QZN, week 0 where the

@@ -1,0 +1,166 @@
+// The host stand-in's Enviar on a real X server: the demo installation's
+// saved return is sent from the window "Valtremo", and the print chooser of
+// sent returns then lists the new copy.
+#include "clock.h"
+#include "db_database.h"
+#include "frm_tip_prn_r_model.h"
+#include "messages.h"
+#include "session.h"
+#include "status_panels.h"
+#include "test_services.h"
+#include "valtremo_window.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace kvr;
+
+namespace {
+
+const QString kBin = QStringLiteral(KVR_BIN_DIR);
+const QString kDemoRuc = QStringLiteral("20100070970");
+
+class HostSend : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        qputenv("KVR_WINDIR", QFile::encodeName(windir())); // what mendero would read
+        QProcess prepare;
+        prepare.start(kBin + "/zidudaruvi", {"--prepare", installation()});
+        ASSERT_TRUE(prepare.waitForFinished(120000));
+        ASSERT_EQ(prepare.exitCode(), 0) << prepare.readAllStandardError().toStdString();
+    }
+
+    QString windir() const { return dir.path() + "/win"; }
+    QString installation() const { return dir.path() + "/kvr"; }
+    QString database() const { return installation() + "/kvr.db"; }
+
+    // The host's window over the installation, on the screen; none when it
+    // could not be shown. mendero is looked for at `mendero`.
+    std::unique_ptr<host::ValtremoWindow> shownWindow(const QString& mendero) {
+        auto window = std::make_unique<host::ValtremoWindow>(
+            host::HostPrograms{kBin + "/declaro", mendero}, database(), messages, clock);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            return nullptr;
+        }
+        return window;
+    }
+
+    static void pressEnviar(host::ValtremoWindow& window) {
+        QTest::mouseClick(window.findChild<QPushButton*>("cmdEnviar"), Qt::LeftButton);
+    }
+
+    // Presses `button` of the dialog shown modally once it is there.
+    static void pressInModalDialog(const QString& dialog, const QString& button,
+                                   QStringList& listed) {
+        auto* timer = new QTimer(qApp); // ends itself once it pressed
+        QObject::connect(timer, &QTimer::timeout, [=, &listed] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != dialog) {
+                return;
+            }
+            timer->stop();
+            timer->deleteLater();
+            if (auto* grid = modal->findChild<QTableWidget*>("grdDeclaraciones")) {
+                for (int row = 0; row < grid->rowCount(); ++row) {
+                    listed << grid->item(row, 0)->text() + u'|' + grid->item(row, 1)->text();
+                }
+            }
+            QTest::mouseClick(modal->findChild<QPushButton*>(button), Qt::LeftButton);
+        });
+        timer->start(20);
+    }
+
+    QTemporaryDir dir;
+    ScriptedMessages messages;
+    const SystemClock clock;
+};
+
+TEST_F(HostSend, TheDemosSavedReturnIsSentAndTheSentReturnChooserListsIt) {
+    // No mendero where the window looks for it: the send is still made and the
+    // missing program is told.
+    const QString mendero = dir.path() + "/sin-mendero/mendero";
+    const auto window = shownWindow(mendero);
+    ASSERT_TRUE(window);
+
+    QStringList listed;
+    pressInModalDialog("FrmEnviar", "cmdEnviar", listed);
+    pressEnviar(*window);
+
+    EXPECT_EQ(listed, QStringList{kDemoRuc + "|EMPRESA DEMOSTRACIÓN S.A.C."});
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const MessageBox& told = messages.shown().front();
+    EXPECT_EQ(told.title, "Valtremo");
+    EXPECT_TRUE(told.text.startsWith("La declaración del RUC 20100070970 fue enviada con el "
+                                     "correlativo 002.\n"))
+        << told.text.toStdString();
+    EXPECT_TRUE(
+        told.text.endsWith("No se pudo iniciar el programa del resumen de envío: " + mendero))
+        << told.text.toStdString();
+
+    // The print chooser of sent returns lists the demo's copy made by the
+    // preparation and the one just sent.
+    Session session;
+    session.connection.gsUsuario = "KVR";
+    session.connection.gdbBase = db::Database::open(database());
+    test::TestServices services;
+    StatusPanels panels;
+    FrmTipPrnRModel sent(services.services, session, panels, true);
+    sent.load();
+    QStringList copies;
+    for (int row = 0; row < sent.list().rowCount(); ++row) {
+        copies << QStringList{sent.list().value(row, "DOC_ID_D").toString(),
+                              sent.list().value(row, "CORREL").toString(),
+                              sent.list().value(row, "CONTROL").toString()}
+                      .join(u'|');
+    }
+    copies.sort();
+    EXPECT_EQ(copies, QStringList({kDemoRuc + "|001|00000001", kDemoRuc + "|002|00000002"}));
+}
+
+TEST_F(HostSend, AFailedCopyIsToldAndLeavesNoSentCopy) {
+    auto db = db::Database::open(database());
+    db->execute("CREATE TRIGGER refuse_copy BEFORE INSERT ON HFMBWSOCIOS "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    db.reset();
+    const auto window = shownWindow(kBin + "/mendero");
+    ASSERT_TRUE(window);
+    QStringList listed;
+    pressInModalDialog("FrmEnviar", "cmdEnviar", listed);
+
+    pressEnviar(*window);
+
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown().front().text.startsWith("Error Número : "))
+        << messages.shown().front().text.toStdString();
+    EXPECT_EQ(messages.shown().front().icon, Icon::Critical);
+    db = db::Database::open(database());
+    for (const char* table : {"HCAB", "HDET", "HACTA"}) {
+        EXPECT_EQ(
+            db->scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE CORREL = '002'").arg(table))
+                .toInt(),
+            0)
+            << table;
+    }
+}
+
+TEST_F(HostSend, WithNothingCompleteToSendItSaysSo) {
+    db::Database::open(database())->execute("UPDATE CAB SET estado = 9");
+    const auto window = shownWindow(kBin + "/mendero");
+    ASSERT_TRUE(window);
+
+    pressEnviar(*window);
+
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown().front().text,
+              "No hay declaraciones grabadas completas para enviar.");
+}
+
+} // namespace
