@@ -239,12 +239,14 @@ private:
     std::map<int, double> sums_;
 };
 
-// An amount cell: the amount as "###,###,###,##0", right-aligned to 16.
+// An amount cell: the amount as "###,###,###,##0" (a stored amount as the
+// number it holds, "" staying ""), right-aligned to 16.
+const QString kAmountMask = QStringLiteral("###,###,###,##0");
 QString amountCell(const cUtilitarios& util, const QString& amount) {
-    return util.AjustaNumero(vb::Format(amount, QStringLiteral("###,###,###,##0")), 16);
+    return util.AjustaNumero(vb::Format(amount, kAmountMask), 16);
 }
 QString amountCell(const cUtilitarios& util, double amount) {
-    return util.AjustaNumero(vb::Format(amount, QStringLiteral("###,###,###,##0")), 16);
+    return util.AjustaNumero(vb::Format(amount, kAmountMask), 16);
 }
 
 // The schedule's title across the page with a rule under it.
@@ -297,7 +299,8 @@ StoredBoxes readSchedule(ReturnPrintJob& job, const Schedule& schedule) {
     return {job, schedule.concepts.front().box, schedule.concepts.back().box};
 }
 
-// The loss carry-forward table (pImprimeAsistente108).
+// The loss carry-forward table: the balance and the offset of each year
+// and their totals; no frames below the heading.
 void writeLosses(PrintPage& page, const cUtilitarios& util, const StoredBoxes& stored) {
     for (const Drawn& d : kCabecera108) {
         if (d.text) {
