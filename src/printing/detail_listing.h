@@ -1,5 +1,6 @@
 #pragma once
 
+#include "param_lookups.h"
 #include "return_print_job.h"
 
 #include <optional>
@@ -38,6 +39,13 @@ QString docTypeName(const ListingCell& cell);
 // The first N characters of the stored value.
 template <int N> QString firstChars(const ListingCell& cell) {
     return cell.value().left(N);
+}
+
+// The first Length characters of the catalogue text that PARAM Numero
+// gives the stored code ("" when the code has none).
+template <int Numero, int Length> QString paramText(const ListingCell& cell) {
+    return fValorParametro(cell.db, QStringLiteral("%1").arg(Numero, 3, 10, QChar(u'0')),
+                           cell.value(), Length, 1);
 }
 
 // How a cell's text is fitted to its width: at the left (AjustaTexto),

@@ -1,6 +1,5 @@
 #include "annex_printout.h"
 #include "detail_listing.h"
-#include "param_lookups.h"
 
 #include <array>
 
@@ -14,7 +13,7 @@ namespace {
 
 const char* const kAmountMask = "###,###,###,###";
 
-// Items by legal norm.
+// Items by legal norm; the norm type is named by PARAM 833.
 const std::array<HeadingFrame, 5> kCreditFrames{{
     {200, 11200},
     {200, 2300},
@@ -30,20 +29,15 @@ const std::array<HeadingText, 5> kCreditTexts{{
     {9100, 0, "Monto"},
 }};
 
-// The name of the norm type (PARAM 833), "" when the code has none.
-QString normTypeName(const ListingCell& cell) {
-    return fValorParametro(cell.db, QStringLiteral("833"), cell.value(), 20, 1);
-}
-
 const std::array<ListingColumn, 5> kCreditColumns{{
-    {250, "tip_norma", normTypeName, Fit::Texto, 20},
+    {250, "tip_norma", paramText<833, 20>, Fit::Texto, 20},
     {2500, "num_norma", storedText, Fit::Texto, 15},
     {4800, "anho_norma", storedText, Fit::Texto, 15},
     {6200, "art_norma", storedText, Fit::Texto, 15},
     {9400, "mto_credito", maskedNumber, Fit::Numero, 15, kAmountMask},
 }};
 
-// Tax paid abroad.
+// Tax paid abroad; the country is named by PARAM 976.
 const std::array<HeadingFrame, 2> kForeignFrames{{
     {200, 11200},
     {200, 8800},
@@ -53,13 +47,8 @@ const std::array<HeadingText, 2> kForeignTexts{{
     {9100, 0, "Monto del impuesto"},
 }};
 
-// The name of the country (PARAM 976), "" when the code has none.
-QString countryName(const ListingCell& cell) {
-    return fValorParametro(cell.db, QStringLiteral("976"), cell.value(), 30, 1);
-}
-
 const std::array<ListingColumn, 2> kForeignColumns{{
-    {250, "cod_pais", countryName, Fit::Texto, 30},
+    {250, "cod_pais", paramText<976, 30>, Fit::Texto, 30},
     {9400, "mto_impuesto", maskedNumber, Fit::Numero, 15, kAmountMask},
 }};
 
