@@ -3,6 +3,7 @@
 #include "blank_fill.h"
 #include "db_types.h"
 #include "vb_format.h"
+#include "vb_number.h"
 #include "vb_text.h"
 
 namespace kvr {
@@ -13,9 +14,9 @@ constexpr int kRowsPerPage = 50;
 
 // A new page with the listing's heading; the cursor on the row above the
 // first data row.
-void startPage(PrintPage& page, const ListingHeading& heading) {
+void startPage(PrintPage& page, const ListingHeading& heading, std::optional<int> box) {
     page.newPage(page.page() + 1);
-    writeHeading(page, heading);
+    writeHeading(page, heading, box);
     page.advance();
 }
 
@@ -46,6 +47,33 @@ void writeLegend(PrintPage& page, const ReturnPrintJob& job, const ListingLegend
     }
 }
 
+void printListing(ReturnPrintJob& job, PrintPage& page, const DetailListing& listing,
+                  std::optional<int> box) {
+    if (listing.guard && !(job.counts.flags.*listing.guard)) {
+        return;
+    }
+    startPage(page, listing.heading, box);
+    QString filter = QString::fromLatin1(listing.extra);
+    db::Params values;
+    if (box) {
+        filter += QStringLiteral(" AND VAL(CASILLA) = ?");
+        values.push_back(*box);
+    }
+    db::Query rows = job.printed.rows(job.db, QString::fromLatin1(listing.table), filter, values);
+    int onPage = 0;
+    while (rows.next()) {
+        if (++onPage > kRowsPerPage) {
+            startPage(page, listing.heading, box);
+            onPage = 1;
+        }
+        page.advance();
+        writeColumns(page, job, rows, listing.columns);
+    }
+    if (listing.legend != nullptr) {
+        writeLegend(page, job, *listing.legend);
+    }
+}
+
 } // namespace
 
 QString storedText(const ListingCell& cell) {
@@ -66,8 +94,31 @@ QString docTypeName(const ListingCell& cell) {
     return fTipoDocImpresion(cell.db, cell.value());
 }
 
-void writeHeading(PrintPage& page, const ListingHeading& heading) {
-    page.text(250, page.iYTexto() - kRowHeight, QString::fromUtf8(heading.title));
+QString personOrBusinessName(const ListingCell& cell) {
+    const db::Query& row = cell.row;
+    return vb::Trim(row.text(QStringLiteral("tipo_des"))) == u"1"
+               ? row.text(QStringLiteral("des_apellido_p")) + u' ' +
+                     row.text(QStringLiteral("des_apellido_m")) + u' ' +
+                     row.text(QStringLiteral("des_nombres"))
+               : row.text(QStringLiteral("des_razon"));
+}
+
+void writeHeading(PrintPage& page, const ListingHeading& heading, std::optional<int> box) {
+    QString title = QString::fromUtf8(heading.title);
+    switch (heading.style) {
+    case TitleStyle::Banner:
+        page.text(300, page.iYTexto(), title, true, 9);
+        page.cell(200, 11200);
+        page.advance();
+        break;
+    case TitleStyle::AboveWithBox:
+        // Str puts a blank before a positive number: "Anexo Casilla  301".
+        title += vb::Str(box.value_or(0));
+        [[fallthrough]];
+    case TitleStyle::Above:
+        page.text(250, page.iYTexto() - kRowHeight, title);
+        break;
+    }
     for (const HeadingFrame& f : heading.frames) {
         page.cell(f.x1, f.x2, 2);
     }
@@ -89,24 +140,13 @@ void writeColumns(PrintPage& page, const ReturnPrintJob& job, const db::Query& r
 }
 
 void pImprimeListado(ReturnPrintJob& job, PrintPage& page, const DetailListing& listing) {
-    if (!(job.counts.flags.*listing.guard)) {
-        return;
-    }
-    startPage(page, listing.heading);
-    db::Query rows = job.printed.rows(job.db, QString::fromLatin1(listing.table),
-                                      QString::fromLatin1(listing.extra));
-    int onPage = 0;
-    while (rows.next()) {
-        if (++onPage > kRowsPerPage) {
-            startPage(page, listing.heading);
-            onPage = 1;
-        }
-        page.advance();
-        writeColumns(page, job, rows, listing.columns);
-    }
-    if (listing.legend != nullptr) {
-        writeLegend(page, job, *listing.legend);
-    }
+    printListing(job, page, listing, std::nullopt);
+}
+
+void pImprimeListado(ReturnPrintJob& job, const DetailListing& listing, int box) {
+    PrintPage page = job.page(job.giPagina);
+    printListing(job, page, listing, box);
+    job.giPagina = page.page();
 }
 
 QString fTipoDocImpresion(db::Database& db, const QString& code) {

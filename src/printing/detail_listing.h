@@ -1,7 +1,9 @@
 #pragma once
 
+#include "param_lookups.h"
 #include "return_print_job.h"
 
+#include <optional>
 #include <span>
 
 // The detail listings of the return print-out, each on pages of its own
@@ -39,6 +41,13 @@ template <int N> QString firstChars(const ListingCell& cell) {
     return cell.value().left(N);
 }
 
+// The first Length characters of the catalogue text that PARAM Numero
+// gives the stored code ("" when the code has none).
+template <int Numero, int Length> QString paramText(const ListingCell& cell) {
+    return fValorParametro(cell.db, QStringLiteral("%1").arg(Numero, 3, 10, QChar(u'0')),
+                           cell.value(), Length, 1);
+}
+
 // How a cell's text is fitted to its width: at the left (AjustaTexto),
 // right-aligned as a number (AjustaNumero), filled with blanks on the right
 // (RellenaTexto) or preceded by blanks, never cut (fRellenaTexto).
@@ -62,18 +71,24 @@ struct ListingColumn {
 struct HeadingFrame {
     int x1, x2;
 };
+// Where a heading's title stands: one row above the column band, not bold
+// (with the listed box's number after it, "Anexo Casilla  301", when the
+// listing is printed for a box), or on a row of its own, bold, size 9 and
+// framed across the page, with the column band one row lower.
+enum class TitleStyle { Above, AboveWithBox, Banner };
 // A heading text on the first (0) or second (1) line of the heading.
 struct HeadingText {
     int x;
     int line;
     const char* text;
 };
-// The title (one row above the heading), the frames in the order they are
-// drawn, then the column headings.
+// The title, the frames in the order they are drawn, then the column
+// headings.
 struct ListingHeading {
     const char* title;
     std::span<const HeadingFrame> frames;
     std::span<const HeadingText> texts;
+    TitleStyle style = TitleStyle::Above;
 };
 
 // Lines under the last row of a listing, at x 190: the title one row
@@ -88,7 +103,7 @@ struct ListingLegend {
 };
 
 struct DetailListing {
-    bool PresenceFlags::*guard;
+    bool PresenceFlags::*guard; // nullptr: printed whenever it is called
     const ListingHeading& heading;
     const char* table;
     const char* extra; // a fixed condition (" AND ..."), "" for none
@@ -96,9 +111,11 @@ struct DetailListing {
     const ListingLegend* legend = nullptr;
 };
 
-// The heading at the page's cursor; the cursor stays where it is.
-void writeHeading(PrintPage& page, const ListingHeading& heading);
-// The cells of the current row at the cursor's text y, not bold.
+// The heading at the page's cursor; the cursor stays where it is, or one
+// row lower under a banner title. `box` is the box a listing is printed for.
+void writeHeading(PrintPage& page, const ListingHeading& heading,
+                  std::optional<int> box = std::nullopt);
+// The cells of the current row at the cursor's text y, not bold, size 8.
 void writeColumns(PrintPage& page, const ReturnPrintJob& job, const db::Query& row,
                   std::span<const ListingColumn> columns, double size = 8);
 
@@ -106,6 +123,14 @@ void writeColumns(PrintPage& page, const ReturnPrintJob& job, const db::Query& r
 // nothing at all when its flag is down; its legend follows the last row on
 // the same page. The page's index is left at the listing's last page.
 void pImprimeListado(ReturnPrintJob& job, PrintPage& page, const DetailListing& listing);
+// The listing of one box: only the rows whose box (CASILLA, read as a
+// number) is `box`, on pages of their own from the page after `giPagina`,
+// which is left at the listing's last page.
+void pImprimeListado(ReturnPrintJob& job, const DetailListing& listing, int box);
+
+// A person's surnames and given names (tipo_des "1"), each followed by a
+// blank but the last, or else the business name.
+QString personOrBusinessName(const ListingCell& cell);
 
 // The short name of a document type for a listing column: the type flagged
 // for listings whose two-digit code matches ("6" and "06" alike), then

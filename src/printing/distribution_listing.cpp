@@ -40,13 +40,7 @@ const ListingHeading kCabeceraDistribucion{"DISTRIBUCION DE UTILIDADES", kFrames
 // A person's surnames and given names, or else the company's name; cut to
 // the width of the column.
 QString beneficiaryName(const ListingCell& cell) {
-    const db::Query& row = cell.row;
-    const QString name = vb::Trim(row.text(QStringLiteral("tipo_des"))) == u"1"
-                             ? row.text(QStringLiteral("des_apellido_p")) + u' ' +
-                                   row.text(QStringLiteral("des_apellido_m")) + u' ' +
-                                   row.text(QStringLiteral("des_nombres"))
-                             : row.text(QStringLiteral("des_razon"));
-    return vb::Left(name, 23);
+    return vb::Left(personOrBusinessName(cell), 23);
 }
 
 const std::array<ListingColumn, 7> kColumns{{

@@ -16,11 +16,6 @@ QString yesNo(const ListingCell& cell) {
     return fIndicadorSiNo(cell.value());
 }
 
-// The name of the kind of court that ruled on the loss.
-QString courtType(const ListingCell& cell) {
-    return fValorParametro(cell.db, QStringLiteral("836"), cell.value(), 15, 1);
-}
-
 QString partnerType(const ListingCell& cell) {
     return fTipoSocio(cell.value());
 }
@@ -72,7 +67,7 @@ const std::array<ListingColumn, 8> kPerExtraColumns{{
     {2300, "ind_hech_inut", yesNo, Fit::Texto, 8},
     {3300, "ind_hech_delic", yesNo, Fit::Texto, 8},
     {4400, "fec_res_judic", dayMonthYearText, Fit::Texto, 23},
-    {5700, "ind_ident_juz", courtType, Fit::Texto, 15},
+    {5700, "ind_ident_juz", paramText<836, 15>, Fit::Texto, 15},
     {7500, "mto_caso_fort", maskedNumber, Fit::Numero, 18, kAmountWithCents, OnNull::Skip},
     {9200, "mto_del_comet", maskedNumber, Fit::Numero, 18, kAmountWithCents, OnNull::Skip},
 }};

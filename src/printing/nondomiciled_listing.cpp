@@ -59,13 +59,9 @@ constexpr int kHeadingEnd = 1970;
 // A beneficiary takes two lines; a new page starts every 24 of them.
 constexpr int kBeneficiariesPerPage = 24;
 
-QString countryName(const ListingCell& cell) {
-    return fValorParametro(cell.db, QStringLiteral("976"), cell.value(), 27, 1);
-}
-
 const std::array<ListingColumn, 3> kFirstLine{{
     {250, "Beneficiario", storedText, Fit::Texto, 25},
-    {3400, "cod_pais", countryName, Fit::Texto, 25},
+    {3400, "cod_pais", paramText<976, 27>, Fit::Texto, 25},
     {6700, "direccion", storedText, Fit::Texto, 30},
 }};
 
