@@ -55,8 +55,11 @@ inline void insertCaseRows(db::Database& db, const QStringList& rows) {
             const QString value = parts[i].mid(eq + 1);
             values.push_back(value == u"<null>" ? QVariant() : QVariant(value));
         }
-        db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(parts.first(), columns.join(u','), marks.join(u',')),
+        // A catalogue row stands once, whichever case stored it first.
+        const QString verb = parts.first() == u"PARAM" ? QStringLiteral("INSERT OR REPLACE")
+                                                       : QStringLiteral("INSERT");
+        db.execute(QStringLiteral("%1 INTO %2 (%3) VALUES (%4)")
+                       .arg(verb, parts.first(), columns.join(u','), marks.join(u',')),
                    values);
     }
 }

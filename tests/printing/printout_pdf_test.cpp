@@ -20,7 +20,7 @@ struct PdfCase {
 const std::vector<PdfCase> kPdfCases{
     {"working_cash", 7},          {"working_cheque", 6}, {"sent", 6},
     {"many_donations", 8},        {"listings", 7},       {"listings_paged", 7},
-    {"partners_vehicles", 19, 3},
+    {"partners_vehicles", 19, 3}, {"annex_empty", 12},   {"annex_full", 34, 1},
 };
 
 class PrintoutPdf : public testing::Test, protected PrintoutRun {

@@ -11,8 +11,8 @@ namespace {
 
 // Every case folder, listed once.
 const std::vector<const char*> kCases{
-    "working_cash",   "working_cheque",    "sent", "many_donations", "listings",
-    "listings_paged", "partners_vehicles",
+    "working_cash",   "working_cheque",    "sent",        "many_donations", "listings",
+    "listings_paged", "partners_vehicles", "annex_empty", "annex_full",
 };
 
 class ReturnPrintout : public testing::Test, protected PrintoutRun {};
@@ -43,6 +43,24 @@ TEST_F(ReturnPrintout, EachCasePrintsItsGoldenSpoolFile) {
         EXPECT_EQ(session.print.giPaginas, static_cast<int>(pages.size()));
         EXPECT_EQ(pages.empty() ? -1 : *pages.rbegin(), static_cast<int>(pages.size()) - 1);
         EXPECT_TRUE(testServices.messages.shown().empty());
+    }
+}
+
+// With annexes, a box's detail listing stands only when the box has detail
+// rows; the schedules stand whether or not they have rows.
+TEST_F(ReturnPrintout, ABoxDetailListingStandsOnlyWhenTheBoxHasRows) {
+    const struct {
+        const char* name;
+        bool listings;
+    } cases[] = {{"annex_empty", false}, {"annex_full", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList lines =
+            readTextLines(print(printoutCase(c.name))).value_or(QStringList{});
+        for (const char* title : {"|Anexo Casilla  301|", "|Anexo Casilla  123|"}) {
+            EXPECT_EQ(lines.filter(QLatin1String(title)).size(), c.listings ? 1 : 0) << title;
+        }
+        EXPECT_EQ(lines.filter(QStringLiteral("ASISTENTE DE LA CASILLA 317")).size(), 1);
     }
 }
 
