@@ -3,6 +3,7 @@
 #include "error.h"
 #include "line_output.h"
 #include "mendero_config.h"
+#include "paths.h"
 #include "summary_arguments.h"
 #include "summary_builder.h"
 
@@ -22,12 +23,14 @@ void refuse(const MenderoSetup& setup, const QString& text) {
     setup.messages.critical(text, kMenderoTitle);
 }
 
-// Replaces `to` with a copy of `from`.
-bool replaceWithCopy(const QString& from, const QString& to) {
-    if (QFile::exists(to) && !QFile::remove(to)) {
+// Replaces the file `name` of `folder`, in whatever case it is spelt there,
+// with a copy of `from` named exactly `name`.
+bool replaceWithCopy(const QString& from, const QString& folder, const QString& name) {
+    const QString existing = paths::resolveCaseInsensitive(folder, name);
+    if (QFile::exists(existing) && !QFile::remove(existing)) {
         return false;
     }
-    return QFile::copy(from, to);
+    return QFile::copy(from, folder + name);
 }
 
 } // namespace
@@ -80,8 +83,9 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
         return kFailure;
     }
     const QString plain = read.config.gsDirRpt + plainFileName(summary.baseName);
-    const QString copy = read.config.gsDirTmp + summary.baseName + QStringLiteral(".TXT");
-    if (!replaceWithCopy(plain, copy)) {
+    const QString copyName = summary.baseName + QStringLiteral(".TXT");
+    if (!replaceWithCopy(plain, read.config.gsDirTmp, copyName)) {
+        const QString copy = read.config.gsDirTmp + copyName;
         refuse(setup, QStringLiteral("No se pudo copiar %1 a %2.").arg(plain, copy));
         return kFailure;
     }

@@ -85,6 +85,18 @@ TEST(MenderoCases, ASecondRunRegistersAgainAndReplacesTheSummary) {
     EXPECT_EQ(readTextLines(installation.folder() + "Trace.txt").value().size(), 4);
 }
 
+// The copy in TMP replaces an earlier one spelt in another case.
+TEST(MenderoCases, TheCopyReplacesAnEarlierOneInAnyCase) {
+    MenderoInstallation installation;
+    const StoredCase stored = storeCase(installation, "working_cash");
+    const QString tmp = installation.folder() + "tmp/";
+    ASSERT_TRUE(writeTextLines(tmp + stored.base() + ".txt", {"viejo"}));
+    ASSERT_EQ(installation.run({stored.argument}), 0);
+    EXPECT_EQ(QDir(tmp).entryList({stored.base() + ".*"}, QDir::Files),
+              QStringList{stored.base() + ".TXT"});
+    expectSameFile(stored.dir + "expected_tmp.TXT", tmp + stored.base() + ".TXT");
+}
+
 // The working cash case run with one of the tables it reads dropped.
 struct RunWithout {
     MenderoInstallation installation;
