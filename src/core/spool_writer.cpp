@@ -90,10 +90,14 @@ void SpoolWriter::pEscribeTexto(int x, int y, const QString& text, int bold, dou
 
 void SpoolWriter::positionedText(int x, int y, const QString& text, int bold, double size,
                                  int page) {
+    positionedTextSpelt(x, y, text, bold == -1 ? QStringLiteral("True") : QStringLiteral("False"),
+                        size, page);
+}
+
+void SpoolWriter::positionedTextSpelt(int x, int y, const QString& text, const QString& boldField,
+                                      double size, int page) {
     write(command({QStringLiteral("pPos"), QString::number(x), QString::number(y),
-                   spool::fieldText(text),
-                   bold == -1 ? QStringLiteral("True") : QStringLiteral("False"), number(size),
-                   QString::number(page)}));
+                   spool::fieldText(text), boldField, number(size), QString::number(page)}));
 }
 
 void SpoolWriter::pageBreak() {

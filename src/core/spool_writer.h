@@ -43,6 +43,10 @@ public:
     // name beginning "<!" or reading "pNuevaHoja" is printed as it stands);
     // not counted. Bold is -1 (True) or 0.
     void positionedText(int x, int y, const QString& text, int bold, double size, int page);
+    // The same command with the bold field spelt as the report spells it (the
+    // sending summary writes "false" in some of its header lines).
+    void positionedTextSpelt(int x, int y, const QString& text, const QString& boldField,
+                             double size, int page);
     // The bare page-break line.
     void pageBreak();
     // One rectangle; not counted.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "case_rows.h"
 #include "db_database.h"
 #include "print_entry.h"
 #include "return_printout.h"
@@ -37,32 +38,6 @@ struct PrintoutCase {
         return {};
     }
 };
-
-// Inserts the case's rows, every value bound.
-inline void insertCaseRows(db::Database& db, const QStringList& rows) {
-    for (const QString& row : rows) {
-        if (row.trimmed().isEmpty()) {
-            continue;
-        }
-        const QStringList parts = row.split(u'|');
-        QStringList columns;
-        QStringList marks;
-        db::Params values;
-        for (qsizetype i = 1; i < parts.size(); ++i) {
-            const qsizetype eq = parts[i].indexOf(u'=');
-            columns << parts[i].left(eq);
-            marks << QStringLiteral("?");
-            const QString value = parts[i].mid(eq + 1);
-            values.push_back(value == u"<null>" ? QVariant() : QVariant(value));
-        }
-        // A catalogue row stands once, whichever case stored it first.
-        const QString verb = parts.first() == u"PARAM" ? QStringLiteral("INSERT OR REPLACE")
-                                                       : QStringLiteral("INSERT");
-        db.execute(QStringLiteral("%1 INTO %2 (%3) VALUES (%4)")
-                       .arg(verb, parts.first(), columns.join(u','), marks.join(u',')),
-                   values);
-    }
-}
 
 // The case folder of that name.
 inline PrintoutCase printoutCase(const char* name) {

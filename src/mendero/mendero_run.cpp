@@ -1,0 +1,96 @@
+#include "mendero_run.h"
+
+#include "error.h"
+#include "line_output.h"
+#include "mendero_config.h"
+#include "paths.h"
+#include "summary_arguments.h"
+#include "summary_builder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <unistd.h>
+
+namespace kvr::mendero {
+
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+
+void refuse(const MenderoSetup& setup, const QString& text) {
+    setup.messages.critical(text, kMenderoTitle);
+}
+
+// Replaces the file `name` of `folder`, in whatever case it is spelt there,
+// with a copy of `from` named exactly `name`.
+bool replaceWithCopy(const QString& from, const QString& folder, const QString& name) {
+    const QString existing = paths::resolveCaseInsensitive(folder, name);
+    if (QFile::exists(existing) && !QFile::remove(existing)) {
+        return false;
+    }
+    return QFile::copy(from, folder + name);
+}
+
+} // namespace
+
+QString defaultLockPath() {
+    return QDir::tempPath() + QStringLiteral("/mendero-%1.lock").arg(getuid());
+}
+
+int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
+    QLockFile lock(setup.lockPath);
+    lock.setStaleLockTime(0); // only a dead owner makes a lock stale
+    if (!lock.tryLock(0)) {
+        setup.messages.inform(QStringLiteral("La aplicación ya se encuentra en Ejecución"),
+                              kMenderoTitle, Icon::Information);
+        return kFailure;
+    }
+    if (const auto refusal = argumentRefusal(arguments)) {
+        refuse(setup, *refusal);
+        return kFailure;
+    }
+    const SummaryJobArguments job = cutSummaryArguments(arguments.first());
+    const ConfigRead read = pLeeConfiguracion(setup.iniPath);
+    if (read.refusal) {
+        refuse(setup, *read.refusal);
+        return kFailure;
+    }
+    std::unique_ptr<db::Database> db;
+    try {
+        db = db::Database::open(read.config.gsRutaBase, setup.openOptions);
+    } catch (const Error& e) {
+        setup.messages.show(MessageBox{openFailureText(e, QStringLiteral("- Base esta bloqueda")),
+                                       QStringLiteral("Error de Conección"), Buttons::Ok,
+                                       Icon::None, 0});
+        return kFailure;
+    }
+
+    LineOutput output;
+    SummaryContext context{*db, setup.clock, output, read.config, setup.traceLimitBytes};
+    const SummaryOutcome summary = fGeneraResumen(context, job);
+    for (const QString& failure : summary.failedSteps) {
+        if (setup.log) {
+            setup.log(QStringLiteral("mendero: ") + failure);
+        }
+    }
+
+    RenderContext render{setup.messages, output, read.config.gsDirRpt, setup.openPrinter};
+    const RenderResult rendered = fImprimeArchivo(render, summary.baseName + QStringLiteral(".PRN"),
+                                                  QStringLiteral("ARCHIVO"));
+    if (rendered == RenderResult::Missing) {
+        return kFailure;
+    }
+    const QString plain = read.config.gsDirRpt + plainFileName(summary.baseName);
+    const QString copyName = summary.baseName + QStringLiteral(".TXT");
+    if (!replaceWithCopy(plain, read.config.gsDirTmp, copyName)) {
+        const QString copy = read.config.gsDirTmp + copyName;
+        refuse(setup, QStringLiteral("No se pudo copiar %1 a %2.").arg(plain, copy));
+        return kFailure;
+    }
+    const bool complete = rendered == RenderResult::Done && summary.failedSteps.isEmpty();
+    return complete ? kSuccess : kFailure;
+}
+
+} // namespace kvr::mendero

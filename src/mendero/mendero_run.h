@@ -1,0 +1,48 @@
+#pragma once
+
+#include "clock.h"
+#include "db_database.h"
+#include "messages.h"
+#include "text_spool_printing.h"
+#include "trace_log.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace kvr::mendero {
+
+// What one run of mendero works with; the program passes the real ones,
+// tests their own.
+struct MenderoSetup {
+    MenderoSetup(Messages& messages_, const Clock& clock_, QString iniPath_, QString lockPath_)
+        : messages(messages_), clock(clock_), iniPath(std::move(iniPath_)),
+          lockPath(std::move(lockPath_)) {}
+
+    Messages& messages;
+    const Clock& clock;
+    QString iniPath;  // NOVRA.INI
+    QString lockPath; // the lock file that keeps a second copy from running
+    db::OpenOptions openOptions;
+    PrinterOpener openPrinter;
+    qint64 traceLimitBytes = kTraceLimitBytes;
+    // Where the steps the summary had to abandon are written.
+    std::function<void(const QString&)> log;
+};
+
+// The title of mendero's own messages.
+inline const QString kMenderoTitle = QStringLiteral("Ostrevia");
+
+// The lock file of the program: one per user in the temporary folder.
+QString defaultLockPath();
+
+// One run: refuses to run beside another copy ("La aplicación ya se encuentra
+// en Ejecución"); refuses a command line that is not one valid argument
+// string, and a configuration without its RPT or TMP folder, before anything
+// is registered or written; opens the database; builds the summary; renders
+// its text file into gsDirRpt + base name + ".txt" and copies that to
+// gsDirTmp + base name + ".TXT". Returns the exit status: 0 when every step
+// was done, 1 otherwise (each refusal with its message).
+int runMendero(const MenderoSetup& setup, const QStringList& arguments);
+
+} // namespace kvr::mendero

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "clock.h"
+#include "db_database.h"
+#include "line_output.h"
+#include "mendero_config.h"
+#include "summary_arguments.h"
+#include "trace_log.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kvr::mendero {
+
+struct SummaryContext {
+    db::Database& db;
+    const Clock& clock;
+    LineOutput& output;
+    MenderoConfig config;
+    qint64 traceLimitBytes = kTraceLimitBytes;
+};
+
+struct SummaryOutcome {
+    QString baseName;  // form, period, marker and control number
+    QString spoolFile; // the registered spool file; "" when the registration failed
+    bool headerFound = false;
+    QStringList failedSteps; // "step: Error n: text", one per step abandoned
+};
+
+// Builds the sending summary of the return the arguments name from CAB, DET,
+// CONT and PARAM: registers an "RPJ024" spool file in SPOOL and writes the
+// page into it, then writes the summary text file gsDirRpt + base name +
+// ".PRN" through the line output, tracing the header query in Trace.txt once
+// for each file. Each step stands alone: a failing step is abandoned and
+// recorded, and the build goes on with the next one, so it never fails as a
+// whole. A line whose text cannot be built is written with the text the line
+// held before.
+SummaryOutcome fGeneraResumen(SummaryContext& context, const SummaryJobArguments& arguments);
+
+// The header query as Trace.txt records it (the values as they were asked for).
+QString headerQueryTrace(const SummaryJobArguments& arguments);
+
+} // namespace kvr::mendero

@@ -1,0 +1,110 @@
+#include "text_printer_device.h"
+
+#include "error.h"
+
+#include <QFontMetrics>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace kvr::mendero {
+
+namespace {
+
+constexpr int kPrinterError = 482;
+constexpr int kInvalidValue = 380;
+
+// Owns the default printer with the device drawing on it.
+class SystemTextPrinter final : public TextPrintDevice {
+public:
+    explicit SystemTextPrinter(const QPrinterInfo& info)
+        : printer_(info, QPrinter::HighResolution), device_(printer_) {}
+    void setFont(const QString& name, double size, bool bold, bool italic,
+                 bool underline) override {
+        device_.setFont(name, size, bold, italic, underline);
+    }
+    void printLine(const QString& text) override { device_.printLine(text); }
+    void printEmptyLine() override { device_.printEmptyLine(); }
+    void newPage() override { device_.newPage(); }
+    void endDocument() override { device_.endDocument(); }
+
+private:
+    QPrinter printer_;
+    QtTextPrintDevice device_;
+};
+
+} // namespace
+
+QtTextPrintDevice::QtTextPrintDevice(QPrinter& printer) : printer_(printer) {
+    font_.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    font_.setPointSizeF(8);
+}
+
+QtTextPrintDevice::~QtTextPrintDevice() {
+    if (painter_.isActive()) {
+        painter_.end();
+    }
+}
+
+void QtTextPrintDevice::begin() {
+    if (!painter_.isActive() && !painter_.begin(&printer_)) {
+        throw Error(kPrinterError);
+    }
+}
+
+void QtTextPrintDevice::setFont(const QString& name, double size, bool bold, bool italic,
+                                bool underline) {
+    if (size <= 0) {
+        throw Error(kInvalidValue);
+    }
+    font_.setFamilies({name, QStringLiteral("Liberation Mono")});
+    font_.setPointSizeF(size);
+    font_.setBold(bold);
+    font_.setItalic(italic);
+    font_.setUnderline(underline);
+}
+
+int QtTextPrintDevice::advance() {
+    begin();
+    painter_.setFont(font_);
+    const int height = QFontMetrics(font_, &printer_).height();
+    if (y_ > 0 && y_ + height > painter_.viewport().height()) {
+        newPage();
+    }
+    const int top = y_;
+    y_ += height;
+    return top;
+}
+
+void QtTextPrintDevice::printLine(const QString& text) {
+    const int top = advance();
+    painter_.drawText(0, top + QFontMetrics(font_, &printer_).ascent(), text);
+}
+
+void QtTextPrintDevice::printEmptyLine() {
+    advance();
+}
+
+void QtTextPrintDevice::newPage() {
+    begin();
+    if (!printer_.newPage()) {
+        throw Error(kPrinterError);
+    }
+    y_ = 0;
+}
+
+void QtTextPrintDevice::endDocument() {
+    begin();
+    if (!painter_.end()) {
+        throw Error(kPrinterError);
+    }
+}
+
+std::unique_ptr<TextPrintDevice> openSystemTextPrinter() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        return nullptr;
+    }
+    return std::make_unique<SystemTextPrinter>(info);
+}
+
+} // namespace kvr::mendero

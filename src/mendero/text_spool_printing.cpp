@@ -1,0 +1,161 @@
+#include "text_spool_printing.h"
+
+#include "error.h"
+#include "paths.h"
+#include "text_file.h"
+#include "vb_number.h"
+
+#include <QFileInfo>
+
+namespace kvr::mendero {
+
+namespace {
+
+// Print failures with a fixed handling.
+constexpr int kPrintCancelled = 20545;
+constexpr int kPrinterError = 482;
+constexpr int kInvalidValue = 380;
+constexpr int kSilentPrintFailure = 2055;
+constexpr int kPathNotFound = 76;
+
+const QString kPrintTitle = QStringLiteral("Impresión");
+
+// The text a stopping failure shows; empty for the ones shown by no message.
+QString stoppingMessage(const Error& error) {
+    switch (error.number()) {
+    case kSilentPrintFailure:
+    case err::FileAlreadyOpen:
+        return {};
+    case kPrintCancelled:
+        return QStringLiteral("La Impresión ha sido Cancelada.");
+    case kPrinterError:
+        return QStringLiteral("No existe una impresora seleccionada.Verifique.");
+    case kInvalidValue:
+        return QStringLiteral("No Existe Información a Imprimir.Verifique.");
+    default:
+        return QStringLiteral("Error Técnico : (") + vb::Str(error.number()) +
+               QStringLiteral(") ") + error.description();
+    }
+}
+
+// The value between `tag` (ending at `from`) and `closing` on the same line;
+// Error 5 when the closing form is missing.
+QString tagValue(const QString& line, qsizetype from, const QString& closing) {
+    const qsizetype end = line.indexOf(closing, from);
+    if (end < 0) {
+        throw Error(err::InvalidCall);
+    }
+    return line.mid(from, end - from);
+}
+
+// Acts on the first tag of a tag line; the rest of the line is dropped.
+void applyTag(const QString& line, LineOutput& output) {
+    const qsizetype start = line.indexOf(QStringLiteral("<!"));
+    const qsizetype close = line.indexOf(QStringLiteral("!>"), start + 1);
+    if (close < 0) {
+        throw Error(err::Overflow); // the tag never closes
+    }
+    const qsizetype after = close + 2;
+    const QString tag = line.mid(start, after - start);
+    PrintState& state = output.state;
+    if (tag == u"<!font!>") {
+        state.gsFuente = tagValue(line, after, QStringLiteral("<!/font!>"));
+    } else if (tag == u"<!fontsize!>") {
+        state.giTamanoFuente = fontSizeOf(tagValue(line, after, QStringLiteral("<!/fontsize!>")));
+    } else if (tag == u"<!bold!>" || tag == u"<!/bold!>") {
+        state.gbNegrita = tag == u"<!bold!>";
+    } else if (tag == u"<!underline!>" || tag == u"<!/underline!>") {
+        state.gbSubrayado = tag == u"<!underline!>";
+    } else if (tag == u"<!italic!>" || tag == u"<!/italic!>") {
+        state.gbCursiva = tag == u"<!italic!>";
+    } else if (tag == u"<!np!>") {
+        output.gbNuevaPagina = true;
+    }
+}
+
+void renderLines(const QStringList& lines, LineOutput& output) {
+    for (const QString& line : lines) {
+        try {
+            if (line.contains(QStringLiteral("<!"))) {
+                applyTag(line, output);
+            } else {
+                output.pImprimeLinea(line);
+            }
+        } catch (const Error& e) {
+            if (e.number() != err::FileNotFound) {
+                throw;
+            }
+        }
+    }
+}
+
+} // namespace
+
+QString plainFileName(const QString& fileName) {
+    const qsizetype dot = fileName.indexOf(u'.');
+    return (dot < 0 ? fileName : fileName.left(dot)) + QStringLiteral(".txt");
+}
+
+bool fExisteArchivo(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && !info.isHidden();
+}
+
+int16_t fontSizeOf(const QString& value) {
+    return vb::CInt(vb::Val(value));
+}
+
+RenderResult fImprimeArchivo(RenderContext& context, const QString& fileName,
+                             const QString& target) {
+    LineOutput& output = context.output;
+    output.state = PrintState{};
+    output.detach();
+    const bool toPrinter = target == u"PRINTER";
+    std::unique_ptr<TextFileWriter> plain;
+    std::unique_ptr<TextPrintDevice> printer;
+    const auto input = paths::confinedFile(context.gsDirRpt, fileName);
+    try {
+        if (!toPrinter) {
+            const auto plainPath = paths::confinedFile(context.gsDirRpt, plainFileName(fileName));
+            plain = std::make_unique<TextFileWriter>(plainPath.value_or(QString()));
+            if (!plainPath || !plain->isOpen()) {
+                throw Error(kPathNotFound, QStringLiteral("No se encontró la ruta de acceso."));
+            }
+            output.toFile(*plain);
+        }
+        if (!input || !fExisteArchivo(*input)) {
+            output.detach();
+            context.messages.critical(QStringLiteral("Archivo Físico del Reporte no Existe"),
+                                      QStringLiteral("Error al Imprimir"));
+            return RenderResult::Missing;
+        }
+        // An input that vanished since the check reads as empty: file not
+        // found is passed over.
+        const QStringList lines = readTextLines(*input).value_or(QStringList{});
+        if (toPrinter) {
+            printer = context.openPrinter ? context.openPrinter() : nullptr;
+            if (!printer) {
+                throw Error(kPrinterError);
+            }
+            output.toPrinter(*printer);
+        }
+        renderLines(lines, output);
+        output.detach();
+        if (plain) {
+            plain->close();
+        }
+        if (printer) {
+            printer->endDocument();
+        }
+        return RenderResult::Done;
+    } catch (const Error& e) {
+        output.detach();
+        const QString text = stoppingMessage(e);
+        if (!text.isEmpty()) {
+            context.messages.critical(text, kPrintTitle);
+        }
+        return RenderResult::Stopped;
+    }
+}
+
+} // namespace kvr::mendero

@@ -1,0 +1,87 @@
+// The built program itself, started as the host starts it: one argument
+// string, NOVRA.INI found through KVR_WINDIR, message boxes logged through
+// KVR_MESSAGES and the lock file in its own temporary folder.
+#include "child_process.h"
+#include "mendero_installation.h"
+
+#include <QLockFile>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace kvr::test {
+namespace {
+
+struct ProgramRun {
+    MenderoInstallation installation;
+    QTemporaryDir temp; // the program's temporary folder, where its lock file lives
+
+    QString messagesLog() const { return temp.path() + "/messages.txt"; }
+    QString programLock() const {
+        return temp.path() + QStringLiteral("/mendero-%1.lock").arg(getuid());
+    }
+
+    Finished run(const QStringList& arguments) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("KVR_WINDIR", installation.folder());
+        environment.insert("KVR_MESSAGES", messagesLog());
+        environment.insert("TMPDIR", temp.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        return runToEnd(programFolder() + "/mendero", arguments, environment);
+    }
+    QStringList messages() const { return readTextLines(messagesLog()).value_or(QStringList{}); }
+};
+
+TEST(MenderoProgram, ARunLeavesTheSummaryFilesAndEndsWithStatusZero) {
+    ProgramRun program;
+    const StoredCase stored = storeCase(program.installation, "working_cheque");
+    const QString& dir = stored.dir;
+
+    const Finished finished = program.run({stored.argument});
+    EXPECT_EQ(finished.exitCode, 0) << finished.output.toStdString();
+    EXPECT_EQ(program.messages(), QStringList{});
+
+    const QString root = program.installation.folder();
+    const QString base = stored.base();
+    const QByteArray rendering = fileBytes(root + "RPT/" + base + ".txt");
+    // The text lines carry no time; only the last one has today's date.
+    const QStringList lines = splitLines(decodeFileText(rendering));
+    const QStringList expected = readTextLines(dir + "expected_rendering.txt").value();
+    ASSERT_EQ(lines.size(), expected.size());
+    EXPECT_EQ(lines.mid(0, lines.size() - 1), expected.mid(0, expected.size() - 1));
+    EXPECT_TRUE(lines.last().startsWith("NC 20070328  Fec.Generación: "));
+    EXPECT_EQ(fileBytes(root + "tmp/" + base + ".TXT"), rendering);
+    EXPECT_EQ(fileBytes(root + "RPT/" + base + ".PRN"), rendering);
+    EXPECT_EQ(readTextLines(root + "RPT/00000001.PRN").value().size(), 21);
+    EXPECT_EQ(readTextLines(root + "Trace.txt").value(),
+              readTextLines(dir + "expected_trace.txt").value());
+    EXPECT_EQ(program.installation.spoolRows(), 1);
+}
+
+TEST(MenderoProgram, ABadArgumentEndsWithItsMessageAndANonZeroStatus) {
+    ProgramRun program;
+    const auto before = program.installation.files();
+    const Finished finished = program.run({"0620100066603    0QZN2006001../../x9"});
+    EXPECT_EQ(finished.exitCode, 1);
+    EXPECT_EQ(program.messages(),
+              QStringList{"Ostrevia\tEl argumento no es válido: número de control (posiciones 29 "
+                          "a 36) \"../../x9\".\tAceptar"});
+    EXPECT_EQ(program.installation.spoolRows(), 0);
+    EXPECT_EQ(program.installation.files(), before);
+}
+
+TEST(MenderoProgram, ASecondCopyShowsTheMessageAndEndsWithANonZeroStatus) {
+    ProgramRun program;
+    QLockFile running(program.programLock());
+    ASSERT_TRUE(running.tryLock(0));
+    const auto before = program.installation.files();
+    const Finished finished = program.run({"0620100066603    0QZN200600112345678"});
+    EXPECT_EQ(finished.exitCode, 1);
+    EXPECT_EQ(program.messages(),
+              QStringList{"Ostrevia\tLa aplicación ya se encuentra en Ejecución\tAceptar"});
+    EXPECT_EQ(program.installation.spoolRows(), 0);
+    EXPECT_EQ(program.installation.files(), before);
+}
+
+} // namespace
+} // namespace kvr::test

@@ -1,0 +1,114 @@
+// Runs mendero must refuse before anything is registered or written: a
+// command line that is not one valid argument string, a missing RPT or TMP
+// folder, a second copy, a database that cannot be opened.
+#include "mendero_installation.h"
+
+#include <QLockFile>
+#include <gtest/gtest.h>
+
+namespace kvr::test {
+namespace {
+
+const QString kValid = QStringLiteral("0620100066603    0QZN200600112345678");
+
+// What a refused run must leave: the message, exit status 1, no SPOOL row
+// and the installation's files as they were.
+void expectRefused(MenderoInstallation& installation, const QStringList& arguments,
+                   const MessageBox& expected) {
+    const auto before = installation.files();
+    EXPECT_EQ(installation.run(arguments), 1);
+    ASSERT_EQ(installation.messages.shown().size(), 1u);
+    EXPECT_EQ(installation.messages.shown().front(), expected);
+    EXPECT_EQ(installation.spoolRows(), 0);
+    EXPECT_EQ(installation.files(), before);
+}
+
+MessageBox refusal(const QString& text) {
+    return MessageBox{text, "Ostrevia", Buttons::Ok, Icon::Critical, 0};
+}
+
+TEST(MenderoRefusals, BadArgumentsAreRefusedBeforeAnythingIsWritten) {
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"no argument",
+         {},
+         "mendero recibe un solo argumento de 36 caracteres (entre comillas); recibió 0."},
+        {"the string split at its blanks",
+         {"0620100066603", "0QZN200600112345678"},
+         "mendero recibe un solo argumento de 36 caracteres (entre comillas); recibió 2."},
+        {"short", {kValid.left(35)}, "El argumento debe tener 36 caracteres; tiene 35."},
+        {"empty", {""}, "El argumento debe tener 36 caracteres; tiene 0."},
+        {"a slash in the form",
+         {"0620100066603    0Q/N200600112345678"},
+         "El argumento no es válido: formulario (posiciones 18 a 21) \"0Q/N\"."},
+        {"a parent folder in the form",
+         {"0620100066603    ..ZN200600112345678"},
+         "El argumento no es válido: formulario (posiciones 18 a 21) \"..ZN\"."},
+        {"dots in the control number",
+         {"0620100066603    0QZN2006001../../x9"},
+         "El argumento no es válido: número de control (posiciones 29 a 36) \"../../x9\"."},
+        {"a dot as the marker",
+         {"0620100066603    0QZN200600.12345678"},
+         "El argumento no es válido: marca de archivo (posiciones 28 a 28) \".\"."},
+        {"a quote in the document number",
+         {"062010006660' OR 0QZN200600112345678"},
+         "El argumento no es válido: número de documento (posiciones 3 a 17) "
+         "\"2010006660' OR \"."},
+        {"a letter in the document type",
+         {"A620100066603    0QZN200600112345678"},
+         "El argumento no es válido: tipo de documento (posiciones 1 a 2) \"A6\"."},
+        {"month 13",
+         {"0620100066603    0QZN200613112345678"},
+         "El argumento no es válido: periodo (posiciones 22 a 27) \"200613\"."},
+        {"a blank document number",
+         {"06               0QZN200600112345678"},
+         "El argumento no es válido: número de documento (posiciones 3 a 17) "
+         "\"               \"."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MenderoInstallation installation;
+        expectRefused(installation, c.arguments, refusal(c.message));
+    }
+}
+
+TEST(MenderoRefusals, AMissingReportOrTemporaryFolderIsRefused) {
+    for (const char* missing : {"RPT", "tmp"}) {
+        SCOPED_TRACE(missing);
+        MenderoInstallation installation;
+        ASSERT_TRUE(QDir(installation.folder() + missing).removeRecursively());
+        expectRefused(
+            installation, {kValid},
+            refusal(QStringLiteral("No existe la carpeta %1%2.")
+                        .arg(installation.folder(), QString::fromLatin1(missing).toUpper())));
+    }
+}
+
+TEST(MenderoRefusals, ASecondCopyShowsTheMessageAndLeavesEverything) {
+    MenderoInstallation installation;
+    QLockFile running(installation.lockPath());
+    ASSERT_TRUE(running.tryLock(0));
+    expectRefused(installation, {kValid},
+                  MessageBox{"La aplicación ya se encuentra en Ejecución", "Ostrevia", Buttons::Ok,
+                             Icon::Information, 0});
+    running.unlock();
+    installation.messages.clear();
+    EXPECT_EQ(installation.run({kValid}), 0);
+}
+
+TEST(MenderoRefusals, ADatabaseThatCannotBeOpenedEndsTheRun) {
+    MenderoInstallation installation;
+    ini::writeProfileString(installation.iniPath(), "Options", "DBName", "otra.db");
+    const auto before = installation.files();
+    EXPECT_EQ(installation.run({kValid}), 1);
+    ASSERT_EQ(installation.messages.shown().size(), 1u);
+    EXPECT_EQ(installation.messages.shown().front().title, "Error de Conección");
+    EXPECT_EQ(installation.files(), before);
+}
+
+} // namespace
+} // namespace kvr::test

@@ -1,0 +1,141 @@
+// Each folder of cases/ is one run of mendero against a stored return:
+// "argument.txt" (the argument string), "rows.txt" (the rows stored before the
+// run), and the files the run must leave, byte for byte: the registered spool
+// file (expected_spool.PRN), the summary text file (expected_summary.PRN), its
+// plain rendering (expected_rendering.txt), the copy in the TMP folder
+// (expected_tmp.TXT), Trace.txt (expected_trace.txt) and the SPOOL row
+// (expected_spool_row.txt). The clock stands at 28/03/2007 09:05:07.
+#include "mendero_installation.h"
+#include "same_lines.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace kvr::test {
+namespace {
+
+const QString kCases = QStringLiteral(KVR_MENDERO_CASES_DIR);
+
+void expectSameFile(const QString& expectedPath, const QString& actualPath) {
+    SCOPED_TRACE(actualPath.toStdString());
+    const QByteArray expected = fileBytes(expectedPath);
+    const QByteArray actual = fileBytes(actualPath);
+    if (expected == actual) {
+        return;
+    }
+    expectSameLines(splitLines(decodeFileText(expected)), splitLines(decodeFileText(actual)),
+                    QFileInfo(expectedPath).fileName());
+    EXPECT_EQ(expected, actual) << "the bytes differ";
+}
+
+QString spoolRow(db::Database& db) {
+    db::Query row(db, "SELECT CodRep, Secuencia, Archivo, Fecha, Usuario, TIP_DOC_D, Doc_id_d "
+                      "FROM SPOOL");
+    QStringList rows;
+    while (row.next()) {
+        QStringList fields;
+        for (int i = 0; i < row.columnCount(); ++i) {
+            fields << row.text(i);
+        }
+        rows << fields.join(u'|');
+    }
+    return rows.join(u'\n');
+}
+
+TEST(MenderoCases, EachCaseLeavesItsFilesByteForByte) {
+    const QStringList cases = QDir(kCases).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_GE(cases.size(), 7);
+    for (const QString& name : cases) {
+        SCOPED_TRACE(name.toStdString());
+        MenderoInstallation installation;
+        const StoredCase stored = storeCase(installation, name);
+        const QString& dir = stored.dir;
+
+        EXPECT_EQ(installation.run({stored.argument}), 0)
+            << installation.log.join('\n').toStdString();
+        EXPECT_EQ(installation.messageTexts(), QStringList{});
+
+        const QString base = stored.base();
+        const QString root = installation.folder();
+        expectSameFile(dir + "expected_spool.PRN", root + "RPT/00000001.PRN");
+        expectSameFile(dir + "expected_summary.PRN", root + "RPT/" + base + ".PRN");
+        expectSameFile(dir + "expected_rendering.txt", root + "RPT/" + base + ".txt");
+        expectSameFile(dir + "expected_tmp.TXT", root + "tmp/" + base + ".TXT");
+        expectSameFile(dir + "expected_trace.txt", root + "Trace.txt");
+        EXPECT_EQ(spoolRow(installation.database.db()),
+                  readTextLines(dir + "expected_spool_row.txt").value().join(u'\n'));
+    }
+}
+
+// A second run adds a second registration and two more trace lines, and
+// replaces the summary files of the same base name.
+TEST(MenderoCases, ASecondRunRegistersAgainAndReplacesTheSummary) {
+    MenderoInstallation installation;
+    const StoredCase stored = storeCase(installation, "working_cash");
+    const QString& argument = stored.argument;
+    ASSERT_EQ(installation.run({argument}), 0);
+    ASSERT_EQ(installation.run({argument}), 0);
+
+    EXPECT_EQ(installation.database.db()
+                  .scalar("SELECT group_concat(Secuencia || ' ' || Archivo, ', ') FROM SPOOL")
+                  .toString(),
+              "000001 00000001.PRN, 000002 00000002.PRN");
+    expectSameFile(stored.dir + "expected_tmp.TXT",
+                   installation.folder() + "tmp/" + stored.base() + ".TXT");
+    EXPECT_EQ(readTextLines(installation.folder() + "Trace.txt").value().size(), 4);
+}
+
+// The copy in TMP replaces an earlier one spelt in another case.
+TEST(MenderoCases, TheCopyReplacesAnEarlierOneInAnyCase) {
+    MenderoInstallation installation;
+    const StoredCase stored = storeCase(installation, "working_cash");
+    const QString tmp = installation.folder() + "tmp/";
+    ASSERT_TRUE(writeTextLines(tmp + stored.base() + ".txt", {"viejo"}));
+    ASSERT_EQ(installation.run({stored.argument}), 0);
+    EXPECT_EQ(QDir(tmp).entryList({stored.base() + ".*"}, QDir::Files),
+              QStringList{stored.base() + ".TXT"});
+    expectSameFile(stored.dir + "expected_tmp.TXT", tmp + stored.base() + ".TXT");
+}
+
+// The working cash case run with one of the tables it reads dropped.
+struct RunWithout {
+    MenderoInstallation installation;
+    StoredCase stored = storeCase(installation, "working_cash");
+    int status = -1;
+
+    explicit RunWithout(const char* table) {
+        installation.database.db().execute(QStringLiteral("DROP TABLE ") + table);
+        status = installation.run({stored.argument});
+    }
+};
+
+// Each step of the summary stands alone: a registration that fails leaves
+// no SPOOL row and no spool file, and the summary is still written, rendered
+// and copied; the run then ends with a non-zero status.
+TEST(MenderoCases, AFailedRegistrationLeavesTheRestOfTheSummary) {
+    RunWithout run("SPOOL");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.installation.messageTexts(), QStringList{});
+    ASSERT_FALSE(run.installation.log.isEmpty());
+    EXPECT_TRUE(run.installation.log.first().startsWith("mendero: registro del reporte: Error "));
+    EXPECT_EQ(QDir(run.installation.folder() + "RPT").entryList(QDir::Files),
+              (QStringList{"0QZN200600112345678.PRN", "0QZN200600112345678.txt"}));
+    expectSameFile(run.stored.dir + "expected_tmp.TXT",
+                   run.installation.folder() + "tmp/" + run.stored.base() + ".TXT");
+}
+
+// A line whose text cannot be built is written with the text the line held
+// before: without CONT the taxpayer line repeats the document line.
+TEST(MenderoCases, ALineThatCannotBeBuiltRepeatsThePreviousText) {
+    RunWithout run("CONT");
+    EXPECT_EQ(run.status, 1);
+    const QStringList text =
+        readTextLines(run.installation.folder() + "RPT/" + run.stored.base() + ".txt").value();
+    ASSERT_GE(text.size(), 3);
+    EXPECT_EQ(text.mid(0, 3),
+              (QStringList{"DOCUMENTO      : RUC  20100066603", "DOCUMENTO      : RUC  20100066603",
+                           "FORMULARIO     : 0QZN-KVR Renta Anual"}));
+}
+
+} // namespace
+} // namespace kvr::test
