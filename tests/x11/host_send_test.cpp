@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +124,37 @@ TEST_F(HostSend, TheDemosSavedReturnIsSentAndTheSentReturnChooserListsIt) {
     }
     copies.sort();
     EXPECT_EQ(copies, QStringList({kDemoRuc + "|001|00000001", kDemoRuc + "|002|00000002"}));
+}
+
+// With mendero beside the host, the send starts it with the copy's argument,
+// and it leaves the sending summary: the registered spool file, the text
+// file and its rendering in RPT, the copy in TMP and two lines of Trace.txt.
+TEST_F(HostSend, AfterASendMenderoLeavesTheSendingSummary) {
+    qputenv("KVR_MESSAGES", QFile::encodeName(dir.path() + "/mendero-messages.log"));
+    const auto window = shownWindow(kBin + "/mendero");
+    ASSERT_TRUE(window);
+    QSignalSpy finished(window.get(), &host::ValtremoWindow::summaryFinished);
+    QStringList listed;
+    pressInModalDialog("FrmEnviar", "cmdEnviar", listed);
+
+    pressEnviar(*window);
+
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(60000));
+    qunsetenv("KVR_MESSAGES");
+    EXPECT_EQ(finished.front().front().toInt(), 0);
+    const QString base = "0QZN200600E00000002"; // form, period, marker and control
+    for (const QString& file :
+         {installation() + "/RPT/" + base + ".PRN", installation() + "/RPT/" + base + ".txt",
+          installation() + "/TMP/" + base + ".TXT"}) {
+        EXPECT_TRUE(QFileInfo(file).size() > 0) << file.toStdString();
+    }
+    QFile trace(installation() + "/Trace.txt");
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    EXPECT_GE(trace.readAll().count('\n'), 2);
+    const auto db = db::Database::open(database());
+    const QString spool =
+        db->scalar("SELECT Archivo FROM SPOOL WHERE CodRep = 'RPJ024'").toString();
+    EXPECT_TRUE(QFileInfo(installation() + "/RPT/" + spool).size() > 0) << spool.toStdString();
 }
 
 TEST_F(HostSend, AFailedCopyIsToldAndLeavesNoSentCopy) {
