@@ -6,6 +6,7 @@
 #include "error.h"
 #include "host_tables.h"
 #include "ini_file.h"
+#include "lock_file.h"
 #include "paths.h"
 #include "sent_tables.h"
 #include "text_file.h"
@@ -201,8 +202,7 @@ QString prepareInstallation(const QString& folderArgument, const QString& upgrad
     // One preparation of a folder at a time; a lock left by a program that
     // was stopped is taken over.
     QLockFile lock(folder + kDatabaseName + QStringLiteral(".preparando.lock"));
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(180000)) {
+    if (!takeLock(lock, std::chrono::minutes(3))) {
         return QStringLiteral("Otro programa está preparando la instalación %1.").arg(folder);
     }
     removeStagingLeftovers(folder);

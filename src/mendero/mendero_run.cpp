@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "line_output.h"
+#include "lock_file.h"
 #include "mendero_config.h"
 #include "paths.h"
 #include "summary_arguments.h"
@@ -41,8 +42,7 @@ QString defaultLockPath() {
 
 int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
     QLockFile lock(setup.lockPath);
-    lock.setStaleLockTime(0); // only a dead owner makes a lock stale
-    if (!lock.tryLock(0)) {
+    if (!takeLock(lock, std::chrono::milliseconds(0))) {
         setup.messages.inform(QStringLiteral("La aplicación ya se encuentra en Ejecución"),
                               kMenderoTitle, Icon::Information);
         return kFailure;

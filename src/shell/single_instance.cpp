@@ -1,5 +1,7 @@
 #include "single_instance.h"
 
+#include "lock_file.h"
+
 #include <QDir>
 #include <unistd.h>
 
@@ -8,8 +10,7 @@ namespace kvr {
 SingleInstance::SingleInstance(const QString& program)
     : lock_(std::make_unique<QLockFile>(QDir::tempPath() +
                                         QStringLiteral("/%1-%2.lock").arg(program).arg(getuid()))) {
-    lock_->setStaleLockTime(0); // only a dead owner makes a lock stale
-    acquired_ = lock_->tryLock(0);
+    acquired_ = takeLock(*lock_, std::chrono::milliseconds(0));
 }
 
 } // namespace kvr

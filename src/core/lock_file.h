@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QLockFile>
+#include <chrono>
+
+namespace kvr {
+
+// Takes `lock`, waiting at most `wait` while another running program holds
+// it. A lock whose owner has ended is taken over at once; so is a lock file
+// that names no owner once it is a second old: its program was stopped
+// between creating the file and writing its name into it, and no owner will
+// ever come back for it.
+bool takeLock(QLockFile& lock, std::chrono::milliseconds wait);
+
+} // namespace kvr
