@@ -25,6 +25,9 @@ struct PreviewJob {
 
 // The page routines in the order the print job calls them.
 void pHoja1(PreviewJob& job); // "Cabecera", the heading block and the balance sheet
+// The liabilities block of page 1, its header's texts at `xLinea` and its
+// cells from `xCuadro`; the caller's positions are only read.
+void pHoja1_1(PreviewJob& job, int xLinea, int xCuadro);
 void pHoja2(PreviewJob& job); // the equity block and the income statement
 
 } // namespace kvr

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "case_folder.h"
 #include "case_rows.h"
 #include "db_database.h"
 #include "print_entry.h"
@@ -23,21 +24,7 @@
 // KVR_PRINTOUT_CASES_DIR, which each program that reads them defines.
 namespace kvr::test {
 
-struct PrintoutCase {
-    QString dir;
-
-    QStringList lines(const QString& name) const {
-        return readTextLines(dir + u'/' + name).value_or(QStringList{});
-    }
-    QString job(const QString& name) const {
-        for (const QString& line : lines(QStringLiteral("job.txt"))) {
-            if (line.startsWith(name + u'=')) {
-                return line.mid(name.size() + 1);
-            }
-        }
-        return {};
-    }
-};
+using PrintoutCase = CaseFolder;
 
 // The case folder of that name.
 inline PrintoutCase printoutCase(const char* name) {

@@ -1,0 +1,108 @@
+// Pages 1 and 2 of a return as the preview draws them: the drawing commands
+// of each case folder byte for byte, and the command counts of each block.
+#include "case_folder.h"
+#include "preview_data.h"
+#include "preview_fixture.h"
+#include "same_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace kvr::test {
+namespace {
+
+// The case folders: "job.txt" (ruc, razon, historico, correl, control),
+// "rows.txt" (the stored return, "TABLE|column=value|...") and the expected
+// commands of each page, "expected_page1.txt" and "expected_page2.txt".
+const char* const kCases[] = {"working", "sent"};
+
+TEST(PreviewPages, EachCaseDrawsItsExpectedCommands) {
+    for (const char* name : kCases) {
+        SCOPED_TRACE(name);
+        const CaseFolder c{QStringLiteral(KVR_PREVIEW_CASES_DIR "/") + QString::fromLatin1(name)};
+        ASSERT_FALSE(c.lines("rows.txt").isEmpty());
+        PreviewFixture f;
+        f.store(c.lines("rows.txt"));
+        PreviewJob job = f.job(c.job("historico") == u"1", c.job("correl"));
+        job.sRaSoc = c.job("razon");
+        job.sControl = c.job("control");
+        job.data = pConsulta(f.db, job.printed);
+
+        pHoja1(job);
+        expectSameLines(c.lines("expected_page1.txt"), f.sink.lines,
+                        QString::fromLatin1(name) + " page 1");
+        f.sink.lines.clear();
+        pHoja2(job);
+        expectSameLines(c.lines("expected_page2.txt"), f.sink.lines,
+                        QString::fromLatin1(name) + " page 2");
+    }
+}
+
+int countOf(const QStringList& lines, const QString& verb) {
+    int n = 0;
+    for (const QString& line : lines) {
+        n += line == verb || line.startsWith(verb + u'|') ? 1 : 0;
+    }
+    return n;
+}
+
+// The commands of page 1 from the line that starts with `first` up to the
+// line before the one that starts with `next` (or the end).
+QStringList stretch(const QStringList& lines, const QString& first, const QString& next = {}) {
+    QStringList part;
+    bool in = false;
+    for (const QString& line : lines) {
+        if (!next.isEmpty() && line.startsWith(next)) {
+            break;
+        }
+        in = in || line.startsWith(first);
+        if (in) {
+            part << line;
+        }
+    }
+    return part;
+}
+
+TEST(PreviewPages, AnEmptyReturnDrawsEveryBlockWithItsCommandCounts) {
+    struct Case {
+        bool historico;
+        int headingCommands;
+    };
+    for (const Case& c : {Case{false, 24}, Case{true, 30}}) {
+        SCOPED_TRACE(c.historico);
+        ScriptedMessages messages;
+        const cUtilitarios util{messages};
+        RecordingSink sink;
+        PreviewJob job = previewJob(sink, util, {kPreviewRuc, "2006", "0QZN", c.historico, "001"});
+
+        pHoja1(job);
+        const QStringList& page1 = sink.lines;
+        ASSERT_FALSE(page1.isEmpty());
+        EXPECT_EQ(page1.first(), "Cabecera|4");
+        const QStringList heading = stretch(page1, "pPos|300|350|", "pPos|300|2540|");
+        EXPECT_EQ(heading.size(), c.headingCommands);
+        const QStringList titles = stretch(page1, "pPos|300|2540|", "pPos|2600|3080|");
+        EXPECT_EQ(titles.size(), 4);
+        const QStringList assets = stretch(page1, "pPos|2600|3080|ACTIVO|", "pPos|2600|9830|");
+        EXPECT_EQ(assets.size(), 8 + 22 * 10);
+        const QStringList liabilities = stretch(page1, "pPos|2600|9830|PASIVO|");
+        EXPECT_EQ(liabilities.size(), 118);
+        EXPECT_EQ(countOf(liabilities, "pPos"), 60);
+        EXPECT_EQ(countOf(liabilities, "pCuadro"), 58);
+        EXPECT_EQ(page1.size(), 1 + c.headingCommands + 4 + 228 + 118);
+        EXPECT_EQ(page1.last(), "pCuadro|8900|13020|11000|13290|0|");
+
+        sink.lines.clear();
+        pHoja2(job);
+        const QStringList& page2 = sink.lines;
+        ASSERT_FALSE(page2.isEmpty());
+        EXPECT_EQ(page2.first(), "pNuevaHoja");
+        EXPECT_EQ(countOf(page2, "pNuevaHoja"), 1);
+        EXPECT_EQ(countOf(page2, "pPos"), 148);
+        EXPECT_EQ(countOf(page2, "pCuadro"), 146);
+        EXPECT_EQ(page2.size(), 295);
+        EXPECT_EQ(page2.last(), "pCuadro|6400|11910|8500|12180|1|");
+    }
+}
+
+} // namespace
+} // namespace kvr::test
