@@ -56,17 +56,18 @@ int main(int argc, char** argv) {
     form->setMember(QStringLiteral("sPeriodo"), session.exchange.gsPeriodo);
     form->setMember(QStringLiteral("sFormulario"), session.exchange.gsFormulario);
     form->setMember(QStringLiteral("sRaSoc"),
-                    firstValue(session.db(), QStringLiteral("SELECT NOMBRE FROM CONT WHERE DOC_ID_D = ?"),
+                    firstValue(session.db(),
+                               QStringLiteral("SELECT NOMBRE FROM CONT WHERE DOC_ID_D = ?"),
                                {ruc}));
     form->setMember(QStringLiteral("bHistorico"), !correl.isEmpty());
     form->setMember(QStringLiteral("sCorrel"), correl);
     if (!correl.isEmpty()) {
-        form->setMember(QStringLiteral("sControl"),
-                        firstValue(session.db(),
-                                   QStringLiteral("SELECT CONTROL FROM HCAB WHERE DOC_ID_D = ? AND "
-                                                  "PERIODO = ? AND FORMULARIO = ? AND CORREL = ?"),
-                                   {ruc, session.exchange.gsPeriodo,
-                                    session.exchange.gsFormulario, correl}));
+        form->setMember(
+            QStringLiteral("sControl"),
+            firstValue(session.db(),
+                       QStringLiteral("SELECT CONTROL FROM HCAB WHERE DOC_ID_D = ? AND "
+                                      "PERIODO = ? AND FORMULARIO = ? AND CORREL = ?"),
+                       {ruc, session.exchange.gsPeriodo, session.exchange.gsFormulario, correl}));
     }
     form->setMember(QStringLiteral("bAnexo"), anexos);
     form->setMember(QStringLiteral("iOpcion"), 0);

@@ -4,6 +4,7 @@
 #include "temp_database.h"
 #include "test_services.h"
 #include "text_file.h"
+#include "upgraded_database.h"
 
 #include <QAction>
 #include <QDir>
@@ -214,6 +215,35 @@ TEST_F(VPrevia, IsRegisteredWithItsMembers) {
     }
     EXPECT_EQ(names, (QStringList{"sRuc", "sPeriodo", "sRaSoc", "sFormulario", "bAnexo", "sCorrel",
                                   "sNOrdenR", "sControl", "iOpcion", "sCodReporte", "bHistorico"}));
+}
+
+// With the annexes the schedules are drawn on the preview's own pages after
+// the last page drawn, so the page count, the pages shown and the pages
+// printed agree.
+TEST(VPreviaAnnexes, TheSchedulesFollowTheLastPageAndAreCounted) {
+    test::UpgradedDatabase fixture;
+    QDir(fixture.folder()).mkdir("RPT");
+    Session session;
+    session.config.gsDirRpt = fixture.folder() + "RPT";
+    session.connection.gdbBase = db::Database::open(fixture.path(), {200});
+    test::TestServices testServices;
+    const QString pdf = fixture.folder() + "anexos.pdf";
+    qputenv("KVR_PRINT_PDF", pdf.toUtf8());
+    frmVPrevia window(testServices.services, session, threePages());
+    window.setMember("sRuc", "20100066603");
+    window.setMember("bAnexo", true);
+    window.load();
+    EXPECT_TRUE(testServices.messages.shown().empty());
+    EXPECT_GT(window.iTotalHojas(), 3);
+    EXPECT_EQ(window.iTotalHojas(), window.pages().lastPage() + 1);
+    EXPECT_FALSE(window.pages().box(3).empty()); // the first schedule right after page 3
+    window.pImprimir();
+    qunsetenv("KVR_PRINT_PDF");
+    EXPECT_EQ(test::pdfPages(pdf), window.iTotalHojas());
+    const QStringList lines =
+        readTextLines(session.config.gsDirRpt + "/00000001.PRN").value_or(QStringList{});
+    EXPECT_TRUE(lines.contains("pPos|300|300|Página tres|False|8|2|"));
+    EXPECT_TRUE(lines.contains("pNuevaHoja"));
 }
 
 TEST(VPreviaLayout, ResizingNeverGivesANegativeSize) {
