@@ -31,7 +31,7 @@ QString command(const QStringList& fields) {
 
 } // namespace
 
-SpoolWriter::SpoolWriter(const QString& path) : file_(path) {}
+SpoolWriter::SpoolWriter(const QString& path, Dialect dialect) : file_(path), dialect_(dialect) {}
 
 void SpoolWriter::write(const QString& line) {
     // Tag lines pass as they are given; a line break inside one must not start
@@ -90,8 +90,9 @@ void SpoolWriter::pEscribeTexto(int x, int y, const QString& text, int bold, dou
 
 void SpoolWriter::positionedText(int x, int y, const QString& text, int bold, double size,
                                  int page) {
-    positionedTextSpelt(x, y, text, bold == -1 ? QStringLiteral("True") : QStringLiteral("False"),
-                        size, page);
+    const QString boldTrue =
+        dialect_ == Dialect::Preview ? QStringLiteral("TRUE") : QStringLiteral("True");
+    positionedTextSpelt(x, y, text, bold == -1 ? boldTrue : QStringLiteral("False"), size, page);
 }
 
 void SpoolWriter::positionedTextSpelt(int x, int y, const QString& text, const QString& boldField,
@@ -107,6 +108,12 @@ void SpoolWriter::pageBreak() {
 void SpoolWriter::pEscribeCuadro(int x1, int y1, int x2, int y2, int page) {
     write(command({QStringLiteral("pCuadro"), QString::number(x1), QString::number(y1),
                    QString::number(x2), QString::number(y2), QString::number(page)}));
+}
+
+void SpoolWriter::tagLine(const QString& name, const QString& value) {
+    const bool blank = dialect_ == Dialect::Preview && name != u"nHojas";
+    write(QStringLiteral("<!%1!>%2%3<!/%1!>")
+              .arg(name, blank ? QStringLiteral(" ") : QString(), value));
 }
 
 } // namespace kvr

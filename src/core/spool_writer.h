@@ -15,7 +15,12 @@ namespace kvr {
 // end a field or a line early and start a command of its own.
 class SpoolWriter {
 public:
-    explicit SpoolWriter(const QString& path);
+    // How the lines are spelt: the reports' own writer, or the return
+    // preview's, which spells a bold text "TRUE" (a regular one "False") and
+    // writes its setting tags with a blank before the value.
+    enum class Dialect { Report, Preview };
+
+    explicit SpoolWriter(const QString& path, Dialect dialect = Dialect::Report);
 
     bool isOpen() const { return file_.isOpen(); }
     bool close() { return file_.close(); }
@@ -51,11 +56,16 @@ public:
     void pageBreak();
     // One rectangle; not counted.
     void pEscribeCuadro(int x1, int y1, int x2, int y2, int page);
+    // A tag line "<!name!>value<!/name!>"; in the preview's dialect a setting
+    // (any tag but the page count "nHojas") has a blank before its value.
+    // Not counted.
+    void tagLine(const QString& name, const QString& value);
 
 private:
     void write(const QString& line);
     int pageLimit() const;
     TextFileWriter file_;
+    Dialect dialect_;
 };
 
 // The plain listing file (the trial-balance listing) writes lines as they stand.

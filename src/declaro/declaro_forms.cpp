@@ -3,6 +3,7 @@
 #include "detail_dialog_window.h"
 #include "frm_qzn.h"
 #include "frm_ubigeo.h"
+#include "frm_vprevia.h"
 #include "openers.h"
 #include "printing_forms.h"
 #include "register_assistants.h"
@@ -35,6 +36,7 @@ void registerDeclaroForms(AppServices& services, Session& session, StatusPanels&
     registerReturnForm(services, session, panels);
     registerLocationDialog(services, session);
     registerPrintingForms(services, session, panels);
+    registerVPrevia(services, session);
     setReturnPrintOut(services);
     details::registerDetailWindows(services, session);
     assistants::registerAssistants(services.forms,

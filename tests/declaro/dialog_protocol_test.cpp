@@ -101,6 +101,9 @@ const std::vector<KeyRow> kOpenedDialogs{
     {"", "FrmQZN", "iAccion sRuc sRazon bHistorico sCorrel sNumControl", ""},
     {"", "FrmTipPrnR", "bHistorico", ""},
     {"", "frmPreview", "sRut", ""},
+    // The return's own preview: opened by the program vprevia.
+    {"", "frmVPrevia", "sRuc sPeriodo sFormulario sRaSoc bHistorico sCorrel sControl sCodReporte",
+     ""},
     {"", "frmUbigeo", "", ""}, // the location dialog of the return form: gsUbigeo in and out
     {"", "frmDetalleBalance", "", ""}, // the trial-balance editor: gsCodCuenta in
     // The trust dialog: opened by its class name only (no key of the dispatcher names it).

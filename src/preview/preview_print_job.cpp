@@ -1,0 +1,45 @@
+#include "preview_print_job.h"
+
+#include "annex_printout.h"
+
+namespace kvr {
+
+PreviewRoutines returnRoutines() {
+    // Pages 3 to 5 (pHoja3, pHoja4, pHoja5) join `pages` after pHoja2, and
+    // the annex pages (ReporteAnexos1) join `annexPages`, as they are written.
+    return {{pHoja1, pHoja2}, {}};
+}
+
+namespace {
+
+void printSchedules(PreviewJob& job, db::Database& db, Messages& messages, DrawingTarget& output) {
+    ReturnPrintJob schedules(db, output, job.util, messages, job.printed);
+    schedules.gsRazonSocial = job.sRaSoc;
+    schedules.gsNumControl = job.sControl;
+    schedules.gbConAnexos = true;
+    schedules.values.gaCasillas = job.data.sValorCasilla;
+    schedules.giPagina = output.lastPage();
+    for (const char* box : kPreviewSchedules) {
+        pImprimeAsistente(schedules, QString::fromLatin1(box));
+    }
+}
+
+} // namespace
+
+void pCargar(PreviewJob& job, const PreviewRoutines& routines, db::Database& db, Messages& messages,
+             DrawingTarget& output) {
+    job.data = pConsulta(db, job.printed);
+    for (const PreviewPageRoutine& page : routines.pages) {
+        page(job);
+    }
+    if (job.bAnexo) {
+        job.draw(pNuevaHoja());
+        for (const PreviewPageRoutine& page : routines.annexPages) {
+            page(job);
+        }
+        printSchedules(job, db, messages, output);
+    }
+    job.draw(fin());
+}
+
+} // namespace kvr

@@ -1,0 +1,304 @@
+#include "frm_vprevia.h"
+#include "frm_vprevia_model.h"
+#include "pdf_pages.h"
+#include "temp_database.h"
+#include "test_services.h"
+#include "text_file.h"
+#include "upgraded_database.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace kvr;
+
+namespace {
+
+// Three pages drawn by the test; the third page fails from the run number
+// `failOnRun` on (0: never), as a printer error would.
+PreviewRoutines threePages(std::shared_ptr<int> runs = std::make_shared<int>(0),
+                           int failOnRun = 0) {
+    return {{[runs](PreviewJob& job) {
+                 ++*runs;
+                 job.draw(cabecera(4));
+                 job.draw(pPos(300, 300, "Página uno " + job.sRaSoc, true, job.iTamLetra, 0));
+                 job.draw(pCuadro(200, 200, 11000, 1500, 0));
+             },
+             [](PreviewJob& job) {
+                 job.draw(pNuevaHoja());
+                 job.draw(pPos(300, 300, "Página dos", false, job.iTamLetra, 1));
+                 job.draw(pCuadro(200, 200, 5000, 5000, 1));
+             },
+             [runs, failOnRun](PreviewJob& job) {
+                 job.draw(pNuevaHoja());
+                 job.draw(pPos(300, 300, "Página tres", false, job.iTamLetra, 2));
+                 if (failOnRun != 0 && *runs >= failOnRun) {
+                     throw Error(482, "Impresora fuera de línea");
+                 }
+             }},
+            {}};
+}
+
+class VPrevia : public testing::Test {
+protected:
+    test::TempDatabase fixture;
+    Session session;
+    test::TestServices testServices;
+    AppServices& services = testServices.services;
+    ScriptedMessages& messages = testServices.messages;
+    QString pdf;
+
+    void SetUp() override {
+        QDir(fixture.folder()).mkdir("RPT");
+        session.config.gsDirRpt = fixture.folder() + "RPT";
+        session.connection.gsUsuario = "ana";
+        session.connection.gdbBase = db::Database::open(fixture.path(), {200});
+        pdf = fixture.folder() + "vprevia.pdf";
+        qputenv("KVR_PRINT_PDF", pdf.toUtf8());
+    }
+    void TearDown() override { qunsetenv("KVR_PRINT_PDF"); }
+
+    std::unique_ptr<frmVPrevia> open(PreviewRoutines routines, int iOpcion = 0) {
+        auto window = std::make_unique<frmVPrevia>(services, session, std::move(routines));
+        window->setMember("sRuc", "20100066603");
+        window->setMember("sRaSoc", "EMPRESA DE PRUEBA S.A.");
+        window->setMember("sPeriodo", "2006");
+        window->setMember("sFormulario", "0QZN");
+        window->setMember("sCodReporte", "RPJ010");
+        window->setMember("iOpcion", iOpcion);
+        window->setMember("bHistorico", false);
+        window->setMember("bAnexo", false);
+        window->load();
+        window->show();
+        return window;
+    }
+    static void press(frmVPrevia& window, int button) {
+        QTest::mouseClick(window.toolbar()->widgetForAction(window.button(button)), Qt::LeftButton);
+    }
+    int spoolRows() { return session.db().scalar("SELECT count(*) FROM SPOOL").toInt(); }
+    static void keep(const QImage& image, const QString& name) {
+        const QString folder = QStringLiteral(KVR_TEST_OUTPUT_DIR) + "/preview";
+        QDir().mkpath(folder);
+        EXPECT_TRUE(image.save(folder + "/" + name));
+    }
+};
+
+TEST_F(VPrevia, OpensOnPageOneAndPagesWithTheToolbar) {
+    const auto window = open(threePages());
+    EXPECT_EQ(window->windowTitle(), "Vista Preliminar del Impuesto a la Renta");
+    EXPECT_EQ(window->iTotalHojas(), 3);
+    EXPECT_EQ(window->txtPag()->text(), "1/3");
+    EXPECT_EQ(window->txtPag()->toolTip(), "Número de Paginas");
+    EXPECT_EQ(window->button(2)->toolTip(), "Pag Anterior");
+    EXPECT_EQ(window->button(5)->toolTip(), "Salir");
+    EXPECT_EQ(window->pages().boxCount(), 4); // the spare box after page 3
+
+    press(*window, 2); // previous on page 1 only rewrites the indicator
+    EXPECT_EQ(window->iHojaActual(), 1);
+    EXPECT_EQ(window->txtPag()->text(), "1/3");
+    press(*window, 3);
+    EXPECT_EQ(window->txtPag()->text(), "2/3");
+    press(*window, 3);
+    press(*window, 3); // next on the last page stays there
+    EXPECT_EQ(window->iHojaActual(), 3);
+    EXPECT_EQ(window->txtPag()->text(), "3/3");
+    EXPECT_TRUE(window->shownPage()->isVisible());
+    press(*window, 2);
+    EXPECT_EQ(window->txtPag()->text(), "2/3");
+
+    // Scrolling moves the page; showing a page puts it back at the top.
+    window->vsbPic()->setValue(window->vsbPic()->maximum());
+    EXPECT_LT(window->shownPage()->y(), 0);
+    press(*window, 3);
+    EXPECT_EQ(window->shownPage()->y(), 0);
+    EXPECT_TRUE(messages.shown().empty());
+
+    // The first page: its frame from (200, 200) twips stands at pixel 13 (96 dpi).
+    const QImage page1 = window->renderPage(1);
+    EXPECT_EQ(page1.pixelColor(5, 5), QColor(192, 255, 255));
+    EXPECT_EQ(page1.pixelColor(13, 50), QColor(Qt::black));
+    EXPECT_NE(page1, window->renderPage(2));
+    keep(page1, "drawn_page1.png");
+    keep(window->renderPage(2), "drawn_page2.png");
+
+    press(*window, 5);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(VPrevia, PrintsToPdfWithItsSpoolFileAndTheMessage) {
+    const auto window = open(threePages());
+    press(*window, 4);
+    EXPECT_EQ(window->sModoImpresion(), "IMPRIMIR");
+    EXPECT_EQ(test::pdfPages(pdf), 3);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0],
+              (MessageBox{"La impresión del Reporte ha sido finalizada.",
+                          "Reporte Formulario Renta Anual Tercera Categoría 2006", Buttons::Ok,
+                          Icon::Information, 0}));
+    const QStringList lines =
+        readTextLines(session.config.gsDirRpt + "/00000001.PRN").value_or(QStringList{});
+    EXPECT_EQ(lines.mid(0, 5),
+              (QStringList{"<!nHojas!>4<!/nHojas!>", "<!Color!> &H00FFFFC0&<!/Color!>",
+                           "<!Orientacion!> V<!/Orientacion!>",
+                           "pPos|300|300|Página uno EMPRESA DE PRUEBA S.A.|TRUE|8|0|",
+                           "pCuadro|200|200|11000|1500|0|"}));
+    EXPECT_EQ(lines.size(), 10);
+    EXPECT_EQ(spoolRows(), 1);
+    EXPECT_TRUE(window->isVisible()); // iOpcion 0 keeps it open
+    EXPECT_EQ(window->txtPag()->text(), "1/3");
+
+    press(*window, 4); // a second run registers a second file
+    EXPECT_EQ(spoolRows(), 2);
+    EXPECT_TRUE(QFile::exists(session.config.gsDirRpt + "/00000002.PRN"));
+}
+
+TEST_F(VPrevia, OptionTwoClosesAfterPrinting) {
+    const auto window = open(threePages(), 2);
+    press(*window, 4);
+    EXPECT_EQ(test::pdfPages(pdf), 3);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(VPrevia, AFailedPrintRunLeavesNothingBehindAndTheWindowOpen) {
+    const auto window = open(threePages(std::make_shared<int>(0), 2), 2);
+    EXPECT_TRUE(messages.shown().empty()); // the screen pass succeeded
+    press(*window, 4);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0], (MessageBox{"Error - Impresora fuera de línea", kProgramTitle,
+                                               Buttons::Ok, Icon::Critical, 0}));
+    EXPECT_EQ(spoolRows(), 0);
+    EXPECT_TRUE(QDir(session.config.gsDirRpt).isEmpty());
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->iTotalHojas(), 3); // the pages on screen stay as drawn
+}
+
+TEST_F(VPrevia, ErrorsOtherThanThePrintersShowTheirDescriptionAlone) {
+    // The report folder is missing: the file cannot be made after its registration.
+    session.config.gsDirRpt = fixture.folder() + "NORPT";
+    const auto window = open(threePages());
+    press(*window, 4);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "No se pudo crear el archivo del reporte.");
+    EXPECT_EQ(spoolRows(), 0);
+    messages.clear();
+
+    // No printer to be had.
+    qputenv("KVR_PRINT_PDF", (fixture.folder() + "no/such/folder/x.pdf").toUtf8());
+    press(*window, 4);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "Error - Error de impresora");
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(VPrevia, TheReturnsOwnPagesArePaintedFromTheDatabase) {
+    const auto window = open(returnRoutines());
+    EXPECT_EQ(window->txtPag()->text(), "1/" + QString::number(window->iTotalHojas()));
+    EXPECT_TRUE(messages.shown().empty());
+    for (int page = 1; page <= 2; ++page) {
+        keep(window->renderPage(page), QStringLiteral("page%1.png").arg(page));
+    }
+}
+
+TEST_F(VPrevia, IsRegisteredWithItsMembers) {
+    registerVPrevia(services, session);
+    ASSERT_TRUE(services.forms.has("frmVPrevia"));
+    const FormProtocol* protocol = services.forms.protocol("frmVPrevia");
+    QStringList names;
+    for (const MemberDecl& m : protocol->members) {
+        names << m.name;
+    }
+    EXPECT_EQ(names, (QStringList{"sRuc", "sPeriodo", "sRaSoc", "sFormulario", "bAnexo", "sCorrel",
+                                  "sNOrdenR", "sControl", "iOpcion", "sCodReporte", "bHistorico"}));
+}
+
+// With the annexes the schedules are drawn on the preview's own pages after
+// the last page drawn, so the page count, the pages shown and the pages
+// printed agree.
+TEST(VPreviaAnnexes, TheSchedulesFollowTheLastPageAndAreCounted) {
+    test::UpgradedDatabase fixture;
+    QDir(fixture.folder()).mkdir("RPT");
+    Session session;
+    session.config.gsDirRpt = fixture.folder() + "RPT";
+    session.connection.gdbBase = db::Database::open(fixture.path(), {200});
+    test::TestServices testServices;
+    const QString pdf = fixture.folder() + "anexos.pdf";
+    qputenv("KVR_PRINT_PDF", pdf.toUtf8());
+    frmVPrevia window(testServices.services, session, threePages());
+    window.setMember("sRuc", "20100066603");
+    window.setMember("bAnexo", true);
+    window.load();
+    EXPECT_TRUE(testServices.messages.shown().empty());
+    EXPECT_GT(window.iTotalHojas(), 3);
+    EXPECT_EQ(window.iTotalHojas(), window.pages().lastPage() + 1);
+    EXPECT_FALSE(window.pages().box(3).empty()); // the first schedule right after page 3
+    window.pImprimir();
+    qunsetenv("KVR_PRINT_PDF");
+    EXPECT_EQ(test::pdfPages(pdf), window.iTotalHojas());
+    const QStringList lines =
+        readTextLines(session.config.gsDirRpt + "/00000001.PRN").value_or(QStringList{});
+    EXPECT_TRUE(lines.contains("pPos|300|300|Página tres|False|8|2|"));
+    EXPECT_TRUE(lines.contains("pNuevaHoja"));
+}
+
+TEST(VPreviaLayout, ResizingNeverGivesANegativeSize) {
+    struct Case {
+        double W, H;
+        PreviewLayout expected;
+    };
+    // Toolbar 360 and horizontal bar 255 twips high.
+    const std::vector<Case> cases{
+        {9510, 6345, {9175, 5330, 9075, 5330, 9175, 5330}},
+        {300, 800, {0, 0, 0, 0, 0, 0}},
+        {0, 0, {0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.W);
+        const PreviewLayout l = previewLayout(c.W, c.H, 360, 255);
+        EXPECT_EQ(l.vsbLeft, c.expected.vsbLeft);
+        EXPECT_EQ(l.vsbHeight, c.expected.vsbHeight);
+        EXPECT_EQ(l.fondoWidth, c.expected.fondoWidth);
+        EXPECT_EQ(l.fondoHeight, c.expected.fondoHeight);
+        EXPECT_EQ(l.hsbWidth, c.expected.hsbWidth);
+        EXPECT_EQ(l.hsbTop, c.expected.hsbTop);
+    }
+}
+
+TEST(VPreviaLayout, ScrollRangesAndCentring) {
+    struct Case {
+        double fondoWidth, vsbHeight;
+        int vsbMax, hsbMax;
+        double left;
+    };
+    const std::vector<Case> cases{
+        {9075, 5330, 11570, 2000, 0},  // a narrow viewport: the page at left 0
+        {11000, 5330, 11570, 2000, 0}, // not wider than 11000
+        {12175, 5330, 11570, 0, 500},  // wider: no horizontal range, the page centred
+        {12175, 30000, 0, 0, 500},     // taller than the page: no vertical range
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fondoWidth);
+        const PreviewScroll s = pCuadre(kPageBoxWidth, kPageBoxHeight, c.fondoWidth, c.vsbHeight);
+        EXPECT_EQ(s.vsbMax, c.vsbMax);
+        EXPECT_EQ(s.hsbMax, c.hsbMax);
+        EXPECT_EQ(s.pageLeft, c.left);
+    }
+    EXPECT_EQ(pageIndicator(1, 5), "1/5");
+}
+
+TEST_F(VPrevia, AWindowResizedBelowItsMarginsKeepsItsControlsAtZero) {
+    const auto window = open(threePages());
+    window->resize(10, 10);
+    EXPECT_GE(window->picFondo()->width(), 0);
+    EXPECT_EQ(window->picFondo()->height(), 0);
+    EXPECT_EQ(window->vsbPic()->height(), 0);
+    window->resize(900, 700);
+    EXPECT_GT(window->picFondo()->height(), 0);
+}
+
+} // namespace
