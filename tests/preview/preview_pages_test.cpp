@@ -3,8 +3,12 @@
 #include "case_folder.h"
 #include "preview_data.h"
 #include "preview_fixture.h"
+#include "preview_interpreter.h"
+#include "preview_print_job.h"
 #include "same_lines.h"
+#include "text_file.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace kvr::test {
@@ -34,6 +38,43 @@ TEST(PreviewPages, EachCaseDrawsItsExpectedCommands) {
         pHoja2(job);
         expectSameLines(c.lines("expected_page2.txt"), f.sink.lines,
                         QString::fromLatin1(name) + " page 2");
+    }
+}
+
+// A printer that takes the drawing and keeps nothing.
+class NoPrinter final : public DrawingTarget {
+public:
+    void text(int, int, const QString&, bool, double, int page) override { drawnOn(page); }
+    void frame(int, int, int, int, int page) override { drawnOn(page); }
+    void pageBreak() override {}
+    void tag(const QString&) override {}
+};
+
+// A print run of each case writes the preview's spool file: its three tags,
+// then the drawing commands of pages 1 and 2 ("expected_spool.PRN").
+TEST(PreviewPages, APrintRunOfEachCaseWritesItsSpoolFile) {
+    for (const char* name : kCases) {
+        SCOPED_TRACE(name);
+        const CaseFolder c{QStringLiteral(KVR_PREVIEW_CASES_DIR "/") + QString::fromLatin1(name)};
+        PreviewFixture f;
+        f.store(c.lines("rows.txt"));
+        ASSERT_TRUE(QDir(f.database.folder()).mkpath("RPT"));
+        const SystemClock clock;
+        NoPrinter printer;
+        PreviewInterpreter interpreter(printer, {f.db, clock, QStringLiteral("RPJ023"), kPreviewRuc,
+                                                 QStringLiteral("KVR"),
+                                                 f.database.folder() + QStringLiteral("RPT")});
+        PreviewJob job =
+            previewJob(interpreter, f.util,
+                       {kPreviewRuc, "2006", "0QZN", c.job("historico") == u"1", c.job("correl")});
+        job.sRaSoc = c.job("razon");
+        job.sControl = c.job("control");
+        pCargar(job, returnRoutines(), f.db, f.messages, interpreter.output());
+        ASSERT_FALSE(interpreter.spoolOpen());
+        expectSameLines(c.lines("expected_spool.PRN"),
+                        readTextLines(interpreter.spoolPath()).value_or(QStringList{}),
+                        QString::fromLatin1(name) + " spool");
+        EXPECT_EQ(printer.lastPage(), 1);
     }
 }
 
