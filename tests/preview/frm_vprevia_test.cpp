@@ -1,6 +1,7 @@
 #include "frm_vprevia.h"
 #include "frm_vprevia_model.h"
 #include "pdf_pages.h"
+#include "print_session.h"
 #include "temp_database.h"
 #include "test_services.h"
 #include "text_file.h"
@@ -44,24 +45,9 @@ PreviewRoutines threePages(std::shared_ptr<int> runs = std::make_shared<int>(0),
             {}};
 }
 
-class VPrevia : public testing::Test {
+class VPrevia : public test::PrintSession {
 protected:
-    test::TempDatabase fixture;
-    Session session;
-    test::TestServices testServices;
-    AppServices& services = testServices.services;
-    ScriptedMessages& messages = testServices.messages;
-    QString pdf;
-
-    void SetUp() override {
-        QDir(fixture.folder()).mkdir("RPT");
-        session.config.gsDirRpt = fixture.folder() + "RPT";
-        session.connection.gsUsuario = "ana";
-        session.connection.gdbBase = db::Database::open(fixture.path(), {200});
-        pdf = fixture.folder() + "vprevia.pdf";
-        qputenv("KVR_PRINT_PDF", pdf.toUtf8());
-    }
-    void TearDown() override { qunsetenv("KVR_PRINT_PDF"); }
+    VPrevia() : PrintSession("vprevia.pdf") {}
 
     std::unique_ptr<frmVPrevia> open(PreviewRoutines routines, int iOpcion = 0) {
         auto window = std::make_unique<frmVPrevia>(services, session, std::move(routines));

@@ -11,6 +11,7 @@
 #include "openers.h"
 #include "pdf_pages.h"
 #include "print_entry.h"
+#include "print_session.h"
 #include "printing_forms.h"
 #include "qt_app.h"
 #include "recording_form.h"
@@ -33,31 +34,15 @@ namespace {
 
 using test::pdfPages;
 
-// A session over a database with the host tables and an RPT folder.
-class PrintDialogs : public testing::Test {
+// The print dialogs over a print session.
+class PrintDialogs : public test::PrintSession {
 protected:
-    test::TempDatabase fixture;
-    Session session;
-    test::TestServices testServices;
-    AppServices& services = testServices.services;
-    ScriptedMessages& messages = testServices.messages;
+    PrintDialogs() : PrintSession("salida.pdf") {}
     StatusPanels panels;
-
-    void SetUp() override {
-        QDir(fixture.folder()).mkdir("RPT");
-        session.config.gsDirRpt = fixture.folder() + "RPT";
-        session.connection.gsUsuario = "ana";
-        session.connection.gdbBase = db::Database::open(fixture.path(), {200});
-        pdf = fixture.folder() + "salida.pdf";
-        qputenv("KVR_PRINT_PDF", pdf.toUtf8());
-    }
-    void TearDown() override { qunsetenv("KVR_PRINT_PDF"); }
 
     void writeFivePages(const QString& name) {
         writeTextLines(session.config.gsDirRpt + "/" + name, test::fivePageReport(1440, 1440));
     }
-
-    QString pdf;
 };
 
 TEST_F(PrintDialogs, TheViewerDrawsEachPageAndPrintsTheRange) {
