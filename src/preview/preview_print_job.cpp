@@ -5,9 +5,9 @@
 namespace kvr {
 
 PreviewRoutines returnRoutines() {
-    // Pages 3 to 5 (pHoja3, pHoja4, pHoja5) join `pages` after pHoja2, and
+    // Page 5 (pHoja5) joins `pages` after pHoja4, and
     // the annex pages (ReporteAnexos1) join `annexPages`, as they are written.
-    return {{pHoja1, pHoja2, pHoja3}, {}};
+    return {{pHoja1, pHoja2, pHoja3, pHoja4}, {}};
 }
 
 namespace {

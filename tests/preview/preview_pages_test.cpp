@@ -24,10 +24,10 @@ struct PageCase {
     std::vector<int> pages;
 };
 const char* const kCases[] = {"working", "sent"};
-const PageCase kPageCases[] = {{"working", {1, 2, 3}}, {"sent", {1, 2, 3}}, {"cash", {3}}};
+const PageCase kPageCases[] = {{"working", {1, 2, 3, 4}}, {"sent", {1, 2, 3, 4}}, {"cash", {3}}};
 
 TEST(PreviewPages, EachCaseDrawsItsExpectedCommands) {
-    const PreviewPageRoutine routines[] = {pHoja1, pHoja2, pHoja3};
+    const PreviewPageRoutine routines[] = {pHoja1, pHoja2, pHoja3, pHoja4};
     for (const PageCase& pc : kPageCases) {
         SCOPED_TRACE(pc.name);
         const QString name = QString::fromLatin1(pc.name);
@@ -59,7 +59,7 @@ public:
 };
 
 // A print run of each case writes the preview's spool file: its three tags,
-// then the drawing commands of pages 1 to 3 ("expected_spool.PRN").
+// then the drawing commands of pages 1 to 4 ("expected_spool.PRN").
 TEST(PreviewPages, APrintRunOfEachCaseWritesItsSpoolFile) {
     for (const char* name : kCases) {
         SCOPED_TRACE(name);
@@ -82,7 +82,7 @@ TEST(PreviewPages, APrintRunOfEachCaseWritesItsSpoolFile) {
         expectSameLines(c.lines("expected_spool.PRN"),
                         readTextLines(interpreter.spoolPath()).value_or(QStringList{}),
                         QString::fromLatin1(name) + " spool");
-        EXPECT_EQ(printer.lastPage(), 2);
+        EXPECT_EQ(printer.lastPage(), 3);
     }
 }
 
