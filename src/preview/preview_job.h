@@ -12,13 +12,14 @@ namespace kvr {
 struct PreviewJob {
     CommandSink& sink; // pImpritext
     const cUtilitarios& util;
-    PrintedReturn printed; // sRuc, sPeriodo, sFormulario, bHistorico, sCorrel
-    QString sRaSoc;        // the taxpayer's name in the page-1 heading
-    QString sControl;      // a sent return's control number
-    bool bAnexo = false;   // the annex pages and the schedules follow the pages
-    PreviewData data;      // what pConsulta and fCargaPago loaded
-    int iTamLetra = 8;     // the body texts' size in points
-    int iUltimaHoja = 0;   // the last page of the return's own pages
+    PrintedReturn printed;      // sRuc, sPeriodo, sFormulario, bHistorico, sCorrel
+    QString sRaSoc;             // the taxpayer's name in the page-1 heading
+    QString sControl;           // a sent return's control number
+    bool bAnexo = false;        // the annex pages and the schedules follow the pages
+    PreviewData data;           // what pConsulta and fCargaPago loaded
+    int iTamLetra = 8;          // the body texts' size in points
+    int iUltimaHoja = 0;        // the last page of the return's own pages
+    db::Database* db = nullptr; // the return's database, for the pages' lookups
 
     void draw(const PreviewCommand& command) { sink.pImpritext(command); }
 };
@@ -29,5 +30,7 @@ void pHoja1(PreviewJob& job); // "Cabecera", the heading block and the balance s
 // cells from `xCuadro`; the caller's positions are only read.
 void pHoja1_1(PreviewJob& job, int xLinea, int xCuadro);
 void pHoja2(PreviewJob& job); // the equity block and the income statement
+void pHoja3(PreviewJob& job); // the tax, its credits, the debt and the payment
+void pHoja4(PreviewJob& job); // the identification and the complementary information
 
 } // namespace kvr

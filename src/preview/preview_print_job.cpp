@@ -5,9 +5,9 @@
 namespace kvr {
 
 PreviewRoutines returnRoutines() {
-    // Pages 3 to 5 (pHoja3, pHoja4, pHoja5) join `pages` after pHoja2, and
+    // Page 5 (pHoja5) joins `pages` after pHoja4, and
     // the annex pages (ReporteAnexos1) join `annexPages`, as they are written.
-    return {{pHoja1, pHoja2}, {}};
+    return {{pHoja1, pHoja2, pHoja3, pHoja4}, {}};
 }
 
 namespace {
@@ -29,6 +29,7 @@ void printSchedules(PreviewJob& job, db::Database& db, Messages& messages, Drawi
 void pCargar(PreviewJob& job, const PreviewRoutines& routines, db::Database& db, Messages& messages,
              DrawingTarget& output) {
     job.data = pConsulta(db, job.printed);
+    job.db = &db;
     for (const PreviewPageRoutine& page : routines.pages) {
         page(job);
     }

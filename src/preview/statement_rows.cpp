@@ -19,7 +19,7 @@ constexpr int kAdjustedRight = kAdjusted.amountRight;
 constexpr int kAdjustedBox = 100; // the adjusted box of a historic box
 const QString kClosingDate = QStringLiteral("Al 31 Dic. de 2006");
 
-QString labelOf(const StatementRow& row) {
+template <typename Row> QString labelOf(const Row& row) {
     if (row.caption) {
         return QString::fromUtf8(row.caption);
     }
@@ -93,6 +93,26 @@ void StatementPage::statementRows(std::span<const StatementRow> rows) {
 
 void StatementPage::incomeRows(std::span<const StatementRow> rows) {
     eachRow(rows, [this](const StatementRow& row) { boxColumn(row.box, kHistoric); });
+}
+
+void StatementPage::cells(std::span<const PageCell> cells) {
+    for (const PageCell& c : cells) {
+        if (!c.text.isNull()) {
+            text(c.x, cursor_.xLinea + c.dy, c.text);
+        }
+        cell(c.left, c.right, c.height);
+    }
+}
+
+void StatementPage::sectionRows(std::span<const SectionRow> rows) {
+    for (const SectionRow& row : rows) {
+        text(row.labelX, cursor_.xLinea, labelOf(row), row.bold);
+        cell(row.labelLeft, row.labelRight);
+        if (row.box != 0) {
+            boxColumn(row.box, kFullWidth);
+        }
+        cursor_.step();
+    }
 }
 
 } // namespace kvr

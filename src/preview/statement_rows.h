@@ -40,6 +40,32 @@ struct StatementRow {
     const char* caption = nullptr;
 };
 
+// A row of the sections from page 3 on: its label (bold or not, at `labelX`
+// in a cell from `labelLeft` to `labelRight`) and, for a box, the box-number
+// and amount cells at the right end of the page; a row without a box (0) is
+// its label alone. The label is the print-out's caption of the box when none
+// is given.
+struct SectionRow {
+    int box = 0;
+    const char* caption = nullptr;
+    bool bold = false;
+    int labelX = 300;
+    int labelLeft = 150;
+    int labelRight = 11000;
+};
+
+// A cell of the current line: its text at x, `dy` below the line's texts
+// (no text when the text is null), then its frame from `left` to `right`,
+// `height` high.
+struct PageCell {
+    int x;
+    QString text;
+    int left;
+    int right;
+    int dy = 0;
+    int height = kStatementStep;
+};
+
 // The stored value of a box as its amount cell shows it: formatted
 // "###,###,###,##0;(###,###,###,##0)" and fitted to 16 characters, 17 when
 // the stored text reads as a number below zero.
@@ -68,6 +94,10 @@ public:
     void statementRows(std::span<const StatementRow> rows);
     // Income rows (label, box and amount), a step after each.
     void incomeRows(std::span<const StatementRow> rows);
+    // Cells of the current line, in order; the cursor stays.
+    void cells(std::span<const PageCell> cells);
+    // Section rows, each at the cursor, a step after each.
+    void sectionRows(std::span<const SectionRow> rows);
 
 private:
     // The cursor of each row in turn; a step after the last.

@@ -1,9 +1,8 @@
-#include "param_lookups.h"
+#include "identification_answers.h"
 #include "return_print_job.h"
 #include "vb_text.h"
 
 #include <array>
-#include <optional>
 
 // Section 6 fills page 4 (index 3): the identification of the return, one
 // row a question. An answer row shows the stored answer as words, a value row
@@ -19,31 +18,6 @@ constexpr int kDonationsBox = 819;
 constexpr int kAnswerWidth = 16;
 constexpr int kDescriptionX = 6700;
 constexpr int kDescriptionWidth = 40;
-constexpr int kProvinceLength = 25;
-
-// What an answer row writes for an empty stored text.
-enum class WhenEmpty {
-    Other, // the words of any other text
-    Blank, // a single blank
-    None,  // no text at all (a text of blanks only counts as empty)
-};
-
-// The words of an answer: `onCode` when the stored text is exactly `code`,
-// `onOther` for any other text.
-struct AnswerWords {
-    const char* code;
-    const char* onCode;
-    const char* onOther;
-    WhenEmpty empty;
-};
-
-// Yes/No questions store "1" and "0", the zone "0" for zone 1 and "1" for
-// zone 2, the loss carry-forward system "0" for A and "1" for B; an
-// unanswered question stores an empty text.
-constexpr AnswerWords kYesNo{"1", "SI", "NO", WhenEmpty::Other};
-constexpr AnswerWords kYesNoOrBlank{"1", "SI", "NO", WhenEmpty::Blank};
-constexpr AnswerWords kZone{"0", "ZONA 1", "ZONA 2", WhenEmpty::Blank};
-constexpr AnswerWords kSystem{"1", "B", "A", WhenEmpty::None};
 
 enum class RowKind {
     Heading,     // the label in bold
@@ -100,32 +74,6 @@ const std::array<IdentificationRow, 34> kIdentificacion{{
      &kYesNo},
     {RowKind::Value, "Inf. Donaciones:", 227},
 }};
-
-// The words for a stored text; nothing when the answer writes no text.
-std::optional<QString> answerWords(const AnswerWords& words, const QString& stored) {
-    const bool empty =
-        words.empty == WhenEmpty::None ? vb::Trim(stored).isEmpty() : stored.isEmpty();
-    if (empty && words.empty == WhenEmpty::None) {
-        return std::nullopt;
-    }
-    if (empty && words.empty == WhenEmpty::Blank) {
-        return QStringLiteral(" ");
-    }
-    return QString::fromUtf8(stored == QLatin1StringView(words.code) ? words.onCode
-                                                                     : words.onOther);
-}
-
-// "department - province - district" of a location code, each name trimmed
-// and the province cut to 25 characters; empty for an empty code.
-QString locationDescription(db::Database& db, const QString& code) {
-    if (vb::Trim(code).isEmpty()) {
-        return {};
-    }
-    const QString separator = QStringLiteral(" - ");
-    return vb::Trim(fNombreDepartamento(db, code)) + separator +
-           vb::Trim(vb::Left(fNombreProvincia(db, code), kProvinceLength)) + separator +
-           vb::Trim(fNombreDistrito(db, code));
-}
 
 void writeRow(const ReturnPrintJob& job, PrintPage& page, const IdentificationRow& row) {
     const QString label = QString::fromUtf8(row.label);

@@ -10,19 +10,28 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace kvr::test {
 namespace {
 
 // The case folders: "job.txt" (ruc, razon, historico, correl, control),
 // "rows.txt" (the stored return, "TABLE|column=value|...") and the expected
-// commands of each page, "expected_page1.txt" and "expected_page2.txt".
+// commands of each page it states, "expected_page<n>.txt". "working" and
+// "sent" are paid by cheque, "cash" in cash and states page 3 only.
+struct PageCase {
+    const char* name;
+    std::vector<int> pages;
+};
 const char* const kCases[] = {"working", "sent"};
+const PageCase kPageCases[] = {{"working", {1, 2, 3, 4}}, {"sent", {1, 2, 3, 4}}, {"cash", {3}}};
 
 TEST(PreviewPages, EachCaseDrawsItsExpectedCommands) {
-    for (const char* name : kCases) {
-        SCOPED_TRACE(name);
-        const CaseFolder c{QStringLiteral(KVR_PREVIEW_CASES_DIR "/") + QString::fromLatin1(name)};
+    const PreviewPageRoutine routines[] = {pHoja1, pHoja2, pHoja3, pHoja4};
+    for (const PageCase& pc : kPageCases) {
+        SCOPED_TRACE(pc.name);
+        const QString name = QString::fromLatin1(pc.name);
+        const CaseFolder c{QStringLiteral(KVR_PREVIEW_CASES_DIR "/") + name};
         ASSERT_FALSE(c.lines("rows.txt").isEmpty());
         PreviewFixture f;
         f.store(c.lines("rows.txt"));
@@ -30,14 +39,13 @@ TEST(PreviewPages, EachCaseDrawsItsExpectedCommands) {
         job.sRaSoc = c.job("razon");
         job.sControl = c.job("control");
         job.data = pConsulta(f.db, job.printed);
-
-        pHoja1(job);
-        expectSameLines(c.lines("expected_page1.txt"), f.sink.lines,
-                        QString::fromLatin1(name) + " page 1");
-        f.sink.lines.clear();
-        pHoja2(job);
-        expectSameLines(c.lines("expected_page2.txt"), f.sink.lines,
-                        QString::fromLatin1(name) + " page 2");
+        job.db = &f.db;
+        for (const int n : pc.pages) {
+            f.sink.lines.clear();
+            routines[n - 1](job);
+            expectSameLines(c.lines(QStringLiteral("expected_page%1.txt").arg(n)), f.sink.lines,
+                            name + QStringLiteral(" page %1").arg(n));
+        }
     }
 }
 
@@ -51,7 +59,7 @@ public:
 };
 
 // A print run of each case writes the preview's spool file: its three tags,
-// then the drawing commands of pages 1 and 2 ("expected_spool.PRN").
+// then the drawing commands of pages 1 to 4 ("expected_spool.PRN").
 TEST(PreviewPages, APrintRunOfEachCaseWritesItsSpoolFile) {
     for (const char* name : kCases) {
         SCOPED_TRACE(name);
@@ -74,7 +82,7 @@ TEST(PreviewPages, APrintRunOfEachCaseWritesItsSpoolFile) {
         expectSameLines(c.lines("expected_spool.PRN"),
                         readTextLines(interpreter.spoolPath()).value_or(QStringList{}),
                         QString::fromLatin1(name) + " spool");
-        EXPECT_EQ(printer.lastPage(), 1);
+        EXPECT_EQ(printer.lastPage(), 3);
     }
 }
 
