@@ -1,13 +1,15 @@
 #include "preview_print_job.h"
 
+#include "annex_pages.h"
 #include "annex_printout.h"
+#include "page_five.h"
 
 namespace kvr {
 
 PreviewRoutines returnRoutines() {
-    // Pages 3 to 5 (pHoja3, pHoja4, pHoja5) join `pages` after pHoja2, and
-    // the annex pages (ReporteAnexos1) join `annexPages`, as they are written.
-    return {{pHoja1, pHoja2}, {}};
+    // Pages 3 and 4 (pHoja3, pHoja4) join `pages` before pHoja5 as they are
+    // written.
+    return {{pHoja1, pHoja2, pHoja5}, {ReporteAnexos1}};
 }
 
 namespace {
@@ -29,6 +31,7 @@ void printSchedules(PreviewJob& job, db::Database& db, Messages& messages, Drawi
 void pCargar(PreviewJob& job, const PreviewRoutines& routines, db::Database& db, Messages& messages,
              DrawingTarget& output) {
     job.data = pConsulta(db, job.printed);
+    job.data.noDomiciliados = fNoDomiciliados(db, job.util, job.printed);
     for (const PreviewPageRoutine& page : routines.pages) {
         page(job);
     }
