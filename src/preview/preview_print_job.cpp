@@ -9,7 +9,9 @@ namespace kvr {
 PreviewRoutines returnRoutines() {
     // Pages 3 and 4 (pHoja3, pHoja4) join `pages` before pHoja5 as they are
     // written.
-    return {{pHoja1, pHoja2, pHoja5}, {ReporteAnexos1}};
+    return {{pHoja1, pHoja2, pHoja5}, {ReporteAnexos1}, [](PreviewJob& job, db::Database& db) {
+                job.data.noDomiciliados = fNoDomiciliados(db, job.util, job.printed);
+            }};
 }
 
 namespace {
@@ -31,7 +33,9 @@ void printSchedules(PreviewJob& job, db::Database& db, Messages& messages, Drawi
 void pCargar(PreviewJob& job, const PreviewRoutines& routines, db::Database& db, Messages& messages,
              DrawingTarget& output) {
     job.data = pConsulta(db, job.printed);
-    job.data.noDomiciliados = fNoDomiciliados(db, job.util, job.printed);
+    if (routines.load) {
+        routines.load(job, db);
+    }
     for (const PreviewPageRoutine& page : routines.pages) {
         page(job);
     }
