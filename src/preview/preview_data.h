@@ -2,8 +2,25 @@
 
 #include "printout_values.h"
 
+#include <array>
+#include <vector>
+
 // The data the preview's pages print, loaded before they are drawn.
 namespace kvr {
+
+// A text of a page at its x.
+struct PlacedText {
+    int x;
+    QString text;
+};
+
+// A non-domiciled beneficiary as page 5 lists it: the fitted texts of its
+// two lines and its three amounts in whole units.
+struct NoDomiciliado {
+    std::vector<PlacedText> linea1;
+    std::vector<PlacedText> linea2;
+    std::array<double, 3> montos{};
+};
 
 struct PreviewData {
     BoxValues sValorCasilla;
@@ -21,8 +38,9 @@ struct PreviewData {
     QString sCasilla815;
     QString sCasilla820;
     QString sCasilla860;
-    QString sCodBanco;  // the payment's bank code (fCargaPago)
-    QString sNroCheque; // its cheque number, "" when it has none
+    QString sCodBanco;                         // the payment's bank code (fCargaPago)
+    QString sNroCheque;                        // its cheque number, "" when it has none
+    std::vector<NoDomiciliado> noDomiciliados; // in name order
 };
 
 // Loads the stored boxes of the return, its order number and the named box

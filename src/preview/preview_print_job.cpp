@@ -1,13 +1,17 @@
 #include "preview_print_job.h"
 
+#include "annex_pages.h"
 #include "annex_printout.h"
+#include "page_five.h"
 
 namespace kvr {
 
 PreviewRoutines returnRoutines() {
-    // Page 5 (pHoja5) joins `pages` after pHoja4, and
-    // the annex pages (ReporteAnexos1) join `annexPages`, as they are written.
-    return {{pHoja1, pHoja2, pHoja3, pHoja4}, {}};
+    return {{pHoja1, pHoja2, pHoja3, pHoja4, pHoja5},
+            {ReporteAnexos1},
+            [](PreviewJob& job, db::Database& db) {
+                job.data.noDomiciliados = fNoDomiciliados(db, job.util, job.printed);
+            }};
 }
 
 namespace {
@@ -30,6 +34,9 @@ void pCargar(PreviewJob& job, const PreviewRoutines& routines, db::Database& db,
              DrawingTarget& output) {
     job.data = pConsulta(db, job.printed);
     job.db = &db;
+    if (routines.load) {
+        routines.load(job, db);
+    }
     for (const PreviewPageRoutine& page : routines.pages) {
         page(job);
     }

@@ -22,6 +22,8 @@ struct PreviewRoutines {
     // The annex pages drawn after the job's own "pNuevaHoja" when the job
     // includes the annexes (ReporteAnexos1, once written).
     std::vector<PreviewPageRoutine> annexPages;
+    // What the pages read besides pConsulta's data, loaded before they run.
+    std::function<void(PreviewJob&, db::Database&)> load = nullptr;
 };
 
 // The routines of the return as they stand.

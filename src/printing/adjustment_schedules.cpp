@@ -1,5 +1,7 @@
 #include "annex_printout.h"
 
+#include "adjustment_concepts.h"
+
 #include "vb_format.h"
 #include "vb_number.h"
 
@@ -19,12 +21,8 @@ namespace kvr {
 
 namespace {
 
-// A concept of a schedule: the box that stores its amount and its caption,
-// one to four lines; a row is two lines high at least.
-struct Concept {
-    int box;
-    std::array<const char*, 4> lines;
-};
+// A concept of a schedule; a row is two lines high at least.
+using Concept = AdjustmentConcept;
 
 const std::array<Concept, 27> kAdiciones{{
     {520,
@@ -119,8 +117,6 @@ const std::array<Concept, 27> kAdiciones{{
       "Base Legal: artículo 8° de la Ley 28194"}},
     {546, {"Otros"}},
 }};
-// The first page of the additions ends with box 538.
-constexpr std::size_t kAdicionesOnFirstPage = 19;
 
 const std::array<Concept, 8> kDeducciones{{
     {547,
@@ -151,6 +147,17 @@ const std::array<Concept, 8> kDeducciones{{
       "Base Legal: Inc. z) del Artículo 37 del TUO de la Ley del Impuesto a la Renta."}},
     {554, {"Otros"}},
 }};
+
+} // namespace
+
+std::span<const AdjustmentConcept> adicionesConcepts() {
+    return kAdiciones;
+}
+std::span<const AdjustmentConcept> deduccionesConcepts() {
+    return kDeducciones;
+}
+
+namespace {
 
 struct Schedule {
     const char* title;

@@ -20,14 +20,14 @@ void startPage(PrintPage& page, const ListingHeading& heading, std::optional<int
     page.advance();
 }
 
-QString fitted(const ReturnPrintJob& job, const QString& text, Fit fit, int width) {
+QString fitted(const cUtilitarios& util, const QString& text, Fit fit, int width) {
     switch (fit) {
     case Fit::Texto:
-        return job.util.AjustaTexto(text, width);
+        return util.AjustaTexto(text, width);
     case Fit::Numero:
-        return job.util.AjustaNumero(text, width);
+        return util.AjustaNumero(text, width);
     case Fit::Relleno:
-        return job.util.RellenaTexto(text, width, QStringLiteral(" "));
+        return util.RellenaTexto(text, width, QStringLiteral(" "));
     case Fit::BlancosDelante:
         break;
     }
@@ -135,8 +135,15 @@ void writeColumns(PrintPage& page, const ReturnPrintJob& job, const db::Query& r
         if (c.onNull == OnNull::Skip && row.isNull(cell.column)) {
             continue;
         }
-        page.text(c.x, page.iYTexto(), fitted(job, c.rule(cell), c.fit, c.width), false, size);
+        page.text(c.x, page.iYTexto(), cellText(job.util, job.db, row, c), false, size);
     }
+}
+
+QString cellText(const cUtilitarios& util, db::Database& db, const db::Query& row,
+                 const ListingColumn& column) {
+    const ListingCell cell{row, db, QString::fromLatin1(column.column),
+                           QString::fromLatin1(column.mask)};
+    return fitted(util, column.rule(cell), column.fit, column.width);
 }
 
 void pImprimeListado(ReturnPrintJob& job, PrintPage& page, const DetailListing& listing) {

@@ -115,6 +115,9 @@ struct DetailListing {
 // row lower under a banner title. `box` is the box a listing is printed for.
 void writeHeading(PrintPage& page, const ListingHeading& heading,
                   std::optional<int> box = std::nullopt);
+// The text of a column's cell in a row: its rule's text fitted to its width.
+QString cellText(const cUtilitarios& util, db::Database& db, const db::Query& row,
+                 const ListingColumn& column);
 // The cells of the current row at the cursor's text y, not bold, size 8.
 void writeColumns(PrintPage& page, const ReturnPrintJob& job, const db::Query& row,
                   std::span<const ListingColumn> columns, double size = 8);

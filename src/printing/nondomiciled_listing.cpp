@@ -1,4 +1,4 @@
-#include "detail_listing.h"
+#include "nondomiciled_columns.h"
 
 #include "error.h"
 #include "param_lookups.h"
@@ -74,23 +74,6 @@ const std::array<ListingColumn, 5> kSecondLine{{
     {9100, "mto_retenido", maskedNumber, Fit::Numero, 15, kAmountMask},
 }};
 
-// The columns of the second line whose amounts are summed, in whole units.
-constexpr std::array<int, 3> kSummed{2, 3, 4};
-
-// An amount in whole units, as it is summed: an empty amount counts 0, a
-// text that is no number stops the print-out.
-double wholeUnits(const QString& stored) {
-    const QString whole = vb::Format(stored, QStringLiteral("##############0"));
-    if (whole.isEmpty()) {
-        return 0;
-    }
-    const std::optional<double> value = vb::ToNumber(whole);
-    if (!value) {
-        throw Error(err::TypeMismatch);
-    }
-    return *value;
-}
-
 void writeHeading(PrintPage& page) {
     for (const HeadingItem& item : kHeading) {
         if (item.text != nullptr) {
@@ -103,11 +86,30 @@ void writeHeading(PrintPage& page) {
 
 } // namespace
 
+std::span<const ListingColumn> nonDomiciledFirstLine() {
+    return kFirstLine;
+}
+std::span<const ListingColumn> nonDomiciledSecondLine() {
+    return kSecondLine;
+}
+
+double nonDomiciledWholeUnits(const QString& stored) {
+    const QString whole = vb::Format(stored, QStringLiteral("##############0"));
+    if (whole.isEmpty()) {
+        return 0;
+    }
+    const std::optional<double> value = vb::ToNumber(whole);
+    if (!value) {
+        throw Error(err::TypeMismatch);
+    }
+    return *value;
+}
+
 void pImprimeNoDomiciliados(ReturnPrintJob& job, PrintPage& page) {
     page.newPage(page.page() + 1);
     writeHeading(page);
     page.at(kHeadingEnd);
-    std::array<double, kSummed.size()> sums{};
+    std::array<double, kNonDomiciledSummed.size()> sums{};
     db::Query rows = job.printed.rows(job.db, QStringLiteral("FMBWNODOMIC"),
                                       QStringLiteral(" ORDER BY BENEFICIARIO COLLATE NOCASE"));
     int count = 0;
@@ -119,16 +121,17 @@ void pImprimeNoDomiciliados(ReturnPrintJob& job, PrintPage& page) {
         writeColumns(page, job, rows, kFirstLine);
         page.advance();
         writeColumns(page, job, rows, kSecondLine);
-        for (std::size_t i = 0; i < kSummed.size(); ++i) {
-            const QString column = QString::fromLatin1(kSecondLine.at(kSummed[i]).column);
-            sums[i] += wholeUnits(rows.text(column));
+        for (std::size_t i = 0; i < kNonDomiciledSummed.size(); ++i) {
+            const QString column =
+                QString::fromLatin1(kSecondLine.at(kNonDomiciledSummed[i]).column);
+            sums[i] += nonDomiciledWholeUnits(rows.text(column));
         }
     }
     page.advance(2);
     page.text(300, page.iYTexto(), QStringLiteral("TOTALES:"));
-    for (std::size_t i = 0; i < kSummed.size(); ++i) {
+    for (std::size_t i = 0; i < kNonDomiciledSummed.size(); ++i) {
         page.text(
-            kSecondLine.at(kSummed[i]).x, page.iYTexto(),
+            kSecondLine.at(kNonDomiciledSummed[i]).x, page.iYTexto(),
             job.util.AjustaNumero(vb::Format(sums[i], QStringLiteral("###,###,###,##0")), 15));
     }
 }

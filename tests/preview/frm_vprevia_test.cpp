@@ -1,6 +1,8 @@
+#include "case_folder.h"
 #include "frm_vprevia.h"
 #include "frm_vprevia_model.h"
 #include "pdf_pages.h"
+#include "preview_fixture.h"
 #include "print_session.h"
 #include "temp_database.h"
 #include "test_services.h"
@@ -45,6 +47,13 @@ PreviewRoutines threePages(std::shared_ptr<int> runs = std::make_shared<int>(0),
             {}};
 }
 
+// Keeps a drawn page as an image in the test output for a look by eye.
+void keep(const QImage& image, const QString& name) {
+    const QString folder = QStringLiteral(KVR_TEST_OUTPUT_DIR) + "/preview";
+    QDir().mkpath(folder);
+    EXPECT_TRUE(image.save(folder + "/" + name));
+}
+
 class VPrevia : public test::PrintSession {
 protected:
     VPrevia() : PrintSession("vprevia.pdf") {}
@@ -67,11 +76,6 @@ protected:
         QTest::mouseClick(window.toolbar()->widgetForAction(window.button(button)), Qt::LeftButton);
     }
     int spoolRows() { return session.db().scalar("SELECT count(*) FROM SPOOL").toInt(); }
-    static void keep(const QImage& image, const QString& name) {
-        const QString folder = QStringLiteral(KVR_TEST_OUTPUT_DIR) + "/preview";
-        QDir().mkpath(folder);
-        EXPECT_TRUE(image.save(folder + "/" + name));
-    }
 };
 
 TEST_F(VPrevia, OpensOnPageOneAndPagesWithTheToolbar) {
@@ -182,12 +186,52 @@ TEST_F(VPrevia, ErrorsOtherThanThePrintersShowTheirDescriptionAlone) {
     EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(VPrevia, TheReturnsOwnPagesArePaintedFromTheDatabase) {
-    const auto window = open(returnRoutines());
-    EXPECT_EQ(window->txtPag()->text(), "1/" + QString::number(window->iTotalHojas()));
-    EXPECT_TRUE(messages.shown().empty());
-    for (int page = 1; page <= 2; ++page) {
-        keep(window->renderPage(page), QStringLiteral("page%1.png").arg(page));
+// A stored return with its annexes: pages 1 to 5, the two annex pages and the
+// schedules 317, 328, 417 with 428 and 128, each page reached with "Pag Sgt"
+// and drawn; the screen pass prints nothing and registers no spool file, the
+// print run prints every page and writes them all into its spool file.
+TEST(VPreviaReturn, EveryPageOfAReturnWithAnnexesIsReachedAndPrinted) {
+    test::PreviewFixture stored;
+    const test::CaseFolder c{QStringLiteral(KVR_PREVIEW_CASES_DIR "/working")};
+    stored.store(c.lines("rows.txt"));
+    QDir(stored.database.folder()).mkdir("RPT");
+    Session session;
+    session.config.gsDirRpt = stored.database.folder() + "RPT";
+    session.connection.gdbBase = db::Database::open(stored.database.path(), {200});
+    test::TestServices testServices;
+    const QString pdf = stored.database.folder() + "renta.pdf";
+    qputenv("KVR_PRINT_PDF", pdf.toUtf8());
+    frmVPrevia window(testServices.services, session);
+    window.setMember("sRuc", test::kPreviewRuc);
+    window.setMember("sRaSoc", c.job("razon"));
+    window.setMember("sCodReporte", "RPJ010");
+    window.setMember("bAnexo", true);
+    window.load();
+    window.show();
+    EXPECT_TRUE(testServices.messages.shown().empty());
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(session.db().scalar("SELECT count(*) FROM SPOOL").toInt(), 0);
+
+    constexpr int kPages = 5 + 2 + 4;
+    ASSERT_EQ(window.iTotalHojas(), kPages);
+    for (int page = 1; page <= kPages; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(window.txtPag()->text(), QStringLiteral("%1/%2").arg(page).arg(kPages));
+        EXPECT_FALSE(window.pages().box(page - 1).empty());
+        keep(window.renderPage(page), QStringLiteral("page%1.png").arg(page));
+        QTest::mouseClick(window.toolbar()->widgetForAction(window.button(3)), Qt::LeftButton);
+    }
+    EXPECT_EQ(window.iHojaActual(), kPages);
+
+    window.pImprimir();
+    qunsetenv("KVR_PRINT_PDF");
+    EXPECT_EQ(test::pdfPages(pdf), kPages);
+    const QStringList lines =
+        readTextLines(session.config.gsDirRpt + "/00000001.PRN").value_or(QStringList{});
+    EXPECT_EQ(lines.count("pNuevaHoja"), kPages - 1);
+    for (const char* title :
+         {"CASILLA 317", "CASILLA 328", "CASILLA 417", "CASILLA 428", "CASILLA 128"}) {
+        EXPECT_TRUE(lines.filter(QString::fromLatin1(title)).size() > 0) << title;
     }
 }
 

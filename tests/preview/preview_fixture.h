@@ -35,7 +35,9 @@ struct PreviewFixture {
     void store(const QStringList& rows) { insertCaseRows(db, rows); }
 
     PreviewJob job(bool historico = false, const QString& correl = {}) {
-        return previewJob(sink, util, {kPreviewRuc, "2006", "0QZN", historico, correl});
+        PreviewJob j = previewJob(sink, util, {kPreviewRuc, "2006", "0QZN", historico, correl});
+        j.db = &db;
+        return j;
     }
 };
 

@@ -59,7 +59,7 @@ public:
 };
 
 // A print run of each case writes the preview's spool file: its three tags,
-// then the drawing commands of pages 1 to 4 ("expected_spool.PRN").
+// then the drawing commands of pages 1 to 5 ("expected_spool.PRN").
 TEST(PreviewPages, APrintRunOfEachCaseWritesItsSpoolFile) {
     for (const char* name : kCases) {
         SCOPED_TRACE(name);
@@ -82,7 +82,7 @@ TEST(PreviewPages, APrintRunOfEachCaseWritesItsSpoolFile) {
         expectSameLines(c.lines("expected_spool.PRN"),
                         readTextLines(interpreter.spoolPath()).value_or(QStringList{}),
                         QString::fromLatin1(name) + " spool");
-        EXPECT_EQ(printer.lastPage(), 3);
+        EXPECT_EQ(printer.lastPage(), 4);
     }
 }
 
