@@ -3,6 +3,7 @@
 #include "annex_pages.h"
 #include "annex_printout.h"
 #include "page_five.h"
+#include "payments_schedule_page.h"
 
 namespace kvr {
 
@@ -14,8 +15,20 @@ PreviewRoutines returnRoutines() {
             }};
 }
 
+void xxxxxReporteAnexos(PreviewJob& job, ReturnPrintJob& schedules, const QString& xAnexos) {
+    if (xAnexos == u"128") {
+        ++schedules.giPagina;
+        pAsistentePagos128(job, schedules.giPagina);
+        return;
+    }
+    pImprimeAsistenteActivosPrevia(schedules, xAnexos);
+}
+
 namespace {
 
+// The schedules follow the last page drawn, one page each (417 shares its
+// page with 428), drawn for the preview's own return into the interpreter's
+// output.
 void printSchedules(PreviewJob& job, db::Database& db, Messages& messages, DrawingTarget& output) {
     ReturnPrintJob schedules(db, output, job.util, messages, job.printed);
     schedules.gsRazonSocial = job.sRaSoc;
@@ -24,7 +37,7 @@ void printSchedules(PreviewJob& job, db::Database& db, Messages& messages, Drawi
     schedules.values.gaCasillas = job.data.sValorCasilla;
     schedules.giPagina = output.lastPage();
     for (const char* box : kPreviewSchedules) {
-        pImprimeAsistente(schedules, QString::fromLatin1(box));
+        xxxxxReporteAnexos(job, schedules, QString::fromLatin1(box));
     }
 }
 

@@ -17,6 +17,10 @@ void pImprimeAsistentes103(ReturnPrintJob& job);
 // page) or "128" (with 130 and the prior-year balance); any other text draws
 // nothing.
 void pImprimeAsistente(ReturnPrintJob& job, const QString& box);
+// The fixed-asset schedules as the return preview numbers them ("VI.-" for
+// 317, "VII.-" for 328) with the depreciation rate a whole number: "317",
+// "328" or "417" (with 428); any other text draws nothing.
+void pImprimeAsistenteActivosPrevia(ReturnPrintJob& job, const QString& box);
 // The detail listing of a financial-statement box (301, 304, 303, 335, 337).
 void pImprimeDetalleEF(ReturnPrintJob& job, int box);
 // The detail listing of another box (103, 105, 125, 136, 123, 150).

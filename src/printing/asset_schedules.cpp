@@ -232,6 +232,18 @@ const std::array<Panel, 2> kPanels328{{
      kRowFrames317,
      kAmounts328Second},
 }};
+const std::array<AmountColumn, 6> kAmounts328FirstWholeRate{{
+    {"SaldoIni", 2050},
+    {"Deprec", 3550},
+    {"CarDPSaldoIni", 5050},
+    {"CarDPCompMej", 6500},
+    {"CarDPCosto", 8050},
+    {"CarDPIncMayorVal", 9500},
+}};
+const std::array<Panel, 2> kPanels328WholeRate{{
+    {{kClassAndOpening, kCharges328First}, 2190, kRowFrames328First, kAmounts328FirstWholeRate},
+    kPanels328[1],
+}};
 
 // Schedules 417 and 428: the closing balance alone.
 const std::array<Draw, 7> kClosingOnly{{
@@ -284,6 +296,21 @@ const Schedule k428{"FMBWMOVDA_IME",
                     {"TOTAL Cas. 428", 400, 1550, 7100, 3550},
                     7020};
 
+// The preview numbers the first two schedules after its own annex pages, and
+// shows the depreciation rate of 328 as a whole number.
+Schedule renumbered(Schedule schedule, const char* title) {
+    schedule.title = title;
+    return schedule;
+}
+const Schedule k317Preview = renumbered(
+    k317, "VI.-  ASISTENTE DE LA CASILLA 317 (MOVIMIENTO DE INMUEBLES, MAQUINARIA Y  EQUIPO)");
+const Schedule k328Preview = [] {
+    Schedule schedule = renumbered(k328, "VII.-  ASISTENTE DE LA CASILLA 328 (MOV. DE LA DEPREC. "
+                                         "ACUMULADA INMUEBLES, MAQUINARIA Y  EQUIPO)");
+    schedule.panels = kPanels328WholeRate;
+    return schedule;
+}();
+
 // The schedules a box's page holds, one below the other.
 struct SchedulePage {
     const char* box;
@@ -295,6 +322,13 @@ const std::array<const Schedule*, 2> kPage417{&k417, &k428};
 const std::array<SchedulePage, 3> kSchedulePages{{
     {"317", kPage317},
     {"328", kPage328},
+    {"417", kPage417},
+}};
+const std::array<const Schedule*, 1> kPage317Preview{&k317Preview};
+const std::array<const Schedule*, 1> kPage328Preview{&k328Preview};
+const std::array<SchedulePage, 3> kPreviewSchedulePages{{
+    {"317", kPage317Preview},
+    {"328", kPage328Preview},
     {"417", kPage417},
 }};
 
@@ -415,14 +449,11 @@ void printSchedule(ReturnPrintJob& job, PrintPage& page, const Schedule& schedul
     writer.totalLine(schedule.total, closingTotal(texts));
 }
 
-} // namespace
-
-void pImprimeAsistente(ReturnPrintJob& job, const QString& box) {
-    if (box == u"128") {
-        pImprimeAsistente128(job);
-        return;
-    }
-    for (const SchedulePage& schedulePage : kSchedulePages) {
+// The page of `box` among `pages`, each of its schedules one below the
+// other; a box without a page draws nothing.
+void printSchedulePage(ReturnPrintJob& job, std::span<const SchedulePage> pages,
+                       const QString& box) {
+    for (const SchedulePage& schedulePage : pages) {
         if (box == QLatin1StringView(schedulePage.box)) {
             PrintPage page = startSchedulePage(job);
             for (const Schedule* schedule : schedulePage.schedules) {
@@ -431,6 +462,20 @@ void pImprimeAsistente(ReturnPrintJob& job, const QString& box) {
             return;
         }
     }
+}
+
+} // namespace
+
+void pImprimeAsistente(ReturnPrintJob& job, const QString& box) {
+    if (box == u"128") {
+        pImprimeAsistente128(job);
+        return;
+    }
+    printSchedulePage(job, kSchedulePages, box);
+}
+
+void pImprimeAsistenteActivosPrevia(ReturnPrintJob& job, const QString& box) {
+    printSchedulePage(job, kPreviewSchedulePages, box);
 }
 
 } // namespace kvr
