@@ -81,7 +81,7 @@ protected:
 
     QTemporaryDir dir;
     ScriptedMessages messages;
-    const SystemClock clock;
+    const SystemClock clock{};
 };
 
 TEST_F(HostSend, TheDemosSavedReturnIsSentAndTheSentReturnChooserListsIt) {
