@@ -111,9 +111,7 @@ void SpoolWriter::pEscribeCuadro(int x1, int y1, int x2, int y2, int page) {
 }
 
 void SpoolWriter::tagLine(const QString& name, const QString& value) {
-    const bool blank = dialect_ == Dialect::Preview && name != u"nHojas";
-    write(QStringLiteral("<!%1!>%2%3<!/%1!>")
-              .arg(name, blank ? QStringLiteral(" ") : QString(), value));
+    write(QStringLiteral("<!%1!>%2<!/%1!>").arg(name, value));
 }
 
 } // namespace kvr

@@ -16,8 +16,7 @@ namespace kvr {
 class SpoolWriter {
 public:
     // How the lines are spelt: the reports' own writer, or the return
-    // preview's, which spells a bold text "TRUE" (a regular one "False") and
-    // writes its setting tags with a blank before the value.
+    // preview's, which spells a bold text "TRUE" (a regular one "False").
     enum class Dialect { Report, Preview };
 
     explicit SpoolWriter(const QString& path, Dialect dialect = Dialect::Report);
@@ -56,9 +55,7 @@ public:
     void pageBreak();
     // One rectangle; not counted.
     void pEscribeCuadro(int x1, int y1, int x2, int y2, int page);
-    // A tag line "<!name!>value<!/name!>"; in the preview's dialect a setting
-    // (any tag but the page count "nHojas") has a blank before its value.
-    // Not counted.
+    // A tag line "<!name!>value<!/name!>", the value as given. Not counted.
     void tagLine(const QString& name, const QString& value);
 
 private:

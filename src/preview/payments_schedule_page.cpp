@@ -1,5 +1,6 @@
 #include "payments_schedule_page.h"
 
+#include "payment_schedules.h"
 #include "schedule_amounts.h"
 #include "vb_format.h"
 #include "vb_number.h"
@@ -91,15 +92,10 @@ struct MonthTexts {
 // Month m (1 to 15): the months of the period, then January to March of the
 // next year.
 MonthTexts readMonth(const PreviewJob& job, int m) {
-    const bool following = m > 12;
-    const int month = following ? m - 12 : m;
-    const QString year = following ? QStringLiteral("2007") : job.printed.periodo;
+    const PaymentMonth period = paymentMonth(job.printed.periodo, m);
     MonthTexts texts;
-    texts.label = vb::Format(month, QStringLiteral("#00")) +
-                  (following ? QStringLiteral("-2007") : QStringLiteral("-2006"));
-    db::Query row = job.printed.rows(*job.db, QStringLiteral("ACTA"),
-                                     QStringLiteral(" AND PER_PAG = ? AND TIPO_ASIST = ?"),
-                                     {year + vb::Format(month, QStringLiteral("00")), "4"});
+    texts.label = period.label;
+    db::Query row = monthRow(*job.db, job.printed, period, "4");
     if (!row.next()) {
         return texts;
     }

@@ -217,8 +217,9 @@ void PreviewInterpreter::cabecera(const PreviewCommand& command) {
     print_->open(spoolPath());
     SpoolWriter& writer = print_->writer();
     writer.tagLine(QStringLiteral("nHojas"), pages);
-    writer.tagLine(QStringLiteral("Color"), QStringLiteral("&H00FFFFC0&"));
-    writer.tagLine(QStringLiteral("Orientacion"), QStringLiteral("V"));
+    // The preview writes a blank before the colour and the orientation.
+    writer.tagLine(QStringLiteral("Color"), QStringLiteral(" &H00FFFFC0&"));
+    writer.tagLine(QStringLiteral("Orientacion"), QStringLiteral(" V"));
 }
 
 void PreviewInterpreter::pImpritext(const PreviewCommand& command) {

@@ -19,16 +19,13 @@ void PreviewPageSet::text(int x, int y, const QString& text, bool bold, double s
         return; // no box to draw on: the text is left out, as a failed text is
     }
     ensureBoxes(page + 2);
-    spool::Command c;
-    c.kind = Kind::Text;
-    c.x = x;
-    c.y = y;
-    c.text = text;
-    c.bold = bold;
-    c.size = static_cast<int>(std::lround(size));
-    c.page = page;
-    boxes_[static_cast<std::size_t>(page)].push_back(c);
-    drawnOn(page);
+    keep({.kind = Kind::Text,
+          .x = x,
+          .y = y,
+          .text = text,
+          .bold = bold,
+          .size = static_cast<int>(std::lround(size)),
+          .page = page});
 }
 
 void PreviewPageSet::frame(int x1, int y1, int x2, int y2, int page) {
@@ -36,15 +33,20 @@ void PreviewPageSet::frame(int x1, int y1, int x2, int y2, int page) {
         throw Error(err::SubscriptOutOfRange);
     }
     ensureBoxes(page + 1);
-    spool::Command c;
-    c.kind = Kind::Box;
-    c.x = x1;
-    c.y = y1;
-    c.x2 = x2;
-    c.y2 = y2;
-    c.page = page;
-    boxes_[static_cast<std::size_t>(page)].push_back(c);
-    drawnOn(page);
+    keep({.kind = Kind::Box,
+          .x = x1,
+          .y = y1,
+          .x2 = x2,
+          .y2 = y2,
+          .text = {},
+          .bold = false,
+          .size = 0,
+          .page = page});
+}
+
+void PreviewPageSet::keep(const spool::Command& command) {
+    boxes_[static_cast<std::size_t>(command.page)].push_back(command);
+    drawnOn(command.page);
 }
 
 const std::vector<spool::Command>& PreviewPageSet::box(int index) const {

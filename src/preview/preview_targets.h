@@ -35,6 +35,8 @@ public:
 
 private:
     void ensureBoxes(int count);
+    // Adds a command to the display list of its page.
+    void keep(const spool::Command& command);
     std::vector<std::vector<spool::Command>> boxes_;
 };
 

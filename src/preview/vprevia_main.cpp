@@ -18,9 +18,9 @@ namespace {
 
 const QString kTitle = QStringLiteral("Vista Preliminar del Impuesto a la Renta");
 
+// The first column of the first row, trimmed; "" without a row.
 QString firstValue(db::Database& db, const QString& sql, const db::Params& params) {
-    db::Query q = db.query(sql, params);
-    return q.next() ? q.value(0).toString().trimmed() : QString();
+    return db.scalar(sql, params).toString().trimmed();
 }
 
 } // namespace

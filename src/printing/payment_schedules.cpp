@@ -91,29 +91,6 @@ const std::array<BoxRow, 4> kPriorYearBalance{{
     {127, ""},
 }};
 
-// A payment period of the schedules: the months of the fiscal year, then
-// those of the next.
-struct PaymentMonth {
-    QString year;  // the year the rows are stored under
-    int month;     // 1 to 12
-    QString label; // "01-2006"
-};
-
-PaymentMonth paymentMonth(const QString& fiscalYear, int m) {
-    const bool following = m > 12;
-    const int month = following ? m - 12 : m;
-    return {following ? QStringLiteral("2007") : fiscalYear, month,
-            vb::Format(month, QStringLiteral("#00")) +
-                (following ? QStringLiteral("-2007") : QStringLiteral("-2006"))};
-}
-
-// The payments row of a month and assistant type, if the return has one.
-db::Query monthRow(const ReturnPrintJob& job, const PaymentMonth& period, const char* type) {
-    return job.printed.rows(
-        job.db, QStringLiteral("ACTA"), QStringLiteral(" AND PER_PAG = ? AND TIPO_ASIST = ?"),
-        {period.year + vb::Format(period.month, QStringLiteral("00")), QString::fromLatin1(type)});
-}
-
 void heading(PrintPage& page, const ScheduleHeading& h) {
     page.advance(2);
     page.text(350, page.iYTexto(), QString::fromUtf8(h.title), true);
@@ -150,7 +127,7 @@ void advancePayments(const ReturnPrintJob& job, PrintPage& page) {
     double total = 0;
     for (int m = 1; m <= kMonths128; ++m) {
         Month& month = months[m - 1];
-        db::Query row = monthRow(job, paymentMonth(job.printed.periodo, m), "4");
+        db::Query row = monthRow(job.db, job.printed, paymentMonth(job.printed.periodo, m), "4");
         if (row.next()) {
             for (std::size_t c = 0; c < kPaymentColumns.size(); ++c) {
                 month.amounts[c] =
@@ -188,7 +165,7 @@ void retentions(const ReturnPrintJob& job, PrintPage& page) {
     std::array<QString, kMonths130> amounts;
     double total = 0;
     for (int m = 1; m <= kMonths130; ++m) {
-        db::Query row = monthRow(job, paymentMonth(QStringLiteral("2006"), m), "8");
+        db::Query row = monthRow(job.db, job.printed, paymentMonth(QStringLiteral("2006"), m), "8");
         if (row.next()) {
             amounts[m - 1] = scheduleText(row.text(QStringLiteral("saluti")));
         }
@@ -208,6 +185,21 @@ void retentions(const ReturnPrintJob& job, PrintPage& page) {
 }
 
 } // namespace
+
+PaymentMonth paymentMonth(const QString& fiscalYear, int m) {
+    const bool following = m > 12;
+    const int month = following ? m - 12 : m;
+    return {following ? QStringLiteral("2007") : fiscalYear, month,
+            vb::Format(month, QStringLiteral("#00")) +
+                (following ? QStringLiteral("-2007") : QStringLiteral("-2006"))};
+}
+
+db::Query monthRow(db::Database& db, const PrintedReturn& printed, const PaymentMonth& period,
+                   const char* type) {
+    return printed.rows(
+        db, QStringLiteral("ACTA"), QStringLiteral(" AND PER_PAG = ? AND TIPO_ASIST = ?"),
+        {period.year + vb::Format(period.month, QStringLiteral("00")), QString::fromLatin1(type)});
+}
 
 void pImprimeAsistente128(ReturnPrintJob& job) {
     PrintPage page = startSchedulePage(job);

@@ -30,7 +30,6 @@ struct ReturnPrintJob {
     LoadedValues values;    // gaCasillas, gsNOrden
     FamilyCounts counts;    // which detail families have rows
     int giPagina = 0;       // the last page index written; what follows starts on the next
-    int giTotalPaginas = 0; // the pages written
 
     const BoxValues& gaCasillas() const { return values.gaCasillas; }
     // A page of this print-out, its cursor at the top.

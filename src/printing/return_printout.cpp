@@ -37,8 +37,7 @@ int pCuentaPaginas(ReturnPrintJob& job) {
     pImprimeSecciones(job);
     // The count is the pages written, so the viewer and the page range see
     // every page there is and no empty one.
-    job.giTotalPaginas = job.target.lastPage() + 1;
-    return job.giTotalPaginas;
+    return job.target.lastPage() + 1;
 }
 
 void pImprimeSecciones(ReturnPrintJob& job) {
