@@ -79,4 +79,18 @@ void TeeTarget::tag(const QString& line) {
     second_.tag(line);
 }
 
+void CommandTarget::text(int x, int y, const QString& text, bool bold, double size, int page) {
+    drawnOn(page);
+    sink_.pImpritext(pPos(x, y, text, bold, static_cast<int>(std::lround(size)), page));
+}
+
+void CommandTarget::frame(int x1, int y1, int x2, int y2, int page) {
+    drawnOn(page);
+    sink_.pImpritext(pCuadro(x1, y1, x2, y2, page));
+}
+
+void CommandTarget::pageBreak() {
+    sink_.pImpritext(pNuevaHoja());
+}
+
 } // namespace kvr

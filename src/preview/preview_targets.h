@@ -7,8 +7,9 @@
 #include <vector>
 
 // Where the preview's drawing goes besides the printer: the pages kept for
-// the screen, a tee that draws on two targets at once, and a recorder of the
-// commands handed to the interpreter.
+// the screen, a tee that draws on two targets at once, a target that hands
+// its drawing to the interpreter as commands, and a recorder of the commands
+// handed to the interpreter.
 namespace kvr {
 
 // The preview's pages on screen: one display list per page box, painted
@@ -53,6 +54,23 @@ public:
 private:
     DrawingTarget& first_;
     DrawingTarget& second_;
+};
+
+// Draws through the preview's interpreter: each text, frame and page break
+// a page printer makes becomes the command a page routine would send, so the
+// return print-out's page code can draw the preview's pages. A tag line is
+// left out: the preview's commands set no orientation.
+class CommandTarget final : public DrawingTarget {
+public:
+    explicit CommandTarget(CommandSink& sink) : sink_(sink) {}
+
+    void text(int x, int y, const QString& text, bool bold, double size, int page) override;
+    void frame(int x1, int y1, int x2, int y2, int page) override;
+    void pageBreak() override;
+    void tag(const QString&) override {}
+
+private:
+    CommandSink& sink_;
 };
 
 // Keeps every command as it was handed over (tests compare the lists).

@@ -148,29 +148,64 @@ const std::array<Concept, 8> kDeducciones{{
     {554, {"Otros"}},
 }};
 
+const AdjustmentSchedule kAsistente103{
+    "I.-  ASISTENTE DE LA CASILLA 103 (Adiciones para determinar la Renta Imponible)", kAdiciones,
+    "TOTAL ADICIONES"};
+const AdjustmentSchedule kAsistente105{
+    "II.-  ASISTENTE DE LA CASILLA 105 (Deducciones para determinar la Renta Imponible)",
+    kDeducciones, "TOTAL DEDUCCIONES"};
+
+// An amount cell: the amount as "###,###,###,##0" (a stored amount as the
+// number it holds, "" staying ""), right-aligned to 16.
+const QString kAmountMask = QStringLiteral("###,###,###,##0");
+
 } // namespace
 
-std::span<const AdjustmentConcept> adicionesConcepts() {
-    return kAdiciones;
+const AdjustmentSchedule& asistente103() {
+    return kAsistente103;
 }
-std::span<const AdjustmentConcept> deduccionesConcepts() {
-    return kDeducciones;
+const AdjustmentSchedule& asistente105() {
+    return kAsistente105;
+}
+
+QString adjustmentAmountCell(const cUtilitarios& util, const QString& amount) {
+    return util.AjustaNumero(vb::Format(amount, kAmountMask), 16);
+}
+QString adjustmentAmountCell(const cUtilitarios& util, double amount) {
+    return util.AjustaNumero(vb::Format(amount, kAmountMask), 16);
+}
+
+void writeAdjustmentTitle(PrintPage& page, const char* title) {
+    page.text(300, page.iYTexto(), QString::fromUtf8(title), true, 9);
+    page.cell(150, 11000);
+    const int rule = page.iYCuadro() + kRowHeight;
+    page.frame(150, rule, 11000, rule);
+    page.advance();
+}
+
+void writeAdjustmentAmountHeading(PrintPage& page) {
+    page.text(9400, page.iYTexto(), QStringLiteral("    Monto"), true, 8);
+    page.cell(8900, 11000);
+    page.advance();
+}
+
+void writeAdjustmentRow(PrintPage& page, std::span<const char* const> lines,
+                        const QString& amount) {
+    const auto count = static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [](const char* line) { return line; }));
+    for (int k = 0; k < count; ++k) {
+        page.text(300, page.iYTexto() + k * kRowHeight, QString::fromUtf8(lines[k]));
+    }
+    const int rows = std::max(2, count);
+    page.cell(150, 11000, rows);
+    page.text(9000, page.iYTexto(), amount);
+    page.cell(8900, 11000, rows);
+    page.advance(rows);
 }
 
 namespace {
 
-struct Schedule {
-    const char* title;
-    std::span<const Concept> concepts;
-    const char* totalLabel;
-};
-
-const Schedule kAsistente103{
-    "I.-  ASISTENTE DE LA CASILLA 103 (Adiciones para determinar la Renta Imponible)", kAdiciones,
-    "TOTAL ADICIONES"};
-const Schedule kAsistente105{
-    "II.-  ASISTENTE DE LA CASILLA 105 (Deducciones para determinar la Renta Imponible)",
-    kDeducciones, "TOTAL DEDUCCIONES"};
+using Schedule = AdjustmentSchedule;
 
 // A text (when `text` is set, at x1, y1) or a frame of a fixed block.
 struct Drawn {
@@ -246,60 +281,19 @@ private:
     std::map<int, double> sums_;
 };
 
-// An amount cell: the amount as "###,###,###,##0" (a stored amount as the
-// number it holds, "" staying ""), right-aligned to 16.
-const QString kAmountMask = QStringLiteral("###,###,###,##0");
-QString amountCell(const cUtilitarios& util, const QString& amount) {
-    return util.AjustaNumero(vb::Format(amount, kAmountMask), 16);
-}
-QString amountCell(const cUtilitarios& util, double amount) {
-    return util.AjustaNumero(vb::Format(amount, kAmountMask), 16);
-}
-
-// The schedule's title across the page with a rule under it.
-void writeTitle(PrintPage& page, const char* title) {
-    page.text(300, page.iYTexto(), QString::fromUtf8(title), true, 9);
-    page.cell(150, 11000);
-    const int rule = page.iYCuadro() + kRowHeight;
-    page.frame(150, rule, 11000, rule);
-    page.advance();
-}
-
-// The heading of the amount column.
-void writeAmountHeading(PrintPage& page) {
-    page.text(9400, page.iYTexto(), QStringLiteral("    Monto"), true, 8);
-    page.cell(8900, 11000);
-    page.advance();
-}
-
-// A row of caption lines and its amount, framed across the page; the cursor
-// moves past it.
-void writeRow(PrintPage& page, std::span<const char* const> lines, const QString& amount) {
-    const auto count = static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [](const char* line) { return line; }));
-    for (int k = 0; k < count; ++k) {
-        page.text(300, page.iYTexto() + k * kRowHeight, QString::fromUtf8(lines[k]));
-    }
-    const int rows = std::max(2, count);
-    page.cell(150, 11000, rows);
-    page.text(9000, page.iYTexto(), amount);
-    page.cell(8900, 11000, rows);
-    page.advance(rows);
-}
-
 void writeConcepts(PrintPage& page, const cUtilitarios& util, const StoredBoxes& stored,
                    std::span<const Concept> concepts) {
     for (const Concept& c : concepts) {
-        writeRow(page, c.lines, amountCell(util, stored.amount(c.box)));
+        writeAdjustmentRow(page, c.lines, adjustmentAmountCell(util, stored.amount(c.box)));
     }
 }
 
 void writeTotal(PrintPage& page, const cUtilitarios& util, const Schedule& schedule,
                 const StoredBoxes& stored) {
     const std::array<const char*, 1> label{schedule.totalLabel};
-    writeRow(page, label,
-             amountCell(util,
-                        stored.total(schedule.concepts.front().box, schedule.concepts.back().box)));
+    writeAdjustmentRow(page, label,
+                       adjustmentAmountCell(util, stored.total(schedule.concepts.front().box,
+                                                               schedule.concepts.back().box)));
 }
 
 StoredBoxes readSchedule(ReturnPrintJob& job, const Schedule& schedule) {
@@ -324,13 +318,15 @@ void writeLosses(PrintPage& page, const cUtilitarios& util, const StoredBoxes& s
         y += kRowHeight;
     };
     for (const LossYear& year : kLossYears) {
-        line(QString::fromLatin1(year.year), amountCell(util, stored.amount(year.balanceBox)),
-             amountCell(util, stored.amount(year.offsetBox)));
+        line(QString::fromLatin1(year.year),
+             adjustmentAmountCell(util, stored.amount(year.balanceBox)),
+             adjustmentAmountCell(util, stored.amount(year.offsetBox)));
     }
-    line(
-        QStringLiteral("Total"),
-        amountCell(util, stored.total(kLossYears.front().balanceBox, kLossYears.back().balanceBox)),
-        amountCell(util, stored.total(kLossYears.front().offsetBox, kLossYears.back().offsetBox)));
+    line(QStringLiteral("Total"),
+         adjustmentAmountCell(
+             util, stored.total(kLossYears.front().balanceBox, kLossYears.back().balanceBox)),
+         adjustmentAmountCell(
+             util, stored.total(kLossYears.front().offsetBox, kLossYears.back().offsetBox)));
 }
 
 } // namespace
@@ -342,20 +338,20 @@ void pImprimeAsistentes103(ReturnPrintJob& job) {
     const std::span<const Concept> additions = kAsistente103.concepts;
 
     const StoredBoxes added = readSchedule(job, kAsistente103);
-    writeTitle(page, kAsistente103.title);
-    writeAmountHeading(page);
+    writeAdjustmentTitle(page, kAsistente103.title);
+    writeAdjustmentAmountHeading(page);
     writeConcepts(page, job.util, added, additions.first(kAdicionesOnFirstPage));
     // The additions go on on the next page under the amount heading alone.
     page.newPage(++job.giPagina);
-    writeAmountHeading(page);
+    writeAdjustmentAmountHeading(page);
     writeConcepts(page, job.util, added, additions.subspan(kAdicionesOnFirstPage));
     writeTotal(page, job.util, kAsistente103, added);
 
     // The deductions follow one row lower on the same page.
     const StoredBoxes deducted = readSchedule(job, kAsistente105);
     page.advance();
-    writeTitle(page, kAsistente105.title);
-    writeAmountHeading(page);
+    writeAdjustmentTitle(page, kAsistente105.title);
+    writeAdjustmentAmountHeading(page);
     writeConcepts(page, job.util, deducted, kAsistente105.concepts);
     writeTotal(page, job.util, kAsistente105, deducted);
 
