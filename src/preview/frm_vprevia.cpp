@@ -37,11 +37,7 @@ const QString kPrintedTitle =
     QStringLiteral("Reporte Formulario Renta Anual Tercera Categoría 2006");
 
 void paintPage(QPainter& painter, const QSize& size, const PreviewPageSet& pages, int box) {
-    painter.fillRect(QRect(QPoint(0, 0), size), kPageColor);
-    PainterCanvas canvas(painter);
-    for (const spool::Command& c : pages.box(box)) {
-        drawCommand(c, canvas);
-    }
+    paintCommands(painter, size, kPageColor, pages.box(box));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "statement_rows.h"
 
-#include "box_catalog.h"
 #include "printout_layout.h"
 
 namespace kvr {
@@ -20,11 +19,7 @@ constexpr int kAdjustedBox = 100; // the adjusted box of a historic box
 const QString kClosingDate = QStringLiteral("Al 31 Dic. de 2006");
 
 template <typename Row> QString labelOf(const Row& row) {
-    if (row.caption) {
-        return QString::fromUtf8(row.caption);
-    }
-    const BoxDef* def = findBox(row.box);
-    return def ? def->caption : QString();
+    return row.caption ? QString::fromUtf8(row.caption) : printCaption(row.box);
 }
 
 } // namespace

@@ -35,14 +35,11 @@ QColor colorOf(unsigned int value) {
 
 void paintBox(QPainter& painter, const QSize& size, const PreviewPages& pages, int box) {
     const bool first = box == 0 && pages.hasColor;
-    painter.fillRect(QRect(QPoint(0, 0), size), colorOf(first ? pages.color : kDesignBackColor));
-    if (box < 0 || box >= static_cast<int>(pages.boxes.size())) {
-        return;
-    }
-    PainterCanvas canvas(painter);
-    for (const spool::Command& c : pages.boxes[static_cast<std::size_t>(box)]) {
-        drawCommand(c, canvas);
-    }
+    const bool exists = box >= 0 && box < static_cast<int>(pages.boxes.size());
+    paintCommands(painter, size, colorOf(first ? pages.color : kDesignBackColor),
+                  exists
+                      ? std::span<const spool::Command>(pages.boxes[static_cast<std::size_t>(box)])
+                      : std::span<const spool::Command>());
 }
 
 } // namespace

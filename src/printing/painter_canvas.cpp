@@ -1,5 +1,7 @@
 #include "painter_canvas.h"
 
+#include "spool_replay.h"
+
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPaintDevice>
@@ -62,6 +64,15 @@ void PrinterCanvas::beforeDrawing() {
     }
     firstPage_ = false;
     pageStarted_ = true;
+}
+
+void paintCommands(QPainter& painter, const QSize& size, const QColor& background,
+                   std::span<const spool::Command> commands) {
+    painter.fillRect(QRect(QPoint(0, 0), size), background);
+    PainterCanvas canvas(painter);
+    for (const spool::Command& c : commands) {
+        drawCommand(c, canvas);
+    }
 }
 
 } // namespace kvr

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "page_canvas.h"
+#include "spool_format.h"
 
 #include <QPainter>
+#include <span>
 
 class QPrinter;
 
@@ -26,6 +28,11 @@ private:
     double scaleX_;
     double scaleY_;
 };
+
+// A page box on screen: `size` filled with `background`, then each text
+// and rectangle of `commands` drawn on it.
+void paintCommands(QPainter& painter, const QSize& size, const QColor& background,
+                   std::span<const spool::Command> commands);
 
 // The printer: pages start when something is drawn on them, so a page break
 // at the end of a file leaves no blank sheet; the orientation asked for

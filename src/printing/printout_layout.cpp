@@ -20,13 +20,12 @@ int checked(int twips) {
     return twips;
 }
 
-// The caption the form's catalogue gives a box on the print-out.
+} // namespace
+
 QString printCaption(int box) {
     const BoxDef* def = findBox(box);
     return def ? def->caption : QString();
 }
-
-} // namespace
 
 QString boxNumber(int box) {
     return QStringLiteral("%1").arg(box, 3, 10, QChar(u'0'));

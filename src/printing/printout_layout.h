@@ -29,6 +29,8 @@ inline constexpr ColumnSet kFullWidth{300, 150, 11000, 8550, 8500, 8900, 9000, 8
 
 // A box number as the form prints it, three digits ("028").
 QString boxNumber(int box);
+// The caption the form's catalogue gives a box; "" for a box it lacks.
+QString printCaption(int box);
 
 // A stored amount formatted "###,###,###,##0;(###,###,###,##0)" and
 // right-aligned to 16 characters (17 when it is negative); a text that is no
