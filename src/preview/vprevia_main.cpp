@@ -40,12 +40,7 @@ int main(int argc, char** argv) {
     AppServices services(*messages, clock, busy);
     Session session;
     const QString iniPath = ini::novraIniPath();
-    if (const ConfigurationFailure failure = pLeeConfiguracion(session, iniPath);
-        failure != ConfigurationFailure::None) {
-        messages->critical(configurationFailureText(failure, session, iniPath), kTitle);
-        return 1;
-    }
-    if (!pAbreBase(session, *messages, iniPath)) {
+    if (!openInstallation(session, *messages, iniPath, kTitle)) {
         return 1;
     }
     registerVPrevia(services, session);

@@ -8,13 +8,8 @@ const QString MDIFrmModel::kCaption = QStringLiteral(
 bool MDIFrmModel::load(Messages& messages, const QString& iniPath, const db::OpenOptions& options) {
     session_.exchange.gsFormulario = QStringLiteral("0QZN");
     session_.exchange.gsPeriodo = QStringLiteral("2006");
-    if (const ConfigurationFailure failure = pLeeConfiguracion(session_, iniPath);
-        failure != ConfigurationFailure::None) {
-        messages.critical(configurationFailureText(failure, session_, iniPath),
-                          QStringLiteral("Error al ejecutar el módulo"));
-        return false;
-    }
-    if (!pAbreBase(session_, messages, iniPath, options)) {
+    if (!openInstallation(session_, messages, iniPath,
+                          QStringLiteral("Error al ejecutar el módulo"), options)) {
         return false;
     }
     session_.config.gsHelpFile = session_.config.gsSysPath + QStringLiteral("0QZN/declaro.html");

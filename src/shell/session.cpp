@@ -61,6 +61,16 @@ QString configurationFailureText(ConfigurationFailure failure, const Session& se
         .arg(session.config.gsSysPath);
 }
 
+bool openInstallation(Session& session, Messages& messages, const QString& iniPath,
+                      const QString& failureTitle, const db::OpenOptions& options) {
+    if (const ConfigurationFailure failure = pLeeConfiguracion(session, iniPath);
+        failure != ConfigurationFailure::None) {
+        messages.critical(configurationFailureText(failure, session, iniPath), failureTitle);
+        return false;
+    }
+    return pAbreBase(session, messages, iniPath, options);
+}
+
 bool pAbreBase(Session& session, Messages& messages, const QString& iniPath,
                const db::OpenOptions& options) {
     ini::writeProfileString(iniPath, kOptions, QStringLiteral("SystemDB"),

@@ -114,6 +114,12 @@ QString configurationFailureText(ConfigurationFailure failure, const Session& se
 bool pAbreBase(Session& session, Messages& messages, const QString& iniPath,
                const db::OpenOptions& options = {});
 
+// Reads the INI file and opens the database it names: a configuration
+// failure is shown, titled `failureTitle`, and a database that cannot be
+// opened as pAbreBase tells it; false when either failed.
+bool openInstallation(Session& session, Messages& messages, const QString& iniPath,
+                      const QString& failureTitle, const db::OpenOptions& options = {});
+
 // Runs one statement on the open database. A failure is shown as "Error
 // Número : " + number + line feed + description, titled "Error al Ejecutar
 // Sentencia SQL", and the caller goes on; inside a command's transaction the
