@@ -1,10 +1,9 @@
 #include "return_sending.h"
 
-#include "db_row.h"
 #include "db_schema.h"
 #include "db_types.h"
 #include "error.h"
-#include "row_control_code.h"
+#include "order_number.h"
 #include "sent_tables.h"
 #include "utilitarios.h"
 #include "vb_text.h"
@@ -23,11 +22,6 @@ const QString kReturnKey =
 // inconsistencies (estado 9) or the placeholder of an assistant (code "0").
 const QString kCompleteHeader =
     QStringLiteral(" AND A.estado = 0 AND trim(coalesce(A.cNumero, '')) <> '0'");
-
-// The box that keeps the second part of the order number, and the size of the
-// key half of a history box row's control code.
-const QString kOrderCheckBox = QStringLiteral("806");
-constexpr int kHistoryBoxK = 7;
 
 constexpr qint64 kLargestControl = 99999999; // eight digits
 
@@ -92,19 +86,7 @@ void writeOrderCheckBox(db::Database& db, const QString& ruc, const SentCopy& co
     db.execute(QStringLiteral("DELETE FROM HDET") + kReturnKey +
                    QStringLiteral(" AND Correl = ? AND Casilla = ?"),
                key);
-    db::RowWriter writer(db, QStringLiteral("HDET"));
-    db::Row row = writer.newRow();
-    row.set(QStringLiteral("TIP_DOC_D"), 6);
-    row.set(QStringLiteral("DOC_ID_D"), ruc);
-    row.set(QStringLiteral("PERIODO"), kPeriodo);
-    row.set(QStringLiteral("FORMULARIO"), kFormulario);
-    row.set(QStringLiteral("Correl"), copy.correl);
-    row.set(QStringLiteral("Casilla"), kOrderCheckBox);
-    row.set(QStringLiteral("i_valor"), copy.orderCheck);
-    row.set(QStringLiteral("idcasilla"), QStringLiteral("01"));
-    row.set(QStringLiteral("estado"), 0);
-    row.set(QStringLiteral("cNumero"), fCalculaCNumero(row, kHistoryBoxK));
-    writer.insert(row);
+    insertOrderCheckBox(db, ruc, kPeriodo, kFormulario, copy.correl, copy.orderCheck);
 }
 
 } // namespace

@@ -23,9 +23,6 @@ const QString kNoHeader = QStringLiteral("No se encontró la cabecera de la decl
 const QString kSentCopyKey = QStringLiteral(
     " WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ? AND CORREL = ?");
 
-// The box that keeps the second part of the order number.
-const QString kOrderCheckBox = QStringLiteral("806");
-
 // The row control code of a history box row covers its key, correlative,
 // box and value.
 constexpr int kHistoryBoxK = 7;
@@ -75,10 +72,19 @@ void writeOrderCheckBox(db::Database& db, const db::Params& key, const QString& 
                             QStringLiteral("Correl"), QStringLiteral("Casilla")});
         return;
     }
+    insertOrderCheckBox(db, ruc, s.periodo, s.formulario, correl, check);
+}
+
+} // namespace
+
+void insertOrderCheckBox(db::Database& db, const QString& ruc, const QString& periodo,
+                         const QString& formulario, const QString& correl, const QString& check) {
+    db::RowWriter writer(db, QStringLiteral("HDET"));
+    db::Row row = writer.newRow();
     row.set(QStringLiteral("TIP_DOC_D"), 6);
-    row.set(QStringLiteral("Doc_id_d"), ruc);
-    row.set(QStringLiteral("periodo"), s.periodo);
-    row.set(QStringLiteral("Formulario"), s.formulario);
+    row.set(QStringLiteral("DOC_ID_D"), ruc);
+    row.set(QStringLiteral("PERIODO"), periodo);
+    row.set(QStringLiteral("FORMULARIO"), formulario);
     row.set(QStringLiteral("Correl"), correl);
     row.set(QStringLiteral("Casilla"), kOrderCheckBox);
     row.set(QStringLiteral("i_valor"), check);
@@ -87,8 +93,6 @@ void writeOrderCheckBox(db::Database& db, const db::Params& key, const QString& 
     row.set(QStringLiteral("cNumero"), fCalculaCNumero(row, kHistoryBoxK));
     writer.insert(row);
 }
-
-} // namespace
 
 bool registerOrderNumber(FrmQZNModel& form) {
     const FrmQZNModel::Services& s = form.services();

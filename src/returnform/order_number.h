@@ -1,8 +1,19 @@
 #pragma once
 
+#include "db_database.h"
 #include "frm_qzn_model.h"
 
+#include <QString>
+
 namespace kvr {
+
+// The history box that keeps the second part of a sent copy's order number.
+inline const QString kOrderCheckBox = QStringLiteral("806");
+
+// Adds box 806 of the sent copy (HDET) holding `check`, with its row control
+// code. The copy must not have the box yet.
+void insertOrderCheckBox(db::Database& db, const QString& ruc, const QString& periodo,
+                         const QString& formulario, const QString& correl, const QString& check);
 
 // Records the order number that the tax administration gave a sent return
 // (the return form shows the sent copy from the history tables): the number
