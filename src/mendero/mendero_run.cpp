@@ -7,6 +7,7 @@
 #include "paths.h"
 #include "summary_arguments.h"
 #include "summary_builder.h"
+#include "text_spool_printing.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,7 +77,7 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
         }
     }
 
-    RenderContext render{setup.messages, output, read.config.gsDirRpt, setup.openPrinter};
+    RenderContext render{setup.messages, output, read.config.gsDirRpt, {}};
     const RenderResult rendered = fImprimeArchivo(render, summary.baseName + QStringLiteral(".PRN"),
                                                   QStringLiteral("ARCHIVO"));
     if (rendered == RenderResult::Missing) {

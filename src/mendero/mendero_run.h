@@ -3,7 +3,6 @@
 #include "clock.h"
 #include "db_database.h"
 #include "messages.h"
-#include "text_spool_printing.h"
 #include "trace_log.h"
 
 #include <QString>
@@ -24,7 +23,6 @@ struct MenderoSetup {
     QString iniPath;  // NOVRA.INI
     QString lockPath; // the lock file that keeps a second copy from running
     db::OpenOptions openOptions;
-    PrinterOpener openPrinter;
     qint64 traceLimitBytes = kTraceLimitBytes;
     // Where the steps the summary had to abandon are written.
     std::function<void(const QString&)> log;

@@ -4,7 +4,6 @@
 
 #include <QFontMetrics>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace kvr::mendero {
 
@@ -12,25 +11,6 @@ namespace {
 
 constexpr int kPrinterError = 482;
 constexpr int kInvalidValue = 380;
-
-// Owns the default printer with the device drawing on it.
-class SystemTextPrinter final : public TextPrintDevice {
-public:
-    explicit SystemTextPrinter(const QPrinterInfo& info)
-        : printer_(info, QPrinter::HighResolution), device_(printer_) {}
-    void setFont(const QString& name, double size, bool bold, bool italic,
-                 bool underline) override {
-        device_.setFont(name, size, bold, italic, underline);
-    }
-    void printLine(const QString& text) override { device_.printLine(text); }
-    void printEmptyLine() override { device_.printEmptyLine(); }
-    void newPage() override { device_.newPage(); }
-    void endDocument() override { device_.endDocument(); }
-
-private:
-    QPrinter printer_;
-    QtTextPrintDevice device_;
-};
 
 } // namespace
 
@@ -97,14 +77,6 @@ void QtTextPrintDevice::endDocument() {
     if (!painter_.end()) {
         throw Error(kPrinterError);
     }
-}
-
-std::unique_ptr<TextPrintDevice> openSystemTextPrinter() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        return nullptr;
-    }
-    return std::make_unique<SystemTextPrinter>(info);
 }
 
 } // namespace kvr::mendero
