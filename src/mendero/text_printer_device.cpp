@@ -1,18 +1,11 @@
 #include "text_printer_device.h"
 
-#include "error.h"
+#include "print_failure.h"
 
 #include <QFontMetrics>
 #include <QPrinter>
 
 namespace kvr::mendero {
-
-namespace {
-
-constexpr int kPrinterError = 482;
-constexpr int kInvalidValue = 380;
-
-} // namespace
 
 QtTextPrintDevice::QtTextPrintDevice(QPrinter& printer) : printer_(printer) {
     font_.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
@@ -27,14 +20,14 @@ QtTextPrintDevice::~QtTextPrintDevice() {
 
 void QtTextPrintDevice::begin() {
     if (!painter_.isActive() && !painter_.begin(&printer_)) {
-        throw Error(kPrinterError);
+        throw Error(err::PrinterError);
     }
 }
 
 void QtTextPrintDevice::setFont(const QString& name, double size, bool bold, bool italic,
                                 bool underline) {
     if (size <= 0) {
-        throw Error(kInvalidValue);
+        throw Error(err::InvalidPropertyValue);
     }
     font_.setFamilies({name, QStringLiteral("Liberation Mono")});
     font_.setPointSizeF(size);
@@ -67,7 +60,7 @@ void QtTextPrintDevice::printEmptyLine() {
 void QtTextPrintDevice::newPage() {
     begin();
     if (!printer_.newPage()) {
-        throw Error(kPrinterError);
+        throw Error(err::PrinterError);
     }
     y_ = 0;
 }
@@ -75,7 +68,7 @@ void QtTextPrintDevice::newPage() {
 void QtTextPrintDevice::endDocument() {
     begin();
     if (!painter_.end()) {
-        throw Error(kPrinterError);
+        throw Error(err::PrinterError);
     }
 }
 
