@@ -2,6 +2,7 @@
 
 #include "blank_fill.h"
 #include "error.h"
+#include "param_cut.h"
 #include "paths.h"
 #include "spool_registration.h"
 #include "spool_writer.h"
