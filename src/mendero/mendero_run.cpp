@@ -9,10 +9,8 @@
 #include "summary_builder.h"
 #include "text_spool_printing.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <unistd.h>
 
 namespace kvr::mendero {
 
@@ -36,10 +34,6 @@ bool replaceWithCopy(const QString& from, const QString& folder, const QString& 
 }
 
 } // namespace
-
-QString defaultLockPath() {
-    return QDir::tempPath() + QStringLiteral("/mendero-%1.lock").arg(getuid());
-}
 
 int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
     QLockFile lock(setup.lockPath);

@@ -31,9 +31,6 @@ struct MenderoSetup {
 // The title of mendero's own messages.
 inline const QString kMenderoTitle = QStringLiteral("Ostrevia");
 
-// The lock file of the program: one per user in the temporary folder.
-QString defaultLockPath();
-
 // One run: refuses to run beside another copy ("La aplicación ya se encuentra
 // en Ejecución"); refuses a command line that is not one valid argument
 // string, and a configuration without its RPT or TMP folder, before anything
