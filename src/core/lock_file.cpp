@@ -1,8 +1,10 @@
 #include "lock_file.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <unistd.h>
 
 namespace kvr {
 
@@ -47,6 +49,10 @@ bool takeLock(QLockFile& lock, std::chrono::milliseconds wait) {
             return false;
         }
     }
+}
+
+QString instanceLockPath(const QString& program) {
+    return QDir::tempPath() + QStringLiteral("/%1-%2.lock").arg(program).arg(getuid());
 }
 
 } // namespace kvr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLockFile>
+#include <QString>
 #include <chrono>
 
 namespace kvr {
@@ -11,5 +12,9 @@ namespace kvr {
 // between creating the file and writing its name into it, and no owner will
 // ever come back for it.
 bool takeLock(QLockFile& lock, std::chrono::milliseconds wait);
+
+// The lock file that keeps a second copy of `program` from running: one per
+// program and user in the temporary folder.
+QString instanceLockPath(const QString& program);
 
 } // namespace kvr

@@ -3,6 +3,7 @@
 // its blanks stay inside it); the exit status tells the host whether the
 // summary files were all written.
 #include "ini_file.h"
+#include "lock_file.h"
 #include "mendero_run.h"
 #include "program_messages.h"
 
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     kvr::ProgramMessages program = kvr::makeProgramMessages(argc, argv);
     const kvr::SystemClock clock;
     kvr::mendero::MenderoSetup setup{*program.messages, clock, kvr::ini::novraIniPath(),
-                                     kvr::mendero::defaultLockPath()};
+                                     kvr::instanceLockPath(QStringLiteral("mendero"))};
     setup.log = [](const QString& line) {
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     };

@@ -7,11 +7,10 @@
 #include "paths.h"
 #include "summary_arguments.h"
 #include "summary_builder.h"
+#include "text_spool_printing.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <unistd.h>
 
 namespace kvr::mendero {
 
@@ -35,10 +34,6 @@ bool replaceWithCopy(const QString& from, const QString& folder, const QString& 
 }
 
 } // namespace
-
-QString defaultLockPath() {
-    return QDir::tempPath() + QStringLiteral("/mendero-%1.lock").arg(getuid());
-}
 
 int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
     QLockFile lock(setup.lockPath);
@@ -76,7 +71,7 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
         }
     }
 
-    RenderContext render{setup.messages, output, read.config.gsDirRpt, setup.openPrinter};
+    RenderContext render{setup.messages, output, read.config.gsDirRpt, {}};
     const RenderResult rendered = fImprimeArchivo(render, summary.baseName + QStringLiteral(".PRN"),
                                                   QStringLiteral("ARCHIVO"));
     if (rendered == RenderResult::Missing) {

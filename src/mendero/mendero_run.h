@@ -3,7 +3,6 @@
 #include "clock.h"
 #include "db_database.h"
 #include "messages.h"
-#include "text_spool_printing.h"
 #include "trace_log.h"
 
 #include <QString>
@@ -24,7 +23,6 @@ struct MenderoSetup {
     QString iniPath;  // NOVRA.INI
     QString lockPath; // the lock file that keeps a second copy from running
     db::OpenOptions openOptions;
-    PrinterOpener openPrinter;
     qint64 traceLimitBytes = kTraceLimitBytes;
     // Where the steps the summary had to abandon are written.
     std::function<void(const QString&)> log;
@@ -32,9 +30,6 @@ struct MenderoSetup {
 
 // The title of mendero's own messages.
 inline const QString kMenderoTitle = QStringLiteral("Ostrevia");
-
-// The lock file of the program: one per user in the temporary folder.
-QString defaultLockPath();
 
 // One run: refuses to run beside another copy ("La aplicación ya se encuentra
 // en Ejecución"); refuses a command line that is not one valid argument

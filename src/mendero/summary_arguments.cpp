@@ -10,7 +10,8 @@ namespace kvr::mendero {
 namespace {
 
 struct FieldForm {
-    int start; // 1-based
+    QString SummaryJobArguments::*field; // where the cut goes
+    int start;                           // 1-based
     int length;
     QString name;
     QRegularExpression pattern;
@@ -18,17 +19,17 @@ struct FieldForm {
 
 const std::vector<FieldForm>& fieldForms() {
     static const std::vector<FieldForm> forms{
-        {1, 2, QStringLiteral("tipo de documento"),
+        {&SummaryJobArguments::tipoDoc, 1, 2, QStringLiteral("tipo de documento"),
          QRegularExpression(QStringLiteral("^ *[0-9]{1,2} *$"))},
-        {3, 15, QStringLiteral("número de documento"),
+        {&SummaryJobArguments::numeroDoc, 3, 15, QStringLiteral("número de documento"),
          QRegularExpression(QStringLiteral("^[0-9A-Za-z]+ *$"))},
-        {18, 4, QStringLiteral("formulario"),
+        {&SummaryJobArguments::formulario, 18, 4, QStringLiteral("formulario"),
          QRegularExpression(QStringLiteral("^[0-9A-Za-z]{4}$"))},
-        {22, 6, QStringLiteral("periodo"),
+        {&SummaryJobArguments::periodo, 22, 6, QStringLiteral("periodo"),
          QRegularExpression(QStringLiteral("^[0-9]{4}(0[0-9]|1[0-2])$"))},
-        {28, 1, QStringLiteral("marca de archivo"),
+        {&SummaryJobArguments::marca, 28, 1, QStringLiteral("marca de archivo"),
          QRegularExpression(QStringLiteral("^[0-9A-Za-z]$"))},
-        {29, 8, QStringLiteral("número de control"),
+        {&SummaryJobArguments::numControl, 29, 8, QStringLiteral("número de control"),
          QRegularExpression(QStringLiteral("^[0-9]{8}$"))},
     };
     return forms;
@@ -61,12 +62,9 @@ QString SummaryJobArguments::baseName() const {
 
 SummaryJobArguments cutSummaryArguments(const QString& text) {
     SummaryJobArguments out;
-    out.tipoDoc = vb::Mid(text, 1, 2);
-    out.numeroDoc = vb::Mid(text, 3, 15);
-    out.formulario = vb::Mid(text, 18, 4);
-    out.periodo = vb::Mid(text, 22, 6);
-    out.marca = vb::Mid(text, 28, 1);
-    out.numControl = vb::Mid(text, 29, 8);
+    for (const FieldForm& form : fieldForms()) {
+        out.*form.field = vb::Mid(text, form.start, form.length);
+    }
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "blank_fill.h"
 #include "error.h"
+#include "param_cut.h"
 #include "paths.h"
 #include "spool_registration.h"
 #include "spool_writer.h"
@@ -111,24 +112,23 @@ public:
     SummaryOutcome run() {
         SummaryOutcome out;
         out.baseName = a_.baseName();
+        QString spoolFile; // "" when the registration failed
         step("registro del reporte", [&] {
-            out.spoolFile = fRegistraSpool(c_.db, kReportCode, tipo_, a_.numeroDoc,
-                                           c_.config.gsUsuario, c_.clock);
+            spoolFile = fRegistraSpool(c_.db, kReportCode, tipo_, a_.numeroDoc, c_.config.gsUsuario,
+                                       c_.clock);
         });
         step("apertura del reporte", [&] {
-            const auto path = paths::confinedFile(c_.config.gsDirRpt, out.spoolFile);
+            const auto path = paths::confinedFile(c_.config.gsDirRpt, spoolFile);
             if (!path) {
                 throw Error(kBadFileName);
             }
             spool_ = std::make_unique<SpoolWriter>(*path);
         });
         for (const SummaryHeader& header : headerRows()) {
-            out.headerFound = true;
             writePage(header);
         }
         step("cierre del reporte", [&] { spool_.reset(); });
 
-        TextFileWriter* text = nullptr;
         std::unique_ptr<TextFileWriter> textFile;
         step("apertura del resumen", [&] {
             const auto path =
@@ -137,8 +137,7 @@ public:
                 throw Error(kBadFileName);
             }
             textFile = std::make_unique<TextFileWriter>(*path);
-            text = textFile.get();
-            c_.output.toFile(*text);
+            c_.output.toFile(*textFile);
         });
         const std::vector<SummaryHeader> again = headerRows();
         if (!again.empty()) {
@@ -146,7 +145,7 @@ public:
         }
         step("cierre del resumen", [&] {
             c_.output.detach();
-            if (text != nullptr && !text->close()) {
+            if (textFile && !textFile->close()) {
                 throw Error(kBadFileName);
             }
         });

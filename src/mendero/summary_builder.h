@@ -21,9 +21,7 @@ struct SummaryContext {
 };
 
 struct SummaryOutcome {
-    QString baseName;  // form, period, marker and control number
-    QString spoolFile; // the registered spool file; "" when the registration failed
-    bool headerFound = false;
+    QString baseName;        // form, period, marker and control number
     QStringList failedSteps; // "step: Error n: text", one per step abandoned
 };
 

@@ -15,7 +15,4 @@ QString fTipoDocCorto(db::Database& db, int tipoDoc);
 // The taxpayer's name (CONT.NOMBRE, trimmed); "" when missing.
 QString fNombreContribuyente(db::Database& db, int tipoDoc, const QString& numeroDoc);
 
-// The short name of a bank (PARAM 004, Funcion 38-49, trimmed); "" when missing.
-QString fNombreBanco(db::Database& db, const QString& codigo);
-
 } // namespace kvr::mendero

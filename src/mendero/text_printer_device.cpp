@@ -1,38 +1,11 @@
 #include "text_printer_device.h"
 
-#include "error.h"
+#include "print_failure.h"
 
 #include <QFontMetrics>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace kvr::mendero {
-
-namespace {
-
-constexpr int kPrinterError = 482;
-constexpr int kInvalidValue = 380;
-
-// Owns the default printer with the device drawing on it.
-class SystemTextPrinter final : public TextPrintDevice {
-public:
-    explicit SystemTextPrinter(const QPrinterInfo& info)
-        : printer_(info, QPrinter::HighResolution), device_(printer_) {}
-    void setFont(const QString& name, double size, bool bold, bool italic,
-                 bool underline) override {
-        device_.setFont(name, size, bold, italic, underline);
-    }
-    void printLine(const QString& text) override { device_.printLine(text); }
-    void printEmptyLine() override { device_.printEmptyLine(); }
-    void newPage() override { device_.newPage(); }
-    void endDocument() override { device_.endDocument(); }
-
-private:
-    QPrinter printer_;
-    QtTextPrintDevice device_;
-};
-
-} // namespace
 
 QtTextPrintDevice::QtTextPrintDevice(QPrinter& printer) : printer_(printer) {
     font_.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
@@ -47,14 +20,14 @@ QtTextPrintDevice::~QtTextPrintDevice() {
 
 void QtTextPrintDevice::begin() {
     if (!painter_.isActive() && !painter_.begin(&printer_)) {
-        throw Error(kPrinterError);
+        throw Error(err::PrinterError);
     }
 }
 
 void QtTextPrintDevice::setFont(const QString& name, double size, bool bold, bool italic,
                                 bool underline) {
     if (size <= 0) {
-        throw Error(kInvalidValue);
+        throw Error(err::InvalidPropertyValue);
     }
     font_.setFamilies({name, QStringLiteral("Liberation Mono")});
     font_.setPointSizeF(size);
@@ -87,7 +60,7 @@ void QtTextPrintDevice::printEmptyLine() {
 void QtTextPrintDevice::newPage() {
     begin();
     if (!printer_.newPage()) {
-        throw Error(kPrinterError);
+        throw Error(err::PrinterError);
     }
     y_ = 0;
 }
@@ -95,16 +68,8 @@ void QtTextPrintDevice::newPage() {
 void QtTextPrintDevice::endDocument() {
     begin();
     if (!painter_.end()) {
-        throw Error(kPrinterError);
+        throw Error(err::PrinterError);
     }
-}
-
-std::unique_ptr<TextPrintDevice> openSystemTextPrinter() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        return nullptr;
-    }
-    return std::make_unique<SystemTextPrinter>(info);
 }
 
 } // namespace kvr::mendero

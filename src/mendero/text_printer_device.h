@@ -4,7 +4,6 @@
 
 #include <QFont>
 #include <QPainter>
-#include <memory>
 
 class QPrinter;
 
@@ -35,8 +34,5 @@ private:
     QFont font_;
     int y_ = 0;
 };
-
-// The system's default printer for the text rendering; nullptr when there is none.
-std::unique_ptr<TextPrintDevice> openSystemTextPrinter();
 
 } // namespace kvr::mendero

@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "paths.h"
+#include "print_failure.h"
 #include "text_file.h"
 #include "vb_number.h"
 
@@ -11,10 +12,7 @@ namespace kvr::mendero {
 
 namespace {
 
-// Print failures with a fixed handling.
-constexpr int kPrintCancelled = 20545;
-constexpr int kPrinterError = 482;
-constexpr int kInvalidValue = 380;
+// A print failure that shows no message.
 constexpr int kSilentPrintFailure = 2055;
 constexpr int kPathNotFound = 76;
 
@@ -26,15 +24,8 @@ QString stoppingMessage(const Error& error) {
     case kSilentPrintFailure:
     case err::FileAlreadyOpen:
         return {};
-    case kPrintCancelled:
-        return QStringLiteral("La Impresión ha sido Cancelada.");
-    case kPrinterError:
-        return QStringLiteral("No existe una impresora seleccionada.Verifique.");
-    case kInvalidValue:
-        return QStringLiteral("No Existe Información a Imprimir.Verifique.");
     default:
-        return QStringLiteral("Error Técnico : (") + vb::Str(error.number()) +
-               QStringLiteral(") ") + error.description();
+        return printFailureText(error);
     }
 }
 
@@ -135,7 +126,7 @@ RenderResult fImprimeArchivo(RenderContext& context, const QString& fileName,
         if (toPrinter) {
             printer = context.openPrinter ? context.openPrinter() : nullptr;
             if (!printer) {
-                throw Error(kPrinterError);
+                throw Error(err::PrinterError);
             }
             output.toPrinter(*printer);
         }

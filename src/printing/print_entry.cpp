@@ -1,7 +1,6 @@
 #include "print_entry.h"
 
 #include "paths.h"
-#include "vb_number.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -10,25 +9,9 @@ namespace kvr {
 
 namespace {
 
-constexpr int kNothingToPrint = 380;
-constexpr int kPrinterError = 482;
-constexpr int kPrintCancelled = 20545;
+constexpr int kNothingToPrint = err::InvalidPropertyValue;
 
 } // namespace
-
-QString printFailureText(const Error& error) {
-    switch (error.number()) {
-    case kPrintCancelled:
-        return QStringLiteral("La Impresión ha sido Cancelada.");
-    case kPrinterError:
-        return kNoPrinterMessage;
-    case kNothingToPrint:
-        return QStringLiteral("No Existe Información a Imprimir.Verifique.");
-    default:
-        return QStringLiteral("Error Técnico : (") + vb::Str(error.number()) +
-               QStringLiteral(") ") + error.description();
-    }
-}
 
 QString writeReturnPrintOut(AppServices& services, Session& session) {
     const BusyScope busy(services.busy);

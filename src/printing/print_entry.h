@@ -2,6 +2,7 @@
 
 #include "app_services.h"
 #include "error.h"
+#include "print_failure.h"
 #include "session.h"
 
 namespace kvr {
@@ -20,14 +21,5 @@ bool pImprimeReporte(AppServices& services, Session& session);
 // Shows a print failure as the print entry does: printFailureText, titled
 // "Impresión", critical icon.
 void showPrintFailure(Messages& messages, const Error& error);
-
-// The message shown when no printer is available.
-inline const QString kNoPrinterMessage =
-    QStringLiteral("No existe una impresora seleccionada.Verifique.");
-
-// The text a print failure shows: "La Impresión ha sido Cancelada." (20545),
-// the no-printer text (482), "No Existe Información a Imprimir.Verifique."
-// (380), else "Error Técnico : (" + number + ") " + description.
-QString printFailureText(const Error& error);
 
 } // namespace kvr

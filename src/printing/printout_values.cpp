@@ -1,7 +1,6 @@
 #include "printout_values.h"
 
 #include "vb_number.h"
-#include "vb_text.h"
 
 namespace kvr {
 
@@ -116,12 +115,6 @@ BankCheque fBancoCheque(db::Database& db, const PrintedReturn& printed) {
         }
     }
     return bank;
-}
-
-QString fNombreBanco(db::Database& db, const QString& code) {
-    db::Query q = db.query(
-        QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero = '004' AND Argumento = ?"), {code});
-    return q.next() ? vb::Trim(vb::Mid(q.text(0), 38, 12)) : QString();
 }
 
 } // namespace kvr

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "param_cut.h"
 #include "printed_return.h"
 
 #include <QString>
@@ -65,7 +66,5 @@ struct BankCheque {
     QString numCheque;
 };
 BankCheque fBancoCheque(db::Database& db, const PrintedReturn& printed);
-// The short name of a bank (PARAM 004), "" when the code has no row.
-QString fNombreBanco(db::Database& db, const QString& code);
 
 } // namespace kvr

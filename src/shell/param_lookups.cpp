@@ -1,5 +1,6 @@
 #include "param_lookups.h"
 
+#include "param_cut.h"
 #include "vb_text.h"
 
 namespace kvr {
@@ -8,10 +9,7 @@ namespace {
 
 // Trimmed cut of Funcion of one entry; "" when there is none.
 QString nameCut(db::Database& db, const QString& numero, const QString& argumento, int length) {
-    db::Query q =
-        db.query(QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero = ? AND Argumento = ?"),
-                 {numero, argumento});
-    return q.next() ? vb::Trim(vb::Mid(q.text(0), 1, length)) : QString();
+    return paramCut(db, numero, argumento, 1, length).value_or(QString());
 }
 
 } // namespace
