@@ -8,22 +8,20 @@
 namespace kvr::test {
 
 // The assistants' fixture with the import dialogs registered beside them:
-// reports go to a folder of their own, the reports the viewer would show
-// are recorded, and the status bar names the declarant.
+// reports go to a folder of their own and the reports the viewer would show
+// are recorded.
 struct ImportsFixture : AssistantsFixture {
     QTemporaryDir reportFolder;
     QStringList reportsShown;
     QString startFolder;
-    QString panelRazon = QStringLiteral("EMPRESA DE PRUEBA SAC");
 
     ImportsFixture() {
         importing::registerImports(
             app.services.forms, servicesFactory(), presenter(),
-            importing::ImportEnvironment{
-                [this] { return reportFolder.path(); }, [] { return QStringLiteral("tester"); },
-                [this](const QString& file) { reportsShown << file; },
-                [] { return QString(kDeclarant); }, [this] { return panelRazon; },
-                [this] { return startFolder; }});
+            importing::ImportEnvironment{[this] { return reportFolder.path(); },
+                                         [] { return QStringLiteral("tester"); },
+                                         [this](const QString& file) { reportsShown << file; },
+                                         [this] { return startFolder; }});
     }
 };
 
