@@ -72,18 +72,8 @@ protected:
     // The rows of all kinds as "kind|per_pag|saluti|compen|pago_iean|pago_iean_r|otrcre|pago_r",
     // Null as "~".
     QStringList acta() {
-        QStringList rows;
-        db::Query q = db().query("SELECT tipo_asist, per_pag, saluti, compen, pago_iean, "
-                                 "pago_iean_r, otrcre, pago_r FROM TMPACTA "
-                                 "ORDER BY tipo_asist, per_pag");
-        while (q.next()) {
-            QStringList row;
-            for (int i = 0; i < q.columnCount(); ++i) {
-                row << (q.value(i).isNull() ? QStringLiteral("~") : q.text(i));
-            }
-            rows << row.join(u'|');
-        }
-        return rows;
+        return rows("SELECT tipo_asist, per_pag, saluti, compen, pago_iean, pago_iean_r, otrcre, "
+                    "pago_r FROM TMPACTA ORDER BY tipo_asist, per_pag");
     }
 
     // Only the archives the tests wrote are in the folder, and the program's

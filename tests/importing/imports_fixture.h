@@ -23,6 +23,20 @@ struct ImportsFixture : AssistantsFixture {
                                          [this](const QString& file) { reportsShown << file; },
                                          [this] { return startFolder; }});
     }
+
+    // The rows of a query, each its columns joined by "|", Null as "~".
+    QStringList rows(const QString& sql) {
+        QStringList out;
+        db::Query q = db().query(sql);
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.columnCount(); ++i) {
+                row << (q.value(i).isNull() ? QStringLiteral("~") : q.text(i));
+            }
+            out << row.join(u'|');
+        }
+        return out;
+    }
 };
 
 } // namespace kvr::test

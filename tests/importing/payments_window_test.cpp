@@ -44,18 +44,8 @@ protected:
 
     // The payments of kind 4 as "per_pag|saluti|compen|pago_iean|pago_iean_r|otrcre|pago_r|factor".
     QStringList payments() {
-        QStringList rows;
-        db::Query q = db().query("SELECT per_pag, saluti, compen, pago_iean, pago_iean_r, otrcre, "
-                                 "pago_r, factor FROM TMPACTA WHERE tipo_asist = '4' "
-                                 "ORDER BY per_pag");
-        while (q.next()) {
-            QStringList row;
-            for (int i = 0; i < q.columnCount(); ++i) {
-                row << (q.value(i).isNull() ? QStringLiteral("~") : q.text(i));
-            }
-            rows << row.join(u'|');
-        }
-        return rows;
+        return rows("SELECT per_pag, saluti, compen, pago_iean, pago_iean_r, otrcre, pago_r, "
+                    "factor FROM TMPACTA WHERE tipo_asist = '4' ORDER BY per_pag");
     }
 };
 
