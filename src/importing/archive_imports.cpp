@@ -248,7 +248,15 @@ private:
                 {QString::fromUtf8(kSkipped) + rows.skippedLines.join(QStringLiteral(", ")),
                  caption(), Buttons::Ok, Icon::Exclamation, 0});
         }
-        show(kDone, caption(), Icon::Information);
+        // The notice names the months brought in.
+        QStringList months;
+        for (const QStringList& row : rows.rows) {
+            months << row.front();
+        }
+        const QString notice = importedMonthsNotice(months, services_.periodo);
+        services_.messages.show({notice.isEmpty() ? QString::fromUtf8(kDone)
+                                                  : QString::fromUtf8(kDone) + u'\n' + notice,
+                                 caption(), Buttons::Ok, Icon::Information, 0});
         return true;
     }
 

@@ -544,7 +544,11 @@ void FrmQZN::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void FrmQZN::mousePressEvent(QMouseEvent* event) {
-    FrmQZNActivation(*model_).Form_Click(panels_);
+    // A press that a label, frame or page left unhandled reaches the form as
+    // well; only one on the bare form is the form's own click.
+    if (!childAt(event->position().toPoint())) {
+        FrmQZNActivation(*model_).Form_Click(panels_);
+    }
     QDialog::mousePressEvent(event);
 }
 
