@@ -1,8 +1,7 @@
 #include "masked_line_edit.h"
 
-#include "send_key.h"
+#include "filtered_line_edit.h"
 
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
@@ -19,11 +18,6 @@ QString inputMaskOf(const QString& emptyText) {
     QString mask = emptyText;
     mask.replace(kPrompt, u'9');
     return mask + u';' + kPrompt;
-}
-
-bool isPaste(const QKeyEvent& event) {
-    return event.matches(QKeySequence::Paste) ||
-           (event.key() == Qt::Key_Insert && event.modifiers() & Qt::ShiftModifier);
 }
 
 bool hasDigit(const QString& text) {
@@ -61,16 +55,9 @@ void MaskedLineEdit::keepCursorAtFirstPrompt() {
 }
 
 void MaskedLineEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        pEnviaTecla(QStringLiteral("TAB"));
-        event->accept();
-        return;
+    if (!tookFieldKey(*event, pasteBlocked_)) {
+        QLineEdit::keyPressEvent(event);
     }
-    if (pasteBlocked_ && isPaste(*event)) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
 }
 
 void MaskedLineEdit::focusInEvent(QFocusEvent* event) {
@@ -78,21 +65,18 @@ void MaskedLineEdit::focusInEvent(QFocusEvent* event) {
     keepCursorAtFirstPrompt();
 }
 
+void MaskedLineEdit::setPasteBlocked(bool blocked) {
+    pasteBlocked_ = blocked;
+    setContextMenuPolicy(blocked ? Qt::NoContextMenu : Qt::DefaultContextMenu);
+}
+
 void MaskedLineEdit::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::MiddleButton) {
+    if (pasteBlocked_ && event->button() == Qt::MiddleButton) {
         event->accept(); // no paste of the selection
         return;
     }
     QLineEdit::mousePressEvent(event);
     keepCursorAtFirstPrompt();
-}
-
-void MaskedLineEdit::contextMenuEvent(QContextMenuEvent* event) {
-    if (pasteBlocked_) {
-        event->accept();
-        return;
-    }
-    QLineEdit::contextMenuEvent(event);
 }
 
 } // namespace kvr

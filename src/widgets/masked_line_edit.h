@@ -24,14 +24,14 @@ public:
     // a text without a digit empties the field.
     void setMaskedText(const QString& text);
 
-    // Blocks pasting (Ctrl+V, Shift+Insert, the context menu) without touching the clipboard.
-    void setPasteBlocked(bool blocked) { pasteBlocked_ = blocked; }
+    // Blocks pasting (Ctrl+V, Shift+Insert, the context menu, the middle
+    // button) without touching the clipboard.
+    void setPasteBlocked(bool blocked);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // Puts the cursor on the first prompt left when it stands after it.

@@ -87,6 +87,15 @@ std::vector<Filled> with(std::vector<Filled> fields, std::initializer_list<Fille
     return fields;
 }
 
+const Members kRetentionMembers =
+    usual({{"sTipoDoc", ""}, {"sNumDoc", ""}, {"sNumDistribucion", ""}});
+const Members kPartnerMembers = usual({{"sTipoSocio", ""}, {"sTipoDoc", ""}, {"sNumDoc", ""}});
+const Members kWriteOffMembers = usual({{"sIndDestrucc", ""},
+                                        {"sTipDocumento", ""},
+                                        {"sNumDocumento", ""},
+                                        {"sIndJuzPaz", ""},
+                                        {"sNumDesmedro", ""}});
+const Members kLossMembers = usual({{"sNumPerdida", ""}});
 const Members kLotMembers = usual(
     {{"sNumAnexo", "0"}, {"sNumLote", ""}, {"bActivaRei", true}, {"bActivaPerdOtrCont", true}});
 
@@ -94,10 +103,10 @@ const std::vector<MaskedCase> kCases{
     {"frmDetalleDonaciones", usual({{"sRucDonante", ""}, {"sFecDonacion", ""}}), kDonation,
      "mkeFecDonacion", "15062006", "15/06/2006", "cmdAccion_0", "TMPFQZNDONAC.fec_donacion",
      "2006-06-15"},
-    {"frmRetDistribucionUtil", usual({{"sTipoDoc", ""}, {"sNumDoc", ""}, {"sNumDistribucion", ""}}),
+    {"frmRetDistribucionUtil", kRetentionMembers,
      with(kRetention, {{Fill::Date, "mkeFecPago", "20122006"}}), "mkeFecDistrib", "15062006",
      "15/06/2006", "cmdAccion_0", "TMPFQZNREDUIT.fec_dist_div", "2006-06-15"},
-    {"frmRetDistribucionUtil", usual({{"sTipoDoc", ""}, {"sNumDoc", ""}, {"sNumDistribucion", ""}}),
+    {"frmRetDistribucionUtil", kRetentionMembers,
      with(kRetention, {{Fill::Date, "mkeFecDistrib", "15062006"}}), "mkeFecPago", "2012x2006",
      "20/12/2006", "cmdAccion_0", "TMPFQZNREDUIT.fec_pago", "2006-12-20"},
     {"frmDetVehiculos",
@@ -126,12 +135,12 @@ const std::vector<MaskedCase> kCases{
      "CmdGrabar",
      "TMPFMBWOPERFIN.fec_contrato",
      "2005-06-15"},
-    {"frmDetalleSocios", usual({{"sTipoSocio", ""}, {"sTipoDoc", ""}, {"sNumDoc", ""}}),
-     with(kPartner, {{Fill::Date, "MaskEdBox2", "01022000"}}), "MaskEdBox1", "10051960",
-     "10/05/1960", "cmdAccion_0", "TMPFMBWSOCIOS.fec_nac_socio", "1960-05-10"},
-    {"frmDetalleSocios", usual({{"sTipoSocio", ""}, {"sTipoDoc", ""}, {"sNumDoc", ""}}),
-     with(kPartner, {{Fill::Date, "MaskEdBox1", "10051960"}}), "MaskEdBox2", "01022000",
-     "01/02/2000", "cmdAccion_0", "TMPFMBWSOCIOS.fec_cosnt_socio", "2000-02-01"},
+    {"frmDetalleSocios", kPartnerMembers, with(kPartner, {{Fill::Date, "MaskEdBox2", "01022000"}}),
+     "MaskEdBox1", "10051960", "10/05/1960", "cmdAccion_0", "TMPFMBWSOCIOS.fec_nac_socio",
+     "1960-05-10"},
+    {"frmDetalleSocios", kPartnerMembers, with(kPartner, {{Fill::Date, "MaskEdBox1", "10051960"}}),
+     "MaskEdBox2", "01022000", "01/02/2000", "cmdAccion_0", "TMPFMBWSOCIOS.fec_cosnt_socio",
+     "2000-02-01"},
     {"frmDetalleMermas",
      usual({{"sIndInfTecnico", ""},
             {"sNumInfTecnico", ""},
@@ -150,20 +159,10 @@ const std::vector<MaskedCase> kCases{
      "CmdGrabar",
      "TMPFMBWMERMAS.fec_inf_tecnico",
      "2006-06-15"},
-    {"frmDetalleDesmedros",
-     usual({{"sIndDestrucc", ""},
-            {"sTipDocumento", ""},
-            {"sNumDocumento", ""},
-            {"sIndJuzPaz", ""},
-            {"sNumDesmedro", ""}}),
+    {"frmDetalleDesmedros", kWriteOffMembers,
      with(kWriteOff, {{Fill::Date, "mkeFecDestrucc", "16032006"}}), "mkeFecComVelka", "15032006",
      "15/03/2006", "CmdGrabar", "TMPFMBWDESMEDROS.fec_com_velka", "2006-03-15"},
-    {"frmDetalleDesmedros",
-     usual({{"sIndDestrucc", ""},
-            {"sTipDocumento", ""},
-            {"sNumDocumento", ""},
-            {"sIndJuzPaz", ""},
-            {"sNumDesmedro", ""}}),
+    {"frmDetalleDesmedros", kWriteOffMembers,
      with(kWriteOff, {{Fill::Date, "mkeFecComVelka", "15032006"}}), "mkeFecDestrucc", "16032006",
      "16/03/2006", "CmdGrabar", "TMPFMBWDESMEDROS.fec_destruccion", "2006-03-16"},
     {"frmDetalleRegalias",
@@ -179,7 +178,7 @@ const std::vector<MaskedCase> kCases{
      "TMPFMBWREGALIAS.fec_contrato",
      "2005-06-15"},
     {"frmPerdidasExtraord",
-     usual({{"sNumPerdida", ""}}),
+     kLossMembers,
      {{Fill::Option, "OptPerdidaExtraorIndem", "0"},
       {Fill::Option, "OptPerdExtraorHInutil", "1"},
       {Fill::Text, "TxtValor_0", "1500"}},
@@ -190,7 +189,7 @@ const std::vector<MaskedCase> kCases{
      "TMPFMBWPEREXTRA.fec_perd_extra",
      "2006-06-15"},
     {"frmPerdidasExtraord",
-     usual({{"sNumPerdida", ""}}),
+     kLossMembers,
      {{Fill::Date, "mkePerdidaExtraord", "15062006"},
       {Fill::Option, "OptPerdidaExtraorIndem", "0"},
       {Fill::Option, "OptPerdExtraorHInutil", "0"},
