@@ -4,9 +4,9 @@
 #include "dialog_owner.h"
 #include "filtered_line_edit.h"
 #include "form_binder.h"
+#include "masked_line_edit.h"
 #include "query_table_model.h"
 #include "register_details.h"
-#include "send_key.h"
 #include "session.h"
 
 #include <QCloseEvent>
@@ -27,23 +27,6 @@
 #include <QVBoxLayout>
 
 namespace kvr::details {
-
-namespace {
-
-// The input mask of a masked field, from its empty text ("__/__/____").
-QString inputMaskOf(const QString& emptyText) {
-    QString mask = emptyText;
-    mask.replace(u'_', u'9');
-    return mask + QStringLiteral(";_");
-}
-
-bool isPasteKey(const QKeyEvent& key) {
-    return key.matches(QKeySequence::Paste) ||
-           (key.key() == Qt::Key_Insert && key.modifiers() == Qt::ShiftModifier) ||
-           key.key() == Qt::Key_Menu;
-}
-
-} // namespace
 
 DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, QWidget* parent)
     : QDialog(parent), dialog_(dialog), helpFile_(std::move(helpFile)) {
@@ -118,14 +101,9 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         return field;
     }
     case ControlKind::MaskedEdit: {
-        auto* field = new QLineEdit(this); // owned by the window
+        auto* field = new MaskedLineEdit(def.text, this); // owned by the window
         field->setObjectName(def.name);
-        field->setInputMask(inputMaskOf(def.text));
-        field->installEventFilter(this);
-        if (dialog_.pasteGuarded(def.name)) {
-            field->setContextMenuPolicy(Qt::NoContextMenu);
-            field->setProperty("pasteBlocked", true);
-        }
+        field->setPasteBlocked(dialog_.pasteGuarded(def.name));
         return field;
     }
     case ControlKind::ComboBox: {
@@ -180,21 +158,6 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
     default:
         return nullptr;
     }
-}
-
-bool DetailDialogWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Masked fields: Enter moves on, and a guarded one takes no paste.
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            pEnviaTecla(QStringLiteral("TAB"));
-            return true;
-        }
-        if (watched->property("pasteBlocked").toBool() && isPasteKey(*key)) {
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void DetailDialogWindow::keyPressEvent(QKeyEvent* event) {

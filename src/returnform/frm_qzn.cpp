@@ -13,6 +13,7 @@
 #include "frm_qzn_layout.h"
 #include "frm_qzn_load.h"
 #include "frm_qzn_model.h"
+#include "masked_line_edit.h"
 #include "return_controls.h"
 #include "send_key.h"
 #include "twips.h"
@@ -303,18 +304,20 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
             captioned(layout::fieldCaption(def.name), combo);
             break;
         }
-        case ControlKind::TextField:
-        case ControlKind::MaskedEdit: {
+        case ControlKind::TextField: {
             auto* field = new FilteredLineEdit(this); // owned by the window
             field->setObjectName(def.name);
             field->setPasteBlocked(true);
             // A field without a length holds an amount.
-            fitWidth(field, def.kind == ControlKind::MaskedEdit ? 10
-                            : def.maxLength > 0                 ? def.maxLength
-                                                                : kBoxCharacters);
-            if (def.kind == ControlKind::MaskedEdit) {
-                field->setPlaceholderText(def.text);
-            }
+            fitWidth(field, def.maxLength > 0 ? def.maxLength : kBoxCharacters);
+            captioned(layout::fieldCaption(def.name), field);
+            break;
+        }
+        case ControlKind::MaskedEdit: {
+            auto* field = new MaskedLineEdit(def.text, this); // owned by the window
+            field->setObjectName(def.name);
+            field->setPasteBlocked(true);
+            fitWidth(field, static_cast<int>(def.text.size()));
             captioned(layout::fieldCaption(def.name), field);
             break;
         }

@@ -2,6 +2,7 @@
 
 #include "filtered_line_edit.h"
 #include "forma_de_pago_kvr.h"
+#include "masked_line_edit.h"
 #include "send_key.h"
 
 #include "query_table_model.h"
@@ -85,16 +86,21 @@ void setTextColor(QWidget& widget, TextColor color) {
     widget.setPalette(palette);
 }
 
-// A text box from a box or field state.
 // The text a field holds as the rules read it: a masked field's with its
-// "_" prompts ("__/__/____" when empty), as the original's masked edit gave it.
+// "_" prompts ("__/__/____" when empty).
 QString stateText(const QLineEdit& edit) {
-    return edit.inputMask().isEmpty() ? edit.text() : edit.displayText();
+    const auto* masked = qobject_cast<const MaskedLineEdit*>(&edit);
+    return masked ? masked->maskedText() : edit.text();
 }
 
+// A text box from a box or field state.
 void writeEdit(QLineEdit& edit, const Box& state) {
     if (stateText(edit) != state.text) {
-        edit.setText(state.text);
+        if (auto* masked = qobject_cast<MaskedLineEdit*>(&edit)) {
+            masked->setMaskedText(state.text);
+        } else {
+            edit.setText(state.text);
+        }
     }
     edit.setReadOnly(state.locked);
     setShown(edit, state.enabled, state.visible);

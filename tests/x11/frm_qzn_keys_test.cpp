@@ -3,6 +3,7 @@
 #include "filtered_line_edit.h"
 #include "form_binder.h"
 #include "frm_qzn.h"
+#include "masked_line_edit.h"
 #include "test_services.h"
 
 #include <QApplication>
@@ -148,6 +149,24 @@ TEST_F(RealKeys, EnterMovesToTheNextBoxAndPressesNoButton) {
         EXPECT_EQ(spy->count(), 0);
     }
     EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(RealKeys, TheReorganisationDateTakesItsDigitsAroundTheSlashes) {
+    ControlRegistry& controls = form->model().controls();
+    controls.tabs("SSTab1").current = 0;
+    controls.tabs("SSTab2").current = 4;
+    controls.field("mkeFechaReorganiza").enabled = true;
+    form->binder().refresh();
+    QCoreApplication::processEvents();
+    auto* date = form->findChild<MaskedLineEdit*>("mkeFechaReorganiza");
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->displayText(), "__/__/____");
+    date->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(waitFor([date] { return QApplication::focusWidget() == date; }));
+    type("01a072006");
+    EXPECT_TRUE(waitFor([&] { return date->displayText() == "01/07/2006"; }))
+        << date->displayText().toStdString();
+    EXPECT_EQ(controls.field("mkeFechaReorganiza").text, "01/07/2006");
 }
 
 } // namespace
