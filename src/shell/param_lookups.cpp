@@ -54,7 +54,7 @@ ValueList fListaBancos(db::Database& db) {
                                           "WHERE Numero = '004' AND trim(Argumento) <> '00' "
                                           "ORDER BY rowid"));
     while (q.next()) {
-        banks.add(vb::Trim(q.text(0)), vb::Trim(q.text(1)));
+        banks.add(q.text(0), vb::Trim(q.text(1)));
     }
     return banks;
 }
