@@ -202,7 +202,7 @@ TEST(FormBinder, APaymentControlAndAFieldsTextColourFollowTheState) {
     EXPECT_TRUE(binder.unknownWidgets().isEmpty()); // the control's own parts are not controls
 
     auto* tipo = control->findChild<QComboBox*>("tipoPago");
-    auto* banco = control->findChild<QLineEdit*>("codBanco");
+    auto* banco = control->findChild<QComboBox*>("codBanco");
     auto* cheque = control->findChild<QLineEdit*>("numCheque");
     auto* importe = control->findChild<QLineEdit*>("importePagar");
     ASSERT_TRUE(tipo && banco && cheque && importe);
@@ -213,6 +213,8 @@ TEST(FormBinder, APaymentControlAndAFieldsTextColourFollowTheState) {
     PaymentState& state = controls.payment("FormaDePagoKVR1");
     state.ImportePagar = "1,500";
     state.TipoPago = "E";
+    state.banks.add(QStringLiteral("02"), QStringLiteral("BANCO DE CREDITO DEL PERU"));
+    state.banks.add(QStringLiteral("11"), QStringLiteral("BBVA BANCO CONTINENTAL"));
     binder.refresh();
     EXPECT_EQ(importe->text(), "1,500");
     EXPECT_EQ(tipo->currentText(), "Efectivo");
@@ -222,7 +224,8 @@ TEST(FormBinder, APaymentControlAndAFieldsTextColourFollowTheState) {
     QTest::keyClick(tipo, Qt::Key_Down);
     EXPECT_EQ(controls.payment("FormaDePagoKVR1").TipoPago, "C");
     EXPECT_TRUE(banco->isEnabled());
-    QTest::keyClicks(banco, "02");
+    banco->setFocus();
+    QTest::keyClick(banco, Qt::Key_Down); // the first bank after the blank item
     QTest::keyClicks(cheque, "123456");
     EXPECT_EQ(controls.payment("FormaDePagoKVR1").CodBanco, "02");
     EXPECT_EQ(controls.payment("FormaDePagoKVR1").NumCheque, "123456");
