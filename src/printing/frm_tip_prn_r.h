@@ -27,8 +27,6 @@ public:
     void preliminar();
     void imprimir();
     void salir();
-    // Escape and the close box leave as "&Salir" does.
-    void reject() override { salir(); }
 
     FrmTipPrnRModel& model() { return *model_; }
     QTableView* grid() const { return grid_; }

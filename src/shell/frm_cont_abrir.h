@@ -22,8 +22,6 @@ public:
     // CmdOpciones(0) (and a double-click on the grid) and "&Salir".
     void accion();
     void salir();
-    // Escape and the close box leave as "&Salir" does.
-    void reject() override { salir(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
