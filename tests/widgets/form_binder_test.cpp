@@ -389,6 +389,51 @@ TEST(FormBinder, EnterThatARuleTurnsElsewhereQueuesNoTab) {
 
 namespace {
 
+// Two fields and a button; leaving the first logs its text and wraps it in
+// parentheses, the button logs the first field's text.
+struct LeavingWindow {
+    ControlRegistry controls{{declared("txtA", ControlKind::TextField),
+                              declared("txtB", ControlKind::TextField),
+                              declared("cmdOk", ControlKind::Button, "&Aceptar")}};
+    QWidget root;
+    FilteredLineEdit* a = add<FilteredLineEdit>("txtA");
+    FilteredLineEdit* b = add<FilteredLineEdit>("txtB");
+    QPushButton* ok = add<QPushButton>("cmdOk");
+    QStringList log;
+    std::unique_ptr<FormBinder> binder;
+
+    template <typename W> W* add(const char* name) {
+        if (!root.layout()) {
+            new QVBoxLayout(&root); // owned by the window
+        }
+        auto* w = new W(&root); // owned by the window
+        w->setObjectName(name);
+        root.layout()->addWidget(w);
+        return w;
+    }
+
+    // Shows the window with the focus in the first field.
+    void show() {
+        ok->setText("&Aceptar");
+        controls.setHandler("txtA", ControlEvent::LostFocus, [this] {
+            log << "leave " + controls.field("txtA").text;
+            controls.setFieldText("txtA", "(" + controls.field("txtA").text + ")");
+        });
+        controls.setHandler("cmdOk", ControlEvent::Click,
+                            [this] { log << "click " + controls.field("txtA").text; });
+        binder = std::make_unique<FormBinder>(root, nullptr, &controls);
+        root.show();
+        root.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&root));
+        focus(a);
+    }
+
+    static void focus(QWidget* field) {
+        field->setFocus();
+        QCoreApplication::processEvents();
+    }
+};
+
 // A command reached before the event loop has run a field's leave step (a
 // click whose press and release come together, an accelerator that clicks
 // without taking the focus, the window's close box) runs that step first, and
@@ -404,92 +449,45 @@ TEST(FormBinder, ACommandFinishesTheLeaveStepOfTheFieldFirstAndOnce) {
                                   {"a command of the window", Reach::WindowCommand}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ControlRegistry controls{{declared("txtA", ControlKind::TextField),
-                                  declared("txtB", ControlKind::TextField),
-                                  declared("cmdOk", ControlKind::Button, "&Aceptar")}};
-        QWidget root;
-        auto* layout = new QVBoxLayout(&root); // owned by the window
-        auto* a = new FilteredLineEdit(&root); // owned by the window
-        a->setObjectName("txtA");
-        auto* b = new FilteredLineEdit(&root); // owned by the window
-        b->setObjectName("txtB");
-        auto* ok = new QPushButton("&Aceptar", &root); // owned by the window
-        ok->setObjectName("cmdOk");
-        for (QWidget* w : std::initializer_list<QWidget*>{a, b, ok}) {
-            layout->addWidget(w);
-        }
-        QStringList log;
-        controls.setHandler("txtA", ControlEvent::LostFocus, [&] {
-            log << "leave " + controls.field("txtA").text;
-            controls.setFieldText("txtA", "(" + controls.field("txtA").text + ")");
-        });
-        controls.setHandler("cmdOk", ControlEvent::Click,
-                            [&] { log << "click " + controls.field("txtA").text; });
-        FormBinder binder(root, nullptr, &controls);
-        root.show();
-        root.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&root));
-        a->setFocus();
-        QCoreApplication::processEvents();
-
-        QTest::keyClicks(a, "15");
+        LeavingWindow w;
+        w.show();
+        QTest::keyClicks(w.a, "15");
         switch (c.reach) {
         case Reach::Click:
-            QTest::mouseClick(ok, Qt::LeftButton);
+            QTest::mouseClick(w.ok, Qt::LeftButton);
             break;
         case Reach::Accelerator:
-            QTest::keyClick(a, Qt::Key_A, Qt::AltModifier);
+            QTest::keyClick(w.a, Qt::Key_A, Qt::AltModifier);
             QTest::qWait(300); // the button's pressed look before its click
             break;
         case Reach::WindowCommand:
-            binder.command([&] { controls.raise("cmdOk", ControlEvent::Click); });
+            w.binder->command([&w] { w.controls.raise("cmdOk", ControlEvent::Click); });
             break;
         }
-        EXPECT_EQ(log, (QStringList{"leave 15", "click (15)"}));
-        EXPECT_EQ(a->text(), "(15)");
+        EXPECT_EQ(w.log, (QStringList{"leave 15", "click (15)"}));
+        EXPECT_EQ(w.a->text(), "(15)");
         // The focus leaving afterwards does not run the step again.
-        b->setFocus();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(log.size(), 2);
+        LeavingWindow::focus(w.b);
+        EXPECT_EQ(w.log.size(), 2);
 
         // The next leaving runs it again.
-        log.clear();
-        a->setFocus();
-        QCoreApplication::processEvents();
-        b->setFocus();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(log, QStringList{"leave (15)"});
+        w.log.clear();
+        LeavingWindow::focus(w.a);
+        LeavingWindow::focus(w.b);
+        EXPECT_EQ(w.log, QStringList{"leave (15)"});
     }
 }
 
 // A field typed in again after its leave step ran ahead of a command leaves
 // again when the focus goes.
 TEST(FormBinder, AFieldTypedInAgainAfterAnEarlyLeaveLeavesAgain) {
-    ControlRegistry controls{
-        {declared("txtA", ControlKind::TextField), declared("txtB", ControlKind::TextField)}};
-    QWidget root;
-    auto* layout = new QVBoxLayout(&root); // owned by the window
-    auto* a = new FilteredLineEdit(&root); // owned by the window
-    a->setObjectName("txtA");
-    auto* b = new FilteredLineEdit(&root); // owned by the window
-    b->setObjectName("txtB");
-    layout->addWidget(a);
-    layout->addWidget(b);
-    QStringList log;
-    controls.setHandler("txtA", ControlEvent::LostFocus,
-                        [&] { log << "leave " + controls.field("txtA").text; });
-    FormBinder binder(root, nullptr, &controls);
-    root.show();
-    root.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&root));
-    a->setFocus();
-    QCoreApplication::processEvents();
-    QTest::keyClicks(a, "1");
-    binder.command([] {});
-    QTest::keyClicks(a, "2");
-    b->setFocus();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(log, (QStringList{"leave 1", "leave 12"}));
+    LeavingWindow w;
+    w.show();
+    QTest::keyClicks(w.a, "1");
+    w.binder->command([] {});
+    QTest::keyClicks(w.a, "2");
+    LeavingWindow::focus(w.b);
+    EXPECT_EQ(w.log, (QStringList{"leave 1", "leave (1)2"}));
 }
 
 } // namespace
