@@ -32,6 +32,17 @@ ControlDef declared(const char* name, ControlKind kind, const QString& text = {}
     return d;
 }
 
+// A widget named as a control, below the others of the window.
+template <typename W> W* addNamed(QWidget& root, const char* name) {
+    if (!root.layout()) {
+        new QVBoxLayout(&root); // owned by the window
+    }
+    auto* w = new W(&root); // owned by the window
+    w->setObjectName(name);
+    root.layout()->addWidget(w);
+    return w;
+}
+
 // A small form: two boxes (box 2 twice box 1), a question, a check box, a
 // combo, a tab control, a frame, a text field, a label and a button the
 // window forgot; the window also has a box the form does not declare.
@@ -60,15 +71,7 @@ struct Window {
     int handled = 0;
     std::unique_ptr<FormBinder> binder;
 
-    template <typename W> W* add(const char* name) {
-        if (!root.layout()) {
-            new QVBoxLayout(&root); // owned by the window
-        }
-        auto* w = new W(&root); // owned by the window
-        w->setObjectName(name);
-        root.layout()->addWidget(w);
-        return w;
-    }
+    template <typename W> W* add(const char* name) { return addNamed<W>(root, name); }
 
     void bind() {
         for (const char* caption : {"Uno", "Dos", "Tres"}) {
@@ -402,15 +405,7 @@ struct LeavingWindow {
     QStringList log;
     std::unique_ptr<FormBinder> binder;
 
-    template <typename W> W* add(const char* name) {
-        if (!root.layout()) {
-            new QVBoxLayout(&root); // owned by the window
-        }
-        auto* w = new W(&root); // owned by the window
-        w->setObjectName(name);
-        root.layout()->addWidget(w);
-        return w;
-    }
+    template <typename W> W* add(const char* name) { return addNamed<W>(root, name); }
 
     // Shows the window with the focus in the first field.
     void show() {
