@@ -173,9 +173,19 @@ void DetailDialogWindow::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void DetailDialogWindow::reject() {
+    // The field being left finishes its leave step first, as for a click on
+    // the leave button; the window closes when the dialog asks to.
+    if (!dialog_.closeRequested()) {
+        binder_->command([this] { dialog_.closeByWindow(); });
+    }
+}
+
 void DetailDialogWindow::closeEvent(QCloseEvent* event) {
-    dialog_.closeByWindow();
-    QDialog::closeEvent(event);
+    if (isVisible()) {
+        reject();
+    }
+    event->setAccepted(!isVisible());
 }
 
 void DetailDialogWindow::showHelp() {

@@ -157,6 +157,7 @@ public:
     QString caption() const override;
     int helpContext() const override;
     const DialogLayout& layout() const override { return layout_; }
+    QString leaveCommand() const override { return kLeave; }
     QueryTableModel* grid(const QString& name) override;
     bool recordSelectors(const QString& grid) const override {
         Q_UNUSED(grid);

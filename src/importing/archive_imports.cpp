@@ -144,6 +144,7 @@ public:
     QString caption() const override { return import_.caption; }
     int helpContext() const override { return 1032; }
     const details::DialogLayout& layout() const override { return importLayout(); }
+    QString leaveCommand() const override { return kLeave; }
 
 protected:
     // The archive's name comes from the RUC the assistant handed over; the

@@ -20,6 +20,7 @@
 #include "window_placement.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -116,13 +117,15 @@ FrmQZN::FrmQZN(AppServices& services, Session& session, StatusPanels& panels, QW
     setMouseTracking(true);
     addFormLevel();
     binder_ = new FormBinder(*this, &model_->boxes(), &model_->controls());
+    binder_->setOwnLeaveStep([this](QWidget* focused) { return leaveBox(focused); });
     connect(binder_, &FormBinder::refreshed, this, [this] {
         applyDefaultButton();
         // The exit (or a registered order number) closes the form once its
         // command has run to its end.
         if (model_->closeRequested) {
             model_->closeRequested = false;
-            QTimer::singleShot(0, this, &QDialog::accept);
+            closePending_ = true;
+            QTimer::singleShot(0, this, &FrmQZN::finishClosing);
         }
     });
 
@@ -477,7 +480,9 @@ bool FrmQZN::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         case QEvent::FocusOut:
-            if (countsAsFocusMove(static_cast<QFocusEvent*>(event)->reason())) {
+            // A box left ahead of a command has run its leave step already.
+            if (countsAsFocusMove(static_cast<QFocusEvent*>(event)->reason()) &&
+                !binder_->takeLeftEarly(edit)) {
                 entry_->TxtValor_LostFocus(number);
                 afterRules();
             }
@@ -502,6 +507,38 @@ bool FrmQZN::eventFilter(QObject* watched, QEvent* event) {
         binder_->refresh();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool FrmQZN::leaveBox(QWidget* focused) {
+    const QString name = focused->objectName();
+    if (!name.startsWith(QLatin1String("TxtValor_")) || box(name.mid(9).toInt()) != focused) {
+        return false;
+    }
+    entry_->TxtValor_LostFocus(name.mid(9).toInt());
+    afterRules();
+    return true;
+}
+
+void FrmQZN::reject() {
+    if (!closePending_) {
+        binder_->command([this] {
+            model_->controls().raise(QStringLiteral("CmdCancelar"), ControlEvent::Click);
+        });
+    }
+    finishClosing();
+}
+
+void FrmQZN::finishClosing() {
+    if (std::exchange(closePending_, false)) {
+        accept();
+    }
+}
+
+void FrmQZN::closeEvent(QCloseEvent* event) {
+    if (isVisible()) {
+        reject();
+    }
+    event->setAccepted(!isVisible());
 }
 
 void FrmQZN::applyDefaultButton() {

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -29,6 +30,17 @@ ControlDef declared(const char* name, ControlKind kind, const QString& text = {}
     d.kind = kind;
     d.text = text;
     return d;
+}
+
+// A widget named as a control, below the others of the window.
+template <typename W> W* addNamed(QWidget& root, const char* name) {
+    if (!root.layout()) {
+        new QVBoxLayout(&root); // owned by the window
+    }
+    auto* w = new W(&root); // owned by the window
+    w->setObjectName(name);
+    root.layout()->addWidget(w);
+    return w;
 }
 
 // A small form: two boxes (box 2 twice box 1), a question, a check box, a
@@ -59,15 +71,7 @@ struct Window {
     int handled = 0;
     std::unique_ptr<FormBinder> binder;
 
-    template <typename W> W* add(const char* name) {
-        if (!root.layout()) {
-            new QVBoxLayout(&root); // owned by the window
-        }
-        auto* w = new W(&root); // owned by the window
-        w->setObjectName(name);
-        root.layout()->addWidget(w);
-        return w;
-    }
+    template <typename W> W* add(const char* name) { return addNamed<W>(root, name); }
 
     void bind() {
         for (const char* caption : {"Uno", "Dos", "Tres"}) {
@@ -385,6 +389,103 @@ TEST(FormBinder, EnterThatARuleTurnsElsewhereQueuesNoTab) {
     QTest::keyClick(fields["txtC"], Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), fields["txtD"]);
+}
+
+} // namespace
+
+namespace {
+
+// Two fields and a button; leaving the first logs its text and wraps it in
+// parentheses, the button logs the first field's text.
+struct LeavingWindow {
+    ControlRegistry controls{{declared("txtA", ControlKind::TextField),
+                              declared("txtB", ControlKind::TextField),
+                              declared("cmdOk", ControlKind::Button, "&Aceptar")}};
+    QWidget root;
+    FilteredLineEdit* a = add<FilteredLineEdit>("txtA");
+    FilteredLineEdit* b = add<FilteredLineEdit>("txtB");
+    QPushButton* ok = add<QPushButton>("cmdOk");
+    QStringList log;
+    std::unique_ptr<FormBinder> binder;
+
+    template <typename W> W* add(const char* name) { return addNamed<W>(root, name); }
+
+    // Shows the window with the focus in the first field.
+    void show() {
+        ok->setText("&Aceptar");
+        controls.setHandler("txtA", ControlEvent::LostFocus, [this] {
+            log << "leave " + controls.field("txtA").text;
+            controls.setFieldText("txtA", "(" + controls.field("txtA").text + ")");
+        });
+        controls.setHandler("cmdOk", ControlEvent::Click,
+                            [this] { log << "click " + controls.field("txtA").text; });
+        binder = std::make_unique<FormBinder>(root, nullptr, &controls);
+        root.show();
+        root.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&root));
+        focus(a);
+    }
+
+    static void focus(QWidget* field) {
+        field->setFocus();
+        QCoreApplication::processEvents();
+    }
+};
+
+// A command reached before the event loop has run a field's leave step (a
+// click whose press and release come together, an accelerator that clicks
+// without taking the focus, the window's close box) runs that step first, and
+// the step runs once for one leaving.
+TEST(FormBinder, ACommandFinishesTheLeaveStepOfTheFieldFirstAndOnce) {
+    enum class Reach { Click, Accelerator, WindowCommand };
+    struct Case {
+        const char* name;
+        Reach reach;
+    };
+    const std::vector<Case> cases{{"a mouse click", Reach::Click},
+                                  {"its accelerator", Reach::Accelerator},
+                                  {"a command of the window", Reach::WindowCommand}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LeavingWindow w;
+        w.show();
+        QTest::keyClicks(w.a, "15");
+        switch (c.reach) {
+        case Reach::Click:
+            QTest::mouseClick(w.ok, Qt::LeftButton);
+            break;
+        case Reach::Accelerator:
+            QTest::keyClick(w.a, Qt::Key_A, Qt::AltModifier);
+            QTest::qWait(300); // the button's pressed look before its click
+            break;
+        case Reach::WindowCommand:
+            w.binder->command([&w] { w.controls.raise("cmdOk", ControlEvent::Click); });
+            break;
+        }
+        EXPECT_EQ(w.log, (QStringList{"leave 15", "click (15)"}));
+        EXPECT_EQ(w.a->text(), "(15)");
+        // The focus leaving afterwards does not run the step again.
+        LeavingWindow::focus(w.b);
+        EXPECT_EQ(w.log.size(), 2);
+
+        // The next leaving runs it again.
+        w.log.clear();
+        LeavingWindow::focus(w.a);
+        LeavingWindow::focus(w.b);
+        EXPECT_EQ(w.log, QStringList{"leave (15)"});
+    }
+}
+
+// A field typed in again after its leave step ran ahead of a command leaves
+// again when the focus goes.
+TEST(FormBinder, AFieldTypedInAgainAfterAnEarlyLeaveLeavesAgain) {
+    LeavingWindow w;
+    w.show();
+    QTest::keyClicks(w.a, "1");
+    w.binder->command([] {});
+    QTest::keyClicks(w.a, "2");
+    LeavingWindow::focus(w.b);
+    EXPECT_EQ(w.log, (QStringList{"leave 1", "leave (1)2"}));
 }
 
 } // namespace
