@@ -345,6 +345,70 @@ TEST(FormBinder, AGridsRowMovesDoubleClicksAndKeyFiltersReachTheirHandlers) {
     EXPECT_EQ(digits->text(), "1,234");
 }
 
+TEST(FormBinder, AGridHighlightsExactlyTheListsCurrentRowAndNoneWhenItHasNone) {
+    test::TempDatabase database(test::TempDatabase::Tables::None);
+    database.db().executeScript("CREATE TABLE T (CODIGO TEXT);"
+                                "INSERT INTO T VALUES ('A'), ('B'), ('C');");
+    ControlRegistry controls{{declared("grdT", ControlKind::Grid)}};
+    QueryTableModel list;
+    list.setColumns({{"CODIGO", "Código", {}, {}}});
+    QWidget root;
+    auto* layout = new QVBoxLayout(&root); // owned by the window
+    auto* grid = new QTableView(&root);    // owned by the window
+    grid->setObjectName("grdT");
+    grid->setModel(&list);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    layout->addWidget(grid);
+    // Read before the window is bound: its first row is current.
+    list.load(database.db(), "SELECT * FROM T ORDER BY CODIGO");
+    QStringList events;
+    controls.setHandler("grdT", ControlEvent::RowChange,
+                        [&] { events << "row " + QString::number(list.currentRow()); });
+    FormBinder binder(root, nullptr, &controls);
+    root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+    const auto highlighted = [grid] {
+        QList<int> rows;
+        for (const QModelIndex& index : grid->selectionModel()->selectedRows()) {
+            rows << index.row();
+        }
+        return rows;
+    };
+    const auto clickRow = [grid, &list](int row, Qt::KeyboardModifiers keys = {}) {
+        const QRect cell = grid->visualRect(list.index(row, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, keys, cell.center());
+    };
+    EXPECT_EQ(highlighted(), QList<int>{0});
+
+    // The rules move the current row, then leave none current: the grid
+    // highlights that row, then none, and the focus coming to the grid
+    // chooses none either.
+    list.setCurrentRow(1);
+    EXPECT_EQ(highlighted(), QList<int>{1});
+    list.setCurrentRow(-1);
+    EXPECT_EQ(highlighted(), QList<int>{});
+    grid->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.currentRow(), -1);
+    EXPECT_EQ(highlighted(), QList<int>{});
+    EXPECT_TRUE(events.isEmpty());
+
+    // The user clicks a row, then takes it away with a control-click.
+    clickRow(2);
+    EXPECT_EQ(list.currentRow(), 2);
+    EXPECT_EQ(highlighted(), QList<int>{2});
+    clickRow(2, Qt::ControlModifier);
+    EXPECT_EQ(list.currentRow(), -1);
+    EXPECT_EQ(highlighted(), QList<int>{});
+    EXPECT_EQ(events, (QStringList{"row 2", "row -1"}));
+
+    // Read again, the list shows its first row, highlighted.
+    list.refresh(database.db());
+    EXPECT_EQ(list.currentRow(), 0);
+    EXPECT_EQ(highlighted(), QList<int>{0});
+}
+
 } // namespace
 
 namespace {
