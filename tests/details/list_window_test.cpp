@@ -4,9 +4,9 @@
 // and deletes nothing.
 #include "detail_dialog_window.h"
 #include "details_fixture.h"
+#include "grid_clicks.h"
 #include "query_table_model.h"
 
-#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -119,26 +119,8 @@ protected:
         return out;
     }
 
-    // The rows the grid highlights.
-    std::vector<int> highlighted() const {
-        std::vector<int> out;
-        for (const QModelIndex& index : grid()->selectionModel()->selectedRows()) {
-            out.push_back(index.row());
-        }
-        return out;
-    }
-
-    // A click, with the keys given, on the first shown cell of a row.
-    void clickRow(int row, Qt::KeyboardModifiers keys = {}) {
-        QTableView* view = grid();
-        int column = 0;
-        while (view->isColumnHidden(column)) {
-            ++column;
-        }
-        const QRect cell = view->visualRect(view->model()->index(row, column));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, keys, cell.center());
-        QCoreApplication::processEvents();
-    }
+    std::vector<int> highlighted() const { return highlightedRows(*grid()); }
+    void clickRow(int row, Qt::KeyboardModifiers keys = {}) { test::clickRow(*grid(), row, keys); }
 
     void pressEliminar() {
         auto* button = window->findChild<QPushButton*>("cmdAccion_2");

@@ -3,13 +3,12 @@
 // but none highlighted every list says so and deletes nothing.
 #include "form_binder.h"
 #include "frm_qzn.h"
+#include "grid_clicks.h"
 #include "opening_fixture.h"
 #include "test_services.h"
 
 #include <QApplication>
-#include <QItemSelectionModel>
 #include <QPushButton>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -17,6 +16,8 @@
 #include <stdexcept>
 
 using namespace kvr;
+using kvr::test::clickRow;
+using kvr::test::highlightedRows;
 using kvr::test::insertFamilyRow;
 using kvr::test::kRuc;
 
@@ -243,27 +244,6 @@ protected:
         return form->model().list(QString::fromLatin1(c.grid));
     }
 
-    // The rows the grid highlights.
-    static std::vector<int> highlighted(QTableView& view) {
-        std::vector<int> out;
-        for (const QModelIndex& index : view.selectionModel()->selectedRows()) {
-            out.push_back(index.row());
-        }
-        return out;
-    }
-
-    // A click, with the keys given, on a shown cell of a row.
-    static void clickRow(QTableView& view, int row, Qt::KeyboardModifiers keys = {}) {
-        int column = 0;
-        while (view.isColumnHidden(column)) {
-            ++column;
-        }
-        view.scrollTo(view.model()->index(row, column));
-        const QRect cell = view.visualRect(view.model()->index(row, column));
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, keys, cell.center());
-        QCoreApplication::processEvents();
-    }
-
     void pressEliminar(const ListCase& c) {
         auto* button = form->findChild<QPushButton*>(QString::fromLatin1(c.eliminar));
         ASSERT_TRUE(button);
@@ -294,11 +274,11 @@ TEST_F(ListWindow, EliminarWithRowsButNoneChosenSaysSoAndDeletesNothing) {
 
         // The list opens on its first row, and the grid highlights it.
         EXPECT_EQ(list(c).currentRow(), 0);
-        EXPECT_EQ(highlighted(*view), std::vector<int>{0});
+        EXPECT_EQ(highlightedRows(*view), std::vector<int>{0});
 
         // The user takes the highlight away: no row is chosen.
         clickRow(*view, 0, Qt::ControlModifier);
-        EXPECT_EQ(highlighted(*view), std::vector<int>{});
+        EXPECT_EQ(highlightedRows(*view), std::vector<int>{});
         EXPECT_EQ(list(c).currentRow(), -1);
 
         messages.script({Answer::Yes});
@@ -339,7 +319,7 @@ TEST_F(ListWindow, EliminarTakesTheRowTheUserClicked) {
         QTableView* view = grid(c);
         ASSERT_TRUE(view);
         clickRow(*view, 1);
-        EXPECT_EQ(highlighted(*view), std::vector<int>{1});
+        EXPECT_EQ(highlightedRows(*view), std::vector<int>{1});
         EXPECT_EQ(list(c).currentRow(), 1);
 
         messages.script({Answer::Yes});
@@ -349,7 +329,7 @@ TEST_F(ListWindow, EliminarTakesTheRowTheUserClicked) {
         EXPECT_EQ(rows(c.rows), k.after);
         // The list read again opens on its first row, highlighted.
         EXPECT_EQ(list(c).currentRow(), 0);
-        EXPECT_EQ(highlighted(*view), std::vector<int>{0});
+        EXPECT_EQ(highlightedRows(*view), std::vector<int>{0});
         form.reset();
     }
 }
