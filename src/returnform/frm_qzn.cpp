@@ -348,6 +348,7 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
             grid->setModel(&model_->list(def.name));
             grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
             grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+            grid->setSelectionMode(QAbstractItemView::SingleSelection);
             grid->setMinimumHeight(160);
             column->addWidget(grid);
             break;

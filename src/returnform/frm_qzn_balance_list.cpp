@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "detail_form.h"
+#include "row_choice.h"
 #include "session.h"
 #include "utilitarios.h"
 #include "working_copies.h"
@@ -79,7 +80,8 @@ void FrmQZNBalanceList::cmdDetalleBalance_Click() {
 void FrmQZNBalanceList::CmdEliminar_Click() {
     FrmQZNModel& f = form();
     QueryTableModel& list = f.list(kGrid);
-    if (list.currentRow() < 0) {
+    // An empty list says nothing; accounts listed but none chosen are told so.
+    if (chosenRow(list, *f.services().util, {QString(), kNoRowChosenToDelete}) < 0) {
         f.busyPointer = false;
         return;
     }

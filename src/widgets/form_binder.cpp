@@ -388,34 +388,46 @@ void FormBinder::bindGrid(const QString& name, QAbstractItemView& view) {
     connect(&view, &QAbstractItemView::doubleClicked, this, [this, name] {
         fromCommand([&] { controls_->raise(name, ControlEvent::DoubleClick); });
     });
-    // The user moves the current row: the list's current row follows, then
-    // the grid's row-change handler runs.
-    connect(view.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this, name, list](const QModelIndex& current) {
-                if (writing_ || list->currentRow() == current.row()) {
-                    return;
-                }
-                fromUser([&] {
-                    list->setCurrentRow(current.row());
-                    controls_->raise(name, ControlEvent::RowChange);
-                });
-            });
-    // The rules move it: the grid shows the row, quietly.
-    QPointer<QAbstractItemView> shown(&view);
-    connect(list, &QueryTableModel::currentRowChanged, this, [this, shown, list](int row) {
-        if (!shown || !shown->selectionModel()) {
+    // The row the user highlights (a click, a key) is the list's current row,
+    // and none highlighted (a control-click taking the row away) is none
+    // current; then the grid's row-change handler runs. The focus alone,
+    // which moves the grid's cursor without highlighting, chooses nothing.
+    QItemSelectionModel* selection = view.selectionModel();
+    connect(selection, &QItemSelectionModel::selectionChanged, this, [this, name, list, selection] {
+        const QModelIndexList chosen = selection->selectedIndexes();
+        const int row = chosen.isEmpty() ? -1 : chosen.front().row();
+        if (writing_ || list->currentRow() == row) {
             return;
         }
-        const bool wasWriting = std::exchange(writing_, true);
-        const QModelIndex index = list->index(row, 0);
-        if (index.isValid()) {
-            shown->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                                QItemSelectionModel::Rows);
-        } else {
-            shown->selectionModel()->clearCurrentIndex();
-        }
-        writing_ = wasWriting;
+        fromUser([&] {
+            list->setCurrentRow(row);
+            controls_->raise(name, ControlEvent::RowChange);
+        });
     });
+    // The rules move it or read the rows again: the grid highlights the
+    // list's current row, or none, quietly.
+    QPointer<QAbstractItemView> shown(&view);
+    const auto showCurrent = [this, shown, list] {
+        if (shown && shown->selectionModel()) {
+            showCurrentRow(*shown->selectionModel(), *list);
+        }
+    };
+    connect(list, &QueryTableModel::currentRowChanged, this, showCurrent);
+    connect(list, &QAbstractItemModel::modelReset, this, showCurrent);
+    showCurrent();
+}
+
+void FormBinder::showCurrentRow(QItemSelectionModel& selection, const QueryTableModel& list) {
+    const bool wasWriting = std::exchange(writing_, true);
+    const QModelIndex index = list.index(list.currentRow(), 0);
+    if (index.isValid()) {
+        selection.setCurrentIndex(index,
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        selection.clearSelection();
+        selection.clearCurrentIndex();
+    }
+    writing_ = wasWriting;
 }
 
 void FormBinder::focusRequested() {

@@ -11,9 +11,12 @@
 #include <map>
 
 class QAbstractItemView;
+class QItemSelectionModel;
 class QWidget;
 
 namespace kvr {
+
+class QueryTableModel;
 
 // Binds the widgets of a window to its form's state by object name: the
 // number boxes "TxtValor_<n>" to the box store; the option buttons
@@ -21,14 +24,15 @@ namespace kvr {
 // text fields and labels to the control registry. User edits (textEdited,
 // clicks, a chosen item or tab) go to the state, which runs the form's
 // handlers; what the state then records as changed comes back to the
-// widgets with their signals blocked, and only where it differs. Buttons,
-// grids (double-click, the current row moving), tab controls (a tab chosen
-// runs Click, then GotFocus) and the key filters of text fields raise the
-// registry's handlers; the control the rules ask to focus takes the focus
-// after each refresh. A command (a button, an option, a check box, a tab, a
-// grid's double-click, or one the window runs through command()) first
-// finishes the leave step of the field the user was in, once, so that a value
-// confirmed at once is stored as leaving its field makes it. A window
+// widgets with their signals blocked, and only where it differs. A grid
+// highlights its list's current row, or none when the list has none.
+// Buttons, grids (double-click, the highlighted row moving), tab controls
+// (a tab chosen runs Click, then GotFocus) and the key filters of text
+// fields raise the registry's handlers; the control the rules ask to focus
+// takes the focus after each refresh. A command (a button, an option, a check
+// box, a tab, a grid's double-click, or one the window runs through command())
+// first finishes the leave step of the field the user was in, once, so that a
+// value confirmed at once is stored as leaving its field makes it. A window
 // builds its widgets, names them, and makes one binder; it writes no state
 // itself.
 class FormBinder : public QObject {
@@ -73,6 +77,8 @@ private:
     void bindBox(int box, QWidget* widget);
     void bindControl(const ControlDef& def, QWidget* widget, int element);
     void bindGrid(const QString& name, QAbstractItemView& view);
+    // Highlights the list's current row in its grid (none when it has none).
+    void showCurrentRow(QItemSelectionModel& selection, const QueryTableModel& list);
     // Gives the focus to the control the rules asked for, once written.
     void focusRequested();
     void writeBox(int box);

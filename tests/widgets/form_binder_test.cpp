@@ -1,6 +1,7 @@
 #include "filtered_line_edit.h"
 #include "form_binder.h"
 #include "forma_de_pago_kvr.h"
+#include "grid_clicks.h"
 #include "query_table_model.h"
 #include "temp_database.h"
 
@@ -273,25 +274,37 @@ TEST(FormBinder, OnlyAControlsNameTwiceIsReported) {
 
 namespace {
 
+// A window with the grid "grdT" over the list of the codes A, B and C,
+// read before the window is bound (its first row current).
+struct GridWindow {
+    test::TempDatabase database{test::TempDatabase::Tables::None};
+    QueryTableModel list;
+    QWidget root;
+    QVBoxLayout* layout = new QVBoxLayout(&root); // owned by the window
+    QTableView* grid = new QTableView(&root);     // owned by the window
+
+    GridWindow() {
+        database.db().executeScript("CREATE TABLE T (CODIGO TEXT);"
+                                    "INSERT INTO T VALUES ('A'), ('B'), ('C');");
+        list.setColumns({{"CODIGO", "Código", {}, {}}});
+        grid->setObjectName("grdT");
+        grid->setModel(&list);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        layout->addWidget(grid);
+        list.load(database.db(), "SELECT * FROM T ORDER BY CODIGO");
+    }
+};
+
 TEST(FormBinder, AGridsRowMovesDoubleClicksAndKeyFiltersReachTheirHandlers) {
-    test::TempDatabase database(test::TempDatabase::Tables::None);
-    database.db().executeScript("CREATE TABLE T (CODIGO TEXT);"
-                                "INSERT INTO T VALUES ('A'), ('B'), ('C');");
     ControlRegistry controls{
         {declared("grdT", ControlKind::Grid), declared("txtDigits", ControlKind::TextField)}};
-    QueryTableModel list;
-    list.setColumns({{"CODIGO", "Código", {}, {}}});
-    QWidget root;
-    auto* layout = new QVBoxLayout(&root); // owned by the window
-    auto* grid = new QTableView(&root);    // owned by the window
-    grid->setObjectName("grdT");
-    grid->setModel(&list);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridWindow window;
+    QueryTableModel& list = window.list;
+    QWidget& root = window.root;
+    QTableView* grid = window.grid;
     auto* digits = new FilteredLineEdit(&root); // owned by the window
     digits->setObjectName("txtDigits");
-    layout->addWidget(grid);
-    layout->addWidget(digits);
-    list.load(database.db(), "SELECT * FROM T ORDER BY CODIGO");
+    window.layout->addWidget(digits);
 
     QStringList events;
     controls.setHandler("grdT", ControlEvent::RowChange,
@@ -350,6 +363,48 @@ TEST(FormBinder, AGridsRowMovesDoubleClicksAndKeyFiltersReachTheirHandlers) {
     QCoreApplication::processEvents();
     EXPECT_EQ(events, (QStringList{"got", "lost"}));
     EXPECT_EQ(digits->text(), "1,234");
+}
+
+TEST(FormBinder, AGridHighlightsExactlyTheListsCurrentRowAndNoneWhenItHasNone) {
+    ControlRegistry controls{{declared("grdT", ControlKind::Grid)}};
+    GridWindow window;
+    QueryTableModel& list = window.list;
+    QTableView& grid = *window.grid;
+    grid.setSelectionMode(QAbstractItemView::SingleSelection);
+    QStringList events;
+    controls.setHandler("grdT", ControlEvent::RowChange,
+                        [&] { events << "row " + QString::number(list.currentRow()); });
+    FormBinder binder(window.root, nullptr, &controls);
+    window.root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.root));
+    EXPECT_EQ(test::highlightedRows(grid), std::vector<int>{0});
+
+    // The rules move the current row, then leave none current: the grid
+    // highlights that row, then none, and the focus coming to the grid
+    // chooses none either.
+    list.setCurrentRow(1);
+    EXPECT_EQ(test::highlightedRows(grid), std::vector<int>{1});
+    list.setCurrentRow(-1);
+    EXPECT_EQ(test::highlightedRows(grid), std::vector<int>{});
+    grid.setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.currentRow(), -1);
+    EXPECT_EQ(test::highlightedRows(grid), std::vector<int>{});
+    EXPECT_TRUE(events.isEmpty());
+
+    // The user clicks a row, then takes it away with a control-click.
+    test::clickRow(grid, 2);
+    EXPECT_EQ(list.currentRow(), 2);
+    EXPECT_EQ(test::highlightedRows(grid), std::vector<int>{2});
+    test::clickRow(grid, 2, Qt::ControlModifier);
+    EXPECT_EQ(list.currentRow(), -1);
+    EXPECT_EQ(test::highlightedRows(grid), std::vector<int>{});
+    EXPECT_EQ(events, (QStringList{"row 2", "row -1"}));
+
+    // Read again, the list shows its first row, highlighted.
+    list.refresh(window.database.db());
+    EXPECT_EQ(list.currentRow(), 0);
+    EXPECT_EQ(test::highlightedRows(grid), std::vector<int>{0});
 }
 
 } // namespace
