@@ -49,7 +49,7 @@ struct EnteredRetention {
 // Opens the retention entry of the demo taxpayer over `database` in its own
 // window and enters, with real keys, a retention of 10,000 to a person
 // named by DNI, agreed on 15/06/2006; then presses Grabar and closes the
-// window.
+// window, not keeping what its leave question offers to keep.
 EnteredRetention enterRetention(std::unique_ptr<db::Database> database) {
     test::TestServices app;
     Session session;
@@ -97,6 +97,8 @@ EnteredRetention enterRetention(std::unique_ptr<db::Database> database) {
         for (const MessageBox& box : app.messages.shown()) {
             entered.messages << box.text;
         }
+        // The close box leaves as Salir does: a refused entry is not kept.
+        app.messages.script({Answer::No});
         window->close();
     });
     entry->showModal();
