@@ -82,16 +82,14 @@ std::vector<Placed> placedItems(const QGridLayout& grid, const std::vector<int>&
 
 QWidget* captionWidget(const GridCaption& caption, const DialogGridView::MakeControl& make,
                        QWidget* parent) {
-    if (!caption.label.isEmpty()) {
-        return make(caption.label);
-    }
-    return new QLabel(caption.text, parent); // owned by the parent
+    QWidget* label = caption.label.isEmpty() ? nullptr : make(caption.label);
+    return label ? label : new QLabel(caption.text, parent); // owned by the parent
 }
 
 } // namespace
 
 DialogGridView::DialogGridView(const DialogGrid& grid, const MakeControl& make, QWidget* parent)
-    : QWidget(parent), grid_(grid), make_(make) {
+    : QWidget(parent), pan_(grid.pan), make_(make) {
     auto* captionsHost = new QWidget(this); // the view owns its widgets and layouts
     captions_ = new QGridLayout(captionsHost);
     cellsHost_ = new QWidget(this);
@@ -125,29 +123,7 @@ DialogGridView::DialogGridView(const DialogGrid& grid, const MakeControl& make, 
         styleLabel(corner, Qt::AlignCenter, true);
     }
     for (std::size_t r = 0; r < grid.rows.size(); ++r) {
-        const GridRow& row = grid.rows[r];
-        const int at = lines + static_cast<int>(r);
-        if (!row.caption.empty()) {
-            QWidget* caption = captionWidget(row.caption, make_, captionsHost);
-            captions_->addWidget(caption, at, 0);
-            fitColumn(caption);
-            styleLabel(caption, Qt::AlignLeft | Qt::AlignVCenter, false);
-        }
-        for (int c = 0; c < row.cells.size(); ++c) {
-            auto* label = qobject_cast<QLabel*>(place(row.cells[c], cells_, at, c));
-            if (!label) {
-                continue;
-            }
-            // A caption among the cells stands beside the cell it names, over
-            // the empty cells on its left.
-            int from = c;
-            while (from > 0 && row.cells[from - 1].isEmpty()) {
-                --from;
-            }
-            cells_->removeWidget(label);
-            cells_->addWidget(label, at, from, 1, c - from + 1);
-            styleLabel(label, Qt::AlignRight | Qt::AlignVCenter, false);
-        }
+        placeRow(grid.rows[r], lines + static_cast<int>(r), captionsHost);
     }
     sizeRows(widths, captionWidth);
     // Both columns of rows keep the heights given them, whatever the window.
@@ -181,6 +157,30 @@ DialogGridView::DialogGridView(const DialogGrid& grid, const MakeControl& make, 
     panned->addWidget(area_, 0, 1, Qt::AlignTop);
     panned->addWidget(bar_, 1, 1);
     panned->setColumnStretch(1, 1);
+}
+
+void DialogGridView::placeRow(const GridRow& row, int at, QWidget* captionsHost) {
+    if (!row.caption.empty()) {
+        QWidget* caption = captionWidget(row.caption, make_, captionsHost);
+        captions_->addWidget(caption, at, 0);
+        fitColumn(caption);
+        styleLabel(caption, Qt::AlignLeft | Qt::AlignVCenter, false);
+    }
+    for (int c = 0; c < row.cells.size(); ++c) {
+        auto* label = qobject_cast<QLabel*>(place(row.cells[c], cells_, at, c));
+        if (!label) {
+            continue;
+        }
+        // A caption among the cells stands beside the cell it names, over
+        // the empty cells on its left.
+        int from = c;
+        while (from > 0 && row.cells[from - 1].isEmpty()) {
+            --from;
+        }
+        cells_->removeWidget(label);
+        cells_->addWidget(label, at, from, 1, c - from + 1);
+        styleLabel(label, Qt::AlignRight | Qt::AlignVCenter, false);
+    }
 }
 
 QWidget* DialogGridView::place(const QString& control, QGridLayout* grid, int row, int column,
@@ -251,10 +251,10 @@ void DialogGridView::buildPan() {
     area_->setMinimumWidth(0);
 
     bar_ = new QScrollBar(Qt::Horizontal, this); // owned by the view
-    bar_->setObjectName(grid_.pan.bar);
-    bar_->setRange(0, grid_.pan.maximum);
-    bar_->setSingleStep(grid_.pan.maximum);
-    bar_->setPageStep(grid_.pan.maximum);
+    bar_->setObjectName(pan_.bar);
+    bar_->setRange(0, pan_.maximum);
+    bar_->setSingleStep(pan_.maximum);
+    bar_->setPageStep(pan_.maximum);
     bar_->setFocusPolicy(Qt::NoFocus);
     connect(bar_, &QScrollBar::valueChanged, this, [this](int value) {
         scrollToPan(value);
@@ -275,7 +275,7 @@ void DialogGridView::showPan(int value) {
 void DialogGridView::scrollToPan(int value) {
     QScrollBar* scroll = area_->horizontalScrollBar();
     scroll->setValue(static_cast<int>(
-        std::lround(static_cast<double>(value) * scroll->maximum() / grid_.pan.maximum)));
+        std::lround(static_cast<double>(value) * scroll->maximum() / pan_.maximum)));
 }
 
 void DialogGridView::focusMoved(QWidget* now) {
@@ -283,7 +283,7 @@ void DialogGridView::focusMoved(QWidget* now) {
     if (it == columnOf_.end()) {
         return;
     }
-    bar_->setValue(it->second < grid_.pan.rightBlock ? 0 : grid_.pan.maximum);
+    bar_->setValue(it->second < pan_.rightBlock ? 0 : pan_.maximum);
 }
 
 void chainFocus(const QList<QWidget*>& widgets) {

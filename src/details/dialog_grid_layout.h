@@ -41,12 +41,14 @@ signals:
 private:
     QWidget* place(const QString& control, QGridLayout* grid, int row, int column, int rows = 1,
                    int columns = 1);
+    // A row's caption and cells on grid row `at`.
+    void placeRow(const GridRow& row, int at, QWidget* captionsHost);
     void sizeRows(const std::vector<int>& columnWidths, int captionWidth);
     void buildPan();
     void scrollToPan(int value);
     void focusMoved(QWidget* now);
 
-    const DialogGrid& grid_;
+    const GridPan pan_;
     MakeControl make_;
     QGridLayout* captions_ = nullptr;
     QGridLayout* cells_ = nullptr;

@@ -245,6 +245,12 @@ TEST_P(ScheduleGrid, ThePanBarAndAClickInTheOtherBlockMoveTheViewAndTheRulesPan)
     for (const QString& cell : cellsOf(s.left, 1)) {
         EXPECT_TRUE(inView(child(cell))) << cell.toStdString();
     }
+
+    // The rules panning on their own move the bar and the view.
+    dialog->setPan(45);
+    settle();
+    EXPECT_EQ(bar->value(), 45);
+    EXPECT_TRUE(inView(child("TxtTotalCas")));
 }
 
 TEST_P(ScheduleGrid, HeadingsSpanTheirCellsAndTheWindowHasTheWidthItWasDrawnWith) {
