@@ -78,6 +78,7 @@ public:
     int helpContext() const override { return decl_.helpContext; }
     const details::DialogLayout& layout() const override { return layout_; }
     bool pasteGuarded(const QString& control) const override;
+    QString leaveCommand() const override { return decl_.cancel; }
 
     // A sent copy is shown: its rows are read, nothing is written.
     bool historico() const { return memberFlag(QStringLiteral("bHistorico")); }

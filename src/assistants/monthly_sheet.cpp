@@ -105,8 +105,10 @@ void publishAccepted(AssistantDialog& a, const MonthlySheet& sheet) {
     }
 }
 
-// Shows the stored months of the dialog's type; a month without a row keeps
-// what its fields show. Rows of months outside the sheet are not shown.
+// Shows the stored months of the dialog's type and empties the fields of a
+// month without a row, so that after an import the sheet, its totals and
+// what Accept writes are what is stored. Rows of months outside the sheet
+// are not shown.
 void loadMonths(AssistantDialog& a, const MonthlySheet& sheet) {
     const details::DetailServices& s = a.services();
     if (sheet.rucAtLoad) {
@@ -129,11 +131,13 @@ void loadMonths(AssistantDialog& a, const MonthlySheet& sheet) {
     }
     for (int month = sheet.firstMonth; month <= sheet.lastMonth; ++month) {
         const auto row = stored.find(monthPeriod(s.periodo, month));
-        if (row == stored.end()) {
-            continue;
-        }
         for (const MonthlyColumn& column : sheet.columns) {
-            a.showAmount(monthControl(column.array, month), row->second.at(column.column));
+            const QString field = monthControl(column.array, month);
+            if (row == stored.end()) {
+                a.setText(field, QString());
+            } else {
+                a.showAmount(field, row->second.at(column.column));
+            }
         }
     }
     totalMonths(a, sheet);
@@ -174,8 +178,8 @@ void writeMonths(AssistantDialog& a, const MonthlySheet& sheet) {
 
 // "&Importar": the import dialog replaces the rows of the dialog's type from
 // an archive and tells through gbImportado whether it did; the worksheet is
-// loaded again when it did. What the import wrote stays, whatever the dialog
-// does afterwards.
+// loaded again when it did, showing only the imported months. What the
+// import wrote stays, whatever the dialog does afterwards.
 void importMonths(AssistantDialog& a, const MonthlySheet& sheet) {
     if (a.historico()) {
         return;

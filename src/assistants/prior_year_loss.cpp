@@ -74,6 +74,7 @@ public:
         return kLayout;
     }
     bool pasteGuarded(const QString& control) const override { return control == kAmount; }
+    QString leaveCommand() const override { return kLeave; }
 
 protected:
     void start() override {

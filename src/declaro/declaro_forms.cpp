@@ -18,15 +18,12 @@ namespace {
 
 // The imports write their reports in the report folder, preview them in the
 // spool viewer and start at the program's folder.
-importing::ImportEnvironment importEnvironment(AppServices& services, Session& session,
-                                               StatusPanels& panels) {
+importing::ImportEnvironment importEnvironment(AppServices& services, Session& session) {
     return {[&session] { return session.config.gsDirRpt; },
             [&session] { return session.connection.gsUsuario; },
             [&services](const QString& file) {
                 pVerReporte(services, file, QStringLiteral("Vprevia"));
             },
-            [&panels] { return panels.PanelRuc; },
-            [&panels] { return panels.PanelRazon; },
             [] { return QCoreApplication::applicationDirPath(); }};
 }
 
@@ -44,7 +41,7 @@ void registerDeclaroForms(AppServices& services, Session& session, StatusPanels&
                                    details::windowPresenter(services, session));
     importing::registerImports(services.forms, details::sessionDetailServices(services, session),
                                details::windowPresenter(services, session),
-                               importEnvironment(services, session, panels));
+                               importEnvironment(services, session));
 }
 
 } // namespace kvr

@@ -13,6 +13,15 @@ void DetailDialog::showModal() {
     }
 }
 
+void DetailDialog::closeByWindow() {
+    const QString leave = leaveCommand();
+    if (controls_.hasHandler(leave, ControlEvent::Click)) {
+        controls_.raise(leave, ControlEvent::Click);
+    } else {
+        requestClose();
+    }
+}
+
 void DetailDialog::focusIfEnabled(const QString& control) {
     if (control.isEmpty()) {
         return;

@@ -85,9 +85,14 @@ public:
         return false;
     }
 
+    // The button whose command leaves the dialog (its Cancelar or Salir).
+    virtual QString leaveCommand() const = 0;
+
     bool closeRequested() const { return closeRequested_; }
-    // The window was closed through its title bar: nothing is asked or written.
-    void closeByWindow() { closeRequested_ = true; }
+    // The window's close box or Escape: the leave command runs as its button
+    // would, with the question it asks, and the dialog closes only when that
+    // command closes it. A leave button without a command closes it at once.
+    void closeByWindow();
 
     // Members as the rules read them ("" / 0 / false while unset).
     QString memberText(const QString& name) const { return text(name); }

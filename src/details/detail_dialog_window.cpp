@@ -5,9 +5,9 @@
 #include "dialog_owner.h"
 #include "filtered_line_edit.h"
 #include "form_binder.h"
+#include "masked_line_edit.h"
 #include "query_table_model.h"
 #include "register_details.h"
-#include "send_key.h"
 #include "session.h"
 
 #include <QCloseEvent>
@@ -31,22 +31,9 @@ namespace kvr::details {
 
 namespace {
 
-// The input mask of a masked field, from its empty text ("__/__/____").
-QString inputMaskOf(const QString& emptyText) {
-    QString mask = emptyText;
-    mask.replace(u'_', u'9');
-    return mask + QStringLiteral(";_");
-}
-
 // The frame's margin around a grid: narrow, so that a panned grid shows as
 // many columns as its window was drawn with.
 constexpr int kGridMargin = 4;
-
-bool isPasteKey(const QKeyEvent& key) {
-    return key.matches(QKeySequence::Paste) ||
-           (key.key() == Qt::Key_Insert && key.modifiers() == Qt::ShiftModifier) ||
-           key.key() == Qt::Key_Menu;
-}
 
 } // namespace
 
@@ -156,14 +143,9 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         return field;
     }
     case ControlKind::MaskedEdit: {
-        auto* field = new QLineEdit(this); // owned by the window
+        auto* field = new MaskedLineEdit(def.text, this); // owned by the window
         field->setObjectName(def.name);
-        field->setInputMask(inputMaskOf(def.text));
-        field->installEventFilter(this);
-        if (dialog_.pasteGuarded(def.name)) {
-            field->setContextMenuPolicy(Qt::NoContextMenu);
-            field->setProperty("pasteBlocked", true);
-        }
+        field->setPasteBlocked(dialog_.pasteGuarded(def.name));
         return field;
     }
     case ControlKind::ComboBox: {
@@ -220,21 +202,6 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
     }
 }
 
-bool DetailDialogWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Masked fields: Enter moves on, and a guarded one takes no paste.
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            pEnviaTecla(QStringLiteral("TAB"));
-            return true;
-        }
-        if (watched->property("pasteBlocked").toBool() && isPasteKey(*key)) {
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void DetailDialogWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         event->accept();
@@ -248,9 +215,19 @@ void DetailDialogWindow::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void DetailDialogWindow::reject() {
+    // The field being left finishes its leave step first, as for a click on
+    // the leave button; the window closes when the dialog asks to.
+    if (!dialog_.closeRequested()) {
+        binder_->command([this] { dialog_.closeByWindow(); });
+    }
+}
+
 void DetailDialogWindow::closeEvent(QCloseEvent* event) {
-    dialog_.closeByWindow();
-    QDialog::closeEvent(event);
+    if (isVisible()) {
+        reject();
+    }
+    event->setAccepted(!isVisible());
 }
 
 void DetailDialogWindow::showHelp() {

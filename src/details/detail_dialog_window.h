@@ -16,18 +16,21 @@ namespace kvr::details {
 // The thin window of a detail dialog: laid out from the dialog's layout and
 // controls (a frame of captioned fields or a grid, then the buttons), bound to
 // its control registry by object name. It holds no rule: every edit goes to
-// the dialog, and it closes when the dialog asks to. Closing it through the
-// title bar asks nothing and writes nothing.
+// the dialog, and it closes when the dialog asks to. Its close box and Escape
+// take the path of the dialog's own leave command (Cancelar or Salir), with the
+// question that command asks, and leave the window open when it stays open.
 class DetailDialogWindow : public QDialog {
     Q_OBJECT
 public:
     DetailDialogWindow(DetailDialog& dialog, QString helpFile, QWidget* parent = nullptr);
     ~DetailDialogWindow() override;
 
+    // Escape, and the close box through closeEvent: the dialog's leave command.
+    void reject() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* makeControl(const ControlDef& def);

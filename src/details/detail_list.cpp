@@ -4,6 +4,7 @@
 #include "db_types.h"
 #include "form_dispatcher.h"
 #include "list_fillers.h"
+#include "row_choice.h"
 #include "vb_format.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -283,15 +284,10 @@ void ListDialog::open(const ListOpening& opening, int iAccion, int row) {
                     memberText(QStringLiteral("sCorrel")), arr, services_.util, services_.forms);
 }
 
-bool ListDialog::hasCurrentRow(const QString& whenEmpty, const QString& whenNone) const {
-    // No row current means none is selected (a row whose first column shows
-    // nothing is still a row that can be modified or deleted).
-    if (model_.rowCount() > 0 && model_.currentRow() >= 0) {
-        return true;
-    }
-    services_.util.MuestraMensaje(model_.rowCount() == 0 ? whenEmpty : whenNone,
-                                  QStringLiteral("Error"), 1, 1, 1);
-    return false;
+int ListDialog::chosenRow(const RowChoiceTexts& texts) const {
+    // A row whose first column shows nothing is still a row that can be
+    // modified or deleted once chosen.
+    return kvr::chosenRow(model_, services_.util, texts);
 }
 
 void ListDialog::addRow() {
@@ -310,20 +306,25 @@ void ListDialog::addRow() {
 }
 
 void ListDialog::modifyRow() {
-    if (!enabled(kModify) ||
-        !hasCurrentRow(QStringLiteral("No existen datos para modificar."),
-                       QStringLiteral("Tiene que seleccionar el registro a modificar."))) {
+    if (!enabled(kModify)) {
         return;
     }
-    const int row = model_.currentRow();
+    const int row = chosenRow({QStringLiteral("No existen datos para modificar."),
+                               QStringLiteral("Tiene que seleccionar el registro a modificar.")});
+    if (row < 0) {
+        return;
+    }
     open(decl_.entry, decl_.modifyAccion, row);
     reread(decl_.rememberRowAfterModify ? row : 0);
 }
 
 void ListDialog::deleteRow() {
-    if (!enabled(kDelete) ||
-        !hasCurrentRow(QStringLiteral("No existen datos para eliminar."),
-                       QStringLiteral("Tiene que seleccionar registro a eliminar."))) {
+    if (!enabled(kDelete)) {
+        return;
+    }
+    const int row =
+        chosenRow({QStringLiteral("No existen datos para eliminar."), kNoRowChosenToDelete});
+    if (row < 0) {
         return;
     }
     const Answer answer = services_.messages.show(
@@ -336,7 +337,6 @@ void ListDialog::deleteRow() {
         return;
     }
     ColumnValues key = conditions();
-    const int row = model_.currentRow();
     for (const QString& column : decl_.deleteKey) {
         key.push_back({column, model_.value(row, column)});
     }

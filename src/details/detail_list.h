@@ -2,6 +2,7 @@
 
 #include "detail_dialog.h"
 #include "query_table_model.h"
+#include "row_choice.h"
 #include "row_limit.h"
 #include "working_row.h"
 
@@ -157,6 +158,7 @@ public:
     QString caption() const override;
     int helpContext() const override;
     const DialogLayout& layout() const override { return layout_; }
+    QString leaveCommand() const override { return kLeave; }
     QueryTableModel* grid(const QString& name) override;
     bool recordSelectors(const QString& grid) const override {
         Q_UNUSED(grid);
@@ -200,8 +202,9 @@ private:
     QString sumText(const QString& column) const;
     // Sets the result member (the text result of the list's dispatcher key).
     void publishResult();
-    // Modify and Delete need a current row: the message when there is none.
-    bool hasCurrentRow(const QString& whenEmpty, const QString& whenNone) const;
+    // Modify and Delete act on the row the user has chosen: -1, after the
+    // list's message, when there is none.
+    int chosenRow(const RowChoiceTexts& texts) const;
 
     const ListDecl& decl_;
     DialogLayout layout_;

@@ -137,6 +137,7 @@ public:
     int helpContext() const override;
     const DialogLayout& layout() const override { return layout_; }
     bool pasteGuarded(const QString& control) const override;
+    QString leaveCommand() const override { return decl_.buttons.leave; }
 
     bool isNew() const;
     // Modify: the row loaded at start is updated by its loaded key.

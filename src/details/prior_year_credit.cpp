@@ -113,6 +113,7 @@ public:
             "Detalle Casilla 127 - Saldo a favor no  aplicado del ejercicio anterior");
     }
     int helpContext() const override { return 1032; }
+    QString leaveCommand() const override { return kLeave; }
     const DialogLayout& layout() const override {
         static const DialogLayout kLayout = creditLayout();
         return kLayout;

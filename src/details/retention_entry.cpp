@@ -6,6 +6,8 @@
 #include "vb_number.h"
 #include "vb_text.h"
 
+#include <optional>
+
 // A retention on distributed profits, a row of TMPFQZNREDUIT: who received
 // the distribution (identity document and name), the day it was agreed, the
 // taxable base, the retention at the rate in force on that day, and the day
@@ -89,19 +91,27 @@ bool baseIsZero(const EntryDialog& e) {
     return vb::Val(vb::Format(e.trimmed(kBase), QStringLiteral("############"))) == 0;
 }
 
-// The rate in force on the agreement day (the period's last day until one is typed whole).
-double rateOf(const EntryDialog& e) {
+// The rate in force on the agreement day (the period's last day until one is
+// typed whole); nullopt when the catalogue has none for that day.
+std::optional<double> rateOf(const EntryDialog& e) {
     const QString agreed = e.fieldText(kAgreed);
     const QString day = isComplete(agreed) && isRealDate(agreed) ? dateKey(agreed) : QString();
     return retentionRateOn(e.services().db, e.services().periodo, day);
 }
 
+bool noRateInForce(const EntryDialog& e) {
+    return !rateOf(e);
+}
+
 // The retention follows the base and the agreement day; it is never typed.
+// Without a rate in force it shows nothing: the save then says why.
 void showRetention(EntryDialog& e) {
     const QString base = e.trimmed(kBase);
-    e.setFieldText(kRetention, base.isEmpty() ? QString()
-                                              : vb::Format(retentionOf(base, rateOf(e)),
-                                                           QStringLiteral("###,###,##0.00")));
+    const std::optional<double> rate = rateOf(e);
+    e.setFieldText(kRetention,
+                   base.isEmpty() || !rate
+                       ? QString()
+                       : vb::Format(retentionOf(base, *rate), QStringLiteral("###,###,##0.00")));
 }
 
 std::vector<EntryCheck> checks() {
@@ -134,6 +144,9 @@ std::vector<EntryCheck> checks() {
              return dateKey(e.fieldText(kAgreed)) > dateKey(e.fieldText(kPaid));
          }),
          QStringLiteral("La Fecha de acuerdo no puede ser mayor a la fecha de pago."), QString()},
+        // Last: once all that was typed is right, a day without a rate in force.
+        {noRateInForce,
+         QStringLiteral("No existe tasa de retención vigente para la fecha de Acuerdo."), kAgreed},
     };
     checks.insert(checks.end(), dividend.begin(), dividend.end());
     return checks;
@@ -212,8 +225,9 @@ ColumnValues values(const EntryDialog& e) {
     values.push_back(
         {QStringLiteral("fec_pago"), paid(e) ? dateValue(e.fieldText(kPaid)) : QVariant()});
     values.push_back({QStringLiteral("mto_imp_base"), storedBase(e)});
+    // The checks have refused a save without a rate in force.
     values.push_back({QStringLiteral("mto_retenc"),
-                      vb::Format(retentionOf(e.trimmed(kBase), rateOf(e)), kStoredAmount)});
+                      vb::Format(retentionOf(e.trimmed(kBase), rateOf(e).value()), kStoredAmount)});
     return values;
 }
 

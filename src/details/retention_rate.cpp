@@ -6,7 +6,8 @@
 
 namespace kvr::details {
 
-double retentionRateOn(db::Database& db, const QString& periodo, const QString& dayKey) {
+std::optional<double> retentionRateOn(db::Database& db, const QString& periodo,
+                                      const QString& dayKey) {
     const QString day = dayKey.isEmpty() ? periodo + QStringLiteral("1231") : dayKey;
     // Dates compare as "yyyymmdd" texts; of two rows of one day the later one holds.
     const QVariant funcion = db.scalar(
@@ -15,7 +16,7 @@ double retentionRateOn(db::Database& db, const QString& periodo, const QString& 
                        "ORDER BY trim(substr(Argumento, 1, 8)) DESC, rowid DESC LIMIT 1"),
         {periodo, day});
     if (funcion.isNull()) {
-        return 0.0;
+        return std::nullopt;
     }
     const double rate = vb::Val(vb::Trim(vb::Mid(funcion.toString(), 2, 6)));
     return vb::Val(vb::Format(rate, QStringLiteral("0.0000")));

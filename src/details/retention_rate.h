@@ -3,6 +3,7 @@
 #include "db_database.h"
 
 #include <QString>
+#include <optional>
 
 // The retention on distributed profits. The rates come from PARAM 916, one
 // row per change of rate: its Argumento starts with the day the rate takes
@@ -12,9 +13,10 @@ namespace kvr::details {
 
 // The rate in force on a day ("yyyymmdd"): that of the latest row dated on
 // or before it, among the rows of a year not after `periodo`. An empty day
-// (no agreement date typed yet) takes the last day of the period. 0 when no
-// row is in force.
-double retentionRateOn(db::Database& db, const QString& periodo, const QString& dayKey);
+// (no agreement date typed yet) takes the last day of the period. nullopt
+// when no row is in force: no retention can be taken then.
+std::optional<double> retentionRateOn(db::Database& db, const QString& periodo,
+                                      const QString& dayKey);
 
 // The retention of a base as typed: the base rounded to a whole amount
 // (halves away from zero) times the rate, rounded to two decimals.

@@ -190,6 +190,7 @@ public:
         return QStringLiteral("Registro Datos Balance de Comprobación");
     }
     int helpContext() const override { return 1036; }
+    QString leaveCommand() const override { return kLeave; }
     const DialogLayout& layout() const override {
         static const DialogLayout kLayout = editorLayout();
         return kLayout;

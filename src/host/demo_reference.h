@@ -19,7 +19,8 @@ struct DemoParamRow {
 };
 
 // The banks of Peru (004) other than the two that upgrado writes, every country
-// (976), the UIT of 2007 (404; upgrado writes 2004 to 2006) and the monthly
+// (976), the UIT of 2007 (404; upgrado writes 2004 to 2006), the dividend
+// retention rates by date (916: 4.1 % from 2003 on) and the monthly
 // price-index numbers of 2006 (975), in the order they are written.
 std::vector<DemoParamRow> demoReferenceRows();
 

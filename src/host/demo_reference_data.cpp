@@ -275,6 +275,19 @@ constexpr Uit kUits[] = {
     {"20070101", "00003450.00", "014"},
 };
 
+// PARAM 916: the retention on distributed profits by the day each rate takes
+// effect ("yyyymmdd"). Funcion holds the rate as the factor the base is
+// multiplied by, at characters 2 to 7 after a blank (" 0.041" is 4.1 %),
+// where the retention entry and the retentions import read it.
+struct RetentionRate {
+    const char* from;
+    const char* factor;
+};
+
+constexpr RetentionRate kRetentionRates[] = {
+    {"20030101", " 0.041"},
+};
+
 // PARAM 975: the wholesale price index (base 1994 = 100) by month "yyyymm",
 // the numbers the price-index viewer lists for 2006. Illustrative figures for
 // the demo, not an official series.
@@ -329,6 +342,12 @@ std::vector<DemoParamRow> demoReferenceRows() {
     for (const Uit& uit : kUits) {
         rows.push_back({QStringLiteral("404"), QString::fromUtf8(uit.date),
                         QString::fromUtf8(uit.amount), QString::fromUtf8(uit.correl)});
+    }
+    for (const RetentionRate& rate : kRetentionRates) {
+        rows.push_back({QStringLiteral("916"),
+                        QString::fromUtf8(rate.from),
+                        QString::fromUtf8(rate.factor),
+                        {}});
     }
     for (const IndexNumber& index : kIndexNumbers) {
         rows.push_back({QStringLiteral("975"),

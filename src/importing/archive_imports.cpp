@@ -144,6 +144,7 @@ public:
     QString caption() const override { return import_.caption; }
     int helpContext() const override { return 1032; }
     const details::DialogLayout& layout() const override { return importLayout(); }
+    QString leaveCommand() const override { return kLeave; }
 
 protected:
     // The archive's name comes from the RUC the assistant handed over; the
@@ -248,7 +249,15 @@ private:
                 {QString::fromUtf8(kSkipped) + rows.skippedLines.join(QStringLiteral(", ")),
                  caption(), Buttons::Ok, Icon::Exclamation, 0});
         }
-        show(kDone, caption(), Icon::Information);
+        // The notice names the months brought in.
+        QStringList months;
+        for (const QStringList& row : rows.rows) {
+            months << row.front();
+        }
+        const QString notice = importedMonthsNotice(months, services_.periodo);
+        services_.messages.show({notice.isEmpty() ? QString::fromUtf8(kDone)
+                                                  : QString::fromUtf8(kDone) + u'\n' + notice,
+                                 caption(), Buttons::Ok, Icon::Information, 0});
         return true;
     }
 

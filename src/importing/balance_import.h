@@ -27,8 +27,8 @@ struct BalanceContext {
     Messages& messages;
     const Clock& clock;
     QString reportFolder; // gsDirRpt: where the error file is written
-    QString ruc;          // the RUC panel of the status bar
-    QString razonSocial;  // the taxpayer-name panel of the status bar
+    QString ruc;          // the return's taxpayer
+    QString razonSocial;  // and its name
     QString periodo = QStringLiteral("2006");
     QString formulario = QStringLiteral("0QZN");
     QString caption = QStringLiteral("Importar"); // title of the run's message boxes

@@ -7,7 +7,8 @@
 // The window of the trial-balance import (frmTransferencia), opened by the
 // return form's trial-balance list: the folder, the file list showing the
 // return's file, and the counts of the last run. The taxpayer is the one the
-// main window's status bar shows.
+// return form hands over (members sRuc and sRazon), whatever the status bar
+// shows meanwhile.
 namespace kvr::importing {
 
 namespace {
@@ -17,6 +18,8 @@ using details::DetailServices;
 const QString kTransferred = QStringLiteral("lblTransferidos");
 const QString kRejected = QStringLiteral("lblRechazados");
 const QString kCaption = QStringLiteral("Importar");
+const QString kRuc = QStringLiteral("sRuc");
+const QString kRazon = QStringLiteral("sRazon");
 
 const details::DialogLayout& balanceImportLayout() {
     static const details::DialogLayout kLayout{
@@ -67,8 +70,8 @@ private:
             services_.messages,
             clock(),
             environment_.reportFolder(),
-            environment_.panelRuc(),
-            environment_.panelRazon(),
+            memberText(kRuc),
+            memberText(kRazon),
             services_.periodo,
             services_.formulario,
             kCaption,
@@ -84,8 +87,8 @@ private:
 void registerBalanceImport(FormRegistry& registry, const ServicesFactory& services,
                            const details::DetailDialog::Presenter& present,
                            const ImportEnvironment& environment) {
-    // Opened by its class name: no member goes in, nothing comes back.
-    static const FormProtocol protocol;
+    // Opened by its class name with the return's taxpayer; nothing comes back.
+    static const FormProtocol protocol{{{kRuc, MemberType::Text}, {kRazon, MemberType::Text}}, {}};
     addImportDialog<BalanceImportDialog>(registry, QStringLiteral("frmTransferencia"), protocol,
                                          services, present, environment);
 }

@@ -18,6 +18,9 @@ inline const QString kImportAccept = QStringLiteral("cmdTransferir");
 inline const QString kImportLeave = QStringLiteral("cmCancelar");
 
 class ImportWindow : public details::DetailDialog {
+public:
+    QString leaveCommand() const override { return kImportLeave; }
+
 protected:
     ImportWindow(const FormProtocol& protocol, details::DetailServices services,
                  const std::vector<ControlDef>& labels, ImportEnvironment environment);

@@ -5,6 +5,7 @@
 #include "vb_text.h"
 
 #include <QFile>
+#include <algorithm>
 #include <memory>
 #include <zip.h>
 
@@ -142,6 +143,32 @@ QStringList fieldsOf(const QString& line, int count) {
         field = vb::UCase(vb::Trim(field));
     }
     return fields;
+}
+
+QString importedMonthsNotice(QStringList periods, const QString& periodo) {
+    if (periods.isEmpty()) {
+        return {};
+    }
+    periods.sort();
+    QStringList names;
+    for (const QString& period : periods) {
+        const bool monthOfYear =
+            period.size() == 6 &&
+            std::all_of(period.begin(), period.end(), [](QChar c) { return c.isDigit(); });
+        if (!monthOfYear) {
+            names << period;
+        } else if (period.left(4) == periodo) {
+            names << period.mid(4);
+        } else {
+            names << period.mid(4) + QStringLiteral(" - ") + period.left(4);
+        }
+    }
+    if (names.size() == 1) {
+        return QStringLiteral("Se importaron los pagos del mes %1.").arg(names.front());
+    }
+    const QString last = names.takeLast();
+    return QStringLiteral("Se importaron los pagos de los meses %1 y %2.")
+        .arg(names.join(QStringLiteral(", ")), last);
 }
 
 } // namespace kvr::importing

@@ -57,4 +57,11 @@ bool CuentaPye(const QStringList& lines, int separators);
 // The `count` fields of a checked line, trimmed of blanks and upper-cased.
 QStringList fieldsOf(const QString& line, int count);
 
+// The sentence that names the months an import brought in, by their per_pag
+// ("yyyymm"), in calendar order: "Se importaron los pagos de los meses 01, 02
+// y 05." ("del mes 05." for one). A month of the return's period is named by
+// its two digits, a month of another year as the assistants label it
+// ("01 - 2007"), a per_pag of another shape as it stands; "" for none.
+QString importedMonthsNotice(QStringList periods, const QString& periodo);
+
 } // namespace kvr::importing

@@ -14,15 +14,12 @@ namespace kvr::importing {
 using ServicesFactory = std::function<details::DetailServices()>;
 
 // What the imports use of the program beyond the detail dialogs' services:
-// where reports are written and who registers them, the spool viewer, the
-// taxpayer the main window's status bar shows, and the folder the folder
-// field starts at.
+// where reports are written and who registers them, the spool viewer and the
+// folder the folder field starts at.
 struct ImportEnvironment {
     std::function<QString()> reportFolder;               // gsDirRpt
     std::function<QString()> usuario;                    // gsUsuario, stored in SPOOL
     std::function<void(const QString& file)> showReport; // previews a registered spool file
-    std::function<QString()> panelRuc;                   // the status bar's RUC
-    std::function<QString()> panelRazon;                 // the status bar's taxpayer name
     std::function<QString()> startFolder;                // the folder shown first
 };
 

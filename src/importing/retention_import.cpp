@@ -104,14 +104,14 @@ const QString kReturnRows =
 
 } // namespace
 
-double pCargaTasa(db::Database& db, const QString& periodo) {
+std::optional<double> pCargaTasa(db::Database& db, const QString& periodo) {
     db::Query rows = db.query(
         QStringLiteral("SELECT substr(Argumento, 1, 8) AS PER, substr(Funcion, 2, 6) AS IGV "
                        "FROM PARAM WHERE Numero = '916' AND substr(Argumento, 1, 4) <= ? "
                        "ORDER BY substr(Argumento, 1, 8)"),
         {periodo});
     if (!rows.next()) {
-        return 0;
+        return std::nullopt;
     }
     const QString first = vb::Trim(rows.value(QStringLiteral("PER")).toString());
     double candidate = vb::Val(vb::Trim(rows.value(QStringLiteral("IGV")).toString()));
@@ -126,7 +126,7 @@ double pCargaTasa(db::Database& db, const QString& periodo) {
 }
 
 TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, const ReturnKey& key,
-                                 double cTasa) {
+                                 std::optional<double> cTasa) {
     TextImportMember member;
     member.fileName = QStringLiteral("0QZN") + key.ruc + QStringLiteral("RETENC41.TXT");
     member.fieldCount = kFields;
@@ -145,8 +145,8 @@ TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, con
         db.execute(QStringLiteral("DELETE FROM TMPFQZNREDUIT") + kReturnRows, returnKey);
         lastCorrelative->reset();
     };
-    member.fValidaLinea = [&db, &util, key](const QStringList& campos, bool& bNuevo,
-                                            ImportReport& report, long&) {
+    member.fValidaLinea = [&db, &util, key, cTasa](const QStringList& campos, bool& bNuevo,
+                                                   ImportReport& report, long&) {
         LineCheck line(campos, report);
         const int type = documentType(campos.at(0));
         if (campos.at(0).isEmpty()) {
@@ -157,6 +157,9 @@ TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, con
         numberAndNameChecks(line, type, db, util);
         dateChecks(line, util, key.periodo);
         baseChecks(line, util);
+        if (!cTasa) {
+            line.fail(QStringLiteral("No existe tasa de retención vigente para el periodo."), util);
+        }
         bNuevo = line.valid();
         return line.valid();
     };
@@ -183,7 +186,7 @@ TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, con
             {QStringLiteral("fec_dist_div"), *dayOf(campos.at(7))},
             {QStringLiteral("fec_pago"), paid ? QVariant(*paid) : QVariant()},
             {QStringLiteral("mto_imp_base"), campos.at(8)},
-            {QStringLiteral("mto_retenc"), retentionText(vb::Val(campos.at(8)), cTasa)},
+            {QStringLiteral("mto_retenc"), retentionText(vb::Val(campos.at(8)), cTasa.value())},
             {QStringLiteral("cnumero"), QStringLiteral("000000")}};
         const auto names = nameColumns(campos, type, 60);
         columns.insert(columns.end(), names.begin(), names.end());

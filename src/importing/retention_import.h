@@ -3,6 +3,8 @@
 #include "text_import.h"
 #include "utilitarios.h"
 
+#include <optional>
+
 // The import of the retentions on distributed profits (frmImportarU41): ten
 // fields a line, one new row of TMPFQZNREDUIT per valid line, the return's
 // former rows replaced by the run.
@@ -15,11 +17,13 @@ struct ReturnKey {
 };
 
 // The rate of the period, read the way the import reads it (the first rows
-// before the period's year decide; "0" when none), four decimals.
-double pCargaTasa(db::Database& db, const QString& periodo);
+// before the period's year decide), four decimals; nullopt when no row is
+// that early.
+std::optional<double> pCargaTasa(db::Database& db, const QString& periodo);
 
-// The member: its file, its checks and its row writer. `cTasa` as read at load.
+// The member: its file, its checks and its row writer. `cTasa` as read at
+// load; without one every line is refused, since no retention can be taken.
 TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, const ReturnKey& key,
-                                 double cTasa);
+                                 std::optional<double> cTasa);
 
 } // namespace kvr::importing

@@ -31,11 +31,11 @@ const QString kRejected = QStringLiteral("lblRechazados");
 struct MemberSource {
     const DetailServices& services;
     ReturnKey key;
-    QString casilla;      // sCasilla of the box-detail import
-    double rate = 0;      // the retention rate read at load
-    double uit = 0;       // the UIT read at load
-    int sRegActuales = 0; // the partners the return holds, counted on across runs
-    QString caption;      // the dialog's caption: title of a member's own messages
+    QString casilla;            // sCasilla of the box-detail import
+    std::optional<double> rate; // the retention rate read at load (none in force)
+    double uit = 0;             // the UIT read at load
+    int sRegActuales = 0;       // the partners the return holds, counted on across runs
+    QString caption;            // the dialog's caption: title of a member's own messages
 };
 
 struct TextImportKind {

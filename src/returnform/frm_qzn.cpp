@@ -13,12 +13,14 @@
 #include "frm_qzn_layout.h"
 #include "frm_qzn_load.h"
 #include "frm_qzn_model.h"
+#include "masked_line_edit.h"
 #include "return_controls.h"
 #include "send_key.h"
 #include "twips.h"
 #include "window_placement.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -115,13 +117,15 @@ FrmQZN::FrmQZN(AppServices& services, Session& session, StatusPanels& panels, QW
     setMouseTracking(true);
     addFormLevel();
     binder_ = new FormBinder(*this, &model_->boxes(), &model_->controls());
+    binder_->setOwnLeaveStep([this](QWidget* focused) { return leaveBox(focused); });
     connect(binder_, &FormBinder::refreshed, this, [this] {
         applyDefaultButton();
         // The exit (or a registered order number) closes the form once its
         // command has run to its end.
         if (model_->closeRequested) {
             model_->closeRequested = false;
-            QTimer::singleShot(0, this, &QDialog::accept);
+            closePending_ = true;
+            QTimer::singleShot(0, this, &FrmQZN::finishClosing);
         }
     });
 
@@ -303,18 +307,20 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
             captioned(layout::fieldCaption(def.name), combo);
             break;
         }
-        case ControlKind::TextField:
-        case ControlKind::MaskedEdit: {
+        case ControlKind::TextField: {
             auto* field = new FilteredLineEdit(this); // owned by the window
             field->setObjectName(def.name);
             field->setPasteBlocked(true);
             // A field without a length holds an amount.
-            fitWidth(field, def.kind == ControlKind::MaskedEdit ? 10
-                            : def.maxLength > 0                 ? def.maxLength
-                                                                : kBoxCharacters);
-            if (def.kind == ControlKind::MaskedEdit) {
-                field->setPlaceholderText(def.text);
-            }
+            fitWidth(field, def.maxLength > 0 ? def.maxLength : kBoxCharacters);
+            captioned(layout::fieldCaption(def.name), field);
+            break;
+        }
+        case ControlKind::MaskedEdit: {
+            auto* field = new MaskedLineEdit(def.text, this); // owned by the window
+            field->setObjectName(def.name);
+            field->setPasteBlocked(true);
+            fitWidth(field, static_cast<int>(def.text.size()));
             captioned(layout::fieldCaption(def.name), field);
             break;
         }
@@ -342,6 +348,7 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
             grid->setModel(&model_->list(def.name));
             grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
             grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+            grid->setSelectionMode(QAbstractItemView::SingleSelection);
             grid->setMinimumHeight(160);
             column->addWidget(grid);
             break;
@@ -474,7 +481,9 @@ bool FrmQZN::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         case QEvent::FocusOut:
-            if (countsAsFocusMove(static_cast<QFocusEvent*>(event)->reason())) {
+            // A box left ahead of a command has run its leave step already.
+            if (countsAsFocusMove(static_cast<QFocusEvent*>(event)->reason()) &&
+                !binder_->takeLeftEarly(edit)) {
                 entry_->TxtValor_LostFocus(number);
                 afterRules();
             }
@@ -499,6 +508,38 @@ bool FrmQZN::eventFilter(QObject* watched, QEvent* event) {
         binder_->refresh();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool FrmQZN::leaveBox(QWidget* focused) {
+    const QString name = focused->objectName();
+    if (!name.startsWith(QLatin1String("TxtValor_")) || box(name.mid(9).toInt()) != focused) {
+        return false;
+    }
+    entry_->TxtValor_LostFocus(name.mid(9).toInt());
+    afterRules();
+    return true;
+}
+
+void FrmQZN::reject() {
+    if (!closePending_) {
+        binder_->command([this] {
+            model_->controls().raise(QStringLiteral("CmdCancelar"), ControlEvent::Click);
+        });
+    }
+    finishClosing();
+}
+
+void FrmQZN::finishClosing() {
+    if (std::exchange(closePending_, false)) {
+        accept();
+    }
+}
+
+void FrmQZN::closeEvent(QCloseEvent* event) {
+    if (isVisible()) {
+        reject();
+    }
+    event->setAccepted(!isVisible());
 }
 
 void FrmQZN::applyDefaultButton() {
@@ -544,7 +585,11 @@ void FrmQZN::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void FrmQZN::mousePressEvent(QMouseEvent* event) {
-    FrmQZNActivation(*model_).Form_Click(panels_);
+    // A press that a label, frame or page left unhandled reaches the form as
+    // well; only one on the bare form is the form's own click.
+    if (!childAt(event->position().toPoint())) {
+        FrmQZNActivation(*model_).Form_Click(panels_);
+    }
     QDialog::mousePressEvent(event);
 }
 

@@ -55,7 +55,13 @@ public:
     // dialog it opened has closed).
     void activated();
 
+    // The close box (through closeEvent) and any other rejection of the
+    // window: the form's exit ("&Salir"), with the question it asks; the
+    // window closes when the exit closes it, and stays open otherwise.
+    void reject() override;
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -77,6 +83,11 @@ private:
     void applyDefaultButton();
     // Opens the help file at the topic of the page shown.
     void showHelp();
+    // Closes the window once a command that asked for it has run to its end.
+    void finishClosing();
+    // The leave step of a box that still holds the focus when a command
+    // comes: false for a widget that is not a box.
+    bool leaveBox(QWidget* focused);
 
     AppServices& services_;
     Session& session_;
@@ -88,6 +99,7 @@ private:
     // The widgets are owned by the window.
     std::map<int, FilteredLineEdit*> boxes_;
     std::map<int, std::vector<QWidget*>> boxLabels_; // shown while their box is shown
+    bool closePending_ = false;
 };
 
 // Registers the return form ("FrmQZN") in the services' registry of dialogs.

@@ -4,12 +4,7 @@ namespace kvr {
 
 void FrmQZNActivation::Form_Click(StatusPanels& panels) {
     const FrmQZNModel& f = form();
-    const auto& s = f.services();
-    if (f.iAccion == 0) {
-        panels.pBarraEstado(QString(), QString(), s.periodo, s.formulario);
-    } else if (f.iAccion == 1) {
-        panels.pBarraEstado(f.sRuc, f.sRazon, s.periodo, s.formulario);
-    }
+    panels.pBarraEstado(f.sRuc, f.taxpayerName(), f.services().periodo, f.services().formulario);
 }
 
 bool FrmQZNActivation::canTakeFocus(const QString& name) const {
@@ -33,7 +28,8 @@ QString FrmQZNActivation::Form_Activate(StatusPanels& panels) {
         if (f.bHistorico && canTakeFocus(QStringLiteral("TxtNumOrdenE_0"))) {
             focus = QStringLiteral("TxtNumOrdenE_0");
         }
-        panels.pBarraEstado(f.sRuc, f.sRazon, f.services().periodo, f.services().formulario);
+        panels.pBarraEstado(f.sRuc, f.taxpayerName(), f.services().periodo,
+                            f.services().formulario);
     }
     if (f.iAccion == 0 && canTakeFocus(QStringLiteral("CmbRuc"))) {
         focus = QStringLiteral("CmbRuc");

@@ -12,7 +12,7 @@ public:
     using FrmQZNPart::FrmQZNPart;
 
     // A click on the bare form: the status bar shows the return's taxpayer
-    // (none yet for a new return), period and form.
+    // (a new return's once it has adopted one), period and form.
     void Form_Click(StatusPanels& panels);
 
     // The form is active again: an unchanged return shows its taxpayer in the

@@ -2,9 +2,13 @@
 
 #include "command.h"
 #include "detail_form.h"
+#include "row_choice.h"
 #include "session.h"
 #include "utilitarios.h"
 #include "working_copies.h"
+
+#include <utility>
+#include <vector>
 
 namespace kvr {
 
@@ -14,14 +18,18 @@ const QString kGrid = QStringLiteral("grdBalanceAPP");
 // The title of the box that reports a statement the database refused.
 const QString kSqlErrorTitle = QStringLiteral("Error al Ejecutar Sentencia SQL");
 
-// Shows a dialog that is opened by its class name, not through the key table;
-// nothing happens when the program does not have it.
-void showDialog(const FrmQZNModel& form, const QString& dialog) {
+// Shows a dialog that is opened by its class name, not through the key table,
+// with the members given; nothing happens when the program does not have it.
+void showDialog(const FrmQZNModel& form, const QString& dialog,
+                const std::vector<std::pair<QString, QVariant>>& members = {}) {
     const FormRegistry* forms = form.services().forms;
     if (!forms) {
         return;
     }
     if (const std::unique_ptr<DetailForm> shown = forms->create(dialog)) {
+        for (const auto& [name, value] : members) {
+            shown->setMember(name, value);
+        }
         shown->showModal();
     }
 }
@@ -72,7 +80,8 @@ void FrmQZNBalanceList::cmdDetalleBalance_Click() {
 void FrmQZNBalanceList::CmdEliminar_Click() {
     FrmQZNModel& f = form();
     QueryTableModel& list = f.list(kGrid);
-    if (list.currentRow() < 0) {
+    // An empty list says nothing; accounts listed but none chosen are told so.
+    if (chosenRow(list, *f.services().util, {QString(), kNoRowChosenToDelete}) < 0) {
         f.busyPointer = false;
         return;
     }
@@ -114,7 +123,10 @@ void FrmQZNBalanceList::CmdImportar_Click() {
             return;
         }
     }
-    showDialog(f, QStringLiteral("frmTransferencia"));
+    // The import reads the file of this return's taxpayer and names it in its
+    // report, whatever the status bar shows meanwhile.
+    showDialog(f, QStringLiteral("frmTransferencia"),
+               {{QStringLiteral("sRuc"), f.sRuc}, {QStringLiteral("sRazon"), f.taxpayerName()}});
     f.busyPointer = false;
     if (db::Database* db = f.services().db) {
         f.list(kGrid).refresh(*db);

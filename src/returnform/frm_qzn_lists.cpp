@@ -3,6 +3,7 @@
 #include "command.h"
 #include "db_types.h"
 #include "form_dispatcher.h"
+#include "row_choice.h"
 #include "utilitarios.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -478,12 +479,11 @@ void FrmQZNLists::modificar(const DetailList& def) {
 
 void FrmQZNLists::eliminar(const DetailList& def) {
     QueryTableModel& list = form().list(text(def.grid));
-    if (def.emptyDeleteMessage && list.rowCount() < 1) {
-        showError(text(def.emptyDeleteMessage));
-        return;
-    }
-    if (firstColumnText(def).isEmpty()) {
-        showError(QStringLiteral("Tiene que seleccionar registro a eliminar."));
+    // An empty list says its own text, or the one of a row not chosen.
+    const QString noRows =
+        def.emptyDeleteMessage ? text(def.emptyDeleteMessage) : kNoRowChosenToDelete;
+    const int row = chosenRow(list, *form().services().util, {noRows, kNoRowChosenToDelete});
+    if (row < 0) {
         return;
     }
     const Answer answer =
@@ -497,9 +497,8 @@ void FrmQZNLists::eliminar(const DetailList& def) {
         return;
     }
 
-    // The current row alone: the return's key, then the row's own key values,
+    // The chosen row alone: the return's key, then the row's own key values,
     // each bound.
-    const int row = list.currentRow();
     QString sql = QStringLiteral("DELETE FROM %1 WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND "
                                  "PERIODO = ? AND FORMULARIO = ?")
                       .arg(text(def.table));

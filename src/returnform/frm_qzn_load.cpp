@@ -452,7 +452,7 @@ QString FrmQZNLoad::activate(const QString& gsUbigeo) {
             std::as_const(controls).field(QStringLiteral("TxtNumOrdenE_0")).enabled) {
             focus = QStringLiteral("TxtNumOrdenE_0");
         }
-        writeStatusBar(f.sRuc, f.sRazon);
+        writeStatusBar(f.sRuc, f.taxpayerName());
     }
     if (f.iAccion == 0 && std::as_const(controls).combo(QStringLiteral("CmbRuc")).enabled) {
         focus = QStringLiteral("CmbRuc");
@@ -465,12 +465,8 @@ QString FrmQZNLoad::activate(const QString& gsUbigeo) {
 }
 
 void FrmQZNLoad::click() {
-    FrmQZNModel& f = form();
-    if (f.iAccion == 0) {
-        writeStatusBar(QString(), QString());
-    } else if (f.iAccion == 1) {
-        writeStatusBar(f.sRuc, f.sRazon);
-    }
+    const FrmQZNModel& f = form();
+    writeStatusBar(f.sRuc, f.taxpayerName());
 }
 
 bool FrmQZNLoad::unload() {

@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "form_dispatcher.h"
+#include "row_choice.h"
 #include "utilitarios.h"
 #include "vb_number.h"
 #include "working_copies.h"
@@ -134,12 +135,11 @@ void FrmQZNMiningLists::command(bool mining, int Index) {
         }
         break;
     case 2: {
-        if (list.rowCount() < 1) {
-            muestraMensaje(annex.noneToDelete);
-            break;
-        }
-        if (annex.mining && cellText(list, row, "nro_anexo").isEmpty()) {
-            muestraMensaje(QStringLiteral("Tiene que seleccionar registro a eliminar."));
+        if (chosenRow(list, *s.util, {annex.noneToDelete, kNoRowChosenToDelete}) < 0) {
+            // An empty list goes on to its totals; a list without a chosen row stops.
+            if (list.rowCount() < 1) {
+                break;
+            }
             return;
         }
         const Answer answer =

@@ -3,6 +3,7 @@
 #include "box_catalog.h"
 #include "frm_qzn_grids.h"
 #include "return_controls.h"
+#include "vb_text.h"
 
 #include <algorithm>
 
@@ -29,6 +30,13 @@ QueryTableModel& FrmQZNModel::list(const QString& grid) {
         throw UnknownControlError("the form has no grid " + grid.toStdString());
     }
     return *it->second;
+}
+
+QString FrmQZNModel::taxpayerName() const {
+    if (iAccion != 0) {
+        return sRazon;
+    }
+    return sRuc.isEmpty() ? QString() : vb::Trim(controls_.field(QStringLiteral("TxtRazon")).text);
 }
 
 } // namespace kvr

@@ -76,6 +76,10 @@ public:
     QString sNumControl;
     bool AlgunCambio = false;
     bool bCargando = false;
+    // The name of the return's taxpayer: sRazon of a stored or sent return;
+    // for a new return the name shown beside the taxpayer it adopted ("" until
+    // one is adopted). With sRuc, what the status bar and the imports name.
+    QString taxpayerName() const;
     // The key check of a new return's taxpayer: "" until one is chosen, "S"
     // when no stored return has its key, "N" when one has.
     QString sDeclaracionNueva;

@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "form_dispatcher.h"
+#include "row_choice.h"
 #include "session.h"
 #include "vb_format.h"
 #include "vb_text.h"
@@ -168,7 +169,8 @@ void FrmQZNNonDomiciledList::cmdNoDomic_Click(int Index) {
         break;
     case 2: {
         exchange.gsRucDeclarante = rucDeclarante();
-        if (row < 0) {
+        // An empty list says nothing; beneficiaries listed but none chosen are told so.
+        if (chosenRow(list, *s.util, {QString(), kNoRowChosenToDelete}) < 0) {
             f.busyPointer = false;
             return;
         }

@@ -100,9 +100,10 @@ bool FrmQZNValidate::newReturnIsComplete() {
     return kvr::newReturnIsComplete(form());
 }
 
-// A payment by cheque names its bank and a cheque number. A number of blanks
-// counts as none; a number of zeros is no cheque; one that is not a number
-// (digits and a letter) is taken as it stands.
+// A payment by cheque names its bank, one of the banks the payment control
+// offers (a stored code the catalogue no longer holds is refused), and a
+// cheque number. A number of blanks counts as none; a number of zeros is no
+// cheque; one that is not a number (digits and a letter) is taken as it stands.
 bool FrmQZNValidate::chequeIsComplete() {
     FrmQZNModel& f = form();
     const PaymentState& payment = f.payment();
@@ -112,6 +113,11 @@ bool FrmQZNValidate::chequeIsComplete() {
     if (vb::Trim(payment.CodBanco).isEmpty() || payment.CodBanco == u"XX") {
         f.controls().frame(QStringLiteral("Frame1_4")).visible = true;
         refuse(kDebtTab, QStringLiteral("Ingrese el banco."));
+        return false;
+    }
+    if (!payment.bankIsOffered()) {
+        f.controls().frame(QStringLiteral("Frame1_4")).visible = true;
+        refuse(kDebtTab, QStringLiteral("Código de banco no es válido."));
         return false;
     }
     const QString cheque = vb::Trim(payment.NumCheque);

@@ -3,6 +3,7 @@
 #include "document_types.h"
 #include "frm_qzn_model.h"
 #include "list_fillers.h"
+#include "param_lookups.h"
 #include "vb_number.h"
 #include "vb_text.h"
 
@@ -48,6 +49,11 @@ void fillParameterLists(FrmQZNModel& form, db::Database& db) {
     for (const Catalogue& c : catalogues) {
         controls.combo(QString::fromLatin1(c.combo)).dropWidth = c.width;
     }
+    pLlenaBancos(form, db);
+}
+
+void pLlenaBancos(FrmQZNModel& form, db::Database& db) {
+    form.payment().banks = fListaBancos(db);
 }
 
 void pLlenaZona(FrmQZNModel& form, db::Database& db) {

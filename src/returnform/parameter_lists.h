@@ -10,8 +10,13 @@ class FrmQZNModel;
 // the form opens, in this order, with the widths of their open lists: the
 // legal representative's document type (15 characters), the zones (40), then
 // the lists of catalogues 831, 832, 834 and 835 (90, 90, 85, 40), each after a
-// blank first item, their items ending with the code.
+// blank first item, their items ending with the code; then the banks of the
+// payment control.
 void fillParameterLists(FrmQZNModel& form, db::Database& db);
+
+// The banks the payment control offers (PARAM 004, as the bank viewer lists
+// them), in place of any it offered before.
+void pLlenaBancos(FrmQZNModel& form, db::Database& db);
 
 // The zones (PARAM 030) appended to CmbZona in the table's order after an item
 // of 115 blanks: the zone's name cut to 25 characters, 100 blanks and the code.

@@ -194,7 +194,7 @@ void MuestraCasilla(FrmQZNModel& form, const QString& casilla, const QString& va
         controls.setFieldText(QStringLiteral("mkeFechaReorganiza"),
                               digits ? vb::Right(valor, 2) + u'/' + vb::Mid(valor, 5, 2) + u'/' +
                                            vb::Left(valor, 4)
-                                     : QString());
+                                     : QStringLiteral("__/__/____"));
         return;
     }
     case Place::PaymentType:

@@ -48,6 +48,17 @@ QString fNombreDistrito(db::Database& db, const QString& code) {
     return nameCut(db, QStringLiteral("001"), code, 30);
 }
 
+ValueList fListaBancos(db::Database& db) {
+    ValueList banks;
+    db::Query q = db.query(QStringLiteral("SELECT Argumento, mid(Funcion, 1, 36) FROM PARAM "
+                                          "WHERE Numero = '004' AND trim(Argumento) <> '00' "
+                                          "ORDER BY rowid"));
+    while (q.next()) {
+        banks.add(q.text(0), vb::Trim(q.text(1)));
+    }
+    return banks;
+}
+
 QString fMensajeError(db::Database& db, int code) {
     db::Query q = db.query(QStringLiteral("SELECT DescError FROM ERROR WHERE CodError = ?"),
                            {QString::number(code).rightJustified(4, u'0')});

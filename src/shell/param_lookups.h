@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db_database.h"
+#include "value_list.h"
 
 #include <QString>
 
@@ -24,6 +25,12 @@ QString fValorParametro(db::Database& db, const QString& numero, const QString& 
 QString fNombreDepartamento(db::Database& db, const QString& code);
 QString fNombreProvincia(db::Database& db, const QString& code);
 QString fNombreDistrito(db::Database& db, const QString& code);
+
+// The banks (PARAM 004) in the order the bank viewer lists them, without the
+// entry "00": value the code exactly as the catalogue holds it (the code a
+// return stores and the print-outs look the bank up by), text the long name
+// (Funcion 1-36, trimmed).
+ValueList fListaBancos(db::Database& db);
 
 // The text of a numbered message of ERROR (code written with four digits).
 QString fMensajeError(db::Database& db, int code);

@@ -87,8 +87,9 @@ ControlRegistry::ControlRegistry(const std::vector<ControlDef>& controls) : defs
         case ControlKind::TextField:
         case ControlKind::MaskedEdit:
         case ControlKind::Label:
-            fields_.emplace(d.name, Box{d.kind == ControlKind::MaskedEdit ? QString() : d.text,
-                                        d.enabled, d.locked, d.visible, d.color, d.maxLength});
+            // A masked field starts empty: its prompts alone ("__/__/____").
+            fields_.emplace(d.name,
+                            Box{d.text, d.enabled, d.locked, d.visible, d.color, d.maxLength});
             break;
         }
     }

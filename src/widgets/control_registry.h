@@ -3,6 +3,7 @@
 #include "box_store.h"
 #include "combo_state.h"
 #include "form_state_error.h"
+#include "value_list.h"
 
 #include <QString>
 #include <QStringList>
@@ -127,12 +128,17 @@ enum class ControlEvent { Click, DoubleClick, RowChange, GotFocus, LostFocus, Ch
 
 // The maker's payment-method control: how the debt is paid ("C" by cheque,
 // "E" in cash, "X" not chosen yet), the bank and cheque of a payment by
-// cheque ("XX" no bank) and the amount to pay, which the form writes.
+// cheque ("XX" no bank) and the amount to pay, which the form writes. The
+// bank is chosen from `banks` (value the code, text the name), which the
+// form fills from the bank catalogue when it opens.
 struct PaymentState : FrameState {
     QString TipoPago;
     QString CodBanco;
     QString NumCheque;
     QString ImportePagar;
+    ValueList banks;
+    // Whether CodBanco is one of the banks offered.
+    bool bankIsOffered() const { return banks.textFor(CodBanco) != nullptr; }
 };
 
 // The form's named controls other than its number boxes, each of the kind

@@ -30,6 +30,12 @@ bool isTypedCharacter(const QKeyEvent& event) {
            modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
 }
 
+// A paste by keyboard: Ctrl+V (the platform's paste keys) or Shift+Insert.
+bool isPasteKey(const QKeyEvent& event) {
+    return event.matches(QKeySequence::Paste) ||
+           (event.key() == Qt::Key_Insert && event.modifiers() & Qt::ShiftModifier);
+}
+
 } // namespace
 
 int keyCodeOf(const QKeyEvent& event) {
@@ -59,6 +65,16 @@ int keyCodeOf(const QKeyEvent& event) {
     return cp1252::encodeChar(text.at(0));
 }
 
+bool tookFieldKey(QKeyEvent& event, bool pasteBlocked) {
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
+        pEnviaTecla(QStringLiteral("TAB"));
+    } else if (!pasteBlocked || !isPasteKey(event)) {
+        return false;
+    }
+    event.accept();
+    return true;
+}
+
 FilteredLineEdit::FilteredLineEdit(QWidget* parent) : QLineEdit(parent) {
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setAcceptDrops(false);
@@ -72,11 +88,6 @@ void FilteredLineEdit::typeCharacter(QChar c) {
     }
 }
 
-bool FilteredLineEdit::isPaste(const QKeyEvent& event) const {
-    return event.matches(QKeySequence::Paste) ||
-           (event.key() == Qt::Key_Insert && event.modifiers() & Qt::ShiftModifier);
-}
-
 void FilteredLineEdit::insertTyped(QChar c) {
     if (isReadOnly() || (maxLength_ > 0 && text().size() >= maxLength_ && !hasSelectedText())) {
         return;
@@ -87,7 +98,7 @@ void FilteredLineEdit::insertTyped(QChar c) {
 void FilteredLineEdit::handleKeyPress(QKeyEvent* event) {
     const int code = keyCodeOf(*event);
     if (code == 0) {
-        if (pasteBlocked_ && isPaste(*event)) {
+        if (pasteBlocked_ && isPasteKey(*event)) {
             event->accept();
             return;
         }
@@ -116,13 +127,7 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
         handleKeyPress(event);
         return;
     }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        pEnviaTecla(QStringLiteral("TAB"));
-        event->accept();
-        return;
-    }
-    if (pasteBlocked_ && isPaste(*event)) {
-        event->accept();
+    if (tookFieldKey(*event, pasteBlocked_)) {
         return;
     }
     if (!isReadOnly() && isTypedCharacter(*event)) {

@@ -14,6 +14,11 @@ namespace kvr {
 // combinations).
 int keyCodeOf(const QKeyEvent& event);
 
+// The keys every entry field takes alike: Enter moves the focus to the next
+// field, and a paste key does nothing while pasting is blocked. True (the key
+// accepted) when it was one of them.
+bool tookFieldKey(QKeyEvent& event, bool pasteBlocked);
+
 // The entry field of the forms: each typed character goes through the
 // field's key function (Windows-1252 code in, the code to keep or 0 out);
 // Enter is consumed and moves the focus to the next field; the maximum length
@@ -54,7 +59,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    bool isPaste(const QKeyEvent& event) const;
     // The key press through keyPress.
     void handleKeyPress(QKeyEvent* event);
     // A character typed within the maximum length.

@@ -2,11 +2,13 @@
 
 #include "filtered_line_edit.h"
 #include "forma_de_pago_kvr.h"
+#include "masked_line_edit.h"
 #include "send_key.h"
 
 #include "query_table_model.h"
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -85,16 +87,21 @@ void setTextColor(QWidget& widget, TextColor color) {
     widget.setPalette(palette);
 }
 
-// A text box from a box or field state.
 // The text a field holds as the rules read it: a masked field's with its
-// "_" prompts ("__/__/____" when empty), as the original's masked edit gave it.
+// "_" prompts ("__/__/____" when empty).
 QString stateText(const QLineEdit& edit) {
-    return edit.inputMask().isEmpty() ? edit.text() : edit.displayText();
+    const auto* masked = qobject_cast<const MaskedLineEdit*>(&edit);
+    return masked ? masked->maskedText() : edit.text();
 }
 
+// A text box from a box or field state.
 void writeEdit(QLineEdit& edit, const Box& state) {
     if (stateText(edit) != state.text) {
-        edit.setText(state.text);
+        if (auto* masked = qobject_cast<MaskedLineEdit*>(&edit)) {
+            masked->setMaskedText(state.text);
+        } else {
+            edit.setText(state.text);
+        }
     }
     edit.setReadOnly(state.locked);
     setShown(edit, state.enabled, state.visible);
@@ -186,19 +193,65 @@ bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
     const bool in = event->type() == QEvent::FocusIn;
     if (in || event->type() == QEvent::FocusOut) {
         const auto it = focusFields_.find(watched);
-        if (it != focusFields_.end()) {
-            // Queued: a focus that moves while the binder writes the widgets
-            // runs its handler once the write is done.
-            const ControlEvent raised = in ? ControlEvent::GotFocus : ControlEvent::LostFocus;
-            QMetaObject::invokeMethod(
-                this,
-                [this, name = it->second, raised] {
-                    fromUser([&] { controls_->raise(name, raised); });
-                },
-                Qt::QueuedConnection);
+        if (it != focusFields_.end() && (in || !takeLeftEarly(watched))) {
+            pendingFocus_.push_back(
+                {it->second, in ? ControlEvent::GotFocus : ControlEvent::LostFocus});
+            QMetaObject::invokeMethod(this, &FormBinder::runPendingFocus, Qt::QueuedConnection);
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void FormBinder::runPendingFocus() {
+    // Each step is taken off before it runs: a step that waits for the user
+    // (a message box) finds the later ones still to run, in order.
+    while (!pendingFocus_.empty()) {
+        const FocusStep step = pendingFocus_.front();
+        pendingFocus_.pop_front();
+        fromUser([&] { controls_->raise(step.name, step.event); });
+    }
+}
+
+void FormBinder::finishLeaving() {
+    runPendingFocus();
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused == leftEarly_) {
+        return;
+    }
+    // The focus has not left the field (an accelerator clicks its button
+    // without taking the focus): its leave step runs now, and not again when
+    // the focus does leave it.
+    if (const auto it = focusFields_.find(focused); it != focusFields_.end()) {
+        leftEarly_ = focused;
+        fromUser([&] { controls_->raise(it->second, ControlEvent::LostFocus); });
+    } else if (ownLeaveStep_) {
+        leftEarly_ = focused;
+        if (!ownLeaveStep_(focused)) {
+            leftEarly_.clear();
+        }
+    }
+}
+
+bool FormBinder::takeLeftEarly(const QObject* widget) {
+    if (!widget || widget != leftEarly_) {
+        return false;
+    }
+    leftEarly_.clear();
+    return true;
+}
+
+void FormBinder::edited(const QObject* widget) {
+    if (widget == leftEarly_) {
+        leftEarly_.clear();
+    }
+}
+
+void FormBinder::setOwnLeaveStep(std::function<bool(QWidget*)> step) {
+    ownLeaveStep_ = std::move(step);
+}
+
+void FormBinder::command(const std::function<void()>& run) {
+    fromCommand(run);
 }
 
 template <typename Edit> void FormBinder::fromUser(Edit edit) {
@@ -209,10 +262,19 @@ template <typename Edit> void FormBinder::fromUser(Edit edit) {
     refresh();
 }
 
+template <typename Edit> void FormBinder::fromCommand(Edit edit) {
+    if (writing_) {
+        return;
+    }
+    finishLeaving();
+    fromUser(edit);
+}
+
 void FormBinder::bindBox(int box, QWidget* widget) {
     boxWidgets_[box] = widget;
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+        connect(edit, &QLineEdit::textEdited, this, [this, box, edit](const QString& text) {
+            edited(edit);
             fromUser([&] { boxes_->setText(box, text); });
         });
     }
@@ -229,14 +291,14 @@ void FormBinder::bindControl(const ControlDef& def, QWidget* widget, int element
             button->setAutoExclusive(false);
             button->setCheckable(true);
             connect(button, &QAbstractButton::clicked, this, [this, name, element] {
-                fromUser([&] { controls_->option(name).select(element); });
+                fromCommand([&] { controls_->option(name).select(element); });
             });
         }
         break;
     case ControlKind::CheckBox:
         if (auto* check = qobject_cast<QCheckBox*>(widget)) {
             connect(check, &QCheckBox::clicked, this, [this, name](bool checked) {
-                fromUser([&] { controls_->check(name).set(checked ? 1 : 0); });
+                fromCommand([&] { controls_->check(name).set(checked ? 1 : 0); });
             });
         }
         break;
@@ -252,7 +314,7 @@ void FormBinder::bindControl(const ControlDef& def, QWidget* widget, int element
             // A tab the user chooses runs the click handler, then the tab
             // control takes the focus.
             connect(tabs, &QTabWidget::currentChanged, this, [this, name](int index) {
-                fromUser([&] {
+                fromCommand([&] {
                     controls_->tabs(name).select(index);
                     controls_->raise(name, ControlEvent::GotFocus);
                 });
@@ -265,6 +327,7 @@ void FormBinder::bindControl(const ControlDef& def, QWidget* widget, int element
             focusFields_[edit] = name;
             edit->installEventFilter(this);
             connect(edit, &QLineEdit::textEdited, this, [this, name, edit] {
+                edited(edit);
                 fromUser([&] { controls_->setFieldText(name, stateText(*edit)); });
             });
         }
@@ -302,7 +365,7 @@ void FormBinder::bindControl(const ControlDef& def, QWidget* widget, int element
     case ControlKind::Button:
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             connect(button, &QAbstractButton::clicked, this, [this, name] {
-                fromUser([&] { controls_->raise(name, ControlEvent::Click); });
+                fromCommand([&] { controls_->raise(name, ControlEvent::Click); });
             });
         }
         break;
@@ -322,36 +385,49 @@ void FormBinder::bindGrid(const QString& name, QAbstractItemView& view) {
     if (!list) {
         return;
     }
-    connect(&view, &QAbstractItemView::doubleClicked, this,
-            [this, name] { fromUser([&] { controls_->raise(name, ControlEvent::DoubleClick); }); });
-    // The user moves the current row: the list's current row follows, then
-    // the grid's row-change handler runs.
-    connect(view.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this, name, list](const QModelIndex& current) {
-                if (writing_ || list->currentRow() == current.row()) {
-                    return;
-                }
-                fromUser([&] {
-                    list->setCurrentRow(current.row());
-                    controls_->raise(name, ControlEvent::RowChange);
-                });
-            });
-    // The rules move it: the grid shows the row, quietly.
-    QPointer<QAbstractItemView> shown(&view);
-    connect(list, &QueryTableModel::currentRowChanged, this, [this, shown, list](int row) {
-        if (!shown || !shown->selectionModel()) {
+    connect(&view, &QAbstractItemView::doubleClicked, this, [this, name] {
+        fromCommand([&] { controls_->raise(name, ControlEvent::DoubleClick); });
+    });
+    // The row the user highlights (a click, a key) is the list's current row,
+    // and none highlighted (a control-click taking the row away) is none
+    // current; then the grid's row-change handler runs. The focus alone,
+    // which moves the grid's cursor without highlighting, chooses nothing.
+    QItemSelectionModel* selection = view.selectionModel();
+    connect(selection, &QItemSelectionModel::selectionChanged, this, [this, name, list, selection] {
+        const QModelIndexList chosen = selection->selectedIndexes();
+        const int row = chosen.isEmpty() ? -1 : chosen.front().row();
+        if (writing_ || list->currentRow() == row) {
             return;
         }
-        const bool wasWriting = std::exchange(writing_, true);
-        const QModelIndex index = list->index(row, 0);
-        if (index.isValid()) {
-            shown->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                                QItemSelectionModel::Rows);
-        } else {
-            shown->selectionModel()->clearCurrentIndex();
-        }
-        writing_ = wasWriting;
+        fromUser([&] {
+            list->setCurrentRow(row);
+            controls_->raise(name, ControlEvent::RowChange);
+        });
     });
+    // The rules move it or read the rows again: the grid highlights the
+    // list's current row, or none, quietly.
+    QPointer<QAbstractItemView> shown(&view);
+    const auto showCurrent = [this, shown, list] {
+        if (shown && shown->selectionModel()) {
+            showCurrentRow(*shown->selectionModel(), *list);
+        }
+    };
+    connect(list, &QueryTableModel::currentRowChanged, this, showCurrent);
+    connect(list, &QAbstractItemModel::modelReset, this, showCurrent);
+    showCurrent();
+}
+
+void FormBinder::showCurrentRow(QItemSelectionModel& selection, const QueryTableModel& list) {
+    const bool wasWriting = std::exchange(writing_, true);
+    const QModelIndex index = list.index(list.currentRow(), 0);
+    if (index.isValid()) {
+        selection.setCurrentIndex(index,
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        selection.clearSelection();
+        selection.clearCurrentIndex();
+    }
+    writing_ = wasWriting;
 }
 
 void FormBinder::focusRequested() {

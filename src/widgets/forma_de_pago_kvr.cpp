@@ -4,6 +4,8 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <utility>
+#include <vector>
 
 namespace kvr {
 
@@ -17,7 +19,7 @@ const QString kNoChoice = QStringLiteral("X");
 } // namespace
 
 FormaDePagoKVR::FormaDePagoKVR(QWidget* parent)
-    : QWidget(parent), tipo_(new QComboBox(this)), banco_(new QLineEdit(this)),
+    : QWidget(parent), tipo_(new QComboBox(this)), banco_(new QComboBox(this)),
       cheque_(new QLineEdit(this)), importe_(new QLineEdit(this)) {
     tipo_->setObjectName(QStringLiteral("tipoPago"));
     banco_->setObjectName(QStringLiteral("codBanco"));
@@ -26,7 +28,8 @@ FormaDePagoKVR::FormaDePagoKVR(QWidget* parent)
     tipo_->addItem(QString(), QString());
     tipo_->addItem(QStringLiteral("Efectivo"), kCash);
     tipo_->addItem(QStringLiteral("Cheque"), kCheque);
-    banco_->setMaxLength(2);
+    banco_->setEditable(false);
+    banco_->addItem(QString(), QString());
     cheque_->setMaxLength(15);
     importe_->setReadOnly(true);
     importe_->setFocusPolicy(Qt::NoFocus);
@@ -44,7 +47,7 @@ FormaDePagoKVR::FormaDePagoKVR(QWidget* parent)
         updateChequeFields();
         emit edited();
     });
-    connect(banco_, &QLineEdit::textEdited, this, &FormaDePagoKVR::edited);
+    connect(banco_, &QComboBox::activated, this, &FormaDePagoKVR::edited);
     connect(cheque_, &QLineEdit::textEdited, this, &FormaDePagoKVR::edited);
     updateChequeFields();
 }
@@ -54,9 +57,9 @@ void FormaDePagoKVR::setPayment(const PaymentState& payment) {
     const int index = tipo_->findData(payment.TipoPago);
     tipo_->setCurrentIndex(index > 0 ? index : 0);
     shownType_ = index > 0 ? QString() : payment.TipoPago;
+    showBank(payment);
     for (auto [edit, text] :
-         {std::pair{banco_, &payment.CodBanco}, std::pair{cheque_, &payment.NumCheque},
-          std::pair{importe_, &payment.ImportePagar}}) {
+         {std::pair{cheque_, &payment.NumCheque}, std::pair{importe_, &payment.ImportePagar}}) {
         if (edit->text() != *text) {
             const QSignalBlocker block(edit);
             edit->setText(*text);
@@ -70,7 +73,7 @@ QString FormaDePagoKVR::tipoPago() const {
 }
 
 QString FormaDePagoKVR::codBanco() const {
-    return banco_->text();
+    return banco_->currentData().toString();
 }
 
 QString FormaDePagoKVR::numCheque() const {
@@ -79,6 +82,32 @@ QString FormaDePagoKVR::numCheque() const {
 
 QString FormaDePagoKVR::importePagar() const {
     return importe_->text();
+}
+
+// The items are made anew only when the banks offered or the stored code
+// call for other items, so an open list is not disturbed by a refresh.
+void FormaDePagoKVR::showBank(const PaymentState& payment) {
+    std::vector<std::pair<QString, QString>> items{{QString(), QString()}};
+    for (const ValueItem& bank : payment.banks.items()) {
+        const QString code = bank.value.toString();
+        items.emplace_back(code + QStringLiteral(" - ") + bank.text, code);
+    }
+    if (!payment.CodBanco.isEmpty() && !payment.bankIsOffered()) {
+        items.emplace_back(payment.CodBanco, payment.CodBanco);
+    }
+    const QSignalBlocker block(banco_);
+    bool same = std::cmp_equal(banco_->count(), items.size());
+    for (int i = 0; same && i < banco_->count(); ++i) {
+        const auto& [text, code] = items.at(static_cast<std::size_t>(i));
+        same = banco_->itemText(i) == text && banco_->itemData(i).toString() == code;
+    }
+    if (!same) {
+        banco_->clear();
+        for (const auto& [text, code] : items) {
+            banco_->addItem(text, code);
+        }
+    }
+    banco_->setCurrentIndex(banco_->findData(payment.CodBanco));
 }
 
 void FormaDePagoKVR::updateChequeFields() {

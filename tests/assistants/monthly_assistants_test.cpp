@@ -206,9 +206,9 @@ TEST_F(MonthlyAssistants, Box128ShowsOnlyItsSixteenMonthsAndNeverANegativeTotal)
 }
 
 // An import run after 100 was typed for the first month (not accepted): the
-// archive's months show, the month it lacks keeps its amount, and Accept or
-// Cancel decides whether the typed month is stored beside the imported ones.
-TEST_F(MonthlyAssistants, AnImportReplacesItsRowsAndKeepsTheMonthsTheArchiveLacks) {
+// sheet shows what is stored, the archive's months, and empties the month the
+// archive lacks; Accept stores the imported months only, Cancel leaves them.
+TEST_F(MonthlyAssistants, AnImportReplacesItsRowsAndTheSheetShowsOnlyThem) {
     struct Sheet {
         const char* dialog;
         const char* import;
@@ -222,21 +222,21 @@ TEST_F(MonthlyAssistants, AnImportReplacesItsRowsAndKeepsTheMonthsTheArchiveLack
                        "4",
                        {{"200602", "4", {"300", " ", " ", " ", " ", " "}, QVariant()},
                         {"200603", "4", {" ", " ", " ", "50", " ", " "}, QVariant()}},
-                       {{"TxtUtilSaldo_1", "100"},
+                       {{"TxtUtilSaldo_1", ""},
                         {"TxtUtilSaldo_2", "300"},
                         {"TxtPagos_3", "50"},
-                        {"TxtTotalImp", "450"}},
+                        {"TxtTotalImp", "350"}},
                        0};
     const Sheet box131{
         "FrmAnexo131",
         "frmImportAnticipo",
         "9",
         {{"200605", "9", {"250"}, QVariant()}, {"200606", "9", {"1,000"}, QVariant()}},
-        {{"TxtUtilSaldo_4", "100"},
+        {{"TxtUtilSaldo_4", ""},
          {"TxtUtilSaldo_5", "250"},
          {"TxtUtilSaldo_6", "1,000"},
-         {"TxtTotal", "1,350"}},
-        1350};
+         {"TxtTotal", "1,250"}},
+        1250};
     struct Case {
         const Sheet& sheet;
         QString closeWith;
@@ -244,16 +244,10 @@ TEST_F(MonthlyAssistants, AnImportReplacesItsRowsAndKeepsTheMonthsTheArchiveLack
         double result;
     };
     const std::vector<Case> cases{
-        {box128,
-         "CmdGrabar",
-         {"200601|100| | | | | |1", "200602|300| | | | | |1", "200603| | | |50| | |1"},
-         450},
+        {box128, "CmdGrabar", {"200602|300| | | | | |1", "200603| | | |50| | |1"}, 350},
         {box128, "cmdCerrar", {"200602|300| | | | | |~", "200603| | | |50| | |~"}, 0},
-        {box131,
-         "CmdGrabar",
-         {"200604|100|~|~|~|~|~|1", "200605|250|~|~|~|~|~|1", "200606|1000|~|~|~|~|~|1"},
-         1350},
-        {box131, "cmdCerrar", {"200605|250|~|~|~|~|~|~", "200606|1,000|~|~|~|~|~|~"}, 1350},
+        {box131, "CmdGrabar", {"200605|250|~|~|~|~|~|1", "200606|1000|~|~|~|~|~|1"}, 1250},
+        {box131, "cmdCerrar", {"200605|250|~|~|~|~|~|~", "200606|1,000|~|~|~|~|~|~"}, 1250},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sheet.dialog) + " " + c.closeWith.toStdString());

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace kvr::test {
@@ -46,6 +47,47 @@ TEST_F(ScheduleWindow, EnterWalksTheGridWithRealKeys) {
     QTest::keyClick(field("TxtAdiCosto_4"), Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), field("TxtAdiIncMayorVal_4"));
+}
+
+// A retirement typed and confirmed at once is stored as leaving the cell
+// makes it (signed), whether Aceptar is clicked or reached by its accelerator
+// before the event loop has run the cell's leave step.
+TEST_F(ScheduleWindow, ARetirementConfirmedAtOnceIsStoredSigned) {
+    struct Case {
+        const char* name;
+        bool accelerator;
+    };
+    for (const Case& c : {Case{"a click on Aceptar", false}, Case{"Alt+A", true}}) {
+        SCOPED_TRACE(c.name);
+        db().execute("DELETE FROM FMBWMOV_IME");
+        auto dialog = make<assistants::ScheduleDialog>(
+            "FrmAnexo317A",
+            {{"sRuc", kDeclarant}, {"iAccion", 1}, {"bHistorico", false}, {"sCorrel", ""}});
+        dialog->showModal();
+        details::DetailDialogWindow window(*dialog, QString());
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto* sales = window.findChild<QLineEdit*>("TxtRetVentas_1");
+        auto* aceptar = window.findChild<QPushButton*>("CmdGrabar");
+        ASSERT_TRUE(sales && aceptar);
+        sales->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClicks(sales, "1500");
+        if (c.accelerator) {
+            QTest::keyClick(sales, Qt::Key_A, Qt::AltModifier);
+            QTest::qWait(300); // the button's pressed look before its click
+        } else {
+            QTest::mouseClick(aceptar, Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(db().scalar("SELECT RetVentas || '|' || SaldoFin FROM FMBWMOV_IME "
+                              "WHERE casilla = '317' AND claseact = '1'")
+                      .toString(),
+                  "-1500|0");
+        EXPECT_EQ(dialog->member("sTotal").toString(), "0");
+    }
 }
 
 } // namespace

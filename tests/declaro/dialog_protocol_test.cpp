@@ -113,8 +113,8 @@ const std::vector<KeyRow> kOpenedDialogs{
     {"", "FrmImportar", "", ""},
     {"", "frmImportAnticipo", "", ""},
     // The trial-balance import of the return form's trial-balance list: the
-    // taxpayer from the status bar.
-    {"", "frmTransferencia", "", ""},
+    // return's taxpayer.
+    {"", "frmTransferencia", "sRuc sRazon", ""},
     // The two older dialogs that no caller opens, registered by class name:
     // the foreign-investment rows (their key in the members) and the
     // prior-year loss (what it shows in the session's exchange).

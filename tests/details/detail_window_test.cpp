@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <optional>
 
 namespace kvr::test {
 namespace {
@@ -97,13 +98,56 @@ TEST_F(DetailWindow, ModifyShowsTheKeyLockedAndTheWindowClosesAfterTheSave) {
               QVariant("OLDX"));
 }
 
-TEST_F(DetailWindow, ClosingThroughTheTitleBarAsksNothingAndWritesNothing) {
-    open(1, "");
-    QTest::keyClicks(field("txtNumDoc"), kCompany);
-    window->close();
-    EXPECT_TRUE(dialog->closeRequested());
-    EXPECT_EQ(takeMessages(), QStringList());
-    EXPECT_EQ(db().scalar("SELECT count(*) FROM TMPFMBWDETVAR").toInt(), 0);
+// The close box and Escape take the path of Salir: nothing changed closes at
+// once; a change asks the leave question, whose Cancelar keeps the window open,
+// No closes it without writing and Si saves the row and closes it.
+TEST_F(DetailWindow, TheCloseBoxAndEscapeLeaveAsSalirDoes) {
+    const QString question = "¿El formulario ha sido modificado, desea guardar los cambios?";
+    struct Case {
+        const char* name;
+        bool escape;
+        const char* typed; // the company's name, after its RUC ("" types nothing)
+        std::optional<Answer> answer;
+        bool closed;
+        const char* stored; // the row's name ("" none)
+    };
+    const std::vector<Case> cases{
+        {"the close box, nothing typed", false, "", std::nullopt, true, ""},
+        {"the close box, Cancelar", false, "acme", Answer::Cancel, false, ""},
+        {"the close box, No", false, "acme", Answer::No, true, ""},
+        {"the close box, Si", false, "acme", Answer::Yes, true, "ACME"},
+        {"Escape, Cancelar", true, "acme", Answer::Cancel, false, ""},
+        {"Escape, No", true, "acme", Answer::No, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute("DELETE FROM TMPFMBWDETVAR");
+        open(1, "");
+        if (*c.typed) {
+            field("txtNumDoc")->setFocus();
+            QTest::keyClicks(field("txtNumDoc"), kCompany);
+            QTest::keyClick(field("txtNumDoc"), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QTest::keyClicks(field("TxtRazon"), c.typed);
+        }
+        if (c.answer) {
+            app.messages.script({*c.answer});
+        }
+        if (c.escape) {
+            // A field keeps Escape to itself; from a button it reaches the window.
+            button("cmdAccion_0")->setFocus();
+            QTest::keyClick(button("cmdAccion_0"), Qt::Key_Escape);
+        } else {
+            window->close();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(takeMessages(), c.answer ? QStringList{question} : QStringList());
+        EXPECT_EQ(window->isVisible(), !c.closed);
+        EXPECT_EQ(dialog->closeRequested(), c.closed);
+        EXPECT_EQ(db().scalar("SELECT group_concat(des_razon) FROM TMPFMBWDETVAR").toString(),
+                  c.stored);
+        window.reset();
+    }
 }
 
 TEST_F(DetailWindow, AnOptionPairBesideTheFieldsIsOneRowOfButtonsBoundToTheState) {

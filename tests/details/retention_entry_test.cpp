@@ -112,9 +112,9 @@ TEST_F(RetentionEntry, TheRateIsTheOneInForceOnTheAgreementDay) {
         QString agreed; // digits typed, "" for none
         QString retention;
     };
-    // A base of 1234.50 counts as 1235.
+    // A base of 1234.50 counts as 1235. Without a rate no retention is shown.
     const std::vector<Case> cases{
-        {"no rate up to the period", {{"20070101", "0.041"}}, "15062006", "0.00"},
+        {"no rate up to the period", {{"20070101", "0.041"}}, "15062006", ""},
         {"an older rate", {{"20030101", "0.041"}, {"20060701", "0.05"}}, "15032006", "50.64"},
         {"a rate changed in the year",
          {{"20030101", "0.041"}, {"20060701", "0.05"}},
@@ -128,7 +128,7 @@ TEST_F(RetentionEntry, TheRateIsTheOneInForceOnTheAgreementDay) {
          {{"20030101", "0.041"}, {"20060701", "0.05"}},
          "",
          "61.75"},
-        {"the day before any rate", {{"20060801", "0.05"}}, "31072006", "0.00"},
+        {"the day before any rate", {{"20060801", "0.05"}}, "31072006", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,6 +224,26 @@ TEST_F(RetentionEntry, TheChecksOfASaveStopAtTheFirstFailure) {
         click(*d, "cmdAccion_0");
         EXPECT_EQ(takeMessages(), QStringList{c.message});
         EXPECT_EQ(d->controls().takeFocusRequest(), c.focus);
+        EXPECT_EQ(rows(), QStringList());
+    }
+}
+
+// No retention can be taken without a rate in force on the agreement day:
+// the save says so, sends the focus to the day and stores nothing.
+TEST_F(RetentionEntry, WithoutARateInForceTheSaveIsRefused) {
+    for (const auto& rates :
+         std::vector<std::vector<std::pair<QString, QString>>>{{}, {{"20060801", "0.05"}}}) {
+        SCOPED_TRACE(rates.size());
+        db().execute("DELETE FROM PARAM WHERE Numero = '916'");
+        seedRates(db(), rates);
+        auto d = open();
+        typePerson(*d); // agreed on 15/06/2006
+        takeMessages();
+        d->controls().takeFocusRequest();
+        click(*d, "cmdAccion_0");
+        EXPECT_EQ(takeMessages(),
+                  QStringList{"No existe tasa de retención vigente para la fecha de Acuerdo."});
+        EXPECT_EQ(d->controls().takeFocusRequest(), "mkeFecDistrib");
         EXPECT_EQ(rows(), QStringList());
     }
 }

@@ -1,13 +1,24 @@
 #include "db_database.h"
 #include "demo_reference.h"
+#include "demo_return.h"
+#include "detail_dialog_window.h"
+#include "detail_form.h"
 #include "frm_consultas_model.h"
 #include "installation.h"
+#include "session.h"
+#include "test_services.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -17,6 +28,81 @@ using namespace kvr;
 namespace {
 
 using Rows = std::vector<std::pair<QString, QString>>;
+
+// The two columns of a query, trimmed, in the order it returns them.
+Rows rowsOf(db::Database& db, const QString& sql) {
+    Rows out;
+    db::Query query(db, sql);
+    while (query.next()) {
+        out.emplace_back(query.text(0).trimmed(), query.text(1).trimmed());
+    }
+    return out;
+}
+
+// What became of a retention entered in the retention entry's window.
+struct EnteredRetention {
+    QString shown;        // the retention the window showed before Grabar
+    QStringList messages; // the messages that Grabar gave
+    Rows stored;          // base and retention of every row stored
+};
+
+// Opens the retention entry of the demo taxpayer over `database` in its own
+// window and enters, with real keys, a retention of 10,000 to a person
+// named by DNI, agreed on 15/06/2006; then presses Grabar and closes the
+// window.
+EnteredRetention enterRetention(std::unique_ptr<db::Database> database) {
+    test::TestServices app;
+    Session session;
+    session.connection.gdbBase = std::move(database);
+    details::registerDetailWindows(app.services, session);
+    const std::unique_ptr<DetailForm> entry = app.services.forms.create("frmRetDistribucionUtil");
+    if (!entry) {
+        ADD_FAILURE() << "the retention entry is not registered";
+        return {};
+    }
+    for (const auto& [name, value] :
+         std::vector<std::pair<QString, QVariant>>{{"sRuc", host::kDemoRuc},
+                                                   {"iAccion", 1},
+                                                   {"bHistorico", false},
+                                                   {"sCorrel", ""},
+                                                   {"sTipoDoc", ""},
+                                                   {"sNumDoc", ""},
+                                                   {"sNumDistribucion", ""}}) {
+        entry->setMember(name, value);
+    }
+    EnteredRetention entered;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_NE(window, nullptr);
+        const auto typeInto = [window](const char* name, const QString& keys) {
+            auto* field = window->findChild<QWidget*>(name);
+            ASSERT_NE(field, nullptr) << name;
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Home);
+            QTest::keyClicks(field, keys);
+            QCoreApplication::processEvents();
+        };
+        typeInto("cboDocumento", "01"); // DNI, found by its code
+        typeInto("txtNumDoc", "12345678");
+        typeInto("TxtApePat", "PEREZ");
+        typeInto("txtApeMat", "DIAZ");
+        typeInto("txtNombre1", "JUAN");
+        typeInto("mkeFecDistrib", "15062006");
+        typeInto("txtBaseImponible", "10000");
+        auto* retention = window->findChild<QLineEdit*>("mkeRetencion");
+        entered.shown = retention ? retention->text() : QStringLiteral("<no field>");
+        app.messages.clear();
+        QTest::mouseClick(window->findChild<QPushButton*>("cmdAccion_0"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        for (const MessageBox& box : app.messages.shown()) {
+            entered.messages << box.text;
+        }
+        window->close();
+    });
+    entry->showModal();
+    entered.stored = rowsOf(session.db(), "SELECT mto_imp_base, mto_retenc FROM TMPFQZNREDUIT");
+    return entered;
+}
 
 // One installation prepared as ./run prepares it (upgrado included), shared by
 // the tests, with NOVRA.INI in a Windows folder of its own.
@@ -39,18 +125,22 @@ protected:
 
     static QString folder() { return dir_->path() + "/kvr/"; }
 
-    // The two columns of a query, trimmed, in the order it returns them.
-    static Rows rows(const QString& sql) {
-        Rows out;
-        db::Query query(*db_, sql);
-        while (query.next()) {
-            out.emplace_back(query.text(0).trimmed(), query.text(1).trimmed());
-        }
-        return out;
+    static Rows rows(const QString& sql) { return rowsOf(*db_, sql); }
+
+    // A copy of the installation's database for a test that writes, so the
+    // installation stays as prepared for the others.
+    std::unique_ptr<db::Database> copyOfDatabase() {
+        const QString path = copies_.filePath(QString::number(++copied_) + ".db");
+        db_->execute("VACUUM INTO ?", {path});
+        return db::Database::open(path);
     }
 
     static QTemporaryDir* dir_;
     static db::Database* db_;
+
+private:
+    QTemporaryDir copies_;
+    int copied_ = 0;
 };
 
 QTemporaryDir* DemoInstallation::dir_ = nullptr;
@@ -95,6 +185,29 @@ TEST_F(DemoInstallation, TheUitViewerListsTheValuesFrom2004To2007NewestFirst) {
                         {"01/01/2005", "3300"},
                         {"01/01/2004", "3200"}};
     EXPECT_EQ(rows(consultaPorModo(3).sql), expected);
+}
+
+// The dividend retention rate is stored as the factor the retention entry
+// multiplies the base by.
+TEST_F(DemoInstallation, ARetentionOfTenThousandIsFourHundredTen) {
+    EXPECT_EQ(rows("SELECT Argumento, Funcion FROM PARAM WHERE Numero = '916'"),
+              (Rows{{"20030101", "0.041"}}));
+    EXPECT_EQ(db_->scalar("SELECT Funcion FROM PARAM WHERE Numero = '916'"), QVariant(" 0.041"));
+    const EnteredRetention entered = enterRetention(copyOfDatabase());
+    EXPECT_EQ(entered.shown, "410.00");
+    EXPECT_EQ(entered.messages, QStringList());
+    EXPECT_EQ(entered.stored, (Rows{{"10000.00", "410.00"}}));
+}
+
+// Without a rate for the agreement day the entry says so and stores nothing.
+TEST_F(DemoInstallation, WithoutARateTheRetentionEntryStoresNothing) {
+    std::unique_ptr<db::Database> copy = copyOfDatabase();
+    copy->execute("DELETE FROM PARAM WHERE Numero = '916'");
+    const EnteredRetention entered = enterRetention(std::move(copy));
+    EXPECT_EQ(entered.shown, "");
+    EXPECT_EQ(entered.messages,
+              QStringList{"No existe tasa de retención vigente para la fecha de Acuerdo."});
+    EXPECT_EQ(entered.stored, Rows());
 }
 
 TEST_F(DemoInstallation, ThePriceIndexViewerListsTheMonthsOf2006) {

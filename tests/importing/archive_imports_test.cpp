@@ -4,12 +4,12 @@
 #include "assistant_dialog.h"
 #include "imports_fixture.h"
 #include "payments_archive.h"
+#include "zip_archive.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <zip.h>
 
 namespace kvr::test {
 namespace {
@@ -26,11 +26,6 @@ const char* const kDone = "La importación ha terminado satisfactoriamente";
 const char* const kDamaged = "El Archivo esta dañado";
 const char* const kNoFile = "No se ha encontrado el archivo de información";
 const char* const kUnreadable = "¡Ha ocurrido un error al descomprimir. Reintente la operación!.";
-
-struct ZipEntry {
-    QString name;
-    QByteArray bytes;
-};
 
 class ArchiveImports : public ImportsFixture {
 protected:
@@ -49,18 +44,7 @@ protected:
     // Writes a ZIP archive into the temporary folder.
     QString writeArchive(const QString& name, const std::vector<ZipEntry>& entries) {
         const QString path = QDir(folder).filePath(name);
-        int error = 0;
-        zip_t* archive =
-            zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-        EXPECT_TRUE(archive) << error;
-        for (const ZipEntry& entry : entries) {
-            zip_source_t* source = zip_source_buffer(
-                archive, entry.bytes.constData(), static_cast<zip_uint64_t>(entry.bytes.size()), 0);
-            EXPECT_GE(
-                zip_file_add(archive, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8), 0)
-                << entry.name.toStdString();
-        }
-        EXPECT_EQ(zip_close(archive), 0);
+        writeZipArchive(path, entries);
         return path;
     }
 
@@ -88,18 +72,8 @@ protected:
     // The rows of all kinds as "kind|per_pag|saluti|compen|pago_iean|pago_iean_r|otrcre|pago_r",
     // Null as "~".
     QStringList acta() {
-        QStringList rows;
-        db::Query q = db().query("SELECT tipo_asist, per_pag, saluti, compen, pago_iean, "
-                                 "pago_iean_r, otrcre, pago_r FROM TMPACTA "
-                                 "ORDER BY tipo_asist, per_pag");
-        while (q.next()) {
-            QStringList row;
-            for (int i = 0; i < q.columnCount(); ++i) {
-                row << (q.value(i).isNull() ? QStringLiteral("~") : q.text(i));
-            }
-            rows << row.join(u'|');
-        }
-        return rows;
+        return rows("SELECT tipo_asist, per_pag, saluti, compen, pago_iean, pago_iean_r, otrcre, "
+                    "pago_r FROM TMPACTA ORDER BY tipo_asist, per_pag");
     }
 
     // Only the archives the tests wrote are in the folder, and the program's
@@ -165,6 +139,35 @@ TEST(PaymentsDataFile, TheShapeCheckWantsExactlyTheFieldsEachEndedBySeparators) 
     EXPECT_EQ(importing::fieldsOf(" 200601 | abc |  ", 2), QStringList({"200601", "ABC"}));
 }
 
+TEST(PaymentsNotice, NamesTheImportedMonthsInCalendarOrder) {
+    struct Case {
+        QStringList periods;
+        const char* notice;
+    };
+    const std::vector<Case> cases{
+        {{}, ""},
+        {{"200605"}, "Se importaron los pagos del mes 05."},
+        {{"200601", "200602"}, "Se importaron los pagos de los meses 01 y 02."},
+        {{"200605", "200601", "200602"}, "Se importaron los pagos de los meses 01, 02 y 05."},
+        {{"200701", "200612"}, "Se importaron los pagos de los meses 12 y 01 - 2007."},
+        {{"200601", "ENERO"}, "Se importaron los pagos de los meses 01 y ENERO."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.periods.join(' ').toStdString());
+        EXPECT_EQ(importing::importedMonthsNotice(c.periods, "2006"), c.notice);
+    }
+}
+
+// An empty data file empties the kind and the notice names no month.
+TEST_F(ArchiveImports, AnEmptyDataFileLeavesTheKindEmpty) {
+    seed("200601", "9", "77");
+    writeArchive(kItanArchive, {{kItanEntry, ""}});
+    auto d = runImport("frmImportAnticipo");
+    EXPECT_EQ(acta(), QStringList());
+    EXPECT_EQ(takeMessages(), QStringList({kDone}));
+    EXPECT_TRUE(exchange.gbImportado);
+}
+
 TEST_F(ArchiveImports, AGoodArchiveReplacesTheRowsOfItsKindOnly) {
     seed("200512", "4", "999");
     seed("200601", "9", "77");
@@ -175,7 +178,8 @@ TEST_F(ArchiveImports, AGoodArchiveReplacesTheRowsOfItsKindOnly) {
     EXPECT_EQ(acta(), QStringList({"4|200601|1500|2|3|4|5|6", "4|200602|20|~|~|~|~|X",
                                    "9|200601|77|~|~|~|~|~"}));
     ASSERT_EQ(app.messages.shown().size(), 1u);
-    EXPECT_EQ(app.messages.shown()[0].text, kDone);
+    EXPECT_EQ(app.messages.shown()[0].text, "La importación ha terminado satisfactoriamente\n"
+                                            "Se importaron los pagos de los meses 01 y 02.");
     EXPECT_EQ(app.messages.shown()[0].title, "Importar Pagos a Cuenta");
     EXPECT_EQ(app.messages.shown()[0].icon, Icon::Information);
     EXPECT_TRUE(exchange.gbImportado);
@@ -186,7 +190,8 @@ TEST_F(ArchiveImports, AGoodArchiveReplacesTheRowsOfItsKindOnly) {
     app.messages.clear();
     click(*d, "CmdGrabar");
     EXPECT_EQ(acta().size(), 3);
-    EXPECT_EQ(takeMessages(), QStringList({kDone}));
+    EXPECT_EQ(takeMessages(), QStringList({"La importación ha terminado satisfactoriamente\n"
+                                           "Se importaron los pagos de los meses 01 y 02."}));
 }
 
 TEST_F(ArchiveImports, TheItanImportLoadsTwoFieldsUnderItsKind) {
@@ -194,7 +199,8 @@ TEST_F(ArchiveImports, TheItanImportLoadsTwoFieldsUnderItsKind) {
     writeArchive(kItanArchive.toLower(), {{kItanEntry.toLower(), " 200601 | 1500 |  \r\n"}});
     auto d = runImport("frmImportAnticipo");
     EXPECT_EQ(acta(), QStringList({"4|200601|5|~|~|~|~|~", "9|200601|1500|~|~|~|~|~"}));
-    EXPECT_EQ(takeMessages(), QStringList({kDone}));
+    EXPECT_EQ(takeMessages(), QStringList({"La importación ha terminado satisfactoriamente\n"
+                                           "Se importaron los pagos del mes 01."}));
     EXPECT_TRUE(exchange.gbImportado);
 }
 
@@ -293,9 +299,10 @@ TEST_F(ArchiveImports, RepeatedOrEmptyMonthsAreReportedAndTheFirstLineKept) {
     auto d = runImport("frmImportAnticipo");
     EXPECT_EQ(acta(), QStringList({"9|200601|1|~|~|~|~|~", "9|200602|2|~|~|~|~|~",
                                    "9|200603|5|~|~|~|~|~"}));
-    EXPECT_EQ(
-        takeMessages(),
-        QStringList({"Líneas no importadas por tener el periodo vacío o repetido: 3, 4", kDone}));
+    EXPECT_EQ(takeMessages(),
+              QStringList({"Líneas no importadas por tener el periodo vacío o repetido: 3, 4",
+                           "La importación ha terminado satisfactoriamente\n"
+                           "Se importaron los pagos de los meses 01, 02 y 03."}));
     EXPECT_TRUE(exchange.gbImportado);
 }
 
@@ -329,7 +336,8 @@ TEST_F(ArchiveImports, TheBox128AssistantShowsTheImportedMonths) {
     exchange.gsRuc.clear();
     click(*a, "CmdImportar");
     EXPECT_EQ(exchange.gsRuc, kDeclarant);
-    EXPECT_EQ(takeMessages(), QStringList({kDone}));
+    EXPECT_EQ(takeMessages(), QStringList({"La importación ha terminado satisfactoriamente\n"
+                                           "Se importaron los pagos de los meses 01 y 03."}));
     EXPECT_EQ(a->text("TxtUtilSaldo_1"), "1,500");
     EXPECT_EQ(a->text("TxtPagos_3"), "250");
     EXPECT_EQ(a->text("TxtTotalImp"), "1,750");

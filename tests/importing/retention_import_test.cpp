@@ -55,6 +55,19 @@ TEST_F(RetentionImport, CasesGiveTheirRowsReportAndCounts) {
     }
 }
 
+// The case folder "retentions_without_rate" runs where the catalogue holds
+// no rate up to the period (only one from 2007): no retention can be taken,
+// so every line is refused with the reason on the report and nothing is stored.
+TEST_F(RetentionImport, WithoutARateForThePeriodEveryLineIsRefused) {
+    db().execute("DELETE FROM PARAM WHERE Numero = '916'");
+    db().execute("INSERT INTO PARAM VALUES ('916', '20070101', ' 0.041', '000')");
+    ASSERT_EQ(importing::pCargaTasa(db(), QStringLiteral("2006")), std::nullopt);
+    const ImportCaseFolder folder{QStringLiteral(KVR_IMPORT_CASES_DIR "/retentions_without_rate")};
+    checkCase(folder,
+              CaseRunner{importDir.filePath(kFile), reportDir.path(), [this] { return run(); },
+                         [this] { return rows(); }, [this] { return takeMessages(); }});
+}
+
 TEST_F(RetentionImport, TheFileIsFoundWhateverTheCaseOfItsName) {
     QFile lower(importDir.filePath(kFile.toLower()));
     ASSERT_TRUE(lower.open(QIODevice::WriteOnly));

@@ -167,12 +167,12 @@ TEST_F(TextImportDialogs, PartnersCountOnFromWhatTheListHolds) {
     EXPECT_EQ(count("SELECT count(*) FROM TMPFMBWSOCIOS"), 1);
 }
 
-// The trial-balance import reads the file of the taxpayer the status bar
-// shows; a refused file puts the labels back as they were at first.
-TEST_F(TextImportDialogs, TheTrialBalanceImportShowsTheStatusBarsFileAndItsCounts) {
+// The trial-balance import reads the file of the taxpayer the return form
+// hands over; a refused file puts the labels back as they were at first.
+TEST_F(TextImportDialogs, TheTrialBalanceImportShowsTheReturnsFileAndItsCounts) {
     const QString file = QStringLiteral("0QZN201000666032006.TXT");
     writeFile(file, "101|100|0|50|30|0|0|\r\n601|||500|500|||\r\n");
-    auto d = open("frmTransferencia", {});
+    auto d = open("frmTransferencia", {{"sRuc", kDeclarant}, {"sRazon", "EMPRESA DE PRUEBA SAC"}});
     EXPECT_EQ(d->caption(), "Importar");
     EXPECT_EQ(d->helpContext(), 1041);
     EXPECT_EQ(d->controls().combo("flFiles").items(), QStringList{file});

@@ -51,7 +51,10 @@ protected:
                                    accountsEdited << exchange.gsCodCuenta;
                                    write(d);
                                });
-        test::addRecordingForm(registry, log, "frmTransferencia", {}, write);
+        // The import takes the return's taxpayer.
+        static const FormProtocol importProtocol{
+            {{"sRuc", MemberType::Text}, {"sRazon", MemberType::Text}}, {}};
+        test::addDeclaredRecordingForm(registry, log, "frmTransferencia", importProtocol, write);
     }
 
     bool open(bool sent = false) {
@@ -258,6 +261,29 @@ TEST_F(BalanceList, ImportsAskOnceTheBalanceHoldsData) {
     EXPECT_EQ(footers()[10], "250");
     EXPECT_EQ(balancingBoxes(), (QStringList{"0", "250", "0", "90"}));
     EXPECT_EQ(list.value(0, "cuenta_bal_a").toString(), "250");
+}
+
+// The import is handed the return's taxpayer, not what the status bar shows:
+// a stored return's members, or the taxpayer a new return adopted with the
+// name shown beside it.
+using Members = std::vector<std::pair<QString, QVariant>>;
+
+TEST_F(BalanceList, TheImportOfAStoredReturnIsHandedItsTaxpayer) {
+    ASSERT_TRUE(open());
+    world.panels.pBarraEstado("", "", "2006", "0QZN");
+    click("CmdImportar");
+    EXPECT_EQ(log.members, (Members{{"sRuc", kRuc}, {"sRazon", "EMPRESA UNO"}}));
+}
+
+TEST_F(BalanceList, TheImportOfANewReturnIsHandedTheTaxpayerItAdopted) {
+    ASSERT_TRUE(world.openNew());
+    click("CmdImportar"); // no taxpayer adopted yet
+    test::chooseTaxpayer(form.controls(), kRuc);
+    world.panels.pBarraEstado("", "", "2006", "0QZN");
+    messages.script({Answer::Yes}); // the balance was imported once: it asks
+    click("CmdImportar");
+    EXPECT_EQ(log.members,
+              (Members{{"sRuc", ""}, {"sRazon", ""}, {"sRuc", kRuc}, {"sRazon", "EMPRESA UNO"}}));
 }
 
 TEST_F(BalanceList, DataFoundByTheImportMakesItAsk) {

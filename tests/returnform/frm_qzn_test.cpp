@@ -379,6 +379,37 @@ TEST_F(Window, AClickOnTheFormShowsItsReturnInTheStatusBar) {
     EXPECT_EQ(panels.PanelFormulario, "0QZN");
 }
 
+// A new return: blank until it adopts a taxpayer, then that taxpayer with the
+// name shown beside it.
+TEST_F(Window, AClickOnANewReturnShowsTheTaxpayerItAdopted) {
+    model().controls().field("TxtRazon").text = "   EMPRESA DOS S.A.";
+    show();
+    QTest::mouseClick(form.get(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(panels.PanelRuc, "");
+    EXPECT_EQ(panels.PanelRazon, "");
+    model().sRuc = "20100070970";
+    QTest::mouseClick(form.get(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(panels.PanelRuc, "20100070970");
+    EXPECT_EQ(panels.PanelRazon, "EMPRESA DOS S.A.");
+}
+
+// A press on a label is the label's, not the form's: the status bar stays.
+TEST_F(Window, AClickOnALabelLeavesTheStatusBar) {
+    model().iAccion = 1;
+    model().sRuc = "20100070970";
+    show();
+    panels.pBarraEstado("20000000001", "OTRA", "2006", "0QZN");
+    QLabel* caption = nullptr;
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (label->text() == "Razón social :" && label->isVisible()) {
+            caption = label;
+        }
+    }
+    ASSERT_NE(caption, nullptr);
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_EQ(panels.PanelRuc, "20000000001");
+}
+
 TEST_F(Window, ThePointerOverABoxShowsItsFormula) {
     show();
     showPage({{"SSTab1", 2}});

@@ -122,6 +122,13 @@ TEST_F(HelpLine, ClickAndActivationWriteTheStatusBarAndChooseTheFocus) {
     EXPECT_EQ(panels.PanelPeriodo, "2006");
     EXPECT_EQ(panels.PanelFormulario, "0QZN");
     EXPECT_EQ(activation.Form_Activate(panels), "CmbRuc"); // a new return
+    // Once a new return has adopted its taxpayer (and been saved), its name
+    // is the one shown beside the list.
+    form.sRuc = "20100070970";
+    controls.field("TxtRazon").text = "   EMPRESA DOS S.A.";
+    activation.Form_Activate(panels);
+    EXPECT_EQ(panels.PanelRuc, "20100070970");
+    EXPECT_EQ(panels.PanelRazon, "EMPRESA DOS S.A.");
 
     form.iAccion = 1;
     form.sRuc = "20100070970";

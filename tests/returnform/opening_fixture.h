@@ -76,10 +76,12 @@ public:
                   const QString& razon = QStringLiteral("EMPRESA UNO"));
     bool openNew();
 
+    // A copy, in `dir`, of the database prepared for the whole program.
+    static std::unique_ptr<db::Database> copyOfPreparedDatabase(const QTemporaryDir& dir);
+
 private:
     QTemporaryDir dir_;
     std::unique_ptr<db::Database> database_{copyOfPreparedDatabase(dir_)};
-    static std::unique_ptr<db::Database> copyOfPreparedDatabase(const QTemporaryDir& dir);
 
 public:
     ScriptedMessages messages;

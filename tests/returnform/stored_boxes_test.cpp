@@ -124,7 +124,7 @@ TEST_F(ShownAlone, BoxesKeptNowhereAreLeftOut) {
 
 TEST_F(ShownAlone, ReorganisationDateThatIsNoDate) {
     MuestraCasilla(form, "239", "2006031");
-    EXPECT_EQ(form.controls().field("mkeFechaReorganiza").text, "");
+    EXPECT_EQ(form.controls().field("mkeFechaReorganiza").text, "__/__/____");
 }
 
 TEST(BoxList, TheBoxesOfTheSentViewAndTheSave) {

@@ -68,6 +68,8 @@ protected:
         controls.option(QStringLiteral("OptITF")).preset(0);
         controls.option(QStringLiteral("OptRectifica")).preset(0);
         form.payment().TipoPago = QStringLiteral("E");
+        form.payment().banks.add(QStringLiteral("01"), QStringLiteral("BANCO UNO"));
+        form.payment().banks.add(QStringLiteral("11"), QStringLiteral("BANCO ONCE"));
         form.giEstadoDecl = 1;
         controls.tabs(QStringLiteral("SSTab1")).current = 2;
     }
@@ -240,11 +242,16 @@ TEST_F(ValidateCommand, APaymentByChequeNamesItsBankAndNumber) {
     const QString noBank = QStringLiteral("Ingrese el banco.");
     const QString noNumber = QStringLiteral("Debe ingresar el número de cheque.");
     const QString zeros = QStringLiteral("Número de cheque no es válido.");
+    // A bank the payment control does not offer: one the catalogue no longer holds.
+    const QString unknownBank = QStringLiteral("Código de banco no es válido.");
     const std::vector<Case> cases{
-        {"C", "XX", "123", noBank}, {"C", "  ", "123", noBank},    {"C", "01", "0", noNumber},
-        {"C", "01", "", noNumber},  {"C", "01", "   ", noNumber},  {"C", "01", "000", zeros},
-        {"C", "01", "00", zeros},   {"C", "01", "12A", QString()}, {"C", "01", "123456", QString()},
-        {"E", "XX", "", QString()}, {"X", "", "0", QString()},
+        {"C", "XX", "123", noBank},       {"C", "  ", "123", noBank},
+        {"C", "77", "123", unknownBank},  {"C", "1", "0", unknownBank},
+        {"C", "01", "0", noNumber},       {"C", "01", "", noNumber},
+        {"C", "01", "   ", noNumber},     {"C", "01", "000", zeros},
+        {"C", "01", "00", zeros},         {"C", "01", "12A", QString()},
+        {"C", "11", "123456", QString()}, {"E", "XX", "", QString()},
+        {"E", "77", "", QString()},       {"X", "", "0", QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.type + "|" + c.bank + "|" + c.cheque).toStdString());
@@ -268,7 +275,8 @@ TEST_F(ValidateCommand, APaymentByChequeNamesItsBankAndNumber) {
         EXPECT_EQ(shownTexts(), QStringList{c.message});
         EXPECT_EQ(messages.shown().front().icon, Icon::Critical);
         EXPECT_EQ(controls.tabs(QStringLiteral("SSTab1")).current, 4);
-        EXPECT_EQ(controls.frame(QStringLiteral("Frame1_4")).visible, c.message == noBank);
+        EXPECT_EQ(controls.frame(QStringLiteral("Frame1_4")).visible,
+                  c.message == noBank || c.message == unknownBank);
         EXPECT_FALSE(form.busyPointer);
         EXPECT_EQ(listsShown, 0);
         EXPECT_EQ(form.giEstadoDecl, 1);

@@ -127,11 +127,14 @@ inline void addRecordingForm(FormRegistry& registry, FormLog& log, const QString
 
 // Registers a recording dialog that declares the given protocol.
 inline void addDeclaredRecordingForm(FormRegistry& registry, FormLog& log, const QString& dialog,
-                                     const FormProtocol& protocol) {
-    registry.add(dialog, protocol, [&log, &protocol, dialog]() -> std::unique_ptr<DetailForm> {
-        log.created << dialog;
-        return std::make_unique<RecordingForm>(protocol, log, QMap<QString, QVariant>{}, nullptr);
-    });
+                                     const FormProtocol& protocol,
+                                     std::function<void(DetailForm&)> onShow = {}) {
+    registry.add(dialog, protocol,
+                 [&log, &protocol, dialog, onShow]() -> std::unique_ptr<DetailForm> {
+                     log.created << dialog;
+                     return std::make_unique<RecordingForm>(protocol, log,
+                                                            QMap<QString, QVariant>{}, onShow);
+                 });
 }
 
 } // namespace kvr::test

@@ -1,6 +1,7 @@
 #include "filtered_line_edit.h"
 #include "form_binder.h"
 #include "forma_de_pago_kvr.h"
+#include "grid_clicks.h"
 #include "query_table_model.h"
 #include "temp_database.h"
 
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -29,6 +31,17 @@ ControlDef declared(const char* name, ControlKind kind, const QString& text = {}
     d.kind = kind;
     d.text = text;
     return d;
+}
+
+// A widget named as a control, below the others of the window.
+template <typename W> W* addNamed(QWidget& root, const char* name) {
+    if (!root.layout()) {
+        new QVBoxLayout(&root); // owned by the window
+    }
+    auto* w = new W(&root); // owned by the window
+    w->setObjectName(name);
+    root.layout()->addWidget(w);
+    return w;
 }
 
 // A small form: two boxes (box 2 twice box 1), a question, a check box, a
@@ -59,15 +72,7 @@ struct Window {
     int handled = 0;
     std::unique_ptr<FormBinder> binder;
 
-    template <typename W> W* add(const char* name) {
-        if (!root.layout()) {
-            new QVBoxLayout(&root); // owned by the window
-        }
-        auto* w = new W(&root); // owned by the window
-        w->setObjectName(name);
-        root.layout()->addWidget(w);
-        return w;
-    }
+    template <typename W> W* add(const char* name) { return addNamed<W>(root, name); }
 
     void bind() {
         for (const char* caption : {"Uno", "Dos", "Tres"}) {
@@ -202,7 +207,7 @@ TEST(FormBinder, APaymentControlAndAFieldsTextColourFollowTheState) {
     EXPECT_TRUE(binder.unknownWidgets().isEmpty()); // the control's own parts are not controls
 
     auto* tipo = control->findChild<QComboBox*>("tipoPago");
-    auto* banco = control->findChild<QLineEdit*>("codBanco");
+    auto* banco = control->findChild<QComboBox*>("codBanco");
     auto* cheque = control->findChild<QLineEdit*>("numCheque");
     auto* importe = control->findChild<QLineEdit*>("importePagar");
     ASSERT_TRUE(tipo && banco && cheque && importe);
@@ -213,6 +218,8 @@ TEST(FormBinder, APaymentControlAndAFieldsTextColourFollowTheState) {
     PaymentState& state = controls.payment("FormaDePagoKVR1");
     state.ImportePagar = "1,500";
     state.TipoPago = "E";
+    state.banks.add(QStringLiteral("02"), QStringLiteral("BANCO DE CREDITO DEL PERU"));
+    state.banks.add(QStringLiteral("11"), QStringLiteral("BBVA BANCO CONTINENTAL"));
     binder.refresh();
     EXPECT_EQ(importe->text(), "1,500");
     EXPECT_EQ(tipo->currentText(), "Efectivo");
@@ -222,7 +229,8 @@ TEST(FormBinder, APaymentControlAndAFieldsTextColourFollowTheState) {
     QTest::keyClick(tipo, Qt::Key_Down);
     EXPECT_EQ(controls.payment("FormaDePagoKVR1").TipoPago, "C");
     EXPECT_TRUE(banco->isEnabled());
-    QTest::keyClicks(banco, "02");
+    banco->setFocus();
+    QTest::keyClick(banco, Qt::Key_Down); // the first bank after the blank item
     QTest::keyClicks(cheque, "123456");
     EXPECT_EQ(controls.payment("FormaDePagoKVR1").CodBanco, "02");
     EXPECT_EQ(controls.payment("FormaDePagoKVR1").NumCheque, "123456");
@@ -266,25 +274,37 @@ TEST(FormBinder, OnlyAControlsNameTwiceIsReported) {
 
 namespace {
 
+// A window with the grid "grdT" over the list of the codes A, B and C,
+// read before the window is bound (its first row current).
+struct GridWindow {
+    test::TempDatabase database{test::TempDatabase::Tables::None};
+    QueryTableModel list;
+    QWidget root;
+    QVBoxLayout* layout = new QVBoxLayout(&root); // owned by the window
+    QTableView* grid = new QTableView(&root);     // owned by the window
+
+    GridWindow() {
+        database.db().executeScript("CREATE TABLE T (CODIGO TEXT);"
+                                    "INSERT INTO T VALUES ('A'), ('B'), ('C');");
+        list.setColumns({{"CODIGO", "Código", {}, {}}});
+        grid->setObjectName("grdT");
+        grid->setModel(&list);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        layout->addWidget(grid);
+        list.load(database.db(), "SELECT * FROM T ORDER BY CODIGO");
+    }
+};
+
 TEST(FormBinder, AGridsRowMovesDoubleClicksAndKeyFiltersReachTheirHandlers) {
-    test::TempDatabase database(test::TempDatabase::Tables::None);
-    database.db().executeScript("CREATE TABLE T (CODIGO TEXT);"
-                                "INSERT INTO T VALUES ('A'), ('B'), ('C');");
     ControlRegistry controls{
         {declared("grdT", ControlKind::Grid), declared("txtDigits", ControlKind::TextField)}};
-    QueryTableModel list;
-    list.setColumns({{"CODIGO", "Código", {}, {}}});
-    QWidget root;
-    auto* layout = new QVBoxLayout(&root); // owned by the window
-    auto* grid = new QTableView(&root);    // owned by the window
-    grid->setObjectName("grdT");
-    grid->setModel(&list);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridWindow window;
+    QueryTableModel& list = window.list;
+    QWidget& root = window.root;
+    QTableView* grid = window.grid;
     auto* digits = new FilteredLineEdit(&root); // owned by the window
     digits->setObjectName("txtDigits");
-    layout->addWidget(grid);
-    layout->addWidget(digits);
-    list.load(database.db(), "SELECT * FROM T ORDER BY CODIGO");
+    window.layout->addWidget(digits);
 
     QStringList events;
     controls.setHandler("grdT", ControlEvent::RowChange,
@@ -345,6 +365,48 @@ TEST(FormBinder, AGridsRowMovesDoubleClicksAndKeyFiltersReachTheirHandlers) {
     EXPECT_EQ(digits->text(), "1,234");
 }
 
+TEST(FormBinder, AGridHighlightsExactlyTheListsCurrentRowAndNoneWhenItHasNone) {
+    ControlRegistry controls{{declared("grdT", ControlKind::Grid)}};
+    GridWindow window;
+    QueryTableModel& list = window.list;
+    QTableView& grid = *window.grid;
+    grid.setSelectionMode(QAbstractItemView::SingleSelection);
+    QStringList events;
+    controls.setHandler("grdT", ControlEvent::RowChange,
+                        [&] { events << "row " + QString::number(list.currentRow()); });
+    FormBinder binder(window.root, nullptr, &controls);
+    window.root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.root));
+    EXPECT_EQ(test::highlightedRows(grid), std::vector<int>{0});
+
+    // The rules move the current row, then leave none current: the grid
+    // highlights that row, then none, and the focus coming to the grid
+    // chooses none either.
+    list.setCurrentRow(1);
+    EXPECT_EQ(test::highlightedRows(grid), std::vector<int>{1});
+    list.setCurrentRow(-1);
+    EXPECT_EQ(test::highlightedRows(grid), std::vector<int>{});
+    grid.setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.currentRow(), -1);
+    EXPECT_EQ(test::highlightedRows(grid), std::vector<int>{});
+    EXPECT_TRUE(events.isEmpty());
+
+    // The user clicks a row, then takes it away with a control-click.
+    test::clickRow(grid, 2);
+    EXPECT_EQ(list.currentRow(), 2);
+    EXPECT_EQ(test::highlightedRows(grid), std::vector<int>{2});
+    test::clickRow(grid, 2, Qt::ControlModifier);
+    EXPECT_EQ(list.currentRow(), -1);
+    EXPECT_EQ(test::highlightedRows(grid), std::vector<int>{});
+    EXPECT_EQ(events, (QStringList{"row 2", "row -1"}));
+
+    // Read again, the list shows its first row, highlighted.
+    list.refresh(window.database.db());
+    EXPECT_EQ(list.currentRow(), 0);
+    EXPECT_EQ(test::highlightedRows(grid), std::vector<int>{0});
+}
+
 } // namespace
 
 namespace {
@@ -382,6 +444,103 @@ TEST(FormBinder, EnterThatARuleTurnsElsewhereQueuesNoTab) {
     QTest::keyClick(fields["txtC"], Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), fields["txtD"]);
+}
+
+} // namespace
+
+namespace {
+
+// Two fields and a button; leaving the first logs its text and wraps it in
+// parentheses, the button logs the first field's text.
+struct LeavingWindow {
+    ControlRegistry controls{{declared("txtA", ControlKind::TextField),
+                              declared("txtB", ControlKind::TextField),
+                              declared("cmdOk", ControlKind::Button, "&Aceptar")}};
+    QWidget root;
+    FilteredLineEdit* a = add<FilteredLineEdit>("txtA");
+    FilteredLineEdit* b = add<FilteredLineEdit>("txtB");
+    QPushButton* ok = add<QPushButton>("cmdOk");
+    QStringList log;
+    std::unique_ptr<FormBinder> binder;
+
+    template <typename W> W* add(const char* name) { return addNamed<W>(root, name); }
+
+    // Shows the window with the focus in the first field.
+    void show() {
+        ok->setText("&Aceptar");
+        controls.setHandler("txtA", ControlEvent::LostFocus, [this] {
+            log << "leave " + controls.field("txtA").text;
+            controls.setFieldText("txtA", "(" + controls.field("txtA").text + ")");
+        });
+        controls.setHandler("cmdOk", ControlEvent::Click,
+                            [this] { log << "click " + controls.field("txtA").text; });
+        binder = std::make_unique<FormBinder>(root, nullptr, &controls);
+        root.show();
+        root.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&root));
+        focus(a);
+    }
+
+    static void focus(QWidget* field) {
+        field->setFocus();
+        QCoreApplication::processEvents();
+    }
+};
+
+// A command reached before the event loop has run a field's leave step (a
+// click whose press and release come together, an accelerator that clicks
+// without taking the focus, the window's close box) runs that step first, and
+// the step runs once for one leaving.
+TEST(FormBinder, ACommandFinishesTheLeaveStepOfTheFieldFirstAndOnce) {
+    enum class Reach { Click, Accelerator, WindowCommand };
+    struct Case {
+        const char* name;
+        Reach reach;
+    };
+    const std::vector<Case> cases{{"a mouse click", Reach::Click},
+                                  {"its accelerator", Reach::Accelerator},
+                                  {"a command of the window", Reach::WindowCommand}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LeavingWindow w;
+        w.show();
+        QTest::keyClicks(w.a, "15");
+        switch (c.reach) {
+        case Reach::Click:
+            QTest::mouseClick(w.ok, Qt::LeftButton);
+            break;
+        case Reach::Accelerator:
+            QTest::keyClick(w.a, Qt::Key_A, Qt::AltModifier);
+            QTest::qWait(300); // the button's pressed look before its click
+            break;
+        case Reach::WindowCommand:
+            w.binder->command([&w] { w.controls.raise("cmdOk", ControlEvent::Click); });
+            break;
+        }
+        EXPECT_EQ(w.log, (QStringList{"leave 15", "click (15)"}));
+        EXPECT_EQ(w.a->text(), "(15)");
+        // The focus leaving afterwards does not run the step again.
+        LeavingWindow::focus(w.b);
+        EXPECT_EQ(w.log.size(), 2);
+
+        // The next leaving runs it again.
+        w.log.clear();
+        LeavingWindow::focus(w.a);
+        LeavingWindow::focus(w.b);
+        EXPECT_EQ(w.log, QStringList{"leave (15)"});
+    }
+}
+
+// A field typed in again after its leave step ran ahead of a command leaves
+// again when the focus goes.
+TEST(FormBinder, AFieldTypedInAgainAfterAnEarlyLeaveLeavesAgain) {
+    LeavingWindow w;
+    w.show();
+    QTest::keyClicks(w.a, "1");
+    w.binder->command([] {});
+    QTest::keyClicks(w.a, "2");
+    LeavingWindow::focus(w.b);
+    EXPECT_EQ(w.log, (QStringList{"leave 1", "leave (1)2"}));
 }
 
 } // namespace

@@ -1,18 +1,25 @@
 // The return form on a real X server: key presses made by the X server's
 // test extension reach the boxes as a user's keyboard would.
+#include "detail_dialog_window.h"
 #include "filtered_line_edit.h"
 #include "form_binder.h"
 #include "frm_qzn.h"
+#include "masked_line_edit.h"
+#include "register_assistants.h"
+#include "schedule_dialog.h"
 #include "test_services.h"
+#include "upgraded_database.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -86,6 +93,20 @@ protected:
         XSync(display, False);
         QTest::qWait(50);
     }
+    // Asks the window manager to close the window, as its close box does
+    // (the window manager then sends the window WM_DELETE_WINDOW).
+    void closeThroughTheWindowManager(QWidget& window) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = static_cast<Window>(window.winId());
+        event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = CurrentTime;
+        event.xclient.data.l[1] = 2; // asked for by the user's tools
+        XSendEvent(display, DefaultRootWindow(display), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XSync(display, False);
+    }
     // Digits and lower-case letters: their key symbols are their codes.
     void type(const char* text) {
         for (const char* c = text; *c; ++c) {
@@ -148,6 +169,110 @@ TEST_F(RealKeys, EnterMovesToTheNextBoxAndPressesNoButton) {
         EXPECT_EQ(spy->count(), 0);
     }
     EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(RealKeys, TheReorganisationDateTakesItsDigitsAroundTheSlashes) {
+    ControlRegistry& controls = form->model().controls();
+    controls.tabs("SSTab1").current = 0;
+    controls.tabs("SSTab2").current = 4;
+    controls.field("mkeFechaReorganiza").enabled = true;
+    form->binder().refresh();
+    QCoreApplication::processEvents();
+    auto* date = form->findChild<MaskedLineEdit*>("mkeFechaReorganiza");
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->displayText(), "__/__/____");
+    date->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(waitFor([date] { return QApplication::focusWidget() == date; }));
+    type("01a072006");
+    EXPECT_TRUE(waitFor([&] { return date->displayText() == "01/07/2006"; }))
+        << date->displayText().toStdString();
+    EXPECT_EQ(controls.field("mkeFechaReorganiza").text, "01/07/2006");
+}
+
+// The window manager's close (the title bar's close box): the return form runs
+// its exit. Without changes it closes; with changes it asks to save, and a
+// save that is refused (no taxpayer chosen) keeps the form open.
+TEST_F(RealKeys, TheWindowManagersCloseRunsTheExit) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        std::optional<Answer> answer;
+        int questions;
+        bool closed;
+    };
+    const std::vector<Case> cases{
+        {"nothing typed", "", std::nullopt, 0, true},
+        {"Si, the save refused", "1234", {Answer::Yes}, 1, false},
+        {"No", "1234", {Answer::No}, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!form->isVisible()) {
+            form = std::make_unique<FrmQZN>(fixture.services, session, panels);
+            form->show();
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get(), 10000));
+        }
+        showAssets();
+        FilteredLineEdit* box300 = focusBox(300);
+        type(c.typed);
+        fixture.messages.clear();
+        if (c.answer) {
+            fixture.messages.script({*c.answer});
+        }
+        closeThroughTheWindowManager(*form);
+        EXPECT_TRUE(waitFor([&] { return form->isVisible() != c.closed; }));
+        QTest::qWait(100);
+        int questions = 0;
+        for (const MessageBox& box : fixture.messages.shown()) {
+            questions +=
+                box.text == "¿La declaración ha sido modificada, desea guardar los cambios?";
+        }
+        EXPECT_EQ(questions, c.questions);
+        EXPECT_EQ(form->isVisible(), !c.closed);
+        if (!c.closed) {
+            EXPECT_EQ(box300->text(), "1,234"); // the changes are kept, the box left
+        }
+    }
+}
+
+// The schedule of box 317: a retirement typed with real keys and confirmed at
+// once with Alt+A is stored signed, as leaving its cell makes it.
+TEST_F(RealKeys, ARetirementConfirmedWithAltAIsStoredSigned) {
+    form->hide();
+    test::UpgradedDatabase database;
+    assistants::registerAssistants(
+        fixture.services.forms,
+        [&] {
+            return details::DetailServices{database.db(), fixture.messages, fixture.services.util,
+                                           fixture.busy, fixture.services.forms};
+        },
+        [](details::DetailDialog&) {});
+    auto schedule = fixture.services.forms.createAs<assistants::ScheduleDialog>("FrmAnexo317A");
+    ASSERT_TRUE(schedule);
+    for (const auto& [name, value] : std::vector<std::pair<QString, QVariant>>{
+             {"sRuc", "20100066603"}, {"iAccion", 1}, {"bHistorico", false}, {"sCorrel", ""}}) {
+        schedule->setMember(name, value);
+    }
+    schedule->showModal(); // starts it; the window below shows it
+    details::DetailDialogWindow window(*schedule, QString());
+    window.show();
+    window.raise();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 10000));
+    auto* sales = window.findChild<QLineEdit*>("TxtRetVentas_1");
+    ASSERT_TRUE(sales);
+    sales->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(waitFor([sales] { return QApplication::focusWidget() == sales; }));
+
+    type("1500");
+    press(XK_a, {XK_Alt_L});
+    EXPECT_TRUE(waitFor([&] { return !window.isVisible(); }));
+    EXPECT_EQ(database.db()
+                  .scalar("SELECT RetVentas FROM FMBWMOV_IME "
+                          "WHERE casilla = '317' AND claseact = '1'")
+                  .toString(),
+              "-1500");
 }
 
 } // namespace

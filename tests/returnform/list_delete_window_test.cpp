@@ -1,0 +1,337 @@
+// Eliminar in the lists of the return form's window, pressed with the mouse:
+// the row the grid highlights is the one a delete takes, and with rows listed
+// but none highlighted every list says so and deletes nothing.
+#include "form_binder.h"
+#include "frm_qzn.h"
+#include "grid_clicks.h"
+#include "opening_fixture.h"
+#include "test_services.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace kvr;
+using kvr::test::clickRow;
+using kvr::test::highlightedRows;
+using kvr::test::insertFamilyRow;
+using kvr::test::kRuc;
+
+namespace {
+
+// Stores rows 1 to `count` of a return that a list shows once the return is open.
+using StoreRows = std::function<void(db::Database&, int count)>;
+
+// Rows of a family's final table (the key columns filled from n), with the
+// values given.
+StoreRows familyRows(const char* table, const test::Values& values = {}) {
+    return [table, values](db::Database& db, int count) {
+        for (int n = 1; n <= count; ++n) {
+            insertFamilyRow(db, QString::fromLatin1(table), kRuc, n, values);
+        }
+    };
+}
+
+// A list of the window as the user reaches it: the questions answered Sí
+// that open it, the tabs chosen, outermost first, its grid and its Eliminar.
+struct ListCase {
+    const char* name;
+    std::vector<const char*> answers;
+    std::vector<std::pair<const char*, int>> tabs;
+    const char* grid;
+    const char* eliminar;
+    StoreRows store;
+    // The rows of the list's table, as the test reads them, and what it
+    // reads of two rows stored.
+    const char* rows;
+    QStringList twoRows;
+};
+
+const std::vector<ListCase>& listCases() {
+    static const std::vector<ListCase> cases{
+        {"partners",
+         {},
+         {{"SSTab1", 5}, {"SSTab4", 5}},
+         "grdPricipalesSocios",
+         "cmdSocios_2",
+         familyRows("FMBWSOCIOS"),
+         "SELECT tipo_socio, tipo_doc_socio, nro_doc_socio FROM TMPFMBWSOCIOS ORDER BY 1",
+         {"1|1|1", "2|2|2"}},
+        {"rentals",
+         {"OptAlquileres"},
+         {{"SSTab1", 5}, {"SSTab4", 6}},
+         "grdAlquileres",
+         "cmdAlquileres_2",
+         familyRows("FMBWALQUILER"),
+         "SELECT tipo_doc, nro_doc FROM TMPFMBWALQUILER ORDER BY 1",
+         {"1|1", "2|2"}},
+        {"shrinkage",
+         {"OptMermas"},
+         {{"SSTab1", 5}, {"SSTab4", 7}, {"SSTab6", 0}},
+         "grdMermas",
+         "cmdMermas_2",
+         familyRows("FMBWMERMAS"),
+         "SELECT num_inf_tecnico, num_documento FROM TMPFMBWMERMAS ORDER BY 1",
+         {"1|1", "2|2"}},
+        {"stock write-offs",
+         {"OptDesmedros"},
+         {{"SSTab1", 5}, {"SSTab4", 7}, {"SSTab6", 1}},
+         "grdDesmedros",
+         "cmdDesmedros_2",
+         familyRows("FMBWDESMEDROS"),
+         "SELECT num_corr_desm, num_documento FROM TMPFMBWDESMEDROS ORDER BY 1",
+         {"1|1", "2|2"}},
+        {"royalties",
+         {"OptRegalias"},
+         {{"SSTab1", 5}, {"SSTab4", 9}},
+         "grdRegalias",
+         "cmdRegalias_2",
+         familyRows("FMBWREGALIAS"),
+         "SELECT num_documento, fec_contrato FROM TMPFMBWREGALIAS ORDER BY 1",
+         {"1|2006-03-01", "2|2006-03-02"}},
+        {"extraordinary losses",
+         {"OptPerdidaExtraord"},
+         {{"SSTab1", 5}, {"SSTab4", 2}},
+         "grdPerdidasExtraord",
+         "cmdPerdidasExtraord_2",
+         familyRows("FMBWPEREXTRA"),
+         "SELECT num_corr_perd FROM TMPFMBWPEREXTRA ORDER BY 1",
+         {"1", "2"}},
+        {"operations administered",
+         {"OptOperFinAdmin"},
+         {{"SSTab1", 5}, {"SSTab4", 8}, {"SSTab7", 0}},
+         "grdOperAdministradas",
+         "cmdOperAdminis_2",
+         familyRows("FMBWOPERFIN", {{"ind_tipo_oper", 1}}),
+         "SELECT ind_tipo_oper, correl_cont FROM TMPFMBWOPERFIN ORDER BY 2",
+         {"1|1", "1|2"}},
+        {"operations of third parties",
+         {"OptOperAdminFin"},
+         {{"SSTab1", 5}, {"SSTab4", 8}, {"SSTab7", 1}},
+         "grdAdmistOperaciones",
+         "cmdAdministradorOper_2",
+         familyRows("FMBWOPERFIN", {{"ind_tipo_oper", 2}}),
+         "SELECT ind_tipo_oper, correl_cont FROM TMPFMBWOPERFIN ORDER BY 2",
+         {"2|1", "2|2"}},
+        {"profit distribution",
+         {},
+         {{"SSTab1", 5}, {"SSTab4", 1}},
+         "grdDistribucion",
+         "cmdDistribucion_2",
+         familyRows("FQZNREDUIT"),
+         "SELECT tipo_doc, nro_doc, num_correlativo FROM TMPFQZNREDUIT ORDER BY 3",
+         {"1|1|1", "2|2|2"}},
+        {"vehicles",
+         {},
+         {{"SSTab1", 5}, {"SSTab4", 4}},
+         "grdVehiculos",
+         "cmdVehiculos_2",
+         familyRows("FMBWVEHIC"),
+         "SELECT cod_categ, des_placa FROM TMPFMBWVEHIC ORDER BY 1",
+         {"1|1", "2|2"}},
+        {"trial balance",
+         {"OptActEco"},
+         {{"SSTab1", 1}, {"SSTab3", 3}},
+         "grdBalanceAPP",
+         "CmdEliminar",
+         [](db::Database& db, int) {
+             insertFamilyRow(db, "FMBWBALANCE", kRuc, 1,
+                             {{"codigo", "101"}, {"cuenta_bal_a", "1000"}});
+         },
+         "SELECT count(*), sum(val(ifnull(cuenta_bal_a, ''))) FROM TMPFMBWBALANCE",
+         {"295|1000"}},
+        {"mining",
+         {"OptMineria"},
+         {{"SSTab1", 1}, {"SSTab3", 4}},
+         "grdMineria",
+         "cmdMineria_2",
+         [](db::Database& db, int count) {
+             // Each concession with a row of additions.
+             for (int n = 1; n <= count; ++n) {
+                 insertFamilyRow(db, "FQZNMINERIA", kRuc, n);
+                 insertFamilyRow(db, "FQZNADMINH", kRuc, n,
+                                 {{"nro_anexo", n}, {"num_conc_lote", QString::number(n)}});
+             }
+         },
+         "SELECT 'M', nro_anexo, nro_concesion FROM TMPFQZNMINERIA UNION ALL "
+         "SELECT 'A', nro_anexo, num_conc_lote FROM TMPFQZNADMINH ORDER BY 1, 2",
+         {"A|1|1", "A|2|2", "M|1|1", "M|2|2"}},
+        {"hydrocarbons",
+         {"OptHidrocarburos"},
+         {{"SSTab1", 1}, {"SSTab3", 5}},
+         "grdHidrocarburos",
+         "cmdHidrocarburos_2",
+         familyRows("FQZNHIDROCAR"),
+         "SELECT nro_anexo, nro_lote FROM TMPFQZNHIDROCAR ORDER BY 1",
+         {"1|1", "2|2"}},
+        {"non-domiciled",
+         {},
+         {{"SSTab1", 5}, {"SSTab4", 3}},
+         "grdGastos",
+         "cmdNoDomic_2",
+         familyRows("FMBWNODOMIC", {{"Beneficiario", "BENEFICIARIO"}, {"cod_pais", "9589"}}),
+         "SELECT tipo_doc, nro_doc FROM FMBWNODOMIC ORDER BY 1",
+         {"1|1", "2|2"}},
+    };
+    return cases;
+}
+
+class ListWindow : public testing::Test {
+protected:
+    test::TestServices fixture;
+    ScriptedMessages& messages = fixture.messages;
+    QTemporaryDir dir;
+    Session session;
+    StatusPanels panels;
+    std::unique_ptr<FrmQZN> form;
+
+    void SetUp() override {
+        session.connection.gdbBase = test::ReturnWorld::copyOfPreparedDatabase(dir);
+        session.connection.gsUsuario = QStringLiteral("ana");
+        session.config.gsSysPath = dir.path() + u'/';
+        session.config.gsDirTmp = dir.path() + u'/';
+    }
+
+    db::Database& db() { return *session.connection.gdbBase; }
+
+    QStringList rows(const char* sql) {
+        QStringList out;
+        db::Query q = db().query(QString::fromLatin1(sql));
+        while (q.next()) {
+            QStringList columns;
+            for (int i = 0; i < q.columnCount(); ++i) {
+                columns << q.value(i).toString();
+            }
+            out << columns.join(u'|');
+        }
+        return out;
+    }
+
+    // Opens the stored return in its window, shown and active, and brings the
+    // list's page to the front as the user does: the questions answered Sí
+    // and the tabs chosen.
+    void open(const ListCase& c) {
+        form = std::make_unique<FrmQZN>(fixture.services, session, panels);
+        FrmQZNModel& model = form->model();
+        model.iAccion = 1;
+        model.sRuc = kRuc;
+        model.sRazon = QStringLiteral("EMPRESA UNO");
+        ASSERT_TRUE(form->openReturn());
+        // Leaving the identification tab of this return asks nothing here.
+        model.identificationCheck = {};
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        for (const char* question : c.answers) {
+            model.controls().option(QString::fromLatin1(question)).select(1);
+        }
+        for (const auto& [tabs, tab] : c.tabs) {
+            model.controls().tabs(QString::fromLatin1(tabs)).select(tab);
+        }
+        form->binder().refresh();
+        QCoreApplication::processEvents();
+        messages.clear();
+    }
+
+    QTableView* grid(const ListCase& c) {
+        return form->findChild<QTableView*>(QString::fromLatin1(c.grid));
+    }
+    QueryTableModel& list(const ListCase& c) {
+        return form->model().list(QString::fromLatin1(c.grid));
+    }
+
+    void pressEliminar(const ListCase& c) {
+        auto* button = form->findChild<QPushButton*>(QString::fromLatin1(c.eliminar));
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(button->isVisible() && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+};
+
+const ListCase& listCase(const char* name) {
+    for (const ListCase& c : listCases()) {
+        if (qstrcmp(c.name, name) == 0) {
+            return c;
+        }
+    }
+    throw std::logic_error(std::string("no list ") + name);
+}
+
+TEST_F(ListWindow, EliminarWithRowsButNoneChosenSaysSoAndDeletesNothing) {
+    for (const ListCase& c : listCases()) {
+        SCOPED_TRACE(c.name);
+        db().execute("DELETE FROM FMBWOPERFIN"); // the two operations lists share it
+        c.store(db(), 2);
+        open(c);
+        QTableView* view = grid(c);
+        ASSERT_TRUE(view && view->isVisible());
+        ASSERT_EQ(rows(c.rows), c.twoRows);
+
+        // The list opens on its first row, and the grid highlights it.
+        EXPECT_EQ(list(c).currentRow(), 0);
+        EXPECT_EQ(highlightedRows(*view), std::vector<int>{0});
+
+        // The user takes the highlight away: no row is chosen.
+        clickRow(*view, 0, Qt::ControlModifier);
+        EXPECT_EQ(highlightedRows(*view), std::vector<int>{});
+        EXPECT_EQ(list(c).currentRow(), -1);
+
+        messages.script({Answer::Yes});
+        pressEliminar(c);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].text, "Tiene que seleccionar registro a eliminar.");
+        EXPECT_EQ(messages.shown()[0].title, "Error");
+        EXPECT_EQ(rows(c.rows), c.twoRows);
+        form.reset();
+    }
+}
+
+TEST_F(ListWindow, EliminarTakesTheRowTheUserClicked) {
+    struct Case {
+        const char* list;
+        const char* question;
+        QStringList after; // of three rows, the second clicked and deleted
+    };
+    const std::vector<Case> cases{
+        {"vehicles", "¿ Esta seguro de eliminar el registro ? ", {"1|1", "3|3"}},
+        {"mining",
+         "Desea eliminar los datos de la concesión ?",
+         {"A|1|1", "A|3|3", "M|1|1", "M|3|3"}},
+        {"non-domiciled",
+         "Si Elimina los datos de No domiciliados eliminará también el detalle de Gastos. "
+         "¿Confirma que va a eliminar?",
+         {"1|1", "3|3"}},
+        // The trial balance is cleared whole, whichever account is chosen.
+        {"trial balance",
+         "¿Confirma que va a eliminar la información ingresada en el balance?\n\n",
+         {"295|0"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.list);
+        const ListCase& c = listCase(k.list);
+        c.store(db(), 3);
+        open(c);
+        QTableView* view = grid(c);
+        ASSERT_TRUE(view);
+        clickRow(*view, 1);
+        EXPECT_EQ(highlightedRows(*view), std::vector<int>{1});
+        EXPECT_EQ(list(c).currentRow(), 1);
+
+        messages.script({Answer::Yes});
+        pressEliminar(c);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].text, k.question);
+        EXPECT_EQ(rows(c.rows), k.after);
+        // The list read again opens on its first row, highlighted.
+        EXPECT_EQ(list(c).currentRow(), 0);
+        EXPECT_EQ(highlightedRows(*view), std::vector<int>{0});
+        form.reset();
+    }
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+// The bank of a payment by cheque on the return form's window: chosen from the
+// banks of the catalogue, never typed; a stored code that the catalogue no
+// longer holds shows as stored, and the Validate command refuses it.
+#include "form_binder.h"
+#include "forma_de_pago_kvr.h"
+#include "frm_qzn.h"
+#include "insert_row.h"
+#include "openers.h"
+#include "status_panels.h"
+#include "test_services.h"
+#include "upgraded_database.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace kvr;
+
+namespace {
+
+const QString kRuc = QStringLiteral("20100070970");
+
+// The bank catalogue of the installation: its entries in the order they were
+// written, with the entry "00" that stands for no bank.
+void seedBanks(db::Database& db) {
+    db.execute("DELETE FROM PARAM WHERE Numero = '004'");
+    for (const auto& [code, funcion] :
+         {std::pair{"11", "BBVA BANCO CONTINENTAL               CONTINENTAL 15 1 2 3 110"},
+          std::pair{"00", "NINGUNO"},
+          std::pair{"02", "BANCO DE CREDITO DEL PERU            BCP         15 1 2 3 110"}}) {
+        db.execute("INSERT INTO PARAM VALUES ('004', ?, ?, '')",
+                   {QString::fromLatin1(code), QString::fromLatin1(funcion)});
+    }
+}
+
+// A stored return paid by cheque on bank "77", which the catalogue does not hold.
+void storeChequeOnBank77(db::Database& db) {
+    test::insertRow(db, "CAB",
+                    {{"TIP_DOC_D", 6},
+                     {"DOC_ID_D", kRuc},
+                     {"PERIODO", "2006"},
+                     {"FORMULARIO", "0QZN"},
+                     {"bcolibrad", "77"},
+                     {"nrocheque", "123456"},
+                     {"cNumero", "000000"}});
+    test::insertRow(db, "DET",
+                    {{"TIP_DOC_D", 6},
+                     {"DOC_ID_D", kRuc},
+                     {"PERIODO", "2006"},
+                     {"FORMULARIO", "0QZN"},
+                     {"Casilla", "599"},
+                     {"i_valor", "C"},
+                     {"idcasilla", "01"},
+                     {"cNumero", "000000"}});
+}
+
+QStringList itemsOf(const QComboBox& combo) {
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i) {
+        items << combo.itemText(i);
+    }
+    return items;
+}
+
+TEST(PaymentBank, IsChosenFromTheCatalogueAndAStoredUnknownCodeIsShownAndRefused) {
+    test::TestServices own;
+    test::UpgradedDatabase database;
+    {
+        const auto db = db::Database::open(database.path());
+        seedBanks(*db);
+        storeChequeOnBank77(*db);
+    }
+    Session session;
+    session.connection.gdbBase = db::Database::open(database.path());
+    StatusPanels panels;
+    registerReturnForm(own.services, session, panels);
+    const auto shownTexts = [&own] {
+        QStringList texts;
+        for (const MessageBox& box : own.messages.shown()) {
+            texts << box.text;
+        }
+        own.messages.clear();
+        return texts;
+    };
+
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<FrmQZN*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        QCoreApplication::processEvents(); // the activation
+        FrmQZNModel& model = form->model();
+        // The full check is not the matter here: it passes without lines.
+        model.fullCheck = [](FrmQZNModel&) { return FrmQZNModel::FullCheckResult{true, false}; };
+        model.controls().tabs("SSTab1").current = 4; // the determination of the debt
+        form->binder().refresh();
+        QCoreApplication::processEvents();
+        auto* bank =
+            form->findChild<FormaDePagoKVR*>("FormaDePagoKVR1")->findChild<QComboBox*>("codBanco");
+        ASSERT_NE(bank, nullptr);
+        ASSERT_TRUE(bank->isVisible());
+        ASSERT_TRUE(bank->isEnabled()); // a payment by cheque
+
+        // The catalogue's banks in its order, without "00", and the stored
+        // code that it does not hold, shown as stored.
+        EXPECT_EQ(itemsOf(*bank), (QStringList{"", "11 - BBVA BANCO CONTINENTAL",
+                                               "02 - BANCO DE CREDITO DEL PERU", "77"}));
+        EXPECT_EQ(bank->currentText(), "77");
+        EXPECT_EQ(model.payment().CodBanco, "77");
+
+        // Nothing can be typed into it.
+        EXPECT_FALSE(bank->isEditable());
+        EXPECT_EQ(bank->lineEdit(), nullptr);
+        bank->setFocus();
+        QTest::keyClicks(bank, "99");
+        EXPECT_EQ(bank->currentText(), "77");
+        EXPECT_EQ(model.payment().CodBanco, "77");
+
+        auto* validate = form->findChild<QPushButton*>("CmdValidar");
+        ASSERT_NE(validate, nullptr);
+        QTest::mouseClick(validate, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shownTexts(), QStringList{"Código de banco no es válido."});
+        EXPECT_EQ(model.controls().tabs("SSTab1").current, 4);
+
+        // A bank of the list is taken by its code, and the unknown code leaves the list.
+        bank->setFocus();
+        QTest::keyClick(bank, Qt::Key_Up);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(model.payment().CodBanco, "02");
+        EXPECT_EQ(itemsOf(*bank), (QStringList{"", "11 - BBVA BANCO CONTINENTAL",
+                                               "02 - BANCO DE CREDITO DEL PERU"}));
+        QTest::mouseClick(validate, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shownTexts(),
+                  QStringList{"La información de la declaración no presenta inconsistencias."});
+        seen = true;
+        model.AlgunCambio = false; // leave without the save question
+        form->close();
+    });
+    pAbreDeclaracion(own.services, 1, {kRuc, "EMPRESA UNO S.A.", false});
+    EXPECT_TRUE(seen);
+}
+
+} // namespace
