@@ -13,6 +13,8 @@ namespace {
 constexpr int kYears = 4;
 constexpr int kFirstYear = 2002;
 constexpr int kHelpContext = 1045;
+constexpr int kYearTwips = 1200;
+constexpr int kColumnTwips = 2400;
 const BoxWorksheet kWorksheet{881, 2 * kYears};
 
 const QString kBalanceTotal = QStringLiteral("TxtTotal");
@@ -99,19 +101,20 @@ AssistantDecl declare() {
     d.controls.push_back(
         details::labelControl(kCompensationHead, QStringLiteral("Compensación de Pérdidas")));
 
-    // The balances, then the compensations, each column by year: the order
-    // in which Enter walks the fields.
-    const QString yearHead = QStringLiteral("Ejercicio");
+    // A row per year, the balances and the compensations in two columns
+    // under their heads, the totals under them; Tab and Enter walk the
+    // balances, then the compensations.
     d.layout.frameCaption = QStringLiteral("DETERMINACION DE LA PERDIDA COMPENSABLE");
-    d.layout.rows.push_back({yearHead, kBalanceHead});
+    details::DialogGrid& grid = d.layout.grid;
+    grid.corner.text = QStringLiteral("Ejercicio");
+    grid.captionTwips = kYearTwips;
+    grid.headings = {{kBalanceHead, 0}, {kCompensationHead, 1}};
+    grid.columnTwips = {kColumnTwips, kColumnTwips};
     for (int year = 0; year < kYears; ++year) {
-        d.layout.rows.push_back({yearText(year), balance(year)});
+        grid.rows.push_back({{yearText(year)}, {balance(year), compensation(year)}});
     }
-    d.layout.rows.push_back({yearHead, kCompensationHead});
-    for (int year = 0; year < kYears; ++year) {
-        d.layout.rows.push_back({yearText(year), compensation(year)});
-    }
-    d.layout.rows.push_back({QStringLiteral("Total"), kBalanceTotal, {kCompensationTotal}});
+    grid.rows.push_back({{QStringLiteral("Total")}, {kBalanceTotal, kCompensationTotal}});
+    grid.focusOrder = kWorksheet.fields();
 
     d.load = [](AssistantDialog& a) { kWorksheet.load(a); };
     // On opening only the totals: the compensation column changes with the

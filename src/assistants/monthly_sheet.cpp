@@ -18,6 +18,9 @@ const QString kShown = QStringLiteral("#,###,###,##0");
 const QString kStored = QStringLiteral("#########0");
 const QString kBracketed = QStringLiteral("(###,###,###,##0)");
 const QString kImport = QStringLiteral("CmdImportar");
+// The widths of the months' captions and of the columns.
+constexpr int kMonthTwips = 1800;
+constexpr int kCellTwips = 1440;
 // The year of the months after December, whatever the return's period.
 const QString kNextYear = QStringLiteral("2007");
 
@@ -231,29 +234,39 @@ std::vector<ControlDef> sheetControls(const MonthlySheet& sheet,
     return controls;
 }
 
+// The months as a grid: the headings over their columns, a row per month
+// with its cells and row total, the total under the last column; the
+// months' heading over their captions. Tab walks the months row by row.
 details::DialogLayout sheetLayout(const MonthlySheet& sheet) {
     details::DialogLayout layout;
-    details::DialogRow headings{QString(), sheet.monthsHeading.control};
+    details::DialogGrid& grid = layout.grid;
+    grid.captionTwips = kMonthTwips;
+    grid.corner.label = sheet.monthsHeading.control;
+    std::vector<SheetLabel> headings;
     for (const MonthlyColumn& column : sheet.columns) {
-        headings.beside << column.heading.control;
+        headings.push_back(column.heading);
     }
-    if (!sheet.rowTotalsHeading.control.isEmpty()) {
-        headings.beside << sheet.rowTotalsHeading.control;
+    if (!sheet.rowTotals.isEmpty()) {
+        headings.push_back(sheet.rowTotalsHeading);
     }
-    layout.rows.push_back(headings);
+    for (std::size_t c = 0; c < headings.size(); ++c) {
+        grid.headings.push_back({headings[c].control, static_cast<int>(c)});
+        grid.columnTwips.push_back(kCellTwips);
+    }
     for (int month = sheet.firstMonth; month <= sheet.lastMonth; ++month) {
         QStringList cells = cellsOf(sheet, month);
-        const QString first = cells.takeFirst();
+        grid.focusOrder << cells;
         if (!sheet.rowTotals.isEmpty()) {
             cells << monthControl(sheet.rowTotals, month);
         }
-        layout.rows.push_back({monthLabel(month), first, cells});
+        grid.rows.push_back({{monthLabel(month)}, cells});
     }
-    if (sheet.totalLabel.control.isEmpty()) {
-        layout.rows.push_back({sheet.totalLabel.text, sheet.total});
-    } else {
-        layout.rows.push_back({QString(), sheet.totalLabel.control, {sheet.total}});
+    details::GridRow total{{sheet.totalLabel.text, sheet.totalLabel.control}, {}};
+    for (std::size_t c = 1; c < headings.size(); ++c) {
+        total.cells << QString();
     }
+    total.cells << sheet.total;
+    grid.rows.push_back(total);
     if (!sheet.importDialog.isEmpty()) {
         layout.buttons << kImport; // before Accept and Cancel
     }

@@ -2,12 +2,15 @@
 #include "field_kit.h"
 #include "schedule_dialog.h"
 
-// The design of a schedule's dialog: its title, the headings over the
-// columns, a row of cells per asset class with its final balance beside
-// them, the box total under them; and its hooks on the assistant frame.
+// The design of a schedule's dialog: its title, then a grid panned in two
+// blocks: the headings over the columns, a row of cells per asset class
+// with its final balance beside them, the box total under them; and its
+// hooks on the assistant frame.
 namespace kvr::assistants {
 
 namespace {
+
+constexpr int kPanRight = 45;
 
 ScheduleDialog& scheduleOf(AssistantDialog& dialog) {
     return static_cast<ScheduleDialog&>(dialog);
@@ -15,6 +18,65 @@ ScheduleDialog& scheduleOf(AssistantDialog& dialog) {
 
 QString headingLabel(std::size_t column) {
     return QStringLiteral("lblColumna_%1").arg(column + 1);
+}
+
+// The headings over the columns: each column's own at the foot, and over
+// neighbouring columns that share their groups one heading per group,
+// spanning them ("ADICIONES" over the additions).
+void addHeadings(const ScheduleDecl& schedule, AssistantDecl& d, details::DialogGrid& grid) {
+    const auto& columns = schedule.columns;
+    qsizetype depth = 0;
+    for (const ScheduleColumn& col : columns) {
+        depth = std::max(depth, col.groups.size());
+    }
+    const int lines = static_cast<int>(depth) + 1;
+    int groups = 0;
+    for (qsizetype line = 0; line < depth; ++line) {
+        for (std::size_t c = 0; c < columns.size();) {
+            const QStringList run = columns[c].groups.mid(0, line + 1);
+            std::size_t end = c + 1;
+            if (columns[c].groups.size() > line) {
+                while (end < columns.size() && columns[end].groups.mid(0, line + 1) == run) {
+                    ++end;
+                }
+                const QString name = QStringLiteral("lblGrupo_%1").arg(++groups);
+                d.controls.push_back(details::labelControl(name, run.last()));
+                grid.headings.push_back({name, static_cast<int>(c), static_cast<int>(end - c),
+                                         static_cast<int>(line), 1});
+            }
+            c = end;
+        }
+    }
+    for (std::size_t c = 0; c <= columns.size(); ++c) {
+        const bool final = c == columns.size();
+        const int line = final ? 0 : static_cast<int>(columns[c].groups.size());
+        d.controls.push_back(details::labelControl(headingLabel(c), final ? schedule.finalHeading
+                                                                          : columns[c].heading));
+        grid.headings.push_back({headingLabel(c), static_cast<int>(c), 1, line, lines - line});
+        grid.columnTwips.push_back(final ? kScheduleColumnTwips : columns[c].twips);
+    }
+}
+
+// Tab order: the left block row by row, then the right block row by row,
+// then the final balances when they take the focus.
+QStringList focusOrder(const ScheduleDecl& schedule) {
+    QStringList order;
+    const auto block = [&schedule, &order](std::size_t from, std::size_t to) {
+        for (int row = 1; row <= kAssetClasses; ++row) {
+            for (std::size_t c = from; c < to; ++c) {
+                order << ScheduleDialog::cell(schedule.columns[c].array, row);
+            }
+        }
+    };
+    const auto left = static_cast<std::size_t>(schedule.leftBlock);
+    block(0, left);
+    block(left, schedule.columns.size());
+    if (schedule.finalsTakeFocus) {
+        for (int row = 1; row <= kAssetClasses; ++row) {
+            order << ScheduleDialog::finalCell(row);
+        }
+    }
+    return order;
 }
 
 } // namespace
@@ -43,23 +105,17 @@ AssistantDecl scheduleAssistant(const ScheduleDecl& schedule) {
 
     d.controls.push_back(details::labelControl(QStringLiteral("Label2"), schedule.title));
     d.controls.push_back(details::labelControl(QStringLiteral("Label3"), schedule.subtitle));
-    details::DialogRow headings{schedule.classHeading, headingLabel(0)};
-    for (std::size_t c = 0; c < schedule.columns.size(); ++c) {
-        const ScheduleColumn& col = schedule.columns[c];
-        d.controls.push_back(details::labelControl(
-            headingLabel(c), col.group.isEmpty() ? col.heading : col.group + u'\n' + col.heading));
-        if (c > 0) {
-            headings.beside << headingLabel(c);
-        }
-    }
-    const QString finalHeading = headingLabel(schedule.columns.size());
-    d.controls.push_back(details::labelControl(finalHeading, schedule.finalHeading));
-    headings.beside << finalHeading;
-    d.layout.rows = {
-        {QString(), QStringLiteral("Label2")}, {QString(), QStringLiteral("Label3")}, headings};
+    d.layout.rows = {{QString(), QStringLiteral("Label2")}, {QString(), QStringLiteral("Label3")}};
+    d.layout.widthTwips = schedule.widthTwips;
+    d.layout.heightTwips = schedule.heightTwips;
+    details::DialogGrid& grid = d.layout.grid;
+    grid.corner.text = schedule.classHeading;
+    grid.captionTwips = schedule.classTwips;
+    grid.pan = {QStringLiteral("HScroll1"), kPanRight, schedule.leftBlock};
+    addHeadings(schedule, d, grid);
 
     for (int row = 1; row <= kAssetClasses; ++row) {
-        details::DialogRow line{assetClassNames()[static_cast<std::size_t>(row - 1)], QString()};
+        details::GridRow line{{assetClassNames()[static_cast<std::size_t>(row - 1)]}, {}};
         for (const ScheduleColumn& col : schedule.columns) {
             const AmountField field{ScheduleDialog::cell(col.array, row), cellStyle(col.kind),
                                     AmountKeys::Own};
@@ -71,17 +127,13 @@ AssistantDecl scheduleAssistant(const ScheduleDecl& schedule) {
                 def.color = BoxColor::Grey;
             }
             d.controls.push_back(def);
-            if (line.control.isEmpty()) {
-                line.control = field.name;
-            } else {
-                line.beside << field.name;
-            }
+            line.cells << field.name;
         }
         ControlDef final = totalControl(ScheduleDialog::finalCell(row));
         final.enabled = schedule.finalsTakeFocus;
         d.controls.push_back(final);
-        line.beside << final.name;
-        d.layout.rows.push_back(line);
+        line.cells << final.name;
+        grid.rows.push_back(line);
     }
     ControlDef boxTotal = totalControl(ScheduleDialog::boxTotalCell());
     boxTotal.enabled = false;
@@ -91,7 +143,14 @@ AssistantDecl scheduleAssistant(const ScheduleDecl& schedule) {
         details::labelControl(ScheduleDialog::totalCaption(), schedule.totalCaption);
     caption.visible = false;
     d.controls.push_back(caption);
-    d.layout.rows.push_back({schedule.totalCaption, ScheduleDialog::boxTotalCell()});
+    // The box total under the final balances, its caption on its left.
+    details::GridRow total;
+    for (std::size_t c = 1; c < schedule.columns.size(); ++c) {
+        total.cells << QString();
+    }
+    total.cells << caption.name << boxTotal.name;
+    grid.rows.push_back(total);
+    grid.focusOrder = focusOrder(schedule);
 
     d.load = [](AssistantDialog& a) { scheduleOf(a).loadRows(); };
     d.write = [](AssistantDialog& a) { scheduleOf(a).writeRows(); };

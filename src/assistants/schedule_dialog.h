@@ -24,14 +24,19 @@ namespace kvr::assistants {
 
 inline constexpr int kAssetClasses = 9;
 
+inline constexpr int kScheduleColumnTwips = 1335;
+
 struct ScheduleColumn {
     QString array;  // the cells of the column, one per class: "<array>_<class>"
     QString column; // its column in the schedule's table
     CellKind kind = CellKind::Amount;
     QString heading = {};
-    QString group = {}; // the heading over it and its neighbours ("ADICIONES")
+    // The headings over it and its neighbours, the outermost first
+    // ("ADICIONES", "Reorganización de sociedades").
+    QStringList groups = {};
     // One of the charges of the period that the period-total column adds up.
     bool charge = false;
+    int twips = kScheduleColumnTwips; // its width
 };
 
 struct ScheduleDecl {
@@ -42,6 +47,10 @@ struct ScheduleDecl {
     QString totalCaption; // beside the box total: "Total casilla 317"
     QString classHeading;
     QString finalHeading;
+    // The widths of the class-name column and of the dialog's inner area.
+    int classTwips = 0;
+    int widthTwips = 0;
+    int heightTwips = 0;
     // The input columns from left to right; the first `leftBlock` of them
     // are the left block.
     std::vector<ScheduleColumn> columns;
@@ -79,8 +88,8 @@ public:
 
     // The pan bar (HScroll1): 0 shows the left block, 45 the right block,
     // the final balances and the box total with its caption.
-    int pan() const { return pan_; }
-    void setPan(int value);
+    int pan() const override { return pan_; }
+    void setPan(int value) override;
 
     // The final balance of a class row (CalcularTotal): empty when every cell
     // that enters it is empty; else the amounts added and the retirements

@@ -3,6 +3,7 @@
 #include "control_registry.h"
 #include "detail_form.h"
 #include "detail_services.h"
+#include "dialog_grid.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +18,8 @@ namespace kvr::details {
 
 // How the thin window lays a dialog out: one frame with its caption and its
 // rows (a caption and a control, and the controls beside it on that row, in
-// tab order), then the buttons.
+// tab order), then its grid when it has one, then the buttons. A dialog
+// drawn at a size of its own gives its inner area in twips.
 struct DialogRow {
     QString caption;
     QString control;
@@ -27,6 +29,9 @@ struct DialogLayout {
     QString frameCaption;
     std::vector<DialogRow> rows;
     QStringList buttons;
+    DialogGrid grid = {};
+    int widthTwips = 0;
+    int heightTwips = 0;
 };
 
 // A detail dialog opened by name: its rules and state, without widgets. It is
@@ -52,6 +57,10 @@ public:
     // The help topic (0: none).
     virtual int helpContext() const = 0;
     virtual const DialogLayout& layout() const = 0;
+    // The pan bar of a grid wider than the window (DialogGrid::pan): where
+    // the rules or the user have set it.
+    virtual int pan() const { return 0; }
+    virtual void setPan(int value) { Q_UNUSED(value); }
     // The grid model of a grid control; nullptr for a dialog without grids.
     virtual QueryTableModel* grid(const QString& name) {
         Q_UNUSED(name);

@@ -1,6 +1,7 @@
 #include "detail_dialog_window.h"
 
 #include "app_services.h"
+#include "dialog_grid_layout.h"
 #include "dialog_owner.h"
 #include "filtered_line_edit.h"
 #include "form_binder.h"
@@ -28,6 +29,14 @@
 
 namespace kvr::details {
 
+namespace {
+
+// The frame's margin around a grid: narrow, so that a panned grid shows as
+// many columns as its window was drawn with.
+constexpr int kGridMargin = 4;
+
+} // namespace
+
 DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, QWidget* parent)
     : QDialog(parent), dialog_(dialog), helpFile_(std::move(helpFile)) {
     setObjectName(QStringLiteral("DetailDialogWindow"));
@@ -35,12 +44,17 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
     auto* main = new QVBoxLayout(this); // the window owns its layouts and widgets
     const DialogLayout& layout = dialog.layout();
     auto* frame = new QGroupBox(layout.frameCaption, this);
-    auto* rows = new QFormLayout(frame);
+    auto* frameLayout = new QVBoxLayout(frame);
+    auto* rows = new QFormLayout;
+    frameLayout->addLayout(rows);
     for (const DialogRow& row : layout.rows) {
         const ControlDef* def = dialog.controls().definition(row.control);
         QWidget* control = def ? makeControl(*def) : nullptr;
         if (!control) {
             continue;
+        }
+        if (auto* label = qobject_cast<QLabel*>(control); label && layout.widthTwips > 0) {
+            label->setWordWrap(true); // within the width the dialog is drawn with
         }
         if (!row.beside.isEmpty()) {
             // A row of several controls (the columns of a worksheet).
@@ -62,6 +76,18 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
             rows->addRow(row.caption, control);
         }
     }
+    DialogGridView* grid = nullptr;
+    QList<QWidget*> tabChain;
+    if (!layout.grid.empty()) {
+        const auto make = [this](const QString& name) {
+            const ControlDef* def = dialog_.controls().definition(name);
+            return def ? makeControl(*def) : nullptr;
+        };
+        grid = new DialogGridView(layout.grid, make, frame);
+        frameLayout->setContentsMargins(kGridMargin, kGridMargin, kGridMargin, kGridMargin);
+        frameLayout->addWidget(grid);
+        tabChain = grid->focusChain();
+    }
     main->addWidget(frame);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -72,9 +98,14 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
             // Enter moves between fields; it never presses a button.
             button->setAutoDefault(false);
             buttons->addWidget(button);
+            tabChain << button;
         }
     }
     main->addLayout(buttons);
+    if (grid) {
+        chainFocus(tabChain); // the grid's own order, then the buttons
+        fitGridWindow(*this, layout.widthTwips, layout.heightTwips);
+    }
 
     binder_ = new FormBinder(*this, nullptr, &dialog.controls());
     connect(binder_, &FormBinder::refreshed, this, [this] {
@@ -83,6 +114,17 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
             accept();
         }
     });
+    if (grid) {
+        // The pan bar and the rules' pan stay in step both ways.
+        connect(grid, &DialogGridView::panned, this, [this](int value) {
+            if (dialog_.pan() != value) {
+                dialog_.setPan(value);
+                binder_->refresh();
+            }
+        });
+        connect(binder_, &FormBinder::refreshed, grid,
+                [this, grid] { grid->showPan(dialog_.pan()); });
+    }
     binder_->refresh();
 }
 

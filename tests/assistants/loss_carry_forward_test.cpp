@@ -234,20 +234,29 @@ TEST_F(LossCarryForward, ASentCopyIsShownLockedAndClosesWithoutChecksOrWrites) {
     EXPECT_EQ(boxRows(), QStringList{"881|5"});
 }
 
-TEST_F(LossCarryForward, TheWorksheetLaysTheBalancesThenTheCompensationsByYear) {
+TEST_F(LossCarryForward, TheWorksheetLaysTheYearsInRowsAndWalksTheBalancesThenTheCompensations) {
     auto a = open(0);
     const auto& layout = a->layout();
     EXPECT_EQ(a->caption(), kCaption);
     EXPECT_EQ(layout.frameCaption, "DETERMINACION DE LA PERDIDA COMPENSABLE");
-    QStringList rows;
-    for (const auto& row : layout.rows) {
-        rows << row.caption + ":" + row.control + (row.beside.isEmpty() ? "" : "+") +
-                    row.beside.join(",");
+    const details::DialogGrid& grid = layout.grid;
+    EXPECT_EQ(grid.corner.text, "Ejercicio");
+    QStringList headings;
+    for (const details::GridHeading& heading : grid.headings) {
+        headings << heading.label + "@" + QString::number(heading.column);
     }
-    EXPECT_EQ(rows, (QStringList{"Ejercicio:lbl117_10", "2002:TxtMonto_0", "2003:TxtMonto_1",
-                                 "2004:TxtMonto_2", "2005:TxtMonto_3", "Ejercicio:lbl117_1",
-                                 "2002:TxtMonto_4", "2003:TxtMonto_5", "2004:TxtMonto_6",
-                                 "2005:TxtMonto_7", "Total:TxtTotal+TxtTotalCP"}));
+    EXPECT_EQ(headings, QStringList({"lbl117_10@0", "lbl117_1@1"}));
+    QStringList rows;
+    for (const auto& row : grid.rows) {
+        rows << row.caption.text + ":" + row.cells.join(",");
+    }
+    EXPECT_EQ(rows, (QStringList{"2002:TxtMonto_0,TxtMonto_4", "2003:TxtMonto_1,TxtMonto_5",
+                                 "2004:TxtMonto_2,TxtMonto_6", "2005:TxtMonto_3,TxtMonto_7",
+                                 "Total:TxtTotal,TxtTotalCP"}));
+    // Tab walks the balances, then the compensations.
+    EXPECT_EQ(grid.focusOrder,
+              (QStringList{"TxtMonto_0", "TxtMonto_1", "TxtMonto_2", "TxtMonto_3", "TxtMonto_4",
+                           "TxtMonto_5", "TxtMonto_6", "TxtMonto_7"}));
     EXPECT_EQ(a->controls().field("lbl117_10").text, " Saldo de pérdidas  al 31/12/2006");
     EXPECT_EQ(a->controls().field("lbl117_1").text, "Compensación de Pérdidas");
 }

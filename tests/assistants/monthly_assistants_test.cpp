@@ -552,19 +552,34 @@ TEST_F(MonthlyAssistants, ASentReturnShowsItsMonthsReadOnlyAndWritesNothing) {
 TEST_F(MonthlyAssistants, TheWorksheetsAreLaidOutMonthByMonth) {
     auto a = open("FrmAnexo128");
     const details::DialogLayout& layout = a->layout();
-    ASSERT_EQ(layout.rows.size(), 18u); // headings, sixteen months, the total
-    EXPECT_EQ(layout.rows[13].caption, "01 - 2007");
-    EXPECT_EQ(layout.rows[13].control, "TxtUtilSaldo_13");
-    EXPECT_EQ(layout.rows[13].beside,
-              QStringList({"TxtCompen_13", "TxtCompenItan_13", "TxtCompenLey_13", "TxtOtrosCred_13",
-                           "TxtPagos_13", "TxtTotal_13"}));
+    const details::DialogGrid& grid = layout.grid;
+    EXPECT_EQ(grid.corner.label, "lblA131_15");
+    QStringList headings;
+    for (const details::GridHeading& heading : grid.headings) {
+        headings << heading.label + "@" + QString::number(heading.column);
+    }
+    EXPECT_EQ(headings, QStringList({"lblA131_16@0", "lblA131_17@1", "lblA131_21@2", "lblA131_23@3",
+                                     "lblA131_18@4", "lblA131_19@5", "lblA131_20@6"}));
+    ASSERT_EQ(grid.rows.size(), 17u); // sixteen months, the total
+    EXPECT_EQ(grid.rows[12].caption.text, "01 - 2007");
+    EXPECT_EQ(grid.rows[12].cells,
+              QStringList({"TxtUtilSaldo_13", "TxtCompen_13", "TxtCompenItan_13", "TxtCompenLey_13",
+                           "TxtOtrosCred_13", "TxtPagos_13", "TxtTotal_13"}));
+    EXPECT_EQ(grid.rows[16].caption.text, "Total importe :");
+    EXPECT_EQ(grid.rows[16].cells.last(), "TxtTotalImp");
+    EXPECT_EQ(grid.rows[16].cells.size(), 7);
+    ASSERT_EQ(grid.focusOrder.size(), 96);
+    EXPECT_EQ(grid.focusOrder.mid(5, 2), QStringList({"TxtPagos_1", "TxtUtilSaldo_2"}))
+        << "row by row; the row totals take no focus";
     EXPECT_EQ(layout.buttons, QStringList({"CmdImportar", "CmdGrabar", "cmdCerrar"}));
     EXPECT_FALSE(a->controls().field("TxtTotal_13").enabled) << "totals take no focus";
     EXPECT_EQ(a->controls().takeFocusRequest(), "TxtUtilSaldo_1");
 
     auto b = open("FrmAnexo131");
-    EXPECT_EQ(b->layout().rows[1].caption, "04 - 2006");
-    EXPECT_EQ(b->layout().rows[13].caption, "04 - 2007");
+    EXPECT_EQ(b->layout().grid.rows[0].caption.text, "04 - 2006");
+    EXPECT_EQ(b->layout().grid.rows[12].caption.text, "04 - 2007");
+    EXPECT_EQ(b->layout().grid.rows[13].caption.label, "Label1_0");
+    EXPECT_EQ(b->layout().grid.rows[13].cells, QStringList({"TxtTotal"}));
     EXPECT_EQ(b->controls().field("Label1_0").text, "Total Casilla 131 :");
     EXPECT_EQ(b->controls().takeFocusRequest(), "TxtUtilSaldo_4");
 }
