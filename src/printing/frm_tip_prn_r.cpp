@@ -125,7 +125,6 @@ void FrmTipPrnR::preliminar() {
     if (file.isEmpty()) {
         return;
     }
-    session_.print.gbRangoPaginas = true;
     frmImpxPag range(services_, session_, this);
     {
         const BusyCursor hourglass;
