@@ -70,6 +70,22 @@ TEST(MenderoProgram, ABadArgumentEndsWithItsMessageAndANonZeroStatus) {
     EXPECT_EQ(program.installation.files(), before);
 }
 
+// A line feed ending a field is refused, though a pattern ending in "$" would
+// let it through: the stored return's summary stays as it was.
+TEST(MenderoProgram, AnArgumentWithALineFeedIsRefusedAndWritesNothing) {
+    ProgramRun program;
+    const StoredCase stored = storeCase(program.installation, "working_cash");
+    ASSERT_EQ(program.run({stored.argument}).exitCode, 0);
+    const auto before = program.installation.files();
+    QString argument = stored.argument;
+    argument[16] = u'\n'; // the last blank of the document number
+    const Finished finished = program.run({argument});
+    EXPECT_EQ(finished.exitCode, 1);
+    EXPECT_FALSE(program.messages().isEmpty());
+    EXPECT_EQ(program.installation.spoolRows(), 1);
+    EXPECT_EQ(program.installation.files(), before);
+}
+
 TEST(MenderoProgram, ASecondCopyShowsTheMessageAndEndsWithANonZeroStatus) {
     ProgramRun program;
     QLockFile running(program.programLock());

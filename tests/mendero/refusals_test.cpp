@@ -64,6 +64,13 @@ TEST(MenderoRefusals, BadArgumentsAreRefusedBeforeAnythingIsWritten) {
         {"month 13",
          {"0620100066603    0QZN200613112345678"},
          "El argumento no es válido: periodo (posiciones 22 a 27) \"200613\"."},
+        {"a line feed ending the document type",
+         {"6\n20100066603    0QZN200600112345678"},
+         "El argumento no es válido: tipo de documento (posiciones 1 a 2) \"6\n\"."},
+        {"a line feed ending the document number",
+         {"0620100066603   \n0QZN200600112345678"},
+         "El argumento no es válido: número de documento (posiciones 3 a 17) "
+         "\"20100066603   \n\"."},
         {"a blank document number",
          {"06               0QZN200600112345678"},
          "El argumento no es válido: número de documento (posiciones 3 a 17) "
