@@ -86,6 +86,23 @@ TEST(MenderoProgram, AnArgumentWithALineFeedIsRefusedAndWritesNothing) {
     EXPECT_EQ(program.installation.files(), before);
 }
 
+// A run for a return that is not stored, under the control number of a
+// stored one, ends with its message and a non-zero status; the stored
+// return's summary stays as it was.
+TEST(MenderoProgram, AReturnThatIsNotStoredEndsWithANonZeroStatus) {
+    ProgramRun program;
+    const StoredCase stored = storeCase(program.installation, "working_cash");
+    ASSERT_EQ(program.run({stored.argument}).exitCode, 0);
+    const auto before = program.installation.files();
+    const Finished finished = program.run({"0620999999995    0QZN200600112345678"});
+    EXPECT_EQ(finished.exitCode, 1);
+    EXPECT_EQ(program.messages(),
+              QStringList{"Ostrevia\tNo existe la declaración del documento 20999999995, "
+                          "formulario 0QZN, periodo 2006.\tAceptar"});
+    EXPECT_EQ(program.installation.spoolRows(), 1);
+    EXPECT_EQ(program.installation.files(), before);
+}
+
 TEST(MenderoProgram, ASecondCopyShowsTheMessageAndEndsWithANonZeroStatus) {
     ProgramRun program;
     QLockFile running(program.programLock());

@@ -97,6 +97,7 @@ TEST(MenderoRefusals, AMissingReportOrTemporaryFolderIsRefused) {
 
 TEST(MenderoRefusals, ASecondCopyShowsTheMessageAndLeavesEverything) {
     MenderoInstallation installation;
+    storeCase(installation, "working_cash");
     QLockFile running(installation.lockPath());
     ASSERT_TRUE(running.tryLock(0));
     expectRefused(installation, {kValid},
@@ -105,6 +106,39 @@ TEST(MenderoRefusals, ASecondCopyShowsTheMessageAndLeavesEverything) {
     running.unlock();
     installation.messages.clear();
     EXPECT_EQ(installation.run({kValid}), 0);
+}
+
+// A return CAB does not hold is refused before anything is written: neither
+// a taxpayer without returns nor one whose argument carries the control
+// number of another taxpayer's return, whose summary stays as it was.
+TEST(MenderoRefusals, AReturnThatIsNotStoredIsRefused) {
+    struct Case {
+        const char* what;
+        QString argument;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"a taxpayer without returns", "0620999999995    0QZN200600100000006",
+         "No existe la declaración del documento 20999999995, formulario 0QZN, periodo 2006."},
+        {"another taxpayer's control number", "0620999999995    0QZN200600112345678",
+         "No existe la declaración del documento 20999999995, formulario 0QZN, periodo 2006."},
+        {"a month the taxpayer has no return of", "0620100066603    0QZN200612112345678",
+         "No existe la declaración del documento 20100066603, formulario 0QZN, periodo "
+         "12/2006."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MenderoInstallation installation;
+        const StoredCase stored = storeCase(installation, "working_cash");
+        ASSERT_EQ(installation.run({stored.argument}), 0);
+        installation.messages.clear();
+        const auto before = installation.files();
+        EXPECT_EQ(installation.run({c.argument}), 1);
+        ASSERT_EQ(installation.messages.shown().size(), 1u);
+        EXPECT_EQ(installation.messages.shown().front(), refusal(c.message));
+        EXPECT_EQ(installation.spoolRows(), 1);
+        EXPECT_EQ(installation.files(), before);
+    }
 }
 
 TEST(MenderoRefusals, ADatabaseThatCannotBeOpenedEndsTheRun) {
