@@ -11,15 +11,16 @@ namespace {
 
 const QString kValid = QStringLiteral("0620100066603    0QZN200600112345678");
 
-// What a refused run must leave: the message, exit status 1, no SPOOL row
-// and the installation's files as they were.
+// What a refused run must leave: the message, exit status 1, no new SPOOL
+// row and the installation's files as they were.
 void expectRefused(MenderoInstallation& installation, const QStringList& arguments,
                    const MessageBox& expected) {
     const auto before = installation.files();
+    const int rows = installation.spoolRows();
     EXPECT_EQ(installation.run(arguments), 1);
     ASSERT_EQ(installation.messages.shown().size(), 1u);
     EXPECT_EQ(installation.messages.shown().front(), expected);
-    EXPECT_EQ(installation.spoolRows(), 0);
+    EXPECT_EQ(installation.spoolRows(), rows);
     EXPECT_EQ(installation.files(), before);
 }
 
@@ -132,12 +133,7 @@ TEST(MenderoRefusals, AReturnThatIsNotStoredIsRefused) {
         const StoredCase stored = storeCase(installation, "working_cash");
         ASSERT_EQ(installation.run({stored.argument}), 0);
         installation.messages.clear();
-        const auto before = installation.files();
-        EXPECT_EQ(installation.run({c.argument}), 1);
-        ASSERT_EQ(installation.messages.shown().size(), 1u);
-        EXPECT_EQ(installation.messages.shown().front(), refusal(c.message));
-        EXPECT_EQ(installation.spoolRows(), 1);
-        EXPECT_EQ(installation.files(), before);
+        expectRefused(installation, {c.argument}, refusal(c.message));
     }
 }
 
