@@ -206,8 +206,7 @@ TEST_P(EntryFrame, TheDeclarationNamesWhatExists) {
             EXPECT_EQ(declared->type, member.type) << member.name.toStdString();
         }
     }
-    // The trust dialog is reached by its class name only: no key names it.
-    EXPECT_TRUE(opened || d.dialog == u"frmFideicomiso") << "some key opens it";
+    EXPECT_TRUE(opened) << "some key opens it";
 
     auto dialog = open(sample().newMembers);
     const auto isField = [&](const QString& name) { return dialog->controls().definition(name); };

@@ -1,6 +1,7 @@
 #include "entry_frame.h"
 #include "entry_samples.h"
 #include "entry_test_helpers.h"
+#include "form_dispatcher.h"
 
 namespace kvr::test {
 
@@ -465,6 +466,26 @@ TEST_F(TrustEntry, ModifyLoadsTheRowLocksTheSevenKeysAndKeepsTheOtherNameKind) {
     EXPECT_EQ(trusts("tipo_des_fide, des_nom_razon_fide, des_razon_fide, des_apellido_p_fide, "
                      "des_apellido_m_fide, des_nombres_fide"),
               QStringList{"1|GOMEZ , LUIS|EMPRESA UNO|GOMEZ||LUIS"});
+}
+
+TEST_F(TrustEntry, ItsDispatcherKeyOpensTheTrustWithTheSevenKeyPartsInOrder) {
+    auto first = open(0);
+    typeTrust(*first);
+    click(*first, "cmdAccion_0");
+
+    QString loaded;
+    scripts.push_back([&](details::DetailDialog& d) {
+        loaded = d.controls().field("txtRazonFidu").text + u'|' +
+                 d.controls().field("txtNumDocBen").text + u'|' +
+                 d.controls().field("txtSaldo").text;
+        click(d, "cmdAccion_1");
+    });
+    const QVariantList key{"06", kCompany, "01", "FIDUCIARIA SA", "01", kDni, "01"};
+    const QVariant result = fAbreFormulario(kDeclarant, 1, "frmFideicomiso", "", "", false, "", key,
+                                            app.services.util, app.services.forms);
+    EXPECT_EQ(opened, 1u);
+    EXPECT_EQ(loaded, QString("FIDUCIARIA SA|%1|1500").arg(kDni));
+    EXPECT_EQ(result, QVariant(QString()));
 }
 
 TEST_F(TrustEntry, ASingleEntrySkipsTheDuplicateTestUpdatesAnExistingKeyAndCloses) {
