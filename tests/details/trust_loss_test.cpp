@@ -791,7 +791,7 @@ TEST_F(LossEntry, ModifyShowsTheLossUpdatesItByItsNumberAndCloses) {
     EXPECT_EQ(vb::Trim(vb::Right(d->combo("cboIdentifJuzgado").text(), 10)), "3");
     EXPECT_TRUE(courtOpen(*d));
     EXPECT_EQ(d->fieldText("TxtValor_0"), "1500");
-    EXPECT_FALSE(d->changed());
+    EXPECT_TRUE(d->changed()) << "the answers shown count as a change";
 
     question(*d, "OptPerdExtraorHInutil").select(1);
     click(*d, "CmdGrabar");
