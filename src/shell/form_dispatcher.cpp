@@ -194,6 +194,8 @@ const std::vector<KeyRow>& keyTable() {
                {element("sTipoDocFide", 0), element("sNroDocFide", 1), element("sTipoEmpFidu", 2),
                 element("sRazonFidu", 3), element("sTipoDocBen", 4), element("sNroDocBen", 5),
                 element("sCodPatFide", 6)})},
+        // The breakdown of box 332: nothing in, nothing out.
+        {"frmAnexo332", "frmDetalleCasilla332", {}},
     };
     return table;
 }

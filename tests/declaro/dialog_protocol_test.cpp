@@ -98,6 +98,7 @@ const std::vector<KeyRow> kKeyTable{
      "sRuc iAccion:byte bHistorico sCorrel sTipoDocFide sNroDocFide sTipoEmpFidu sRazonFidu "
      "sTipoDocBen sNroDocBen sCodPatFide",
      ""},
+    {"frmAnexo332", "frmDetalleCasilla332", "", ""},
 };
 
 // The dialogs the openers show, and the members they set.

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(Dispatcher, EveryKeyOpensItsDialogOnce) {
     const QStringList keys = dispatcherKeys();
-    ASSERT_EQ(keys.size(), 42);
+    ASSERT_EQ(keys.size(), 43);
     const QVariantList values{"a", "b", "1", "0", "e", "f", "g"};
     for (const QString& key : keys) {
         addRecordingForm(registry, log, dialogOfKey(key));
