@@ -184,7 +184,7 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         auto* row = new QWidget(this); // owned by the window
         auto* buttons = new QHBoxLayout(row);
         buttons->setContentsMargins(0, 0, 0, 0);
-        for (int i = 0; i < def.captions.size(); ++i) {
+        for (const int i : optionsOnScreen(def)) {
             auto* option = new QRadioButton(def.captions[i], row); // owned by the row
             option->setObjectName(def.name + u'_' + QString::number(i));
             buttons->addWidget(option);

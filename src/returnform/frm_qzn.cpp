@@ -244,16 +244,36 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
     }
     QGridLayout* rows = nullptr;      // a run of boxes
     QHBoxLayout* buttonRow = nullptr; // a run of buttons
-    const auto captioned = [&](const QString& caption, QWidget* field) {
-        if (caption.isEmpty()) {
-            column->addWidget(field);
-            return;
-        }
+    QHBoxLayout* fieldRow = nullptr;  // the row of the last text field, which the next may join
+    // A field on a row of its own after its caption, at its own width.
+    const auto inRow = [&](const QString& caption, QWidget* field) {
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(caption, this)); // owned by the window
+        if (!caption.isEmpty()) {
+            row->addWidget(new QLabel(caption, this)); // owned by the window
+        }
         row->addWidget(field);
         row->addStretch();
         column->addLayout(row);
+        return row;
+    };
+    // A field without a caption takes the width of the column.
+    const auto captioned = [&](const QString& caption, QWidget* field) {
+        if (caption.isEmpty()) {
+            column->addWidget(field);
+        } else {
+            inRow(caption, field);
+        }
+    };
+    // A field that shares the row of the field before it, after the text between them.
+    const auto joined = [&](const QString& name, QWidget* field) {
+        const QString between = layout::textBeforeOnRow(name);
+        if (between.isNull() || !fieldRow) {
+            return false;
+        }
+        const int end = fieldRow->count() - 1;                  // before the stretch
+        fieldRow->insertWidget(end, new QLabel(between, this)); // owned by the window
+        fieldRow->insertWidget(end + 1, field);
+        return true;
     };
     for (const layout::Child& child : it->second) {
         if (child.isBox()) {
@@ -263,6 +283,7 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
                 column->addLayout(rows);
             }
             buttonRow = nullptr;
+            fieldRow = nullptr;
             addBox(child.box, rows);
             continue;
         }
@@ -270,6 +291,9 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
         const ControlDef& def = *findReturnControl(child.control);
         if (def.kind != ControlKind::Button) {
             buttonRow = nullptr;
+        }
+        if (def.kind != ControlKind::TextField) {
+            fieldRow = nullptr; // a text field joins only the text field before it
         }
         switch (def.kind) {
         case ControlKind::Tabs:
@@ -284,7 +308,7 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
                 column->addWidget(wrappedLabel(question, this));
             }
             auto* row = new QHBoxLayout;
-            for (int i = 0; i < def.captions.size(); ++i) {
+            for (const int i : optionsOnScreen(def)) {
                 auto* option = new QRadioButton(def.captions[i], this); // owned by the window
                 option->setObjectName(def.name + u'_' + QString::number(i));
                 row->addWidget(option);
@@ -313,7 +337,9 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
             field->setPasteBlocked(true);
             // A field without a length holds an amount.
             fitWidth(field, def.maxLength > 0 ? def.maxLength : kBoxCharacters);
-            captioned(layout::fieldCaption(def.name), field);
+            if (!joined(def.name, field)) {
+                fieldRow = inRow(layout::fieldCaption(def.name), field);
+            }
             break;
         }
         case ControlKind::MaskedEdit: {

@@ -1,5 +1,6 @@
 #include "detail_dialog_window.h"
 #include "details_fixture.h"
+#include "entry_dialogs.h"
 #include "entry_frame.h"
 
 #include <QApplication>
@@ -171,6 +172,38 @@ TEST_F(DetailWindow, AnOptionPairBesideTheFieldsIsOneRowOfButtonsBoundToTheState
     QTest::mouseClick(names, Qt::LeftButton);
     EXPECT_EQ(plain.controls().option("OptTipo").value(), 1);
     EXPECT_FALSE(shown.findChild<QRadioButton*>("OptTipo_0")->isChecked());
+}
+
+// Every Yes/No question of the entry dialogs shows "Si" to the left of "No", on
+// one row, whatever its element numbers.
+TEST_F(DetailWindow, SiStandsLeftOfNoInEveryQuestion) {
+    int questions = 0;
+    for (const details::EntryDecl* decl : details::entryDecls()) {
+        for (const ControlDef& def : decl->moreControls) {
+            if (def.kind != ControlKind::OptionPair || !def.captions.contains("Si")) {
+                continue;
+            }
+            SCOPED_TRACE(def.name.toStdString());
+            ++questions;
+            EntryDialog plain(
+                *decl, {db(), app.messages, app.services.util, app.busy, app.services.forms});
+            DetailDialogWindow shown(plain, QString());
+            shown.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+            const auto place = [&](int element) {
+                const auto* option =
+                    shown.findChild<QRadioButton*>(def.name + u'_' + QString::number(element));
+                return option ? QRect(option->mapTo(&shown, QPoint(0, 0)), option->size())
+                              : QRect();
+            };
+            const QRect si = place(static_cast<int>(def.captions.indexOf("Si")));
+            const QRect no = place(static_cast<int>(def.captions.indexOf("No")));
+            ASSERT_TRUE(si.isValid() && no.isValid());
+            EXPECT_LT(si.right(), no.left());
+            EXPECT_EQ(si.top(), no.top());
+        }
+    }
+    EXPECT_GE(questions, 2); // the plazo of a financial operation, the extraordinary losses
 }
 
 TEST_F(DetailWindow, AListShowsItsRowsAndTotalAndDeletesTheRowTheUserPicks) {
