@@ -68,6 +68,20 @@ TEST_F(DetailWindow, RealKeysTypeEnterMovesOnAndGrabarWritesAndClears) {
     EXPECT_TRUE(window->isVisible());
 }
 
+// Ctrl+A selects the whole name, as in any field, and what is typed next
+// replaces it, through the field's key filter.
+TEST_F(DetailWindow, CtrlASelectsTheFieldAndTypingReplacesIt) {
+    open(1, "");
+    QLineEdit* name = field("TxtRazon");
+    name->setFocus();
+    QTest::keyClicks(name, "acme");
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(name->selectedText(), "ACME");
+    QTest::keyClicks(name, "beta");
+    EXPECT_EQ(name->text(), "BETA");
+    EXPECT_EQ(dialog->fieldText("TxtRazon"), "BETA");
+}
+
 TEST_F(DetailWindow, AGuardedFieldTakesNoPasteAndTheClipboardIsLeftAlone) {
     open(1, "");
     QApplication::clipboard()->setText("20100047218");

@@ -262,6 +262,20 @@ TEST_F(Window, TypedAmountsTakeTheirDisplayFormatOnLeaving) {
     EXPECT_EQ(box300->text(), "1234"); // editing again: without separators
 }
 
+// Ctrl+A selects the whole amount, as in any field, and what is typed next
+// replaces it.
+TEST_F(Window, CtrlASelectsTheBoxAndTypingReplacesIt) {
+    show();
+    showPage({{"SSTab1", 1}, {"SSTab3", 0}});
+    FilteredLineEdit* box300 = focusBox(300);
+    QTest::keyClicks(box300, "1234");
+    QTest::keyClick(box300, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box300->selectedText(), "1234");
+    QTest::keyClicks(box300, "56");
+    EXPECT_EQ(box300->text(), "56");
+    EXPECT_EQ(model().boxes().text(300), "56");
+}
+
 TEST_F(Window, TheRefundChoiceTakesOnlyOneOrTwo) {
     show();
     showPage({{"SSTab1", 4}});
