@@ -1,6 +1,7 @@
 #pragma once
 
 #include "detail_dialog.h"
+#include "help_topic.h"
 
 #include <QDialog>
 #include <functional>
@@ -22,7 +23,10 @@ namespace kvr::details {
 class DetailDialogWindow : public QDialog {
     Q_OBJECT
 public:
-    DetailDialogWindow(DetailDialog& dialog, QString helpFile, QWidget* parent = nullptr);
+    // F1 opens the help page `helpFile` at the dialog's topic through
+    // `openUrl` (see showHelp).
+    DetailDialogWindow(DetailDialog& dialog, QString helpFile, QWidget* parent = nullptr,
+                       UrlOpener openUrl = {});
     ~DetailDialogWindow() override;
 
     // Escape, and the close box through closeEvent: the dialog's leave command.
@@ -34,10 +38,8 @@ protected:
 
 private:
     QWidget* makeControl(const ControlDef& def);
-    void showHelp();
 
     DetailDialog& dialog_;
-    QString helpFile_;
     FormBinder* binder_ = nullptr; // owned by the window
 };
 

@@ -13,6 +13,8 @@
 #include "frm_qzn_layout.h"
 #include "frm_qzn_load.h"
 #include "frm_qzn_model.h"
+#include "help_key.h"
+#include "help_topic.h"
 #include "masked_line_edit.h"
 #include "return_controls.h"
 #include "send_key.h"
@@ -23,8 +25,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,7 +37,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -115,6 +114,8 @@ FrmQZN::FrmQZN(AppServices& services, Session& session, StatusPanels& panels, QW
     setWindowTitle(model_->caption);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setMouseTracking(true);
+    // F1 opens the help at the topic of the page shown.
+    onHelpKey(*this, [this] { showHelp(services_, session_, model_->helpContext, windowTitle()); });
     addFormLevel();
     binder_ = new FormBinder(*this, &model_->boxes(), &model_->controls());
     binder_->setOwnLeaveStep([this](QWidget* focused) { return leaveBox(focused); });
@@ -577,28 +578,9 @@ void FrmQZN::applyDefaultButton() {
     }
 }
 
-void FrmQZN::showHelp() {
-    const QString& file = session_.config.gsHelpFile;
-    if (file.isEmpty() || !QFileInfo::exists(file)) {
-        services_.messages.inform(QStringLiteral("No se encuentra el archivo de ayuda: ") + file,
-                                  windowTitle(), Icon::Information);
-        return;
-    }
-    QUrl topic = QUrl::fromLocalFile(file);
-    if (model_->helpContext > 0) {
-        topic.setFragment(QString::number(model_->helpContext));
-    }
-    QDesktopServices::openUrl(topic);
-}
-
 void FrmQZN::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept(); // the form has no cancel button: Escape leaves it open
-        return;
-    }
-    if (event->key() == Qt::Key_F1) {
-        event->accept();
-        showHelp();
         return;
     }
     QDialog::keyPressEvent(event);

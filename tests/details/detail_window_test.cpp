@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 
@@ -32,8 +34,15 @@ protected:
                                                            {"bHistorico", false},
                                                            {"sCorrel", ""},
                                                            {"sNumRuc", numRuc}});
-        dialog->showModal(); // starts it; the scripted presenter shows nothing
-        window = std::make_unique<DetailDialogWindow>(*dialog, QString());
+        showWindow();
+    }
+
+    // Starts the dialog (the scripted presenter shows nothing) and shows it in
+    // its window, whose F1 opens `helpFile` through `openUrl`.
+    void showWindow(const QString& helpFile = QString(), UrlOpener openUrl = {}) {
+        dialog->showModal();
+        window =
+            std::make_unique<DetailDialogWindow>(*dialog, helpFile, nullptr, std::move(openUrl));
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -67,6 +76,65 @@ TEST_F(DetailWindow, RealKeysTypeEnterMovesOnAndGrabarWritesAndClears) {
     EXPECT_EQ(name->text(), "");
     EXPECT_EQ(QApplication::focusWidget(), ruc);
     EXPECT_TRUE(window->isVisible());
+}
+
+// Ctrl+A selects the whole name, as in any field, and what is typed next
+// replaces it, through the field's key filter.
+TEST_F(DetailWindow, CtrlASelectsTheFieldAndTypingReplacesIt) {
+    open(1, "");
+    QLineEdit* name = field("TxtRazon");
+    name->setFocus();
+    QTest::keyClicks(name, "acme");
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(name->selectedText(), "ACME");
+    QTest::keyClicks(name, "beta");
+    EXPECT_EQ(name->text(), "BETA");
+    EXPECT_EQ(dialog->fieldText("TxtRazon"), "BETA");
+}
+
+// F1 opens the help at the dialog's topic, from the field that holds the
+// focus (the page's start for a dialog without one); without the page it says
+// where the page was looked for.
+TEST_F(DetailWindow, F1OpensTheHelpAtTheDialogsTopic) {
+    QTemporaryDir folder;
+    const QString page = folder.filePath("declaro.html");
+    QStringList asked;
+    const UrlOpener recorder = [&asked](const QUrl& url) {
+        asked << url.toString();
+        return true;
+    };
+    struct Case {
+        const char* dialog;
+        bool boxMember; // the dialog takes the box it serves
+        const char* topic;
+    };
+    for (const Case& c :
+         {Case{"frmDetInverAmazoniaIng", true, "#1045"}, Case{"frmDetEmpresasReorg", false, ""}}) {
+        SCOPED_TRACE(c.dialog);
+        QFile::remove(page);
+        asked.clear();
+        std::vector<std::pair<QString, QVariant>> members{{"sRuc", kDeclarant},
+                                                          {"iAccion", 1},
+                                                          {"bHistorico", false},
+                                                          {"sCorrel", ""},
+                                                          {"sNumRuc", ""}};
+        if (c.boxMember) {
+            members.push_back({"sCasilla", "150"});
+        }
+        dialog = make<EntryDialog>(c.dialog, members);
+        showWindow(page, recorder);
+        QLineEdit* ruc = field("txtNumDoc");
+        ruc->setFocus();
+        QTest::keyClick(ruc, Qt::Key_F1);
+        EXPECT_EQ(takeMessages(), QStringList{"No se encuentra el archivo de ayuda: " + page});
+
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        QTest::keyClick(ruc, Qt::Key_F1);
+        EXPECT_EQ(asked, QStringList{"file://" + page + c.topic});
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
 }
 
 TEST_F(DetailWindow, AGuardedFieldTakesNoPasteAndTheClipboardIsLeftAlone) {

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -377,6 +378,31 @@ TEST_F(PrintDialogs, TheChoosersGridColumnsTakeTheirWidthsInTwips) {
         }
         EXPECT_EQ(widths, c.widths) << c.bHistorico;
     }
+}
+
+// F1 opens the help at the topic of the chooser of the returns listed.
+TEST_F(PrintDialogs, F1InTheChooserOpensTheHelpAtTheTopicOfTheReturnsListed) {
+    const QString page = fixture.folder() + "declaro.html";
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    session.config.gsHelpFile = page;
+    QStringList asked;
+    services.openUrl = [&asked](const QUrl& url) {
+        asked << url.toString();
+        return true;
+    };
+    for (const bool bHistorico : {false, true}) {
+        FrmTipPrnR chooser(services, session, panels);
+        chooser.setMember("bHistorico", bHistorico);
+        chooser.load();
+        chooser.show();
+        chooser.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
+        QTest::keyClick(chooser.grid(), Qt::Key_F1);
+    }
+    EXPECT_EQ(asked, QStringList({"file://" + page + "#1022", "file://" + page + "#1023"}));
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(PrintDialogs, DialogsOpenedByNameStandOverTheWindowTheyAreOpenedFrom) {
