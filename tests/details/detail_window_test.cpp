@@ -29,6 +29,7 @@ protected:
     std::unique_ptr<DetailDialogWindow> window;
 
     void open(int accion, const QString& numRuc) {
+        window.reset(); // a window never outlives its dialog
         dialog = make<EntryDialog>("frmDetEmpresasReorg", {{"sRuc", kDeclarant},
                                                            {"iAccion", accion},
                                                            {"bHistorico", false},
@@ -121,6 +122,7 @@ TEST_F(DetailWindow, F1OpensTheHelpAtTheDialogsTopic) {
         if (c.boxMember) {
             members.push_back({"sCasilla", "150"});
         }
+        window.reset(); // the window of the previous case goes before its dialog
         dialog = make<EntryDialog>(c.dialog, members);
         showWindow(page, recorder);
         QLineEdit* ruc = field("txtNumDoc");
