@@ -57,13 +57,20 @@ details::ParamComboDecl codeFirstList(const QString& combo, const QString& numer
     return d;
 }
 
+// The window shows the code and the description (Funcion 1-105, item
+// characters 1-122); the percentage flag after it is for the rules.
 details::ParamComboDecl linkTypes() {
-    return codeFirstList(kLink, QStringLiteral("918"), 115, 70);
+    details::ParamComboDecl d = codeFirstList(kLink, QStringLiteral("918"), 115, 70);
+    d.shownLength = 122;
+    return d;
 }
 
+// The window shows the code and the description (Funcion 1-69, item
+// characters 1-86); the flags after it are for the rules.
 details::ParamComboDecl operationTypes() {
     details::ParamComboDecl d = codeFirstList(kOperation, QStringLiteral("919"), 75, 45);
     d.requireFlag71 = true; // only the operations offered here
+    d.shownLength = 86;
     return d;
 }
 

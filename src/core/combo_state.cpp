@@ -14,6 +14,18 @@ void ComboState::setListIndex(int index) {
     }
 }
 
+QStringList ComboState::shownItems() const {
+    QStringList shown;
+    for (const QString& item : items_) {
+        QString text = shownLength > 0 ? item.left(shownLength) : item;
+        while (text.endsWith(u' ')) {
+            text.chop(1);
+        }
+        shown << text;
+    }
+    return shown;
+}
+
 QString ComboState::text() const {
     return listIndex_ >= 0 ? items_.at(listIndex_) : QString();
 }

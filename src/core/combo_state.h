@@ -29,6 +29,12 @@ public:
     // its font's average letter width times (dropWidth - 2); 0 leaves it as
     // wide as the combo.
     int dropWidth = 0;
+    // The characters of each item, from its start, that the window shows
+    // (the blanks ending them dropped); 0 shows the whole item. An item may
+    // carry past them what the rules read back (a code, a length).
+    int shownLength = 0;
+    // The items as the window shows them.
+    QStringList shownItems() const;
 
 private:
     QStringList items_;

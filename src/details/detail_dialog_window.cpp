@@ -6,6 +6,7 @@
 #include "filtered_line_edit.h"
 #include "form_binder.h"
 #include "help_key.h"
+#include "list_grid.h"
 #include "masked_line_edit.h"
 #include "query_table_model.h"
 #include "register_details.h"
@@ -167,17 +168,9 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         auto* grid = new QTableView(this); // owned by the window
         grid->setObjectName(def.name);
         if (QueryTableModel* model = dialog_.grid(def.name)) {
-            grid->setModel(model);
-            // Hidden columns keep their place in the model, not on screen.
-            for (int c = 0; c < model->columnCount(); ++c) {
-                grid->setColumnHidden(c, !model->column(c).visible);
-            }
+            showListGrid(*grid, *model);
         }
         grid->verticalHeader()->setVisible(dialog_.recordSelectors(def.name));
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-        grid->setSelectionMode(QAbstractItemView::SingleSelection);
-        grid->horizontalHeader()->setStretchLastSection(true);
         grid->setMinimumSize(480, 180);
         return grid;
     }

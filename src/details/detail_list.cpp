@@ -62,6 +62,12 @@ void fillValues(db::Database& db, ValueList& list, const ParamValues& values) {
 
 } // namespace
 
+ListColumn storedAmount(QString field, QString caption) {
+    ListColumn column{std::move(field), std::move(caption)};
+    column.amount = true;
+    return column;
+}
+
 ListText fixedText(QString text) {
     return [text = std::move(text)](const ListDialog&) { return text; };
 }
@@ -123,6 +129,7 @@ ListDialog::ListDialog(const ListDecl& decl, DetailServices services)
         column.caption = c.caption;
         column.picture = c.picture;
         column.visible = !c.hidden;
+        column.number = c.amount;
         columns.push_back(std::move(column));
     }
     model_.setColumns(std::move(columns));

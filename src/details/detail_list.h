@@ -45,7 +45,11 @@ struct ListColumn {
     bool hidden = false;
     QString picture = QString(); // a number picture, or "dd/mm/yyyy" for a stored date
     std::optional<ParamValues> values = std::nullopt;
+    bool amount = false; // an amount shown as stored, at the right of its cell
 };
+
+// A column of amounts shown as they are stored, at the right of their cells.
+ListColumn storedAmount(QString field, QString caption);
 
 // A value handed to a dialog the list opens: empty, a member of the list, or
 // a stored value of the current row (a code, never the text a value list

@@ -44,7 +44,7 @@ const ListDecl& expenseList() {
             {QStringLiteral("mto_tasa"), QStringLiteral("Porcentaje"), false,
              QStringLiteral("###,###.00")},
             {QStringLiteral("mto_base"), QStringLiteral("Base Imponible"), false, money},
-            {QStringLiteral("mto_retenc"), QStringLiteral("Monto Retenido")},
+            storedAmount(QStringLiteral("mto_retenc"), QStringLiteral("Monto Retenido")),
         };
 
         d.sumColumn = QStringLiteral("mto_gasto_costo");

@@ -79,6 +79,9 @@ void ParamCombo::fill() {
                              decl_.requireFlag71, excluded);
     }
     combo.dropWidth = decl_.dropWidth;
+    if (decl_.shownLength > 0) {
+        combo.shownLength = decl_.shownLength;
+    }
 }
 
 bool ParamCombo::selectCode(const QString& code) {
@@ -149,6 +152,8 @@ void ServiceCombo::fill(const ServiceRule& rule) {
                       util.AjustaTexto(figures.percentage, 6) + QString(5, u' ') +
                       util.AjustaTexto(figures.rate, 6));
     }
+    // The user reads the code and the description; the figures are for the rules.
+    combo.shownLength = 87;
 }
 
 bool ServiceCombo::selectCode(const QString& code) {

@@ -34,6 +34,9 @@ struct ParamComboDecl {
     QString codePattern = QStringLiteral("*");
     bool requireFlag71 = false;
     int dropWidth = 0; // the open list, in average characters (0: as the combo)
+    // The characters of an item the window shows, where the cut carries
+    // flags after the description (0: as the filler shows it).
+    int shownLength = 0;
 };
 
 // The countries (PARAM 976), in name order, without 9589 unless `withCode9589`.

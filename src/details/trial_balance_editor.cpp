@@ -267,6 +267,9 @@ private:
             accounts.addItem(item);
         }
         accounts.dropWidth = 90;
+        // The user reads the code and the description; the amounts after
+        // them fill the boxes.
+        accounts.shownLength = 88;
     }
 
     static void sortItems(QStringList& items) {

@@ -15,6 +15,7 @@
 #include "frm_qzn_model.h"
 #include "help_key.h"
 #include "help_topic.h"
+#include "list_grid.h"
 #include "masked_line_edit.h"
 #include "return_controls.h"
 #include "send_key.h"
@@ -28,7 +29,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -372,10 +372,7 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
         case ControlKind::Grid: {
             auto* grid = new QTableView(this); // owned by the window
             grid->setObjectName(def.name);
-            grid->setModel(&model_->list(def.name));
-            grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-            grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-            grid->setSelectionMode(QAbstractItemView::SingleSelection);
+            showListGrid(*grid, model_->list(def.name));
             grid->setMinimumHeight(160);
             column->addWidget(grid);
             break;

@@ -14,12 +14,29 @@ const QString kAmount = QStringLiteral("###,###,###,###");
 const QString kAmountA = QStringLiteral("###,###,###,###;(###,###,###,###)");
 const QString kAmountB = QStringLiteral("###,###,###,##0;(###,###,###,##0)");
 const QString kDate = QStringLiteral("dd/mm/yyyy");
+// The trial balance's amounts: whole units with thousands, zero shown "0".
+const QString kBalanceAmount = QStringLiteral("###,###,###,##0");
 
 GridColumn shown(const char* field, const QString& caption, const QString& picture = QString()) {
     GridColumn c;
     c.field = QString::fromLatin1(field);
     c.caption = caption;
     c.picture = picture;
+    return c;
+}
+
+// A number shown as it is stored (a rate, a percentage), at the right of its cell.
+GridColumn number(const char* field, const QString& caption) {
+    GridColumn c = shown(field, caption);
+    c.number = true;
+    return c;
+}
+
+// A question answered "1" (Sí) or "0" (No), shown "SI" or "NO".
+GridColumn answer(const char* field, const QString& caption) {
+    GridColumn c = shown(field, caption);
+    c.values.add(QStringLiteral("1"), QStringLiteral("SI"));
+    c.values.add(QStringLiteral("0"), QStringLiteral("NO"));
     return c;
 }
 
@@ -63,7 +80,7 @@ std::vector<GridColumn> partners() {
             shown("nro_doc_socio", "Número de Documento"),
             shown("fec_nac_socio", "Fecha de Nacimiento", kDate),
             shown("cod_pais", "País de Residencia"),
-            shown("porcentaje", "% de Participación sobre el capital"),
+            number("porcentaje", "% de Participación sobre el capital"),
             shown("fec_cosnt_socio", "Fecha en que se constituye como socio", kDate)};
 }
 
@@ -109,10 +126,10 @@ std::vector<GridColumn> extraordinaryLosses() {
            std::vector<GridColumn>{
                hidden("num_corr_perd"),
                shown("fec_perd_extra", "Fecha de la Pérdida Extraordinaria", kDate),
-               shown("ind_perd_cub", "¿La Pérdida está cubierta por indemnizaciones o seguros?"),
-               shown("ind_hech_inut",
-                     "¿Es inútil ejercitar acción judicial por el hecho delictuoso?"),
-               shown("ind_hech_delic", "¿El hecho delictuoso ha sido probado judicialmente?"),
+               answer("ind_perd_cub", "¿La Pérdida está cubierta por indemnizaciones o seguros?"),
+               answer("ind_hech_inut",
+                      "¿Es inútil ejercitar acción judicial por el hecho delictuoso?"),
+               answer("ind_hech_delic", "¿El hecho delictuoso ha sido probado judicialmente?"),
                shown("fec_res_judic", "Fecha de Resolución Judicial", kDate),
                shown("ind_ident_juz", "Identificación del Juzgado"),
                shown("mto_caso_fort", "Monto Pérdida por Caso Fortuito o Fuerza Mayor", kAmount),
@@ -171,7 +188,7 @@ std::vector<GridColumn> mining() {
                shown("mto_tot_renta", "Total Renta Imponible ó Pérdida", kAmountB),
                shown("mto_per_ejer_a", "Pérdida de Ejercicios Anteriores", kAmountA),
                shown("mto_inv_amazon", "Inversiones en la Amazonía", kAmountA),
-               shown("tasa_imp_renta", "Tasa del Impto a la Renta Aplicada (%)"),
+               number("tasa_imp_renta", "Tasa del Impto a la Renta Aplicada (%)"),
                shown("mto_imp_min_renta", "Impuesto Mínimo a la Renta", kAmountB),
                shown("mto_imp_renta", "Impuesto a la Renta", kAmountB),
                shown("mto_crd_sd_dev", "Otros Créditos s/der.Devolución", kAmountA),
@@ -197,7 +214,7 @@ std::vector<GridColumn> hydrocarbons() {
                shown("mto_tot_perdida", "Total Pérdida", kAmountA),
                shown("mto_per_ejer_a", "Pérdida de Ejercicios Anteriores", kAmountA),
                shown("mto_inv_amazon", "Inversiones en la Amazonía", kAmountA),
-               shown("tasa_imp_renta", "Tasa del Impto a la Renta Aplicada (%)"),
+               number("tasa_imp_renta", "Tasa del Impto a la Renta Aplicada (%)"),
                shown("mto_imp_min_renta", "Impuesto Mínimo a la Renta", kAmountB),
                shown("mto_imp_renta", "Impuesto a la Renta", kAmountB),
            };
@@ -231,8 +248,8 @@ std::vector<GridColumn> vehicles() {
             shown("por_deprec", "Porcentaje de Depreciación Acumulado", QStringLiteral("###.00"))};
 }
 
-// The trial balance: the account, then the fourteen amounts; a heading of
-// several parts shows one part per line.
+// The trial balance: the account, then the fourteen amounts with thousands
+// separators; a heading of several parts shows one part per line.
 std::vector<GridColumn> trialBalance() {
     std::vector<GridColumn> out{shown("codigo", "Codigo"), shown("descrip", "Cuentas")};
     const std::pair<const char*, const char*> amounts[] = {
@@ -252,7 +269,7 @@ std::vector<GridColumn> trialBalance() {
         {"result_nat_g", "Resultado por\nNaturaleza\nGanancias"},
     };
     for (const auto& [field, caption] : amounts) {
-        out.push_back(shown(field, QString::fromUtf8(caption)));
+        out.push_back(shown(field, QString::fromUtf8(caption), kBalanceAmount));
     }
     return out;
 }

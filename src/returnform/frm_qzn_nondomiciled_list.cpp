@@ -19,12 +19,14 @@ const QString kSqlErrorTitle = QStringLiteral("Error al Ejecutar Sentencia SQL")
 const QString kTotalPicture = QStringLiteral("###,###,###,##0");
 
 // The list's columns: the beneficiary, the country's name, the address, the
-// document, the three amounts and the country's code.
+// document, the three amounts (shown as stored, at the right) and the
+// country's code.
 std::vector<GridColumn> columns() {
-    const auto column = [](const char* field, const QString& caption) {
+    const auto column = [](const char* field, const QString& caption, bool amount = false) {
         GridColumn c;
         c.field = QString::fromLatin1(field);
         c.caption = caption;
+        c.number = amount;
         return c;
     };
     return {
@@ -33,11 +35,13 @@ std::vector<GridColumn> columns() {
         column("direccion", QStringLiteral("Dirección")),
         column("tipo_doc", QStringLiteral("Tipo de Doc.")),
         column("nro_doc", QStringLiteral("Nro. Documento")),
-        column("No_retencion", QStringLiteral("Gasto anual (solo mayores a S/. 10,200) No sujeto a "
-                                              "retención S/.")),
-        column("retencion", QStringLiteral("Gasto anual (solo mayores a S/. 10,200) Sujeto "
-                                           "a retención S/.")),
-        column("mto_retenido", QStringLiteral("Monto Retenido")),
+        column("No_retencion",
+               QStringLiteral("Gasto anual (solo mayores a S/. 10,200) No sujeto a retención S/."),
+               true),
+        column("retencion",
+               QStringLiteral("Gasto anual (solo mayores a S/. 10,200) Sujeto a retención S/."),
+               true),
+        column("mto_retenido", QStringLiteral("Monto Retenido"), true),
         column("cod_pais", QStringLiteral("País"))};
 }
 

@@ -64,6 +64,7 @@ void pLlenaZona(FrmQZNModel& form, db::Database& db) {
     while (q.next()) {
         zones.addItem(vb::Mid(q.text(1), 1, 25) + QString(100, u' ') + q.text(0));
     }
+    zones.shownLength = 25; // the name; the code after it is for the rules
 }
 
 void pListaTipoDocDistribucion(FrmQZNModel& form, db::Database& db) {

@@ -44,6 +44,9 @@ void fillTypes(db::Database& db, const cUtilitarios& util, ComboState& combo, in
                       vb::Trim(q.text(3)).leftJustified(1) + u' ' +
                       vb::Trim(q.text(4)).leftJustified(1));
     }
+    // The user reads the code and the name (1-67); the length and the kinds
+    // after them are for the rules.
+    combo.shownLength = 67;
 }
 
 } // namespace

@@ -31,7 +31,8 @@ bool fValidaNumDoc(db::Database& db, const cUtilitarios& util, const QString& co
 
 // Fill a combo with the types offered in a context, in display order: items
 // "06  -  " + name fitted to 60 + LenDoc + " " + TipoDato + " " + TipoLongitud
-// (73 characters), after an item of 75 blanks when asked.
+// (73 characters), after an item of 75 blanks when asked. The window shows
+// the code and the name.
 void pLlenaTipoDocCorto(db::Database& db, const cUtilitarios& util, ComboState& combo, int position,
                         bool blankFirst);
 void pLlenaTipoDocLargo(db::Database& db, const cUtilitarios& util, ComboState& combo, int position,

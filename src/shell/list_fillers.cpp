@@ -10,6 +10,9 @@ namespace kvr {
 
 namespace {
 
+// The text of a text-first item, before its code.
+constexpr int kTextFirstWidth = 170;
+
 QString itemText(const QString& cut) {
     return vb::Trim(vb::Left(cut, 15)).isEmpty() ? QString() : cut;
 }
@@ -66,8 +69,10 @@ void pLlenaComboParam(db::Database& db, const cUtilitarios& util, ComboState& co
     }
     db::Query q = db.query(sql + orderClause(order), params);
     while (q.next()) {
-        combo.addItem(util.AjustaTexto(itemText(q.text(1)), 170) + q.text(0));
+        combo.addItem(util.AjustaTexto(itemText(q.text(1)), kTextFirstWidth) + q.text(0));
     }
+    // The user reads the text; the code after it is read back by the rules.
+    combo.shownLength = kTextFirstWidth;
 }
 
 void pLlenaComboParamLike(db::Database& db, const cUtilitarios& util, ComboState& combo,

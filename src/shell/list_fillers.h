@@ -14,8 +14,9 @@ namespace kvr {
 enum class ParamOrder { ByCode = 1, ByText = 2 };
 
 // Text-first items: the cut fitted to 170 characters, then the code (a cut
-// whose first 15 characters are blank shows no text). `excludedCode` leaves
-// one entry out (the country 9589 in some lists).
+// whose first 15 characters are blank shows no text); the window shows the
+// text alone. `excludedCode` leaves one entry out (the country 9589 in some
+// lists).
 void pLlenaComboParam(db::Database& db, const cUtilitarios& util, ComboState& combo,
                       const QString& numero, int length, int start, bool blankFirst,
                       ParamOrder order, const QString& excludedCode = QString());

@@ -554,9 +554,10 @@ void FormBinder::writeControl(const QString& name) {
                 for (int k = 0; k < box->count(); ++k) {
                     shown << box->itemText(k);
                 }
-                if (shown != combo.items()) {
+                const QStringList items = combo.shownItems();
+                if (shown != items) {
                     box->clear();
-                    box->addItems(combo.items());
+                    box->addItems(items);
                 }
                 box->setCurrentIndex(combo.listIndex());
             }

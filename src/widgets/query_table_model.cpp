@@ -6,6 +6,18 @@
 
 namespace kvr {
 
+namespace {
+
+bool isDatePicture(const QString& picture) {
+    return picture.startsWith(QStringLiteral("dd/"));
+}
+
+} // namespace
+
+bool GridColumn::rightAligned() const {
+    return values.empty() && (number || (!picture.isEmpty() && !isDatePicture(picture)));
+}
+
 void QueryTableModel::setColumns(std::vector<GridColumn> columns) {
     beginResetModel();
     columns_ = std::move(columns);
@@ -75,7 +87,7 @@ QString QueryTableModel::displayText(int row, int column) const {
     }
     const bool number =
         stored.typeId() == QMetaType::Double || stored.typeId() == QMetaType::LongLong;
-    if (c.picture.startsWith(QStringLiteral("dd/"))) {
+    if (isDatePicture(c.picture)) {
         const auto moment = db::parseDateTime(stored.toString());
         return moment ? moment->toString(QStringLiteral("dd/MM/yyyy")) : stored.toString();
     }
@@ -87,7 +99,14 @@ QString QueryTableModel::displayText(int row, int column) const {
 }
 
 QVariant QueryTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || role != Qt::DisplayRole) {
+    if (!index.isValid()) {
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole) {
+        const bool right = columns_[static_cast<std::size_t>(index.column())].rightAligned();
+        return QVariant::fromValue(Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    if (role != Qt::DisplayRole) {
         return {};
     }
     try {

@@ -12,13 +12,19 @@ namespace kvr {
 // A column of a read-only grid: the query field it shows, its caption, and
 // either a value list (stored value -> text), a number picture, or the date
 // picture "dd/mm/yyyy". A hidden column keeps its place, so the columns keep
-// their numbers whichever are shown.
+// their numbers whichever are shown. Numbers stand at the right of their
+// cells: a column with a number picture, or one marked as a number that is
+// shown as stored (an amount without a picture).
 struct GridColumn {
     QString field;
     QString caption;
     QString picture;
     ValueList values;
     bool visible = true;
+    bool number = false;
+
+    // Shown at the right of the cell: a number, by its picture or its mark.
+    bool rightAligned() const;
 };
 
 // The shared read-only grid model: the rows of one query (read whole when

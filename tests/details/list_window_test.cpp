@@ -1,10 +1,16 @@
-// Eliminar in the detail-list windows, pressed with the mouse: the grid
-// highlights the list's current row, the row the user clicks is the one a
-// delete takes, and with rows listed but none highlighted every list says so
+// The detail-list windows as the user reads and uses them. Their grids: the
+// columns each one shows, in order, under their captions, every heading
+// readable whole and every column reached by scrolling sideways, a stored row
+// shown with its amounts at the right of their cells, formatted where the
+// list formats them, and its codes by their names. Eliminar pressed with the
+// mouse: the grid highlights the list's current row, the row the user clicks
+// is the one a delete takes, and with rows listed but none highlighted every
+// list says so
 // and deletes nothing.
 #include "detail_dialog_window.h"
 #include "details_fixture.h"
 #include "grid_clicks.h"
+#include "grid_headings.h"
 #include "query_table_model.h"
 
 #include <QPushButton>
@@ -90,15 +96,102 @@ const std::vector<ListCase>& listCases() {
     return cases;
 }
 
+// A grid's columns: its list's dialog and members, the row stored for it (the first parameter
+// is the declarant), and what its grid shows.
+struct ColumnsCase {
+    const char* dialog;
+    Members members;
+    const char* insert;
+    db::Params row;
+    QStringList captions;
+    QStringList cells;
+    QString sides; // per shown cell: "R" at the right, "L" at the left
+};
+
+const std::vector<ColumnsCase>& columnsCases() {
+    static const std::vector<ColumnsCase> cases{
+        {"frmLstDetalleCredReinvers",
+         {{"sCasilla", "136"}},
+         "INSERT INTO TMPFMBWCREDITOS (tip_doc_d, doc_id_d, periodo, formulario, casilla, "
+         "tip_norma, num_norma, anho_norma, art_norma, mto_credito, cnumero) "
+         "VALUES (6, ?, '2006', '0QZN', '136', 1, '100', '2005', '10', ?, '000000')",
+         {kDeclarant, "1234567"},
+         {"Tipo de norma", "Número", "Monto"},
+         {"Ley", "100", "1,234,567"},
+         "LLR"},
+        {"frmListDetDonaciones",
+         {},
+         "INSERT INTO TMPFQZNDONAC (tip_doc_d, doc_id_d, periodo, formulario, tip_documento, "
+         "num_documento, des_nom_razon, fec_donacion, mto_donacion, cnumero) "
+         "VALUES (6, ?, '2006', '0QZN', 6, '20100047218', 'ENTIDAD BENEFICA', '2006-05-01', ?, "
+         "'000000')",
+         {kDeclarant, "1234567"},
+         {"RUC de la entidad beneficiaria", "Nombre o denominación de la entidad beneficiaria",
+          "Fecha de la Donación", "Monto de la Donación"},
+         {"20100047218", "ENTIDAD BENEFICA", "01/05/2006", "1234567"},
+         "LLLR"},
+        {"frmListaDetEmpReorg",
+         {},
+         "INSERT INTO TMPFMBWDETVAR (tip_doc_d, doc_id_d, periodo, formulario, casilla, nro_ruc, "
+         "des_razon, cnumero) VALUES (6, ?, '2006', '0QZN', '278', '20100047218', ?, '000000')",
+         {kDeclarant, "EMPRESA UNO"},
+         {"Número de RUC", "Razón Social"},
+         {"20100047218", "EMPRESA UNO"},
+         "LL"},
+        {"frmListDetInverAmazonia",
+         {},
+         "INSERT INTO TMPFMBWDETVAR (tip_doc_d, doc_id_d, periodo, formulario, casilla, nro_ruc, "
+         "des_razon, monto, cnumero) VALUES (6, ?, '2006', '0QZN', '150', '20100047218', "
+         "'EMPRESA UNO', ?, '000000')",
+         {kDeclarant, "1234567"},
+         {"Número de RUC", "Razón Social", "Monto Invertido"},
+         {"20100047218", "EMPRESA UNO", "1234567"},
+         "LLR"},
+        {"frmLstDetFuenteExt",
+         {},
+         "INSERT INTO TMPFMBWRTAFTEEXT (tip_doc_d, doc_id_d, periodo, formulario, casilla, "
+         "cod_pais, mto_impuesto, cnumero) VALUES (6, ?, '2006', '0QZN', '123', '9023', ?, "
+         "'000000')",
+         {kDeclarant, "1234567"},
+         {"Nombre del País", "Monto del Impuesto"},
+         {"ALEMANIA", "1234567"},
+         "LR"},
+        {"frmAsisCasillasEF",
+         {{"sCasilla", "301"}, {"sTitulo", "Clientes"}},
+         "INSERT INTO TMPFMBWCASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, "
+         "tipo_doc, nro_doc, tipo_des, des_nom_razon, des_razon, saldo, cnumero) "
+         "VALUES (6, ?, '2006', '0QZN', 0, '301', 6, '20100047218', '0', 'CLIENTE SA', "
+         "'CLIENTE SA', ?, '000000')",
+         {kDeclarant, "1234567"},
+         {"Tipo de Documento", "Número de documento", "Nombre o Razón Social",
+          "Saldo al 31/12/2006"},
+         {"RUC", "20100047218", "CLIENTE SA", "1,234,567"},
+         "LLLR"},
+        {"frmAsistGastosSujRet",
+         {{"sTipoDoc", "7"}, {"sNumeroDoc", "PASAPORTE1"}, {"sCodPais", "9023"}},
+         "INSERT INTO TMPFMBWGNDOMRRTA (tip_doc_d, doc_id_d, periodo, formulario, semana, "
+         "tipo_doc, nro_doc, cod_denom, mto_gasto_costo, mto_tasa, mto_base, mto_retenc, "
+         "cnumero) VALUES (6, ?, '2006', '0QZN', 0, '7', 'PASAPORTE1', '01', ?, '30', ?, "
+         "'370370', '000000')",
+         {kDeclarant, "1234567", "1234567"},
+         {"Denominación", "Gasto", "Porcentaje", "Base Imponible", "Monto Retenido"},
+         {"ACTIVIDADES DE SEGUROS", "1,234,567.00", "30.00", "1,234,567.00", "370370"},
+         "LRRRR"},
+    };
+    return cases;
+}
+
 class ListWindow : public DetailsFixture {
 protected:
     std::unique_ptr<DetailDialog> list;
     std::unique_ptr<DetailDialogWindow> window;
 
-    void open(const ListCase& c) {
+    void open(const ListCase& c) { open(c.dialog, c.members); }
+
+    void open(const char* dialog, const Members& own) {
         Members members{{"sRuc", kDeclarant}, {"bHistorico", false}, {"sCorrel", ""}};
-        members.insert(members.end(), c.members.begin(), c.members.end());
-        list = make<DetailDialog>(c.dialog, members);
+        members.insert(members.end(), own.begin(), own.end());
+        list = make<DetailDialog>(dialog, members);
         list->showModal(); // starts it; the scripted presenter shows nothing
         window = std::make_unique<DetailDialogWindow>(*list, QString());
         window->show();
@@ -180,6 +273,26 @@ TEST_F(ListWindow, EliminarTakesTheRowTheUserClicked) {
     // The list read again opens on its first row, highlighted, and counts two.
     EXPECT_EQ(highlighted(), std::vector<int>{0});
     EXPECT_EQ(list->controls().field("TxtTotalEmpresas").text, "2");
+}
+
+TEST_F(ListWindow, EachGridShowsItsColumnsWholeAndItsAmountsAtTheRight) {
+    db().execute("INSERT INTO Param (Numero, Argumento, Funcion) VALUES ('976', '9023', "
+                 "'ALEMANIA')");
+    for (const ColumnsCase& c : columnsCases()) {
+        SCOPED_TRACE(c.dialog);
+        db().execute(QString::fromLatin1(c.insert), c.row);
+        open(c.dialog, c.members);
+        ASSERT_TRUE(grid() && grid()->isVisible());
+        ASSERT_EQ(grid()->model()->rowCount(), 1);
+
+        EXPECT_EQ(shownCaptions(*grid()), c.captions);
+        expectHeadingsAndCellsWhole(*grid());
+        expectScrollsToEveryColumn(*grid());
+        EXPECT_EQ(shownCells(*grid(), 0), c.cells);
+        EXPECT_EQ(cellSides(*grid(), 0), c.sides);
+        window.reset();
+        list.reset();
+    }
 }
 
 } // namespace

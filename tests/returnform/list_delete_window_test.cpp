@@ -1,16 +1,11 @@
 // Eliminar in the lists of the return form's window, pressed with the mouse:
 // the row the grid highlights is the one a delete takes, and with rows listed
 // but none highlighted every list says so and deletes nothing.
-#include "form_binder.h"
-#include "frm_qzn.h"
 #include "grid_clicks.h"
-#include "opening_fixture.h"
-#include "test_services.h"
+#include "list_page_window.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -180,24 +175,8 @@ const std::vector<ListCase>& listCases() {
     return cases;
 }
 
-class ListWindow : public testing::Test {
+class ListWindow : public test::ListPageWindow {
 protected:
-    test::TestServices fixture;
-    ScriptedMessages& messages = fixture.messages;
-    QTemporaryDir dir;
-    Session session;
-    StatusPanels panels;
-    std::unique_ptr<FrmQZN> form;
-
-    void SetUp() override {
-        session.connection.gdbBase = test::ReturnWorld::copyOfPreparedDatabase(dir);
-        session.connection.gsUsuario = QStringLiteral("ana");
-        session.config.gsSysPath = dir.path() + u'/';
-        session.config.gsDirTmp = dir.path() + u'/';
-    }
-
-    db::Database& db() { return *session.connection.gdbBase; }
-
     QStringList rows(const char* sql) {
         QStringList out;
         db::Query q = db().query(QString::fromLatin1(sql));
@@ -211,35 +190,9 @@ protected:
         return out;
     }
 
-    // Opens the stored return in its window, shown and active, and brings the
-    // list's page to the front as the user does: the questions answered Sí
-    // and the tabs chosen.
-    void open(const ListCase& c) {
-        form = std::make_unique<FrmQZN>(fixture.services, session, panels);
-        FrmQZNModel& model = form->model();
-        model.iAccion = 1;
-        model.sRuc = kRuc;
-        model.sRazon = QStringLiteral("EMPRESA UNO");
-        ASSERT_TRUE(form->openReturn());
-        // Leaving the identification tab of this return asks nothing here.
-        model.identificationCheck = {};
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        for (const char* question : c.answers) {
-            model.controls().option(QString::fromLatin1(question)).select(1);
-        }
-        for (const auto& [tabs, tab] : c.tabs) {
-            model.controls().tabs(QString::fromLatin1(tabs)).select(tab);
-        }
-        form->binder().refresh();
-        QCoreApplication::processEvents();
-        messages.clear();
-    }
+    void open(const ListCase& c) { openAt({c.answers, c.tabs}); }
 
-    QTableView* grid(const ListCase& c) {
-        return form->findChild<QTableView*>(QString::fromLatin1(c.grid));
-    }
+    QTableView* grid(const ListCase& c) { return ListPageWindow::grid(c.grid); }
     QueryTableModel& list(const ListCase& c) {
         return form->model().list(QString::fromLatin1(c.grid));
     }

@@ -1,5 +1,5 @@
-#include "error_number.h"
 #include "error.h"
+#include "error_number.h"
 #include "query_table_model.h"
 #include "temp_database.h"
 
@@ -183,3 +183,27 @@ TEST_F(QueryTable, RefreshReadsTheLastQueryAgainWithItsValues) {
 }
 
 } // namespace
+
+TEST_F(QueryTable, NumbersStandAtTheRightOfTheirCellsAndTheRestAtTheLeft) {
+    std::vector<GridColumn> columns{{"ID", "Código", {}, {}},
+                                    {"NOMBRE", "Nombre", {}, {}},
+                                    {"IMPORTE", "Importe", "###,###,###,##0", {}},
+                                    {"FECHA", "Fecha", "dd/mm/yyyy", {}},
+                                    {"TIPO", "Tipo", {}, {}},
+                                    {"IMPORTE", "Importe tal cual", {}, {}}};
+    columns[4].values.add(1, "Propio");
+    columns[5].number = true; // an amount shown as stored
+    model.setColumns(columns);
+    load("WHERE ID = 1");
+    QString sides;
+    QStringList cells;
+    for (int c = 0; c < model.columnCount(); ++c) {
+        const auto alignment =
+            model.data(model.index(0, c), Qt::TextAlignmentRole).value<Qt::Alignment>();
+        sides += (alignment & Qt::AlignRight) ? u'R' : u'L';
+        EXPECT_TRUE(alignment & Qt::AlignVCenter) << c;
+        cells << model.data(model.index(0, c)).toString();
+    }
+    EXPECT_EQ(sides, "LLRLLR");
+    EXPECT_EQ(cells, (QStringList{"1", "ALFA", "1,234,567", "15/01/2006", "Propio", "1234567"}));
+}

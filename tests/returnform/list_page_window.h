@@ -1,0 +1,74 @@
+#pragma once
+
+// The stored return of kRuc opened in the return form's window, shown and
+// active, with the page of one of its lists brought to the front as the user
+// does it: the questions that open the page answered Sí, then its tabs
+// chosen, outermost first.
+#include "form_binder.h"
+#include "frm_qzn.h"
+#include "opening_fixture.h"
+#include "test_services.h"
+
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace kvr::test {
+
+// How the user reaches a list's page.
+struct ListPage {
+    std::vector<const char*> answers;
+    std::vector<std::pair<const char*, int>> tabs;
+};
+
+class ListPageWindow : public testing::Test {
+protected:
+    TestServices fixture;
+    ScriptedMessages& messages = fixture.messages;
+    QTemporaryDir dir;
+    Session session;
+    StatusPanels panels;
+    std::unique_ptr<FrmQZN> form;
+
+    void SetUp() override {
+        session.connection.gdbBase = ReturnWorld::copyOfPreparedDatabase(dir);
+        session.connection.gsUsuario = QStringLiteral("ana");
+        session.config.gsSysPath = dir.path() + u'/';
+        session.config.gsDirTmp = dir.path() + u'/';
+    }
+
+    db::Database& db() { return *session.connection.gdbBase; }
+
+    void openAt(const ListPage& page) {
+        form = std::make_unique<FrmQZN>(fixture.services, session, panels);
+        FrmQZNModel& model = form->model();
+        model.iAccion = 1;
+        model.sRuc = kRuc;
+        model.sRazon = QStringLiteral("EMPRESA UNO");
+        ASSERT_TRUE(form->openReturn());
+        // Leaving the identification tab of this return asks nothing here.
+        model.identificationCheck = {};
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        for (const char* question : page.answers) {
+            model.controls().option(QString::fromLatin1(question)).select(1);
+        }
+        for (const auto& [tabs, tab] : page.tabs) {
+            model.controls().tabs(QString::fromLatin1(tabs)).select(tab);
+        }
+        form->binder().refresh();
+        QCoreApplication::processEvents();
+        messages.clear();
+    }
+
+    QTableView* grid(const char* name) const {
+        return form->findChild<QTableView*>(QString::fromLatin1(name));
+    }
+};
+
+} // namespace kvr::test

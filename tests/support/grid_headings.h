@@ -1,0 +1,116 @@
+#pragma once
+
+// A list grid as the user reads it: the headings of the columns it shows, in
+// their order, each readable whole, the cells of a row, which of them stand
+// at the right, and the sideways scrolling that reaches every column. For
+// the window tests (QtWidgets and GoogleTest).
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStringList>
+#include <QStyle>
+#include <QTableView>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace kvr::test {
+
+// The columns the grid shows, left to right.
+inline std::vector<int> shownColumns(const QTableView& grid) {
+    const QHeaderView& header = *grid.horizontalHeader();
+    std::vector<int> columns;
+    for (int visual = 0; visual < header.count(); ++visual) {
+        if (!header.isSectionHidden(header.logicalIndex(visual))) {
+            columns.push_back(header.logicalIndex(visual));
+        }
+    }
+    return columns;
+}
+
+// The captions of the columns the grid shows, left to right.
+inline QStringList shownCaptions(const QTableView& grid) {
+    QStringList captions;
+    for (const int column : shownColumns(grid)) {
+        captions << grid.model()->headerData(column, Qt::Horizontal).toString();
+    }
+    return captions;
+}
+
+// The texts a row's shown cells show (the blanks around them unseen), left
+// to right.
+inline QStringList shownCells(const QTableView& grid, int row) {
+    QStringList cells;
+    for (const int column : shownColumns(grid)) {
+        cells << grid.model()->index(row, column).data().toString().trimmed();
+    }
+    return cells;
+}
+
+// Where a row's shown cells stand, left to right: "R" at the right of the
+// cell, "L" at its left.
+inline QString cellSides(const QTableView& grid, int row) {
+    QString sides;
+    for (const int column : shownColumns(grid)) {
+        const auto alignment =
+            grid.model()->index(row, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        sides += (alignment & Qt::AlignRight) ? u'R' : u'L';
+    }
+    return sides;
+}
+
+// The words of a caption laid into lines of at most `width` pixels, as a
+// reader takes them: a line break of the caption starts a line.
+inline QStringList linesWithin(const QString& caption, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    for (const QString& own : caption.split(u'\n')) {
+        QString line;
+        for (const QString& word : own.split(u' ', Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + u' ' + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+// Every shown heading reads whole in the header's font, also in bold (a
+// highlighted heading): each word fits in its section's width within the
+// margins, and its lines fit in the header's height; every shown cell of a
+// row fits in its column.
+inline void expectHeadingsAndCellsWhole(const QTableView& grid) {
+    const QHeaderView& header = *grid.horizontalHeader();
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    QFont bold = header.font();
+    bold.setBold(true);
+    for (const QFont& font : {header.font(), bold}) {
+        const QFontMetrics metrics(font);
+        for (const int column : shownColumns(grid)) {
+            const QString caption = grid.model()->headerData(column, Qt::Horizontal).toString();
+            const int width = header.sectionSize(column) - 2 * margin;
+            const QStringList lines = linesWithin(caption, metrics, width);
+            for (const QString& line : lines) {
+                EXPECT_LE(metrics.horizontalAdvance(line), width) << caption.toStdString();
+            }
+            EXPECT_LE(static_cast<int>(lines.size()) * metrics.lineSpacing(), header.height())
+                << caption.toStdString();
+            for (int row = 0; row < grid.model()->rowCount(); ++row) {
+                const QString cell = grid.model()->index(row, column).data().toString().trimmed();
+                EXPECT_LE(grid.fontMetrics().horizontalAdvance(cell), header.sectionSize(column))
+                    << caption.toStdString() << ": " << cell.toStdString();
+            }
+        }
+    }
+}
+
+// The columns wider than the grid are reached by scrolling sideways.
+inline void expectScrollsToEveryColumn(const QTableView& grid) {
+    const int beyond = grid.horizontalHeader()->length() - grid.viewport()->width();
+    EXPECT_GE(grid.horizontalScrollBar()->maximum(), beyond);
+}
+
+} // namespace kvr::test
