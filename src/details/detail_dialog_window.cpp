@@ -3,6 +3,7 @@
 #include "app_services.h"
 #include "dialog_grid_layout.h"
 #include "dialog_owner.h"
+#include "dialog_pages_view.h"
 #include "filtered_line_edit.h"
 #include "form_binder.h"
 #include "masked_line_edit.h"
@@ -48,33 +49,20 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
     auto* rows = new QFormLayout;
     frameLayout->addLayout(rows);
     for (const DialogRow& row : layout.rows) {
-        const ControlDef* def = dialog.controls().definition(row.control);
-        QWidget* control = def ? makeControl(*def) : nullptr;
-        if (!control) {
+        const int page = layout.pages.pageOf(row.control);
+        if (page == 0) {
+            addRow(*rows, row);
             continue;
         }
-        if (auto* label = qobject_cast<QLabel*>(control); label && layout.widthTwips > 0) {
-            label->setWordWrap(true); // within the width the dialog is drawn with
+        if (!pages_) {
+            // The pages stand at the place of their first row.
+            pages_ = new DialogPagesView(layout.pages, frame);
+            rows->addRow(pages_);
         }
-        if (!row.beside.isEmpty()) {
-            // A row of several controls (the columns of a worksheet).
-            auto* line = new QWidget(frame);
-            auto* cells = new QHBoxLayout(line);
-            cells->setContentsMargins(0, 0, 0, 0);
-            cells->addWidget(control);
-            for (const QString& name : row.beside) {
-                const ControlDef* other = dialog.controls().definition(name);
-                if (QWidget* widget = other ? makeControl(*other) : nullptr) {
-                    cells->addWidget(widget);
-                }
-            }
-            control = line;
-        }
-        if (row.caption.isEmpty()) {
-            rows->addRow(control);
-        } else {
-            rows->addRow(row.caption, control);
-        }
+        addRow(pages_->rows(page), row);
+    }
+    if (pages_) {
+        pages_->alignCaptions(*rows);
     }
     DialogGridView* grid = nullptr;
     QList<QWidget*> tabChain;
@@ -114,6 +102,16 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
             accept();
         }
     });
+    if (pages_) {
+        // The page bar and the rules' page stay in step both ways.
+        connect(pages_, &DialogPagesView::turned, this, [this](int value) {
+            if (dialog_.page() != value) {
+                binder_->command([this, value] { dialog_.setPage(value); });
+            }
+        });
+        connect(binder_, &FormBinder::refreshed, pages_,
+                [this] { pages_->showPage(dialog_.page()); });
+    }
     if (grid) {
         // The pan bar and the rules' pan stay in step both ways.
         connect(grid, &DialogGridView::panned, this, [this](int value) {
@@ -129,6 +127,37 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
 }
 
 DetailDialogWindow::~DetailDialogWindow() = default;
+
+void DetailDialogWindow::addRow(QFormLayout& rows, const DialogRow& row) {
+    const DialogLayout& layout = dialog_.layout();
+    const ControlDef* def = dialog_.controls().definition(row.control);
+    QWidget* control = def ? makeControl(*def) : nullptr;
+    if (!control) {
+        return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(control); label && layout.widthTwips > 0) {
+        label->setWordWrap(true); // within the width the dialog is drawn with
+    }
+    if (!row.beside.isEmpty()) {
+        // A row of several controls (the columns of a worksheet).
+        auto* line = new QWidget(this); // owned by the window
+        auto* cells = new QHBoxLayout(line);
+        cells->setContentsMargins(0, 0, 0, 0);
+        cells->addWidget(control);
+        for (const QString& name : row.beside) {
+            const ControlDef* other = dialog_.controls().definition(name);
+            if (QWidget* widget = other ? makeControl(*other) : nullptr) {
+                cells->addWidget(widget);
+            }
+        }
+        control = line;
+    }
+    if (row.caption.isEmpty()) {
+        rows.addRow(control);
+    } else {
+        rows.addRow(row.caption, control);
+    }
+}
 
 QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
     switch (def.kind) {

@@ -11,7 +11,11 @@ class FormBinder;
 struct Session;
 } // namespace kvr
 
+class QFormLayout;
+
 namespace kvr::details {
+
+class DialogPagesView;
 
 // The thin window of a detail dialog: laid out from the dialog's layout and
 // controls (a frame of captioned fields or a grid, then the buttons), bound to
@@ -34,11 +38,14 @@ protected:
 
 private:
     QWidget* makeControl(const ControlDef& def);
+    // A row of the layout: its caption and its control (and those beside it).
+    void addRow(QFormLayout& rows, const DialogRow& row);
     void showHelp();
 
     DetailDialog& dialog_;
     QString helpFile_;
-    FormBinder* binder_ = nullptr; // owned by the window
+    FormBinder* binder_ = nullptr;     // owned by the window
+    DialogPagesView* pages_ = nullptr; // owned by the window; none without pages
 };
 
 // What a detail dialog opened in the program uses (the session's database),
