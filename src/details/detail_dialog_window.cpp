@@ -36,6 +36,15 @@ namespace {
 // many columns as its window was drawn with.
 constexpr int kGridMargin = 4;
 
+// The page that holds a row's control or one beside it; 0 for none.
+int pageOf(const DialogPages& pages, const DialogRow& row) {
+    int page = pages.pageOf(row.control);
+    for (const QString& other : row.beside) {
+        page = page != 0 ? page : pages.pageOf(other);
+    }
+    return page;
+}
+
 } // namespace
 
 DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, QWidget* parent)
@@ -49,7 +58,7 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
     auto* rows = new QFormLayout;
     frameLayout->addLayout(rows);
     for (const DialogRow& row : layout.rows) {
-        const int page = layout.pages.pageOf(row.control);
+        const int page = pageOf(layout.pages, row);
         if (page == 0) {
             addRow(*rows, row);
             continue;
@@ -138,12 +147,20 @@ void DetailDialogWindow::addRow(QFormLayout& rows, const DialogRow& row) {
     if (auto* label = qobject_cast<QLabel*>(control); label && layout.widthTwips > 0) {
         label->setWordWrap(true); // within the width the dialog is drawn with
     }
+    // A label without a caption, with controls beside it, is the row's
+    // caption: its controls stand in the column of the other rows' fields.
+    QWidget* caption = nullptr;
+    if (row.caption.isEmpty() && !row.beside.isEmpty() && qobject_cast<QLabel*>(control)) {
+        caption = control;
+    }
     if (!row.beside.isEmpty()) {
         // A row of several controls (the columns of a worksheet).
         auto* line = new QWidget(this); // owned by the window
         auto* cells = new QHBoxLayout(line);
         cells->setContentsMargins(0, 0, 0, 0);
-        cells->addWidget(control);
+        if (!caption) {
+            cells->addWidget(control);
+        }
         for (const QString& name : row.beside) {
             const ControlDef* other = dialog_.controls().definition(name);
             if (QWidget* widget = other ? makeControl(*other) : nullptr) {
@@ -152,7 +169,9 @@ void DetailDialogWindow::addRow(QFormLayout& rows, const DialogRow& row) {
         }
         control = line;
     }
-    if (row.caption.isEmpty()) {
+    if (caption) {
+        rows.addRow(caption, control);
+    } else if (row.caption.isEmpty()) {
         rows.addRow(control);
     } else {
         rows.addRow(row.caption, control);

@@ -165,5 +165,44 @@ TEST_F(ConceptPages, TheDeductionsOfBox105StandOnOnePageWithoutABar) {
     shoot("105");
 }
 
+// The additions of a hydrocarbons block: the same two pages; Enter in the
+// last field of page 2 leaves the focus where it is.
+TEST_F(ConceptPages, TheBlockAdditionsTurnTheirPagesTheSameWay) {
+    openWith("DetAdicionesMH", {{"sRuc", QString(kDeclarant)},
+                                {"bHistorico", false},
+                                {"sCorrel", QString()},
+                                {"sNumAnexo", "1"},
+                                {"sNumLote_Con", "L-1"},
+                                {"sTipo", "H"}});
+    expectFits({"CmdGrabar", "CmdCancelar"});
+    const QSize size = window->size();
+    EXPECT_EQ(shownPage(), "1/1/0/1");
+    EXPECT_EQ(focused(), "TxtMonto_0");
+    shoot("block-1");
+    typeWithEnter(kPageOne);
+    EXPECT_EQ(shownPage(), "2/0/1/2");
+    EXPECT_EQ(window->size(), size);
+    typeWithEnter(kPageTwo);
+    typeWithEnter({{"TxtMonto_26", "2700", ""}});
+    EXPECT_EQ(focused(), "TxtMonto_26");
+    EXPECT_EQ(shownPage(), "2/0/1/2");
+    shoot("block-2");
+    pageBar()->setValue(1);
+    settle();
+    EXPECT_EQ(focused(), "TxtMonto_0");
+
+    accept();
+    QStringList columns;
+    for (int k = 1; k <= 27; ++k) {
+        columns << QStringLiteral("mto_adicion_%1").arg(k);
+    }
+    columns << "mto_adicion_tot";
+    EXPECT_EQ(db().scalar("SELECT " + columns.join(" || '|' || ") +
+                          " FROM TMPFQZNADMINH WHERE num_conc_lote = 'L-1'")
+                  .toString(),
+              "1500|2250|310|4000|57|600|7100|80|9000|1010|110|12000|130|"
+              "2500|1400|150|16000|170|1800|19|2000|21000|220|2300|24|2525|2700|90955");
+}
+
 } // namespace
 } // namespace kvr::test
