@@ -10,7 +10,9 @@
 #include "query_table_model.h"
 #include "register_details.h"
 #include "session.h"
+#include "window_placement.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -24,6 +26,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -102,6 +106,8 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
     if (grid) {
         chainFocus(tabChain); // the grid's own order, then the buttons
         fitGridWindow(*this, layout.widthTwips, layout.heightTwips);
+    } else {
+        fitScreen(*main, *frame);
     }
 
     binder_ = new FormBinder(*this, nullptr, &dialog.controls());
@@ -169,13 +175,58 @@ void DetailDialogWindow::addRow(QFormLayout& rows, const DialogRow& row) {
         }
         control = line;
     }
-    if (caption) {
-        rows.addRow(caption, control);
-    } else if (row.caption.isEmpty()) {
-        rows.addRow(control);
-    } else {
-        rows.addRow(row.caption, control);
+    if (!caption && !row.caption.isEmpty()) {
+        auto* label = new QLabel(row.caption, this); // owned by the window
+        label->setBuddy(control);
+        caption = label;
     }
+    if (auto* label = qobject_cast<QLabel*>(caption)) {
+        captions_ << label;
+        rows.addRow(label, control);
+    } else {
+        rows.addRow(control);
+    }
+}
+
+void DetailDialogWindow::fitScreen(QVBoxLayout& main, QWidget& frame) {
+    const QSize largest = largestWindowSize();
+    if (sizeHint().width() > largest.width()) {
+        // Long captions take more lines rather than a wider window.
+        const int widest = largest.width() / 3;
+        for (QLabel* caption : std::as_const(captions_)) {
+            if (caption->sizeHint().width() > widest) {
+                caption->setWordWrap(true);
+                caption->setFixedWidth(widest);
+            }
+        }
+        // Every layout of the frame, and the window's, asks its sizes again.
+        for (QLayout* inner : frame.findChildren<QLayout*>()) {
+            inner->invalidate();
+        }
+        frame.layout()->invalidate();
+        frame.updateGeometry();
+        main.invalidate();
+    }
+    const QSize wanted = sizeHint();
+    if (wanted.width() <= largest.width() && wanted.height() <= largest.height()) {
+        return;
+    }
+    // The fields scroll; the buttons stay below them, in sight.
+    auto* area = new QScrollArea(this); // owned by the window
+    area->setObjectName(QStringLiteral("scrFields"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    main.replaceWidget(&frame, area);
+    area->setWidget(&frame);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    resize(std::min(wanted.width() + bar, largest.width()),
+           std::min(wanted.height() + bar, largest.height()));
+    // The field that takes the focus comes into sight, however it takes it.
+    connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
+        if (now && area->widget()->isAncestorOf(now)) {
+            area->ensureWidgetVisible(now);
+        }
+    });
 }
 
 QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {

@@ -3,6 +3,7 @@
 #include "detail_dialog.h"
 
 #include <QDialog>
+#include <QList>
 #include <functional>
 
 namespace kvr {
@@ -12,6 +13,8 @@ struct Session;
 } // namespace kvr
 
 class QFormLayout;
+class QLabel;
+class QVBoxLayout;
 
 namespace kvr::details {
 
@@ -40,12 +43,16 @@ private:
     QWidget* makeControl(const ControlDef& def);
     // A row of the layout: its caption and its control (and those beside it).
     void addRow(QFormLayout& rows, const DialogRow& row);
+    // Keeps the window within the screen: its captions wrap when it is too
+    // wide, and the frame of fields scrolls when it is still too large.
+    void fitScreen(QVBoxLayout& main, QWidget& frame);
     void showHelp();
 
     DetailDialog& dialog_;
     QString helpFile_;
     FormBinder* binder_ = nullptr;     // owned by the window
     DialogPagesView* pages_ = nullptr; // owned by the window; none without pages
+    QList<QLabel*> captions_;          // the rows' captions, owned by the window
 };
 
 // What a detail dialog opened in the program uses (the session's database),
