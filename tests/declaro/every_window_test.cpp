@@ -13,6 +13,7 @@
 #include "frm_qzn_layout.h"
 #include "ini_file.h"
 #include "installation.h"
+#include "maximal_return.h"
 #include "mdi_frm.h"
 #include "openers.h"
 #include "return_controls.h"
@@ -23,9 +24,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -38,6 +41,10 @@ namespace {
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 const QString kRazon = QStringLiteral("EMPRESA DEMOSTRACIÓN S.A.C.");
+// The other taxpayer of the demo installation, whose return the tests fill
+// to the caps of every list.
+const QString kMaximalRuc = QStringLiteral("20000000001");
+const QString kMaximalRazon = QStringLiteral("COMERCIAL ANDINA S.R.L.");
 
 // What is wrong with a window as shown: larger than the screen, or a button
 // it shows standing partly or wholly outside it.
@@ -223,9 +230,12 @@ protected:
         dir_ = new QTemporaryDir;
         qputenv("KVR_WINDIR", (dir_->path() + QStringLiteral("/win")).toLocal8Bit());
         QDir().mkpath(dir_->path() + QStringLiteral("/win"));
-        const QString error = host::prepareInstallation(dir_->path() + QStringLiteral("/kvr"),
-                                                        KVR_BIN_DIR "/upgrado");
+        const QString folder = dir_->path() + QStringLiteral("/kvr");
+        const QString error = host::prepareInstallation(folder, KVR_BIN_DIR "/upgrado");
         ASSERT_EQ(error, QString());
+        // The other taxpayer's return as large as the form lets it grow.
+        test::fillMaximalReturn(*db::Database::open(folder + u'/' + host::kDatabaseName),
+                                kMaximalRuc);
     }
     static void TearDownTestSuite() {
         delete dir_;
@@ -285,6 +295,7 @@ TEST_F(EveryWindow, EveryPageOfTheReturnForm) {
     const std::vector<Opening> openings{
         {"FrmQZN-nueva", 0, {}},
         {"FrmQZN-demo", 1, {host::kDemoRuc, kRazon, false}},
+        {"FrmQZN-maxima", 1, {kMaximalRuc, kMaximalRazon, false}},
         {"FrmQZN-enviada",
          1,
          {host::kDemoRuc, kRazon, true, QStringLiteral("001"),
@@ -299,45 +310,104 @@ TEST_F(EveryWindow, EveryPageOfTheReturnForm) {
 }
 
 // Every dialog the dispatcher opens by key, opened as the return form opens
-// it while the demo's return is shown, and every other dialog registered by
-// name, opened with the demo's return in its members.
+// it while a return is shown (the demo's, then the one filled to the caps),
+// and every other dialog registered by name, opened with that return in its
+// members and the exchange of the return form filled.
 TEST_F(EveryWindow, EveryDialogRegisteredWithTheDispatcher) {
-    QStringList visited{"FrmQZN", "FrmTipPrnR", "frmPreview"}; // opened by the other tests
-    const auto visitDialogs = [&](QWidget&) {
-        for (const DispatchRow& row : dispatcherRows()) {
-            const KeyArguments a = argumentsOf(row.key);
-            const QString name = row.dialog + u'-' + row.key;
-            EXPECT_TRUE(visitModal(
-                [&] {
-                    fAbreFormulario(host::kDemoRuc, a.mode, row.key, a.valor1, a.valor2, false,
-                                    QString(), a.values, app.services.util, app.services.forms);
-                },
-                [&](QWidget& window) { expectFits(window, name); }))
-                << name.toStdString() << " was not shown";
-            visited << row.dialog;
-        }
+    session.exchange.gsModoUbigeo = QStringLiteral("2");
+    session.exchange.gsUbigeo = QStringLiteral("160101");
+    session.exchange.gsCodCuenta = QStringLiteral("104");
+    for (const auto& [ruc, razon] :
+         {std::pair{host::kDemoRuc, kRazon}, std::pair{kMaximalRuc, kMaximalRazon}}) {
+        // Opened by the other tests.
+        QStringList visited{"FrmQZN", "FrmTipPrnR", "frmPreview"};
+        const auto visitDialogs = [&](QWidget&) {
+            for (const DispatchRow& row : dispatcherRows()) {
+                const KeyArguments a = argumentsOf(row.key);
+                const QString name = row.dialog + u'-' + row.key + u'-' + ruc;
+                EXPECT_TRUE(visitModal(
+                    [&] {
+                        fAbreFormulario(ruc, a.mode, row.key, a.valor1, a.valor2, false, QString(),
+                                        a.values, app.services.util, app.services.forms);
+                    },
+                    [&](QWidget& window) { expectFits(window, name); }))
+                    << name.toStdString() << " was not shown";
+                visited << row.dialog;
+            }
+            for (const QString& dialog : app.services.forms.dialogs()) {
+                if (visited.contains(dialog)) {
+                    continue;
+                }
+                std::unique_ptr<DetailForm> form = app.services.forms.create(dialog);
+                for (const MemberDecl& member : form->protocol().members) {
+                    form->setMember(member.name, member.name == u"sRuc"
+                                                     ? QVariant(ruc)
+                                                     : memberValue(dialog, member));
+                }
+                const QString name = dialog + u'-' + ruc;
+                EXPECT_TRUE(visitModal([&] { form->showModal(); },
+                                       [&](QWidget& window) { expectFits(window, name); }))
+                    << name.toStdString() << " was not shown";
+                visited << dialog;
+            }
+        };
+        EXPECT_TRUE(visitModal(
+            [&] {
+                pAbreDeclaracion(app.services, 1, {ruc, razon, false});
+            },
+            visitDialogs));
         for (const QString& dialog : app.services.forms.dialogs()) {
-            if (visited.contains(dialog)) {
-                continue;
-            }
-            std::unique_ptr<DetailForm> form = app.services.forms.create(dialog);
-            for (const MemberDecl& member : form->protocol().members) {
-                form->setMember(member.name, memberValue(dialog, member));
-            }
-            EXPECT_TRUE(visitModal([&] { form->showModal(); },
-                                   [&](QWidget& window) { expectFits(window, dialog); }))
-                << dialog.toStdString() << " was not shown";
-            visited << dialog;
+            EXPECT_TRUE(visited.contains(dialog)) << dialog.toStdString();
         }
+    }
+}
+
+// The print chooser's preview: the page range of the demo's print-out, then
+// the print-out in the spool viewer.
+TEST_F(EveryWindow, TheSpoolViewerOfThePrintOut) {
+    const auto click = [](QWidget& window, const QString& text) {
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (button->text() == text) {
+                button->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << text.toStdString();
     };
+    bool viewed = false;
+    EXPECT_TRUE(visitModal(
+        [&] { command("mnuImprimir"); },
+        [&](QWidget& chooser) {
+            EXPECT_TRUE(visitModal(
+                [&] { click(chooser, QStringLiteral("&Preliminar")); },
+                [&](QWidget& range) {
+                    expectFits(range, QStringLiteral("frmImpxPag"));
+                    // The first two pages.
+                    QTest::keyClicks(range.findChild<QLineEdit*>(QStringLiteral("txtPagHasta")),
+                                     QStringLiteral("2"));
+                    viewed = visitModal(
+                        [&] { click(range, QStringLiteral("&Preliminar")); },
+                        [&](QWidget& viewer) { expectFits(viewer, QStringLiteral("frmPreview")); });
+                }));
+        }));
+    EXPECT_TRUE(viewed);
+}
+
+// The inconsistency list of the return filled to the caps, validated as it opens.
+TEST_F(EveryWindow, TheInconsistencyList) {
+    bool listed = false;
     EXPECT_TRUE(visitModal(
         [&] {
-            pAbreDeclaracion(app.services, 1, {host::kDemoRuc, kRazon, false});
+            pAbreDeclaracion(app.services, 1, {kMaximalRuc, kMaximalRazon, false});
         },
-        visitDialogs));
-    for (const QString& dialog : app.services.forms.dialogs()) {
-        EXPECT_TRUE(visited.contains(dialog)) << dialog.toStdString();
-    }
+        [&](QWidget& form) {
+            auto* validar = form.findChild<QPushButton*>(QStringLiteral("CmdValidar"));
+            ASSERT_NE(validar, nullptr);
+            listed =
+                visitModal([&] { validar->click(); },
+                           [&](QWidget& list) { expectFits(list, QStringLiteral("FrmConsist")); });
+        }));
+    EXPECT_TRUE(listed);
 }
 
 } // namespace
