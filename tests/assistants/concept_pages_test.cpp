@@ -125,6 +125,18 @@ TEST_F(ConceptPages, TheBarTurnsThePagesBothWaysWithTheFocusInTheFirstFieldShown
     EXPECT_EQ(focused(), "TxtMonto_0");
 }
 
+TEST_F(ConceptPages, AFocusTheRulesSendToTheHiddenPageTurnsToIt) {
+    open("FrmAnexo103");
+    dialog->controls().requestFocus("TxtMonto_20");
+    settle();
+    EXPECT_EQ(shownPage(), "2/0/1/2");
+    EXPECT_EQ(focused(), "TxtMonto_20");
+    dialog->controls().requestFocus("TxtMonto_3");
+    settle();
+    EXPECT_EQ(shownPage(), "1/1/0/1");
+    EXPECT_EQ(focused(), "TxtMonto_3");
+}
+
 TEST_F(ConceptPages, TabKeepsToThePageShown) {
     open("FrmAnexo103");
     child("TxtMonto_12")->setFocus();
