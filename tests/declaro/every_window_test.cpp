@@ -130,16 +130,6 @@ bool visitModal(const std::function<void()>& open, const std::function<void(QWid
     return visited;
 }
 
-// The path of tab choices that shows a page of the return form, outermost first.
-std::vector<std::pair<QString, int>> pathTo(const QString& tabs, int tab) {
-    std::vector<std::pair<QString, int>> path{{tabs, tab}};
-    for (const ControlDef* def = findReturnControl(tabs); def && !def->placement.tabs.isEmpty();
-         def = findReturnControl(def->placement.tabs)) {
-        path.insert(path.begin(), {def->placement.tabs, def->placement.tab});
-    }
-    return path;
-}
-
 // Every page of the return form in turn (each tab, nested tabs one by one).
 void expectEveryPageFits(QWidget& window, const QString& name) {
     auto* form = qobject_cast<FrmQZN*>(&window);
@@ -153,7 +143,7 @@ void expectEveryPageFits(QWidget& window, const QString& name) {
                 continue; // its inner tab control's pages are visited one by one
             }
             QStringList page;
-            for (const auto& [tabs, tab] : pathTo(def.name, t)) {
+            for (const auto& [tabs, tab] : layout::pathTo(def.name, t)) {
                 form->model().controls().tabs(tabs).current = tab;
                 page << tabs + u'-' + QString::number(tab);
             }

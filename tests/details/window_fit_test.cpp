@@ -1,9 +1,7 @@
 // Detail windows whose content is larger than the screen: a statement too
 // tall scrolls its fields with its buttons in sight below them, and follows
 // the focus down as Enter walks it; a caption too wide takes more lines.
-#include "detail_dialog_window.h"
-#include "details_fixture.h"
-#include "entry_frame.h"
+#include "detail_window_fixture.h"
 #include "window_placement.h"
 
 #include <QApplication>
@@ -17,23 +15,8 @@
 namespace kvr::test {
 namespace {
 
-using details::DetailDialogWindow;
-using details::EntryDialog;
-
-class WindowFit : public DetailsFixture {
+class WindowFit : public DetailWindowFixture {
 protected:
-    std::unique_ptr<EntryDialog> dialog;
-    std::unique_ptr<DetailDialogWindow> window;
-
-    void open(const QString& name, const std::vector<std::pair<QString, QVariant>>& members) {
-        dialog = make<EntryDialog>(name, members);
-        dialog->showModal(); // starts it; the scripted presenter shows nothing
-        window = std::make_unique<DetailDialogWindow>(*dialog, QString());
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
     QRect inWindow(const QWidget* widget) const {
         return QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
     }
@@ -51,14 +34,7 @@ protected:
 };
 
 TEST_F(WindowFit, ATallStatementScrollsItsFieldsUnderTheFocusWithItsButtonsInSight) {
-    open("frmDetalleHidrocarburos", {{"sRuc", kDeclarant},
-                                     {"iAccion", 1},
-                                     {"bHistorico", false},
-                                     {"sCorrel", ""},
-                                     {"sNumAnexo", "0"},
-                                     {"sNumLote", ""},
-                                     {"bActivaRei", true},
-                                     {"bActivaPerdOtrCont", true}});
+    openWindow("frmDetalleHidrocarburos", newHydrocarbonsLot());
     window->grab().save("/tmp/fit-statement.png");
     expectFits({"CmdGrabar", "CmdCancelar"});
     auto* area = window->findChild<QScrollArea*>("scrFields");
@@ -105,12 +81,12 @@ TEST_F(WindowFit, ATallStatementScrollsItsFieldsUnderTheFocusWithItsButtonsInSig
 }
 
 TEST_F(WindowFit, ACaptionTooWideForTheScreenTakesMoreLines) {
-    open("frmDetalleAlquileres", {{"sRuc", kDeclarant},
-                                  {"iAccion", 1},
-                                  {"bHistorico", false},
-                                  {"sCorrel", ""},
-                                  {"sTipoDoc", ""},
-                                  {"sNumDoc", ""}});
+    openWindow("frmDetalleAlquileres", {{"sRuc", kDeclarant},
+                                        {"iAccion", 1},
+                                        {"bHistorico", false},
+                                        {"sCorrel", ""},
+                                        {"sTipoDoc", ""},
+                                        {"sNumDoc", ""}});
     window->grab().save("/tmp/fit-rental.png");
     expectFits({"CmdGrabar", "cmdCancelar"});
     EXPECT_EQ(window->findChild<QScrollArea*>("scrFields"), nullptr) << "all of it in sight";
