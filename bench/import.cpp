@@ -89,8 +89,7 @@ double import(db::Database& db, const QString& folder, const QString& reports, l
     QElapsedTimer timer;
     timer.start();
     const importing::ReturnKey key{kRuc};
-    const auto member =
-        importing::retentionImport(db, util, key, importing::pCargaTasa(db, key.periodo));
+    const auto member = importing::retentionImport(db, util, key);
     const importing::ImportRun run = importing::fImportaArchivo(context, member, folder);
     const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     if (run.outcome != importing::ImportOutcome::Completed || run.rejected != 0 ||

@@ -2,6 +2,5 @@
 #include "text_import_target.h"
 
 KVR_TEXT_IMPORT_FUZZ_TARGET([](const kvr::fuzz::ImportWorld& world) {
-    return kvr::importing::retentionImport(world.db, world.util, world.key,
-                                           kvr::importing::pCargaTasa(world.db, world.key.periodo));
+    return kvr::importing::retentionImport(world.db, world.util, world.key);
 })

@@ -1,5 +1,6 @@
 #include "db_database.h"
 
+#include "db_open_failure.h"
 #include "db_sql_functions.h"
 #include "error.h"
 #include "vb_number.h"
@@ -100,12 +101,13 @@ Error unrecognisedFormat(const QString& path) {
 // Refuses, before SQLite sees it, a file that does not start with the header
 // of an SQLite 3 database: SQLite would take an empty file for a new database
 // and write one into it, and would report other files only at the first read.
-// A file that cannot be read at all is refused as the engine refused a
-// permission (3051).
+// A file we may not read is refused as the engine refused a permission
+// (3051); one that fails to open otherwise, as a disk failure.
 void checkHeader(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw Error(err::DatabaseLocked);
+        throw Error(file.error() == QFileDevice::PermissionsError ? err::DatabaseLocked
+                                                                  : err::DiskIo);
     }
     static const QByteArray magic("SQLite format 3", 16); // with its final NUL
     constexpr qint64 kHeaderSize = 100;
@@ -113,6 +115,20 @@ void checkHeader(const QString& path) {
     if (header.size() < kHeaderSize || !header.startsWith(magic)) {
         throw unrecognisedFormat(path);
     }
+}
+
+// Runs one statement of the probe of an opened database; a failure is
+// reported as the open reports it.
+void probe(sqlite3* handle, const char* sql, const QString& path) {
+    if (sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK) {
+        return;
+    }
+    const Error failure =
+        openFailure(sqlite3_extended_errcode(handle), sqlite3_system_errno(handle));
+    if (failure.number() == err::NotADatabase) {
+        throw unrecognisedFormat(path);
+    }
+    throw failure;
 }
 
 QString textOf(const QVariant& value) {
@@ -384,7 +400,8 @@ std::unique_ptr<Database> Database::openWith(const QString& path, int flags,
     std::unique_ptr<Database> db(new Database(handle, path));
     if (rc != SQLITE_OK) {
         if ((rc & 0xFF) == SQLITE_CANTOPEN && QFileInfo::exists(path)) {
-            throw Error(err::DatabaseLocked); // the file is there but refused to us
+            // The file is there but could not be opened: refused to us, or the disk failed.
+            throw openFailure(sqlite3_extended_errcode(handle), sqlite3_system_errno(handle));
         }
         db->raise(rc);
     }
@@ -406,17 +423,11 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     }
     // Probe: read the schema, switch to WAL and take the write lock once, so
     // a file held by another program is refused now rather than at the first
-    // save. A damaged file fails here too, and is told apart from a lock.
-    try {
-        db->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        db->scalar(QStringLiteral("PRAGMA journal_mode=WAL"));
-        db->executeScript(QStringLiteral("BEGIN IMMEDIATE; ROLLBACK;"));
-    } catch (const Error& e) {
-        if (e.number() == err::NotADatabase) {
-            throw unrecognisedFormat(path);
-        }
-        throw Error(err::DatabaseLocked);
-    }
+    // save. A damaged file, a full disk or a failing one fail here too, and
+    // are told apart from a lock.
+    probe(db->handle(), "SELECT count(*) FROM sqlite_master", path);
+    probe(db->handle(), "PRAGMA journal_mode=WAL", path);
+    probe(db->handle(), "BEGIN IMMEDIATE; ROLLBACK;", path);
     return db;
 }
 

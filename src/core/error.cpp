@@ -25,6 +25,8 @@ const std::map<int, QString>& descriptions() {
                         "porque crearían valores duplicados en el índice, clave principal o "
                         "relación.")},
         {err::FileMissing, QStringLiteral("No se pudo encontrar el archivo de la base de datos.")},
+        {err::DiskFull, QStringLiteral("No hay suficiente espacio en el disco.")},
+        {err::DiskIo, QStringLiteral("Error de disco o de red.")},
         {err::ReadOnly, QStringLiteral("No se puede actualizar. Base de datos u objeto de sólo "
                                        "lectura.")},
         {err::DatabaseLocked,

@@ -69,4 +69,10 @@ void pCabeceraErrores(SpoolWriter& writer, const ListHeaderContext& context, con
     writer.pEscribeSpool(rule);
 }
 
+void openPagesWithListHeader(SpoolWriter& writer, ListHeaderContext context, const Clock& clock) {
+    writer.pageHeader = [context = std::move(context), &clock](SpoolWriter& page) {
+        pCabeceraErrores(page, context, clock);
+    };
+}
+
 } // namespace kvr

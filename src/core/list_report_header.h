@@ -20,4 +20,9 @@ struct ListHeaderContext {
 // The date and time come from the clock.
 void pCabeceraErrores(SpoolWriter& writer, const ListHeaderContext& context, const Clock& clock);
 
+// Makes every page that the writer's automatic page break opens start with
+// that header, naming the taxpayer of the context. The clock must outlive
+// the writer.
+void openPagesWithListHeader(SpoolWriter& writer, ListHeaderContext context, const Clock& clock);
+
 } // namespace kvr

@@ -50,16 +50,19 @@ int SpoolWriter::pageLimit() const {
 }
 
 void SpoolWriter::pEscribeSpool(const QString& line) {
-    QString out = line;
-    if (!line.startsWith(QStringLiteral("<!"))) {
-        giPosY = add16(giPosY, 175);
-        out = command({QStringLiteral("pPos"), QStringLiteral("10"), QString::number(giPosY),
-                       spool::fieldText(line), QStringLiteral("False"), QStringLiteral("8"),
-                       QString::number(giHoja - 1)});
-    } else if (giHoja > 1) {
-        return; // tag lines stand on the first page only
+    if (line.startsWith(QStringLiteral("<!"))) {
+        // Tag lines stand on the first page only. They are no lines of the
+        // page: however many a print-out writes (one per landscape page), they
+        // never fill a page, so they never break one.
+        if (giHoja <= 1) {
+            write(line);
+        }
+        return;
     }
-    write(out);
+    giPosY = add16(giPosY, 175);
+    write(command({QStringLiteral("pPos"), QStringLiteral("10"), QString::number(giPosY),
+                   spool::fieldText(line), QStringLiteral("False"), QStringLiteral("8"),
+                   QString::number(giHoja - 1)}));
     giLineaPagina = add16(giLineaPagina, 1);
     if (giLineaPagina < pageLimit()) {
         return;

@@ -36,9 +36,10 @@ public:
     // (through pEscribeSpool, like any raw line).
     std::function<void(SpoolWriter&)> pageHeader;
 
-    // A raw line at X 10, 175 twips below the previous one, 8 points, or a tag
-    // line (kept only on the first page); counted, with the automatic page
-    // break when the page is full (64 lines at width 150+, 85 below 83, else 83).
+    // A raw line at X 10, 175 twips below the previous one, 8 points, counted,
+    // with the automatic page break when the page is full (64 lines at width
+    // 150+, 85 below 83, else 83); or a tag line, kept only on the first page
+    // and never counted.
     void pEscribeSpool(const QString& line);
     // One positioned text ("pNuevaHoja" writes the bare page break, a text
     // beginning "<!" is a tag line kept on the first page only); not counted.

@@ -6,6 +6,7 @@
 #include "dialog_pages_view.h"
 #include "filtered_line_edit.h"
 #include "form_binder.h"
+#include "help_key.h"
 #include "masked_line_edit.h"
 #include "query_table_model.h"
 #include "register_details.h"
@@ -15,8 +16,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QFont>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -29,7 +28,6 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTableView>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace kvr::details {
@@ -51,10 +49,15 @@ int pageOf(const DialogPages& pages, const DialogRow& row) {
 
 } // namespace
 
-DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, QWidget* parent)
-    : QDialog(parent), dialog_(dialog), helpFile_(std::move(helpFile)) {
+DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, QWidget* parent,
+                                       UrlOpener openUrl)
+    : QDialog(parent), dialog_(dialog) {
     setObjectName(QStringLiteral("DetailDialogWindow"));
     setWindowTitle(dialog.caption());
+    // F1 opens the help at the dialog's topic.
+    onHelpKey(*this, [this, file = std::move(helpFile), open = std::move(openUrl)] {
+        showHelp(dialog_.services().messages, open, file, dialog_.helpContext(), windowTitle());
+    });
     auto* main = new QVBoxLayout(this); // the window owns its layouts and widgets
     const DialogLayout& layout = dialog.layout();
     auto* frame = new QGroupBox(layout.frameCaption, this);
@@ -283,7 +286,7 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         auto* row = new QWidget(this); // owned by the window
         auto* buttons = new QHBoxLayout(row);
         buttons->setContentsMargins(0, 0, 0, 0);
-        for (int i = 0; i < def.captions.size(); ++i) {
+        for (const int i : optionsOnScreen(def)) {
             auto* option = new QRadioButton(def.captions[i], row); // owned by the row
             option->setObjectName(def.name + u'_' + QString::number(i));
             buttons->addWidget(option);
@@ -302,11 +305,6 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
 }
 
 void DetailDialogWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        event->accept();
-        showHelp();
-        return;
-    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept(); // never a default button
         return;
@@ -329,17 +327,6 @@ void DetailDialogWindow::closeEvent(QCloseEvent* event) {
     event->setAccepted(!isVisible());
 }
 
-void DetailDialogWindow::showHelp() {
-    if (helpFile_.isEmpty() || !QFileInfo::exists(helpFile_)) {
-        return;
-    }
-    QUrl topic = QUrl::fromLocalFile(helpFile_);
-    if (dialog_.helpContext() > 0) {
-        topic.setFragment(QString::number(dialog_.helpContext()));
-    }
-    QDesktopServices::openUrl(topic);
-}
-
 std::function<DetailServices()> sessionDetailServices(AppServices& services, Session& session) {
     return [&services, &session] {
         return DetailServices{session.db(),
@@ -357,7 +344,8 @@ std::function<DetailServices()> sessionDetailServices(AppServices& services, Ses
 
 DetailDialog::Presenter windowPresenter(AppServices& services, Session& session) {
     return [&services, &session](DetailDialog& dialog) {
-        DetailDialogWindow window(dialog, session.config.gsHelpFile, dialogOwner(services));
+        DetailDialogWindow window(dialog, session.config.gsHelpFile, dialogOwner(services),
+                                  services.openUrl);
         window.exec();
     };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "detail_dialog.h"
+#include "help_topic.h"
 
 #include <QDialog>
 #include <QList>
@@ -29,7 +30,10 @@ class DialogPagesView;
 class DetailDialogWindow : public QDialog {
     Q_OBJECT
 public:
-    DetailDialogWindow(DetailDialog& dialog, QString helpFile, QWidget* parent = nullptr);
+    // F1 opens the help page `helpFile` at the dialog's topic through
+    // `openUrl` (see showHelp).
+    DetailDialogWindow(DetailDialog& dialog, QString helpFile, QWidget* parent = nullptr,
+                       UrlOpener openUrl = {});
     ~DetailDialogWindow() override;
 
     // Escape, and the close box through closeEvent: the dialog's leave command.
@@ -46,10 +50,8 @@ private:
     // Keeps the window within the screen: its captions wrap when it is too
     // wide, and the frame of fields scrolls when it is still too large.
     void fitScreen(QVBoxLayout& main, QWidget& frame);
-    void showHelp();
 
     DetailDialog& dialog_;
-    QString helpFile_;
     FormBinder* binder_ = nullptr;     // owned by the window
     DialogPagesView* pages_ = nullptr; // owned by the window; none without pages
     QList<QLabel*> captions_;          // the rows' captions, owned by the window

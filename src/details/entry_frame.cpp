@@ -228,10 +228,12 @@ void EntryDialog::start() {
     const bool loads = decl_.mode.modifyCode
                            ? isModify()
                            : !loadMember.isEmpty() && !memberText(loadMember).isEmpty();
+    bool loaded = false;
     if (loads) {
         if (const auto row = rows().find(decl_.loadKey(*this))) {
             loadedKey_ = keyOf(*row, decl_.keyColumns);
             decl_.fill(*this, *row);
+            loaded = true;
         }
         // Found or not, the key of the row cannot change in Modify.
         for (const QString& name : decl_.keyFields) {
@@ -245,7 +247,7 @@ void EntryDialog::start() {
         }
     }
     bLlenando_ = false;
-    bCambio_ = false;
+    bCambio_ = loaded && decl_.mode.loadedRowChanges;
     if (decl_.afterStart) {
         decl_.afterStart(*this);
     }

@@ -52,6 +52,10 @@ struct ModePolicy {
     // A saved new row closes the dialog (one row per opening) instead of
     // clearing it for the next.
     bool closeAfterNew = false;
+    // A row found for Modify leaves the dialog changed, as the user's own
+    // choices would (its fill runs their handlers), so the leave button asks
+    // before closing even when nothing was corrected.
+    bool loadedRowChanges = false;
 };
 
 struct EntryButtons {

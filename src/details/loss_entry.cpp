@@ -290,6 +290,7 @@ const EntryDecl& extraordinaryLossEntry() {
         d.buttons = {QStringLiteral("CmdGrabar"), QStringLiteral("&Grabar"),
                      QStringLiteral("CmdCancelar"), QStringLiteral("&Salir")};
         d.mode.loadMember = QStringLiteral("sNumPerdida");
+        d.mode.loadedRowChanges = true;
 
         d.table = QStringLiteral("TMPFMBWPEREXTRA");
         d.keyColumns = {kNumber};

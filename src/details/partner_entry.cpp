@@ -431,6 +431,7 @@ const EntryDecl& partnerEntry() {
              FieldKind::Date, 10, Changes::OnChange, false},
         };
         d.mode.loadMember = QStringLiteral("sTipoSocio");
+        d.mode.loadedRowChanges = true;
 
         d.table = QStringLiteral("TMPFMBWSOCIOS");
         d.keyColumns = {QStringLiteral("tipo_socio"), QStringLiteral("tipo_doc_socio"),

@@ -4,6 +4,7 @@
 #include "list_dialogs.h"
 #include "prior_year_credit.h"
 #include "statement_dialog.h"
+#include "tax_payable_detail.h"
 #include "trial_balance_editor.h"
 
 namespace kvr::details {
@@ -60,6 +61,7 @@ void registerDetailDialogs(FormRegistry& registry, std::function<DetailServices(
     addDeclared<ListDialog>(registry, listDecls(), services, present);
     registerTrialBalanceEditor(registry, services, present);
     registerPriorYearCredit(registry, services, present);
+    registerTaxPayableDetail(registry, services, present);
     registerStatementDialogs(registry, services, present);
 }
 

@@ -14,7 +14,9 @@ namespace kvr::details {
 // The rate in force on a day ("yyyymmdd"): that of the latest row dated on
 // or before it, among the rows of a year not after `periodo`. An empty day
 // (no agreement date typed yet) takes the last day of the period. nullopt
-// when no row is in force: no retention can be taken then.
+// when no row is in force: no retention can be taken then. The entry dialog
+// and the retentions import both take a distribution's rate from here, on
+// its agreement day, so one distribution always gets one retention.
 std::optional<double> retentionRateOn(db::Database& db, const QString& periodo,
                                       const QString& dayKey);
 

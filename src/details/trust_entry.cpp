@@ -1,3 +1,4 @@
+#include "detail_list.h"
 #include "document_type_field.h"
 #include "entry_dialogs.h"
 #include "param_combos.h"
@@ -378,15 +379,7 @@ const EntryDecl& trustEntry() {
     static const EntryDecl decl = [] {
         EntryDecl d;
         d.dialog = QStringLiteral("frmFideicomiso");
-        // No key of the dispatcher opens it: the dialog is opened by its name.
-        d.protocol.members = {{QStringLiteral("sRuc"), MemberType::Text},
-                              {QStringLiteral("iAccion"), MemberType::Byte},
-                              {QStringLiteral("bHistorico"), MemberType::Boolean},
-                              {QStringLiteral("sCorrel"), MemberType::Text}};
-        for (const char* key : {"sTipoDocFide", "sNroDocFide", "sTipoEmpFidu", "sRazonFidu",
-                                "sTipoDocBen", "sNroDocBen", "sCodPatFide"}) {
-            d.protocol.members.push_back({QLatin1String(key), MemberType::Text});
-        }
+        d.protocol = dispatchedProtocol(d.dialog);
         d.caption = [](const EntryDialog&) { return QStringLiteral("Inversión en Fideicomiso"); };
         d.helpContext = 1056;
         d.frameCaption = QStringLiteral("Inversión en Fideicomiso");

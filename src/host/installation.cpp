@@ -19,6 +19,7 @@
 #include <QTemporaryFile>
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kvr::host {
@@ -114,11 +115,25 @@ void removeStagingLeftovers(const QString& folder) {
     }
 }
 
-// A name beside the database for the one being prepared, unique to this preparation.
+// The mode the user's umask gives a new file. The umask can only be read by
+// setting it, so it is set back at once.
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// A name beside the database for the one being prepared, unique to this
+// preparation. The temporary file is made readable by its owner only; the
+// database it becomes gets the mode any new file of the user gets.
 QString newStagingPath(const QString& folder) {
     QTemporaryFile file(folder + kStagingPrefix + QStringLiteral("XXXXXX"));
     file.setAutoRemove(false);
     if (!file.open()) {
+        return {};
+    }
+    if (::fchmod(file.handle(), newFileMode()) != 0) {
+        file.remove();
         return {};
     }
     return file.fileName();

@@ -6,7 +6,6 @@
 #include "register_imports.h"
 #include "vb_text.h"
 
-#include <QDir>
 #include <array>
 #include <set>
 
@@ -162,19 +161,8 @@ private:
         return paths::withFinalSeparator(paths::normalize(controls().field(kFolder).text));
     }
 
-    // The folder's files named as the archive, letter case aside.
-    void listArchives() {
-        ComboState& files = controls().combo(kFiles);
-        files.clear();
-        if (archiveName_.isEmpty()) {
-            return;
-        }
-        for (const QString& name : QDir(folder()).entryList(QDir::Files, QDir::Name)) {
-            if (name.compare(archiveName_, Qt::CaseInsensitive) == 0) {
-                files.addItem(name);
-            }
-        }
-    }
+    // The folder's file named as the archive, letter case aside, chosen.
+    void listArchives() { listImportFile(controls().combo(kFiles), folder(), archiveName_); }
 
     void show(const char* text, const QString& title, Icon icon) {
         services_.messages.show({QString::fromUtf8(text), title, Buttons::Ok, icon, 0});

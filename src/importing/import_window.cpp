@@ -47,9 +47,12 @@ QString ImportWindow::folder() const {
 }
 
 void ImportWindow::listFile() {
-    ComboState& list = controls().combo(kImportFiles);
+    listImportFile(controls().combo(kImportFiles), folder(), expectedFile());
+}
+
+void listImportFile(ComboState& list, const QString& folder, const QString& fileName) {
     list.clear();
-    const QString path = importFileIn(folder(), expectedFile());
+    const QString path = importFileIn(folder, fileName);
     if (!path.isEmpty()) {
         list.addItem(QFileInfo(path).fileName());
         list.setListIndex(0);

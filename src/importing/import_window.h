@@ -45,6 +45,11 @@ private:
     SystemClock systemClock_;
 };
 
+// Shows in `list` the file of `folder` named `fileName` (letter case aside),
+// already chosen so that Aceptar imports it; an empty list when the folder
+// holds none.
+void listImportFile(ComboState& list, const QString& folder, const QString& fileName);
+
 // Registers a dialog of class `Dialog` under `name`: each opening makes it
 // with its protocol, fresh services and `args`, shown by the presenter.
 template <typename Dialog, typename... Args>

@@ -3,6 +3,7 @@
 #include "document_types.h"
 #include "error.h"
 #include "import_line_checks.h"
+#include "retention_rate.h"
 #include "vb_number.h"
 #include "vb_text.h"
 
@@ -99,34 +100,20 @@ void dateChecks(LineCheck& line, const cUtilitarios& util, const QString& period
     }
 }
 
+// The rate in force on the line's agreement day (the period's last day when
+// the line holds no day, which the date checks refuse on their own).
+std::optional<double> rateOfLine(db::Database& db, const QString& periodo,
+                                 const QStringList& campos) {
+    const QString& agreed = campos.at(7);
+    return details::retentionRateOn(db, periodo, dayOf(agreed) ? agreed.left(8) : QString());
+}
+
 const QString kReturnRows =
     QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?");
 
 } // namespace
 
-std::optional<double> pCargaTasa(db::Database& db, const QString& periodo) {
-    db::Query rows = db.query(
-        QStringLiteral("SELECT substr(Argumento, 1, 8) AS PER, substr(Funcion, 2, 6) AS IGV "
-                       "FROM PARAM WHERE Numero = '916' AND substr(Argumento, 1, 4) <= ? "
-                       "ORDER BY substr(Argumento, 1, 8)"),
-        {periodo});
-    if (!rows.next()) {
-        return std::nullopt;
-    }
-    const QString first = vb::Trim(rows.value(QStringLiteral("PER")).toString());
-    double candidate = vb::Val(vb::Trim(rows.value(QStringLiteral("IGV")).toString()));
-    while (rows.next()) {
-        const QString per = vb::Trim(rows.value(QStringLiteral("PER")).toString());
-        if (periodo < per && first <= periodo) {
-            break;
-        }
-        candidate = vb::Val(vb::Trim(rows.value(QStringLiteral("IGV")).toString()));
-    }
-    return std::round(candidate * 10000.0) / 10000.0;
-}
-
-TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, const ReturnKey& key,
-                                 std::optional<double> cTasa) {
+TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, const ReturnKey& key) {
     TextImportMember member;
     member.fileName = QStringLiteral("0QZN") + key.ruc + QStringLiteral("RETENC41.TXT");
     member.fieldCount = kFields;
@@ -145,8 +132,8 @@ TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, con
         db.execute(QStringLiteral("DELETE FROM TMPFQZNREDUIT") + kReturnRows, returnKey);
         lastCorrelative->reset();
     };
-    member.fValidaLinea = [&db, &util, key, cTasa](const QStringList& campos, bool& bNuevo,
-                                                   ImportReport& report, long&) {
+    member.fValidaLinea = [&db, &util, key](const QStringList& campos, bool& bNuevo,
+                                            ImportReport& report, long&) {
         LineCheck line(campos, report);
         const int type = documentType(campos.at(0));
         if (campos.at(0).isEmpty()) {
@@ -157,14 +144,14 @@ TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, con
         numberAndNameChecks(line, type, db, util);
         dateChecks(line, util, key.periodo);
         baseChecks(line, util);
-        if (!cTasa) {
+        if (!rateOfLine(db, key.periodo, campos)) {
             line.fail(QStringLiteral("No existe tasa de retención vigente para el periodo."), util);
         }
         bNuevo = line.valid();
         return line.valid();
     };
-    member.pGrabaDetalle = [&db, returnKey, cTasa, lastCorrelative](const QStringList& campos,
-                                                                    bool /*bNuevo*/) {
+    member.pGrabaDetalle = [&db, key, returnKey, lastCorrelative](const QStringList& campos,
+                                                                  bool /*bNuevo*/) {
         const int type = campos.at(0).toInt();
         if (!*lastCorrelative) {
             *lastCorrelative =
@@ -186,7 +173,8 @@ TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, con
             {QStringLiteral("fec_dist_div"), *dayOf(campos.at(7))},
             {QStringLiteral("fec_pago"), paid ? QVariant(*paid) : QVariant()},
             {QStringLiteral("mto_imp_base"), campos.at(8)},
-            {QStringLiteral("mto_retenc"), retentionText(vb::Val(campos.at(8)), cTasa.value())},
+            {QStringLiteral("mto_retenc"),
+             retentionText(vb::Val(campos.at(8)), rateOfLine(db, key.periodo, campos).value())},
             {QStringLiteral("cnumero"), QStringLiteral("000000")}};
         const auto names = nameColumns(campos, type, 60);
         columns.insert(columns.end(), names.begin(), names.end());

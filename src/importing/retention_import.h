@@ -16,14 +16,9 @@ struct ReturnKey {
     QString formulario = QStringLiteral("0QZN");
 };
 
-// The rate of the period, read the way the import reads it (the first rows
-// before the period's year decide), four decimals; nullopt when no row is
-// that early.
-std::optional<double> pCargaTasa(db::Database& db, const QString& periodo);
-
-// The member: its file, its checks and its row writer. `cTasa` as read at
-// load; without one every line is refused, since no retention can be taken.
-TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, const ReturnKey& key,
-                                 std::optional<double> cTasa);
+// The member: its file, its checks and its row writer. Each line's
+// retention takes the rate in force on its agreement day; a line without a
+// rate in force is refused, since no retention can be taken.
+TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, const ReturnKey& key);
 
 } // namespace kvr::importing

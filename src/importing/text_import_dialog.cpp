@@ -31,11 +31,10 @@ const QString kRejected = QStringLiteral("lblRechazados");
 struct MemberSource {
     const DetailServices& services;
     ReturnKey key;
-    QString casilla;            // sCasilla of the box-detail import
-    std::optional<double> rate; // the retention rate read at load (none in force)
-    double uit = 0;             // the UIT read at load
-    int sRegActuales = 0;       // the partners the return holds, counted on across runs
-    QString caption;            // the dialog's caption: title of a member's own messages
+    QString casilla;      // sCasilla of the box-detail import
+    double uit = 0;       // the UIT read at load
+    int sRegActuales = 0; // the partners the return holds, counted on across runs
+    QString caption;      // the dialog's caption: title of a member's own messages
 };
 
 struct TextImportKind {
@@ -45,7 +44,7 @@ struct TextImportKind {
     QString question; // asked before each run ("" for none)
     bool showsModified = true;
     bool perBox = false; // takes sCasilla: the box's file, caption and rows
-    // Reads what the member needs at load (the rate, the UIT, the partners).
+    // Reads what the member needs at load (the UIT, the partners).
     std::function<void(const DetailForm&, MemberSource&)> load;
     std::function<TextImportMember(MemberSource&)> member;
     // A run of its own, for a member whose state outlives a failed run.
@@ -57,12 +56,9 @@ const std::array<TextImportKind, 3> kImports{{
      QStringLiteral("Importar Detalle de Retención 4.1% - Distribución de Utilidades"), 1055,
      QStringLiteral(
          "Si usted tiene registradas distribuciones éstas se eliminarán. Desea Continuar ?"),
-     false, false,
-     [](const DetailForm&, MemberSource& source) {
-         source.rate = pCargaTasa(source.services.db, source.services.periodo);
-     },
+     false, false, [](const DetailForm&, MemberSource&) {},
      [](MemberSource& source) {
-         return retentionImport(source.services.db, source.services.util, source.key, source.rate);
+         return retentionImport(source.services.db, source.services.util, source.key);
      }},
     {QStringLiteral("frmImportarCasEF"), QStringLiteral("Importar Detalle de Casilla "), 1038,
      QString(), true, true,
@@ -180,7 +176,7 @@ private:
     const TextImportKind& kind_;
     QString caption_;
     QString fileName_;
-    MemberSource source_{services_, {}, {}, 0, 0, 0, {}};
+    MemberSource source_{services_, {}, {}, 0, 0, {}};
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "summary_arguments.h"
 #include "summary_builder.h"
 #include "text_spool_printing.h"
+#include "vb_text.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -59,6 +60,20 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
         setup.messages.show(MessageBox{openFailureText(e, QStringLiteral("- Base esta bloqueda")),
                                        QStringLiteral("Error de Conección"), Buttons::Ok,
                                        Icon::None, 0});
+        return kFailure;
+    }
+
+    // A return that is not stored would leave empty files under a name that
+    // another return of the same control number may already use.
+    try {
+        if (!returnExists(*db, job)) {
+            refuse(setup, QStringLiteral("No existe la declaración del documento %1, formulario "
+                                         "%2, periodo %3.")
+                              .arg(vb::Trim(job.numeroDoc), job.formulario, job.printedPeriod()));
+            return kFailure;
+        }
+    } catch (const Error& e) {
+        refuse(setup, numberedErrorText(e));
         return kFailure;
     }
 

@@ -17,20 +17,26 @@ struct FieldForm {
     QRegularExpression pattern;
 };
 
+// A pattern the whole field must match, up to its very last character: "$"
+// would also let a final line feed through.
+QRegularExpression whole(const QString& pattern) {
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+
 const std::vector<FieldForm>& fieldForms() {
     static const std::vector<FieldForm> forms{
         {&SummaryJobArguments::tipoDoc, 1, 2, QStringLiteral("tipo de documento"),
-         QRegularExpression(QStringLiteral("^ *[0-9]{1,2} *$"))},
+         whole(QStringLiteral(" *[0-9]{1,2} *"))},
         {&SummaryJobArguments::numeroDoc, 3, 15, QStringLiteral("número de documento"),
-         QRegularExpression(QStringLiteral("^[0-9A-Za-z]+ *$"))},
+         whole(QStringLiteral("[0-9A-Za-z]+ *"))},
         {&SummaryJobArguments::formulario, 18, 4, QStringLiteral("formulario"),
-         QRegularExpression(QStringLiteral("^[0-9A-Za-z]{4}$"))},
+         whole(QStringLiteral("[0-9A-Za-z]{4}"))},
         {&SummaryJobArguments::periodo, 22, 6, QStringLiteral("periodo"),
-         QRegularExpression(QStringLiteral("^[0-9]{4}(0[0-9]|1[0-2])$"))},
+         whole(QStringLiteral("[0-9]{4}(0[0-9]|1[0-2])"))},
         {&SummaryJobArguments::marca, 28, 1, QStringLiteral("marca de archivo"),
-         QRegularExpression(QStringLiteral("^[0-9A-Za-z]$"))},
+         whole(QStringLiteral("[0-9A-Za-z]"))},
         {&SummaryJobArguments::numControl, 29, 8, QStringLiteral("número de control"),
-         QRegularExpression(QStringLiteral("^[0-9]{8}$"))},
+         whole(QStringLiteral("[0-9]{8}"))},
     };
     return forms;
 }

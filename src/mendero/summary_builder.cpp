@@ -129,6 +129,14 @@ public:
         }
         step("cierre del reporte", [&] { spool_.reset(); });
 
+        // Without the return's header there is nothing to summarise: an
+        // earlier summary of the same name is kept rather than emptied.
+        const std::vector<SummaryHeader> again = headerRows();
+        if (again.empty()) {
+            failed_ << QStringLiteral("apertura del resumen: no se encontró la declaración");
+            out.failedSteps = failed_;
+            return out;
+        }
         std::unique_ptr<TextFileWriter> textFile;
         step("apertura del resumen", [&] {
             const auto path =
@@ -139,10 +147,7 @@ public:
             textFile = std::make_unique<TextFileWriter>(*path);
             c_.output.toFile(*textFile);
         });
-        const std::vector<SummaryHeader> again = headerRows();
-        if (!again.empty()) {
-            writeTextLines(again.front());
-        }
+        writeTextLines(again.front());
         step("cierre del resumen", [&] {
             c_.output.detach();
             if (textFile && !textFile->close()) {
@@ -188,9 +193,7 @@ private:
         return rows;
     }
 
-    db::Params keyParams() const {
-        return {tipo_, vb::Trim(a_.numeroDoc), a_.storedPeriod(), a_.formulario};
-    }
+    db::Params keyParams() const { return returnKey(a_); }
 
     void readAmounts() {
         db::Query query(c_.db,
@@ -389,6 +392,19 @@ private:
 };
 
 } // namespace
+
+db::Params returnKey(const SummaryJobArguments& arguments) {
+    return {arguments.tipoDocValue(), vb::Trim(arguments.numeroDoc), arguments.storedPeriod(),
+            arguments.formulario};
+}
+
+bool returnExists(db::Database& db, const SummaryJobArguments& arguments) {
+    return db.scalar(
+                 QStringLiteral("SELECT count(*) FROM CAB WHERE TIP_DOC_D = ? AND DOC_ID_D = ? AND "
+                                "PERIODO = ? AND FORMULARIO = ?"),
+                 returnKey(arguments))
+               .toInt() > 0;
+}
 
 QString headerQueryTrace(const SummaryJobArguments& arguments) {
     return QStringLiteral("SELECT * FROM CAB WHERE Tip_doc_d=") +

@@ -32,8 +32,16 @@ struct SummaryOutcome {
 // for each file. Each step stands alone: a failing step is abandoned and
 // recorded, and the build goes on with the next one, so it never fails as a
 // whole. A line whose text cannot be built is written with the text the line
-// held before.
+// held before. Without a header row the summary text file is not written, so
+// an earlier one of the same name is kept.
 SummaryOutcome fGeneraResumen(SummaryContext& context, const SummaryJobArguments& arguments);
+
+// The key of the return the arguments name in CAB and DET: the document
+// type's value, the trimmed document number, the stored period and the form.
+db::Params returnKey(const SummaryJobArguments& arguments);
+
+// Whether CAB holds the return the arguments name.
+bool returnExists(db::Database& db, const SummaryJobArguments& arguments);
 
 // The header query as Trace.txt records it (the values as they were asked for).
 QString headerQueryTrace(const SummaryJobArguments& arguments);

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace kvr {
@@ -62,9 +63,12 @@ void frmImpxPag::preliminar() {
         services_.messages.critical(check.message, windowTitle());
         return;
     }
+    // The range holds for the viewing it opens only: a later viewer (another
+    // report, an import's error report) shows every page again.
     session_.print.gbRangoPaginas = true;
     session_.print.giPaginaDesde = check.from;
     session_.print.giPaginaHasta = check.to;
+    const auto rangeEnds = qScopeGuard([this] { session_.print.gbRangoPaginas = false; });
     pVerReporte(services_, file_, QStringLiteral("Vprevia"));
 }
 

@@ -121,6 +121,10 @@ PageRange frmPreview::range() const {
 }
 
 void frmPreview::pDesencripta(const QString& sNombreArchivo, const QString& sTipo) {
+    replay(sNombreArchivo, sTipo);
+}
+
+bool frmPreview::replay(const QString& sNombreArchivo, const QString& sTipo) {
     const QString mode = sTipo == u"PresPrevia" ? sTipo : QStringLiteral("IMPRIMIR");
     setObject(mode);
     const QString path = session_.config.gsDirRpt + u'/' + sNombreArchivo;
@@ -128,24 +132,25 @@ void frmPreview::pDesencripta(const QString& sNombreArchivo, const QString& sTip
     if (!lines) {
         services_.messages.critical(QStringLiteral("Archivo Físico del Reporte no Existe."),
                                     QStringLiteral("Error al Imprimir"));
-        return;
+        return false;
     }
     const std::vector<spool::Command> commands = spool::parse(*lines);
     if (mode == u"PresPrevia") {
         pages_ = layoutPreview(commands, range());
         setPage(0);
         page_->update();
-        return;
+        return true;
     }
     std::unique_ptr<QPrinter> printer = openPrintTarget();
     QPainter painter;
     if (!printer || !painter.begin(printer.get())) {
         services_.messages.critical(kNoPrinterMessage, QStringLiteral("Impresión"));
-        return;
+        return false;
     }
     PrinterCanvas canvas(*printer, painter);
     replayToPrinter(commands, range(), canvas);
     painter.end();
+    return true;
 }
 
 void frmPreview::pMostrar(int nroHoja) {
@@ -161,7 +166,10 @@ void frmPreview::pMostrar(int nroHoja) {
 }
 
 void frmPreview::imprimir() {
-    pDesencripta(text(QStringLiteral("sRut")), QStringLiteral("IMPRIMIR"));
+    // A print that failed has said why; it is never reported as printed.
+    if (!replay(text(QStringLiteral("sRut")), QStringLiteral("IMPRIMIR"))) {
+        return;
+    }
     services_.messages.show(MessageBox{QStringLiteral("Reporte se imprimió satisfactoriamente."),
                                        windowTitle(), Buttons::Ok, Icon::Information, 0});
     if (range().active) {

@@ -38,6 +38,9 @@ public:
 
 private:
     PageRange range() const;
+    // Reads the file and shows or prints it; false when that failed (the
+    // failure is shown).
+    bool replay(const QString& sNombreArchivo, const QString& sTipo);
     // The members sObject and iNroHoja follow the reading and the paging.
     void setObject(const QString& mode);
     void setPage(int page);

@@ -3,6 +3,7 @@
 #include "busy_cursor.h"
 #include "dialog_owner.h"
 #include "frm_impx_pag.h"
+#include "help_key.h"
 #include "window_placement.h"
 
 #include <QCheckBox>
@@ -33,6 +34,10 @@ FrmTipPrnR::FrmTipPrnR(AppServices& services, Session& session, StatusPanels& pa
     : QDialog(parent), DetailForm(FrmTipPrnRModel::protocol()), services_(services),
       session_(session), panels_(panels) {
     setObjectName(QStringLiteral("FrmTipPrnR"));
+    // F1 opens the help at the topic of the returns listed.
+    onHelpKey(*this, [this] {
+        showHelp(services_, session_, model_ ? model_->helpContext() : 0, windowTitle());
+    });
     auto* layout = new QVBoxLayout(this); // the dialog owns its widgets
     layout->addWidget(
         new QLabel(QStringLiteral("Seleccione la Declaración que desea imprimir :"), this));
@@ -125,7 +130,6 @@ void FrmTipPrnR::preliminar() {
     if (file.isEmpty()) {
         return;
     }
-    session_.print.gbRangoPaginas = true;
     frmImpxPag range(services_, session_, this);
     {
         const BusyCursor hourglass;

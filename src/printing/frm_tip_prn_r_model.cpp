@@ -2,6 +2,8 @@
 
 #include "chooser_query.h"
 #include "command.h"
+#include "frm_cont_abrir_env_model.h"
+#include "frm_cont_abrir_model.h"
 #include "openers.h"
 #include "print_entry.h"
 #include "spool_registration.h"
@@ -38,6 +40,10 @@ QString FrmTipPrnRModel::caption() const {
 QString FrmTipPrnRModel::frameCaption() const {
     return bHistorico_ ? QStringLiteral("Declaraciones Enviadas")
                        : QStringLiteral("Declaraciones Registradas");
+}
+
+int FrmTipPrnRModel::helpContext() const {
+    return bHistorico_ ? FrmContAbrirEnvModel::kHelpContextId : FrmContAbrirModel::kHelpContextId;
 }
 
 void FrmTipPrnRModel::load() {

@@ -20,6 +20,8 @@ public:
 
     QString caption() const;
     QString frameCaption() const;
+    // The help topic: that of the chooser of the returns it lists.
+    int helpContext() const;
     QueryTableModel& list() { return list_; }
     void load();
 

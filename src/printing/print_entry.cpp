@@ -1,5 +1,6 @@
 #include "print_entry.h"
 
+#include "list_report_header.h"
 #include "paths.h"
 
 #include <QFile>
@@ -40,6 +41,9 @@ QString writeReturnPrintOut(AppServices& services, Session& session) {
     writer.giLineaPagina = 0;
     writer.giHoja = 1;
     writer.gsMargen = QStringLiteral("  ");
+    openPagesWithListHeader(
+        writer, {session.exchange.gsPeriodo, session.print.gsRuc, session.print.gsRazonSocial},
+        services.clock);
     writer.pEscribeSpool(QStringLiteral("<!font!>Courier New<!/font!>"));
     const int pages = services.returnPrintOut(writer, session);
     writer.pEscribeTexto(0, 0, QStringLiteral("<!nHojas!>%1<!/nHojas!>").arg(std::max(pages, 1)), 0,

@@ -113,8 +113,8 @@ QStringList balanceListingHeader(const QString& ruc) {
             pairLine};
 }
 
-QStringList balanceListingAccounts(db::Database& db, const cUtilitarios& util) {
-    QStringList lines;
+BalanceListingAccounts balanceListingAccounts(db::Database& db, const cUtilitarios& util) {
+    BalanceListingAccounts listing;
     // The rows in the order the working table holds them (account order, as
     // the opening seeds it).
     db::Query q = db.query(QStringLiteral("SELECT * FROM TMPFMBWBALANCE ORDER BY rowid"));
@@ -122,16 +122,27 @@ QStringList balanceListingAccounts(db::Database& db, const cUtilitarios& util) {
         QString amounts;
         for (const ColumnGroup& group : columnGroups()) {
             for (const char* column : {group.left, group.right}) {
-                amounts += util.AjustaNumero(q.text(QString::fromLatin1(column)), kAmountWidth);
+                const QString amount = q.text(QString::fromLatin1(column));
+                if (vb::Trim(amount).size() > kAmountWidth) {
+                    return {{}, vb::Trim(q.text(QStringLiteral("codigo")))};
+                }
+                amounts += util.AjustaNumero(amount, kAmountWidth);
             }
         }
         if (vb::Trim(amounts).isEmpty()) {
             continue;
         }
-        lines << blanks(3) + util.AjustaTexto(q.text(QStringLiteral("codigo")), kCodeWidth) +
-                     amounts;
+        listing.lines << blanks(3) +
+                             util.AjustaTexto(q.text(QStringLiteral("codigo")), kCodeWidth) +
+                             amounts;
     }
-    return lines;
+    return listing;
+}
+
+QString amountTooLongMessage(const QString& account) {
+    return QStringLiteral("La cuenta ") + account +
+           QStringLiteral(" tiene un monto de más de 15 caracteres, que no cabe en el listado "
+                          "del balance de comprobación; no se genera el archivo.");
 }
 
 bool cmdArchivo_Click(FrmQZNModel& form, const QString& tmpFolder) {
@@ -140,7 +151,7 @@ bool cmdArchivo_Click(FrmQZNModel& form, const QString& tmpFolder) {
     QueryTableModel& grid = form.list(QStringLiteral("grdBalanceAPP"));
     const int current = grid.currentRow();
     bool empty = true;
-    QStringList accounts;
+    BalanceListingAccounts accounts;
     const bool read = runCommand(db, *s.messages, form.caption, [&] {
         empty = db.scalar(QStringLiteral("SELECT count(*) FROM TMPFMBWBALANCE")).toInt() == 0;
         if (!empty) {
@@ -149,6 +160,10 @@ bool cmdArchivo_Click(FrmQZNModel& form, const QString& tmpFolder) {
     });
     // An empty trial balance has nothing to list, and nothing is said.
     if (!read || empty) {
+        return false;
+    }
+    if (!accounts.tooLongAccount.isEmpty()) {
+        s.messages->critical(amountTooLongMessage(accounts.tooLongAccount), form.caption);
         return false;
     }
     // Only a taxpayer number names the file: no other text reaches the path.
@@ -161,7 +176,7 @@ bool cmdArchivo_Click(FrmQZNModel& form, const QString& tmpFolder) {
     }
     form.busyPointer = true;
     const QString path = QDir(tmpFolder).filePath(name);
-    if (!writeListing(path, balanceListingHeader(form.sRuc) + accounts)) {
+    if (!writeListing(path, balanceListingHeader(form.sRuc) + accounts.lines)) {
         form.busyPointer = false;
         s.messages->critical(QStringLiteral("No se pudo escribir el archivo ") + path + u'.',
                              form.caption);

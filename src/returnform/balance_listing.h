@@ -22,10 +22,24 @@ QString balanceListingFileName(const QString& ruc);
 // The six header lines; line 3 shows `ruc` as the form holds it.
 QStringList balanceListingHeader(const QString& ruc);
 
+// The account lines of the listing, or the account that keeps it from being
+// written.
+struct BalanceListingAccounts {
+    QStringList lines;
+    // The code of the first account with an amount longer than its 15
+    // characters ("" when every amount fits). The 14 columns stand side by
+    // side under their titles in lines of 220 characters, so a field cannot
+    // widen, and a number is never cut: such a trial balance gets no listing.
+    QString tooLongAccount;
+};
+
 // One line per account of the working trial balance with an amount, in the
 // table's order: the account code fitted to 7 characters after 3 blanks,
-// then the 14 amounts each fitted to 15 characters.
-QStringList balanceListingAccounts(db::Database& db, const cUtilitarios& util);
+// then the 14 amounts each right-aligned in 15 characters.
+BalanceListingAccounts balanceListingAccounts(db::Database& db, const cUtilitarios& util);
+
+// The message that refuses the listing because of that account's amount.
+QString amountTooLongMessage(const QString& account);
 
 // The Generar Archivo button of the trial-balance page (cmdArchivo_Click):
 // writes the listing of the return shown into `tmpFolder` (the session's

@@ -451,6 +451,61 @@ std::vector<std::pair<int, const char*>> captions() {
     };
 }
 
+// --- Captions on the form ---------------------------------------------------
+
+struct ScreenCaptionRow {
+    const char* boxes;
+    const char* caption;
+};
+
+// What the form writes beside the boxes the print-out names apart, by a heading
+// of its own, in a block or not at all.
+std::vector<ScreenCaptionRow> screenCaptions() {
+    return {
+        // Kept for the design only: neither stored nor read by any rule.
+        {"1-4, 854, 856, 858", "Sin uso en esta declaración (no se graba)"},
+        // The balance block of the debt.
+        {"137", "Saldo a favor del contribuyente: 1.- Devolución  2.- Aplic. F. P."},
+        {"138", "SALDO POR REGULARIZAR A FAVOR DEL CONTRIBUYENTE"},
+        {"139, 161", "SALDO POR REGULARIZAR A FAVOR DEL FISCO"},
+        // The accountant, the joint-venture income, the legal representative and
+        // the disabled staff of the complementary information.
+        {"208", "RUC del contador"},
+        {"211", "C. P. C.  Nro. del contador"},
+        {"212", "C. M. A.  Nro. del contador"},
+        {"215", "Total ingresos anuales :"},
+        {"226", "Número de documento del representante legal"},
+        {"289", "Número empleado de personal discapacitado"},
+        {"290", "Total remuneración a discapacitados"},
+        {"291", "Porcentaje de personal con discapacidad contratado"},
+        // Donations, mining and hydrocarbons, reorganisation of companies.
+        {"227", "Información  -  Donaciones :"},
+        {"228", "Cantidad de concesiones y otras actividades :"},
+        {"275", "Cantidad de contratos de exploración y/o explotación :"},
+        {"276", "Cantidad de actividades relacionadas :"},
+        {"277", "Cantidad de otras actividades :"},
+        {"278", "Empresas participantes :"},
+        // The result of the year under the trial balance.
+        {"240", "Resultado del Ejercicio : Cuentas de Balance - Activo"},
+        {"241", "Resultado del Ejercicio : Cuentas de Balance - Pasivo"},
+        {"242", "Resultado del Ejercicio : Resultados por Naturaleza - Pérdidas"},
+        {"243", "Resultado del Ejercicio : Resultados por Naturaleza - Ganancias"},
+        // The vehicles page.
+        {"876", "Ingresos netos anuales del ejercicio anterior"},
+        {"877", "Total de vehículos asignados a actividades de dirección, representación y "
+                "administración"},
+    };
+}
+
+// The debt page shows the income-tax and the ITF columns of the print-out one
+// under the other: each of its amounts names the tax it belongs to.
+std::vector<ScreenCaptionRow> debtColumns() {
+    return {
+        {"138, 139, 141, 142, 144-146, 180, 505", "Imp. Renta 3ra."},
+        {"161, 163-165, 181, 565", "ITF"},
+    };
+}
+
 std::vector<BoxDef> buildCatalog() {
     std::map<int, BoxDef> boxes;
     for (const DesignClass& row : designClasses()) {
@@ -498,6 +553,18 @@ std::vector<BoxDef> buildCatalog() {
 
     for (const auto& [n, caption] : captions()) {
         boxes.at(n).caption = QString::fromUtf8(caption);
+    }
+    for (const ScreenCaptionRow& row : screenCaptions()) {
+        forEachBox(row.boxes,
+                   [&](int n) { boxes.at(n).screenCaption = QString::fromUtf8(row.caption); });
+    }
+    for (const ScreenCaptionRow& row : debtColumns()) {
+        forEachBox(row.boxes, [&](int n) {
+            BoxDef& box = boxes.at(n);
+            const QString shown =
+                box.screenCaption.isEmpty() ? box.caption.simplified() : box.screenCaption;
+            box.screenCaption = shown + QStringLiteral(" - ") + QString::fromUtf8(row.caption);
+        });
     }
 
     std::vector<BoxDef> catalog;

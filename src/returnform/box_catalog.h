@@ -10,7 +10,8 @@
 
 // Every number box of the return form FrmQZN as data, written once: what it is
 // at design, how it formats its text on focus, which keys it takes, the form
-// it opens, its help line, where it sits and what the print-out calls it.
+// it opens, its help line, where it sits, what the print-out calls it and what
+// the form writes beside it.
 namespace kvr {
 
 // The classes of boxes at design.
@@ -107,7 +108,9 @@ struct BoxDef {
     std::optional<BoxAssistant> assistant;
     HelpLine help;
     Placement placement;
-    QString caption; // as the print-out names the box; "" where it does not
+    QString caption;       // as the print-out names the box; "" where it does not
+    QString screenCaption; // what the form writes beside the box where the print-out's
+                           // caption does not tell it apart; "" to show the print-out's
 };
 
 // Every box of the form, by ascending number.

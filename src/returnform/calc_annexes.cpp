@@ -140,9 +140,10 @@ void FrmQZNModel::Calcular108(const QString& casilla) {
             hasBalance[static_cast<std::size_t>(n - 880)] = true;
         }
     }
-    bHay882 = hasBalance[2];
-    bHay883 = hasBalance[3];
-    bHay884 = hasBalance[4];
+    bHaySaldo881 = hasBalance[1];
+    bHaySaldo882 = hasBalance[2];
+    bHaySaldo883 = hasBalance[3];
+    bHaySaldo884 = hasBalance[4];
     const double compensated = lines[5] + lines[6] + lines[7] + lines[8];
     const double balance = lines[1] + lines[2] + lines[3] + lines[4];
     boxes_.setText(108, boxes::format(compensated, boxes::FP));

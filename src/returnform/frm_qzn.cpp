@@ -13,6 +13,8 @@
 #include "frm_qzn_layout.h"
 #include "frm_qzn_load.h"
 #include "frm_qzn_model.h"
+#include "help_key.h"
+#include "help_topic.h"
 #include "masked_line_edit.h"
 #include "return_controls.h"
 #include "send_key.h"
@@ -23,8 +25,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,7 +37,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -115,6 +114,8 @@ FrmQZN::FrmQZN(AppServices& services, Session& session, StatusPanels& panels, QW
     setWindowTitle(model_->caption);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setMouseTracking(true);
+    // F1 opens the help at the topic of the page shown.
+    onHelpKey(*this, [this] { showHelp(services_, session_, model_->helpContext, windowTitle()); });
     addFormLevel();
     binder_ = new FormBinder(*this, &model_->boxes(), &model_->controls());
     binder_->setOwnLeaveStep([this](QWidget* focused) { return leaveBox(focused); });
@@ -244,16 +245,36 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
     }
     QGridLayout* rows = nullptr;      // a run of boxes
     QHBoxLayout* buttonRow = nullptr; // a run of buttons
-    const auto captioned = [&](const QString& caption, QWidget* field) {
-        if (caption.isEmpty()) {
-            column->addWidget(field);
-            return;
-        }
+    QHBoxLayout* fieldRow = nullptr;  // the row of the last text field, which the next may join
+    // A field on a row of its own after its caption, at its own width.
+    const auto inRow = [&](const QString& caption, QWidget* field) {
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(caption, this)); // owned by the window
+        if (!caption.isEmpty()) {
+            row->addWidget(new QLabel(caption, this)); // owned by the window
+        }
         row->addWidget(field);
         row->addStretch();
         column->addLayout(row);
+        return row;
+    };
+    // A field without a caption takes the width of the column.
+    const auto captioned = [&](const QString& caption, QWidget* field) {
+        if (caption.isEmpty()) {
+            column->addWidget(field);
+        } else {
+            inRow(caption, field);
+        }
+    };
+    // A field that shares the row of the field before it, after the text between them.
+    const auto joined = [&](const QString& name, QWidget* field) {
+        const QString between = layout::textBeforeOnRow(name);
+        if (between.isNull() || !fieldRow) {
+            return false;
+        }
+        const int end = fieldRow->count() - 1;                  // before the stretch
+        fieldRow->insertWidget(end, new QLabel(between, this)); // owned by the window
+        fieldRow->insertWidget(end + 1, field);
+        return true;
     };
     for (const layout::Child& child : it->second) {
         if (child.isBox()) {
@@ -263,6 +284,7 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
                 column->addLayout(rows);
             }
             buttonRow = nullptr;
+            fieldRow = nullptr;
             addBox(child.box, rows);
             continue;
         }
@@ -270,6 +292,9 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
         const ControlDef& def = *findReturnControl(child.control);
         if (def.kind != ControlKind::Button) {
             buttonRow = nullptr;
+        }
+        if (def.kind != ControlKind::TextField) {
+            fieldRow = nullptr; // a text field joins only the text field before it
         }
         switch (def.kind) {
         case ControlKind::Tabs:
@@ -284,7 +309,7 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
                 column->addWidget(wrappedLabel(question, this));
             }
             auto* row = new QHBoxLayout;
-            for (int i = 0; i < def.captions.size(); ++i) {
+            for (const int i : optionsOnScreen(def)) {
                 auto* option = new QRadioButton(def.captions[i], this); // owned by the window
                 option->setObjectName(def.name + u'_' + QString::number(i));
                 row->addWidget(option);
@@ -313,7 +338,9 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
             field->setPasteBlocked(true);
             // A field without a length holds an amount.
             fitWidth(field, def.maxLength > 0 ? def.maxLength : kBoxCharacters);
-            captioned(layout::fieldCaption(def.name), field);
+            if (!joined(def.name, field)) {
+                fieldRow = inRow(layout::fieldCaption(def.name), field);
+            }
             break;
         }
         case ControlKind::MaskedEdit: {
@@ -551,28 +578,9 @@ void FrmQZN::applyDefaultButton() {
     }
 }
 
-void FrmQZN::showHelp() {
-    const QString& file = session_.config.gsHelpFile;
-    if (file.isEmpty() || !QFileInfo::exists(file)) {
-        services_.messages.inform(QStringLiteral("No se encuentra el archivo de ayuda: ") + file,
-                                  windowTitle(), Icon::Information);
-        return;
-    }
-    QUrl topic = QUrl::fromLocalFile(file);
-    if (model_->helpContext > 0) {
-        topic.setFragment(QString::number(model_->helpContext));
-    }
-    QDesktopServices::openUrl(topic);
-}
-
 void FrmQZN::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept(); // the form has no cancel button: Escape leaves it open
-        return;
-    }
-    if (event->key() == Qt::Key_F1) {
-        event->accept();
-        showHelp();
         return;
     }
     QDialog::keyPressEvent(event);

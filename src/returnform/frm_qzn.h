@@ -81,8 +81,6 @@ private:
     void afterRules();
     // The button Enter presses is the one the rules name (none by default).
     void applyDefaultButton();
-    // Opens the help file at the topic of the page shown.
-    void showHelp();
     // Closes the window once a command that asked for it has run to its end.
     void finishClosing();
     // The leave step of a box that still holds the focus when a command

@@ -157,7 +157,10 @@ void FrmQZNModel::carryForwardFrameRule() {
         if (system.value() < 0) {
             system.select(0);
         }
-        if (bHay882 || bHay883 || bHay884) {
+        // A balance of 2003 to 2005 was carried under a system already
+        // chosen; a balance of 2002 alone runs under the older four-year
+        // rule and leaves the choice offered.
+        if (bHaySaldo882 || bHaySaldo883 || bHaySaldo884) {
             frame.visible = false;
         }
         return;

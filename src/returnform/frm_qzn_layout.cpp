@@ -87,6 +87,29 @@ std::optional<int> lowestBox(const Child& child, const std::map<QString, std::ve
     return lowest;
 }
 
+// The boxes whose caption is a label control of the form, with that label.
+const std::map<int, QString>& captionLabels() {
+    static const std::map<int, QString> labels{
+        {201, QStringLiteral("Label1_36")}, // "Otros - Especifique :" of the tax benefits
+        {216, QStringLiteral("Label1_15")}, // "Otros - Especifique :" of the exoneration
+        {222, QStringLiteral("Label1_34")}, // "Otros - Especifique :" of the non-taxability
+        {224, QStringLiteral("Label1_46")}, // the order number of the stability agreement
+    };
+    return labels;
+}
+
+void placeAfterCaptionLabels(std::vector<Child>& children) {
+    for (const auto& [box, label] : captionLabels()) {
+        const auto boxAt = std::find(children.begin(), children.end(), Child{QString(), box});
+        if (boxAt == children.end()) {
+            continue;
+        }
+        children.erase(boxAt);
+        const auto labelAt = std::find(children.begin(), children.end(), Child{label, 0});
+        children.insert(labelAt == children.end() ? labelAt : labelAt + 1, Child{QString(), box});
+    }
+}
+
 std::map<QString, std::vector<Child>> build() {
     std::map<QString, std::vector<Child>> all;
     const auto isPayment = [](const ControlDef& c) { return c.kind == ControlKind::Payment; };
@@ -103,6 +126,10 @@ std::map<QString, std::vector<Child>> build() {
         if (isPayment(c)) {
             all[containerOf(controlPlace(c))].push_back({c.name, 0});
         }
+    }
+    // A box captioned by a label control follows that label.
+    for (auto& [name, children] : all) {
+        placeAfterCaptionLabels(children);
     }
     // Among the children that hold boxes, the lowest box first; the others keep their places.
     const auto unordered = all;
@@ -195,7 +222,8 @@ QString fieldCaption(const QString& control) {
         {QStringLiteral("mkeFechaReorganiza"), QStringLiteral("Fecha :")},
         {QStringLiteral("txtTotalNoSujeto"), QStringLiteral("Total no sujeto a retención :")},
         {QStringLiteral("txtTotalSujeto"), QStringLiteral("Total sujeto a retención :")},
-        {QStringLiteral("TxtCasilla884"), QStringLiteral("Casilla 884 :")},
+        {QStringLiteral("TxtCasilla884"),
+         QStringLiteral("884 Saldo de pérdidas al 31/12/2006 del ejercicio 2005 :")},
     };
     const auto it = captions.find(control);
     return it == captions.end() ? QString() : it->second;
@@ -235,7 +263,20 @@ QString questionCaption(const QString& optionPair) {
 }
 
 QString boxCaption(const BoxDef& box) {
-    return box.caption.simplified();
+    if (!captionControl(box.number).isEmpty()) {
+        return {};
+    }
+    return box.screenCaption.isEmpty() ? box.caption.simplified() : box.screenCaption;
+}
+
+QString captionControl(int box) {
+    const auto it = captionLabels().find(box);
+    return it == captionLabels().end() ? QString() : it->second;
+}
+
+QString textBeforeOnRow(const QString& control) {
+    // The order number of a sent return: its two parts side by side.
+    return control == u"TxtNumOrdenE_1" ? QStringLiteral("-") : QString();
 }
 
 } // namespace kvr::layout

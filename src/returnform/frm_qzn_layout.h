@@ -50,7 +50,15 @@ std::vector<std::pair<QString, int>> pathTo(const QString& tabs, int tab);
 QString fieldCaption(const QString& control);
 // The question written above an option pair that has no caption control.
 QString questionCaption(const QString& optionPair);
-// The caption of a box's row: the print-out's caption, its runs of blanks reduced to one.
+// The caption of a box's row: the window's own caption of the box, else the print-out's
+// caption with its runs of blanks reduced to one; "" for a box a label control captions.
 QString boxCaption(const BoxDef& box);
+// The label control written above a box as its caption ("Label1_36" above box 201); ""
+// when the box's row carries its caption. The window puts the box right after it.
+QString captionControl(int box);
+// The text written between a field and the field before it when the two share one row
+// ("-" between the two parts of the order number); a null string when the field starts
+// a row of its own.
+QString textBeforeOnRow(const QString& control);
 
 } // namespace kvr::layout

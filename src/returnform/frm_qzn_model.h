@@ -127,11 +127,13 @@ public:
     // The trial-balance column totals, cyTotalBalance(1) to (14), each the
     // exact text of a Currency amount.
     QString& cyTotalBalance(int k) { return cyTotalBalance_.at(static_cast<std::size_t>(k - 1)); }
-    QString gsTasa;       // the rate of box 113: "30", "15", "10", "5" or "0"
-    QString sCasilla137;  // the last key typed into box 137
-    bool bHay882 = false; // stored loss balances of boxes 882 to 884
-    bool bHay883 = false;
-    bool bHay884 = false;
+    QString gsTasa;      // the rate of box 113: "30", "15", "10", "5" or "0"
+    QString sCasilla137; // the last key typed into box 137
+    // A stored, non-zero loss balance in box 881 (2002), 882, 883 or 884 (2005).
+    bool bHaySaldo881 = false;
+    bool bHaySaldo882 = false;
+    bool bHaySaldo883 = false;
+    bool bHaySaldo884 = false;
     bool bHayBalance = false;
     // The payment control FormaDePagoKVR1: payment type, bank, cheque and amount to pay.
     PaymentState& payment() { return controls_.payment(QStringLiteral("FormaDePagoKVR1")); }

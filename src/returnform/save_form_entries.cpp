@@ -95,9 +95,10 @@ SaveFormEntries::SaveFormEntries(FrmQZNModel& form) {
     }
     gsTasa_ = form.gsTasa;
     sCasilla137_ = form.sCasilla137;
-    bHay882_ = form.bHay882;
-    bHay883_ = form.bHay883;
-    bHay884_ = form.bHay884;
+    bHaySaldo881_ = form.bHaySaldo881;
+    bHaySaldo882_ = form.bHaySaldo882;
+    bHaySaldo883_ = form.bHaySaldo883;
+    bHaySaldo884_ = form.bHaySaldo884;
     bHayBalance_ = form.bHayBalance;
     gbHayReinversion_ = form.gbHayReinversion;
     giEstadoDecl_ = form.giEstadoDecl;
@@ -133,9 +134,10 @@ void SaveFormEntries::restore(FrmQZNModel& form) const {
     }
     form.gsTasa = gsTasa_;
     form.sCasilla137 = sCasilla137_;
-    form.bHay882 = bHay882_;
-    form.bHay883 = bHay883_;
-    form.bHay884 = bHay884_;
+    form.bHaySaldo881 = bHaySaldo881_;
+    form.bHaySaldo882 = bHaySaldo882_;
+    form.bHaySaldo883 = bHaySaldo883_;
+    form.bHaySaldo884 = bHaySaldo884_;
     form.bHayBalance = bHayBalance_;
     form.gbHayReinversion = gbHayReinversion_;
     form.giEstadoDecl = giEstadoDecl_;

@@ -35,9 +35,10 @@ private:
     std::array<QString, 14> cyTotalBalance_;
     QString gsTasa_;
     QString sCasilla137_;
-    bool bHay882_ = false;
-    bool bHay883_ = false;
-    bool bHay884_ = false;
+    bool bHaySaldo881_ = false;
+    bool bHaySaldo882_ = false;
+    bool bHaySaldo883_ = false;
+    bool bHaySaldo884_ = false;
     bool bHayBalance_ = false;
     bool gbHayReinversion_ = false;
     int giEstadoDecl_ = 0;

@@ -3,6 +3,7 @@
 #include "busy.h"
 #include "clock.h"
 #include "detail_form.h"
+#include "help_topic.h"
 #include "messages.h"
 #include "spool_writer.h"
 #include "utilitarios.h"
@@ -39,6 +40,9 @@ public:
     cUtilitarios util;             // the maker's helper object
     FormRegistry forms;            // the dialogs opened by name
     ReturnPrintOut returnPrintOut; // installed by the return print-out; empty until then
+    // Opens the help page in the desktop's browser: set by the program; a
+    // test sets its own or leaves it empty, and then nothing opens.
+    UrlOpener openUrl;
     ReturnFormLink* openReturnForm = nullptr;
     const FrmContAbrirEnvModel* openSentChooser = nullptr;
     // The main window: the owner of a dialog opened by name while no other

@@ -9,12 +9,11 @@ namespace kvr {
 inline const QString kErrorTitle = QStringLiteral("Error");
 
 // "Error Número : " + number + line feed + description, the statement
-// runner's text: every failure of the working-return chooser and a failed
-// delete of the sent-return chooser.
+// runner's text: every failure of the working-return chooser.
 MessageBox errorNumberBox(const Error& e);
 
-// Description + line feed + number (a blank before a positive one): the
-// sent-return chooser's other failures (list load, registration).
+// Description + line feed + number (a blank before a positive one): every
+// failure of the sent-return chooser (list load, registration, delete).
 MessageBox errorTextBox(const Error& e);
 
 } // namespace kvr

@@ -188,6 +188,14 @@ const std::vector<KeyRow>& keyTable() {
          Result::Double, "dTotal"},
         {"frmanexo317A", "FrmAnexo317A", usual(false), Result::Text, "sTotal"},
         {"frmanexo328B", "FrmAnexo328B", usual(false), Result::Text, "sTotal"},
+        // The trust entry: the seven parts of the trust's key, all required.
+        {"frmFideicomiso", "frmFideicomiso",
+         usual(true,
+               {element("sTipoDocFide", 0), element("sNroDocFide", 1), element("sTipoEmpFidu", 2),
+                element("sRazonFidu", 3), element("sTipoDocBen", 4), element("sNroDocBen", 5),
+                element("sCodPatFide", 6)})},
+        // The breakdown of box 332: nothing in, nothing out.
+        {"frmAnexo332", "frmDetalleCasilla332", {}},
     };
     return table;
 }

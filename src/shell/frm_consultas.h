@@ -14,6 +14,9 @@ namespace kvr {
 class FrmConsultas : public QDialog {
     Q_OBJECT
 public:
+    // The help topic of the viewer.
+    static constexpr int kHelpContextId = 1019;
+
     // giModo 1, 2 or 3 lists banks, countries or UIT values.
     FrmConsultas(db::Database& db, int giModo, QWidget* mainWindow);
     // The price-index viewer FrmConsFac (nothing in the program opens it).

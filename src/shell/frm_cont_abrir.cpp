@@ -1,6 +1,7 @@
 #include "frm_cont_abrir.h"
 
 #include "busy_cursor.h"
+#include "help_key.h"
 #include "window_placement.h"
 
 #include <QIdentityProxyModel>
@@ -67,7 +68,10 @@ FrmContAbrir::FrmContAbrir(AppServices& services, Session& session, StatusPanels
     : QDialog(mainWindow), model_(services, session, panels, iOpcion) {
     const BusyCursor hourglass;
     setObjectName(QStringLiteral("FrmContAbrir"));
-    setProperty("HelpContextID", FrmContAbrirModel::kHelpContextId);
+    // F1 opens the help at the chooser's topic.
+    onHelpKey(*this, [this, &services, &session] {
+        showHelp(services, session, FrmContAbrirModel::kHelpContextId, windowTitle());
+    });
     setWindowTitle(model_.caption());
     widgets_ = buildChooserWidgets(this, FrmContAbrirModel::kFrameCaption, model_.prompt(),
                                    model_.actionCaption());

@@ -1,6 +1,7 @@
 #include "frm_cont_abrir_env.h"
 
 #include "busy_cursor.h"
+#include "help_key.h"
 #include "window_placement.h"
 
 #include <QTableView>
@@ -25,7 +26,10 @@ FrmContAbrirEnv::FrmContAbrirEnv(AppServices& services, Session& session, Status
     resizeInTwips(this, kWidthTwips, kHeightTwips);
     const BusyCursor hourglass;
     setObjectName(QStringLiteral("FrmContAbrirEnv"));
-    setProperty("HelpContextID", FrmContAbrirEnvModel::kHelpContextId);
+    // F1 opens the help at the chooser's topic.
+    onHelpKey(*this, [this, &services, &session] {
+        showHelp(services, session, FrmContAbrirEnvModel::kHelpContextId, windowTitle());
+    });
     setWindowTitle(model_.caption());
     widgets_ = buildChooserWidgets(this, FrmContAbrirEnvModel::kFrameCaption, model_.prompt(),
                                    model_.actionCaption());

@@ -141,8 +141,8 @@ void FrmContAbrirEnvModel::eliminar(int row) {
                           session_.exchange.gsPeriodo, session_.exchange.gsFormulario},
                          list_.value(row, QStringLiteral("CORREL")).toString()};
     if (!runCommand(
-            session_.db(), services_.messages, kErrorTitle,
-            [&] { deleteSentCopy(session_.db(), key); }, Icon::None)) {
+            session_.db(), [&] { deleteSentCopy(session_.db(), key); },
+            [this](const Error& e) { services_.messages.show(errorTextBox(e)); })) {
         return; // nothing was deleted; the list stays as it was
     }
     listar();

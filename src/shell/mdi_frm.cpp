@@ -5,20 +5,18 @@
 #include "frm_consultas.h"
 #include "frm_cont_abrir.h"
 #include "frm_cont_abrir_env.h"
+#include "help_key.h"
 #include "openers.h"
 #include "status_bar_kvr.h"
 #include "window_placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QToolBar>
-#include <QUrl>
 
 namespace kvr {
 
@@ -38,6 +36,8 @@ MDIFrm::MDIFrm(AppServices& services, Session& session, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     buildMenus();
     buildToolbar();
+    // F1 shows the help's contents, as Ayuda does.
+    onHelpKey(*this, [this] { model_.contenido(); });
     statusBar_ = new StatusBarKvr(this); // owned by the window
     setStatusBar(statusBar_);
 
@@ -224,6 +224,10 @@ void MDIFrm::pAbreTipoImpresion(bool enviadas) {
 
 void MDIFrm::abreConsultas() {
     FrmConsultas viewer(*session_.connection.gdbBase, session_.exchange.giModo, this);
+    // F1 opens the help at the viewer's topic.
+    onHelpKey(viewer, [this, &viewer] {
+        showHelp(services_, session_, FrmConsultas::kHelpContextId, viewer.windowTitle());
+    });
     viewer.exec();
 }
 
@@ -233,13 +237,7 @@ void MDIFrm::abreAcercade() {
 }
 
 void MDIFrm::mostrarAyuda(const QString& helpFile) {
-    if (!QFileInfo::exists(helpFile)) {
-        services_.messages.show(
-            MessageBox{QStringLiteral("No se encuentra el archivo de ayuda: ") + helpFile,
-                       windowTitle(), Buttons::Ok, Icon::Information, 0});
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
+    showHelp(services_.messages, services_.openUrl, helpFile, 0, windowTitle());
 }
 
 } // namespace kvr

@@ -8,6 +8,8 @@
 #include "qt_messages.h"
 #include "single_instance.h"
 
+#include <QDesktopServices>
+
 namespace kvr {
 
 namespace {
@@ -24,6 +26,7 @@ int declaroMain(int argc, char** argv, const FormRegistration& registerForms) {
     const SystemClock clock;
     CursorBusyState busy;
     AppServices services(*messages, clock, busy);
+    services.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     Session session;
 
     if (!cWindows().CorreApp(QStringLiteral("Valtremo"))) {

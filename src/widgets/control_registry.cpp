@@ -12,6 +12,20 @@ void OptionPair::select(int index) {
     }
 }
 
+std::vector<int> optionsOnScreen(const ControlDef& pair) {
+    std::vector<int> order;
+    const int yes = static_cast<int>(pair.captions.indexOf(QStringLiteral("Si")));
+    if (yes >= 0) {
+        order.push_back(yes);
+    }
+    for (int i = 0; i < pair.captions.size(); ++i) {
+        if (i != yes) {
+            order.push_back(i);
+        }
+    }
+    return order;
+}
+
 void CheckState::set(int value) {
     if (value_ == value) {
         return;

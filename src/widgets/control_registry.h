@@ -60,6 +60,11 @@ struct ControlDef {
     Placement placement;
 };
 
+// The elements of an option pair from left to right as a window shows them: the
+// one captioned "Si" first, then the others in their order (a Yes/No pair shows
+// "Si" before "No" whatever its element numbers).
+std::vector<int> optionsOnScreen(const ControlDef& pair);
+
 // A question of option buttons: none or one element selected (a Yes/No pair
 // has elements 0 "No" and 1 "Si"). Selecting one in code runs its click
 // handler, as a user's click does.

@@ -96,7 +96,9 @@ void FilteredLineEdit::insertTyped(QChar c) {
 }
 
 void FilteredLineEdit::handleKeyPress(QKeyEvent* event) {
-    const int code = keyCodeOf(*event);
+    // Select all (Ctrl+A) is the field's own, as in any field: the handler,
+    // which keeps only the keys its data takes, is not asked.
+    const int code = event->matches(QKeySequence::SelectAll) ? 0 : keyCodeOf(*event);
     if (code == 0) {
         if (pasteBlocked_ && isPasteKey(*event)) {
             event->accept();

@@ -36,9 +36,10 @@ public:
     // key). Enter and Escape never reach the text and do nothing by
     // themselves; Backspace deletes, a character is typed within the maximum
     // length, another kept control key (Ctrl+C) does what the field does with
-    // it. Keys without a code reach the field unfiltered. While it is set
-    // keyFilter is not used; afterKeyPress then runs with the code once the
-    // kept key has reached the text (or was left out of it).
+    // it. Keys without a code, and select all (Ctrl+A), reach the field
+    // unfiltered. While it is set keyFilter is not used; afterKeyPress then
+    // runs with the code once the kept key has reached the text (or was left
+    // out of it).
     std::function<int(int key)> keyPress;
     std::function<void(int key)> afterKeyPress;
 

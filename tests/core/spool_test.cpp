@@ -37,7 +37,7 @@ TEST_F(Spool, WriterGoldenLines) {
         w.giHoja = 2;
         w.pEscribeSpool("<!nHojas!>1<!/nHojas!>"); // dropped after the first page
         w.pEscribeTexto(0, 0, "<!Color!>&H00FFFFC0&<!/Color!>", 0, 0, 0);
-        EXPECT_EQ(w.giLineaPagina, 4); // the tag line and three raw lines
+        EXPECT_EQ(w.giLineaPagina, 3); // the three raw lines: tag lines are not counted
         ASSERT_TRUE(w.close());
     }
     EXPECT_EQ(lines(), QStringList({"<!font!>Courier New<!/font!>", "pPos|10|175|ABC|False|8|0|",
@@ -56,22 +56,22 @@ TEST_F(Spool, APageBreakWritesTheListHeader) {
         pCabeceraErrores(writer, {"2006", "20100070970", "EMPRESA DEMO"}, fixed);
     };
     w.pEscribeSpool("<!font!>Courier New<!/font!>");
-    for (int i = 1; i <= 82; ++i) {
+    for (int i = 1; i <= 83; ++i) {
         w.pEscribeSpool(QString("linea %1").arg(i));
     }
-    EXPECT_EQ(w.giHoja, 2); // the 83rd counted line broke the page
+    EXPECT_EQ(w.giHoja, 2); // the 83rd raw line broke the page
     EXPECT_EQ(w.giLineaPagina, 13);
     EXPECT_EQ(w.giPosY, 2100);
     w.pEscribeSpool("cuerpo");
     ASSERT_TRUE(w.close());
 
     const QStringList l = lines();
-    ASSERT_EQ(l.size(), 1 + 82 + 1 + 12 + 1);
-    EXPECT_EQ(l[82], "pPos|10|14350|linea 82|False|8|0|");
-    EXPECT_EQ(l[83], "pNuevaHoja");
-    auto text = [&](int i) { return spool::parseLine(l[i]).text; };
-    EXPECT_EQ(spool::parseLine(l[84]).y, 175);
-    EXPECT_EQ(spool::parseLine(l[84]).page, 1);
+    ASSERT_EQ(l.size(), 1 + 83 + 1 + 12 + 1);
+    EXPECT_EQ(l[83], "pPos|10|14525|linea 83|False|8|0|");
+    EXPECT_EQ(l[84], "pNuevaHoja");
+    auto text = [&](int i) { return spool::parseLine(l[i + 1]).text; };
+    EXPECT_EQ(spool::parseLine(l[85]).y, 175);
+    EXPECT_EQ(spool::parseLine(l[85]).page, 1);
     const QString first = text(87);
     EXPECT_TRUE(first.startsWith("VELKA     ")) << first;
     EXPECT_EQ(first.mid(35, 21), "KVR RENTA 2006 - 0QZN");
@@ -85,6 +85,34 @@ TEST_F(Spool, APageBreakWritesTheListHeader) {
     EXPECT_EQ(text(93), QString(15, ' ') + QString(91, '_'));
     EXPECT_EQ(text(94), QString(20, ' ') + "PERIODO                  DESCRIPCION DEL ERROR  ");
     EXPECT_EQ(l.last(), "pPos|10|2275|cuerpo|False|8|1|");
+}
+
+// The return print-out writes an orientation tag at each landscape page: at
+// its width of 104 the 83rd tag must neither break the page nor silence the
+// tags that follow (page count and colour).
+TEST_F(Spool, TagLinesNeverFillAPage) {
+    {
+        SpoolWriter w(path);
+        w.giHoja = 1;
+        w.giAnchoReporte = 104;
+        int headers = 0;
+        w.pageHeader = [&headers](SpoolWriter&) { ++headers; };
+        for (int i = 0; i < 100; ++i) {
+            w.pEscribeSpool("<!Orientacion!>H<!/Orientacion!>");
+        }
+        w.pEscribeSpool("<!nHojas!>100<!/nHojas!>");
+        w.pEscribeSpool("<!Color!>&H00FFFFC0&<!/Color!>");
+        EXPECT_EQ(headers, 0);
+        EXPECT_EQ(w.giHoja, 1);
+        EXPECT_EQ(w.giLineaPagina, 0);
+        ASSERT_TRUE(w.close());
+    }
+    const QStringList l = lines();
+    ASSERT_EQ(l.size(), 102);
+    EXPECT_FALSE(l.contains("pNuevaHoja"));
+    EXPECT_EQ(l[99], "<!Orientacion!>H<!/Orientacion!>");
+    EXPECT_EQ(l[100], "<!nHojas!>100<!/nHojas!>");
+    EXPECT_EQ(l[101], "<!Color!>&H00FFFFC0&<!/Color!>");
 }
 
 TEST_F(Spool, PageLimitsFollowTheWidthAndEachReportStartsFresh) {

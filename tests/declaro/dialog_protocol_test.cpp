@@ -94,6 +94,11 @@ const std::vector<KeyRow> kKeyTable{
     {"frmAnexo108", "FrmAnexo108", "sRuc iAccion bHistorico sCorrel sValor106 sValor107", "dTotal"},
     {"frmanexo317A", "FrmAnexo317A", "sRuc iAccion bHistorico sCorrel", "sTotal"},
     {"frmanexo328B", "FrmAnexo328B", "sRuc iAccion bHistorico sCorrel", "sTotal"},
+    {"frmFideicomiso", "frmFideicomiso",
+     "sRuc iAccion:byte bHistorico sCorrel sTipoDocFide sNroDocFide sTipoEmpFidu sRazonFidu "
+     "sTipoDocBen sNroDocBen sCodPatFide",
+     ""},
+    {"frmAnexo332", "frmDetalleCasilla332", "", ""},
 };
 
 // The dialogs the openers show, and the members they set.
@@ -106,8 +111,6 @@ const std::vector<KeyRow> kOpenedDialogs{
      ""},
     {"", "frmUbigeo", "", ""}, // the location dialog of the return form: gsUbigeo in and out
     {"", "frmDetalleBalance", "", ""}, // the trial-balance editor: gsCodCuenta in
-    // The trust dialog: opened by its class name only (no key of the dispatcher names it).
-    {"", "frmFideicomiso", "", ""},
     // The payments imports of the payment assistants: gsRuc in, gbImportado
     // out, through the session's exchange.
     {"", "FrmImportar", "", ""},

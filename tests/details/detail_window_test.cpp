@@ -1,13 +1,16 @@
 #include "detail_dialog_window.h"
 #include "details_fixture.h"
+#include "entry_dialogs.h"
 #include "entry_frame.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 
@@ -31,8 +34,15 @@ protected:
                                                            {"bHistorico", false},
                                                            {"sCorrel", ""},
                                                            {"sNumRuc", numRuc}});
-        dialog->showModal(); // starts it; the scripted presenter shows nothing
-        window = std::make_unique<DetailDialogWindow>(*dialog, QString());
+        showWindow();
+    }
+
+    // Starts the dialog (the scripted presenter shows nothing) and shows it in
+    // its window, whose F1 opens `helpFile` through `openUrl`.
+    void showWindow(const QString& helpFile = QString(), UrlOpener openUrl = {}) {
+        dialog->showModal();
+        window =
+            std::make_unique<DetailDialogWindow>(*dialog, helpFile, nullptr, std::move(openUrl));
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -66,6 +76,65 @@ TEST_F(DetailWindow, RealKeysTypeEnterMovesOnAndGrabarWritesAndClears) {
     EXPECT_EQ(name->text(), "");
     EXPECT_EQ(QApplication::focusWidget(), ruc);
     EXPECT_TRUE(window->isVisible());
+}
+
+// Ctrl+A selects the whole name, as in any field, and what is typed next
+// replaces it, through the field's key filter.
+TEST_F(DetailWindow, CtrlASelectsTheFieldAndTypingReplacesIt) {
+    open(1, "");
+    QLineEdit* name = field("TxtRazon");
+    name->setFocus();
+    QTest::keyClicks(name, "acme");
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(name->selectedText(), "ACME");
+    QTest::keyClicks(name, "beta");
+    EXPECT_EQ(name->text(), "BETA");
+    EXPECT_EQ(dialog->fieldText("TxtRazon"), "BETA");
+}
+
+// F1 opens the help at the dialog's topic, from the field that holds the
+// focus (the page's start for a dialog without one); without the page it says
+// where the page was looked for.
+TEST_F(DetailWindow, F1OpensTheHelpAtTheDialogsTopic) {
+    QTemporaryDir folder;
+    const QString page = folder.filePath("declaro.html");
+    QStringList asked;
+    const UrlOpener recorder = [&asked](const QUrl& url) {
+        asked << url.toString();
+        return true;
+    };
+    struct Case {
+        const char* dialog;
+        bool boxMember; // the dialog takes the box it serves
+        const char* topic;
+    };
+    for (const Case& c :
+         {Case{"frmDetInverAmazoniaIng", true, "#1045"}, Case{"frmDetEmpresasReorg", false, ""}}) {
+        SCOPED_TRACE(c.dialog);
+        QFile::remove(page);
+        asked.clear();
+        std::vector<std::pair<QString, QVariant>> members{{"sRuc", kDeclarant},
+                                                          {"iAccion", 1},
+                                                          {"bHistorico", false},
+                                                          {"sCorrel", ""},
+                                                          {"sNumRuc", ""}};
+        if (c.boxMember) {
+            members.push_back({"sCasilla", "150"});
+        }
+        dialog = make<EntryDialog>(c.dialog, members);
+        showWindow(page, recorder);
+        QLineEdit* ruc = field("txtNumDoc");
+        ruc->setFocus();
+        QTest::keyClick(ruc, Qt::Key_F1);
+        EXPECT_EQ(takeMessages(), QStringList{"No se encuentra el archivo de ayuda: " + page});
+
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        QTest::keyClick(ruc, Qt::Key_F1);
+        EXPECT_EQ(asked, QStringList{"file://" + page + c.topic});
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
 }
 
 TEST_F(DetailWindow, AGuardedFieldTakesNoPasteAndTheClipboardIsLeftAlone) {
@@ -171,6 +240,38 @@ TEST_F(DetailWindow, AnOptionPairBesideTheFieldsIsOneRowOfButtonsBoundToTheState
     QTest::mouseClick(names, Qt::LeftButton);
     EXPECT_EQ(plain.controls().option("OptTipo").value(), 1);
     EXPECT_FALSE(shown.findChild<QRadioButton*>("OptTipo_0")->isChecked());
+}
+
+// Every Yes/No question of the entry dialogs shows "Si" to the left of "No", on
+// one row, whatever its element numbers.
+TEST_F(DetailWindow, SiStandsLeftOfNoInEveryQuestion) {
+    int questions = 0;
+    for (const details::EntryDecl* decl : details::entryDecls()) {
+        for (const ControlDef& def : decl->moreControls) {
+            if (def.kind != ControlKind::OptionPair || !def.captions.contains("Si")) {
+                continue;
+            }
+            SCOPED_TRACE(def.name.toStdString());
+            ++questions;
+            EntryDialog plain(
+                *decl, {db(), app.messages, app.services.util, app.busy, app.services.forms});
+            DetailDialogWindow shown(plain, QString());
+            shown.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+            const auto place = [&](int element) {
+                const auto* option =
+                    shown.findChild<QRadioButton*>(def.name + u'_' + QString::number(element));
+                return option ? QRect(option->mapTo(&shown, QPoint(0, 0)), option->size())
+                              : QRect();
+            };
+            const QRect si = place(static_cast<int>(def.captions.indexOf("Si")));
+            const QRect no = place(static_cast<int>(def.captions.indexOf("No")));
+            ASSERT_TRUE(si.isValid() && no.isValid());
+            EXPECT_LT(si.right(), no.left());
+            EXPECT_EQ(si.top(), no.top());
+        }
+    }
+    EXPECT_GE(questions, 2); // the plazo of a financial operation, the extraordinary losses
 }
 
 TEST_F(DetailWindow, AListShowsItsRowsAndTotalAndDeletesTheRowTheUserPicks) {

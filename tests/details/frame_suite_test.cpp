@@ -22,6 +22,12 @@ const EntryDecl& declOf(const QString& dialog) {
     throw std::runtime_error("no declaration for " + dialog.toStdString());
 }
 
+// The dialogs whose Modify leaves them changed once the row is shown, so that
+// their leave button asks even before a correction.
+bool modifyStartsChanged(const QString& dialog) {
+    return QStringList{"frmDetalleSocios", "frmPerdidasExtraord"}.contains(dialog);
+}
+
 class EntryFrame : public DetailsFixture, public ::testing::WithParamInterface<EntrySample> {
 protected:
     const EntrySample& sample() const { return GetParam(); }
@@ -134,7 +140,7 @@ TEST_P(EntryFrame, ModifyLocksTheKeyUpdatesTheLoadedRowAndCloses) {
     }
     savedNewRow();
     auto dialog = open(sample().modifyMembers);
-    EXPECT_FALSE(dialog->changed());
+    EXPECT_EQ(dialog->changed(), modifyStartsChanged(decl().dialog));
     for (const QString& key : decl().keyFields) {
         const bool enabled = dialog->controls().definition(key)->kind == ControlKind::ComboBox
                                  ? dialog->combo(key).enabled
@@ -166,7 +172,7 @@ TEST_P(EntryFrame, ModifyOfARowThatIsGoneReportsItAndStaysOpen) {
 
 TEST_P(EntryFrame, LeavingAnUntouchedDialogAsksNothing) {
     std::vector<Members> openings{sample().newMembers};
-    if (!decl().mode.loadMember.isEmpty()) {
+    if (!decl().mode.loadMember.isEmpty() && !modifyStartsChanged(decl().dialog)) {
         openings.push_back(sample().modifyMembers);
     }
     for (const Members& members : openings) {
@@ -175,6 +181,30 @@ TEST_P(EntryFrame, LeavingAnUntouchedDialogAsksNothing) {
         EXPECT_TRUE(dialog->closeRequested());
         EXPECT_EQ(takeMessages(), QStringList());
     }
+}
+
+TEST_P(EntryFrame, LeavingAnUntouchedModifyAsksWhereTheRowShownCountsAsAChange) {
+    if (!modifyStartsChanged(decl().dialog)) {
+        GTEST_SKIP() << "an untouched Modify closes without a question";
+    }
+    savedNewRow();
+    const QStringList before = tableRows();
+    auto dialog = open(sample().modifyMembers);
+    app.messages.script({Answer::Cancel, Answer::No});
+    click(*dialog, decl().buttons.leave);
+    EXPECT_FALSE(dialog->closeRequested());
+    dialog->closeByWindow(); // the close box asks the same way
+    EXPECT_TRUE(dialog->closeRequested());
+    EXPECT_EQ(takeMessages(), (QStringList{decl().leaveQuestion, decl().leaveQuestion}));
+    EXPECT_EQ(tableRows(), before);
+
+    // A Modify whose row is gone shows nothing, so nothing has changed.
+    db().execute("DELETE FROM " + decl().table);
+    auto empty = open(sample().modifyMembers);
+    EXPECT_FALSE(empty->changed());
+    click(*empty, decl().buttons.leave);
+    EXPECT_TRUE(empty->closeRequested());
+    EXPECT_EQ(takeMessages(), QStringList());
 }
 
 TEST_P(EntryFrame, LeaveCancelStaysAndNoClosesWithoutWriting) {
@@ -206,8 +236,7 @@ TEST_P(EntryFrame, TheDeclarationNamesWhatExists) {
             EXPECT_EQ(declared->type, member.type) << member.name.toStdString();
         }
     }
-    // The trust dialog is reached by its class name only: no key names it.
-    EXPECT_TRUE(opened || d.dialog == u"frmFideicomiso") << "some key opens it";
+    EXPECT_TRUE(opened) << "some key opens it";
 
     auto dialog = open(sample().newMembers);
     const auto isField = [&](const QString& name) { return dialog->controls().definition(name); };

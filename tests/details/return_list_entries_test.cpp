@@ -817,7 +817,7 @@ TEST_F(PartnerEntry, ModifyLocksTheIdentity) {
     EXPECT_EQ(details::paramItemCode(details::ParamLayout::DescriptionFirst,
                                      entry->combo("cboPais260").text()),
               "9023");
-    EXPECT_FALSE(entry->changed());
+    EXPECT_TRUE(entry->changed()) << "the partner type shown counts as a change";
 }
 
 } // namespace

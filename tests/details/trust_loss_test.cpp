@@ -1,6 +1,7 @@
 #include "entry_frame.h"
 #include "entry_samples.h"
 #include "entry_test_helpers.h"
+#include "form_dispatcher.h"
 
 namespace kvr::test {
 
@@ -467,6 +468,26 @@ TEST_F(TrustEntry, ModifyLoadsTheRowLocksTheSevenKeysAndKeepsTheOtherNameKind) {
               QStringList{"1|GOMEZ , LUIS|EMPRESA UNO|GOMEZ||LUIS"});
 }
 
+TEST_F(TrustEntry, ItsDispatcherKeyOpensTheTrustWithTheSevenKeyPartsInOrder) {
+    auto first = open(0);
+    typeTrust(*first);
+    click(*first, "cmdAccion_0");
+
+    QString loaded;
+    scripts.push_back([&](details::DetailDialog& d) {
+        loaded = d.controls().field("txtRazonFidu").text + u'|' +
+                 d.controls().field("txtNumDocBen").text + u'|' +
+                 d.controls().field("txtSaldo").text;
+        click(d, "cmdAccion_1");
+    });
+    const QVariantList key{"06", kCompany, "01", "FIDUCIARIA SA", "01", kDni, "01"};
+    const QVariant result = fAbreFormulario(kDeclarant, 1, "frmFideicomiso", "", "", false, "", key,
+                                            app.services.util, app.services.forms);
+    EXPECT_EQ(opened, 1u);
+    EXPECT_EQ(loaded, QString("FIDUCIARIA SA|%1|1500").arg(kDni));
+    EXPECT_EQ(result, QVariant(QString()));
+}
+
 TEST_F(TrustEntry, ASingleEntrySkipsTheDuplicateTestUpdatesAnExistingKeyAndCloses) {
     auto first = open(0);
     typeTrust(*first);
@@ -770,7 +791,7 @@ TEST_F(LossEntry, ModifyShowsTheLossUpdatesItByItsNumberAndCloses) {
     EXPECT_EQ(vb::Trim(vb::Right(d->combo("cboIdentifJuzgado").text(), 10)), "3");
     EXPECT_TRUE(courtOpen(*d));
     EXPECT_EQ(d->fieldText("TxtValor_0"), "1500");
-    EXPECT_FALSE(d->changed());
+    EXPECT_TRUE(d->changed()) << "the answers shown count as a change";
 
     question(*d, "OptPerdExtraorHInutil").select(1);
     click(*d, "CmdGrabar");

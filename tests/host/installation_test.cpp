@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace kvr;
 
@@ -58,6 +59,26 @@ TEST_F(Installation, APreparedInstallationIsCompleteAndNamedInNovraIni) {
     EXPECT_EQ(count("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = "
                     "'HFQZNADMINH'"),
               1);
+}
+
+// The prepared database gets the mode the user's umask gives a new file, not
+// the owner-only mode of the temporary file it was prepared in.
+TEST_F(Installation, ThePreparedDatabaseHasTheModeOfTheUsersUmask) {
+    struct Case {
+        mode_t umask;
+        mode_t mode;
+    };
+    for (const Case& c : {Case{022, 0644}, Case{027, 0640}, Case{002, 0664}}) {
+        SCOPED_TRACE(c.umask);
+        QDir(folder).removeRecursively();
+        const mode_t saved = ::umask(c.umask);
+        const QString error = host::prepareInstallation(folder, upgrado);
+        ::umask(saved);
+        ASSERT_EQ(error, "");
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(folder + "kvr.db").constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, c.mode);
+    }
 }
 
 TEST_F(Installation, AnUpgradoThatFailsLeavesNoDatabaseAndNoNovraIni) {

@@ -112,5 +112,68 @@ TEST_F(PaymentsWindow, AnImportedArchiveIsWhatTheSheetShowsAndAceptarStores) {
                                        "200605| | | | | |5100|1"}));
 }
 
+// The import's own window as a person uses it: the folder typed, the list
+// showing the archive already chosen, then Aceptar with the mouse. The file
+// on disk may carry any letter case.
+TEST_F(PaymentsWindow, TheListChoosesTheFoldersArchiveAndAceptarImportsIt) {
+    struct Case {
+        const char* dialog;
+        QString onDisk;
+        QString entry;
+        QByteArray lines;
+        const char* kind;
+        QStringList stored; // per_pag|saluti|compen of the kind
+    };
+    const std::vector<Case> cases{
+        {"FrmImportar",
+         kArchive,
+         kEntry,
+         "200601|1000|20|||||\r\n200602|2000||||||\r\n",
+         "4",
+         {"200601|1000|20", "200602|2000|~"}},
+        {"FrmImportar",
+         kArchive.toLower(),
+         kEntry.toLower(),
+         "200603|3000||||||\r\n",
+         "4",
+         {"200603|3000|~"}},
+        {"frmImportAnticipo",
+         QStringLiteral("4qzn79899933396_itan.zip"),
+         QStringLiteral("4QZN79899933396_ITAN.001"),
+         "200604|400|\r\n",
+         "9",
+         {"200604|400|~"}},
+    };
+    exchange.gsRuc = QString(kDeclarant);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.onDisk.toStdString());
+        exchange.gbImportado = false;
+        QTemporaryDir folder;
+        writeZipArchive(QDir(folder.path()).filePath(c.onDisk), {{c.entry, c.lines}});
+        auto import = make(c.dialog, {});
+        import->showModal(); // starts it; the scripted presenter shows nothing
+        DetailDialogWindow window(*import, QString());
+        showActive(window);
+        auto* typed = window.findChild<QLineEdit*>("DirList");
+        auto* files = window.findChild<QComboBox*>("flListaFiles");
+        ASSERT_TRUE(typed && files);
+        typed->setFocus();
+        typed->selectAll();
+        QTest::keyClicks(typed, folder.path());
+        EXPECT_EQ(files->count(), 1);
+        EXPECT_EQ(files->currentText(), c.onDisk);
+        press(window, "CmdGrabar");
+        EXPECT_EQ(takeMessages().value(0).section(u'\n', 0, 0),
+                  "La importación ha terminado satisfactoriamente");
+        EXPECT_EQ(rows(QStringLiteral("SELECT per_pag, saluti, compen FROM TMPACTA WHERE "
+                                      "tipo_asist = '%1' ORDER BY per_pag")
+                           .arg(c.kind)),
+                  c.stored);
+        EXPECT_TRUE(exchange.gbImportado);
+        press(window, "CmdCancelar");
+        EXPECT_TRUE(import->closeRequested());
+    }
+}
+
 } // namespace
 } // namespace kvr::test

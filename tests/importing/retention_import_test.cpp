@@ -1,5 +1,6 @@
 #include "import_cases.h"
 #include "retention_import.h"
+#include "retention_rate.h"
 
 namespace kvr::test {
 namespace {
@@ -22,8 +23,7 @@ struct RetentionImport : ImportsFixture {
             db(),       app.messages, fixedClock, reportDir.path(), QStringLiteral("tester"),
             kDeclarant, kCaption};
         const importing::ReturnKey key{kDeclarant};
-        const auto member = importing::retentionImport(db(), app.services.util, key,
-                                                       importing::pCargaTasa(db(), key.periodo));
+        const auto member = importing::retentionImport(db(), app.services.util, key);
         return importing::fImportaArchivo(context, member, importDir.path());
     }
 
@@ -61,11 +61,60 @@ TEST_F(RetentionImport, CasesGiveTheirRowsReportAndCounts) {
 TEST_F(RetentionImport, WithoutARateForThePeriodEveryLineIsRefused) {
     db().execute("DELETE FROM PARAM WHERE Numero = '916'");
     db().execute("INSERT INTO PARAM VALUES ('916', '20070101', ' 0.041', '000')");
-    ASSERT_EQ(importing::pCargaTasa(db(), QStringLiteral("2006")), std::nullopt);
+    ASSERT_EQ(details::retentionRateOn(db(), QStringLiteral("2006"), QStringLiteral("20061231")),
+              std::nullopt);
     const ImportCaseFolder folder{QStringLiteral(KVR_IMPORT_CASES_DIR "/retentions_without_rate")};
     checkCase(folder,
               CaseRunner{importDir.filePath(kFile), reportDir.path(), [this] { return run(); },
                          [this] { return rows(); }, [this] { return takeMessages(); }});
+}
+
+// Each line takes the rate in force on its agreement day, the rate the entry
+// dialog takes for the same day: where the catalogue changes the rate inside
+// the period, or holds rates of the period only, the day decides.
+TEST_F(RetentionImport, EachLineTakesTheRateInForceOnItsAgreementDay) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> rates;
+        const char* agreed;
+        const char* retention; // "" when the line is refused
+    };
+    const std::vector<Case> cases{
+        {"an older rate", {{"20030101", " 0.041"}, {"20060701", " 0.05"}}, "20060315", "41.00"},
+        {"a rate changed in the year",
+         {{"20030101", " 0.041"}, {"20060701", " 0.05"}},
+         "20060810",
+         "50.00"},
+        {"changed on the day agreed",
+         {{"20030101", " 0.041"}, {"20060701", " 0.05"}},
+         "20060701",
+         "50.00"},
+        {"a day before the year's only rate", {{"20060801", " 0.05"}}, "20060731", ""},
+        {"the year's only rate", {{"20060801", " 0.05"}}, "20061015", "50.00"},
+        {"of the year before",
+         {{"20030101", " 0.041"}, {"20050101", " 0.03"}},
+         "20041231",
+         "41.00"},
+        {"a rate of the next year is never in force", {{"20070101", " 0.05"}}, "20061231", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute("DELETE FROM PARAM WHERE Numero = '916'");
+        for (const auto& [day, factor] : c.rates) {
+            db().execute("INSERT INTO PARAM VALUES ('916', ?, ?, '000')",
+                         {QString::fromLatin1(day), QString::fromLatin1(factor)});
+        }
+        db().execute("DELETE FROM TMPFQZNREDUIT");
+        QFile file(importDir.filePath(kFile));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("1|10203040|1|PEREZ|GOMEZ|JUAN||") + c.agreed + "|1000||\r\n");
+        file.close();
+        run();
+        takeMessages();
+        const QVariant stored = db().scalar("SELECT mto_retenc FROM TMPFQZNREDUIT");
+        EXPECT_EQ(stored.isValid() && !stored.isNull() ? stored.toString() : QString(),
+                  QString::fromLatin1(c.retention));
+    }
 }
 
 TEST_F(RetentionImport, TheFileIsFoundWhateverTheCaseOfItsName) {

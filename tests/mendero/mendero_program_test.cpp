@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <vector>
 
 namespace kvr::test {
 namespace {
@@ -68,6 +69,40 @@ TEST(MenderoProgram, ABadArgumentEndsWithItsMessageAndANonZeroStatus) {
                           "a 36) \"../../x9\".\tAceptar"});
     EXPECT_EQ(program.installation.spoolRows(), 0);
     EXPECT_EQ(program.installation.files(), before);
+}
+
+// A refused run after a good one leaves the stored return's summary as it
+// was: an argument whose document number ends in a line feed (a pattern
+// ending in "$" would let it through), and a return that is not stored under
+// the control number of one that is.
+TEST(MenderoProgram, ARefusedRunKeepsTheStoredSummary) {
+    struct Case {
+        const char* what;
+        QString argument;
+        QString messageStart;
+    };
+    const std::vector<Case> cases{
+        {"a line feed", "0620100066603   \n0QZN200600112345678",
+         "Ostrevia\tEl argumento no es válido: número de documento (posiciones 3 a 17) "
+         "\"20100066603   "},
+        {"a return that is not stored", "0620999999995    0QZN200600112345678",
+         "Ostrevia\tNo existe la declaración del documento 20999999995, formulario 0QZN, "
+         "periodo 2006.\tAceptar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramRun program;
+        const StoredCase stored = storeCase(program.installation, "working_cash");
+        ASSERT_EQ(program.run({stored.argument}).exitCode, 0);
+        const auto before = program.installation.files();
+        const Finished finished = program.run({c.argument});
+        EXPECT_EQ(finished.exitCode, 1);
+        ASSERT_FALSE(program.messages().isEmpty());
+        EXPECT_TRUE(program.messages().first().startsWith(c.messageStart))
+            << program.messages().first().toStdString();
+        EXPECT_EQ(program.installation.spoolRows(), 1);
+        EXPECT_EQ(program.installation.files(), before);
+    }
 }
 
 TEST(MenderoProgram, ASecondCopyShowsTheMessageAndEndsWithANonZeroStatus) {

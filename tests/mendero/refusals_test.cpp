@@ -11,15 +11,16 @@ namespace {
 
 const QString kValid = QStringLiteral("0620100066603    0QZN200600112345678");
 
-// What a refused run must leave: the message, exit status 1, no SPOOL row
-// and the installation's files as they were.
+// What a refused run must leave: the message, exit status 1, no new SPOOL
+// row and the installation's files as they were.
 void expectRefused(MenderoInstallation& installation, const QStringList& arguments,
                    const MessageBox& expected) {
     const auto before = installation.files();
+    const int rows = installation.spoolRows();
     EXPECT_EQ(installation.run(arguments), 1);
     ASSERT_EQ(installation.messages.shown().size(), 1u);
     EXPECT_EQ(installation.messages.shown().front(), expected);
-    EXPECT_EQ(installation.spoolRows(), 0);
+    EXPECT_EQ(installation.spoolRows(), rows);
     EXPECT_EQ(installation.files(), before);
 }
 
@@ -64,6 +65,13 @@ TEST(MenderoRefusals, BadArgumentsAreRefusedBeforeAnythingIsWritten) {
         {"month 13",
          {"0620100066603    0QZN200613112345678"},
          "El argumento no es válido: periodo (posiciones 22 a 27) \"200613\"."},
+        {"a line feed ending the document type",
+         {"6\n20100066603    0QZN200600112345678"},
+         "El argumento no es válido: tipo de documento (posiciones 1 a 2) \"6\n\"."},
+        {"a line feed ending the document number",
+         {"0620100066603   \n0QZN200600112345678"},
+         "El argumento no es válido: número de documento (posiciones 3 a 17) "
+         "\"20100066603   \n\"."},
         {"a blank document number",
          {"06               0QZN200600112345678"},
          "El argumento no es válido: número de documento (posiciones 3 a 17) "
@@ -90,6 +98,7 @@ TEST(MenderoRefusals, AMissingReportOrTemporaryFolderIsRefused) {
 
 TEST(MenderoRefusals, ASecondCopyShowsTheMessageAndLeavesEverything) {
     MenderoInstallation installation;
+    storeCase(installation, "working_cash");
     QLockFile running(installation.lockPath());
     ASSERT_TRUE(running.tryLock(0));
     expectRefused(installation, {kValid},
@@ -98,6 +107,34 @@ TEST(MenderoRefusals, ASecondCopyShowsTheMessageAndLeavesEverything) {
     running.unlock();
     installation.messages.clear();
     EXPECT_EQ(installation.run({kValid}), 0);
+}
+
+// A return CAB does not hold is refused before anything is written: neither
+// a taxpayer without returns nor one whose argument carries the control
+// number of another taxpayer's return, whose summary stays as it was.
+TEST(MenderoRefusals, AReturnThatIsNotStoredIsRefused) {
+    struct Case {
+        const char* what;
+        QString argument;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"a taxpayer without returns", "0620999999995    0QZN200600100000006",
+         "No existe la declaración del documento 20999999995, formulario 0QZN, periodo 2006."},
+        {"another taxpayer's control number", "0620999999995    0QZN200600112345678",
+         "No existe la declaración del documento 20999999995, formulario 0QZN, periodo 2006."},
+        {"a month the taxpayer has no return of", "0620100066603    0QZN200612112345678",
+         "No existe la declaración del documento 20100066603, formulario 0QZN, periodo "
+         "12/2006."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MenderoInstallation installation;
+        const StoredCase stored = storeCase(installation, "working_cash");
+        ASSERT_EQ(installation.run({stored.argument}), 0);
+        installation.messages.clear();
+        expectRefused(installation, {c.argument}, refusal(c.message));
+    }
 }
 
 TEST(MenderoRefusals, ADatabaseThatCannotBeOpenedEndsTheRun) {

@@ -5,8 +5,10 @@
 // plain rendering (expected_rendering.txt), the copy in the TMP folder
 // (expected_tmp.TXT), Trace.txt (expected_trace.txt) and the SPOOL row
 // (expected_spool_row.txt). The clock stands at 28/03/2007 09:05:07.
+#include "mendero_config.h"
 #include "mendero_installation.h"
 #include "same_lines.h"
+#include "summary_builder.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -135,6 +137,24 @@ TEST(MenderoCases, ALineThatCannotBeBuiltRepeatsThePreviousText) {
     EXPECT_EQ(text.mid(0, 3),
               (QStringList{"DOCUMENTO      : RUC  20100066603", "DOCUMENTO      : RUC  20100066603",
                            "FORMULARIO     : 0QZN-KVR Renta Anual"}));
+}
+
+// Without the return's header the summary text file is not written, so an
+// earlier one of the same name stays as it was.
+TEST(MenderoCases, ASummaryWithoutItsReturnKeepsTheEarlierFile) {
+    MenderoInstallation installation;
+    const QString summary = installation.folder() + "RPT/0QZN200600100000006.PRN";
+    ASSERT_TRUE(writeTextLines(summary, {"resumen anterior"}));
+    const mendero::ConfigRead read = mendero::pLeeConfiguracion(installation.iniPath());
+    ASSERT_FALSE(read.refusal);
+    mendero::LineOutput output;
+    mendero::SummaryContext context{installation.database.db(), installation.clock, output,
+                                    read.config};
+    const mendero::SummaryOutcome outcome = mendero::fGeneraResumen(
+        context, mendero::cutSummaryArguments("0620999999995    0QZN200600100000006"));
+    EXPECT_TRUE(
+        outcome.failedSteps.contains("apertura del resumen: no se encontró la declaración"));
+    EXPECT_EQ(readTextLines(summary).value(), QStringList{"resumen anterior"});
 }
 
 } // namespace

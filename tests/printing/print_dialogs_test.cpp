@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -81,6 +82,27 @@ TEST_F(PrintDialogs, TheViewerDrawsEachPageAndPrintsTheRange) {
                           Icon::Critical, 0}));
 }
 
+// The viewer's Imprimir says it printed only when it did: without a printer
+// it shows the failure alone.
+TEST_F(PrintDialogs, TheViewersPrintReportsOnlyWhatHappened) {
+    writeFivePages("00000001.PRN");
+    frmPreview viewer(services, session);
+    viewer.setMember("sRut", "00000001.PRN");
+    qputenv("KVR_PRINT_PDF", (fixture.folder() + "sin_carpeta/salida.pdf").toUtf8());
+    viewer.imprimir();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0], (MessageBox{"No existe una impresora seleccionada.Verifique.",
+                                               "Impresión", Buttons::Ok, Icon::Critical, 0}));
+
+    qputenv("KVR_PRINT_PDF", pdf.toUtf8());
+    viewer.imprimir();
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[1],
+              (MessageBox{"Reporte se imprimió satisfactoriamente.", "Presentación Preliminar",
+                          Buttons::Ok, Icon::Information, 0}));
+    EXPECT_EQ(pdfPages(pdf), 5);
+}
+
 TEST(PageRange, ChecksOfTheRangeDialog) {
     struct Case {
         const char* desde;
@@ -111,10 +133,14 @@ TEST(PageRange, ChecksOfTheRangeDialog) {
     EXPECT_EQ(pageFieldKey(13), 0);
 }
 
+// The range holds while the viewer it opens is shown, and ends with it: the
+// next viewer, an import's error report say, shows every page.
 TEST_F(PrintDialogs, TheRangeDialogOpensTheViewerOnItsRange) {
     FormRegistry& registry = services.forms;
     test::FormLog log;
-    addRecordingForm(registry, log, "frmPreview");
+    std::vector<PrintJob> seen;
+    addRecordingForm(registry, log, "frmPreview", {},
+                     [this, &seen](DetailForm&) { seen.push_back(session.print); });
     frmImpxPag dialog(services, session);
     dialog.setReport(5, "00000003.PRN");
     EXPECT_EQ(dialog.windowTitle(), "Impresión de 5 páginas");
@@ -127,9 +153,15 @@ TEST_F(PrintDialogs, TheRangeDialogOpensTheViewerOnItsRange) {
     dialog.preliminar();
     EXPECT_EQ(log.shown, 1);
     EXPECT_EQ(log.members.front(), (std::pair<QString, QVariant>{"sRut", "00000003.PRN"}));
-    EXPECT_TRUE(session.print.gbRangoPaginas);
-    EXPECT_EQ(session.print.giPaginaDesde, 2);
-    EXPECT_EQ(session.print.giPaginaHasta, 4);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].gbRangoPaginas);
+    EXPECT_EQ(seen[0].giPaginaDesde, 2);
+    EXPECT_EQ(seen[0].giPaginaHasta, 4);
+    EXPECT_FALSE(session.print.gbRangoPaginas);
+
+    pVerReporte(services, "00000004.PRN", "Vprevia");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(seen[1].gbRangoPaginas);
 }
 
 TEST_F(PrintDialogs, TheChooserListsRegistersWritesAndPrints) {
@@ -346,6 +378,31 @@ TEST_F(PrintDialogs, TheChoosersGridColumnsTakeTheirWidthsInTwips) {
         }
         EXPECT_EQ(widths, c.widths) << c.bHistorico;
     }
+}
+
+// F1 opens the help at the topic of the chooser of the returns listed.
+TEST_F(PrintDialogs, F1InTheChooserOpensTheHelpAtTheTopicOfTheReturnsListed) {
+    const QString page = fixture.folder() + "declaro.html";
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    session.config.gsHelpFile = page;
+    QStringList asked;
+    services.openUrl = [&asked](const QUrl& url) {
+        asked << url.toString();
+        return true;
+    };
+    for (const bool bHistorico : {false, true}) {
+        FrmTipPrnR chooser(services, session, panels);
+        chooser.setMember("bHistorico", bHistorico);
+        chooser.load();
+        chooser.show();
+        chooser.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
+        QTest::keyClick(chooser.grid(), Qt::Key_F1);
+    }
+    EXPECT_EQ(asked, QStringList({"file://" + page + "#1022", "file://" + page + "#1023"}));
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(PrintDialogs, DialogsOpenedByNameStandOverTheWindowTheyAreOpenedFrom) {

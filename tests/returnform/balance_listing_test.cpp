@@ -107,6 +107,30 @@ TEST_P(BalanceListingGolden, WritesTheListingByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Cases, BalanceListingGolden,
                          testing::Values("only_account_10", "mixed_accounts"));
 
+// A case folder whose trial balance holds an amount longer than its column:
+// rows.txt and expected_message.txt, the refusal that names the account. No
+// file is written, not even the accounts before it.
+class BalanceListingRefused : public BalanceListing,
+                              public testing::WithParamInterface<const char*> {};
+
+TEST_P(BalanceListingRefused, RefusesTheListingNamingTheAccount) {
+    const QString folderOfCase = kGoldenDir + u'/' + QString::fromLatin1(GetParam());
+    loadRows(folderOfCase + QStringLiteral("/rows.txt"));
+    const auto expected = readTextLines(folderOfCase + QStringLiteral("/expected_message.txt"));
+    ASSERT_TRUE(expected.has_value() && !expected->isEmpty());
+
+    EXPECT_FALSE(cmdArchivo_Click(form, folder));
+
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+    ASSERT_EQ(messages.shown().size(), 1U);
+    EXPECT_EQ(messages.shown()[0],
+              (MessageBox{expected->first(), form.caption, Buttons::Ok, Icon::Critical, 0}));
+    EXPECT_FALSE(form.busyPointer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BalanceListingRefused,
+                         testing::Values("refused_16_digits", "refused_long_negative"));
+
 TEST_F(BalanceListing, TheButtonRunsTheListing) {
     EXPECT_TRUE(controls.hasHandler("cmdArchivo", ControlEvent::Click));
 }

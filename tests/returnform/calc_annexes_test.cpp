@@ -132,6 +132,7 @@ struct LossCase {
     const char* box108;
     const char* totalBalance;
     const char* balance884;
+    bool hay881;
     bool hay882;
     bool hay883;
     bool hay884;
@@ -143,10 +144,11 @@ const std::vector<LossCase> kLossCases{
      "(3,000)",
      "5000",
      "0",
+     true,
      false,
      false,
      false},
-    {"no rows", {}, "(0)", "0", "0", false, false, false},
+    {"no rows", {}, "(0)", "0", "0", false, false, false, false},
     {"every line",
      {{881, "1"},
       {882, "20"},
@@ -161,12 +163,14 @@ const std::vector<LossCase> kLossCases{
      "4000",
      true,
      true,
+     true,
      true},
     {"a negative balance is a balance",
      {{883, "-50"}, {884, ""}},
      "(0)",
      "-50",
      "0",
+     false,
      false,
      true,
      false},
@@ -177,6 +181,7 @@ const std::vector<LossCase> kLossCases{
      "0",
      false,
      false,
+     false,
      false},
 };
 
@@ -185,14 +190,41 @@ TEST_F(AnnexBoxes, LossCarryForwardAndItsBalances) {
         SCOPED_TRACE(c.name);
         clearStoredBoxes();
         storeBoxes(c.rows);
-        form.bHay882 = form.bHay883 = form.bHay884 = true;
+        form.bHaySaldo881 = form.bHaySaldo882 = form.bHaySaldo883 = form.bHaySaldo884 = true;
         form.Calcular108("108");
         EXPECT_EQ(boxes.text(108), c.box108);
         EXPECT_EQ(controls.text("TxtTotalSaldo"), c.totalBalance);
         EXPECT_EQ(controls.text("TxtCasilla884"), c.balance884);
-        EXPECT_EQ(form.bHay882, c.hay882);
-        EXPECT_EQ(form.bHay883, c.hay883);
-        EXPECT_EQ(form.bHay884, c.hay884);
+        EXPECT_EQ(form.bHaySaldo881, c.hay881);
+        EXPECT_EQ(form.bHaySaldo882, c.hay882);
+        EXPECT_EQ(form.bHaySaldo883, c.hay883);
+        EXPECT_EQ(form.bHaySaldo884, c.hay884);
+    }
+}
+
+// The choice of the carry-forward system is offered for a loss of the year
+// unless a balance of 2003 to 2005 shows the system was chosen before; a
+// balance of 2002 alone, kept under the older four-year rule, leaves it offered.
+TEST_F(AnnexBoxes, TheCarryForwardChoiceReadsTheFourStoredBalances) {
+    const struct {
+        std::vector<Stored> rows;
+        bool shown;
+    } cases[] = {
+        {{}, true},
+        {{{881, "1000"}}, true},
+        {{{882, "1000"}}, false},
+        {{{883, "1000"}}, false},
+        {{{884, "-1"}}, false},
+        {{{881, "1000"}, {882, "0"}, {885, "700"}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows.empty() ? 0 : c.rows.front().box);
+        clearStoredBoxes();
+        storeBoxes(c.rows);
+        boxes.setText(107, "");
+        boxes.setText(107, "(500)");
+        EXPECT_EQ(controls.frame("FrameArrastre2005").visible, c.shown);
+        EXPECT_TRUE(controls.option("OptArrastre2005").isSelected(0));
     }
 }
 
@@ -209,7 +241,8 @@ TEST_F(AnnexBoxes, HistoryModeReadsTheSentCopyOnly) {
     EXPECT_EQ(boxes.text(105), "60");
     EXPECT_EQ(boxes.text(108), "(80)");
     EXPECT_EQ(controls.text("TxtTotalSaldo"), "90");
-    EXPECT_FALSE(form.bHay882);
+    EXPECT_TRUE(form.bHaySaldo881);
+    EXPECT_FALSE(form.bHaySaldo882);
 }
 
 TEST_F(AnnexBoxes, PropertyPlantAndEquipmentByAssetClass) {

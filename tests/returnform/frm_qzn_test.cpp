@@ -16,12 +16,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -260,6 +263,20 @@ TEST_F(Window, TypedAmountsTakeTheirDisplayFormatOnLeaving) {
     EXPECT_TRUE(model().AlgunCambio);
     focusBox(300);
     EXPECT_EQ(box300->text(), "1234"); // editing again: without separators
+}
+
+// Ctrl+A selects the whole amount, as in any field, and what is typed next
+// replaces it.
+TEST_F(Window, CtrlASelectsTheBoxAndTypingReplacesIt) {
+    show();
+    showPage({{"SSTab1", 1}, {"SSTab3", 0}});
+    FilteredLineEdit* box300 = focusBox(300);
+    QTest::keyClicks(box300, "1234");
+    QTest::keyClick(box300, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box300->selectedText(), "1234");
+    QTest::keyClicks(box300, "56");
+    EXPECT_EQ(box300->text(), "56");
+    EXPECT_EQ(model().boxes().text(300), "56");
 }
 
 TEST_F(Window, TheRefundChoiceTakesOnlyOneOrTwo) {
@@ -527,6 +544,49 @@ TEST_F(Window, ATabChosenWithTheMouseRunsItsHandlersAndAFailedCheckComesBack) {
     EXPECT_EQ(tabs("SSTab1")->currentIndex(), 2);
     EXPECT_EQ(model().helpContext, 1045);
     EXPECT_EQ(focusedBox(), 103); // the page's first box takes the focus
+}
+
+// F1 opens the help at the topic of the page chosen, from the box that holds
+// the focus; without the page it says where the page was looked for.
+TEST_F(Window, F1OpensTheHelpAtTheTopicOfThePageShown) {
+    QTemporaryDir folder;
+    const QString page = folder.filePath("0QZN/declaro.html");
+    session.config.gsHelpFile = page;
+    QStringList asked;
+    services.openUrl = [&asked](const QUrl& url) {
+        asked << url.toString();
+        return true;
+    };
+    show();
+    model().identificationCheck = [](FrmQZNModel&) { return true; };
+    QTabBar* bar = tabs("SSTab1")->tabBar();
+    const auto f1OnPage = [&](int tab) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        QCoreApplication::processEvents();
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : form.get(), Qt::Key_F1);
+    };
+
+    f1OnPage(2);
+    EXPECT_EQ(fixture.messages.shown(),
+              std::vector<MessageBox>({{"No se encuentra el archivo de ayuda: " + page,
+                                        form->windowTitle(), Buttons::Ok, Icon::Exclamation, 0}}));
+    EXPECT_EQ(asked, QStringList());
+    fixture.messages.clear();
+
+    ASSERT_TRUE(QDir(folder.path()).mkdir("0QZN"));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (int tab : {2, 3, 4, 5}) {
+        f1OnPage(tab);
+    }
+    const QString address = "file://" + page;
+    // The complementary information opens on its first inner page, general
+    // information.
+    EXPECT_EQ(asked, QStringList({address + "#1045", address + "#1032", address + "#1033",
+                                  address + "#1049"}));
+    EXPECT_TRUE(fixture.messages.shown().empty());
 }
 
 TEST_F(Window, AButtonReachesItsHandlerAndTheRulesNameTheDefaultButton) {

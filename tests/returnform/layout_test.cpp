@@ -132,7 +132,78 @@ TEST(FormLayout, CaptionsBesideFieldsQuestionsAndBoxes) {
     EXPECT_EQ(layout::questionCaption("OptActEco"), ""); // Label1_25 asks it
     EXPECT_EQ(layout::boxCaption(*findBox(466)), "Resultado Bruto Utilidad");
     EXPECT_EQ(layout::boxCaption(*findBox(467)), "Pérdida");
-    EXPECT_EQ(layout::boxCaption(*findBox(1)), "");
+    EXPECT_EQ(layout::boxCaption(*findBox(1)), "Sin uso en esta declaración (no se graba)");
+    EXPECT_EQ(layout::fieldCaption("TxtCasilla884"),
+              "884 Saldo de pérdidas al 31/12/2006 del ejercicio 2005 :");
+}
+
+// The captions the form writes beside boxes that the print-out names apart, by a
+// heading, or not at all; the print-out keeps its own words.
+TEST(FormLayout, BoxesTheFormNamesItselfTellWhatTheyHold) {
+    struct Case {
+        int box;
+        const char* shown;
+        const char* printed;
+    };
+    const std::vector<Case> cases{
+        {137, "Saldo a favor del contribuyente: 1.- Devolución  2.- Aplic. F. P.", ""},
+        {138, "SALDO POR REGULARIZAR A FAVOR DEL CONTRIBUYENTE - Imp. Renta 3ra.", ""},
+        {139, "SALDO POR REGULARIZAR A FAVOR DEL FISCO - Imp. Renta 3ra.", ""},
+        {161, "SALDO POR REGULARIZAR A FAVOR DEL FISCO - ITF", ""},
+        {144, "(-) Pagos realizados antes de presentar este formulario - Imp. Renta 3ra.",
+         "(-) Pagos realizados antes de presentar este formulario"},
+        {163, "(-) Pagos realizados antes de presentar este formulario - ITF",
+         "(-) Pagos realizados antes de presentar este formulario"},
+        {180, "IMPORTE A PAGAR - Imp. Renta 3ra.", "IMPORTE A PAGAR"},
+        {181, "IMPORTE A PAGAR - ITF", "IMPORTE A PAGAR"},
+        {505, "Total Deuda Tributaria - Imp. Renta 3ra.", "Total Deuda Tributaria"},
+        {565, "Total Deuda Tributaria - ITF", "Total Deuda Tributaria"},
+        {208, "RUC del contador", ""},
+        {211, "C. P. C.  Nro. del contador", ""},
+        {226, "Número de documento del representante legal", ""},
+        {240, "Resultado del Ejercicio : Cuentas de Balance - Activo", ""},
+        {243, "Resultado del Ejercicio : Resultados por Naturaleza - Ganancias", ""},
+        {275, "Cantidad de contratos de exploración y/o explotación :", ""},
+        {291, "Porcentaje de personal con discapacidad contratado", ""},
+        {858, "Sin uso en esta declaración (no se graba)", ""},
+        {877,
+         "Total de vehículos asignados a actividades de dirección, representación y "
+         "administración",
+         ""},
+        {300, "Caja y Bancos", "Caja y Bancos"},
+        {201, "", ""}, // its label control "Otros - Especifique :" above it
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(layout::boxCaption(*findBox(c.box)), c.shown) << c.box;
+        EXPECT_EQ(findBox(c.box)->caption, c.printed) << c.box;
+    }
+}
+
+// No box the form shows stands without a caption: its row carries one, or the
+// label control that captions it stands right before it in its container.
+TEST(FormLayout, EveryShownBoxHasACaption) {
+    int labelled = 0;
+    for (const auto& [container, children] : layout::containers()) {
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (!children[i].isBox() || !findBox(children[i].box)->visible) {
+                continue;
+            }
+            const BoxDef& box = *findBox(children[i].box);
+            const QString label = layout::captionControl(box.number);
+            if (label.isEmpty()) {
+                EXPECT_FALSE(layout::boxCaption(box).trimmed().isEmpty()) << box.number;
+                continue;
+            }
+            ++labelled;
+            ASSERT_GT(i, 0u) << box.number;
+            EXPECT_EQ(children[i - 1], (Child{label, 0})) << box.number;
+            const ControlDef* def = findReturnControl(label);
+            ASSERT_NE(def, nullptr) << box.number;
+            EXPECT_EQ(def->kind, ControlKind::Label);
+            EXPECT_FALSE(def->text.trimmed().isEmpty()) << box.number;
+        }
+    }
+    EXPECT_EQ(labelled, 4); // the three "Otros - Especifique :" and the agreement's number
 }
 
 } // namespace

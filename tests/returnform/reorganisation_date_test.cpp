@@ -151,5 +151,20 @@ TEST(ReorganisationDate, TypedDigitsShowTheSlashesAndAreStoredYearFirst) {
     }
 }
 
+// Ctrl+A selects the whole date, as in any field, and the digits typed next
+// replace it from the first place on.
+TEST(ReorganisationDate, CtrlASelectsTheDateAndTypingReplacesIt) {
+    DateWindow w;
+    w.show();
+    MaskedLineEdit* date = w.date();
+    ASSERT_NE(date, nullptr);
+    w.clickIntoDate();
+    QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(date->selectedText(), "30/11/2006");
+    QTest::keyClicks(date, "01072006");
+    EXPECT_EQ(date->displayText(), "01/07/2006");
+    EXPECT_EQ(w.form->model().controls().field("mkeFechaReorganiza").text, "01/07/2006");
+}
+
 } // namespace
 } // namespace kvr::test

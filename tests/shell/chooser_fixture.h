@@ -162,7 +162,7 @@ protected:
                 .arg(db::quoted(table)));
     }
 
-    // The failure box a statement refused by failDeletesOn gives.
+    // The working-return chooser's box for a statement refused by failDeletesOn.
     static MessageBox refusedDeleteBox() {
         return MessageBox{QStringLiteral("Error Número : 3000\n") +
                               standardDescription(err::EngineFailure) + QStringLiteral(" x"),

@@ -148,7 +148,9 @@ TEST_F(ContAbrirEnv, AFailedDeleteDeletesNothingAndKeepsTheList) {
         messages.script({Answer::Yes});
         model.accion();
         ASSERT_EQ(messages.shown().size(), 2u) << table;
-        EXPECT_EQ(messages.shown()[1], refusedDeleteBox());
+        // The description, a line feed, then the number after a blank.
+        EXPECT_EQ(messages.shown()[1], (MessageBox{"Error del motor de base de datos. x\n 3000",
+                                                   "Error", Buttons::Ok, Icon::None, 0}));
         EXPECT_EQ(tablesHolding(historyReturnTables(), 1, kRucBeto, "2006", "001"),
                   historyReturnTables());
         EXPECT_EQ(model.list().rowCount(), 3);

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(Dispatcher, EveryKeyOpensItsDialogOnce) {
     const QStringList keys = dispatcherKeys();
-    ASSERT_EQ(keys.size(), 41);
+    ASSERT_EQ(keys.size(), 43);
     const QVariantList values{"a", "b", "1", "0", "e", "f", "g"};
     for (const QString& key : keys) {
         addRecordingForm(registry, log, dialogOfKey(key));
@@ -82,6 +82,23 @@ TEST_F(Dispatcher, MembersAreSetInOrderFromTheirSources) {
     EXPECT_EQ(memberValue("bActivaRei"), QVariant(true));
     EXPECT_EQ(memberValue("bActivaPerdOtrCont"), QVariant(false));
     EXPECT_EQ(memberValue("sNumLote"), QVariant("Z-1"));
+}
+
+TEST_F(Dispatcher, TheTrustKeySetsItsSevenKeyPartsAndNeedsAllSeven) {
+    addRecordingForm(registry, log, "frmFideicomiso");
+    open("frmFideicomiso", 1, {"06", "20100047218", "01", "FIDUCIARIA SA", "01", "12345678", "99"});
+    EXPECT_EQ(log.created, QStringList({"frmFideicomiso"}));
+    EXPECT_EQ(
+        memberNames(),
+        QStringList({"sRuc", "iAccion", "bHistorico", "sCorrel", "sTipoDocFide", "sNroDocFide",
+                     "sTipoEmpFidu", "sRazonFidu", "sTipoDocBen", "sNroDocBen", "sCodPatFide"}));
+    EXPECT_EQ(memberValue("sRazonFidu"), QVariant("FIDUCIARIA SA"));
+    EXPECT_EQ(memberValue("sCodPatFide"), QVariant("99"));
+    EXPECT_EQ(test::errorNumberOf([&] {
+                  open("frmFideicomiso", 1, {"06", "20100047218", "01", "F", "01", "12345678"});
+              }),
+              err::SubscriptOutOfRange);
+    EXPECT_EQ(test::errorNumberOf([&] { open("frmFideicomiso", 256, {}); }), err::Overflow);
 }
 
 TEST_F(Dispatcher, ConversionsAndTheirErrors) {

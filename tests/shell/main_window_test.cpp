@@ -2,6 +2,7 @@
 #include "dialog_owner.h"
 #include "frm_acercade.h"
 #include "ini_file.h"
+#include "main_window_fixture.h"
 #include "mdi_frm.h"
 #include "qt_app.h"
 #include "status_bar_kvr.h"
@@ -24,6 +25,8 @@
 using namespace kvr;
 
 namespace {
+
+using test::MainWindow;
 
 // Records what the commands open.
 class RecordingOpeners : public ShellOpeners {
@@ -99,26 +102,6 @@ TEST(MDIFrmModel, PointerMovesClearTheNameExceptOverTheFirstButtons) {
     model.pointerOverBackground();
     EXPECT_TRUE(panels.PanelRazon.isEmpty());
 }
-
-class MainWindow : public testing::Test {
-protected:
-    void SetUp() override {
-        test::qtApp();
-        QDir(fixture.folder()).mkdir("0QZN");
-        ini::writeProfileString(ini, "Options", "SysPath", fixture.folder());
-        ini::writeProfileString(ini, "Options", "DBPath", fixture.folder());
-        ini::writeProfileString(ini, "Options", "DBName", "kvr.db");
-    }
-    void TearDown() override { QDir::setCurrent(previous); }
-
-    test::TempDatabase fixture;
-    QString ini = fixture.folder() + "NOVRA.INI";
-    QString previous = QDir::currentPath();
-    test::TestServices testServices;
-    AppServices& services = testServices.services;
-    ScriptedMessages& messages = testServices.messages;
-    Session session;
-};
 
 TEST_F(MainWindow, LoadShowsTheCaptionThePeriodAndTheForm) {
     MDIFrm window(services, session);

@@ -233,6 +233,14 @@ TEST(FilteredLineEdit, AKeyHandlerDecidesEveryKeyWithACode) {
          "2"},
         {"a read-only field tells its keys and keeps its text", true, typed("a"), {'a'}, "12"},
         {"typing stops at the limit", false, typed("cde"), {'c', 'd', 'e'}, "12C"},
+        {"Ctrl+A selects the whole text untold, and typing replaces it",
+         false,
+         [](FilteredLineEdit& f) {
+             QTest::keyClick(&f, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(&f, "b");
+         },
+         {'b'},
+         "B"},
     };
     QClipboard* clipboard = QGuiApplication::clipboard();
     for (const Case& c : cases) {
