@@ -160,7 +160,7 @@ struct KeyArguments {
     int mode = 1;
     QString valor1 = {};
     QString valor2 = {};
-    QVariantList values = {"", "", "", "", ""};
+    QVariantList values = {"", "", "", "", "", "", "", ""};
 };
 
 KeyArguments argumentsOf(const QString& key) {
