@@ -20,10 +20,11 @@ namespace kvr::assistants {
 namespace {
 
 const QString kTotal = QStringLiteral("TxtTotal");
-const QString kScroll = QStringLiteral("VScroll1");
+const QString kPageBar = QStringLiteral("VScroll1");
 // The additions are typed on two pages: boxes 0 to 12, then 13 to 26.
 constexpr int kLastOfFirstPage = 12;
 constexpr int kEnter = 13;
+constexpr int kSecondPage = 2;
 
 // The stored amount, the loaded amount, the total shown and the total handed back.
 const QString kStoredPicture = QStringLiteral("###########0");
@@ -89,20 +90,6 @@ void recalculate(AssistantDialog& a, const BlockSheet& sheet) {
     a.setText(kTotal, hasValues(a, sheet) ? vb::Format(sum, kTotalPicture) : QString());
 }
 
-// The page of the scroll bar (0 or 1) shows, with the focus in its first box.
-void showPage(AssistantDialog& a, const BlockSheet& sheet, int page) {
-    ControlRegistry& controls = a.controls();
-    for (int p = 0; p < sheet.pages.size(); ++p) {
-        controls.frame(sheet.pages.at(p)).visible = p == page;
-    }
-    for (std::size_t k = 0; k < sheet.concepts.size(); ++k) {
-        const bool shown = pageOf(sheet, static_cast<int>(k)) == page;
-        controls.field(amountName(static_cast<int>(k))).visible = shown;
-        controls.field(labelName(sheet.concepts[k].label)).visible = shown;
-    }
-    controls.requestFocus(amountName(page == 0 ? 0 : kLastOfFirstPage + 1));
-}
-
 void load(AssistantDialog& a, const BlockSheet& sheet) {
     if (a.memberText(QStringLiteral("sNumLote_Con")).isEmpty()) {
         return;
@@ -141,8 +128,8 @@ void write(AssistantDialog& a, const BlockSheet& sheet) {
     rows.write(blockKey(a), values);
 }
 
-// The design: a label and a box per concept (on its page), the scroll bar
-// of a two-page sheet, the total; the frames of the pages.
+// The design: a label and a box per concept (on its page), the total; the
+// frames of the pages and the page bar of a two-page sheet.
 void declareControls(AssistantDecl& d, const BlockSheet& sheet) {
     d.controls.push_back(details::labelControl(labelName(9), sheet.header));
     d.layout.rows.push_back({QString(), labelName(9)});
@@ -154,21 +141,21 @@ void declareControls(AssistantDecl& d, const BlockSheet& sheet) {
         const AmountField field{
             amountName(index), {}, ownEnter ? AmountKeys::Own : AmountKeys::Standard};
         d.amounts.push_back(field);
-        ControlDef label = details::labelControl(labelName(item.label), item.caption());
-        ControlDef box = amountControl(field);
-        label.visible = box.visible = pageOf(sheet, index) == 0;
+        const ControlDef label = details::labelControl(labelName(item.label), item.caption());
         d.controls.push_back(label);
-        d.controls.push_back(box);
-        d.layout.rows.push_back({QString(), label.name, {box.name}});
+        d.controls.push_back(amountControl(field));
+        d.layout.rows.push_back({QString(), label.name, {field.name}});
     }
     if (sheet.pages.size() > 1) {
-        ControlDef scroll;
-        scroll.name = kScroll;
-        scroll.kind = ControlKind::OptionPair;
-        scroll.captions = {QStringLiteral("1"), QStringLiteral("2")};
-        scroll.value = 0;
-        d.controls.push_back(scroll);
-        d.layout.rows.push_back({QString(), kScroll});
+        d.layout.pages.bar = kPageBar;
+        for (int p = 0; p < sheet.pages.size(); ++p) {
+            d.layout.pages.pages.push_back({sheet.pages.at(p), {}});
+        }
+        for (std::size_t k = 0; k < sheet.concepts.size(); ++k) {
+            const int index = static_cast<int>(k);
+            d.layout.pages.pages[static_cast<std::size_t>(pageOf(sheet, index))].controls
+                << amountName(index);
+        }
     }
     for (int p = 0; p < sheet.pages.size(); ++p) {
         ControlDef frame;
@@ -182,7 +169,8 @@ void declareControls(AssistantDecl& d, const BlockSheet& sheet) {
 }
 
 // Enter in the last box of either page turns to the second page instead of
-// moving on; the scroll bar shows the page it is set to.
+// moving on: from the first page it lands in the first box of the second,
+// on the second page the focus stays where it is.
 void installHandlers(AssistantDialog& a, const BlockSheet& sheet) {
     for (std::size_t k = 0; k < sheet.concepts.size(); ++k) {
         a.controls().setHandler(amountName(static_cast<int>(k)), ControlEvent::Change,
@@ -191,11 +179,14 @@ void installHandlers(AssistantDialog& a, const BlockSheet& sheet) {
     if (sheet.pages.size() < 2) {
         return;
     }
-    a.controls().option(kScroll).onClick = [&a, &sheet](int page) { showPage(a, sheet, page); };
     for (const int k : {kLastOfFirstPage, static_cast<int>(sheet.concepts.size()) - 1}) {
-        a.controls().setKeyFilter(amountName(k), [&a](int key) {
+        a.controls().setKeyFilter(amountName(k), [&a, k](int key) {
             if (key == kEnter) {
-                a.controls().option(kScroll).select(1);
+                if (a.page() == kSecondPage) {
+                    a.controls().requestFocus(amountName(k));
+                } else {
+                    a.setPage(kSecondPage);
+                }
                 return 0;
             }
             return a.services().util.FiltraTeclaNumerica(key, 0, 0, 0);

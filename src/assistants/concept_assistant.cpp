@@ -14,6 +14,7 @@ constexpr int kBackspace = 8;
 constexpr int kHelpContext = 1045;
 
 const QString kTotal = QStringLiteral("TxtTotal");
+const QString kPageBar = QStringLiteral("VScroll1");
 const QString kAmountHead = QStringLiteral("lbl117_10");
 const QString kTotalPicture = QStringLiteral("####,###,###,##0");
 const QString kPlainPicture = QStringLiteral("############0");
@@ -23,6 +24,23 @@ const QString kOtrosList = QStringLiteral("frmAnexo136");
 // Typed amounts up to ten digits; "Otros" shows a list's total of up to 13.
 AmountStyle conceptStyle(int focusLength) {
     return {focusLength, kPlainPicture, 16, kTotalPicture};
+}
+
+// The pages of a sheet drawn in pages: their frames, shown while their
+// page is (the first one at the start), and the fields on each.
+void declarePages(AssistantDecl& d, const ConceptSheet& sheet, const QStringList& fields) {
+    details::DialogPages& pages = d.layout.pages;
+    pages.bar = kPageBar;
+    for (int p = 0; p < sheet.pageFrames.size(); ++p) {
+        const bool last = p + 1 == sheet.pageFrames.size();
+        const QStringList onPage = fields.mid(p * sheet.pageLength, last ? -1 : sheet.pageLength);
+        pages.pages.push_back({sheet.pageFrames.at(p), onPage});
+        ControlDef frame;
+        frame.name = sheet.pageFrames.at(p);
+        frame.kind = ControlKind::Frame;
+        frame.visible = p == 0;
+        d.controls.push_back(frame);
+    }
 }
 
 AssistantDecl declare(const ConceptSheet& sheet, const BoxWorksheet& worksheet) {
@@ -50,6 +68,9 @@ AssistantDecl declare(const ConceptSheet& sheet, const BoxWorksheet& worksheet) 
         d.layout.rows.push_back({sheet.concepts[i].caption(), fields.at(static_cast<int>(i))});
     }
     d.layout.rows.push_back({sheet.totalCaption, kTotal});
+    if (!sheet.pageFrames.isEmpty()) {
+        declarePages(d, sheet, fields);
+    }
 
     d.load = [worksheet](AssistantDialog& a) { worksheet.load(a); };
     d.recalc = [fields](AssistantDialog& a) {
@@ -80,6 +101,20 @@ ConceptAssistant::ConceptAssistant(const ConceptDialog& dialog, details::DetailS
     : AssistantDialog(dialog.decl, std::move(services)), dialog_(dialog) {
     controls().setKeyFilter(dialog_.otrosField(), [this](int key) { return otrosKey(key); });
     controls().setHandler(dialog_.decl.cancel, ControlEvent::Click, [this] { cancel(); });
+    const details::DialogPages& pages = dialog_.decl.layout.pages;
+    for (int value = pages.minimum; value < pages.maximum(); ++value) {
+        turnOnEnter(*pages.at(value), value + 1);
+    }
+}
+
+void ConceptAssistant::turnOnEnter(const details::DialogPage& page, int next) {
+    controls().setKeyFilter(page.controls.back(), [this, next](int key) {
+        if (key == kEnter) {
+            setPage(next); // the focus goes to the next page's first field
+            return kEnter;
+        }
+        return services_.util.FiltraTeclaNumerica(key, 0, 0, 0);
+    });
 }
 
 int ConceptAssistant::otrosKey(int key) {

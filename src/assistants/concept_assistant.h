@@ -14,7 +14,8 @@
 // the total of the credit list kept for its box, which Enter, a digit or
 // Backspace in its field opens. Once that list has been opened, Cancel
 // stores the worksheet as Accept does, so that the box row of "Otros"
-// follows the list.
+// follows the list. A sheet drawn in pages turns them with the bar VScroll1;
+// Enter in the last concept of a page turns to the next one.
 namespace kvr::assistants {
 
 // What sets the two assistants apart.
@@ -25,6 +26,11 @@ struct ConceptSheet {
     QString totalCaption; // beside the total
     int firstBox = 0;     // the box of the first concept
     std::vector<Concept> concepts;
+    // A sheet drawn in pages: the frame of each page and how many concepts
+    // stand on every page but the last, which holds the rest. None for a
+    // sheet on one page.
+    QStringList pageFrames = {};
+    int pageLength = 0;
 };
 
 // A sheet with the declaration made from it, built once and kept for the
@@ -52,6 +58,8 @@ public:
 
 private:
     int otrosKey(int key);
+    // Enter in the last field of a page turns to the page after it.
+    void turnOnEnter(const details::DialogPage& page, int next);
     void cancel();
 
     const ConceptDialog& dialog_;

@@ -4,6 +4,7 @@
 #include "detail_form.h"
 #include "detail_services.h"
 #include "dialog_grid.h"
+#include "dialog_pages.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,8 +19,10 @@ namespace kvr::details {
 
 // How the thin window lays a dialog out: one frame with its caption and its
 // rows (a caption and a control, and the controls beside it on that row, in
-// tab order), then its grid when it has one, then the buttons. A dialog
-// drawn at a size of its own gives its inner area in twips.
+// tab order), then its grid when it has one, then the buttons. The rows whose
+// control stands on a page are laid on that page, the pages at the place of
+// the first of them. A dialog drawn at a size of its own gives its inner area
+// in twips.
 struct DialogRow {
     QString caption;
     QString control;
@@ -30,6 +33,7 @@ struct DialogLayout {
     std::vector<DialogRow> rows;
     QStringList buttons;
     DialogGrid grid = {};
+    DialogPages pages = {};
     int widthTwips = 0;
     int heightTwips = 0;
 };
@@ -61,6 +65,14 @@ public:
     // the rules or the user have set it.
     virtual int pan() const { return 0; }
     virtual void setPan(int value) { Q_UNUSED(value); }
+    // The page bar of a dialog drawn in pages (DialogLayout::pages): the page
+    // shown, the first one until it is turned.
+    int page() const;
+    // Turns to a page as the bar does: its frame shown and the others hidden,
+    // the focus to its first control. The page already shown, or a value
+    // outside the bar's range, changes nothing.
+    void setPage(int value);
+
     // The grid model of a grid control; nullptr for a dialog without grids.
     virtual QueryTableModel* grid(const QString& name) {
         Q_UNUSED(name);
@@ -110,9 +122,13 @@ protected:
     DetailServices services_;
 
 private:
+    // Shows the page's frame and hides the others.
+    void showPage(int value);
+
     ControlRegistry controls_;
     Presenter presenter_;
     bool closeRequested_ = false;
+    int page_ = 0; // 0: not turned yet
 };
 
 } // namespace kvr::details

@@ -3,6 +3,7 @@
 #include "app_services.h"
 #include "dialog_grid_layout.h"
 #include "dialog_owner.h"
+#include "dialog_pages_view.h"
 #include "filtered_line_edit.h"
 #include "form_binder.h"
 #include "help_key.h"
@@ -11,7 +12,9 @@
 #include "query_table_model.h"
 #include "register_details.h"
 #include "session.h"
+#include "window_placement.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
@@ -23,6 +26,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -33,6 +38,15 @@ namespace {
 // The frame's margin around a grid: narrow, so that a panned grid shows as
 // many columns as its window was drawn with.
 constexpr int kGridMargin = 4;
+
+// The page that holds a row's control or one beside it; 0 for none.
+int pageOf(const DialogPages& pages, const DialogRow& row) {
+    int page = pages.pageOf(row.control);
+    for (const QString& other : row.beside) {
+        page = page != 0 ? page : pages.pageOf(other);
+    }
+    return page;
+}
 
 } // namespace
 
@@ -52,33 +66,20 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
     auto* rows = new QFormLayout;
     frameLayout->addLayout(rows);
     for (const DialogRow& row : layout.rows) {
-        const ControlDef* def = dialog.controls().definition(row.control);
-        QWidget* control = def ? makeControl(*def) : nullptr;
-        if (!control) {
+        const int page = pageOf(layout.pages, row);
+        if (page == 0) {
+            addRow(*rows, row);
             continue;
         }
-        if (auto* label = qobject_cast<QLabel*>(control); label && layout.widthTwips > 0) {
-            label->setWordWrap(true); // within the width the dialog is drawn with
+        if (!pages_) {
+            // The pages stand at the place of their first row.
+            pages_ = new DialogPagesView(layout.pages, frame);
+            rows->addRow(pages_);
         }
-        if (!row.beside.isEmpty()) {
-            // A row of several controls (the columns of a worksheet).
-            auto* line = new QWidget(frame);
-            auto* cells = new QHBoxLayout(line);
-            cells->setContentsMargins(0, 0, 0, 0);
-            cells->addWidget(control);
-            for (const QString& name : row.beside) {
-                const ControlDef* other = dialog.controls().definition(name);
-                if (QWidget* widget = other ? makeControl(*other) : nullptr) {
-                    cells->addWidget(widget);
-                }
-            }
-            control = line;
-        }
-        if (row.caption.isEmpty()) {
-            rows->addRow(control);
-        } else {
-            rows->addRow(row.caption, control);
-        }
+        addRow(pages_->rows(page), row);
+    }
+    if (pages_) {
+        pages_->alignCaptions(*rows);
     }
     DialogGridView* grid = nullptr;
     QList<QWidget*> tabChain;
@@ -109,6 +110,8 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
     if (grid) {
         chainFocus(tabChain); // the grid's own order, then the buttons
         fitGridWindow(*this, layout.widthTwips, layout.heightTwips);
+    } else {
+        fitScreen(*main, *frame);
     }
 
     binder_ = new FormBinder(*this, nullptr, &dialog.controls());
@@ -118,6 +121,16 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
             accept();
         }
     });
+    if (pages_) {
+        // The page bar and the rules' page stay in step both ways.
+        connect(pages_, &DialogPagesView::turned, this, [this](int value) {
+            if (dialog_.page() != value) {
+                binder_->command([this, value] { dialog_.setPage(value); });
+            }
+        });
+        connect(binder_, &FormBinder::refreshed, pages_,
+                [this] { pages_->showPage(dialog_.page()); });
+    }
     if (grid) {
         // The pan bar and the rules' pan stay in step both ways.
         connect(grid, &DialogGridView::panned, this, [this](int value) {
@@ -133,6 +146,92 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
 }
 
 DetailDialogWindow::~DetailDialogWindow() = default;
+
+void DetailDialogWindow::addRow(QFormLayout& rows, const DialogRow& row) {
+    const DialogLayout& layout = dialog_.layout();
+    const ControlDef* def = dialog_.controls().definition(row.control);
+    QWidget* control = def ? makeControl(*def) : nullptr;
+    if (!control) {
+        return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(control); label && layout.widthTwips > 0) {
+        label->setWordWrap(true); // within the width the dialog is drawn with
+    }
+    // A label without a caption, with controls beside it, is the row's
+    // caption: its controls stand in the column of the other rows' fields.
+    QWidget* caption = nullptr;
+    if (row.caption.isEmpty() && !row.beside.isEmpty() && qobject_cast<QLabel*>(control)) {
+        caption = control;
+    }
+    if (!row.beside.isEmpty()) {
+        // A row of several controls (the columns of a worksheet).
+        auto* line = new QWidget(this); // owned by the window
+        auto* cells = new QHBoxLayout(line);
+        cells->setContentsMargins(0, 0, 0, 0);
+        if (!caption) {
+            cells->addWidget(control);
+        }
+        for (const QString& name : row.beside) {
+            const ControlDef* other = dialog_.controls().definition(name);
+            if (QWidget* widget = other ? makeControl(*other) : nullptr) {
+                cells->addWidget(widget);
+            }
+        }
+        control = line;
+    }
+    if (!caption && !row.caption.isEmpty()) {
+        auto* label = new QLabel(row.caption, this); // owned by the window
+        label->setBuddy(control);
+        caption = label;
+    }
+    if (auto* label = qobject_cast<QLabel*>(caption)) {
+        captions_ << label;
+        rows.addRow(label, control);
+    } else {
+        rows.addRow(control);
+    }
+}
+
+void DetailDialogWindow::fitScreen(QVBoxLayout& main, QWidget& frame) {
+    const QSize largest = largestWindowSize();
+    if (sizeHint().width() > largest.width()) {
+        // Long captions take more lines rather than a wider window.
+        const int widest = largest.width() / 3;
+        for (QLabel* caption : std::as_const(captions_)) {
+            if (caption->sizeHint().width() > widest) {
+                caption->setWordWrap(true);
+                caption->setFixedWidth(widest);
+            }
+        }
+        // Every layout of the frame, and the window's, asks its sizes again.
+        for (QLayout* inner : frame.findChildren<QLayout*>()) {
+            inner->invalidate();
+        }
+        frame.layout()->invalidate();
+        frame.updateGeometry();
+        main.invalidate();
+    }
+    const QSize wanted = sizeHint();
+    if (wanted.width() <= largest.width() && wanted.height() <= largest.height()) {
+        return;
+    }
+    // The fields scroll; the buttons stay below them, in sight.
+    auto* area = new QScrollArea(this); // owned by the window
+    area->setObjectName(QStringLiteral("scrFields"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    main.replaceWidget(&frame, area);
+    area->setWidget(&frame);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    resize(std::min(wanted.width() + bar, largest.width()),
+           std::min(wanted.height() + bar, largest.height()));
+    // The field that takes the focus comes into sight, however it takes it.
+    connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
+        if (now && area->widget()->isAncestorOf(now)) {
+            area->ensureWidgetVisible(now);
+        }
+    });
+}
 
 QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
     switch (def.kind) {

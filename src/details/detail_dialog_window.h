@@ -4,6 +4,7 @@
 #include "help_topic.h"
 
 #include <QDialog>
+#include <QList>
 #include <functional>
 
 namespace kvr {
@@ -12,7 +13,13 @@ class FormBinder;
 struct Session;
 } // namespace kvr
 
+class QFormLayout;
+class QLabel;
+class QVBoxLayout;
+
 namespace kvr::details {
+
+class DialogPagesView;
 
 // The thin window of a detail dialog: laid out from the dialog's layout and
 // controls (a frame of captioned fields or a grid, then the buttons), bound to
@@ -38,9 +45,16 @@ protected:
 
 private:
     QWidget* makeControl(const ControlDef& def);
+    // A row of the layout: its caption and its control (and those beside it).
+    void addRow(QFormLayout& rows, const DialogRow& row);
+    // Keeps the window within the screen: its captions wrap when it is too
+    // wide, and the frame of fields scrolls when it is still too large.
+    void fitScreen(QVBoxLayout& main, QWidget& frame);
 
     DetailDialog& dialog_;
-    FormBinder* binder_ = nullptr; // owned by the window
+    FormBinder* binder_ = nullptr;     // owned by the window
+    DialogPagesView* pages_ = nullptr; // owned by the window; none without pages
+    QList<QLabel*> captions_;          // the rows' captions, owned by the window
 };
 
 // What a detail dialog opened in the program uses (the session's database),

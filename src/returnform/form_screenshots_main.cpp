@@ -74,16 +74,6 @@ const Typed kBoxes[] = {
     {291, "12.5"},
 };
 
-// The path of tab choices that shows a page: outermost first.
-std::vector<std::pair<QString, int>> pathTo(const QString& tabs, int tab) {
-    std::vector<std::pair<QString, int>> path{{tabs, tab}};
-    for (const ControlDef* def = findReturnControl(tabs); def && !def->placement.tabs.isEmpty();
-         def = findReturnControl(def->placement.tabs)) {
-        path.insert(path.begin(), {def->placement.tabs, def->placement.tab});
-    }
-    return path;
-}
-
 // A file name from a tab caption: letters and digits, accents dropped.
 QString slug(const QString& caption) {
     QString plain;
@@ -158,7 +148,7 @@ int main(int argc, char** argv) {
                 continue; // its inner tab control's pages are drawn one by one
             }
             QStringList name;
-            for (const auto& [tabs, tab] : pathTo(def.name, t)) {
+            for (const auto& [tabs, tab] : layout::pathTo(def.name, t)) {
                 model.controls().tabs(tabs).current = tab;
                 name << tabs + u'-' + QString::number(tab);
             }

@@ -196,6 +196,15 @@ bool holdsTabControl(const QString& container) {
            });
 }
 
+std::vector<std::pair<QString, int>> pathTo(const QString& tabs, int tab) {
+    std::vector<std::pair<QString, int>> path{{tabs, tab}};
+    for (const ControlDef* def = findReturnControl(tabs); def && !def->placement.tabs.isEmpty();
+         def = findReturnControl(def->placement.tabs)) {
+        path.insert(path.begin(), {def->placement.tabs, def->placement.tab});
+    }
+    return path;
+}
+
 QString fieldCaption(const QString& control) {
     static const std::map<QString, QString> captions{
         {QStringLiteral("CmbRuc"), QStringLiteral("RUC :")},

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <map>
+#include <utility>
 #include <vector>
 
 // How the return form's window lays out its catalogue: which container holds
@@ -41,6 +42,9 @@ const std::map<QString, std::vector<Child>>& containers();
 
 // True when the container holds a tab control (its pages are shown in turn).
 bool holdsTabControl(const QString& container);
+// The tabs to choose, outermost first, to show a tab control's page: those
+// of the tab controls that hold it, then its own.
+std::vector<std::pair<QString, int>> pathTo(const QString& tabs, int tab);
 
 // The caption written before a field or list that has no caption control.
 QString fieldCaption(const QString& control);

@@ -218,6 +218,13 @@ bool ControlRegistry::hasHandler(const QString& name, ControlEvent event) const 
     return it != handlers_.end() && it->second;
 }
 
+void ControlRegistry::requestFocus(const QString& name) {
+    focusRequest_ = name;
+    if (focusFollower_) {
+        focusFollower_(name);
+    }
+}
+
 void ControlRegistry::setKeyFilter(const QString& name, std::function<int(int key)> filter) {
     if (!definition(name)) {
         throw UnknownControlError("the form has no control " + name.toStdString());

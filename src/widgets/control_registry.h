@@ -185,7 +185,12 @@ public:
     // The control that is to take the focus once the rules have run ("" for
     // none): a control's name, an option's element ("OptRectifica_1") or a
     // box ("TxtValor_137"). The window takes it after each refresh.
-    void requestFocus(const QString& name) { focusRequest_ = name; }
+    void requestFocus(const QString& name);
+    // Runs at every focus request, with the control asked for (a form drawn
+    // in pages turns to the page that holds it).
+    void setFocusFollower(std::function<void(const QString& name)> follower) {
+        focusFollower_ = std::move(follower);
+    }
     QString takeFocusRequest() { return std::exchange(focusRequest_, QString()); }
     bool hasFocusRequest() const { return !focusRequest_.isEmpty(); }
 
@@ -229,6 +234,7 @@ private:
     std::map<std::pair<QString, ControlEvent>, std::function<void()>> handlers_;
     std::map<QString, std::function<int(int)>> keyFilters_;
     QString focusRequest_;
+    std::function<void(const QString&)> focusFollower_;
 };
 
 } // namespace kvr

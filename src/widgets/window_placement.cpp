@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QScreen>
+#include <QSize>
 #include <QTableView>
 #include <QThread>
 #include <QWidget>
@@ -23,6 +24,15 @@ void pCentraForm(const QWidget* mainWindow, QWidget* form) {
         twips::centredOver(outer.width(), outer.height(), own.width(), own.height());
     form->move(outer.x() + static_cast<int>(centred.left),
                outer.y() + static_cast<int>(centred.top));
+}
+
+QSize largestWindowSize() {
+    constexpr int kScreenWidth = 1024;
+    constexpr int kScreenHeight = 768;
+    // The window manager's borders on each side, and its title bar.
+    constexpr int kBorder = 4;
+    constexpr int kTitleBar = 32;
+    return {kScreenWidth - 2 * kBorder, kScreenHeight - 2 * kBorder - kTitleBar};
 }
 
 double dotsPerInch(const QWidget* widget) {

@@ -2,10 +2,16 @@
 
 #include <vector>
 
+class QSize;
 class QTableView;
 class QWidget;
 
 namespace kvr {
+
+// The largest inner size a window opens with: what the smallest screen the
+// program is drawn for (1024 x 768) leaves inside a window's frame and title
+// bar. A window whose content needs more shows it in a scrolling area.
+QSize largestWindowSize();
 
 // Centres a dialog over the main window by the twips rule (left cut down to
 // a whole number, top the exact half-difference), on outer frame sizes.

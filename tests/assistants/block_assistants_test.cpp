@@ -225,28 +225,34 @@ TEST_F(BlockAssistants, TheCaptionNamesTheIndustryAndTheAnnex) {
 TEST_F(BlockAssistants, EnterTurnsTheAdditionsToTheirSecondPage) {
     auto a = open(kAdditions, "1", "L-1");
     ControlRegistry& c = a->controls();
-    const auto page = [&c] {
-        return QStringLiteral("%1%2%3%4")
+    const auto page = [&c, &a] {
+        return QStringLiteral("%1%2 %3")
             .arg(c.frame("fraAdicion01").visible)
             .arg(c.frame("fraAdicion02").visible)
-            .arg(c.field(amount(12)).visible)
-            .arg(c.field(amount(13)).visible);
+            .arg(a->page());
     };
-    EXPECT_EQ(page(), "1010");
+    const details::DialogPages& pages = a->layout().pages;
+    EXPECT_EQ(pages.bar, "VScroll1");
+    EXPECT_EQ(pages.minimum, 1);
+    EXPECT_EQ(pages.maximum(), 2);
+    EXPECT_EQ(pages.pageOf(amount(12)), 1);
+    EXPECT_EQ(pages.pageOf(amount(13)), 2);
+    EXPECT_EQ(page(), "10 1");
     EXPECT_EQ(c.filterKey(amount(11), 13), 13) << "Enter moves on from any other box";
     EXPECT_EQ(c.takeFocusRequest(), "");
     EXPECT_EQ(c.filterKey(amount(12), '7'), '7');
     EXPECT_EQ(c.filterKey(amount(12), 'x'), 0);
 
     EXPECT_EQ(c.filterKey(amount(12), 13), 0);
-    EXPECT_EQ(page(), "0101");
+    EXPECT_EQ(page(), "01 2");
     EXPECT_EQ(c.takeFocusRequest(), amount(13));
 
     EXPECT_EQ(c.filterKey(amount(26), 13), 0);
-    EXPECT_EQ(c.takeFocusRequest(), "") << "already on the second page: the focus stays";
+    EXPECT_EQ(page(), "01 2");
+    EXPECT_EQ(c.takeFocusRequest(), amount(26)) << "already on the second page: the focus stays";
 
-    c.option("VScroll1").select(0);
-    EXPECT_EQ(page(), "1010");
+    a->setPage(1);
+    EXPECT_EQ(page(), "10 1");
     EXPECT_EQ(c.takeFocusRequest(), amount(0));
 
     auto d = open(kDeductions, "1", "L-1");

@@ -264,6 +264,56 @@ TEST_F(ConceptAssistants, TheWorksheetShowsEachConceptWithItsLegalBasis) {
     EXPECT_EQ(d->layout().rows.back().caption, "Total Deducciones :");
 }
 
+TEST_F(ConceptAssistants, Box103TurnsItsTwoPagesAndTheFocusFollowsThePageShown) {
+    auto a = open("FrmAnexo103");
+    ControlRegistry& c = a->controls();
+    // The bar's value, then whether each page's frame is shown.
+    const auto shown = [&a, &c] {
+        return QStringLiteral("%1 %2%3")
+            .arg(a->page())
+            .arg(c.frame("fraAdicion01").visible)
+            .arg(c.frame("fraAdicion02").visible);
+    };
+    const details::DialogPages& pages = a->layout().pages;
+    EXPECT_EQ(pages.bar, "VScroll1");
+    EXPECT_EQ(pages.minimum, 1);
+    EXPECT_EQ(pages.maximum(), 2);
+    EXPECT_EQ(pages.pageOf("TxtMonto_12"), 1);
+    EXPECT_EQ(pages.pageOf("TxtMonto_13"), 2);
+    EXPECT_EQ(pages.pageOf("TxtMonto_26"), 2);
+    EXPECT_EQ(pages.pageOf("TxtTotal"), 0);
+    EXPECT_EQ(shown(), "1 10");
+
+    EXPECT_EQ(c.filterKey("TxtMonto_11", 13), 13);
+    EXPECT_EQ(c.takeFocusRequest(), "") << "Enter moves on within the page";
+    EXPECT_EQ(c.filterKey("TxtMonto_12", '7'), '7');
+    EXPECT_EQ(c.filterKey("TxtMonto_12", 'x'), 0);
+    EXPECT_EQ(shown(), "1 10");
+    c.filterKey("TxtMonto_12", 13);
+    EXPECT_EQ(shown(), "2 01");
+    EXPECT_EQ(c.takeFocusRequest(), "TxtMonto_13");
+
+    a->setPage(2);
+    EXPECT_EQ(c.takeFocusRequest(), "") << "the page already shown";
+    a->setPage(3);
+    EXPECT_EQ(shown(), "2 01") << "beyond the bar";
+    a->setPage(1);
+    EXPECT_EQ(shown(), "1 10");
+    EXPECT_EQ(c.takeFocusRequest(), "TxtMonto_0");
+
+    // The focus sent to a field of the hidden page turns to it.
+    c.requestFocus("TxtMonto_20");
+    EXPECT_EQ(shown(), "2 01");
+    EXPECT_EQ(c.takeFocusRequest(), "TxtMonto_20");
+    c.requestFocus("CmdGrabar");
+    EXPECT_EQ(shown(), "2 01") << "a control outside the pages turns nothing";
+
+    auto d = open("FrmAnexo105");
+    EXPECT_TRUE(d->layout().pages.empty()) << "the deductions stand on one page";
+    EXPECT_EQ(d->controls().filterKey("TxtMonto_6", 13), 13);
+    EXPECT_EQ(d->controls().takeFocusRequest(), "");
+}
+
 } // namespace
 
 } // namespace kvr::test

@@ -47,6 +47,11 @@ protected:
                                                           {"bHistorico", false},
                                                           {"sCorrel", QString()}};
         members.insert(members.end(), more.begin(), more.end());
+        openWith(name, members);
+    }
+
+    // Opens the dialog with exactly these members.
+    void openWith(const QString& name, const std::vector<std::pair<QString, QVariant>>& members) {
         dialog = make<assistants::AssistantDialog>(name, members);
         dialog->showModal(); // starts it; the scripted presenter shows nothing
         window = std::make_unique<details::DetailDialogWindow>(*dialog, QString());

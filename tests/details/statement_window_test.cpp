@@ -1,9 +1,7 @@
 // A hydrocarbons lot in its real window: the lines change form as the focus
 // enters and leaves them, and a cost still being edited when Grabar is
 // clicked is stored negative all the same.
-#include "detail_dialog_window.h"
-#include "details_fixture.h"
-#include "entry_frame.h"
+#include "detail_window_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,29 +12,9 @@
 namespace kvr::test {
 namespace {
 
-using details::DetailDialogWindow;
-using details::EntryDialog;
-
-class StatementWindow : public DetailsFixture {
+class StatementWindow : public DetailWindowFixture {
 protected:
-    std::unique_ptr<EntryDialog> dialog;
-    std::unique_ptr<DetailDialogWindow> window;
-
-    void open() {
-        dialog = make<EntryDialog>("frmDetalleHidrocarburos", {{"sRuc", kDeclarant},
-                                                               {"iAccion", 1},
-                                                               {"bHistorico", false},
-                                                               {"sCorrel", ""},
-                                                               {"sNumAnexo", "0"},
-                                                               {"sNumLote", ""},
-                                                               {"bActivaRei", true},
-                                                               {"bActivaPerdOtrCont", true}});
-        dialog->showModal(); // starts it; the scripted presenter shows nothing
-        window = std::make_unique<DetailDialogWindow>(*dialog, QString());
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
+    void open() { openWindow("frmDetalleHidrocarburos", newHydrocarbonsLot()); }
 
     QLineEdit* line(int n) {
         return window->findChild<QLineEdit*>(QStringLiteral("TxtValor") + QString::number(n));

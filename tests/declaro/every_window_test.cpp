@@ -1,0 +1,403 @@
+// Every window of declaro, opened as a user meets it over the demo
+// installation (its complete return, its sent copy, its reference
+// catalogues): the main window, the return form page by page, every dialog
+// the dispatcher opens by key and every other dialog registered by name, the
+// choosers, the viewers and the imports. Each must fit a 1024 x 768 screen
+// with every button it shows lying whole inside it. A picture of each window
+// is drawn into the folder KVR_WINDOW_SHOTS names, when it is set.
+#include "declaro_forms.h"
+#include "demo_return.h"
+#include "form_binder.h"
+#include "form_dispatcher.h"
+#include "frm_qzn.h"
+#include "frm_qzn_layout.h"
+#include "ini_file.h"
+#include "installation.h"
+#include "maximal_return.h"
+#include "mdi_frm.h"
+#include "openers.h"
+#include "return_controls.h"
+#include "test_services.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace kvr;
+
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+const QString kRazon = QStringLiteral("EMPRESA DEMOSTRACIÓN S.A.C.");
+// The other taxpayer of the demo installation, whose return the tests fill
+// to the caps of every list.
+const QString kMaximalRuc = QStringLiteral("20000000001");
+const QString kMaximalRazon = QStringLiteral("COMERCIAL ANDINA S.R.L.");
+
+// What is wrong with a window as shown: larger than the screen, or a button
+// it shows standing partly or wholly outside it.
+QStringList faultsOf(QWidget& window) {
+    QStringList faults;
+    const QSize size = window.frameGeometry().size();
+    if (size.width() > kScreenWidth || size.height() > kScreenHeight) {
+        faults << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    }
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->window() != &window || !button->isVisibleTo(&window)) {
+            continue;
+        }
+        // A button within content that scrolls is reached by scrolling: the
+        // scrolling area must lie inside the window.
+        const QWidget* shown = button;
+        for (QWidget* up = button->parentWidget(); up && up != &window; up = up->parentWidget()) {
+            if (qobject_cast<QAbstractScrollArea*>(up)) {
+                shown = up;
+            }
+        }
+        const QRect at(shown->mapTo(&window, QPoint(0, 0)), shown->size());
+        if (!window.rect().contains(at)) {
+            faults << QStringLiteral("button \"%1\" at %2,%3 %4x%5")
+                          .arg(button->text())
+                          .arg(at.x())
+                          .arg(at.y())
+                          .arg(at.width())
+                          .arg(at.height());
+        }
+    }
+    return faults;
+}
+
+// Draws the window into the pictures' folder, when one is named.
+void shoot(QWidget& window, const QString& name) {
+    const QString folder = qEnvironmentVariable("KVR_WINDOW_SHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder)) {
+        window.grab().save(folder + u'/' + name + QStringLiteral(".png"));
+    }
+}
+
+void settle() {
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+// Checks the window as it stands now.
+void expectFits(QWidget& window, const QString& name) {
+    settle();
+    shoot(window, name);
+    EXPECT_EQ(faultsOf(window), QStringList()) << name.toStdString();
+}
+
+// Runs `open`, which shows a window modally and returns once it has closed;
+// runs `visit` on the window once it is shown, then closes it. False when no
+// window was shown.
+bool visitModal(const std::function<void()>& open, const std::function<void(QWidget&)>& visit) {
+    QWidget* before = QApplication::activeModalWidget();
+    bool visited = false;
+    QTimer probe;
+    probe.setInterval(10);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        if (!shown || shown == before || visited) {
+            return;
+        }
+        visited = true;
+        probe.stop();
+        settle();
+        visit(*shown);
+        if (auto* dialog = qobject_cast<QDialog*>(shown)) {
+            dialog->done(QDialog::Rejected);
+        } else {
+            shown->close();
+        }
+    });
+    probe.start();
+    open();
+    probe.stop();
+    settle();
+    return visited;
+}
+
+// Every page of the return form in turn (each tab, nested tabs one by one).
+void expectEveryPageFits(QWidget& window, const QString& name) {
+    auto* form = qobject_cast<FrmQZN*>(&window);
+    ASSERT_NE(form, nullptr) << name.toStdString();
+    for (const ControlDef& def : returnControls()) {
+        if (def.kind != ControlKind::Tabs) {
+            continue;
+        }
+        for (int t = 0; t < def.captions.size(); ++t) {
+            if (layout::holdsTabControl(layout::pageName(def.name, t))) {
+                continue; // its inner tab control's pages are visited one by one
+            }
+            QStringList page;
+            for (const auto& [tabs, tab] : layout::pathTo(def.name, t)) {
+                form->model().controls().tabs(tabs).current = tab;
+                page << tabs + u'-' + QString::number(tab);
+            }
+            form->binder().refresh();
+            expectFits(window, name + u'_' + page.join(u'_'));
+        }
+    }
+}
+
+// What the return form hands a key of the dispatcher: the mode (1: a new
+// row, or the form's own for the assistants), the two values and the list
+// of further values.
+struct KeyArguments {
+    int mode = 1;
+    QString valor1 = {};
+    QString valor2 = {};
+    QVariantList values = {"", "", "", "", "", "", "", ""};
+};
+
+KeyArguments argumentsOf(const QString& key) {
+    static const std::map<QString, KeyArguments> special{
+        {"DetAdicionesMH", {1, {}, {}, {"1", "L-1", "H"}}},
+        {"DetDeduccionesMH", {1, {}, {}, {"2", "C-7", "M"}}},
+        {"frmImportarSocios", {1, {}, {}, {"1"}}},
+        {"frmAnexo136", {1, {}, "136"}},
+        {"frmDetalleCredReinversIng", {1, "136"}},
+        {"frmDetInverAmazoniaIng", {1, {}, {}, {"150", ""}}},
+        {"frmDetalleMineras", {1, {}, {}, {"1", "C-1", "1"}}},
+        {"frmDetalleHidrocarburos", {1, {}, {}, {"1", "L-1", "1", "1"}}},
+        {"frasiscasillasefimp", {1, {}, {}, {"301"}}},
+        {"frasiscasillasefing", {1, {}, {}, {"301", "", ""}}},
+        {"frasiscasillasef", {1, {}, {}, {"301", "Ingrese el Detalle de Clientes : "}}},
+        {"frmAnexo130", {1, {}, "130"}},
+        {"frmAnexo126", {1, {}, "126"}},
+        {"frmAnexo131", {1, {}, "131"}},
+        {"frmAnexo108", {1, {}, {}, {"150000", "0"}}},
+    };
+    const auto it = special.find(key);
+    return it == special.end() ? KeyArguments{} : it->second;
+}
+
+// The member values a dialog opened by its class name gets: the demo's
+// return, and the few values a dialog needs to show what it is for.
+QVariant memberValue(const QString& dialog, const MemberDecl& member) {
+    static const std::map<std::pair<QString, QString>, QVariant> special{
+        {{"frmVPrevia", "sPeriodo"}, "2006"},     {{"frmVPrevia", "sFormulario"}, "0QZN"},
+        {{"frmVPrevia", "sRaSoc"}, kRazon},       {{"frmVPrevia", "sCodReporte"}, "RPJ023"},
+        {{"frmTransferencia", "sRazon"}, kRazon},
+    };
+    if (const auto it = special.find({dialog, member.name}); it != special.end()) {
+        return it->second;
+    }
+    if (member.name == u"sRuc") {
+        return host::kDemoRuc;
+    }
+    switch (member.type) {
+    case MemberType::Integer:
+    case MemberType::Byte:
+        return 1;
+    case MemberType::Boolean:
+        return false;
+    case MemberType::Double:
+        return 0.0;
+    case MemberType::Text:
+        break;
+    }
+    return QString();
+}
+
+// One installation prepared as ./run prepares it, shared by every test.
+class EveryWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new QTemporaryDir;
+        qputenv("KVR_WINDIR", (dir_->path() + QStringLiteral("/win")).toLocal8Bit());
+        QDir().mkpath(dir_->path() + QStringLiteral("/win"));
+        const QString folder = dir_->path() + QStringLiteral("/kvr");
+        const QString error = host::prepareInstallation(folder, KVR_BIN_DIR "/upgrado");
+        ASSERT_EQ(error, QString());
+        // The other taxpayer's return as large as the form lets it grow.
+        test::fillMaximalReturn(*db::Database::open(folder + u'/' + host::kDatabaseName),
+                                kMaximalRuc);
+    }
+    static void TearDownTestSuite() {
+        delete dir_;
+        dir_ = nullptr;
+    }
+
+    void SetUp() override {
+        registerDeclaroForms(app.services, session, main.panels());
+        ASSERT_TRUE(main.load(ini::novraIniPath()));
+        settle();
+    }
+
+    // Runs a command of the main window's menus.
+    void command(const char* action) {
+        auto* item = main.findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_NE(item, nullptr) << action;
+        item->trigger();
+    }
+
+    // Opens a command's window and checks it.
+    void expectCommandFits(const char* action, const QString& name) {
+        EXPECT_TRUE(visitModal([&] { command(action); },
+                               [&](QWidget& window) { expectFits(window, name); }))
+            << action;
+    }
+
+    test::TestServices app;
+    Session session;
+    MDIFrm main{app.services, session};
+
+private:
+    static QTemporaryDir* dir_;
+};
+
+QTemporaryDir* EveryWindow::dir_ = nullptr;
+
+TEST_F(EveryWindow, TheMainWindowAndTheWindowsOfItsCommands) {
+    expectFits(main, QStringLiteral("MDIFrm"));
+    expectCommandFits("mnuModificar", QStringLiteral("FrmContAbrir-1"));
+    expectCommandFits("mnuEliminar", QStringLiteral("FrmContAbrir-3"));
+    expectCommandFits("mnuImprimir", QStringLiteral("FrmTipPrnR"));
+    expectCommandFits("mnuRegistrar", QStringLiteral("FrmContAbrirEnv-1"));
+    expectCommandFits("mnuEliminar1", QStringLiteral("FrmContAbrirEnv-3"));
+    expectCommandFits("mnuImprimir1", QStringLiteral("FrmTipPrnR-enviadas"));
+    expectCommandFits("mnuDocIdent", QStringLiteral("FrmConsultas-bancos"));
+    expectCommandFits("mnupais", QStringLiteral("FrmConsultas-paises"));
+    expectCommandFits("mnuUIT", QStringLiteral("FrmConsultas-uit"));
+    expectCommandFits("mnuAcercade", QStringLiteral("frmAcercade"));
+}
+
+TEST_F(EveryWindow, EveryPageOfTheReturnForm) {
+    struct Opening {
+        const char* name;
+        int accion;
+        QVariantList values;
+    };
+    const std::vector<Opening> openings{
+        {"FrmQZN-nueva", 0, {}},
+        {"FrmQZN-demo", 1, {host::kDemoRuc, kRazon, false}},
+        {"FrmQZN-maxima", 1, {kMaximalRuc, kMaximalRazon, false}},
+        {"FrmQZN-enviada",
+         1,
+         {host::kDemoRuc, kRazon, true, QStringLiteral("001"),
+          session.db().scalar(QStringLiteral("SELECT control FROM HCAB WHERE correl = '001'"))}},
+    };
+    for (const Opening& o : openings) {
+        const QString name = QString::fromLatin1(o.name);
+        EXPECT_TRUE(visitModal([&] { pAbreDeclaracion(app.services, o.accion, o.values); },
+                               [&](QWidget& window) { expectEveryPageFits(window, name); }))
+            << o.name;
+    }
+}
+
+// Every dialog the dispatcher opens by key, opened as the return form opens
+// it while a return is shown (the demo's, then the one filled to the caps),
+// and every other dialog registered by name, opened with that return in its
+// members and the exchange of the return form filled.
+TEST_F(EveryWindow, EveryDialogRegisteredWithTheDispatcher) {
+    session.exchange.gsModoUbigeo = QStringLiteral("2");
+    session.exchange.gsUbigeo = QStringLiteral("160101");
+    session.exchange.gsCodCuenta = QStringLiteral("104");
+    for (const auto& [ruc, razon] :
+         {std::pair{host::kDemoRuc, kRazon}, std::pair{kMaximalRuc, kMaximalRazon}}) {
+        // Opened by the other tests.
+        QStringList visited{"FrmQZN", "FrmTipPrnR", "frmPreview"};
+        const auto visitDialogs = [&](QWidget&) {
+            for (const DispatchRow& row : dispatcherRows()) {
+                const KeyArguments a = argumentsOf(row.key);
+                const QString name = row.dialog + u'-' + row.key + u'-' + ruc;
+                EXPECT_TRUE(visitModal(
+                    [&] {
+                        fAbreFormulario(ruc, a.mode, row.key, a.valor1, a.valor2, false, QString(),
+                                        a.values, app.services.util, app.services.forms);
+                    },
+                    [&](QWidget& window) { expectFits(window, name); }))
+                    << name.toStdString() << " was not shown";
+                visited << row.dialog;
+            }
+            for (const QString& dialog : app.services.forms.dialogs()) {
+                if (visited.contains(dialog)) {
+                    continue;
+                }
+                std::unique_ptr<DetailForm> form = app.services.forms.create(dialog);
+                for (const MemberDecl& member : form->protocol().members) {
+                    form->setMember(member.name, member.name == u"sRuc"
+                                                     ? QVariant(ruc)
+                                                     : memberValue(dialog, member));
+                }
+                const QString name = dialog + u'-' + ruc;
+                EXPECT_TRUE(visitModal([&] { form->showModal(); },
+                                       [&](QWidget& window) { expectFits(window, name); }))
+                    << name.toStdString() << " was not shown";
+                visited << dialog;
+            }
+        };
+        EXPECT_TRUE(visitModal(
+            [&] {
+                pAbreDeclaracion(app.services, 1, {ruc, razon, false});
+            },
+            visitDialogs));
+        for (const QString& dialog : app.services.forms.dialogs()) {
+            EXPECT_TRUE(visited.contains(dialog)) << dialog.toStdString();
+        }
+    }
+}
+
+// The print chooser's preview: the page range of the demo's print-out, then
+// the print-out in the spool viewer.
+TEST_F(EveryWindow, TheSpoolViewerOfThePrintOut) {
+    const auto click = [](QWidget& window, const QString& text) {
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (button->text() == text) {
+                button->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << text.toStdString();
+    };
+    bool viewed = false;
+    EXPECT_TRUE(visitModal(
+        [&] { command("mnuImprimir"); },
+        [&](QWidget& chooser) {
+            EXPECT_TRUE(visitModal(
+                [&] { click(chooser, QStringLiteral("&Preliminar")); },
+                [&](QWidget& range) {
+                    expectFits(range, QStringLiteral("frmImpxPag"));
+                    // The first two pages.
+                    QTest::keyClicks(range.findChild<QLineEdit*>(QStringLiteral("txtPagHasta")),
+                                     QStringLiteral("2"));
+                    viewed = visitModal(
+                        [&] { click(range, QStringLiteral("&Preliminar")); },
+                        [&](QWidget& viewer) { expectFits(viewer, QStringLiteral("frmPreview")); });
+                }));
+        }));
+    EXPECT_TRUE(viewed);
+}
+
+// The inconsistency list of the return filled to the caps, validated as it opens.
+TEST_F(EveryWindow, TheInconsistencyList) {
+    bool listed = false;
+    EXPECT_TRUE(visitModal(
+        [&] {
+            pAbreDeclaracion(app.services, 1, {kMaximalRuc, kMaximalRazon, false});
+        },
+        [&](QWidget& form) {
+            auto* validar = form.findChild<QPushButton*>(QStringLiteral("CmdValidar"));
+            ASSERT_NE(validar, nullptr);
+            listed =
+                visitModal([&] { validar->click(); },
+                           [&](QWidget& list) { expectFits(list, QStringLiteral("FrmConsist")); });
+        }));
+    EXPECT_TRUE(listed);
+}
+
+} // namespace
