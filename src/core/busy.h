@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace kvr {
 
 // Whether the program is busy with a command. Rules say when a long step
@@ -10,6 +12,13 @@ public:
     virtual ~BusyState() = default;
     virtual void begin() = 0;
     virtual void end() = 0;
+    // How far a long step has gone: `done` of `total` (bytes of a file being
+    // read, say), told while busy. Shows nothing unless the program's windows
+    // show it.
+    virtual void progress(qint64 done, qint64 total) {
+        Q_UNUSED(done);
+        Q_UNUSED(total);
+    }
 };
 
 // Shows nothing.

@@ -1,6 +1,7 @@
 #include "text_file.h"
 
 #include "cp1252.h"
+#include "text_line_reader.h"
 
 #include <QStringDecoder>
 
@@ -55,11 +56,16 @@ QStringList splitLines(const QString& text) {
 }
 
 std::optional<QStringList> readTextLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    TextLineReader reader(path);
+    QStringList lines;
+    QString line;
+    while (reader.next(line)) {
+        lines.append(line);
+    }
+    if (reader.fault() != TextLineReader::Fault::None) {
         return std::nullopt;
     }
-    return splitLines(decodeFileText(file.readAll()));
+    return lines;
 }
 
 TextFileWriter::TextFileWriter(const QString& path, Mode mode) : file_(path) {

@@ -17,7 +17,8 @@ QString decodeFileText(const QByteArray& bytes);
 // Splits into lines; a final line end does not make an extra empty line.
 QStringList splitLines(const QString& text);
 
-// The lines of a file; nullopt when it cannot be read.
+// The lines of a regular file, read one at a time (text_line_reader.h);
+// nullopt when it cannot be read or is no regular file.
 std::optional<QStringList> readTextLines(const QString& path);
 
 // Writes one file line by line; closes the file when destroyed.

@@ -8,6 +8,7 @@
 #include "vb_text.h"
 
 #include <QFile>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -313,9 +314,11 @@ void showRunFailure(Messages& messages, const Error& e) {
     }
 }
 
-// The checks of the whole file; false (after its message) when it is refused.
-bool fileAccepted(const BalanceContext& context, const QStringList& lines) {
-    for (const QString& line : lines) {
+// The checks of the whole file, one reading each; false (after its message)
+// when it is refused.
+bool fileAccepted(const BalanceContext& context, TextLineReader& reader) {
+    QString line;
+    while (reader.next(line)) {
         if (!fieldCountOk(line)) {
             context.messages.critical(
                 QStringLiteral("El archivo de importación no tiene el número de campos correctos"),
@@ -323,7 +326,9 @@ bool fileAccepted(const BalanceContext& context, const QStringList& lines) {
             return false;
         }
     }
-    for (const QString& line : lines) {
+    raiseReadFault(reader);
+    reader.rewind();
+    while (reader.next(line)) {
         if (!lineEndOk(line)) {
             context.messages.critical(
                 QStringLiteral("Cada línea del archivo debe terminar con el separador |"),
@@ -331,7 +336,77 @@ bool fileAccepted(const BalanceContext& context, const QStringList& lines) {
             return false;
         }
     }
+    raiseReadFault(reader);
+    reader.rewind();
     return true;
+}
+
+// The run on the file at `importPath`. A
+// failure of the reading or of the transaction raises its Error after the
+// transaction and the error file of the run are undone.
+BalanceRun importFile(const BalanceContext& context, const QString& importPath) {
+    BalanceRun run;
+    // The field count, the line ends, then the lines themselves.
+    TextLineReader reader(importPath, importReading(3, context.progress));
+    raiseReadFault(reader);
+    if (!fileAccepted(context, reader)) {
+        run.outcome = ImportOutcome::Refused;
+        return run;
+    }
+    const std::optional<QString> errorPath = paths::confinedFile(
+        paths::withFinalSeparator(context.reportFolder), balanceErrorFileName(context));
+    bool reportWritten = false;
+    std::optional<Error> failure;
+    runCommand(
+        context.db,
+        [&] {
+            if (!errorPath) {
+                throw reportPathError();
+            }
+            reseedWorkingBalance(context.db);
+            QStringList report;
+            QString line;
+            while (reader.next(line)) {
+                const CheckedLine checked = checkLine(context.db, line);
+                if (checked.fault) {
+                    ++run.rejected;
+                    if (report.isEmpty()) {
+                        report = reportHeader(context);
+                    }
+                    report << checked.fields.at(0) + QString(6, u' ') +
+                                  faultMessage(*checked.fault);
+                } else {
+                    storeLine(context.db, checked);
+                    ++run.transferred;
+                }
+                if (context.onLine) {
+                    context.onLine(run.transferred, run.rejected);
+                }
+            }
+            raiseReadFault(reader);
+            writeReport(*errorPath, report);
+            reportWritten = !report.isEmpty();
+        },
+        [&](const Error& e) { failure = e; });
+    if (failure) {
+        // Nothing of the run stays, its error file included.
+        if (reportWritten) {
+            QFile::remove(*errorPath);
+        }
+        throw *failure;
+    }
+    run.outcome = ImportOutcome::Completed;
+    if (run.rejected > 0) {
+        run.errorFile = *errorPath;
+        context.messages.critical(QStringLiteral("El archivo ") + importPath +
+                                      QStringLiteral(" tiene errores. Verifique los errores en: ") +
+                                      run.errorFile,
+                                  context.caption);
+    } else if (run.transferred > 0) {
+        context.messages.inform(QStringLiteral("La importación fue satisfactoria."),
+                                context.caption, Icon::Exclamation);
+    }
+    return run;
 }
 
 } // namespace
@@ -357,73 +432,23 @@ QString balanceRejectedCaption(long n) {
 }
 
 BalanceRun importTrialBalance(const BalanceContext& context, const QString& folder) {
-    BalanceRun run;
     if (folder.isEmpty()) {
         showNoFolder(context.messages);
-        return run;
+        return {};
     }
     const QString importPath = importFileIn(folder, balanceImportFileName(context));
-    const std::optional<QStringList> lines =
-        importPath.isEmpty() ? std::nullopt : readTextLines(importPath);
-    if (!lines) {
+    if (importPath.isEmpty()) {
         showRunFailure(context.messages, Error(err::FileNotFound));
-        return run;
+        return {};
     }
-    if (!fileAccepted(context, *lines)) {
-        run.outcome = ImportOutcome::Refused;
-        return run;
+    try {
+        return importFile(context, importPath);
+    } catch (const Error& e) {
+        showRunFailure(context.messages, e);
+    } catch (const std::bad_alloc&) {
+        showRunFailure(context.messages, Error(err::OutOfMemory));
     }
-    const std::optional<QString> errorPath = paths::confinedFile(
-        paths::withFinalSeparator(context.reportFolder), balanceErrorFileName(context));
-    bool reportWritten = false;
-    const bool landed = runCommand(
-        context.db,
-        [&] {
-            if (!errorPath) {
-                throw reportPathError();
-            }
-            reseedWorkingBalance(context.db);
-            QStringList report;
-            for (const QString& line : *lines) {
-                const CheckedLine checked = checkLine(context.db, line);
-                if (checked.fault) {
-                    ++run.rejected;
-                    if (report.isEmpty()) {
-                        report = reportHeader(context);
-                    }
-                    report << checked.fields.at(0) + QString(6, u' ') +
-                                  faultMessage(*checked.fault);
-                } else {
-                    storeLine(context.db, checked);
-                    ++run.transferred;
-                }
-                if (context.onLine) {
-                    context.onLine(run.transferred, run.rejected);
-                }
-            }
-            writeReport(*errorPath, report);
-            reportWritten = !report.isEmpty();
-        },
-        [&](const Error& e) { showRunFailure(context.messages, e); });
-    if (!landed) {
-        // Nothing of the run stays, its error file included.
-        if (reportWritten) {
-            QFile::remove(*errorPath);
-        }
-        return BalanceRun{ImportOutcome::Failed, 0, 0, {}};
-    }
-    run.outcome = ImportOutcome::Completed;
-    if (run.rejected > 0) {
-        run.errorFile = *errorPath;
-        context.messages.critical(QStringLiteral("El archivo ") + importPath +
-                                      QStringLiteral(" tiene errores. Verifique los errores en: ") +
-                                      run.errorFile,
-                                  context.caption);
-    } else if (run.transferred > 0) {
-        context.messages.inform(QStringLiteral("La importación fue satisfactoria."),
-                                context.caption, Icon::Exclamation);
-    }
-    return run;
+    return BalanceRun{ImportOutcome::Failed, 0, 0, {}};
 }
 
 } // namespace kvr::importing

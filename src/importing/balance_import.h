@@ -34,6 +34,8 @@ struct BalanceContext {
     QString caption = QStringLiteral("Importar"); // title of the run's message boxes
     // Called after each line of the file with the counts so far.
     std::function<void(long transferred, long rejected)> onLine = {};
+    // Told how far the reading of the file has gone.
+    ReadProgress progress = {};
 };
 
 // How a run ended, its counts and the error file that stays.

@@ -78,7 +78,8 @@ private:
             [this](long transferred, long rejected) {
                 controls().setFieldText(kTransferred, balanceTransferredCaption(transferred));
                 controls().setFieldText(kRejected, balanceRejectedCaption(rejected));
-            }};
+            },
+            [this](qint64 done, qint64 total) { services_.busy.progress(done, total); }};
     }
 };
 

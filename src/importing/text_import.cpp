@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <new>
 
 namespace kvr::importing {
 
@@ -85,20 +86,29 @@ QString importFileIn(const QString& folder, const QString& fileName) {
     return {};
 }
 
-std::optional<QString> shapeFault(const QStringList& lines, int fieldCount) {
-    for (const QString& line : lines) {
-        if (!vb::Trim(line).endsWith(u'|')) {
-            return QStringLiteral("Cada línea del archivo debe terminar con el separardor |");
-        }
-        if (line.count(u'|') != fieldCount) {
-            return QStringLiteral(
-                "El archivo de Importación no tiene el número de campos correctos");
-        }
-        if (line.lastIndexOf(u'|') >= kLastSeparatorColumn) {
-            throw Error(err::Overflow);
-        }
+std::optional<QString> lineShapeFault(const QString& line, int fieldCount) {
+    if (!vb::Trim(line).endsWith(u'|')) {
+        return QStringLiteral("Cada línea del archivo debe terminar con el separardor |");
+    }
+    if (line.count(u'|') != fieldCount) {
+        return QStringLiteral("El archivo de Importación no tiene el número de campos correctos");
+    }
+    if (line.lastIndexOf(u'|') >= kLastSeparatorColumn) {
+        throw Error(err::Overflow);
     }
     return std::nullopt;
+}
+
+void raiseReadFault(const TextLineReader& reader) {
+    switch (reader.fault()) {
+    case TextLineReader::Fault::None:
+        return;
+    case TextLineReader::Fault::Unreadable:
+    case TextLineReader::Fault::NotRegularFile:
+        throw Error(err::FileNotFound);
+    case TextLineReader::Fault::LineTooLong:
+        throw Error(err::Overflow);
+    }
 }
 
 QStringList cutFields(const QString& line, int fieldCount) {
@@ -132,16 +142,28 @@ ImportRun fImportaArchivo(const ImportContext& context, const TextImportMember& 
         return run;
     }
     QString reportPath;
+    // Nothing of a failed run stays: the rows and the SPOOL row are rolled
+    // back, and the report file that the row named goes with it.
+    const auto failed = [&](const Error& e) {
+        if (!reportPath.isEmpty()) {
+            QFile::remove(reportPath);
+        }
+        context.messages.critical(runFailureText(e), context.caption);
+        return ImportRun{ImportOutcome::Failed, 0, 0, 0, {}};
+    };
     try {
-        const auto lines = readTextLines(path);
-        if (!lines) {
-            throw Error(err::FileNotFound);
+        // Two readings: the shape check of every line, then the import.
+        TextLineReader reader(path, importReading(2, context.progress));
+        QString line;
+        while (reader.next(line)) {
+            if (const auto fault = lineShapeFault(line, member.fieldCount)) {
+                context.messages.critical(*fault, context.caption);
+                run.outcome = ImportOutcome::Refused;
+                return run;
+            }
         }
-        if (const auto fault = shapeFault(*lines, member.fieldCount)) {
-            context.messages.critical(*fault, context.caption);
-            run.outcome = ImportOutcome::Refused;
-            return run;
-        }
+        raiseReadFault(reader);
+        reader.rewind();
         db::Transaction transaction(context.db, db::Transaction::Kind::Immediate);
         const QString name = fRegistraSpool(context.db, member.reportCode, 6, context.ruc,
                                             context.usuario, context.clock);
@@ -164,7 +186,7 @@ ImportRun fImportaArchivo(const ImportContext& context, const TextImportMember& 
         if (member.beforeLines) {
             member.beforeLines();
         }
-        for (const QString& line : *lines) {
+        while (reader.next(line)) {
             const QStringList campos = cutFields(line, member.fieldCount);
             bool bNuevo = false;
             bool valid = false;
@@ -194,6 +216,7 @@ ImportRun fImportaArchivo(const ImportContext& context, const TextImportMember& 
                 context.showCounts(run);
             }
         }
+        raiseReadFault(reader);
         if (!writer.close()) {
             throw Error(err::FileNotFound);
         }
@@ -202,13 +225,9 @@ ImportRun fImportaArchivo(const ImportContext& context, const TextImportMember& 
         run.reportFile = name;
         return run;
     } catch (const Error& e) {
-        // Nothing of the run stays: the rows and the SPOOL row are rolled
-        // back, and the report file that the row named goes with it.
-        if (!reportPath.isEmpty()) {
-            QFile::remove(reportPath);
-        }
-        context.messages.critical(runFailureText(e), context.caption);
-        return ImportRun{ImportOutcome::Failed, 0, 0, 0, {}};
+        return failed(e);
+    } catch (const std::bad_alloc&) {
+        return failed(Error(err::OutOfMemory));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "db_database.h"
 #include "messages.h"
 #include "spool_writer.h"
+#include "text_line_reader.h"
 
 #include <QString>
 #include <QStringList>
@@ -96,16 +97,34 @@ struct ImportContext {
     // Shown the counts after each line, so that they change while the run
     // goes on.
     std::function<void(const ImportRun&)> showCounts = {};
+    // Told how far the reading of the file has gone.
+    ReadProgress progress = {};
 };
 
 // The file of `folder` named `fileName` without regard to case ("" when the
 // folder holds none): the only entry the file list shows.
 QString importFileIn(const QString& folder, const QString& fileName);
 
-// The first shape fault of the lines: a line that does not end with "|"
-// once trimmed (an empty line too), or that does not hold exactly
-// `fieldCount` separators. A separator past column 255 raises Error 6.
-std::optional<QString> shapeFault(const QStringList& lines, int fieldCount);
+// The longest line an import reads, in bytes. The separators of a line lie
+// within its first 255 characters and a trial-balance line holds a four-digit
+// account and six amounts of twelve digits; what passes 4096 bytes is no
+// line of either file, and reading it on would only fill the memory.
+inline constexpr qsizetype kLongestImportLine = 4096;
+
+// How an import reads its file: `readings` times through after the reader
+// learns its encoding, no line past kLongestImportLine, the progress told.
+inline LineReading importReading(int readings, ReadProgress progress) {
+    return LineReading{kLongestImportLine, readings, std::move(progress)};
+}
+
+// Raises the failure of a reader's fault: Error 53 for a file that cannot be
+// read or is no regular file, Error 6 for a line past the longest.
+void raiseReadFault(const TextLineReader& reader);
+
+// The shape fault of one line: it does not end with "|" once trimmed (an
+// empty line too), or it does not hold exactly `fieldCount` separators. A
+// separator past column 255 raises Error 6.
+std::optional<QString> lineShapeFault(const QString& line, int fieldCount);
 
 // The `fieldCount` fields of a well-shaped line, each trimmed of blanks.
 QStringList cutFields(const QString& line, int fieldCount);

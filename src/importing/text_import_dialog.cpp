@@ -148,14 +148,16 @@ protected:
         }
         const ImportRun run = [this] {
             BusyScope busy(services_.busy);
-            const ImportContext context{services_.db,
-                                        services_.messages,
-                                        clock(),
-                                        environment_.reportFolder(),
-                                        environment_.usuario(),
-                                        source_.key.ruc,
-                                        caption_,
-                                        [this](const ImportRun& counts) { showCounts(counts); }};
+            const ImportContext context{
+                services_.db,
+                services_.messages,
+                clock(),
+                environment_.reportFolder(),
+                environment_.usuario(),
+                source_.key.ruc,
+                caption_,
+                [this](const ImportRun& counts) { showCounts(counts); },
+                [this](qint64 done, qint64 total) { services_.busy.progress(done, total); }};
             return kind_.run ? kind_.run(context, source_, folder())
                              : fImportaArchivo(context, kind_.member(source_), folder());
         }();

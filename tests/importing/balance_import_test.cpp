@@ -1,6 +1,8 @@
 #include "balance_import.h"
 #include "import_cases.h"
 
+#include <new>
+
 namespace kvr::test {
 namespace {
 
@@ -35,6 +37,8 @@ struct BalanceImport : ImportsFixture {
     QString reportFolder = reportDir.path();
     // The counts that the window's labels were given, line by line.
     std::vector<std::pair<long, long>> labels;
+    // Told how far the run has read its file.
+    ReadProgress progress;
 
     importing::BalanceRun run() {
         importing::BalanceContext context{db(),         app.messages, fixedClock,
@@ -42,6 +46,7 @@ struct BalanceImport : ImportsFixture {
         context.onLine = [this](long transferred, long rejected) {
             labels.emplace_back(transferred, rejected);
         };
+        context.progress = progress;
         return importing::importTrialBalance(context, importDir.path());
     }
 
@@ -230,6 +235,56 @@ TEST_F(BalanceImport, AnErrorFileThatCannotBeWrittenRollsTheRunBack) {
     EXPECT_EQ(messages(), QStringList{"Error [critical] Error Tecnico: 76 No se encontró la "
                                       "ruta de acceso"});
     EXPECT_EQ(rows(), before);
+}
+
+// A file the run must not read through: a link to an endless device, one line
+// of 8 MiB, a file whose last reading meets an allocation failure. Each ends
+// in the run's error box and the earlier trial balance stands.
+TEST_F(BalanceImport, AFileThatCannotBeReadThroughLeavesTheEarlierTrialBalance) {
+    const QString file = importDir.filePath(kFile);
+    struct Case {
+        const char* name;
+        std::function<void()> place;
+        bool failReading; // the progress throws once the last reading starts
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"link to /dev/zero", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file)); },
+         false,
+         "Error [critical] En la ruta indicada, no se encuentra el archivo a transferir, "
+         "verifique la ruta"},
+        {"one line of 8 MiB",
+         [&] {
+             QFile big(file);
+             ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+             big.write(QByteArray(8 * 1024 * 1024, '|'));
+         },
+         false, "Error [critical] Error Tecnico: 6 Desbordamiento"},
+        {"allocation failure while reading",
+         [&] {
+             ASSERT_TRUE(writeTextLines(file, {"101|7||||||", "999|1||||||"}));
+         },
+         true, "Error [critical] Error Tecnico: 7 Memoria insuficiente"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        progress = nullptr;
+        importLines({"101|100|0|50|30|0|0|"});
+        messages();
+        QFile::remove(file);
+        c.place();
+        progress = [&](qint64 done, qint64 total) {
+            if (c.failReading && done == total) {
+                throw std::bad_alloc();
+            }
+        };
+
+        EXPECT_EQ(run().outcome, importing::ImportOutcome::Failed);
+        EXPECT_EQ(messages(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(rows(), (QStringList{"rows 296", "101|100|0|50|30|150|30|120|0|0|0|120|0|<null>|"
+                                                   "<null>"}));
+        EXPECT_FALSE(QFile::exists(reportDir.filePath(kErrorFile)));
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "retention_import.h"
 #include "retention_rate.h"
 
+#include <new>
+
 namespace kvr::test {
 namespace {
 
@@ -18,10 +20,14 @@ struct RetentionImport : ImportsFixture {
         db().execute("INSERT INTO PARAM VALUES ('916', '20030101', ' 0.041', '000')");
     }
 
+    // Told how far the run has read its file.
+    ReadProgress progress;
+
     importing::ImportRun run() {
-        const importing::ImportContext context{
+        importing::ImportContext context{
             db(),       app.messages, fixedClock, reportDir.path(), QStringLiteral("tester"),
             kDeclarant, kCaption};
+        context.progress = progress;
         const importing::ReturnKey key{kDeclarant};
         const auto member = importing::retentionImport(db(), app.services.util, key);
         return importing::fImportaArchivo(context, member, importDir.path());
@@ -165,6 +171,71 @@ TEST_F(RetentionImport, AFailingWriteLeavesTheFormerRowsAndNoReport) {
     expectSameLines(before, rows(), QStringLiteral("rows"));
     EXPECT_EQ(db().scalar("SELECT count(*) FROM SPOOL").toInt(), spoolRows);
     EXPECT_EQ(QDir(reportDir.path()).entryList(QDir::Files), reports);
+}
+
+// A file the run must not read through: a link to an endless device, one line
+// of 8 MiB, a file whose reading meets an allocation failure. Each ends in
+// the error box; the rows an earlier run stored stay, no report is registered
+// or kept, and the long line is refused once its first block is read.
+TEST_F(RetentionImport, AFileThatCannotBeReadThroughEndsInTheErrorBox) {
+    const QString file = importDir.filePath(kFile);
+    const ImportCaseFolder valid{QStringLiteral(KVR_IMPORT_CASES_DIR "/retentions/valid_lines")};
+    struct Case {
+        const char* name;
+        std::function<void()> place;
+        bool failReading; // the progress throws once the import's reading starts
+        const char* message;
+        qint64 mostRead; // bytes read when the run ended
+    };
+    const std::vector<Case> cases{
+        {"link to /dev/zero", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file)); },
+         false, "Error Número  53 - No se encontró el archivo", 0},
+        {"one line of 8 MiB",
+         [&] {
+             QFile big(file);
+             ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+             big.write(QByteArray(8 * 1024 * 1024, '1'));
+         },
+         false, "Error Número  6 - Desbordamiento", 64 * 1024},
+        {"allocation failure while reading",
+         [&] { placeImportFile(valid, QStringLiteral("input.txt"), file); }, true,
+         "Error Número  7 - Memoria insuficiente", 3 * 168}, // the third reading of 168 bytes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute("DELETE FROM TMPFQZNREDUIT");
+        placeImportFile(valid, QStringLiteral("input.txt"), file);
+        progress = nullptr;
+        ASSERT_EQ(run().outcome, importing::ImportOutcome::Completed);
+        const int spoolRows = db().scalar("SELECT count(*) FROM SPOOL").toInt();
+        const QStringList reports = QDir(reportDir.path()).entryList(QDir::Files);
+        takeMessages();
+        QFile::remove(file);
+        c.place();
+        qint64 mostRead = 0;
+        progress = [&](qint64 done, qint64 total) {
+            mostRead = done;
+            if (c.failReading && done == total) {
+                throw std::bad_alloc();
+            }
+        };
+
+        const importing::ImportRun result = run();
+
+        EXPECT_EQ(result.outcome, importing::ImportOutcome::Failed);
+        EXPECT_EQ(takeMessages(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(mostRead, c.mostRead);
+        EXPECT_EQ(
+            rows(),
+            QStringList({"1|10203040|1|1|PEREZ GOMEZ, JUAN|PEREZ|GOMEZ|JUAN|<null>|2006-03-10|1000|"
+                         "41.00|<null>|000000",
+                         "6|20100066603|2|0|COMERCIAL ANDINA SAC|<null>|<null>|<null>|COMERCIAL "
+                         "ANDINA SAC|2005-06-01|2500.50|102.52|2007-04-17|000000",
+                         "1|10203040|3|1|PEREZ , ANA|PEREZ||ANA|<null>|2006-03-10|300|12.30|"
+                         "2006-09-20|000000"}));
+        EXPECT_EQ(db().scalar("SELECT count(*) FROM SPOOL").toInt(), spoolRows);
+        EXPECT_EQ(QDir(reportDir.path()).entryList(QDir::Files), reports);
+    }
 }
 
 } // namespace

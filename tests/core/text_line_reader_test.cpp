@@ -1,0 +1,139 @@
+#include "text_file.h"
+#include "text_line_reader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <new>
+#include <sys/stat.h>
+
+namespace {
+
+using kvr::LineReading;
+using kvr::TextLineReader;
+using Fault = TextLineReader::Fault;
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList allLines(TextLineReader& reader) {
+    QStringList lines;
+    QString line;
+    while (reader.next(line)) {
+        lines.append(line);
+    }
+    return lines;
+}
+
+struct ReadCase {
+    const char* name;
+    QByteArray bytes;
+    QStringList lines;
+};
+
+// Files whose lines the reader gives, stated byte for byte.
+TEST(TextLineReader, GivesTheLinesOfEachFile) {
+    const QByteArray longLine(64 * 1024 - 1, 'x');
+    const std::vector<ReadCase> cases{
+        {"empty", QByteArray(), {}},
+        {"final line without end", "a\r\nb", {"a", "b"}},
+        {"final empty line kept once", "a\n\n", {"a", ""}},
+        {"lone CR", "\r", {""}},
+        {"byte order mark alone", "\xEF\xBB\xBF", {}},
+        {"byte order mark then an empty line", "\xEF\xBB\xBF\r\nabc", {"", "abc"}},
+        {"valid UTF-8", "MARA\xC3\x91ON|\n", {QStringLiteral("MARAÑON|")}},
+        {"one line not UTF-8 makes every line Windows-1252",
+         "MARA\xC3\x91ON|\nMARA\xD1ON|\n",
+         {QStringLiteral("MARAÃ\u2018ON|"), QStringLiteral("MARAÑON|")}},
+        {"CR LF split across blocks", longLine + "\r\nfin", {QString::fromLatin1(longLine), "fin"}},
+    };
+    QTemporaryDir dir;
+    for (const ReadCase& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("f.txt"));
+        writeBytes(path, c.bytes);
+        TextLineReader reader(path);
+        EXPECT_EQ(allLines(reader), c.lines) << c.name;
+        EXPECT_EQ(reader.fault(), Fault::None) << c.name;
+        reader.rewind();
+        EXPECT_EQ(allLines(reader), c.lines) << c.name << " (second reading)";
+    }
+}
+
+// A pipe, a device, a link to a device and a folder are refused without
+// being read: reading any of them would block or never end.
+TEST(TextLineReader, RefusesWhatIsNoRegularFile) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = dir.filePath(QStringLiteral("zero.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), link));
+    const QString folder = dir.filePath(QStringLiteral("folder.txt"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero"), link, folder}) {
+        TextLineReader reader(path);
+        QString line;
+        EXPECT_FALSE(reader.next(line)) << path.toStdString();
+        EXPECT_EQ(reader.fault(), Fault::NotRegularFile) << path.toStdString();
+        EXPECT_FALSE(kvr::readTextLines(path).has_value()) << path.toStdString();
+    }
+    TextLineReader missing(dir.filePath(QStringLiteral("missing.txt")));
+    EXPECT_EQ(missing.fault(), Fault::Unreadable);
+}
+
+// A line may hold exactly the longest length; one byte more is refused.
+TEST(TextLineReader, RefusesALineOneBytePastTheLongest) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.txt"));
+    writeBytes(path, "ab\r\n" + QByteArray(10, 'x') + "\r\n");
+    TextLineReader fits(path, LineReading{10});
+    EXPECT_EQ(allLines(fits), QStringList({"ab", QString(10, u'x')}));
+    EXPECT_EQ(fits.fault(), Fault::None);
+
+    writeBytes(path, "ab\r\n" + QByteArray(11, 'x') + "\r\n");
+    TextLineReader past(path, LineReading{10});
+    EXPECT_EQ(allLines(past), QStringList());
+    EXPECT_EQ(past.fault(), Fault::LineTooLong);
+}
+
+// An 8 MiB line is refused as soon as the longest length is passed: the
+// reader took one block of the file, not the whole of it.
+TEST(TextLineReader, StopsReadingAtTheLineThatIsTooLong) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.txt"));
+    constexpr qint64 kSize = 8 * 1024 * 1024;
+    writeBytes(path, QByteArray(kSize, 'x'));
+    qint64 lastDone = 0;
+    qint64 lastTotal = 0;
+    TextLineReader reader(path, LineReading{4096, 2, [&](qint64 done, qint64 total) {
+                                                lastDone = done;
+                                                lastTotal = total;
+                                            }});
+    EXPECT_EQ(reader.fault(), Fault::LineTooLong);
+    EXPECT_EQ(lastTotal, 3 * kSize);
+    EXPECT_EQ(lastDone, 64 * 1024);
+}
+
+// The progress is told after each block, over the learning reading and the
+// caller's readings; what it throws leaves the reader.
+TEST(TextLineReader, ToldProgressOverEveryReading) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.txt"));
+    writeBytes(path, QByteArray(100 * 1024, 'x') + "\r\n");
+    const qint64 size = 100 * 1024 + 2;
+    std::vector<qint64> told;
+    TextLineReader reader(path, LineReading{0, 1, [&](qint64 done, qint64 total) {
+                                                EXPECT_EQ(total, 2 * size);
+                                                told.push_back(done);
+                                            }});
+    EXPECT_EQ(allLines(reader).size(), 1);
+    EXPECT_EQ(told, (std::vector<qint64>{64 * 1024, size, size + 64 * 1024, 2 * size}));
+
+    EXPECT_THROW(
+        TextLineReader(path, LineReading{0, 1, [](qint64, qint64) { throw std::bad_alloc(); }}),
+        std::bad_alloc);
+}
+
+} // namespace
