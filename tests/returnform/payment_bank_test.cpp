@@ -65,6 +65,20 @@ QStringList itemsOf(const QComboBox& combo) {
     return items;
 }
 
+// The return form the opener shows, once active, with the determination of
+// the debt (where the payment control stands) in front; null when none is shown.
+FrmQZN* shownOnTheDebtPage() {
+    auto* form = qobject_cast<FrmQZN*>(QApplication::activeModalWidget());
+    if (!form) {
+        return nullptr;
+    }
+    QCoreApplication::processEvents(); // the activation
+    form->model().controls().tabs("SSTab1").current = 4;
+    form->binder().refresh();
+    QCoreApplication::processEvents();
+    return form;
+}
+
 TEST(PaymentBank, IsChosenFromTheCatalogueAndAStoredUnknownCodeIsShownAndRefused) {
     test::TestServices own;
     test::UpgradedDatabase database;
@@ -88,15 +102,11 @@ TEST(PaymentBank, IsChosenFromTheCatalogueAndAStoredUnknownCodeIsShownAndRefused
 
     bool seen = false;
     QTimer::singleShot(0, [&] {
-        auto* form = qobject_cast<FrmQZN*>(QApplication::activeModalWidget());
+        FrmQZN* form = shownOnTheDebtPage();
         ASSERT_NE(form, nullptr);
-        QCoreApplication::processEvents(); // the activation
         FrmQZNModel& model = form->model();
         // The full check is not the matter here: it passes without lines.
         model.fullCheck = [](FrmQZNModel&) { return FrmQZNModel::FullCheckResult{true, false}; };
-        model.controls().tabs("SSTab1").current = 4; // the determination of the debt
-        form->binder().refresh();
-        QCoreApplication::processEvents();
         auto* bank =
             form->findChild<FormaDePagoKVR*>("FormaDePagoKVR1")->findChild<QComboBox*>("codBanco");
         ASSERT_NE(bank, nullptr);
@@ -181,13 +191,9 @@ TEST(PaymentBank, ACashPaymentStoresNoBankEvenWithOneLeftInItsList) {
 
     bool seen = false;
     QTimer::singleShot(0, [&] {
-        auto* form = qobject_cast<FrmQZN*>(QApplication::activeModalWidget());
+        FrmQZN* form = shownOnTheDebtPage();
         ASSERT_NE(form, nullptr);
-        QCoreApplication::processEvents(); // the activation
         FrmQZNModel& model = form->model();
-        model.controls().tabs("SSTab1").current = 4; // the determination of the debt
-        form->binder().refresh();
-        QCoreApplication::processEvents();
         auto* payment = form->findChild<FormaDePagoKVR*>("FormaDePagoKVR1");
         auto* type = payment->findChild<QComboBox*>("tipoPago");
         auto* bank = payment->findChild<QComboBox*>("codBanco");
