@@ -451,8 +451,8 @@ bool FrmQZN::openReturn() {
 }
 
 void FrmQZN::activated() {
-    FrmQZNLoad(*model_).activate(session_.exchange.gsUbigeo);
-    const QString focus = FrmQZNActivation(*model_).Form_Activate(panels_);
+    const QString focus =
+        FrmQZNActivation(*model_).Form_Activate(panels_, session_.exchange.gsUbigeo);
     binder_->refresh();
     if (focus.isEmpty()) {
         return;
@@ -596,6 +596,16 @@ void FrmQZN::mousePressEvent(QMouseEvent* event) {
         FrmQZNActivation(*model_).Form_Click(panels_);
     }
     QDialog::mousePressEvent(event);
+}
+
+void FrmQZN::focusInEvent(QFocusEvent* event) {
+    // Only the form itself taking the focus, not one of its controls. The
+    // window becoming active is the activation's, which writes the bar
+    // itself, and showing the dialog sends it a focus-in without the focus.
+    if (hasFocus() && countsAsFocusMove(event->reason())) {
+        FrmQZNActivation(*model_).Form_GotFocus(panels_);
+    }
+    QDialog::focusInEvent(event);
 }
 
 // --- Lists other dialogs reach ------------------------------------------------

@@ -2,9 +2,17 @@
 
 namespace kvr {
 
-void FrmQZNActivation::Form_Click(StatusPanels& panels) {
+void FrmQZNActivation::showReturn(StatusPanels& panels) const {
     const FrmQZNModel& f = form();
     panels.pBarraEstado(f.sRuc, f.taxpayerName(), f.services().periodo, f.services().formulario);
+}
+
+void FrmQZNActivation::Form_Click(StatusPanels& panels) {
+    showReturn(panels);
+}
+
+void FrmQZNActivation::Form_GotFocus(StatusPanels& panels) {
+    showReturn(panels);
 }
 
 bool FrmQZNActivation::canTakeFocus(const QString& name) const {
@@ -21,21 +29,22 @@ bool FrmQZNActivation::canTakeFocus(const QString& name) const {
     return field.enabled && field.visible;
 }
 
-QString FrmQZNActivation::Form_Activate(StatusPanels& panels) {
-    const FrmQZNModel& f = form();
+QString FrmQZNActivation::Form_Activate(StatusPanels& panels, const QString& gsUbigeo) {
+    FrmQZNModel& f = form();
+    f.controls().tabs(QStringLiteral("SSTab2")).enabled[5] = false;
     QString focus;
     if (!f.AlgunCambio) {
         if (f.bHistorico && canTakeFocus(QStringLiteral("TxtNumOrdenE_0"))) {
             focus = QStringLiteral("TxtNumOrdenE_0");
         }
-        panels.pBarraEstado(f.sRuc, f.taxpayerName(), f.services().periodo,
-                            f.services().formulario);
+        showReturn(panels);
     }
     if (f.iAccion == 0 && canTakeFocus(QStringLiteral("CmbRuc"))) {
         focus = QStringLiteral("CmbRuc");
     } else if (f.iAccion == 1 && canTakeFocus(QStringLiteral("TxtTelefono"))) {
         focus = QStringLiteral("TxtTelefono");
     }
+    f.controls().setFieldText(QStringLiteral("TxtUbigeo"), gsUbigeo);
     return focus;
 }
 

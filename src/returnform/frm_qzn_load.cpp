@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
-#include <utility>
 
 namespace kvr {
 
@@ -440,33 +439,6 @@ void FrmQZNLoad::writeStatusBar(const QString& ruc, const QString& name) {
     if (s.statusBar) {
         s.statusBar->pBarraEstado(ruc, name, s.periodo, s.formulario);
     }
-}
-
-QString FrmQZNLoad::activate(const QString& gsUbigeo) {
-    FrmQZNModel& f = form();
-    ControlRegistry& controls = f.controls();
-    controls.tabs(QStringLiteral("SSTab2")).enabled[5] = false;
-    QString focus;
-    if (!f.AlgunCambio) {
-        if (f.bHistorico &&
-            std::as_const(controls).field(QStringLiteral("TxtNumOrdenE_0")).enabled) {
-            focus = QStringLiteral("TxtNumOrdenE_0");
-        }
-        writeStatusBar(f.sRuc, f.taxpayerName());
-    }
-    if (f.iAccion == 0 && std::as_const(controls).combo(QStringLiteral("CmbRuc")).enabled) {
-        focus = QStringLiteral("CmbRuc");
-    } else if (f.iAccion == 1 &&
-               std::as_const(controls).field(QStringLiteral("TxtTelefono")).enabled) {
-        focus = QStringLiteral("TxtTelefono");
-    }
-    controls.setFieldText(QStringLiteral("TxtUbigeo"), gsUbigeo);
-    return focus;
-}
-
-void FrmQZNLoad::click() {
-    const FrmQZNModel& f = form();
-    writeStatusBar(f.sRuc, f.taxpayerName());
 }
 
 bool FrmQZNLoad::unload() {

@@ -36,16 +36,6 @@ public:
     // return's own RUC otherwise.
     WorkingCopyKey workingKey();
 
-    // Each time the form becomes the active window (Form_Activate): the tab of
-    // transfer prices switched off, the status bar written (while nothing has
-    // changed), the location code chosen in the location dialog (gsUbigeo)
-    // put back. Returns the control that takes the focus ("" for none).
-    QString activate(const QString& gsUbigeo);
-
-    // A click on the form or the form taking the focus (Form_Click,
-    // Form_GotFocus): the status bar shows the return.
-    void click();
-
     // The form closes (Form_Unload): true when the working-return chooser is
     // to be enabled again (a stored or sent return was shown).
     bool unload();

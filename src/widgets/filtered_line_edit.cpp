@@ -156,6 +156,15 @@ void FilteredLineEdit::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
 }
 
+// The line edit pastes the X selection when the middle button comes up.
+void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
 void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     if (pasteBlocked_) {
         event->accept();

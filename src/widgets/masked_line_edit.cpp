@@ -79,4 +79,13 @@ void MaskedLineEdit::mousePressEvent(QMouseEvent* event) {
     keepCursorAtFirstPrompt();
 }
 
+// The line edit pastes the X selection when the middle button comes up.
+void MaskedLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (pasteBlocked_ && event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
 } // namespace kvr

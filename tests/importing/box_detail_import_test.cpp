@@ -34,8 +34,8 @@ struct BoxDetailImport : ImportsFixture {
 
 // Each case folder under cases/box_detail.
 const std::vector<const char*> kCases{
-    "valid_lines",  "line_checks", "hostile_fields",
-    "damaged_file", "reimport",    "update_keeps_razon",
+    "valid_lines", "line_checks",        "hostile_fields",         "damaged_file",
+    "reimport",    "update_keeps_razon", "surname_or_names_alone",
 };
 
 TEST_F(BoxDetailImport, CasesGiveTheirRowsReportAndCounts) {

@@ -2,6 +2,7 @@
 // the zone and its location code with the location dialog, the rate of box
 // 113 and the changed mark; and a stored return's answers on opening.
 #include "detail_form.h"
+#include "frm_qzn_activation.h"
 #include "frm_qzn_amazon.h"
 #include "frm_qzn_handlers.h"
 #include "opening_fixture.h"
@@ -347,7 +348,7 @@ TEST_F(AmazonOpening, TheStoredRegionComesBackWhole) {
 
     // The window becomes active: the code on screen is the one exchanged, so
     // nothing changes.
-    loader.activate(exchange.gsUbigeo);
+    FrmQZNActivation(form).Form_Activate(panels, exchange.gsUbigeo);
     EXPECT_FALSE(form.AlgunCambio);
 }
 

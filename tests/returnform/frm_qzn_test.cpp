@@ -502,6 +502,43 @@ TEST_F(Window, TheNewCommandOpensItThroughTheRegistry) {
     EXPECT_EQ(own.services.openReturnForm, nullptr);
 }
 
+// Opening a stored return: the identification data write the status bar once,
+// the activation that follows writes it once more, and the form taking the
+// focus itself writes it again.
+TEST_F(Window, OpeningWritesTheStatusBarOnceAndTheFormTakingTheFocusRefreshesIt) {
+    test::TestServices own;
+    test::UpgradedDatabase database;
+    Session ownSession;
+    ownSession.connection.gdbBase = db::Database::open(database.path());
+    StatusPanels ownPanels;
+    int writes = 0;
+    ownPanels.changed = [&writes] { ++writes; };
+    registerReturnForm(own.services, ownSession, ownPanels);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<FrmQZN*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(writes, 1);              // the opening
+        QCoreApplication::processEvents(); // the activation
+        EXPECT_EQ(writes, 2);
+        EXPECT_EQ(ownPanels.PanelRuc, "20100070970");
+
+        ownPanels.pBarraEstado("", "", "", "");
+        shown->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), shown);
+        EXPECT_EQ(ownPanels.ModoBarra, 1);
+        EXPECT_EQ(ownPanels.PanelRuc, "20100070970");
+        EXPECT_EQ(ownPanels.PanelRazon, "EMPRESA UNO S.A.");
+        EXPECT_EQ(ownPanels.PanelPeriodo, "2006");
+        EXPECT_EQ(ownPanels.PanelFormulario, "0QZN");
+        seen = true;
+        shown->close();
+    });
+    pAbreDeclaracion(own.services, 1, {"20100070970", "EMPRESA UNO S.A.", false});
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(Window, DialogsRefreshCountAndTranslateItsLists) {
     test::TempDatabase database(test::TempDatabase::Tables::None);
     database.db().executeScript("CREATE TABLE TMPVEH (CATEGORIA TEXT, PLACA TEXT);"

@@ -121,12 +121,12 @@ TEST_F(HelpLine, ClickAndActivationWriteTheStatusBarAndChooseTheFocus) {
     EXPECT_EQ(panels.PanelRuc, "");
     EXPECT_EQ(panels.PanelPeriodo, "2006");
     EXPECT_EQ(panels.PanelFormulario, "0QZN");
-    EXPECT_EQ(activation.Form_Activate(panels), "CmbRuc"); // a new return
+    EXPECT_EQ(activation.Form_Activate(panels, ""), "CmbRuc"); // a new return
     // Once a new return has adopted its taxpayer (and been saved), its name
     // is the one shown beside the list.
     form.sRuc = "20100070970";
     controls.field("TxtRazon").text = "   EMPRESA DOS S.A.";
-    activation.Form_Activate(panels);
+    activation.Form_Activate(panels, "");
     EXPECT_EQ(panels.PanelRuc, "20100070970");
     EXPECT_EQ(panels.PanelRazon, "EMPRESA DOS S.A.");
 
@@ -136,16 +136,21 @@ TEST_F(HelpLine, ClickAndActivationWriteTheStatusBarAndChooseTheFocus) {
     activation.Form_Click(panels);
     EXPECT_EQ(panels.PanelRuc, "20100070970");
     EXPECT_EQ(panels.PanelRazon, "EMPRESA UNO S.A.");
+    panels.pBarraEstado("", "", "", "");
+    activation.Form_GotFocus(panels); // the form taking the focus writes it alike
+    EXPECT_EQ(panels.PanelRuc, "20100070970");
+    EXPECT_EQ(panels.PanelRazon, "EMPRESA UNO S.A.");
+    EXPECT_EQ(panels.PanelPeriodo, "2006");
     panels.PanelRuc.clear();
-    EXPECT_EQ(activation.Form_Activate(panels), "TxtTelefono"); // a stored return
+    EXPECT_EQ(activation.Form_Activate(panels, ""), "TxtTelefono"); // a stored return
     EXPECT_EQ(panels.PanelRuc, "20100070970");
 
     form.bHistorico = true; // a sent return: the telephone is closed
     controls.field("TxtTelefono").enabled = false;
-    EXPECT_EQ(activation.Form_Activate(panels), "TxtNumOrdenE_0");
+    EXPECT_EQ(activation.Form_Activate(panels, ""), "TxtNumOrdenE_0");
     form.AlgunCambio = true; // a changed return keeps its status bar and focus
     panels.PanelRuc.clear();
-    EXPECT_EQ(activation.Form_Activate(panels), "");
+    EXPECT_EQ(activation.Form_Activate(panels, ""), "");
     EXPECT_EQ(panels.PanelRuc, "");
 }
 

@@ -1,6 +1,7 @@
 // Opening a return in the return form: the stored boxes and answers on the
 // form, the read-only view of a sent copy, a new return, and an opening that
 // fails as a whole.
+#include "frm_qzn_activation.h"
 #include "frm_qzn_handlers.h"
 #include "opening_fixture.h"
 
@@ -484,7 +485,7 @@ TEST_F(Opening, ActivationClickAndUnload) {
     insertBoxes({{"812", "160101"}});
     ASSERT_TRUE(openStored());
     panels.pBarraEstado("", "", "", "");
-    EXPECT_EQ(loader.activate("150101"), "TxtTelefono");
+    EXPECT_EQ(FrmQZNActivation(form).Form_Activate(panels, "150101"), "TxtTelefono");
     EXPECT_FALSE(controls.tabs("SSTab2").isEnabled(5));
     EXPECT_EQ(controls.field("TxtUbigeo").text, "150101");
     EXPECT_EQ(panels.PanelRuc, kRuc);
@@ -493,9 +494,9 @@ TEST_F(Opening, ActivationClickAndUnload) {
     // Once the return has changed the status bar is left as it is.
     form.AlgunCambio = true;
     panels.pBarraEstado("", "", "", "");
-    loader.activate("150101");
+    FrmQZNActivation(form).Form_Activate(panels, "150101");
     EXPECT_EQ(panels.PanelRuc, "");
-    loader.click();
+    FrmQZNActivation(form).Form_Click(panels);
     EXPECT_EQ(panels.PanelRuc, kRuc);
     EXPECT_TRUE(loader.unload());
 }
@@ -503,14 +504,14 @@ TEST_F(Opening, ActivationClickAndUnload) {
 TEST_F(Opening, ActivationOfASentCopyGoesToTheOrderNumber) {
     ASSERT_TRUE(openSent("001", "0"));
     EXPECT_FALSE(form.AlgunCambio);
-    EXPECT_EQ(loader.activate(""), "TxtNumOrdenE_0");
+    EXPECT_EQ(FrmQZNActivation(form).Form_Activate(panels, ""), "TxtNumOrdenE_0");
 }
 
 TEST_F(Opening, ActivationOfANewReturnGoesToTheTaxpayers) {
     ASSERT_TRUE(openNew());
     EXPECT_FALSE(form.AlgunCambio);
-    EXPECT_EQ(loader.activate(""), "CmbRuc");
-    loader.click();
+    EXPECT_EQ(FrmQZNActivation(form).Form_Activate(panels, ""), "CmbRuc");
+    FrmQZNActivation(form).Form_Click(panels);
     EXPECT_EQ(panels.PanelRuc, "");
     EXPECT_FALSE(loader.unload());
 }

@@ -65,6 +65,20 @@ QStringList itemsOf(const QComboBox& combo) {
     return items;
 }
 
+// The return form the opener shows, once active, with the determination of
+// the debt (where the payment control stands) in front; null when none is shown.
+FrmQZN* shownOnTheDebtPage() {
+    auto* form = qobject_cast<FrmQZN*>(QApplication::activeModalWidget());
+    if (!form) {
+        return nullptr;
+    }
+    QCoreApplication::processEvents(); // the activation
+    form->model().controls().tabs("SSTab1").current = 4;
+    form->binder().refresh();
+    QCoreApplication::processEvents();
+    return form;
+}
+
 TEST(PaymentBank, IsChosenFromTheCatalogueAndAStoredUnknownCodeIsShownAndRefused) {
     test::TestServices own;
     test::UpgradedDatabase database;
@@ -88,15 +102,11 @@ TEST(PaymentBank, IsChosenFromTheCatalogueAndAStoredUnknownCodeIsShownAndRefused
 
     bool seen = false;
     QTimer::singleShot(0, [&] {
-        auto* form = qobject_cast<FrmQZN*>(QApplication::activeModalWidget());
+        FrmQZN* form = shownOnTheDebtPage();
         ASSERT_NE(form, nullptr);
-        QCoreApplication::processEvents(); // the activation
         FrmQZNModel& model = form->model();
         // The full check is not the matter here: it passes without lines.
         model.fullCheck = [](FrmQZNModel&) { return FrmQZNModel::FullCheckResult{true, false}; };
-        model.controls().tabs("SSTab1").current = 4; // the determination of the debt
-        form->binder().refresh();
-        QCoreApplication::processEvents();
         auto* bank =
             form->findChild<FormaDePagoKVR*>("FormaDePagoKVR1")->findChild<QComboBox*>("codBanco");
         ASSERT_NE(bank, nullptr);
@@ -142,6 +152,81 @@ TEST(PaymentBank, IsChosenFromTheCatalogueAndAStoredUnknownCodeIsShownAndRefused
     });
     pAbreDeclaracion(own.services, 1, {kRuc, "EMPRESA UNO S.A.", false});
     EXPECT_TRUE(seen);
+}
+
+// The bank belongs to a payment by cheque only: a return switched from cheque
+// to cash keeps the bank chosen in its (now closed) list, and the save stores
+// neither it nor any bank in the header.
+TEST(PaymentBank, ACashPaymentStoresNoBankEvenWithOneLeftInItsList) {
+    test::TestServices own;
+    test::UpgradedDatabase database;
+    {
+        const auto db = db::Database::open(database.path());
+        seedBanks(*db);
+        test::insertRow(*db, "CAB",
+                        {{"TIP_DOC_D", 6},
+                         {"DOC_ID_D", kRuc},
+                         {"PERIODO", "2006"},
+                         {"FORMULARIO", "0QZN"},
+                         {"bcolibrad", "02"},
+                         {"nrocheque", ""},
+                         {"cNumero", "000000"}});
+        for (const auto& [casilla, valor] : {std::pair{"599", "C"}, std::pair{"878", "0"},
+                                             std::pair{"805", "0"}, std::pair{"028", "4711234"}}) {
+            test::insertRow(*db, "DET",
+                            {{"TIP_DOC_D", 6},
+                             {"DOC_ID_D", kRuc},
+                             {"PERIODO", "2006"},
+                             {"FORMULARIO", "0QZN"},
+                             {"Casilla", casilla},
+                             {"i_valor", valor},
+                             {"idcasilla", "01"},
+                             {"cNumero", "000000"}});
+        }
+    }
+    Session session;
+    session.connection.gdbBase = db::Database::open(database.path());
+    StatusPanels panels;
+    registerReturnForm(own.services, session, panels);
+
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        FrmQZN* form = shownOnTheDebtPage();
+        ASSERT_NE(form, nullptr);
+        FrmQZNModel& model = form->model();
+        auto* payment = form->findChild<FormaDePagoKVR*>("FormaDePagoKVR1");
+        auto* type = payment->findChild<QComboBox*>("tipoPago");
+        auto* bank = payment->findChild<QComboBox*>("codBanco");
+        ASSERT_EQ(type->currentText(), "Cheque");
+        ASSERT_EQ(bank->currentText(), "02 - BANCO DE CREDITO DEL PERU");
+
+        type->setFocus();
+        QTest::keyClick(type, Qt::Key_Up);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(type->currentText(), "Efectivo");
+        EXPECT_FALSE(bank->isEnabled());
+        EXPECT_EQ(model.payment().CodBanco, "02"); // left in the closed list
+
+        QTest::mouseClick(form->findChild<QPushButton*>("CmdGrabar"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        seen = true;
+        model.AlgunCambio = false; // leave without the save question
+        form->close();
+    });
+    pAbreDeclaracion(own.services, 1, {kRuc, "EMPRESA UNO S.A.", false});
+    ASSERT_TRUE(seen);
+
+    const auto db = db::Database::open(database.path());
+    QStringList boxes;
+    db::Query q = db->query("SELECT Casilla, i_valor FROM DET WHERE Casilla IN "
+                            "('599', '012', '015') ORDER BY Casilla");
+    while (q.next()) {
+        boxes << q.text(0) + "=" + q.text(1);
+    }
+    EXPECT_EQ(boxes, QStringList{"599=E"});
+    db::Query header = db->query("SELECT bcolibrad, nrocheque, cheque FROM CAB");
+    ASSERT_TRUE(header.next());
+    EXPECT_EQ(header.text(0) + "|" + header.text(1) + "|" + header.text(2), " | | ");
 }
 
 } // namespace

@@ -150,6 +150,40 @@ TEST_F(RealKeys, ShiftInsertAndCtrlVPasteNothing) {
     EXPECT_EQ(clipboard->text(), "999"); // the user's clipboard is left alone
 }
 
+// The X selection is pasted by a middle click on X servers; a guarded field
+// takes none of it, amount box, text field or date, and the selection stays.
+TEST_F(RealKeys, AMiddleClickPastesNothingIntoAnEntryField) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    ASSERT_TRUE(clipboard->supportsSelection());
+    clipboard->setText("999", QClipboard::Selection);
+    ASSERT_TRUE(waitFor([&] { return clipboard->text(QClipboard::Selection) == "999"; }));
+    struct Field {
+        const char* name;
+        std::vector<std::pair<const char*, int>> page; // the tabs that show it
+        const char* empty;                             // its text, empty
+    };
+    const std::vector<Field> fields{
+        {"TxtValor_300", {{"SSTab1", 1}, {"SSTab3", 0}}, ""},
+        {"TxtTelefono", {{"SSTab1", 0}, {"SSTab2", 0}}, ""},
+        {"txtApellidoRL", {{"SSTab1", 5}, {"SSTab4", 0}}, ""},
+        {"mkeFechaReorganiza", {{"SSTab1", 0}, {"SSTab2", 4}}, "__/__/____"},
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.name);
+        for (const auto& [tabs, page] : f.page) {
+            form->model().controls().tabs(tabs).current = page;
+        }
+        form->binder().refresh();
+        auto* edit = form->findChild<QLineEdit*>(f.name);
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(waitFor([edit] { return edit->isVisible() && edit->isEnabled(); }));
+        QTest::mouseClick(edit, Qt::MiddleButton, {}, edit->rect().center());
+        QTest::qWait(50);
+        EXPECT_EQ(edit->displayText(), f.empty);
+    }
+    EXPECT_EQ(clipboard->text(QClipboard::Selection), "999");
+}
+
 TEST_F(RealKeys, EnterMovesToTheNextBoxAndPressesNoButton) {
     showAssets();
     auto* grabar = form->findChild<QPushButton*>("CmdGrabar");
