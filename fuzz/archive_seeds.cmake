@@ -1,7 +1,8 @@
 # Makes small payment-history archives in SEEDS: each a ZIP holding the data
 # entry the fuzz target reads (DATOS_PC.001), with lines of seven fields, of
-# two fields, and a file that ends at a blank line.
-set(work ${SEEDS}/../archive_seed_work)
+# two fields, and a file that ends at a blank line. With PLAIN the data
+# entries themselves are written, unpacked.
+set(work ${SEEDS}_work)
 file(REMOVE_RECURSE ${work})
 set(entry DATOS_PC.001)
 set(contents
@@ -11,6 +12,10 @@ set(contents
 set(number 0)
 foreach(text IN LISTS contents)
   math(EXPR number "${number} + 1")
+  if(PLAIN)
+    file(WRITE ${SEEDS}/data${number}.001 "${text}")
+    continue()
+  endif()
   file(MAKE_DIRECTORY ${work}/${number})
   file(WRITE ${work}/${number}/${entry} "${text}")
   execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${SEEDS}/archive${number}.zip --format=zip

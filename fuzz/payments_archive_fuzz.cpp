@@ -1,9 +1,9 @@
 // The payment-history archives: the input is written as a ZIP file, its data
 // entry read into memory, then its lines checked and cut as both payments
 // imports do (seven fields, and two).
+#include "input_file.h"
 #include "payments_archive.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
@@ -30,13 +30,7 @@ void cutLines(const QStringList& lines, int fieldCount) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const QTemporaryDir folder;
     const QString path = folder.filePath(kArchive);
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            throw std::runtime_error("the archive cannot be written");
-        }
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    kvr::fuzz::writeInputFile(path, data, size);
     const kvr::importing::EntryRead read =
         kvr::importing::readDataEntry(path, kvr::importing::dataEntryName(kArchive));
     if (read.bytes) {

@@ -1,7 +1,8 @@
 #include "text_import_target.h"
 
+#include "input_file.h"
+
 #include <QDir>
-#include <QFile>
 #include <stdexcept>
 
 namespace kvr::fuzz {
@@ -30,13 +31,7 @@ TextImportTarget::TextImportTarget(const MemberFactory& makeMember)
 }
 
 int TextImportTarget::run(const std::uint8_t* data, std::size_t size) {
-    {
-        QFile file(importDir_.filePath(member_->fileName));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            throw std::runtime_error("the import file cannot be written");
-        }
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    writeInputFile(importDir_.filePath(member_->fileName), data, size);
     const importing::ImportContext context{database_.db(),
                                            messages_,
                                            clock_,

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -63,6 +64,11 @@ bool validUtf8(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     [[maybe_unused]] const QString text = utf8.decode(bytes);
     return !utf8.hasError();
+}
+
+bool isAscii(const QByteArray& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 IniFile parse(QByteArray bytes) {
@@ -237,10 +243,20 @@ bool writeProfileString(const QString& path, const QString& section, const QStri
         file.lines.insert(file.lines.begin() + insertAt, added.begin(), added.end());
     }
 
-    QByteArray bytes = file.bom;
+    QByteArray body;
     for (const RawLine& raw : file.lines) {
-        bytes += raw.text + raw.end;
+        body += raw.text + raw.end;
     }
+    // A Windows-1252 file whose bytes UTF-8 refused stood only in the line
+    // replaced would now be read as UTF-8, changing what its other characters
+    // read: it is written whole in UTF-8 instead, every line as it read.
+    if (!file.utf8 && validUtf8(body) && !isAscii(body)) {
+        body.clear();
+        for (const RawLine& raw : file.lines) {
+            body += file.decode(raw.text).toUtf8() + raw.end;
+        }
+    }
+    const QByteArray bytes = file.bom + body;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)) {

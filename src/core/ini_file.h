@@ -6,7 +6,9 @@
 // lines, names matched without regard to case, values read trimmed and
 // without enclosing quotes, one key written in place. A file that is valid
 // UTF-8 is read as UTF-8, any other as Windows-1252; a write keeps the file's
-// encoding, its line ends and the bytes of every line it does not write.
+// encoding, its line ends and the bytes of every line it does not write,
+// except that a Windows-1252 file the write would leave valid UTF-8 is
+// written whole in UTF-8, so that every line reads as it did.
 namespace kvr::ini {
 
 // The folder that stands for the Windows folder: $KVR_WINDIR, else ~/.config/kvr.

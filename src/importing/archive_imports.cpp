@@ -1,13 +1,12 @@
-#include "command.h"
+#include "busy.h"
 #include "field_kit.h"
 #include "import_window.h"
 #include "paths.h"
 #include "payments_archive.h"
+#include "payments_load.h"
 #include "register_imports.h"
-#include "vb_text.h"
 
 #include <array>
-#include <set>
 
 // The payment-history imports behind the payment assistants: each reads the
 // one data file of a ZIP archive named after the return's RUC and replaces
@@ -30,38 +29,24 @@ const QString kLeave = QStringLiteral("CmdCancelar");
 constexpr auto kNoFile = "No se ha encontrado el archivo de información";
 constexpr auto kUnreadable = "¡Ha ocurrido un error al descomprimir. Reintente la operación!.";
 constexpr auto kDamaged = "El Archivo esta dañado";
-constexpr auto kDone = "La importación ha terminado satisfactoriamente";
-constexpr auto kSkipped = "Líneas no importadas por tener el periodo vacío o repetido: ";
 constexpr auto kReading = "Verificando y descomprimiendo archivo zip";
 constexpr auto kChecking = "Verificando archivos descomprimidos";
 
-// The widest text each column takes: the month, then the amounts.
-constexpr int kMonthWidth = 6;
-constexpr int kAmountWidth = 15;
-
-// What sets one payments import apart from the other.
+// What sets one payments import apart from the other: its dialog, the
+// archive's suffix and what it loads.
 struct PaymentsImport {
     QString dialog;
-    QString caption;
-    QString kind; // tipo_asist
     QString suffix;
-    QStringList columns; // filled in field order; the first is the month
+    const PaymentsTable& table;
 };
 
-const std::array<PaymentsImport, 2> kImports{{
-    {QStringLiteral("FrmImportar"),
-     QStringLiteral("Importar Pagos a Cuenta"),
-     QStringLiteral("4"),
-     QStringLiteral("_PC.ZIP"),
-     {QStringLiteral("per_pag"), QStringLiteral("saluti"), QStringLiteral("compen"),
-      QStringLiteral("pago_iean"), QStringLiteral("pago_iean_r"), QStringLiteral("otrcre"),
-      QStringLiteral("pago_r")}},
-    {QStringLiteral("frmImportAnticipo"),
-     QStringLiteral("Importar Pagos del ITAN"),
-     QStringLiteral("9"),
-     QStringLiteral("_ITAN.ZIP"),
-     {QStringLiteral("per_pag"), QStringLiteral("saluti")}},
-}};
+const std::array<PaymentsImport, 2>& paymentsImports() {
+    static const std::array<PaymentsImport, 2> kImports{{
+        {QStringLiteral("FrmImportar"), QStringLiteral("_PC.ZIP"), paymentsTables()[0]},
+        {QStringLiteral("frmImportAnticipo"), QStringLiteral("_ITAN.ZIP"), paymentsTables()[1]},
+    }};
+    return kImports;
+}
 
 std::vector<ControlDef> importControls() {
     auto control = [](const QString& name, ControlKind kind) {
@@ -95,40 +80,6 @@ const details::DialogLayout& importLayout() {
     return kLayout;
 }
 
-// The rows of a checked file, their fields in column order: one per line, keeping the first line of
-// each month; the lines left out (1-based), whose month is empty or repeated.
-struct ImportRows {
-    std::vector<QStringList> rows;
-    QStringList skippedLines;
-};
-
-ImportRows rowsOf(const QStringList& lines, int fieldCount) {
-    ImportRows result;
-    std::set<QString> months;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QStringList fields = fieldsOf(lines[i], fieldCount);
-        if (fields.front().isEmpty() || !months.insert(fields.front()).second) {
-            result.skippedLines << QString::number(i + 1);
-            continue;
-        }
-        result.rows.push_back(std::move(fields));
-    }
-    return result;
-}
-
-// Every field fits its column.
-bool fitsColumns(const QStringList& lines, int fieldCount) {
-    return std::all_of(lines.begin(), lines.end(), [fieldCount](const QString& line) {
-        const QStringList fields = fieldsOf(line, fieldCount);
-        for (qsizetype k = 0; k < fields.size(); ++k) {
-            if (fields[k].size() > (k == 0 ? kMonthWidth : kAmountWidth)) {
-                return false;
-            }
-        }
-        return true;
-    });
-}
-
 class PaymentsImportDialog : public DetailDialog {
 public:
     PaymentsImportDialog(const FormProtocol& protocol, DetailServices services,
@@ -140,7 +91,7 @@ public:
         controls().setHandler(kLeave, ControlEvent::Click, [this] { requestClose(); });
     }
 
-    QString caption() const override { return import_.caption; }
+    QString caption() const override { return import_.table.caption; }
     int helpContext() const override { return 1032; }
     const details::DialogLayout& layout() const override { return importLayout(); }
     QString leaveCommand() const override { return kLeave; }
@@ -189,7 +140,9 @@ private:
             return;
         }
         setStatus(kChecking);
-        exchange().gbImportado = read.bytes && load(*read.bytes);
+        exchange().gbImportado =
+            read.bytes && loadPaymentsData(services_.db, services_.messages, import_.table,
+                                           services_.periodo, *read.bytes);
         if (!read.bytes) {
             // A missing data file is told; one too large to be a payment
             // history is a damaged file.
@@ -200,53 +153,6 @@ private:
             }
         }
         controls().setFieldText(kStatus, QString());
-    }
-
-    // Checks the data file whole, then replaces the kind's rows in one
-    // transaction; true when the rows were written. An empty amount is
-    // stored as Null: the amount columns refuse an empty text, and the
-    // month's other amounts are kept.
-    bool load(const QByteArray& bytes) {
-        const int fieldCount = static_cast<int>(import_.columns.size());
-        const QStringList lines = dataLines(bytes);
-        if (!CuentaPye(lines, fieldCount) || !fitsColumns(lines, fieldCount)) {
-            show(kDamaged, kProgramTitle, Icon::Critical);
-            return false;
-        }
-        const ImportRows rows = rowsOf(lines, fieldCount);
-        const QString insert = QStringLiteral("INSERT INTO TMPACTA (%1, tipo_asist) VALUES (%2?)")
-                                   .arg(import_.columns.join(QStringLiteral(", ")),
-                                        QStringLiteral("?, ").repeated(fieldCount));
-        const bool written = runCommand(services_.db, services_.messages, caption(), [&] {
-            services_.db.execute(QStringLiteral("DELETE FROM TMPACTA WHERE tipo_asist = ?"),
-                                 {import_.kind});
-            for (const QStringList& row : rows.rows) {
-                db::Params values{row.front()};
-                for (qsizetype k = 1; k < row.size(); ++k) {
-                    values.push_back(row[k].isEmpty() ? QVariant() : QVariant(row[k]));
-                }
-                values.push_back(import_.kind);
-                services_.db.execute(insert, values);
-            }
-        });
-        if (!written) {
-            return false;
-        }
-        if (!rows.skippedLines.isEmpty()) {
-            services_.messages.show(
-                {QString::fromUtf8(kSkipped) + rows.skippedLines.join(QStringLiteral(", ")),
-                 caption(), Buttons::Ok, Icon::Exclamation, 0});
-        }
-        // The notice names the months brought in.
-        QStringList months;
-        for (const QStringList& row : rows.rows) {
-            months << row.front();
-        }
-        const QString notice = importedMonthsNotice(months, services_.periodo);
-        services_.messages.show({notice.isEmpty() ? QString::fromUtf8(kDone)
-                                                  : QString::fromUtf8(kDone) + u'\n' + notice,
-                                 caption(), Buttons::Ok, Icon::Information, 0});
-        return true;
     }
 
     const PaymentsImport& import_;
@@ -261,7 +167,7 @@ void registerArchiveImports(FormRegistry& registry, const ServicesFactory& servi
                             const details::DetailDialog::Presenter& present,
                             const ImportEnvironment& environment) {
     static const FormProtocol protocol;
-    for (const PaymentsImport& import : kImports) {
+    for (const PaymentsImport& import : paymentsImports()) {
         addImportDialog<PaymentsImportDialog>(registry, import.dialog, protocol, services, present,
                                               std::cref(import), environment.startFolder);
     }

@@ -5,11 +5,9 @@
 #include "painter_canvas.h"
 #include "print_entry.h"
 #include "print_target.h"
-#include "text_file.h"
 #include "twips.h"
 #include "window_placement.h"
 
-#include <QFileInfo>
 #include <QPaintEvent>
 #include <QPrinter>
 #include <QScrollArea>
@@ -128,15 +126,14 @@ bool frmPreview::replay(const QString& sNombreArchivo, const QString& sTipo) {
     const QString mode = sTipo == u"PresPrevia" ? sTipo : QStringLiteral("IMPRIMIR");
     setObject(mode);
     const QString path = session_.config.gsDirRpt + u'/' + sNombreArchivo;
-    const auto lines = QFileInfo(path).isFile() ? readTextLines(path) : std::nullopt;
-    if (!lines) {
+    const auto commands = readSpoolFile(path);
+    if (!commands) {
         services_.messages.critical(QStringLiteral("Archivo Físico del Reporte no Existe."),
                                     QStringLiteral("Error al Imprimir"));
         return false;
     }
-    const std::vector<spool::Command> commands = spool::parse(*lines);
     if (mode == u"PresPrevia") {
-        pages_ = layoutPreview(commands, range());
+        pages_ = layoutPreview(*commands, range());
         setPage(0);
         page_->update();
         return true;
@@ -148,7 +145,7 @@ bool frmPreview::replay(const QString& sNombreArchivo, const QString& sTipo) {
         return false;
     }
     PrinterCanvas canvas(*printer, painter);
-    replayToPrinter(commands, range(), canvas);
+    replayToPrinter(*commands, range(), canvas);
     painter.end();
     return true;
 }

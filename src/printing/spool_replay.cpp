@@ -1,5 +1,9 @@
 #include "spool_replay.h"
 
+#include "text_file.h"
+
+#include <QFileInfo>
+
 namespace kvr {
 
 using Kind = spool::Command::Kind;
@@ -11,6 +15,14 @@ bool isDrawing(const spool::Command& c) {
 }
 
 } // namespace
+
+std::optional<std::vector<spool::Command>> readSpoolFile(const QString& path) {
+    const auto lines = QFileInfo(path).isFile() ? readTextLines(path) : std::nullopt;
+    if (!lines) {
+        return std::nullopt;
+    }
+    return spool::parse(*lines);
+}
 
 void drawCommand(const spool::Command& c, PageCanvas& canvas) {
     switch (c.kind) {

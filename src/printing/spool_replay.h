@@ -3,6 +3,8 @@
 #include "page_canvas.h"
 #include "spool_format.h"
 
+#include <QString>
+#include <optional>
 #include <vector>
 
 namespace kvr {
@@ -16,6 +18,10 @@ struct PageRange {
         return !active || (pageIndex + 1 >= from && pageIndex + 1 <= to);
     }
 };
+
+// The commands of the spool file at `path` as the viewer reads them; nullopt
+// when the path names no file that can be read.
+std::optional<std::vector<spool::Command>> readSpoolFile(const QString& path);
 
 // A spool file laid out for the preview: the drawing commands of each page
 // box (at least one box, possibly empty) and the back colour tag of box 0.

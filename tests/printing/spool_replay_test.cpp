@@ -2,6 +2,7 @@
 #include "painter_canvas.h"
 #include "recording_canvas.h"
 #include "spool_replay.h"
+#include "text_file.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -22,6 +23,21 @@ QStringList texts(const std::vector<spool::Command>& box) {
         }
     }
     return out;
+}
+
+TEST(SpoolReplay, TheViewerReadsOnlyAFileAndItsLinesAsCommands) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("R.PRN");
+    ASSERT_TRUE(writeTextLines(file, {"pPos|100|200|uno|0|8|0|", "pNuevaHoja", "<!np!>"}));
+    EXPECT_FALSE(readSpoolFile(dir.filePath("FALTA.PRN")));
+    EXPECT_FALSE(readSpoolFile(dir.path()));
+    const auto commands = readSpoolFile(file);
+    ASSERT_TRUE(commands);
+    ASSERT_EQ(commands->size(), 3u);
+    EXPECT_EQ(commands->at(0).kind, spool::Command::Kind::Text);
+    EXPECT_EQ(commands->at(0).text, "uno");
+    EXPECT_EQ(commands->at(1).kind, spool::Command::Kind::NewPage);
+    EXPECT_EQ(commands->at(2).kind, spool::Command::Kind::Ignored);
 }
 
 TEST(SpoolReplay, PreviewBoxesFollowThePagesOrTheRange) {
