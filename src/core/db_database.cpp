@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace kvr::db {
@@ -153,26 +154,40 @@ QString quoted(const QString& name) {
 
 // The idle prepared statements of one connection, by their SQL text. A
 // statement in use is never here; one SQL text keeps at most one idle statement.
+// When full, the statement idle the longest makes room, so the statements a
+// command runs again and again stay prepared however many others ran before.
 struct StatementCache {
-    QHash<QString, sqlite3_stmt*> idle;
+    struct Idle {
+        sqlite3_stmt* stmt = nullptr;
+        quint64 keptAt = 0;
+    };
+    QHash<QString, Idle> idle;
+    quint64 kept = 0;
 
-    sqlite3_stmt* take(const QString& sql) { return idle.take(sql); }
+    sqlite3_stmt* take(const QString& sql) { return idle.take(sql).stmt; }
 
     void keep(const QString& sql, sqlite3_stmt* stmt) {
         // Kept as freshly prepared: no row pending, no value bound.
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
-        constexpr qsizetype kMostIdle = 256;
-        if (idle.contains(sql) || idle.size() >= kMostIdle) {
+        if (idle.contains(sql)) {
             sqlite3_finalize(stmt);
             return;
         }
-        idle.insert(sql, stmt);
+        constexpr qsizetype kMostIdle = 256;
+        if (idle.size() >= kMostIdle) {
+            const auto oldest =
+                std::min_element(idle.cbegin(), idle.cend(),
+                                 [](const Idle& a, const Idle& b) { return a.keptAt < b.keptAt; });
+            sqlite3_finalize(oldest->stmt);
+            idle.erase(oldest);
+        }
+        idle.insert(sql, Idle{stmt, ++kept});
     }
 
     ~StatementCache() {
-        for (sqlite3_stmt* stmt : std::as_const(idle)) {
-            sqlite3_finalize(stmt);
+        for (const Idle& entry : std::as_const(idle)) {
+            sqlite3_finalize(entry.stmt);
         }
     }
 };
@@ -407,6 +422,10 @@ std::unique_ptr<Database> Database::openWith(const QString& path, int flags,
     }
     sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_timeout(handle, options.busyTimeoutMs);
+    // The journal a savepoint keeps (every command nests one in the save's
+    // transaction) stays in memory: on disk, each row written inside a long
+    // savepoint cost a write to a temporary file.
+    sqlite3_exec(handle, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
     registerSqlFunctions(handle);
     return db;
 }

@@ -22,18 +22,23 @@ QVariant fromStored(ColumnType type, const QVariant& stored) {
     return stored;
 }
 
-QString insertStatement(const TableLayout& layout) {
+} // namespace
+
+QString insertStatement(const TableLayout& layout, int rows) {
     QStringList names;
     QStringList marks;
     for (const ColumnInfo& c : layout.columns()) {
         names << quoted(c.name);
         marks << QStringLiteral("?");
     }
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(quoted(layout.table()), names.join(u','), marks.join(u','));
+    const QString values = u'(' + marks.join(u',') + u')';
+    QStringList allValues;
+    for (int i = 0; i < rows; ++i) {
+        allValues << values;
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+        .arg(quoted(layout.table()), names.join(u','), allValues.join(u','));
 }
-
-} // namespace
 
 std::shared_ptr<const TableLayout> TableLayout::of(Database& db, const QString& table) {
     auto layout = std::make_shared<TableLayout>();

@@ -26,6 +26,10 @@ private:
     QHash<QString, int> byName_;
 };
 
+// "INSERT INTO <table> (<every column>) VALUES (?, ...)", with as many rows
+// of placeholders as asked.
+QString insertStatement(const TableLayout& layout, int rows = 1);
+
 class RowLoader;
 
 class Row {
@@ -75,6 +79,7 @@ public:
 
     Row newRow() const { return Row(layout_); }
     const TableLayout& layout() const { return *layout_; }
+    const std::shared_ptr<const TableLayout>& sharedLayout() const { return layout_; }
 
     void insert(const Row& row);
     // Updates the rows whose key columns equal the row's; returns how many changed.

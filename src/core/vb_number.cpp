@@ -163,6 +163,10 @@ bool IsNumeric(const QString& text) {
 }
 
 QString CStr(double value) {
+    // A whole number of up to fifteen digits is written as it is.
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        return QString::number(static_cast<long long>(value));
+    }
     const auto sig = detail::significant(finite(value));
     if (sig.digits.empty()) {
         return QStringLiteral("0");

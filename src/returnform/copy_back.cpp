@@ -7,6 +7,8 @@
 #include "copy_back.h"
 
 #include "copy_back_order.h"
+#include "db_row_batch.h"
+#include "error.h"
 #include "frm_qzn_model.h"
 #include "return_schema.h"
 #include "return_tables.h"
@@ -167,6 +169,22 @@ void stamp(db::Row& row, int k) {
     row.set(row.size() - 1, fCalculaCNumero(row, k));
 }
 
+// A row filled by `fill` joins the batch. A value refused while filling raises
+// only after the rows before it are written, so a save that fails names the
+// same refusal as one writing row by row would.
+template <typename Fill>
+void addRow(db::RowBatch& batch, const std::shared_ptr<const db::TableLayout>& layout,
+            const Fill& fill) {
+    db::Row row(layout);
+    try {
+        fill(row);
+    } catch (const Error&) {
+        batch.flush();
+        throw;
+    }
+    batch.add(std::move(row));
+}
+
 // --- The family block -----------------------------------------------------------------------
 
 void applyRowRule(db::Row& row, RowRule rule, const db::Query& working, const FrmQZNModel& form,
@@ -217,22 +235,24 @@ void copyFamilyBack(FrmQZNModel& form, db::Database& db, const CopyBackFamily& f
         return;
     }
     const int k = rowCodeK(finalTable);
-    db::RowWriter writer(db, finalTable);
+    const auto layout = db::TableLayout::of(db, finalTable);
+    db::RowBatch batch(db, layout);
     db::Query working = workingRows(db, schema::workingTableOf(def).name, family.rule, key);
-    const std::vector<int> sources = sourceColumns(writer.layout(), working);
+    const std::vector<int> sources = sourceColumns(*layout, working);
     int annex = 0;
     while (working.next()) {
-        db::Row row = writer.newRow();
-        for (int i = 0; i < row.size() - 1; ++i) {
-            const int source = sources[static_cast<std::size_t>(i)];
-            if (source >= 0) {
-                row.set(i, working.value(source));
+        addRow(batch, layout, [&](db::Row& row) {
+            for (int i = 0; i < row.size() - 1; ++i) {
+                const int source = sources[static_cast<std::size_t>(i)];
+                if (source >= 0) {
+                    row.set(i, working.value(source));
+                }
             }
-        }
-        applyRowRule(row, family.rule, working, form, ++annex);
-        stamp(row, k);
-        writer.insert(row);
+            applyRowRule(row, family.rule, working, form, ++annex);
+            stamp(row, k);
+        });
     }
+    batch.flush();
 }
 
 // --- The trial balance ----------------------------------------------------------------------
@@ -257,22 +277,25 @@ void setReturnKey(db::Row& row, const StepKey& key) {
 // Every working account (the working table holds only the return being
 // edited and has no key of its own) under the return's key, its amounts as
 // they stand; the description and the mark are not copied.
-void copyWorkingAccounts(db::Database& db, db::RowWriter& writer, int k, const StepKey& key) {
+void copyWorkingAccounts(db::Database& db, const db::RowWriter& writer, int k, const StepKey& key) {
     db::Query working = db.query(QStringLiteral("SELECT * FROM TMPFMBWBALANCE ORDER BY rowid"));
-    const std::vector<int> sources = sourceColumns(writer.layout(), working);
+    const auto layout = writer.sharedLayout();
+    const std::vector<int> sources = sourceColumns(*layout, working);
+    db::RowBatch batch(db, layout);
     while (working.next()) {
-        db::Row row = writer.newRow();
-        setReturnKey(row, key);
-        for (int i = 0; i < row.size() - 1; ++i) {
-            const db::ColumnInfo& column = row.column(i);
-            const int source = sources[static_cast<std::size_t>(i)];
-            if (source >= 0 && !isKeyColumn(column) && !isNamed(column, "indica")) {
-                row.set(i, working.value(source));
+        addRow(batch, layout, [&](db::Row& row) {
+            setReturnKey(row, key);
+            for (int i = 0; i < row.size() - 1; ++i) {
+                const db::ColumnInfo& column = row.column(i);
+                const int source = sources[static_cast<std::size_t>(i)];
+                if (source >= 0 && !isKeyColumn(column) && !isNamed(column, "indica")) {
+                    row.set(i, working.value(source));
+                }
             }
-        }
-        stamp(row, k);
-        writer.insert(row);
+            stamp(row, k);
+        });
     }
+    batch.flush();
 }
 
 // Account 891 from the form's boxes: a new row, or the row the working

@@ -65,6 +65,17 @@ TEST(CStr, FifteenSignificantDigitsWithoutGrouping) {
     }
 }
 
+TEST(CStr, WholeNumbersUpToFifteenDigitsAsTheirDigits) {
+    const std::vector<std::pair<double, const char*>> cases{
+        {-0.0, "0"},          {-7, "-7"},
+        {1234567, "1234567"}, {-999999999999999, "-999999999999999"},
+        {-1e15, "-1E+15"},    {120000000000000, "120000000000000"},
+        {1e16 + 2, "1E+16"},  {2.0000000000000004, "2"}};
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(CStr(value), QString::fromUtf8(expected)) << value;
+    }
+}
+
 TEST(IntegerConversions, HalvesToEvenAndOverflow) {
     EXPECT_EQ(CInt(2.5), 2);
     EXPECT_EQ(CInt(3.5), 4);

@@ -1,0 +1,130 @@
+// Grabar in the return form's window, headless: the maximal return (every
+// detail list at its cap, the whole trial balance), which the silent check
+// finds inconsistent, opened in the window; the time from the click on
+// Grabar, raised through the form's own command, to its closing message. The
+// baseline in the same run is the save of the same return in a model without
+// a window. Prints both times and their ratio.
+#include "frm_qzn.h"
+#include "frm_qzn_handlers.h"
+#include "frm_qzn_load.h"
+#include "frm_qzn_model.h"
+#include "frm_qzn_save.h"
+#include "maximal_return.h"
+#include "session.h"
+#include "status_panels.h"
+#include "test_services.h"
+#include "upgraded_database.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+using namespace kvr;
+
+namespace {
+
+const QString kRuc = QStringLiteral("20100070970");
+const QString kName = QStringLiteral("EMPRESA DEMOSTRACIÓN S.A.C.");
+constexpr int kRounds = 5;
+
+double millisecondsOf(const QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+QString lastMessage(const ScriptedMessages& messages) {
+    return messages.shown().empty() ? QString() : messages.shown().back().text;
+}
+
+// The click on Grabar in the window, to its closing message.
+double grabarInTheWindow(test::TestServices& fixture, FrmQZN& window, QString& message) {
+    fixture.messages.clear();
+    QElapsedTimer timer;
+    timer.start();
+    window.model().controls().raise(QStringLiteral("CmdGrabar"), ControlEvent::Click);
+    const double elapsed = millisecondsOf(timer);
+    message = lastMessage(fixture.messages);
+    return elapsed;
+}
+
+// The same save in a model without a window.
+double saveInTheModel(db::Database& db, const QString& folder, QString& message) {
+    ScriptedMessages messages;
+    cUtilitarios util(messages);
+    FrmQZNModel form({&db, &messages, &util, QStringLiteral("2006"), QStringLiteral("0QZN"),
+                      QStringLiteral("ana"), nullptr, nullptr, nullptr, folder});
+    installFrmQZNHandlers(form);
+    form.iAccion = 1;
+    form.sRuc = kRuc;
+    form.sRazon = kName;
+    if (!FrmQZNLoad(form).load(QStringLiteral("0"))) {
+        return -1;
+    }
+    messages.clear();
+    QElapsedTimer timer;
+    timer.start();
+    FrmQZNSave(form).CmdGrabar_Click();
+    const double elapsed = millisecondsOf(timer);
+    message = lastMessage(messages);
+    return elapsed;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    test::UpgradedDatabase database;
+    database.db().execute(QStringLiteral("INSERT INTO CLAVES VALUES ('ana', '1')"));
+    database.db().execute(QStringLiteral("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, USUARIO, NOMBRE) "
+                                         "VALUES (6, ?, 'ana', ?)"),
+                          {kRuc, kName});
+    test::fillMaximalReturn(database.db(), kRuc);
+
+    test::TestServices fixture;
+    Session session;
+    session.connection.gdbBase = db::Database::open(database.path());
+    session.connection.gsUsuario = QStringLiteral("ana");
+    StatusPanels panels;
+    auto window = std::make_unique<FrmQZN>(fixture.services, session, panels);
+    window->model().iAccion = 1;
+    window->model().sRuc = kRuc;
+    window->model().sRazon = kName;
+    if (!window->openReturn()) {
+        std::fprintf(stderr, "the return did not open: %s\n",
+                     qPrintable(lastMessage(fixture.messages)));
+        return 1;
+    }
+    window->show();
+    QCoreApplication::processEvents();
+
+    double bestWindow = 1e300;
+    double firstWindow = 0;
+    QString windowMessage;
+    for (int round = 0; round < kRounds; ++round) {
+        const double elapsed = grabarInTheWindow(fixture, *window, windowMessage);
+        QCoreApplication::processEvents();
+        if (round == 0) {
+            firstWindow = elapsed;
+        }
+        bestWindow = std::min(bestWindow, elapsed);
+    }
+    double bestModel = 1e300;
+    QString modelMessage;
+    for (int round = 0; round < kRounds; ++round) {
+        const double elapsed = saveInTheModel(session.db(), database.folder(), modelMessage);
+        if (elapsed < 0) {
+            std::fprintf(stderr, "the return did not open in the model\n");
+            return 1;
+        }
+        bestModel = std::min(bestModel, elapsed);
+    }
+    std::printf("closing message in the window:     %s\n", qPrintable(windowMessage));
+    std::printf("closing message in the model:      %s\n", qPrintable(modelMessage));
+    std::printf("Grabar in the window, first click: %.1f ms\n", firstWindow);
+    std::printf("Grabar in the window, best:        %.1f ms\n", bestWindow);
+    std::printf("the save in a model, best:         %.1f ms\n", bestModel);
+    std::printf("ratio window / model:              %.2f\n", bestWindow / bestModel);
+    return windowMessage == modelMessage ? 0 : 1;
+}
