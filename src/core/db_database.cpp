@@ -316,11 +316,11 @@ QVariant Statement::column(int index) const {
     case Stored::Real:
         return real(index);
     case Stored::Text: {
-        const QByteArrayView text = bytes(index);
+        const QByteArrayView text = utf8(index);
         return QString::fromUtf8(text.data(), text.size());
     }
     case Stored::Blob:
-        return bytes(index).toByteArray();
+        return blob(index).toByteArray();
     case Stored::Null:
         break;
     }
@@ -350,13 +350,16 @@ double Statement::real(int index) const {
     return sqlite3_column_double(stmt_, index);
 }
 
-QByteArrayView Statement::bytes(int index) const {
-    // The pointer first, then the size, as SQLite asks: the size is that of
-    // the form the pointer was taken in.
-    const void* data = sqlite3_column_type(stmt_, index) == SQLITE_BLOB
-                           ? sqlite3_column_blob(stmt_, index)
-                           : static_cast<const void*>(sqlite3_column_text(stmt_, index));
-    return {static_cast<const char*>(data), sqlite3_column_bytes(stmt_, index)};
+// The pointer first, then the size, as SQLite asks: the size is that of the
+// form the pointer was taken in.
+QByteArrayView Statement::utf8(int index) const {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+    return {data, sqlite3_column_bytes(stmt_, index)};
+}
+
+QByteArrayView Statement::blob(int index) const {
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt_, index));
+    return {data, sqlite3_column_bytes(stmt_, index)};
 }
 
 // ---- Query ----
@@ -411,7 +414,10 @@ Database::~Database() {
 std::unique_ptr<Database> Database::openWith(const QString& path, int flags,
                                              const OpenOptions& options) {
     sqlite3* handle = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
+    // A connection is used by one thread only, so it needs no lock of its
+    // own: without one, reading a column costs no lock and unlock each time.
+    const int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<Database> db(new Database(handle, path));
     if (rc != SQLITE_OK) {
         if ((rc & 0xFF) == SQLITE_CANTOPEN && QFileInfo::exists(path)) {

@@ -46,12 +46,13 @@ public:
     QVariant column(int index) const;
 
     // A column of the current row as SQLite holds it, without conversion:
-    // its kind, then its number or its bytes (text in UTF-8), the bytes valid
-    // until the next step.
+    // its kind, then its number, its text in UTF-8 or its bytes, read as the
+    // kind it has; the bytes are valid until the next step.
     Stored stored(int index) const;
     qint64 integer(int index) const;
     double real(int index) const;
-    QByteArrayView bytes(int index) const;
+    QByteArrayView utf8(int index) const;
+    QByteArrayView blob(int index) const;
 
 private:
     friend class Query;
@@ -80,7 +81,8 @@ public:
     Stored stored(int index) const { return stmt_.stored(index); }
     qint64 integer(int index) const { return stmt_.integer(index); }
     double real(int index) const { return stmt_.real(index); }
-    QByteArrayView bytes(int index) const { return stmt_.bytes(index); }
+    QByteArrayView utf8(int index) const { return stmt_.utf8(index); }
+    QByteArrayView blob(int index) const { return stmt_.blob(index); }
     // Raises Error 3265 for a name the query does not have.
     QVariant value(const QString& name) const;
     // The value as text: "" for Null, numbers as CStr writes them.

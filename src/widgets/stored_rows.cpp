@@ -2,6 +2,7 @@
 
 #include "error.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kvr {
@@ -34,12 +35,13 @@ void StoredRows::add(db::Query& query, int field) {
         cell.size = sizeof value;
         cell.where = keep(reinterpret_cast<const char*>(&value), sizeof value);
     } else if (kind != db::Stored::Null) {
-        const QByteArrayView bytes = query.bytes(field);
+        const QByteArrayView bytes =
+            kind == db::Stored::Text ? query.utf8(field) : query.blob(field);
         cell.size = static_cast<quint32>(bytes.size());
         const auto width = static_cast<std::size_t>(fields_.size());
         const Cell* above = cellCount_ >= width ? &this->cell(cellCount_ - width) : nullptr;
         if (above && above->kind == cell.kind && above->size == cell.size &&
-            bytes == QByteArrayView(bytesOf(*above), above->size)) {
+            std::memcmp(bytes.data(), bytesOf(*above), cell.size) == 0) {
             cell.where = above->where;
         } else {
             cell.where = keep(bytes.data(), bytes.size());
@@ -53,23 +55,29 @@ void StoredRows::add(db::Query& query, int field) {
 }
 
 quint32 StoredRows::keep(const char* data, qsizetype size) {
-    if (blocks_.empty() || blocks_.back().size() + size > blocks_.back().capacity()) {
+    if (blocks_.empty() || blocks_.back().size + size > blocks_.back().capacity) {
         if (blocks_.size() >= (std::size_t(1) << (32 - kWithinBits))) {
             throw Error(err::Overflow); // 4 GB of values
         }
         // A value longer than a block has a block of its own.
-        blocks_.emplace_back().reserve(std::max(kBlockSize, size));
+        const qsizetype capacity = std::max(kBlockSize, size);
+        blocks_.push_back(
+            {std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(capacity)), 0,
+             capacity});
     }
-    QByteArray& block = blocks_.back();
+    Block& block = blocks_.back();
     const auto where = static_cast<quint32>(((blocks_.size() - 1) << kWithinBits) |
-                                            static_cast<std::size_t>(block.size()));
-    block.append(data, size);
+                                            static_cast<std::size_t>(block.size));
+    if (size > 0) {
+        std::memcpy(block.bytes.get() + block.size, data, static_cast<std::size_t>(size));
+    }
+    block.size += size;
     return where;
 }
 
 const char* StoredRows::bytesOf(const Cell& cell) const {
-    const QByteArray& block = blocks_[cell.where >> kWithinBits];
-    return block.constData() + (cell.where & ((quint32(1) << kWithinBits) - 1));
+    const Block& block = blocks_[cell.where >> kWithinBits];
+    return block.bytes.get() + (cell.where & ((quint32(1) << kWithinBits) - 1));
 }
 
 int StoredRows::fieldIndex(const QString& field) const {

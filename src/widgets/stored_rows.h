@@ -2,7 +2,6 @@
 
 #include "db_database.h"
 
-#include <QByteArray>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
@@ -48,12 +47,19 @@ private:
     }
     const char* bytesOf(const Cell& cell) const;
 
+    // A run of value bytes, filled from its start.
+    struct Block {
+        std::unique_ptr<char[]> bytes;
+        qsizetype size = 0;
+        qsizetype capacity = 0;
+    };
+
     QStringList fields_;
     int rowCount_ = 0;
     // Row after row, fields_.size() to a row.
     std::size_t cellCount_ = 0;
     std::vector<std::unique_ptr<Cell[]>> cellBlocks_;
-    std::vector<QByteArray> blocks_;
+    std::vector<Block> blocks_;
 };
 
 } // namespace kvr
