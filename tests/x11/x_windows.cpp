@@ -54,6 +54,38 @@ long wmState(Display* d, Window w) {
     return state;
 }
 
+bool isViewable(Display* d, Window w) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(d, w, &attributes) && attributes.map_state == IsViewable;
+}
+
+// Whether the window manager lists the window among the ones it manages.
+bool isListed(Display* d, Window w) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    bool listed = false;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_CLIENT_LIST", False), 0,
+                           4096, False, XA_WINDOW, &type, &format, &count, &after,
+                           &data) == Success &&
+        data) {
+        const auto* windows = reinterpret_cast<const Window*>(data);
+        listed = std::find(windows, windows + count, w) != windows + count;
+    }
+    if (data) {
+        XFree(data);
+    }
+    return listed;
+}
+
+// A window the window manager shows (or shows minimised): its state set, on
+// its list and, when shown, on the screen.
+bool isManaged(Display* d, Window w, long state) {
+    return wmState(d, w) == state && isListed(d, w) && (state != NormalState || isViewable(d, w));
+}
+
 void waitFor(const std::function<bool()>& condition) {
     QElapsedTimer timer;
     timer.start();
@@ -82,7 +114,7 @@ XTestWindow::XTestWindow(const QString& title, State state) : impl_(std::make_un
         window_ = createWindow(d, parent_, title);
         XMapWindow(d, window_);
         XSync(d, False);
-        waitFor([&] { return wmState(d, parent_) == NormalState; });
+        waitFor([&] { return isManaged(d, parent_, NormalState) && isViewable(d, window_); });
         return;
     }
     window_ = createWindow(d, root, title);
@@ -92,11 +124,11 @@ XTestWindow::XTestWindow(const QString& title, State state) : impl_(std::make_un
     }
     XMapWindow(d, window_);
     XSync(d, False);
-    waitFor([&] { return wmState(d, window_) == NormalState; });
+    waitFor([&] { return isManaged(d, window_, NormalState); });
     if (state == State::Minimised) {
         XIconifyWindow(d, window_, DefaultScreen(d));
         XSync(d, False);
-        waitFor([&] { return wmState(d, window_) == IconicState; });
+        waitFor([&] { return isManaged(d, window_, IconicState) && !isViewable(d, window_); });
     }
 }
 
