@@ -49,14 +49,19 @@ public:
     }
 
     // Takes in what the program writes until `condition` holds, the program
-    // ends or the clock reaches `untilMs`; whether the condition holds.
+    // ends or the clock reaches `untilMs`; whether the condition held (it is
+    // looked at once each time: a file the program holds open may be closed
+    // again at once).
     bool listenUntil(const std::function<bool()>& condition, qint64 untilMs, int stepMs) {
-        while (!condition() && running() && elapsed() < untilMs) {
+        while (!condition()) {
+            if (!running() || elapsed() >= untilMs) {
+                return false;
+            }
             process_.waitForReadyRead(
                 static_cast<int>(std::clamp<qint64>(untilMs - elapsed(), 0, stepMs)));
             output_ += process_.readAll();
         }
-        return condition();
+        return true;
     }
 
     // Sends SIGKILL to the program (or its group) when it still runs, waits
