@@ -19,7 +19,8 @@ constexpr int kTrials = 30;
 constexpr int kWorkers = 3; // installations prepared and killed side by side
 
 // `zidudaruvi --prepare DIR` run as a program and killed with SIGKILL at
-// random moments: alone (its upgrado must end with it) or with its whole
+// random moments of its work, counted from the moment the installation's
+// folder is there: alone (its upgrado must end with it) or with its whole
 // process group, as Ctrl-C in ./run stops both.
 class InterruptedPreparation : public testing::Test {
 protected:
@@ -41,8 +42,12 @@ protected:
         return QDir(folder(worker)).removeRecursively() && QDir(windir(worker)).removeRecursively();
     }
 
+    // From the moment the installation's folder is made to the program's end.
+    test::Work work(int worker) { return test::workAfterPathExists(folder(worker)); }
+
     test::Finished prepare(int worker) {
-        return test::runToEnd(zidudaruvi, {"--prepare", folder(worker)}, environment(worker));
+        return test::runToEnd(zidudaruvi, {"--prepare", folder(worker)}, environment(worker),
+                              work(worker));
     }
 
     // Whether a process still runs with the NOVRA.INI that a preparation of
@@ -70,7 +75,7 @@ TEST_F(InterruptedPreparation, APreparationKilledAtAnyMomentIsCompletedByTheNext
     std::cout << "seed " << seed << " (KVR_TEST_SEED=" << seed << " replays this run)" << std::endl;
     RecordProperty("seed", std::to_string(seed));
 
-    // Two clean preparations: the shorter measures one; both give the same database.
+    // Two clean preparations: the shorter measures the work; both give the same database.
     const test::CleanRuns clean = test::measureCleanRuns([&] {
         const bool removed = removeInstallation(0);
         const test::Finished run =
@@ -81,21 +86,26 @@ TEST_F(InterruptedPreparation, APreparationKilledAtAnyMomentIsCompletedByTheNext
     const QStringList& expected = clean.contents;
     ASSERT_GT(expected.size(), 1000);
 
-    const std::vector<int> delays = test::killMoments(seed, clean.milliseconds, kTrials);
-    std::atomic<int> interrupted = 0;
+    test::KillMoments moments(seed, kTrials, clean.milliseconds);
+    std::atomic<int> inside = 0;
     std::atomic<int> withoutDatabase = 0;
     const QStringList failures = test::runTrials(kTrials, kWorkers, [&](int trial, int worker) {
         const bool wholeGroup = trial % 2 == 1;
-        const QString when = QString("%1 killed after %2 ms: ")
+        const int delay = moments.at(trial);
+        const QString when = QString("%1 killed %2 ms into its work: ")
                                  .arg(wholeGroup ? "zidudaruvi and upgrado" : "zidudaruvi")
-                                 .arg(delays[trial]);
+                                 .arg(delay);
         if (!removeInstallation(worker)) {
             return when + "the installation could not be removed";
         }
-        if (test::runAndKill(zidudaruvi, {"--prepare", folder(worker)}, environment(worker),
-                             delays[trial], wholeGroup)) {
-            ++interrupted;
+        const test::Killed killed =
+            test::runAndKill(zidudaruvi, {"--prepare", folder(worker)}, environment(worker),
+                             work(worker), delay, wholeGroup);
+        if (!killed.began) {
+            return when + "the installation's folder was not made: " + killed.output;
         }
+        moments.learn(killed);
+        inside += killed.inside ? 1 : 0;
         if (!wholeGroup) {
             // upgrado ends with the preparation that started it.
             QElapsedTimer waited;
@@ -138,10 +148,12 @@ TEST_F(InterruptedPreparation, APreparationKilledAtAnyMomentIsCompletedByTheNext
         return QString();
     });
     EXPECT_TRUE(failures.isEmpty()) << "seed " << seed << '\n' << failures.join('\n');
-    std::cout << interrupted << " of " << kTrials << " preparations were killed before their end, "
+    std::cout << inside << " of " << kTrials << " kills landed inside the preparation, "
               << withoutDatabase << " before the database took its name (a clean one took "
-              << clean.milliseconds << " ms)" << std::endl;
-    EXPECT_GT(interrupted, 0);
+              << clean.milliseconds << " ms, the last one measured " << moments.duration() << " ms)"
+              << std::endl;
+    const QString tooFew = test::tooFewInside(inside, kTrials);
+    EXPECT_TRUE(tooFew.isEmpty()) << tooFew.toStdString();
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // A program for the save's crash test: opens the stored return of the RUC in
 // the database given and saves it, as the user does with the Grabar button.
 // Usage: save_child <database> <ruc>. Messages go to standard error; the exit
-// code is 0 when the return was saved. The moments the save began and ended
-// (in milliseconds from the program's start) are written to standard error.
+// code is 0 when the return was saved. Standard output tells the test where
+// its kills fall: "save began" just before the save's transaction begins and
+// "save ended" once the save returned, each with the milliseconds since the
+// program's start.
 #include "db_database.h"
 #include "frm_qzn_handlers.h"
 #include "frm_qzn_load.h"
@@ -13,17 +15,41 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <sqlite3.h>
 
 using namespace kvr;
+
+namespace {
+
+QElapsedTimer sinceStart;
+
+void announce(const char* moment) {
+    std::printf("save %s after %lld ms\n", moment, static_cast<long long>(sinceStart.elapsed()));
+    std::fflush(stdout);
+}
+
+// Traced on each statement of the connection: announces the first
+// transaction's beginning before the engine runs it.
+int announceBegin(unsigned type, void*, void*, void* text) {
+    static bool announced = false;
+    if (!announced && type == SQLITE_TRACE_STMT &&
+        std::strncmp(static_cast<const char*>(text), "BEGIN", 5) == 0) {
+        announced = true;
+        announce("began");
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: save_child <database> <ruc>\n");
         return 2;
     }
-    QElapsedTimer clock;
-    clock.start();
+    sinceStart.start();
     try {
         const QString path = QString::fromLocal8Bit(argv[1]);
         const std::unique_ptr<db::Database> db = db::Database::open(path);
@@ -40,10 +66,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the return did not open\n");
             return 1;
         }
-        // When the save begins and ends, for the test to know where its kills fall.
-        std::fprintf(stderr, "save began after %lld ms\n", static_cast<long long>(clock.elapsed()));
+        sqlite3_trace_v2(db->handle(), SQLITE_TRACE_STMT, &announceBegin, nullptr);
         const bool saved = FrmQZNSave(form).CmdGrabar_Click();
-        std::fprintf(stderr, "save ended after %lld ms\n", static_cast<long long>(clock.elapsed()));
+        announce("ended");
         return saved ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -1,7 +1,8 @@
 // The save of a maximal return run as a program and killed with SIGKILL at
-// random moments of its run: the database stays sound and every table of the
-// return holds either the return as it was or the return as saved, never a
-// mix of both.
+// random moments of the save, counted from the moment the program says its
+// transaction begins: the database stays sound and every table of the return
+// holds either the return as it was or the return as saved, never a mix of
+// both.
 #include "child_process.h"
 #include "db_database.h"
 #include "maximal_return.h"
@@ -70,8 +71,11 @@ protected:
         return QFile::copy(base, database(worker));
     }
 
+    // From the save's transaction beginning to the save's end.
+    const Work save = announcedWork("save began", "save ended");
+
     Finished saveToEnd(int worker) {
-        return runToEnd(child, {database(worker), kRuc}, environment);
+        return runToEnd(child, {database(worker), kRuc}, environment, save);
     }
 };
 
@@ -80,7 +84,7 @@ TEST_F(SaveCrash, ASaveKilledAtAnyMomentLeavesTheOldReturnOrTheNewOneWhole) {
     std::cout << "seed " << seed << " (KVR_TEST_SEED=" << seed << " replays this run)" << std::endl;
     RecordProperty("seed", std::to_string(seed));
 
-    // Two clean saves: the shorter measures a run; both leave the same return.
+    // Two clean saves: the shorter measures a save; both leave the same return.
     QString cleanOutput;
     const CleanRuns clean = measureCleanRuns([&] {
         const Finished run =
@@ -103,18 +107,23 @@ TEST_F(SaveCrash, ASaveKilledAtAnyMomentLeavesTheOldReturnOrTheNewOneWhole) {
     ASSERT_GT(changedTables, 0);
     ASSERT_GT(before.at("DET").size(), 200u);
 
-    const std::vector<int> delays = killMoments(seed, clean.milliseconds, kTrials);
-    std::atomic<int> interrupted = 0;
+    KillMoments moments(seed, kTrials, clean.milliseconds);
+    std::atomic<int> inside = 0;
     std::atomic<int> oldOnes = 0;
     std::atomic<int> newOnes = 0;
     const QStringList failures = runTrials(kTrials, kWorkers, [&](int trial, int worker) {
-        const QString when = QString("killed after %1 ms: ").arg(delays[trial]);
+        const int delay = moments.at(trial);
+        const QString when = QString("killed %1 ms into the save: ").arg(delay);
         if (!fresh(worker)) {
             return when + "the database could not be copied";
         }
-        if (runAndKill(child, {database(worker), kRuc}, environment, delays[trial], false)) {
-            ++interrupted;
+        const Killed killed =
+            runAndKill(child, {database(worker), kRuc}, environment, save, delay, false);
+        if (!killed.began) {
+            return when + "the save did not begin: " + killed.output;
         }
+        moments.learn(killed);
+        inside += killed.inside ? 1 : 0;
         const auto db = db::Database::open(database(worker));
         const QString integrity = db->scalar("PRAGMA integrity_check").toString();
         if (integrity != u"ok") {
@@ -143,16 +152,21 @@ TEST_F(SaveCrash, ASaveKilledAtAnyMomentLeavesTheOldReturnOrTheNewOneWhole) {
         if (!allOld && !allNew) {
             return when + "some tables hold the old return and others the new one";
         }
+        if (!killed.inside && !allNew) {
+            return when + "the save had ended before the kill, yet the old return is left";
+        }
         ++(allOld ? oldOnes : newOnes);
         return QString();
     });
     EXPECT_TRUE(failures.isEmpty()) << "seed " << seed << '\n' << failures.join('\n');
-    std::cout << interrupted << " of " << kTrials << " saves were killed before their end ("
-              << oldOnes << " left the old return, " << newOnes << " the new one; a clean run took "
-              << clean.milliseconds << " ms, " << changedTables << " of " << before.size()
-              << " tables change)" << std::endl;
+    std::cout << inside << " of " << kTrials << " kills landed inside the save (" << oldOnes
+              << " left the old return, " << newOnes << " the new one; a clean save took "
+              << clean.milliseconds << " ms, the last one measured " << moments.duration()
+              << " ms, " << changedTables << " of " << before.size() << " tables change)"
+              << std::endl;
     std::cout << "the last clean run: " << cleanOutput.toStdString() << std::flush;
-    EXPECT_GT(interrupted, 0);
+    const QString tooFew = tooFewInside(inside, kTrials);
+    EXPECT_TRUE(tooFew.isEmpty()) << tooFew.toStdString();
 }
 
 } // namespace

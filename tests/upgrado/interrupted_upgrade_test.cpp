@@ -20,7 +20,8 @@ constexpr int kTrials = 30;
 constexpr int kWorkers = 3; // installations killed and run again side by side
 
 // upgrado run as a program on installations as the host leaves them, killed
-// with SIGKILL at random moments of its run.
+// with SIGKILL at random moments of its work, counted from the moment it
+// holds its database open.
 class InterruptedUpgrade : public testing::Test {
 protected:
     QTemporaryDir dir;
@@ -54,6 +55,9 @@ protected:
         return environment;
     }
 
+    // From the moment upgrado holds the installation's database open to its end.
+    test::Work work(int worker) { return test::workOnOpenFile(database(worker)); }
+
     // The installation's database back to what the host left.
     bool fresh(int worker) {
         for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
@@ -72,11 +76,11 @@ TEST_F(InterruptedUpgrade, ARunKilledAtAnyMomentIsCompletedByTheNextRun) {
         environments.push_back(installation(worker));
     }
 
-    // Two clean runs: the shorter measures a run; both give the same database.
+    // Two clean runs: the shorter measures the work; both give the same database.
     const test::CleanRuns clean = test::measureCleanRuns([&] {
         const bool copied = fresh(0);
         const test::Finished run = copied
-                                       ? test::runToEnd(upgrado, {}, environments[0])
+                                       ? test::runToEnd(upgrado, {}, environments[0], work(0))
                                        : test::Finished{-1, 0, "the database could not be copied"};
         return std::pair{run, test::databaseContents(database(0))};
     });
@@ -84,17 +88,21 @@ TEST_F(InterruptedUpgrade, ARunKilledAtAnyMomentIsCompletedByTheNextRun) {
     const QStringList& expected = clean.contents;
     ASSERT_GT(expected.size(), 1000);
 
-    // The kill moments fall within a clean run's measured duration.
-    const std::vector<int> delays = test::killMoments(seed, clean.milliseconds, kTrials);
-    std::atomic<int> interrupted = 0;
+    test::KillMoments moments(seed, kTrials, clean.milliseconds);
+    std::atomic<int> inside = 0;
     const QStringList failures = test::runTrials(kTrials, kWorkers, [&](int trial, int worker) {
-        const QString when = QString("killed after %1 ms: ").arg(delays[trial]);
+        const int delay = moments.at(trial);
+        const QString when = QString("killed %1 ms into its work: ").arg(delay);
         if (!fresh(worker)) {
             return when + "the database could not be copied";
         }
-        if (test::runAndKill(upgrado, {}, environments[worker], delays[trial], false)) {
-            ++interrupted;
+        const test::Killed killed =
+            test::runAndKill(upgrado, {}, environments[worker], work(worker), delay, false);
+        if (!killed.began) {
+            return when + "upgrado did not open its database: " + killed.output;
         }
+        moments.learn(killed);
+        inside += killed.inside ? 1 : 0;
         const test::Finished rerun = test::runToEnd(upgrado, {}, environments[worker]);
         if (rerun.exitCode != 0) {
             return when + "the next run failed: " + rerun.output;
@@ -107,10 +115,11 @@ TEST_F(InterruptedUpgrade, ARunKilledAtAnyMomentIsCompletedByTheNextRun) {
         return QString();
     });
     EXPECT_TRUE(failures.isEmpty()) << "seed " << seed << '\n' << failures.join('\n');
-    std::cout << interrupted << " of " << kTrials
-              << " runs were killed before their end (a clean run took " << clean.milliseconds
-              << " ms)" << std::endl;
-    EXPECT_GT(interrupted, 0);
+    std::cout << inside << " of " << kTrials
+              << " kills landed inside upgrado's work (a clean run's took " << clean.milliseconds
+              << " ms, the last one measured " << moments.duration() << " ms)" << std::endl;
+    const QString tooFew = test::tooFewInside(inside, kTrials);
+    EXPECT_TRUE(tooFew.isEmpty()) << tooFew.toStdString();
 }
 
 } // namespace

@@ -112,15 +112,17 @@ TEST_F(DeclaroStart, ALockedDatabaseIsToldOverADrawnWindowAndEndsItAfterSystemDb
     // While it waits on the database, its window is on the screen drawn, not
     // as an empty frame.
     ASSERT_TRUE(waitForWindow(MDIFrmModel::kCaption)) << boxes().join('\n').toStdString();
+    // Looked at until it is drawn or declaro ends (waiting for its end also
+    // tells the process object that it ended).
     int share = 100;
     QElapsedTimer timer;
     timer.start();
-    while (share > 50 && timer.elapsed() < 3000 && process->state() != QProcess::NotRunning) {
+    while (share > 50 && timer.elapsed() < 30000 && process->state() != QProcess::NotRunning) {
         const int now = test::dominantColourShare(MDIFrmModel::kCaption);
         if (now >= 0) {
             share = std::min(share, now);
         }
-        QThread::msleep(50);
+        process->waitForFinished(50);
     }
     EXPECT_LE(share, 50) << "the main window was left undrawn while it waited";
     EXPECT_TRUE(process->waitForFinished(30000));

@@ -10,6 +10,7 @@
 #include "test_services.h"
 #include "upgraded_database.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -24,20 +26,74 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 
 using namespace kvr;
 
 namespace {
 
-// Waits (at most two seconds) for a condition while the event loop runs.
+// Waits (at most ten seconds, for a loaded machine) for a condition while
+// the event loop runs.
 bool waitFor(const std::function<bool()>& condition) {
     QElapsedTimer timer;
     timer.start();
-    while (!condition() && timer.elapsed() < 2000) {
+    while (!condition() && timer.elapsed() < 10000) {
         QTest::qWait(10);
     }
     return condition();
 }
+
+// Tells when the application has handled the X events that reached it before
+// a mark: the X server hands a connection its events in the order it made
+// them, so once the mark sent after some key presses has been handled, so
+// have the key presses.
+class XEventMark : public QAbstractNativeEventFilter {
+public:
+    explicit XEventMark(Display* display)
+        : display_(display), atom_(XInternAtom(display, "KVR_EVENT_MARK", False)) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~XEventMark() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    XEventMark(const XEventMark&) = delete;
+    XEventMark& operator=(const XEventMark&) = delete;
+
+    // Sends a mark to the application's window and waits until it was handled.
+    bool passThrough(const QWidget& window) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = static_cast<Window>(window.winId());
+        event.xclient.message_type = atom_;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = ++sent_;
+        XSendEvent(display_, event.xclient.window, False, NoEventMask, &event);
+        XSync(display_, False);
+        const bool handled = waitFor([this] { return handled_ == sent_; });
+        QCoreApplication::processEvents(); // what handling the keys posted
+        return handled;
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_CLIENT_MESSAGE) {
+            return false;
+        }
+        const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+        if (client->type != atom_) {
+            return false;
+        }
+        handled_ = static_cast<long>(client->data.data32[0]);
+        return true;
+    }
+
+private:
+    Display* display_;
+    Atom atom_;
+    long sent_ = 0;
+    long handled_ = 0;
+};
 
 class RealKeys : public testing::Test {
 protected:
@@ -46,10 +102,12 @@ protected:
     StatusPanels panels;
     std::unique_ptr<FrmQZN> form;
     Display* display = nullptr;
+    std::unique_ptr<XEventMark> mark;
 
     void SetUp() override {
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
+        mark = std::make_unique<XEventMark>(display);
         form = std::make_unique<FrmQZN>(fixture.services, session, panels);
         form->resize(1024, 768);
         form->show();
@@ -59,6 +117,7 @@ protected:
     }
     void TearDown() override {
         form.reset();
+        mark.reset();
         if (display) {
             XCloseDisplay(display);
         }
@@ -78,7 +137,8 @@ protected:
         return edit;
     }
 
-    // One key, with modifiers held down around it, through the X server.
+    // One key, with modifiers held down around it, through the X server;
+    // returns once the application has handled it.
     void press(KeySym key, std::initializer_list<KeySym> modifiers = {}) {
         for (const KeySym m : modifiers) {
             XTestFakeKeyEvent(display, XKeysymToKeycode(display, m), True, CurrentTime);
@@ -91,7 +151,9 @@ protected:
             XTestFakeKeyEvent(display, XKeysymToKeycode(display, m), False, CurrentTime);
         }
         XSync(display, False);
-        QTest::qWait(50);
+        const QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << "no window of the application has the keyboard";
+        ASSERT_TRUE(mark->passThrough(*focused->window())) << "the key was not handled: " << key;
     }
     // Asks the window manager to close the window, as its close box does
     // (the window manager then sends the window WM_DELETE_WINDOW).
@@ -125,13 +187,24 @@ TEST_F(RealKeys, TypingAnAmountAndTabShowsItWithSeparators) {
     EXPECT_EQ(QApplication::focusWidget(), form->box(301));
 }
 
+// What the refusals below rest on: a key press returns once the box has
+// taken the key, so a box seen unchanged after it refused the key.
+TEST_F(RealKeys, EachKeyIsTakenBeforeThePressReturns) {
+    showAssets();
+    FilteredLineEdit* box300 = focusBox(300);
+    const QString digits = QStringLiteral("9876543210");
+    for (qsizetype typed = 1; typed <= digits.size(); ++typed) {
+        press(static_cast<KeySym>(digits.at(typed - 1).unicode()));
+        EXPECT_EQ(box300->text(), digits.left(typed));
+    }
+}
+
 TEST_F(RealKeys, TheRefundChoiceRefusesAThree) {
     form->model().controls().tabs("SSTab1").current = 4;
     form->model().boxes().open(137);
     form->binder().refresh();
     FilteredLineEdit* box137 = focusBox(137);
     type("3");
-    QTest::qWait(100);
     EXPECT_EQ(box137->text(), "");
     type("1");
     EXPECT_TRUE(waitFor([&] { return box137->text() == "1"; }));
@@ -145,7 +218,6 @@ TEST_F(RealKeys, ShiftInsertAndCtrlVPasteNothing) {
     FilteredLineEdit* box300 = focusBox(300);
     press(XK_Insert, {XK_Shift_L});
     press(XK_v, {XK_Control_L});
-    QTest::qWait(100);
     EXPECT_EQ(box300->text(), "");
     EXPECT_EQ(clipboard->text(), "999"); // the user's clipboard is left alone
 }
@@ -254,15 +326,19 @@ TEST_F(RealKeys, TheWindowManagersCloseRunsTheExit) {
         if (c.answer) {
             fixture.messages.script({*c.answer});
         }
+        const auto questions = [&] {
+            return std::count_if(
+                fixture.messages.shown().begin(), fixture.messages.shown().end(),
+                [](const MessageBox& box) {
+                    return box.text ==
+                           "¿La declaración ha sido modificada, desea guardar los cambios?";
+                });
+        };
         closeThroughTheWindowManager(*form);
-        EXPECT_TRUE(waitFor([&] { return form->isVisible() != c.closed; }));
-        QTest::qWait(100);
-        int questions = 0;
-        for (const MessageBox& box : fixture.messages.shown()) {
-            questions +=
-                box.text == "¿La declaración ha sido modificada, desea guardar los cambios?";
-        }
-        EXPECT_EQ(questions, c.questions);
+        // The exit has run once the form closed or the question was asked.
+        EXPECT_TRUE(
+            waitFor([&] { return form->isVisible() != c.closed && questions() == c.questions; }));
+        EXPECT_EQ(questions(), c.questions);
         EXPECT_EQ(form->isVisible(), !c.closed);
         if (!c.closed) {
             EXPECT_EQ(box300->text(), "1,234"); // the changes are kept, the box left

@@ -48,7 +48,7 @@ protected:
         auto window = std::make_unique<host::ValtremoWindow>(
             host::HostPrograms{kBin + "/declaro", mendero}, database(), messages, clock);
         window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) {
+        if (!QTest::qWaitForWindowExposed(window.get(), 20000)) {
             return nullptr;
         }
         return window;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -35,23 +36,50 @@ Window createWindow(Display* d, Window parent, const QString& title) {
     return w;
 }
 
-long wmState(Display* d, Window w) {
-    const Atom atom = XInternAtom(d, "WM_STATE", False);
-    Atom type = None;
+// The items of a window's property of the given type (items of 32 bits
+// arrive as longs); none when the window has no such property.
+template <typename T>
+std::vector<T> property(Display* d, Window w, const char* name, Atom type, long length) {
+    Atom actualType = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    long state = -1;
-    if (XGetWindowProperty(d, w, atom, 0, 2, False, atom, &type, &format, &count, &after, &data) ==
-            Success &&
-        data && count > 0) {
-        state = reinterpret_cast<long*>(data)[0];
+    std::vector<T> items;
+    if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, length, False, type, &actualType,
+                           &format, &count, &after, &data) == Success &&
+        data) {
+        const auto* first = reinterpret_cast<const T*>(data);
+        items.assign(first, first + count);
     }
     if (data) {
         XFree(data);
     }
-    return state;
+    return items;
+}
+
+// The windows the window manager manages.
+std::vector<Window> managedWindows(Display* d) {
+    return property<Window>(d, DefaultRootWindow(d), "_NET_CLIENT_LIST", XA_WINDOW, 4096);
+}
+
+long wmState(Display* d, Window w) {
+    const auto state = property<long>(d, w, "WM_STATE", XInternAtom(d, "WM_STATE", False), 2);
+    return state.empty() ? -1 : state.front();
+}
+
+bool isViewable(Display* d, Window w) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(d, w, &attributes) && attributes.map_state == IsViewable;
+}
+
+// A window the window manager shows (or shows minimised): its state set, on
+// its list and, when shown, on the screen.
+bool isManaged(Display* d, Window w, long state) {
+    const std::vector<Window> managed = managedWindows(d);
+    return wmState(d, w) == state &&
+           std::find(managed.begin(), managed.end(), w) != managed.end() &&
+           (state != NormalState || isViewable(d, w));
 }
 
 void waitFor(const std::function<bool()>& condition) {
@@ -82,7 +110,7 @@ XTestWindow::XTestWindow(const QString& title, State state) : impl_(std::make_un
         window_ = createWindow(d, parent_, title);
         XMapWindow(d, window_);
         XSync(d, False);
-        waitFor([&] { return wmState(d, parent_) == NormalState; });
+        waitFor([&] { return isManaged(d, parent_, NormalState) && isViewable(d, window_); });
         return;
     }
     window_ = createWindow(d, root, title);
@@ -92,11 +120,11 @@ XTestWindow::XTestWindow(const QString& title, State state) : impl_(std::make_un
     }
     XMapWindow(d, window_);
     XSync(d, False);
-    waitFor([&] { return wmState(d, window_) == NormalState; });
+    waitFor([&] { return isManaged(d, window_, NormalState); });
     if (state == State::Minimised) {
         XIconifyWindow(d, window_, DefaultScreen(d));
         XSync(d, False);
-        waitFor([&] { return wmState(d, window_) == IconicState; });
+        waitFor([&] { return isManaged(d, window_, IconicState) && !isViewable(d, window_); });
     }
 }
 
@@ -107,22 +135,9 @@ int ignoreErrors(Display*, XErrorEvent*) {
 }
 
 QString titleOf(Display* d, Window w) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    QString title;
-    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
-                           XInternAtom(d, "UTF8_STRING", False), &type, &format, &count, &after,
-                           &data) == Success &&
-        data) {
-        title = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<int>(count));
-    }
-    if (data) {
-        XFree(data);
-    }
-    return title;
+    const auto title =
+        property<char>(d, w, "_NET_WM_NAME", XInternAtom(d, "UTF8_STRING", False), 1024);
+    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
 }
 
 } // namespace
@@ -134,46 +149,34 @@ int dominantColourShare(const QString& title) {
     }
     const auto previousHandler = XSetErrorHandler(ignoreErrors);
     int share = -1;
-    Window root = DefaultRootWindow(d);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(d, root, XInternAtom(d, "_NET_CLIENT_LIST", False), 0, 4096, False,
-                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-        data) {
-        const auto* windows = reinterpret_cast<const Window*>(data);
-        for (unsigned long i = 0; i < count && share < 0; ++i) {
-            XWindowAttributes attributes{};
-            if (titleOf(d, windows[i]) != title ||
-                !XGetWindowAttributes(d, windows[i], &attributes) ||
-                attributes.map_state != IsViewable) {
-                continue;
-            }
-            XImage* image = XGetImage(d, windows[i], 0, 0, static_cast<unsigned>(attributes.width),
-                                      static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-            if (!image) {
-                continue;
-            }
-            std::map<unsigned long, int> seen;
-            int samples = 0;
-            for (int y = 0; y < attributes.height; y += 4) {
-                for (int x = 0; x < attributes.width; x += 4) {
-                    ++seen[XGetPixel(image, x, y)];
-                    ++samples;
-                }
-            }
-            XDestroyImage(image);
-            int most = 0;
-            for (const auto& [pixel, times] : seen) {
-                most = std::max(most, times);
-            }
-            share = samples > 0 ? most * 100 / samples : 100;
+    for (const Window window : managedWindows(d)) {
+        if (share >= 0) {
+            break;
         }
-    }
-    if (data) {
-        XFree(data);
+        XWindowAttributes attributes{};
+        if (titleOf(d, window) != title || !XGetWindowAttributes(d, window, &attributes) ||
+            attributes.map_state != IsViewable) {
+            continue;
+        }
+        XImage* image = XGetImage(d, window, 0, 0, static_cast<unsigned>(attributes.width),
+                                  static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+        if (!image) {
+            continue;
+        }
+        std::map<unsigned long, int> seen;
+        int samples = 0;
+        for (int y = 0; y < attributes.height; y += 4) {
+            for (int x = 0; x < attributes.width; x += 4) {
+                ++seen[XGetPixel(image, x, y)];
+                ++samples;
+            }
+        }
+        XDestroyImage(image);
+        int most = 0;
+        for (const auto& [pixel, times] : seen) {
+            most = std::max(most, times);
+        }
+        share = samples > 0 ? most * 100 / samples : 100;
     }
     XSync(d, False);
     XSetErrorHandler(previousHandler);
