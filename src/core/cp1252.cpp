@@ -42,20 +42,26 @@ unsigned char encodeChar(QChar c) {
     return '?';
 }
 
+void append(QByteArray& out, const QString& text) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* byte = out.data() + start;
+    for (const QChar c : text) {
+        *byte++ = static_cast<char>(encodeChar(c));
+    }
+}
+
 QByteArray encode(const QString& text) {
     QByteArray out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        out.append(static_cast<char>(encodeChar(c)));
-    }
+    append(out, text);
     return out;
 }
 
 QString decode(const QByteArray& bytes) {
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* c = out.data();
     for (const char b : bytes) {
-        out.append(decodeChar(static_cast<unsigned char>(b)));
+        *c++ = decodeChar(static_cast<unsigned char>(b));
     }
     return out;
 }

@@ -12,6 +12,8 @@ unsigned char encodeChar(QChar c);
 QChar decodeChar(unsigned char byte);
 
 QByteArray encode(const QString& text);
+// Appends the text's bytes to `out`.
+void append(QByteArray& out, const QString& text);
 QString decode(const QByteArray& bytes);
 
 } // namespace kvr::cp1252

@@ -377,7 +377,8 @@ bool Query::next() {
 
 int Query::indexOf(const QString& name) const {
     for (int i = 0; i < names_.size(); ++i) {
-        if (names_.at(i).compare(name, Qt::CaseInsensitive) == 0) {
+        const QString& column = names_.at(i);
+        if (column.size() == name.size() && column.compare(name, Qt::CaseInsensitive) == 0) {
             return i;
         }
     }

@@ -14,20 +14,22 @@ namespace {
 class Fields {
 public:
     Fields(const QString& line, qsizetype start) : line_(line), pos_(start) {}
-    QString next() {
+    QString next() { return nextView().toString(); }
+    QStringView nextView() {
         const qsizetype bar = line_.indexOf(u'|', pos_);
-        const QString field = line_.mid(pos_, bar < 0 ? -1 : bar - pos_);
+        const QStringView field =
+            QStringView(line_).mid(pos_, bar < 0 ? line_.size() - pos_ : bar - pos_);
         pos_ = bar < 0 ? line_.size() : bar + 1;
         return field;
     }
     int number() {
-        const double value = vb::Val(next());
+        const double value = numberValue();
         return value > 32767 || value < -32768 ? 0 : vb::CInt(value);
     }
     // A number held to low..high; a value too large for a double (infinity)
     // takes the bound on its side.
     int bounded(int low, int high) {
-        const double value = vb::Val(next());
+        const double value = numberValue();
         if (std::isnan(value)) {
             return 0; // no number at all: nothing to hold to a bound
         }
@@ -37,16 +39,38 @@ public:
     int size() { return bounded(0, kMaxFontSize); }
 
 private:
+    // The next field's leading number; the whole numbers the writers put
+    // there are read at once, anything else as the viewer reads it.
+    double numberValue() {
+        const QStringView field = nextView();
+        const bool negative = !field.isEmpty() && field.front() == u'-';
+        const QStringView digits = negative ? field.mid(1) : field;
+        if (!digits.isEmpty() && digits.size() <= 9) {
+            int value = 0;
+            for (const QChar c : digits) {
+                if (c < u'0' || c > u'9') {
+                    return vb::Val(field.toString());
+                }
+                value = value * 10 + (c.unicode() - u'0');
+            }
+            return negative ? -value : value;
+        }
+        return vb::Val(field.toString());
+    }
+
     const QString& line_;
     qsizetype pos_;
 };
 
-bool isTrue(const QString& field) {
-    const QString t = field.trimmed();
+bool isTrue(QStringView field) {
+    if (field == u"False") {
+        return false;
+    }
+    const QStringView t = field.trimmed();
     if (t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) {
         return true;
     }
-    const auto number = vb::ToNumber(t);
+    const auto number = vb::ToNumber(t.toString());
     return number && *number != 0;
 }
 
@@ -59,19 +83,22 @@ QString tagValue(const QString& line, qsizetype start, const QString& name) {
 
 Command parseLine(const QString& line) {
     // The token: up to "|" (dropped), "!>" or "aHoja".
+    const QStringView text(line);
     qsizetype end = 0;
-    QString token;
-    while (end < line.size()) {
-        const QChar c = line.at(end++);
+    qsizetype tokenEnd = text.size();
+    while (end < text.size()) {
+        const QChar c = text.at(end++);
         if (c == u'|') {
+            tokenEnd = end - 1;
             break;
         }
-        token += c;
-        if (token.endsWith(QStringLiteral("!>")) || token.endsWith(QStringLiteral("aHoja"))) {
+        const QStringView read = text.first(end);
+        if (read.endsWith(u"!>") || read.endsWith(u"aHoja")) {
+            tokenEnd = end;
             break;
         }
     }
-    token = token.trimmed();
+    const QStringView token = text.first(tokenEnd).trimmed();
     Command c;
     if (token == u"pPos" || token == u"pPosVerti") {
         Fields f(line, end);
@@ -79,7 +106,7 @@ Command parseLine(const QString& line) {
         c.x = f.position();
         c.y = f.position();
         c.text = f.next();
-        c.bold = isTrue(f.next());
+        c.bold = isTrue(f.nextView());
         c.size = f.size();
         c.page = f.number();
     } else if (token == u"pCuadro") {

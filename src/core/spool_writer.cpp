@@ -4,7 +4,8 @@
 #include "spool_format.h"
 #include "vb_number.h"
 
-#include <QStringList>
+#include <charconv>
+#include <iterator>
 #include <limits>
 
 namespace kvr {
@@ -23,11 +24,32 @@ QString number(double value) {
     return vb::CStr(value);
 }
 
-// A command line: the keyword and each field followed by "|". Built by
-// joining, so a "%" in a text is never taken for a placeholder.
-QString command(const QStringList& fields) {
-    return fields.join(u'|') + u'|';
-}
+// A command line: the keyword and each field followed by "|". Fields are
+// appended as they stand, so a "%" in a text is never taken for a placeholder.
+class CommandLine {
+public:
+    CommandLine(QLatin1StringView keyword, qsizetype textSize) {
+        line_.reserve(keyword.size() + textSize + 48);
+        line_ += keyword;
+        line_ += u'|';
+    }
+    CommandLine& operator<<(int value) {
+        char digits[16];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+        line_ += QLatin1StringView(digits, end - digits);
+        line_ += u'|';
+        return *this;
+    }
+    CommandLine& operator<<(const QString& field) {
+        line_ += field;
+        line_ += u'|';
+        return *this;
+    }
+    const QString& text() const { return line_; }
+
+private:
+    QString line_;
+};
 
 } // namespace
 
@@ -60,9 +82,10 @@ void SpoolWriter::pEscribeSpool(const QString& line) {
         return;
     }
     giPosY = add16(giPosY, 175);
-    write(command({QStringLiteral("pPos"), QStringLiteral("10"), QString::number(giPosY),
-                   spool::fieldText(line), QStringLiteral("False"), QStringLiteral("8"),
-                   QString::number(giHoja - 1)}));
+    const QString field = spool::fieldText(line);
+    write((CommandLine(QLatin1StringView("pPos"), field.size())
+           << 10 << giPosY << field << QStringLiteral("False") << 8 << giHoja - 1)
+              .text());
     giLineaPagina = add16(giLineaPagina, 1);
     if (giLineaPagina < pageLimit()) {
         return;
@@ -100,8 +123,10 @@ void SpoolWriter::positionedText(int x, int y, const QString& text, int bold, do
 
 void SpoolWriter::positionedTextSpelt(int x, int y, const QString& text, const QString& boldField,
                                       double size, int page) {
-    write(command({QStringLiteral("pPos"), QString::number(x), QString::number(y),
-                   spool::fieldText(text), boldField, number(size), QString::number(page)}));
+    const QString field = spool::fieldText(text);
+    write((CommandLine(QLatin1StringView("pPos"), field.size() + boldField.size())
+           << x << y << field << boldField << number(size) << page)
+              .text());
 }
 
 void SpoolWriter::pageBreak() {
@@ -109,8 +134,7 @@ void SpoolWriter::pageBreak() {
 }
 
 void SpoolWriter::pEscribeCuadro(int x1, int y1, int x2, int y2, int page) {
-    write(command({QStringLiteral("pCuadro"), QString::number(x1), QString::number(y1),
-                   QString::number(x2), QString::number(y2), QString::number(page)}));
+    write((CommandLine(QLatin1StringView("pCuadro"), 0) << x1 << y1 << x2 << y2 << page).text());
 }
 
 void SpoolWriter::tagLine(const QString& name, const QString& value) {

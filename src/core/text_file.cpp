@@ -36,21 +36,21 @@ QString decodeFileText(const QByteArray& bytes) {
 
 QStringList splitLines(const QString& text) {
     QStringList lines;
-    QString current;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+    const qsizetype size = text.size();
+    const QChar* chars = text.constData();
+    qsizetype start = 0; // where the current line begins
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = chars[i];
         if (c == u'\r' || c == u'\n') {
-            lines.append(current);
-            current.clear();
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+            lines.append(text.mid(start, i - start));
+            if (c == u'\r' && i + 1 < size && chars[i + 1] == u'\n') {
                 ++i;
             }
-        } else {
-            current.append(c);
+            start = i + 1;
         }
     }
-    if (!current.isEmpty()) {
-        lines.append(current);
+    if (start < size) {
+        lines.append(text.mid(start));
     }
     return lines;
 }
@@ -83,7 +83,14 @@ bool TextFileWriter::write(const QString& text) {
 }
 
 bool TextFileWriter::writeLine(const QString& line) {
-    return write(line + QStringLiteral("\r\n"));
+    if (!file_.isOpen()) {
+        return false;
+    }
+    QByteArray bytes;
+    bytes.reserve(line.size() + 2);
+    cp1252::append(bytes, line);
+    bytes.append("\r\n", 2);
+    return file_.write(bytes) == bytes.size();
 }
 
 bool TextFileWriter::close() {

@@ -45,6 +45,12 @@ FixedDigits fixedDigits(double value, int decimals, Rounding rounding) {
         out.fraction.assign(static_cast<std::size_t>(decimals), '0');
         return out;
     }
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        // A whole number below 10^15 is exact in 15 digits: nothing to round.
+        out.integer = std::to_string(static_cast<long long>(std::fabs(value)));
+        out.fraction.assign(static_cast<std::size_t>(decimals), '0');
+        return out;
+    }
     std::string digits;
     int exponent = 0;
     scientific(value, digits, exponent);

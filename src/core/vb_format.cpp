@@ -5,6 +5,7 @@
 #include "vb_number.h"
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace kvr::vb {
@@ -153,6 +154,30 @@ QString render(const Section& s, const FixedDigits& digits) {
     return out + s.suffix;
 }
 
+// A picture read into its sections once: the reports format tens of
+// thousands of values with a handful of pictures.
+struct Picture {
+    std::vector<QString> texts;
+    std::vector<Section> sections;
+};
+
+const Picture& pictureOf(const QString& text) {
+    constexpr std::size_t kKept = 64; // more distinct pictures than any run uses
+    thread_local std::map<QString, Picture> read;
+    if (const auto found = read.find(text); found != read.end()) {
+        return found->second;
+    }
+    if (read.size() >= kKept) {
+        read.clear();
+    }
+    Picture picture;
+    picture.texts = splitSections(text);
+    for (const QString& section : picture.texts) {
+        picture.sections.push_back(parseSection(section));
+    }
+    return read.emplace(text, std::move(picture)).first->second;
+}
+
 } // namespace
 
 QString Format(double value, const QString& picture) {
@@ -162,11 +187,9 @@ QString Format(double value, const QString& picture) {
     if (picture.isEmpty()) {
         return CStr(value);
     }
-    const std::vector<QString> texts = splitSections(picture);
-    std::vector<Section> sections;
-    for (const QString& text : texts) {
-        sections.push_back(parseSection(text));
-    }
+    const Picture& read = pictureOf(picture);
+    const std::vector<QString>& texts = read.texts;
+    const std::vector<Section>& sections = read.sections;
     // An empty section takes the look of the first one.
     auto sectionAt = [&](std::size_t i) -> const Section& {
         return (i < texts.size() && !texts[i].isEmpty()) ? sections[i] : sections[0];

@@ -86,6 +86,22 @@ int scanDecimal(const QString& s, int from, bool skipBlanks, bool allowGrouping,
     return i - from;
 }
 
+// A text of 1 to 15 ASCII digits and nothing else, read exactly; nullopt for
+// any other text, which the general reading takes.
+std::optional<double> plainDigits(QStringView text) {
+    if (text.isEmpty() || text.size() > 15) {
+        return std::nullopt;
+    }
+    qint64 value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return static_cast<double>(value);
+}
+
 // The runtime's numbers are finite: a value too large for a double (Val of
 // "1e400") or NaN fits no type and raises overflow wherever it is converted.
 double finite(double value) {
@@ -101,7 +117,19 @@ void checkedRange(double rounded, double low, double high) {
     }
 }
 
+// Whole numbers below 10^15 are exact in their 15-digit decimal form, so
+// every conversion reads them as they are; the conversions below take them
+// without rendering them in decimal first.
+constexpr double kExactWhole = 1e15;
+
+bool isExactWhole(double value) {
+    return std::fabs(value) < kExactWhole && value == std::trunc(value);
+}
+
 double roundHalfEven(double value) {
+    if (isExactWhole(value)) {
+        return value + 0.0; // -0 reads as 0
+    }
     const auto digits = fixedDigits(value, 0, Rounding::HalfEven);
     const double magnitude = std::strtod(digits.integer.c_str(), nullptr);
     return value < 0 ? -magnitude : magnitude;
@@ -127,6 +155,9 @@ double Val(const QString& text) {
     if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+')) {
         negative = text.at(i) == u'-';
         ++i;
+    }
+    if (const std::optional<double> whole = plainDigits(QStringView(text).mid(i))) {
+        return negative ? -*whole : *whole;
     }
     std::string number;
     if (scanDecimal(text, i, true, false, number) == 0) {
@@ -163,9 +194,8 @@ bool IsNumeric(const QString& text) {
 }
 
 QString CStr(double value) {
-    // A whole number of up to fifteen digits is written as it is.
-    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
-        return QString::number(static_cast<long long>(value));
+    if (isExactWhole(value)) {
+        return QString::number(static_cast<qint64>(value));
     }
     const auto sig = detail::significant(finite(value));
     if (sig.digits.empty()) {

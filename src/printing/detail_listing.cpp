@@ -91,7 +91,8 @@ QString dayMonthYearText(const ListingCell& cell) {
 }
 
 QString docTypeName(const ListingCell& cell) {
-    return fTipoDocImpresion(cell.db, cell.value());
+    return cell.docTypes ? cell.docTypes->name(cell.value())
+                         : fTipoDocImpresion(cell.db, cell.value());
 }
 
 QString personOrBusinessName(const ListingCell& cell) {
@@ -130,19 +131,18 @@ void writeHeading(PrintPage& page, const ListingHeading& heading, std::optional<
 void writeColumns(PrintPage& page, const ReturnPrintJob& job, const db::Query& row,
                   std::span<const ListingColumn> columns, double size) {
     for (const ListingColumn& c : columns) {
-        const ListingCell cell{row, job.db, QString::fromLatin1(c.column),
-                               QString::fromLatin1(c.mask)};
-        if (c.onNull == OnNull::Skip && row.isNull(cell.column)) {
+        if (c.onNull == OnNull::Skip && row.isNull(QString::fromLatin1(c.column))) {
             continue;
         }
-        page.text(c.x, page.iYTexto(), cellText(job.util, job.db, row, c), false, size);
+        page.text(c.x, page.iYTexto(), cellText(job.util, job.db, row, c, &job.docTypes()), false,
+                  size);
     }
 }
 
 QString cellText(const cUtilitarios& util, db::Database& db, const db::Query& row,
-                 const ListingColumn& column) {
+                 const ListingColumn& column, const DocTypeNames* docTypes) {
     const ListingCell cell{row, db, QString::fromLatin1(column.column),
-                           QString::fromLatin1(column.mask)};
+                           QString::fromLatin1(column.mask), docTypes};
     return fitted(util, column.rule(cell), column.fit, column.width);
 }
 
@@ -157,24 +157,7 @@ void pImprimeListado(ReturnPrintJob& job, const DetailListing& listing, int box)
 }
 
 QString fTipoDocImpresion(db::Database& db, const QString& code) {
-    const QString twoDigits = QStringLiteral("00");
-    const QString wanted = vb::Format(vb::Trim(code), twoDigits);
-    QString name;
-    db::Query types =
-        db.query(QStringLiteral("SELECT Argumento, substr(Funcion, 32, 11) FROM PARAM "
-                                "WHERE Numero = '044' AND substr(Funcion, 82, 1) = '1'"));
-    while (types.next()) {
-        if (vb::Format(vb::Trim(types.text(0)), twoDigits) == wanted) {
-            name = vb::Trim(types.text(1));
-            break;
-        }
-    }
-    if (code == u"99") {
-        name = QStringLiteral("CONSOLIDADO");
-    } else if (code == u"0") {
-        name = QStringLiteral("OTROS");
-    }
-    return name;
+    return DocTypeNames(db).name(code);
 }
 
 } // namespace kvr

@@ -20,6 +20,7 @@ struct ListingCell {
     db::Database& db;
     QString column;
     QString mask;
+    const DocTypeNames* docTypes = nullptr; // the print-out's names, when it has read them
 
     // The stored value as text ("" for Null).
     QString value() const { return row.text(column); }
@@ -116,8 +117,9 @@ struct DetailListing {
 void writeHeading(PrintPage& page, const ListingHeading& heading,
                   std::optional<int> box = std::nullopt);
 // The text of a column's cell in a row: its rule's text fitted to its width.
+// Document types are named from `docTypes` when given, else read anew.
 QString cellText(const cUtilitarios& util, db::Database& db, const db::Query& row,
-                 const ListingColumn& column);
+                 const ListingColumn& column, const DocTypeNames* docTypes = nullptr);
 // The cells of the current row at the cursor's text y, not bold, size 8.
 void writeColumns(PrintPage& page, const ReturnPrintJob& job, const db::Query& row,
                   std::span<const ListingColumn> columns, double size = 8);

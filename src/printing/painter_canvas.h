@@ -4,7 +4,9 @@
 #include "spool_format.h"
 
 #include <QPainter>
+#include <map>
 #include <span>
+#include <utility>
 
 class QPrinter;
 
@@ -12,7 +14,8 @@ namespace kvr {
 
 // Draws on a QPainter: twips become device pixels at the device's
 // resolution; text is Courier New (Liberation Mono where that is installed)
-// with its top at y.
+// with its top at y. The canvas sets the painter's font and pen as it draws;
+// nothing else draws with the painter while the canvas lives.
 class PainterCanvas : public PageCanvas {
 public:
     explicit PainterCanvas(QPainter& painter);
@@ -25,8 +28,19 @@ protected:
     QPainter& painter_;
 
 private:
+    // A font of the texts and the height above its base line on the device.
+    struct Face {
+        QFont font;
+        double ascent;
+    };
+    // The face of a weight and size, made once for the device: a print-out
+    // draws tens of thousands of texts in a handful of faces.
+    const Face& face(bool bold, int size);
+
     double scaleX_;
     double scaleY_;
+    std::map<std::pair<bool, int>, Face> faces_;
+    const Face* current_ = nullptr; // the face the painter holds
 };
 
 // A page box on screen: `size` filled with `background`, then each text
@@ -43,6 +57,10 @@ public:
         : PainterCanvas(painter), printer_(printer) {}
     void newPage() override { pageStarted_ = false; }
     void setLandscape(bool landscape) override { landscape_ = landscape; }
+    // The same four sides, each filled as the area its one-pixel pen would
+    // cover (square ends included): the printer takes a filled rectangle
+    // as it is, where a stroked line is first turned into its outline.
+    void rect(int x1, int y1, int x2, int y2) override;
 
 protected:
     void beforeDrawing() override;

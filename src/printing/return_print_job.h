@@ -1,11 +1,14 @@
 #pragma once
 
+#include "doc_type_names.h"
 #include "drawing_target.h"
 #include "messages.h"
 #include "printed_return.h"
 #include "printout_layout.h"
 #include "printout_values.h"
 #include "utilitarios.h"
+
+#include <optional>
 
 // One run of the return print-out: what the print chooser chose, what was
 // loaded for it and where it is written. Everything a page printer reads
@@ -27,13 +30,23 @@ struct ReturnPrintJob {
     QString gsRazonSocial; // the taxpayer's name in the page header
     QString gsNumControl;  // a sent return's control number
     bool gbConAnexos = false;
-    LoadedValues values;    // gaCasillas, gsNOrden
-    FamilyCounts counts;    // which detail families have rows
-    int giPagina = 0;       // the last page index written; what follows starts on the next
+    LoadedValues values; // gaCasillas, gsNOrden
+    FamilyCounts counts; // which detail families have rows
+    int giPagina = 0;    // the last page index written; what follows starts on the next
 
     const BoxValues& gaCasillas() const { return values.gaCasillas; }
+    // The document types' names, read on the first use in this run.
+    const DocTypeNames& docTypes() const {
+        if (!docTypeNames_) {
+            docTypeNames_.emplace(db);
+        }
+        return *docTypeNames_;
+    }
     // A page of this print-out, its cursor at the top.
     PrintPage page(int index) const { return {target, util, values.gaCasillas, index}; }
+
+private:
+    mutable std::optional<DocTypeNames> docTypeNames_;
 };
 
 // The page printers of the return, in the order the section driver calls them.

@@ -188,12 +188,24 @@ TEST(SpoolParser, TokensFieldsAndOddLines) {
     EXPECT_EQ(spool::parseLine("<!Color!>&H80000005&<!/Color!>").color, 0x80000005u);
 }
 
+// A line and the numbers read from it: x, y, x2, y2, size, page.
+struct ReadCase {
+    const char* line;
+    std::vector<int> read;
+};
+
+void expectReadAs(const std::vector<ReadCase>& cases) {
+    for (const ReadCase& c : cases) {
+        const spool::Command command = spool::parseLine(c.line);
+        EXPECT_EQ(std::vector<int>(
+                      {command.x, command.y, command.x2, command.y2, command.size, command.page}),
+                  c.read)
+            << c.line;
+    }
+}
+
 TEST(SpoolParser, PositionsAndSizesAreHeldToWhatAPageHolds) {
-    struct Case {
-        const char* line;
-        std::vector<int> read; // x, y, x2, y2, size, page
-    };
-    const std::vector<Case> cases{
+    const std::vector<ReadCase> cases{
         {"pPos|40000|-40000|x|False|32767|0|", {18000, -18000, 0, 0, 72, 0}},
         {"pPosVerti|1e400|-1e400|x|False|1e400|3|", {18000, -18000, 0, 0, 72, 3}},
         {"pPos|18000.4|-17999|x|False|-5|0|", {18000, -17999, 0, 0, 0, 0}},
@@ -201,12 +213,31 @@ TEST(SpoolParser, PositionsAndSizesAreHeldToWhatAPageHolds) {
         {"pPos|10|175|x|False|13|40000|", {10, 175, 0, 0, 13, 0}}, // no such page: 0
         {"pCuadro|-99999|20000|290|2260|1|", {-18000, 18000, 290, 2260, 0, 1}},
         {"pCuadro|290|2160|2560|2260|0|", {290, 2160, 2560, 2260, 0, 0}}};
-    for (const Case& c : cases) {
-        const spool::Command command = spool::parseLine(c.line);
-        EXPECT_EQ(std::vector<int>(
-                      {command.x, command.y, command.x2, command.y2, command.size, command.page}),
-                  c.read)
-            << c.line;
+    expectReadAs(cases);
+}
+
+// Plain whole numbers and every other spelling of a number read alike: signs,
+// leading zeros and blanks, ten digits and more, decimals and exponents.
+TEST(SpoolParser, NumbersReadTheSameHoweverTheyAreSpelt) {
+    const std::vector<ReadCase> cases{
+        {"pPos|-0|0007|x|False|008|-0|", {0, 7, 0, 0, 8, 0}},
+        {"pPos|+15| 25|x|False|8 |2|", {15, 25, 0, 0, 8, 2}},
+        {"pPos|1234567890|-9999999999|x|False|9|1|", {18000, -18000, 0, 0, 9, 1}},
+        {"pPos|999999999|-999999999|x|False|1000000000|-32768|", {18000, -18000, 0, 0, 72, -32768}},
+        {"pPos|1e3|2.5E2|x|False|7.5|&H10|", {1000, 250, 0, 0, 8, 16}},
+        {"pPos|-|12abc|x|False||-32769|", {0, 12, 0, 0, 0, 0}},
+        {"pCuadro|-150|-0300|0150|3e2|-1|", {-150, -300, 150, 300, 0, -1}}};
+    expectReadAs(cases);
+    for (const auto& [field, bold] : std::vector<std::pair<const char*, bool>>{{"False", false},
+                                                                               {"FALSE", false},
+                                                                               {" False ", false},
+                                                                               {"True", true},
+                                                                               {" TRUE", true},
+                                                                               {"1", true},
+                                                                               {"0", false},
+                                                                               {"", false}}) {
+        EXPECT_EQ(spool::parseLine(QStringLiteral("pPos|1|2|x|%1|8|0|").arg(field)).bold, bold)
+            << field;
     }
 }
 

@@ -76,6 +76,53 @@ TEST(CStr, WholeNumbersUpToFifteenDigitsAsTheirDigits) {
     }
 }
 
+// Whole numbers up to fifteen digits and those beyond read and print alike.
+TEST(WholeNumbers, ReadAndPrintTheSameOnBothSidesOfFifteenDigits) {
+    const std::vector<std::pair<const char*, double>> read{{"123456789012345", 123456789012345.0},
+                                                           {"-123456789012345", -123456789012345.0},
+                                                           {"1234567890123456", 1234567890123456.0},
+                                                           {"000000000000000012", 12},
+                                                           {"-0", 0},
+                                                           {"7 5", 75}};
+    for (const auto& [text, expected] : read) {
+        EXPECT_EQ(Val(QString::fromUtf8(text)), expected) << text;
+    }
+    const std::vector<std::pair<double, const char*>> printed{
+        {-0.0, "0"},
+        {999999999999999.0, "999999999999999"},
+        {-999999999999999.0, "-999999999999999"},
+        {-1e15, "-1E+15"},
+        {1234567890123456.0, "1.23456789012346E+15"},
+        {-40, "-40"}};
+    for (const auto& [value, expected] : printed) {
+        EXPECT_EQ(CStr(value), QString::fromUtf8(expected)) << value;
+    }
+    EXPECT_EQ(CInt(-0.0), 0);
+    EXPECT_EQ(CInt(-32768.0), -32768);
+    EXPECT_EQ(CLng(-2147483648.0), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(errorNumberOf([] { CLng(1e15); }), kvr::err::Overflow);
+    const QString amounts = QStringLiteral("###,###,###,##0;(###,###,###,##0)");
+    EXPECT_EQ(Format(999999999999999.0, amounts), "999,999,999,999,999");
+    EXPECT_EQ(Format(-1234567.0, amounts), "(1,234,567)");
+    EXPECT_EQ(Format(-0.0, amounts), "0");
+    EXPECT_EQ(Format(1e15, QStringLiteral("0")), "1000000000000000");
+    EXPECT_EQ(Format(5.0, QStringLiteral("0.00")), "5.00");
+    EXPECT_EQ(Format(-5.0, QStringLiteral("#,##0.0")), "-5.0");
+}
+
+// A picture gives the same text however many other pictures were used
+// between two uses of it.
+TEST(FormatPictures, EachUseGivesTheSameText) {
+    const QString amounts = QStringLiteral("###,###,###,##0;(###,###,###,##0)");
+    EXPECT_EQ(Format(-2500.0, amounts), "(2,500)");
+    for (int places = 1; places <= 100; ++places) {
+        EXPECT_EQ(Format(3.0, QStringLiteral("0.") + QString(places, u'0')),
+                  QStringLiteral("3.") + QString(places, u'0'));
+    }
+    EXPECT_EQ(Format(-2500.0, amounts), "(2,500)");
+    EXPECT_EQ(Format(2500.0, amounts), "2,500");
+}
+
 TEST(IntegerConversions, HalvesToEvenAndOverflow) {
     EXPECT_EQ(CInt(2.5), 2);
     EXPECT_EQ(CInt(3.5), 4);
