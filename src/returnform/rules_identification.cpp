@@ -68,9 +68,8 @@ double contractCount(const RuleContext& ctx) {
 const QString kExoneraciones = QStringLiteral("Identificación - Exoneraciones y convenios : ");
 const QString kMineria = QStringLiteral("Identificación - Minería e Hidrocarburos : ");
 
-RuleGroup build() {
-    RuleGroup g;
-    g.rules = {
+std::vector<Rule> rules() {
+    return {
         // --- Telephone: always ---
         {.id = QStringLiteral("A1"),
          .failsWhen =
@@ -312,18 +311,17 @@ RuleGroup build() {
                         vb::Str(contractCount(ctx));
              }},
     };
-    // The silent check asks the benefits question once (A20) and the
-    // hydrocarbons counts before the mining count.
-    g.silentOrder = ruleIds({"A1",  "A2",  "A3",  "A4",  "A5",  "A7",  "A8",  "A9",  "A10", "A11",
-                             "A12", "A13", "A14", "A15", "A16", "A17", "A18", "A19", "A20", "A21",
-                             "A22", "A23", "A24", "A25", "A29", "A26", "A27", "A28", "A30", "A31"});
-    return g;
 }
 
 } // namespace
 
 const RuleGroup& identificationRules() {
-    static const RuleGroup group = build();
+    // The silent check asks the benefits question once (A20) and the
+    // hydrocarbons counts before the mining count.
+    static const RuleGroup group{
+        rules(), ruleIds({"A1",  "A2",  "A3",  "A4",  "A5",  "A7",  "A8",  "A9",  "A10", "A11",
+                          "A12", "A13", "A14", "A15", "A16", "A17", "A18", "A19", "A20", "A21",
+                          "A22", "A23", "A24", "A25", "A29", "A26", "A27", "A28", "A30", "A31"})};
     return group;
 }
 

@@ -128,7 +128,7 @@ bool amazonDomicile(const RuleContext& c) {
     return amazonRegime(c) && chosen(c, "OptDomFiscal", 1);
 }
 
-std::vector<Rule> buildRules() {
+std::vector<Rule> rules() {
     const QString exists = QStringLiteral(
         "La declaración que desea registrar ya existe, elija la opción modificar declaración o "
         "elija otro contribuyente.");
@@ -431,7 +431,7 @@ std::vector<Rule> buildRules() {
 // The silent check does not make these rules: it walks the catalogue groups
 // only, so the group has no silent order.
 const RuleGroup& identificationTabRules() {
-    static const RuleGroup group{buildRules(), {}};
+    static const RuleGroup group{rules(), {}};
     return group;
 }
 

@@ -79,9 +79,8 @@ Test blankField(const QString& name) {
 const QString kItan = QStringLiteral("Identificación - Reorganización de Sociedades / ITAN : ");
 const QString kAmazonia = QStringLiteral("Identificación-Régimen de la Amazonía y Frontera : ");
 
-RuleGroup build() {
-    RuleGroup g;
-    g.rules = {
+std::vector<Rule> rules() {
+    return {
         // --- Group 1: reorganisation and ITAN ---
         {.id = QStringLiteral("B1"),
          .appliesWhen = reorganisationGroup,
@@ -262,17 +261,16 @@ RuleGroup build() {
              text(kAmazonia +
                   QStringLiteral("Ingrese el monto de activos fijos ubicados en la amazonía"))},
     };
-    // The silent check settles the ITAN payments (B11) before box 279.
-    g.silentOrder =
-        ruleIds({"B1",  "B2",  "B3",  "B4",  "B5",  "B6",  "B11", "B7",  "B8",  "B9",  "B10",
-                 "B12", "B13", "B14", "B15", "B16", "B17", "B18", "B19", "B20", "B21", "B22"});
-    return g;
 }
 
 } // namespace
 
 const RuleGroup& reorganisationRules() {
-    static const RuleGroup group = build();
+    // The silent check settles the ITAN payments (B11) before box 279.
+    static const RuleGroup group{
+        rules(),
+        ruleIds({"B1",  "B2",  "B3",  "B4",  "B5",  "B6",  "B11", "B7",  "B8",  "B9",  "B10",
+                 "B12", "B13", "B14", "B15", "B16", "B17", "B18", "B19", "B20", "B21", "B22"})};
     return group;
 }
 

@@ -118,9 +118,8 @@ bool detailBelowThreeUit(RuleContext& c) {
     return false;
 }
 
-RuleGroup build() {
-    RuleGroup g;
-    g.rules = {
+std::vector<Rule> rules() {
+    return {
         {.id = QStringLiteral("C1"),
          .appliesWhen = trialBalance,
          .failsWhen = [](RuleContext& c) { return !c.form.ExisteBalance(); },
@@ -294,20 +293,18 @@ RuleGroup build() {
          .message =
              text(QStringLiteral("Debe ingresar algun valor en Estado de Ganancias y Pérdidas"))},
     };
-    // The silent check makes the statement tests first, then the box-113 rule
-    // (D1) ahead of the trial balance; C18 and C21 come among the tax rules
-    // (named in that group's order). Every id stands in exactly one group's
-    // order; the groups' orders one after the other give the silent check's.
-    g.silentOrder =
-        ruleIds({"C13", "C14", "C15", "C16", "C17", "C19", "C22", "C20", "D1",  "C1", "C2",
-                 "C3",  "C4",  "C5",  "C6",  "C7",  "C8",  "C9",  "C10", "C11", "C12"});
-    return g;
 }
 
 } // namespace
 
 const RuleGroup& statementRules() {
-    static const RuleGroup group = build();
+    // The silent check makes the statement tests first, then the box-113 rule
+    // (D1) ahead of the trial balance; C18 and C21 come among the tax rules
+    // (named in that group's order). Every id stands in exactly one group's
+    // order; the groups' orders one after the other give the silent check's.
+    static const RuleGroup group{
+        rules(), ruleIds({"C13", "C14", "C15", "C16", "C17", "C19", "C22", "C20", "D1",  "C1", "C2",
+                          "C3",  "C4",  "C5",  "C6",  "C7",  "C8",  "C9",  "C10", "C11", "C12"})};
     return group;
 }
 

@@ -465,28 +465,29 @@ std::vector<Rule> partnersVehiclesAndItfRules() {
     };
 }
 
-RuleGroup build() {
-    RuleGroup g;
+// D1-D43 in the order the full check makes them.
+std::vector<Rule> rules() {
+    std::vector<Rule> all;
     for (const auto part : {taxAndDebtRules, topicRules, partnersVehiclesAndItfRules}) {
-        std::vector<Rule> rules = part();
-        std::move(rules.begin(), rules.end(), std::back_inserter(g.rules));
+        std::vector<Rule> some = part();
+        std::move(some.begin(), some.end(), std::back_inserter(all));
     }
-    // The silent check's order from the payment type on (D1 stands among the
-    // statement rules, ahead of the trial balance); C18 and C21 of the
-    // statement group are made here. The accountant's rules D14 and D15 are
-    // made as in the full check, right after D13.
-    g.silentOrder =
-        ruleIds({"D8",  "C18", "D16", "D13", "D14", "D15", "D9",  "D31", "D10", "D43", "D11",
-                 "D12", "C21", "D38", "D39", "D40", "D41", "D42", "D2",  "D3",  "D4",  "D5",
-                 "D6",  "D7",  "D17", "D18", "D19", "D20", "D21", "D22", "D23", "D24", "D25",
-                 "D26", "D27", "D28", "D29", "D30", "D32", "D33", "D34", "D35", "D36", "D37"});
-    return g;
+    return all;
 }
 
 } // namespace
 
 const RuleGroup& taxAndComplementRules() {
-    static const RuleGroup group = build();
+    // The silent check's order from the payment type on (D1 stands among the
+    // statement rules, ahead of the trial balance); C18 and C21 of the
+    // statement group are made here. The accountant's rules D14 and D15 are
+    // made as in the full check, right after D13.
+    static const RuleGroup group{
+        rules(),
+        ruleIds({"D8",  "C18", "D16", "D13", "D14", "D15", "D9",  "D31", "D10", "D43", "D11",
+                 "D12", "C21", "D38", "D39", "D40", "D41", "D42", "D2",  "D3",  "D4",  "D5",
+                 "D6",  "D7",  "D17", "D18", "D19", "D20", "D21", "D22", "D23", "D24", "D25",
+                 "D26", "D27", "D28", "D29", "D30", "D32", "D33", "D34", "D35", "D36", "D37"})};
     return group;
 }
 
