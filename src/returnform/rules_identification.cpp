@@ -7,8 +7,6 @@ namespace kvr::validation {
 
 namespace {
 
-using Test = std::function<bool(RuleContext&)>;
-
 const QString kTelefono = QStringLiteral("TxtTelefono");
 
 QString telephone(const RuleContext& ctx) {
@@ -70,287 +68,260 @@ double contractCount(const RuleContext& ctx) {
 const QString kExoneraciones = QStringLiteral("Identificación - Exoneraciones y convenios : ");
 const QString kMineria = QStringLiteral("Identificación - Minería e Hidrocarburos : ");
 
-RuleGroup build() {
-    RuleGroup g;
-    g.rules = {
+std::vector<Rule> rules() {
+    return {
         // --- Telephone: always ---
-        {QStringLiteral("A1"),
-         {},
-         [](RuleContext& ctx) {
-             const int n = vb::Len(telephone(ctx));
-             return n >= 1 && n <= 5;
-         },
-         text(QStringLiteral("Identificación-Datos Generales : Ingrese su número de teléfono o un "
-                             "número de referencia")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("A2"),
-         {},
-         [](RuleContext& ctx) {
-             return vb::Len(telephone(ctx)) == 8 &&
-                    vb::Left(telephone(ctx), 1) != QStringLiteral("9");
-         },
-         text(QStringLiteral("Identificación-Datos Generales : El número ingresado debe ser de 7 "
-                             "dígitos, o un celular de 8 ó 7 dígitos")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("A3"),
-         {},
-         [](RuleContext& ctx) {
-             return vb::Left(telephone(ctx), 1) == QStringLiteral("9") &&
-                    vb::Len(telephone(ctx)) < 7;
-         },
-         text(QStringLiteral(
-             "Identificación-Datos Generales : El celular debe ser de 8 ó 7 dígitos")),
-         Silent::Same,
-         {}},
+        {.id = QStringLiteral("A1"),
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 const int n = vb::Len(telephone(ctx));
+                 return n >= 1 && n <= 5;
+             },
+         .message = text(
+             QStringLiteral("Identificación-Datos Generales : Ingrese su número de teléfono o un "
+                            "número de referencia"))},
+        {.id = QStringLiteral("A2"),
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 return vb::Len(telephone(ctx)) == 8 &&
+                        vb::Left(telephone(ctx), 1) != QStringLiteral("9");
+             },
+         .message = text(
+             QStringLiteral("Identificación-Datos Generales : El número ingresado debe ser de 7 "
+                            "dígitos, o un celular de 8 ó 7 dígitos"))},
+        {.id = QStringLiteral("A3"),
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 return vb::Left(telephone(ctx), 1) == QStringLiteral("9") &&
+                        vb::Len(telephone(ctx)) < 7;
+             },
+         .message = text(QStringLiteral(
+             "Identificación-Datos Generales : El celular debe ser de 8 ó 7 dígitos"))},
         // --- Rectification ---
-        {QStringLiteral("A4"),
-         [](RuleContext& ctx) { return chosen(ctx, QStringLiteral("OptRectifica"), 1); },
-         [](RuleContext& ctx) {
-             return checkValue(ctx, QStringLiteral("ChkRenta")) == 0 &&
-                    checkValue(ctx, QStringLiteral("ChkITF")) == 0;
-         },
-         text(QStringLiteral(
-             "Identificación-Rectificatoria : Indique el concepto que está rectificando. ")),
-         Silent::Same,
-         {}},
+        {.id = QStringLiteral("A4"),
+         .appliesWhen =
+             [](RuleContext& ctx) { return chosen(ctx, QStringLiteral("OptRectifica"), 1); },
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 return checkValue(ctx, QStringLiteral("ChkRenta")) == 0 &&
+                        checkValue(ctx, QStringLiteral("ChkITF")) == 0;
+             },
+         .message = text(QStringLiteral(
+             "Identificación-Rectificatoria : Indique el concepto que está rectificando. "))},
         // --- Income-tax scope ---
-        {QStringLiteral("A5"),
-         scope,
-         [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptActEco")); },
-         text(QStringLiteral(
+        {.id = QStringLiteral("A5"),
+         .appliesWhen = scope,
+         .failsWhen = [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptActEco")); },
+         .message = text(QStringLiteral(
              "Indique si ha obtenido ingresos al 31 de diciembre del 2006 iguales o superiores a "
              "S/. 1'700,000 (500 UIT) y se encuentra obligado a declarar el Balance de "
-             "Comprobación según la Resolución de VELKA que aprueba el presente formulario.")),
-         Silent::Same,
-         {}},
+             "Comprobación según la Resolución de VELKA que aprueba el presente formulario."))},
         // A6 and A20 ask the same question; the silent check asks it once, at A20.
-        {QStringLiteral("A6"),
-         scope,
-         unasked(QStringLiteral("OptBeneficiosTrib"), 0),
-         text(QStringLiteral("Identificación-Exoneración, Convenios, Otros : Indique si esta "
-                             "acogido o no a Beneficios Tributarios ")),
-         Silent::Absent,
-         {}},
-        {QStringLiteral("A7"),
-         scope,
-         unasked(QStringLiteral("OptTipoCont"), 1),
-         text(QStringLiteral(
+        {.id = QStringLiteral("A6"),
+         .appliesWhen = scope,
+         .failsWhen = unasked(QStringLiteral("OptBeneficiosTrib"), 0),
+         .message =
+             text(QStringLiteral("Identificación-Exoneración, Convenios, Otros : Indique si esta "
+                                 "acogido o no a Beneficios Tributarios ")),
+         .silent = Silent::Absent},
+        {.id = QStringLiteral("A7"),
+         .appliesWhen = scope,
+         .failsWhen = unasked(QStringLiteral("OptTipoCont"), 1),
+         .message = text(QStringLiteral(
              "Identificación - Exoneraciones y convenios : Indique si está exonerado totalmente "
-             "del Impuesto a la Renta por alguna norma legal.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("A8"),
-         scopeAnd(QStringLiteral("OptTipoCont"), 1),
-         blankCombo(QStringLiteral("cboBaseLegalExonera")),
-         text(kExoneraciones + QStringLiteral("Seleccione la base legal de la Exoneración.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("A9"),
-         scopeAnd(QStringLiteral("OptTipoCont"), 1),
-         blankOpenBox(216),
-         text(kExoneraciones + QStringLiteral("Especifique Otros tipos de base legal.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("A10"),
-         scope,
-         unasked(QStringLiteral("OptInafectacion"), 1),
-         text(kExoneraciones +
-              QStringLiteral(
-                  "Indicar si está Inafecto al Impuesto a la Renta por alguna norma legal.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("A11"),
-         scopeAnd(QStringLiteral("OptInafectacion"), 1),
-         blankCombo(QStringLiteral("cboBaseLegalInafecta")),
-         text(kExoneraciones + QStringLiteral("Seleccione la base legal de inafectación.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("A12"),
-         scopeAnd(QStringLiteral("OptInafectacion"), 1),
-         blankOpenBox(222),
-         text(kExoneraciones +
-              QStringLiteral("Especifique Otros tipos de base legal de inafectación.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("A13"),
-         scope,
-         unasked(QStringLiteral("OptDonaciones"), 0),
-         text(kExoneraciones +
-              QStringLiteral(
-                  "Indicar si está deduciendo gastos por concepto de donaciones según lo dispuesto "
-                  "en el literal x) del artículo 37° del TUO del Impuesto a la Renta.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("A14"),
-         scopeAnd(QStringLiteral("OptDonaciones"), 1),
-         blankOpenBox(227),
-         text(kExoneraciones + QStringLiteral("Registre información de detalle de Donaciones.")),
-         Silent::Same,
-         {}},
+             "del Impuesto a la Renta por alguna norma legal."))},
+        {.id = QStringLiteral("A8"),
+         .appliesWhen = scopeAnd(QStringLiteral("OptTipoCont"), 1),
+         .failsWhen = blankCombo(QStringLiteral("cboBaseLegalExonera")),
+         .message =
+             text(kExoneraciones + QStringLiteral("Seleccione la base legal de la Exoneración."))},
+        {.id = QStringLiteral("A9"),
+         .appliesWhen = scopeAnd(QStringLiteral("OptTipoCont"), 1),
+         .failsWhen = blankOpenBox(216),
+         .message =
+             text(kExoneraciones + QStringLiteral("Especifique Otros tipos de base legal."))},
+        {.id = QStringLiteral("A10"),
+         .appliesWhen = scope,
+         .failsWhen = unasked(QStringLiteral("OptInafectacion"), 1),
+         .message =
+             text(kExoneraciones +
+                  QStringLiteral(
+                      "Indicar si está Inafecto al Impuesto a la Renta por alguna norma legal."))},
+        {.id = QStringLiteral("A11"),
+         .appliesWhen = scopeAnd(QStringLiteral("OptInafectacion"), 1),
+         .failsWhen = blankCombo(QStringLiteral("cboBaseLegalInafecta")),
+         .message =
+             text(kExoneraciones + QStringLiteral("Seleccione la base legal de inafectación."))},
+        {.id = QStringLiteral("A12"),
+         .appliesWhen = scopeAnd(QStringLiteral("OptInafectacion"), 1),
+         .failsWhen = blankOpenBox(222),
+         .message = text(kExoneraciones +
+                         QStringLiteral("Especifique Otros tipos de base legal de inafectación."))},
+        {.id = QStringLiteral("A13"),
+         .appliesWhen = scope,
+         .failsWhen = unasked(QStringLiteral("OptDonaciones"), 0),
+         .message = text(
+             kExoneraciones +
+             QStringLiteral(
+                 "Indicar si está deduciendo gastos por concepto de donaciones según lo dispuesto "
+                 "en el literal x) del artículo 37° del TUO del Impuesto a la Renta."))},
+        {.id = QStringLiteral("A14"),
+         .appliesWhen = scopeAnd(QStringLiteral("OptDonaciones"), 1),
+         .failsWhen = blankOpenBox(227),
+         .message = text(kExoneraciones +
+                         QStringLiteral("Registre información de detalle de Donaciones."))},
         // Only the 50 main donations are declared.
-        {QStringLiteral("A15"),
-         donationsListed,
-         [](RuleContext& ctx) { return countReturnRows(ctx, QStringLiteral("TMPFQZNDONAC")) > 50; },
-         text(QStringLiteral("Identificación - Exoneraciones, convenios y otros : Solamente debe "
-                             "registrar las 50 principales donaciones.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("A16"),
-         scope,
-         unasked(QStringLiteral("OptConvEstab"), 0),
-         text(kExoneraciones + QStringLiteral("Indique si tiene o no convenio de estabilidad.")),
-         Silent::Same,
-         {}},
+        {.id = QStringLiteral("A15"),
+         .appliesWhen = donationsListed,
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 return countReturnRows(ctx, QStringLiteral("TMPFQZNDONAC")) > 50;
+             },
+         .message = text(
+             QStringLiteral("Identificación - Exoneraciones, convenios y otros : Solamente debe "
+                            "registrar las 50 principales donaciones."))},
+        {.id = QStringLiteral("A16"),
+         .appliesWhen = scope,
+         .failsWhen = unasked(QStringLiteral("OptConvEstab"), 0),
+         .message = text(kExoneraciones +
+                         QStringLiteral("Indique si tiene o no convenio de estabilidad."))},
         // The order number of the form that communicated the agreement: 8 to 10 characters.
-        {QStringLiteral("A17"),
-         scopeAnd(QStringLiteral("OptConvEstab"), 1),
-         [](RuleContext& ctx) {
-             const int n = vb::Len(boxText(ctx, 224));
-             return boxBlank(ctx, 224) || n < 8 || n > 10;
-         },
-         text(kExoneraciones +
-              QStringLiteral("Registre correctamente el número de orden del formulario con el que "
-                             "comunicó el Convenio de Estabilidad.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("A18"),
-         scope,
-         unasked(QStringLiteral("OptContMonExt"), 0),
-         text(kExoneraciones +
-              QStringLiteral(
-                  "Indique si está autorizado a llevar Contabilidad en Moneda Extranjera.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("A19"),
-         scope,
-         unasked(QStringLiteral("OptDecPagMonExt"), 0),
-         text(kExoneraciones + QStringLiteral("Indique si está autorizado a presentar sus "
-                                              "Declaraciones de Tributos en Moneda Extranjera.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("A20"),
-         scope,
-         unasked(QStringLiteral("OptBeneficiosTrib"), 0),
-         text(kExoneraciones +
-              QStringLiteral("Indique si esta acogido o no a Beneficios Tributarios.")),
-         Silent::Same,
-         {}},
+        {.id = QStringLiteral("A17"),
+         .appliesWhen = scopeAnd(QStringLiteral("OptConvEstab"), 1),
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 const int n = vb::Len(boxText(ctx, 224));
+                 return boxBlank(ctx, 224) || n < 8 || n > 10;
+             },
+         .message = text(
+             kExoneraciones +
+             QStringLiteral("Registre correctamente el número de orden del formulario con el que "
+                            "comunicó el Convenio de Estabilidad."))},
+        {.id = QStringLiteral("A18"),
+         .appliesWhen = scope,
+         .failsWhen = unasked(QStringLiteral("OptContMonExt"), 0),
+         .message =
+             text(kExoneraciones +
+                  QStringLiteral(
+                      "Indique si está autorizado a llevar Contabilidad en Moneda Extranjera."))},
+        {.id = QStringLiteral("A19"),
+         .appliesWhen = scope,
+         .failsWhen = unasked(QStringLiteral("OptDecPagMonExt"), 0),
+         .message = text(kExoneraciones +
+                         QStringLiteral("Indique si está autorizado a presentar sus "
+                                        "Declaraciones de Tributos en Moneda Extranjera."))},
+        {.id = QStringLiteral("A20"),
+         .appliesWhen = scope,
+         .failsWhen = unasked(QStringLiteral("OptBeneficiosTrib"), 0),
+         .message = text(kExoneraciones +
+                         QStringLiteral("Indique si esta acogido o no a Beneficios Tributarios."))},
         // The blank first item of the benefits list is no benefit.
-        {QStringLiteral("A21"),
-         scopeAnd(QStringLiteral("OptBeneficiosTrib"), 1),
-         [](RuleContext& ctx) { return !benefitChosen(ctx); },
-         text(kExoneraciones + QStringLiteral("Selecciones el rubro del beneficio.")),
-         Silent::Same,
-         {}},
+        {.id = QStringLiteral("A21"),
+         .appliesWhen = scopeAnd(QStringLiteral("OptBeneficiosTrib"), 1),
+         .failsWhen = [](RuleContext& ctx) { return !benefitChosen(ctx); },
+         .message = text(kExoneraciones + QStringLiteral("Selecciones el rubro del beneficio."))},
         // Benefit code 9 is "another benefit", named in box 201.
-        {QStringLiteral("A22"),
-         [](RuleContext& ctx) {
-             return scope(ctx) && chosen(ctx, QStringLiteral("OptBeneficiosTrib"), 1) &&
-                    benefitChosen(ctx);
-         },
-         [](RuleContext& ctx) {
-             return vb::Trim(vb::Right(comboText(ctx, QStringLiteral("cboBeneficiosTrib")), 10)) ==
-                        QStringLiteral("9") &&
-                    boxBlank(ctx, 201) && boxEnabled(ctx, 201);
-         },
-         text(kExoneraciones + QStringLiteral("Especifique Otros rubros del beneficio.")),
-         Silent::Same,
-         {}},
+        {.id = QStringLiteral("A22"),
+         .appliesWhen =
+             [](RuleContext& ctx) {
+                 return scope(ctx) && chosen(ctx, QStringLiteral("OptBeneficiosTrib"), 1) &&
+                        benefitChosen(ctx);
+             },
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 return vb::Trim(vb::Right(comboText(ctx, QStringLiteral("cboBeneficiosTrib")),
+                                           10)) == QStringLiteral("9") &&
+                        boxBlank(ctx, 201) && boxEnabled(ctx, 201);
+             },
+         .message =
+             text(kExoneraciones + QStringLiteral("Especifique Otros rubros del beneficio."))},
         // --- Stability agreement: mining and hydrocarbons ---
-        {QStringLiteral("A23"),
-         agreement,
-         [](RuleContext& ctx) {
-             return unanswered(ctx, QStringLiteral("OptMineria")) &&
-                    unanswered(ctx, QStringLiteral("OptHidrocarburos"));
-         },
-         text(kMineria + QStringLiteral("Indique si tiene concesiones mineras o hidrocarburos.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("A24"),
-         agreementAnd(QStringLiteral("OptHidrocarburos"), 0),
-         [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptMineria")); },
-         text(kMineria + QStringLiteral("Indique si tiene concesiones mineras. ")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("A25"),
-         agreementAnd(QStringLiteral("OptMineria"), 0),
-         [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptHidrocarburos")); },
-         text(kMineria + QStringLiteral("Indique si tiene concesiones de hidrocarburos. ")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("A26"),
-         agreementAnd(QStringLiteral("OptMineria"), 1),
-         [](RuleContext& ctx) { return boxEmpty(ctx, 228); },
-         text(kMineria + QStringLiteral("Registre información en la casilla 228 .")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("A27"),
-         miningCountGiven,
-         [](RuleContext& ctx) { return boxVal(ctx, 228) == 0; },
-         text(kMineria + QStringLiteral("El valor de la casilla 228 debe ser mayor a 0.")),
-         Silent::Same,
-         {}},
+        {.id = QStringLiteral("A23"),
+         .appliesWhen = agreement,
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 return unanswered(ctx, QStringLiteral("OptMineria")) &&
+                        unanswered(ctx, QStringLiteral("OptHidrocarburos"));
+             },
+         .message = text(kMineria +
+                         QStringLiteral("Indique si tiene concesiones mineras o hidrocarburos."))},
+        {.id = QStringLiteral("A24"),
+         .appliesWhen = agreementAnd(QStringLiteral("OptHidrocarburos"), 0),
+         .failsWhen =
+             [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptMineria")); },
+         .message = text(kMineria + QStringLiteral("Indique si tiene concesiones mineras. "))},
+        {.id = QStringLiteral("A25"),
+         .appliesWhen = agreementAnd(QStringLiteral("OptMineria"), 0),
+         .failsWhen =
+             [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptHidrocarburos")); },
+         .message =
+             text(kMineria + QStringLiteral("Indique si tiene concesiones de hidrocarburos. "))},
+        {.id = QStringLiteral("A26"),
+         .appliesWhen = agreementAnd(QStringLiteral("OptMineria"), 1),
+         .failsWhen = [](RuleContext& ctx) { return boxEmpty(ctx, 228); },
+         .message = text(kMineria + QStringLiteral("Registre información en la casilla 228 ."))},
+        {.id = QStringLiteral("A27"),
+         .appliesWhen = miningCountGiven,
+         .failsWhen = [](RuleContext& ctx) { return boxVal(ctx, 228) == 0; },
+         .message =
+             text(kMineria + QStringLiteral("El valor de la casilla 228 debe ser mayor a 0."))},
         // The concessions listed match the count of box 228 (also when A27 failed).
-        {QStringLiteral("A28"),
-         miningCountGiven,
-         [](RuleContext& ctx) {
-             return boxVal(ctx, 228) != listCount(ctx, QStringLiteral("grdMineria"));
-         },
-         [](RuleContext& ctx) {
-             return kMineria +
-                    QStringLiteral("Debe registrar el mismo número de concesiones señaladas en la "
-                                   "casilla 228 : ") +
-                    boxText(ctx, 228);
-         },
-         Silent::Same,
-         {}},
-        {QStringLiteral("A29"),
-         agreementAnd(QStringLiteral("OptHidrocarburos"), 1),
-         [](RuleContext& ctx) {
-             return boxEmpty(ctx, 275) || boxEmpty(ctx, 276) || boxEmpty(ctx, 277);
-         },
-         text(kMineria + QStringLiteral("Registre información en las casillas 275, 276 y 277.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("A30"),
-         contractCountsGiven,
-         [](RuleContext& ctx) { return contractCount(ctx) == 0; },
-         text(kMineria +
-              QStringLiteral(
-                  "El valor de la suma de las casillas 275, 276 y 277  debe ser mayor a 0.")),
-         Silent::Same,
-         {}},
+        {.id = QStringLiteral("A28"),
+         .appliesWhen = miningCountGiven,
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 return boxVal(ctx, 228) != listCount(ctx, QStringLiteral("grdMineria"));
+             },
+         .message =
+             [](RuleContext& ctx) {
+                 return kMineria +
+                        QStringLiteral(
+                            "Debe registrar el mismo número de concesiones señaladas en la "
+                            "casilla 228 : ") +
+                        boxText(ctx, 228);
+             }},
+        {.id = QStringLiteral("A29"),
+         .appliesWhen = agreementAnd(QStringLiteral("OptHidrocarburos"), 1),
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 return boxEmpty(ctx, 275) || boxEmpty(ctx, 276) || boxEmpty(ctx, 277);
+             },
+         .message = text(kMineria +
+                         QStringLiteral("Registre información en las casillas 275, 276 y 277."))},
+        {.id = QStringLiteral("A30"),
+         .appliesWhen = contractCountsGiven,
+         .failsWhen = [](RuleContext& ctx) { return contractCount(ctx) == 0; },
+         .message =
+             text(kMineria +
+                  QStringLiteral(
+                      "El valor de la suma de las casillas 275, 276 y 277  debe ser mayor a 0."))},
         // The contracts listed match the three counts (also when A30 failed).
-        {QStringLiteral("A31"),
-         contractCountsGiven,
-         [](RuleContext& ctx) {
-             return contractCount(ctx) != listCount(ctx, QStringLiteral("grdHidrocarburos"));
-         },
-         [](RuleContext& ctx) {
-             return kMineria +
-                    QStringLiteral("Debe registrar el mismo número de contratos señalados en las "
-                                   "casillas 275, 276 y 277 : ") +
-                    vb::Str(contractCount(ctx));
-         },
-         Silent::Same,
-         {}},
+        {.id = QStringLiteral("A31"),
+         .appliesWhen = contractCountsGiven,
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 return contractCount(ctx) != listCount(ctx, QStringLiteral("grdHidrocarburos"));
+             },
+         .message =
+             [](RuleContext& ctx) {
+                 return kMineria +
+                        QStringLiteral(
+                            "Debe registrar el mismo número de contratos señalados en las "
+                            "casillas 275, 276 y 277 : ") +
+                        vb::Str(contractCount(ctx));
+             }},
     };
-    // The silent check asks the benefits question once (A20) and the
-    // hydrocarbons counts before the mining count.
-    for (const char* id : {"A1",  "A2",  "A3",  "A4",  "A5",  "A7",  "A8",  "A9",  "A10", "A11",
-                           "A12", "A13", "A14", "A15", "A16", "A17", "A18", "A19", "A20", "A21",
-                           "A22", "A23", "A24", "A25", "A29", "A26", "A27", "A28", "A30", "A31"}) {
-        g.silentOrder.push_back(QString::fromLatin1(id));
-    }
-    return g;
 }
 
 } // namespace
 
 const RuleGroup& identificationRules() {
-    static const RuleGroup group = build();
+    // The silent check asks the benefits question once (A20) and the
+    // hydrocarbons counts before the mining count.
+    static const RuleGroup group{
+        rules(), ruleIds({"A1",  "A2",  "A3",  "A4",  "A5",  "A7",  "A8",  "A9",  "A10", "A11",
+                          "A12", "A13", "A14", "A15", "A16", "A17", "A18", "A19", "A20", "A21",
+                          "A22", "A23", "A24", "A25", "A29", "A26", "A27", "A28", "A30", "A31"})};
     return group;
 }
 

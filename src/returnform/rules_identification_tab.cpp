@@ -128,25 +128,7 @@ bool amazonDomicile(const RuleContext& c) {
     return amazonRegime(c) && chosen(c, "OptDomFiscal", 1);
 }
 
-using Test = std::function<bool(RuleContext&)>;
-
-Rule rule(const char* id, Test appliesWhen, Test failsWhen, const QString& message,
-          RuleTarget target) {
-    Rule r;
-    r.id = QString::fromLatin1(id);
-    r.appliesWhen = std::move(appliesWhen);
-    r.failsWhen = std::move(failsWhen);
-    r.message = text(message);
-    r.silent = Silent::Absent; // the interactive check has no silent twin
-    r.target = std::move(target);
-    r.critical = true;
-    return r;
-}
-
-// An empty guard: the rule is always made.
-const Test always{};
-
-std::vector<Rule> buildRules() {
+std::vector<Rule> rules() {
     const QString exists = QStringLiteral(
         "La declaración que desea registrar ya existe, elija la opción modificar declaración o "
         "elija otro contribuyente.");
@@ -155,260 +137,301 @@ std::vector<Rule> buildRules() {
         // General data. The taxpayer, the telephone and the questions of the
         // general page bring that page to the front; the rectification and
         // ITF questions sit outside the inner pages and leave them as they are.
-        rule(
-            "F1", newReturn, [](RuleContext& c) { return chosenTaxpayer(c).isEmpty(); },
-            QStringLiteral("Debe seleccionar un Contribuyente."), to(kGeneral, kTaxpayer)),
-        rule(
-            "F2", always, [](RuleContext& c) { return unanswered(c, "OptITF"); },
-            QStringLiteral("Debe contestar si ha efectuado el pago de mas del 15% de sus "
-                           "obligaciones sin utilizar dinero en efectivo o Medios de Pago."),
-            to(kStay)),
-        rule(
-            "F3", always,
-            [](RuleContext& c) {
-                const auto length = fieldText(c, "TxtTelefono").size();
-                return length >= 1 && length <= 5;
-            },
-            QStringLiteral("Ingrese su número de teléfono o un número de referencia."),
-            to(kGeneral, QStringLiteral("TxtTelefono"))),
-        rule(
-            "F4", newReturn, [](RuleContext& c) { return c.form.sDeclaracionNueva == u"N"; },
-            exists, to(kGeneral, kTaxpayer)),
-        rule(
-            "F5", always, [](RuleContext& c) { return unanswered(c, "OptRectifica"); },
-            QStringLiteral("Indique si la presente declaración rectifica o sustituye a otra."),
-            to(kStay, kExit)),
-        rule(
-            "F6", always, [](RuleContext& c) { return unanswered(c, "OptActEco"); },
-            QStringLiteral("Indique si ha obtenido ingresos al 31 de diciembre del 2006 iguales "
-                           "o superiores a S/. 1'700,000 (500 UIT) y se encuentra obligado a "
-                           "declarar el Balance de Comprobación según la Resolución de VELKA que "
-                           "aprueba el presente formulario."),
-            to(kGeneral, kExit)),
-        rule(
-            "F7", always, [](RuleContext& c) { return unanswered(c, "OptDomiciliado"); },
-            QStringLiteral("Indique la condición de domicilio."), to(kGeneral, kExit)),
-        rule(
-            "F8", always, [](RuleContext& c) { return unansweredOpen(c, "OptAlquileres", 0); },
-            QStringLiteral("Debe seleccionar si ha pagado alquiler por algún bien mueble o "
-                           "inmueble durante el ejercicio."),
-            to(kGeneral, kExit)),
+        {.id = QStringLiteral("F1"),
+         .appliesWhen = newReturn,
+         .failsWhen = [](RuleContext& c) { return chosenTaxpayer(c).isEmpty(); },
+         .message = text(QStringLiteral("Debe seleccionar un Contribuyente.")),
+         .target = to(kGeneral, kTaxpayer)},
+        {.id = QStringLiteral("F2"),
+         .failsWhen = [](RuleContext& c) { return unanswered(c, "OptITF"); },
+         .message =
+             text(QStringLiteral("Debe contestar si ha efectuado el pago de mas del 15% de sus "
+                                 "obligaciones sin utilizar dinero en efectivo o Medios de Pago.")),
+         .target = to(kStay)},
+        {.id = QStringLiteral("F3"),
+         .failsWhen =
+             [](RuleContext& c) {
+                 const auto length = fieldText(c, "TxtTelefono").size();
+                 return length >= 1 && length <= 5;
+             },
+         .message =
+             text(QStringLiteral("Ingrese su número de teléfono o un número de referencia.")),
+         .target = to(kGeneral, QStringLiteral("TxtTelefono"))},
+        {.id = QStringLiteral("F4"),
+         .appliesWhen = newReturn,
+         .failsWhen = [](RuleContext& c) { return c.form.sDeclaracionNueva == u"N"; },
+         .message = text(exists),
+         .target = to(kGeneral, kTaxpayer)},
+        {.id = QStringLiteral("F5"),
+         .failsWhen = [](RuleContext& c) { return unanswered(c, "OptRectifica"); },
+         .message = text(
+             QStringLiteral("Indique si la presente declaración rectifica o sustituye a otra.")),
+         .target = to(kStay, kExit)},
+        {.id = QStringLiteral("F6"),
+         .failsWhen = [](RuleContext& c) { return unanswered(c, "OptActEco"); },
+         .message = text(
+             QStringLiteral("Indique si ha obtenido ingresos al 31 de diciembre del 2006 iguales "
+                            "o superiores a S/. 1'700,000 (500 UIT) y se encuentra obligado a "
+                            "declarar el Balance de Comprobación según la Resolución de VELKA que "
+                            "aprueba el presente formulario.")),
+         .target = to(kGeneral, kExit)},
+        {.id = QStringLiteral("F7"),
+         .failsWhen = [](RuleContext& c) { return unanswered(c, "OptDomiciliado"); },
+         .message = text(QStringLiteral("Indique la condición de domicilio.")),
+         .target = to(kGeneral, kExit)},
+        {.id = QStringLiteral("F8"),
+         .failsWhen = [](RuleContext& c) { return unansweredOpen(c, "OptAlquileres", 0); },
+         .message =
+             text(QStringLiteral("Debe seleccionar si ha pagado alquiler por algún bien mueble o "
+                                 "inmueble durante el ejercicio.")),
+         .target = to(kGeneral, kExit)},
 
         // Exonerations and other benefits.
-        rule(
-            "F9", always, [](RuleContext& c) { return unansweredOpen(c, "OptTipoCont", 1); },
-            QStringLiteral("Indique si está exonerado totalmente del Impuesto a la Renta por "
-                           "alguna norma legal."),
-            to(kExonerations, kExit)),
-        rule(
-            "F10", [](RuleContext& c) { return chosen(c, "OptTipoCont", 1); },
-            [](RuleContext& c) { return comboBlank(c, "cboBaseLegalExonera"); },
-            QStringLiteral("Seleccione la base legal."),
-            to(kExonerations, QStringLiteral("cboBaseLegalExonera"))),
-        rule(
-            "F11", [](RuleContext& c) { return chosen(c, "OptTipoCont", 1); },
-            [](RuleContext& c) { return boxBlank(c, 216) && boxEnabled(c, 216); }, otherLegalBasis,
-            to(kExonerations, boxName(216))),
-        rule(
-            "F12", always, [](RuleContext& c) { return unansweredOpen(c, "OptInafectacion", 1); },
-            QStringLiteral("Está Inafecto al Impuesto a la Renta por alguna norma legal."),
-            to(kExonerations, kExit)),
-        rule(
-            "F13", [](RuleContext& c) { return chosen(c, "OptInafectacion", 1); },
-            [](RuleContext& c) { return comboBlank(c, "cboBaseLegalInafecta"); },
-            QStringLiteral("Seleccione la base legal."),
-            to(kExonerations, QStringLiteral("cboBaseLegalInafecta"))),
-        rule(
-            "F14", [](RuleContext& c) { return chosen(c, "OptInafectacion", 1); },
-            [](RuleContext& c) { return boxBlank(c, 222) && boxEnabled(c, 222); }, otherLegalBasis,
-            to(kExonerations, boxName(222))),
-        rule(
-            "F15", always, [](RuleContext& c) { return unansweredOpen(c, "OptDonaciones", 0); },
-            QStringLiteral("Debe seleccionar si está deduciendo gastos por concepto de donaciones "
-                           "según lo dispuesto en el literal x) del artículo 37° del TUO del "
-                           "Impuesto a la Renta."),
-            to(kExonerations, kExit)),
-        rule(
-            "F16", [](RuleContext& c) { return chosen(c, "OptDonaciones", 1); },
-            [](RuleContext& c) { return boxBlank(c, 227) && boxEnabled(c, 227); },
-            QStringLiteral("Registre información de detalle de Donaciones."),
-            to(kExonerations, boxName(227))),
-        rule(
-            "F17", always, [](RuleContext& c) { return unansweredOpen(c, "OptConvEstab", 0); },
-            QStringLiteral("Indique si tiene o no convenio de estabilidad."),
-            to(kExonerations, kExit)),
-        rule(
-            "F18", [](RuleContext& c) { return chosen(c, "OptConvEstab", 1); },
-            [](RuleContext& c) {
-                const auto length = boxText(c, 224).size();
-                return boxBlank(c, 224) || length < 8 || length > 10;
-            },
-            QStringLiteral("Registre correctamente el número de orden del formulario con el que "
-                           "comunicó el Convenio de Estabilidad."),
-            to(kExonerations, boxName(224))),
-        rule(
-            "F19", always, [](RuleContext& c) { return unansweredOpen(c, "OptContMonExt", 0); },
-            QStringLiteral(
-                "Indique si está autorizado a llevar Contabilidad en Moneda Extranjera."),
-            to(kExonerations, kExit)),
-        rule(
-            "F20", always, [](RuleContext& c) { return unansweredOpen(c, "OptDecPagMonExt", 0); },
-            QStringLiteral("Indique si está autorizado a presentar sus Declaraciones de Tributos "
-                           "en Moneda Extranjera."),
-            to(kExonerations, kExit)),
-        rule(
-            "F21", always, [](RuleContext& c) { return unansweredOpen(c, "OptBeneficiosTrib", 0); },
-            QStringLiteral("Indique si esta acogido o no a Beneficios Tributarios"),
-            to(kExonerations, kExit)),
+        {.id = QStringLiteral("F9"),
+         .failsWhen = [](RuleContext& c) { return unansweredOpen(c, "OptTipoCont", 1); },
+         .message =
+             text(QStringLiteral("Indique si está exonerado totalmente del Impuesto a la Renta por "
+                                 "alguna norma legal.")),
+         .target = to(kExonerations, kExit)},
+        {.id = QStringLiteral("F10"),
+         .appliesWhen = [](RuleContext& c) { return chosen(c, "OptTipoCont", 1); },
+         .failsWhen = [](RuleContext& c) { return comboBlank(c, "cboBaseLegalExonera"); },
+         .message = text(QStringLiteral("Seleccione la base legal.")),
+         .target = to(kExonerations, QStringLiteral("cboBaseLegalExonera"))},
+        {.id = QStringLiteral("F11"),
+         .appliesWhen = [](RuleContext& c) { return chosen(c, "OptTipoCont", 1); },
+         .failsWhen = [](RuleContext& c) { return boxBlank(c, 216) && boxEnabled(c, 216); },
+         .message = text(otherLegalBasis),
+         .target = to(kExonerations, boxName(216))},
+        {.id = QStringLiteral("F12"),
+         .failsWhen = [](RuleContext& c) { return unansweredOpen(c, "OptInafectacion", 1); },
+         .message =
+             text(QStringLiteral("Está Inafecto al Impuesto a la Renta por alguna norma legal.")),
+         .target = to(kExonerations, kExit)},
+        {.id = QStringLiteral("F13"),
+         .appliesWhen = [](RuleContext& c) { return chosen(c, "OptInafectacion", 1); },
+         .failsWhen = [](RuleContext& c) { return comboBlank(c, "cboBaseLegalInafecta"); },
+         .message = text(QStringLiteral("Seleccione la base legal.")),
+         .target = to(kExonerations, QStringLiteral("cboBaseLegalInafecta"))},
+        {.id = QStringLiteral("F14"),
+         .appliesWhen = [](RuleContext& c) { return chosen(c, "OptInafectacion", 1); },
+         .failsWhen = [](RuleContext& c) { return boxBlank(c, 222) && boxEnabled(c, 222); },
+         .message = text(otherLegalBasis),
+         .target = to(kExonerations, boxName(222))},
+        {.id = QStringLiteral("F15"),
+         .failsWhen = [](RuleContext& c) { return unansweredOpen(c, "OptDonaciones", 0); },
+         .message = text(
+             QStringLiteral("Debe seleccionar si está deduciendo gastos por concepto de donaciones "
+                            "según lo dispuesto en el literal x) del artículo 37° del TUO del "
+                            "Impuesto a la Renta.")),
+         .target = to(kExonerations, kExit)},
+        {.id = QStringLiteral("F16"),
+         .appliesWhen = [](RuleContext& c) { return chosen(c, "OptDonaciones", 1); },
+         .failsWhen = [](RuleContext& c) { return boxBlank(c, 227) && boxEnabled(c, 227); },
+         .message = text(QStringLiteral("Registre información de detalle de Donaciones.")),
+         .target = to(kExonerations, boxName(227))},
+        {.id = QStringLiteral("F17"),
+         .failsWhen = [](RuleContext& c) { return unansweredOpen(c, "OptConvEstab", 0); },
+         .message = text(QStringLiteral("Indique si tiene o no convenio de estabilidad.")),
+         .target = to(kExonerations, kExit)},
+        {.id = QStringLiteral("F18"),
+         .appliesWhen = [](RuleContext& c) { return chosen(c, "OptConvEstab", 1); },
+         .failsWhen =
+             [](RuleContext& c) {
+                 const auto length = boxText(c, 224).size();
+                 return boxBlank(c, 224) || length < 8 || length > 10;
+             },
+         .message = text(
+             QStringLiteral("Registre correctamente el número de orden del formulario con el que "
+                            "comunicó el Convenio de Estabilidad.")),
+         .target = to(kExonerations, boxName(224))},
+        {.id = QStringLiteral("F19"),
+         .failsWhen = [](RuleContext& c) { return unansweredOpen(c, "OptContMonExt", 0); },
+         .message = text(QStringLiteral(
+             "Indique si está autorizado a llevar Contabilidad en Moneda Extranjera.")),
+         .target = to(kExonerations, kExit)},
+        {.id = QStringLiteral("F20"),
+         .failsWhen = [](RuleContext& c) { return unansweredOpen(c, "OptDecPagMonExt", 0); },
+         .message = text(
+             QStringLiteral("Indique si está autorizado a presentar sus Declaraciones de Tributos "
+                            "en Moneda Extranjera.")),
+         .target = to(kExonerations, kExit)},
+        {.id = QStringLiteral("F21"),
+         .failsWhen = [](RuleContext& c) { return unansweredOpen(c, "OptBeneficiosTrib", 0); },
+         .message = text(QStringLiteral("Indique si esta acogido o no a Beneficios Tributarios")),
+         .target = to(kExonerations, kExit)},
         // The benefit list's first item is blank: a blank text is no benefit chosen.
-        rule(
-            "F22", [](RuleContext& c) { return chosen(c, "OptBeneficiosTrib", 1); },
-            [](RuleContext& c) { return comboBlank(c, "cboBeneficiosTrib"); },
-            QStringLiteral("Selecciones el rubro del beneficio."),
-            to(kExonerations, QStringLiteral("cboBeneficiosTrib"))),
+        {.id = QStringLiteral("F22"),
+         .appliesWhen = [](RuleContext& c) { return chosen(c, "OptBeneficiosTrib", 1); },
+         .failsWhen = [](RuleContext& c) { return comboBlank(c, "cboBeneficiosTrib"); },
+         .message = text(QStringLiteral("Selecciones el rubro del beneficio.")),
+         .target = to(kExonerations, QStringLiteral("cboBeneficiosTrib"))},
         // The benefit "9" (others) asks what it is in box 201.
-        rule(
-            "F23",
-            [](RuleContext& c) {
-                return chosen(c, "OptBeneficiosTrib", 1) &&
-                       !comboText(c, "cboBeneficiosTrib").isEmpty();
-            },
-            [](RuleContext& c) {
-                return vb::Trim(vb::Right(comboText(c, "cboBeneficiosTrib"), 10)) == u"9" &&
-                       boxBlank(c, 201) && boxEnabled(c, 201);
-            },
-            QStringLiteral("Especifique Otros rubros del beneficio."),
-            to(kExonerations, boxName(201))),
+        {.id = QStringLiteral("F23"),
+         .appliesWhen =
+             [](RuleContext& c) {
+                 return chosen(c, "OptBeneficiosTrib", 1) &&
+                        !comboText(c, "cboBeneficiosTrib").isEmpty();
+             },
+         .failsWhen =
+             [](RuleContext& c) {
+                 return vb::Trim(vb::Right(comboText(c, "cboBeneficiosTrib"), 10)) == u"9" &&
+                        boxBlank(c, 201) && boxEnabled(c, 201);
+             },
+         .message = text(QStringLiteral("Especifique Otros rubros del beneficio.")),
+         .target = to(kExonerations, boxName(201))},
 
         // Mining and hydrocarbons, while their page can be opened.
-        rule(
-            "F24", [](RuleContext& c) { return pageEnabled(c, kMining); },
-            [](RuleContext& c) {
-                return unanswered(c, "OptHidrocarburos") && unanswered(c, "OptMineria");
-            },
-            QStringLiteral("Indique si tiene concesiones mineras o hidrocarburos."),
-            to(kMining, kExit)),
-        rule(
-            "F25",
-            [](RuleContext& c) {
-                return pageEnabled(c, kMining) && chosen(c, "OptHidrocarburos", 1);
-            },
-            [](RuleContext& c) {
-                return boxText(c, 275).isEmpty() || boxText(c, 276).isEmpty() ||
-                       boxText(c, 277).isEmpty();
-            },
-            QStringLiteral("Registre información en las casillas 275, 276 y 277."),
-            to(kMining, boxName(275))),
-        rule(
-            "F26",
-            [](RuleContext& c) { return pageEnabled(c, kMining) && chosen(c, "OptMineria", 1); },
-            [](RuleContext& c) { return boxText(c, 228).isEmpty(); },
-            QStringLiteral("Registre información en la casillas 228."), to(kMining, boxName(228))),
+        {.id = QStringLiteral("F24"),
+         .appliesWhen = [](RuleContext& c) { return pageEnabled(c, kMining); },
+         .failsWhen =
+             [](RuleContext& c) {
+                 return unanswered(c, "OptHidrocarburos") && unanswered(c, "OptMineria");
+             },
+         .message = text(QStringLiteral("Indique si tiene concesiones mineras o hidrocarburos.")),
+         .target = to(kMining, kExit)},
+        {.id = QStringLiteral("F25"),
+         .appliesWhen =
+             [](RuleContext& c) {
+                 return pageEnabled(c, kMining) && chosen(c, "OptHidrocarburos", 1);
+             },
+         .failsWhen =
+             [](RuleContext& c) {
+                 return boxText(c, 275).isEmpty() || boxText(c, 276).isEmpty() ||
+                        boxText(c, 277).isEmpty();
+             },
+         .message = text(QStringLiteral("Registre información en las casillas 275, 276 y 277.")),
+         .target = to(kMining, boxName(275))},
+        {.id = QStringLiteral("F26"),
+         .appliesWhen =
+             [](RuleContext& c) { return pageEnabled(c, kMining) && chosen(c, "OptMineria", 1); },
+         .failsWhen = [](RuleContext& c) { return boxText(c, 228).isEmpty(); },
+         .message = text(QStringLiteral("Registre información en la casillas 228.")),
+         .target = to(kMining, boxName(228))},
 
         // Reorganisation and ITAN, for a taxpayer subject to the tax.
-        rule(
-            "F27", subjectToTax,
-            [](RuleContext& c) { return unansweredOpen(c, "OptReorganizacion", 0); },
-            QStringLiteral("Indicar si ha participado en un proceso de reorganización de "
-                           "sociedades durante el ejercicio 2006."),
-            to(kReorganisation, kExit)),
+        {.id = QStringLiteral("F27"),
+         .appliesWhen = subjectToTax,
+         .failsWhen = [](RuleContext& c) { return unansweredOpen(c, "OptReorganizacion", 0); },
+         .message =
+             text(QStringLiteral("Indicar si ha participado en un proceso de reorganización de "
+                                 "sociedades durante el ejercicio 2006.")),
+         .target = to(kReorganisation, kExit)},
         // A type of blanks is no type chosen.
-        rule(
-            "F28",
-            [](RuleContext& c) { return subjectToTax(c) && chosen(c, "OptReorganizacion", 1); },
-            [](RuleContext& c) { return comboBlank(c, "cboTipoReorganizacion"); },
-            QStringLiteral("Debe seleccionar el tipo de Reorganización"),
-            to(kReorganisation, QStringLiteral("cboTipoReorganizacion"))),
-        rule(
-            "F29",
-            [](RuleContext& c) { return subjectToTax(c) && chosen(c, "OptReorganizacion", 1); },
-            [](RuleContext& c) {
-                const QString date = fieldText(c, "mkeFechaReorganiza");
-                return !ValidaPer_Ann(date, c.form.services().periodo) || !isRealDate(date) ||
-                       date == u"__/__/____";
-            },
-            QStringLiteral("Registre la fecha de reorganización correctamente."),
-            to(kReorganisation, QStringLiteral("mkeFechaReorganiza"))),
-        rule(
-            "F30",
-            [](RuleContext& c) { return subjectToTax(c) && chosen(c, "OptReorganizacion", 1); },
-            [](RuleContext& c) { return boxText(c, 278).isEmpty(); },
-            QStringLiteral("Registre las empresas participantes en la reorganización."),
-            to(kReorganisation, boxName(278))),
-        rule(
-            "F31", subjectToTax, [](RuleContext& c) { return unansweredOpen(c, "OptItan", 0); },
-            QStringLiteral("Indicar si presentado el Formulario Virtual - KVR DLP del Impuesto "
-                           "Temporal a los Activos Netos - ITAN."),
-            to(kReorganisation, kExit)),
-        rule(
-            "F32", subjectToTax,
-            [](RuleContext& c) { return unansweredOpen(c, "OptItanAnexo", 0); },
-            QStringLiteral("Indicar si presentó Anexo aprobado por el Reg. del Impuesto Temporal "
-                           "a los Activos Netos - ITAN ( D.S.N° 025-2005 EF)."),
-            to(kReorganisation, kExit)),
-        rule(
-            "F33", [](RuleContext& c) { return subjectToTax(c) && chosen(c, "OptItanAnexo", 1); },
-            [](RuleContext& c) {
-                return !checked(c, "chkItanPagos_0") && !checked(c, "chkItanPagos_1");
-            },
-            QStringLiteral("Registre como son utilizados los pagos por concepto de Impuesto "
-                           "Temporal a los Activos Netos - ITAN."),
-            to(kReorganisation, kExit)),
+        {.id = QStringLiteral("F28"),
+         .appliesWhen =
+             [](RuleContext& c) { return subjectToTax(c) && chosen(c, "OptReorganizacion", 1); },
+         .failsWhen = [](RuleContext& c) { return comboBlank(c, "cboTipoReorganizacion"); },
+         .message = text(QStringLiteral("Debe seleccionar el tipo de Reorganización")),
+         .target = to(kReorganisation, QStringLiteral("cboTipoReorganizacion"))},
+        {.id = QStringLiteral("F29"),
+         .appliesWhen =
+             [](RuleContext& c) { return subjectToTax(c) && chosen(c, "OptReorganizacion", 1); },
+         .failsWhen =
+             [](RuleContext& c) {
+                 const QString date = fieldText(c, "mkeFechaReorganiza");
+                 return !ValidaPer_Ann(date, c.form.services().periodo) || !isRealDate(date) ||
+                        date == u"__/__/____";
+             },
+         .message = text(QStringLiteral("Registre la fecha de reorganización correctamente.")),
+         .target = to(kReorganisation, QStringLiteral("mkeFechaReorganiza"))},
+        {.id = QStringLiteral("F30"),
+         .appliesWhen =
+             [](RuleContext& c) { return subjectToTax(c) && chosen(c, "OptReorganizacion", 1); },
+         .failsWhen = [](RuleContext& c) { return boxText(c, 278).isEmpty(); },
+         .message =
+             text(QStringLiteral("Registre las empresas participantes en la reorganización.")),
+         .target = to(kReorganisation, boxName(278))},
+        {.id = QStringLiteral("F31"),
+         .appliesWhen = subjectToTax,
+         .failsWhen = [](RuleContext& c) { return unansweredOpen(c, "OptItan", 0); },
+         .message = text(
+             QStringLiteral("Indicar si presentado el Formulario Virtual - KVR DLP del Impuesto "
+                            "Temporal a los Activos Netos - ITAN.")),
+         .target = to(kReorganisation, kExit)},
+        {.id = QStringLiteral("F32"),
+         .appliesWhen = subjectToTax,
+         .failsWhen = [](RuleContext& c) { return unansweredOpen(c, "OptItanAnexo", 0); },
+         .message = text(
+             QStringLiteral("Indicar si presentó Anexo aprobado por el Reg. del Impuesto Temporal "
+                            "a los Activos Netos - ITAN ( D.S.N° 025-2005 EF).")),
+         .target = to(kReorganisation, kExit)},
+        {.id = QStringLiteral("F33"),
+         .appliesWhen =
+             [](RuleContext& c) { return subjectToTax(c) && chosen(c, "OptItanAnexo", 1); },
+         .failsWhen =
+             [](RuleContext& c) {
+                 return !checked(c, "chkItanPagos_0") && !checked(c, "chkItanPagos_1");
+             },
+         .message =
+             text(QStringLiteral("Registre como son utilizados los pagos por concepto de Impuesto "
+                                 "Temporal a los Activos Netos - ITAN.")),
+         .target = to(kReorganisation, kExit)},
 
         // The Amazon region, while its page can be opened.
-        rule(
-            "F34", [](RuleContext& c) { return amazonPage(c) && frameEnabled(c, "Frame19"); },
-            [](RuleContext& c) { return unanswered(c, "OptLeyAmazonia"); },
-            QStringLiteral("Señale si tiene acogimiento a la ley de amazonía."),
-            to(kAmazon, kExit)),
-        rule(
-            "F35", [](RuleContext& c) { return amazonPage(c) && frameEnabled(c, "Frame21"); },
-            [](RuleContext& c) { return unanswered(c, "OptUbicAmazonia"); },
-            QStringLiteral("Señale si esta ubicado en la amazonía."), to(kAmazon, kExit)),
-        rule(
-            "F36", amazonDomicile, [](RuleContext& c) { return unanswered(c, "OptZona"); },
-            QStringLiteral("Señale la zona a la que corresponde su domicilio."),
-            to(kAmazon, kExit)),
-        rule(
-            "F37", amazonDomicile,
-            [](RuleContext& c) { return fieldText(c, "TxtUbigeo").isEmpty(); },
-            QStringLiteral("Señale el ubigeo al que corresponde su zona."),
-            to(kAmazon, QStringLiteral("CmdZona1"))),
-        rule(
-            "F38", amazonDomicile,
-            [](RuleContext& c) { return fieldText(c, "TxtOfReg").isEmpty(); },
-            QStringLiteral("Ingrese la oficina registral."),
-            to(kAmazon, QStringLiteral("TxtOfReg"))),
-        rule(
-            "F39", amazonDomicile,
-            [](RuleContext& c) { return fieldText(c, "TxtFicha").isEmpty(); },
-            QStringLiteral("Ingrese el tomo o ficha."), to(kAmazon, QStringLiteral("TxtFicha"))),
-        rule(
-            "F40", amazonDomicile,
-            [](RuleContext& c) { return fieldText(c, "TxtFolio").isEmpty(); },
-            QStringLiteral("Ingrese el folio."), to(kAmazon, QStringLiteral("TxtFolio"))),
-        rule(
-            "F41", amazonDomicile,
-            [](RuleContext& c) { return fieldText(c, "TxtAsiento").isEmpty(); },
-            QStringLiteral("Ingrese el asiento."), to(kAmazon, QStringLiteral("TxtAsiento"))),
-        rule(
-            "F42", amazonDomicile,
-            [](RuleContext& c) { return fieldText(c, "TxtActFijAmazonia").isEmpty(); },
-            QStringLiteral("Monto de activos fijos al 31/12/2006 ubicados en la Amazonia."),
-            to(kAmazon, QStringLiteral("TxtActFijAmazonia"))),
-        rule(
-            "F43", [](RuleContext& c) { return amazonRegime(c) && !chosen(c, "OptDomFiscal", 1); },
-            [](RuleContext& c) { return !chosen(c, "OptDomFiscal", 0); },
-            QStringLiteral("Indique si su domicilio fiscal se encuentra ubicado en la Amazonia y "
-                           "coincide con el lugar donde tiene su administración y contabilidad."),
-            to(kAmazon, kExit)),
+        {.id = QStringLiteral("F34"),
+         .appliesWhen = [](RuleContext& c) { return amazonPage(c) && frameEnabled(c, "Frame19"); },
+         .failsWhen = [](RuleContext& c) { return unanswered(c, "OptLeyAmazonia"); },
+         .message = text(QStringLiteral("Señale si tiene acogimiento a la ley de amazonía.")),
+         .target = to(kAmazon, kExit)},
+        {.id = QStringLiteral("F35"),
+         .appliesWhen = [](RuleContext& c) { return amazonPage(c) && frameEnabled(c, "Frame21"); },
+         .failsWhen = [](RuleContext& c) { return unanswered(c, "OptUbicAmazonia"); },
+         .message = text(QStringLiteral("Señale si esta ubicado en la amazonía.")),
+         .target = to(kAmazon, kExit)},
+        {.id = QStringLiteral("F36"),
+         .appliesWhen = amazonDomicile,
+         .failsWhen = [](RuleContext& c) { return unanswered(c, "OptZona"); },
+         .message = text(QStringLiteral("Señale la zona a la que corresponde su domicilio.")),
+         .target = to(kAmazon, kExit)},
+        {.id = QStringLiteral("F37"),
+         .appliesWhen = amazonDomicile,
+         .failsWhen = [](RuleContext& c) { return fieldText(c, "TxtUbigeo").isEmpty(); },
+         .message = text(QStringLiteral("Señale el ubigeo al que corresponde su zona.")),
+         .target = to(kAmazon, QStringLiteral("CmdZona1"))},
+        {.id = QStringLiteral("F38"),
+         .appliesWhen = amazonDomicile,
+         .failsWhen = [](RuleContext& c) { return fieldText(c, "TxtOfReg").isEmpty(); },
+         .message = text(QStringLiteral("Ingrese la oficina registral.")),
+         .target = to(kAmazon, QStringLiteral("TxtOfReg"))},
+        {.id = QStringLiteral("F39"),
+         .appliesWhen = amazonDomicile,
+         .failsWhen = [](RuleContext& c) { return fieldText(c, "TxtFicha").isEmpty(); },
+         .message = text(QStringLiteral("Ingrese el tomo o ficha.")),
+         .target = to(kAmazon, QStringLiteral("TxtFicha"))},
+        {.id = QStringLiteral("F40"),
+         .appliesWhen = amazonDomicile,
+         .failsWhen = [](RuleContext& c) { return fieldText(c, "TxtFolio").isEmpty(); },
+         .message = text(QStringLiteral("Ingrese el folio.")),
+         .target = to(kAmazon, QStringLiteral("TxtFolio"))},
+        {.id = QStringLiteral("F41"),
+         .appliesWhen = amazonDomicile,
+         .failsWhen = [](RuleContext& c) { return fieldText(c, "TxtAsiento").isEmpty(); },
+         .message = text(QStringLiteral("Ingrese el asiento.")),
+         .target = to(kAmazon, QStringLiteral("TxtAsiento"))},
+        {.id = QStringLiteral("F42"),
+         .appliesWhen = amazonDomicile,
+         .failsWhen = [](RuleContext& c) { return fieldText(c, "TxtActFijAmazonia").isEmpty(); },
+         .message =
+             text(QStringLiteral("Monto de activos fijos al 31/12/2006 ubicados en la Amazonia.")),
+         .target = to(kAmazon, QStringLiteral("TxtActFijAmazonia"))},
+        {.id = QStringLiteral("F43"),
+         .appliesWhen =
+             [](RuleContext& c) { return amazonRegime(c) && !chosen(c, "OptDomFiscal", 1); },
+         .failsWhen = [](RuleContext& c) { return !chosen(c, "OptDomFiscal", 0); },
+         .message = text(
+             QStringLiteral("Indique si su domicilio fiscal se encuentra ubicado en la Amazonia y "
+                            "coincide con el lugar donde tiene su administración y contabilidad.")),
+         .target = to(kAmazon, kExit)},
     };
 }
 
 } // namespace
 
+// The silent check does not make these rules: it walks the catalogue groups
+// only, so the group has no silent order.
 const RuleGroup& identificationTabRules() {
-    static const RuleGroup group{buildRules(), {}};
+    static const RuleGroup group{rules(), {}};
     return group;
 }
 

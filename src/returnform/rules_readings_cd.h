@@ -4,27 +4,12 @@
 #include "vb_number.h"
 
 #include <QString>
-#include <functional>
-#include <utility>
 
 // What the trial-balance, financial-statement, tax and complementary rules
 // read from the return: box texts read back as numbers, the answers of the
 // identification tab, the tabs shown, the trial-balance totals, and counts of
 // the working detail rows of the return.
 namespace kvr::validation::cd {
-
-// A row of a rule table: id, guard (empty: always), test, line, silent mode.
-inline Rule rule(QString id, std::function<bool(RuleContext&)> appliesWhen,
-                 std::function<bool(RuleContext&)> failsWhen,
-                 std::function<QString(RuleContext&)> message, Silent silent) {
-    Rule r;
-    r.id = std::move(id);
-    r.appliesWhen = std::move(appliesWhen);
-    r.failsWhen = std::move(failsWhen);
-    r.message = std::move(message);
-    r.silent = silent;
-    return r;
-}
 
 // The shared readings (box texts and amounts, answers, scopes, tabs) are in
 // validation_readings.h; these are the ones only these rules make.

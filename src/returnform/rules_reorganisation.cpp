@@ -12,8 +12,6 @@ namespace kvr::validation {
 
 namespace {
 
-using Test = std::function<bool(RuleContext&)>;
-
 // Group 1 (B1-B11): a return under the income tax that is subject to it.
 bool reorganisationGroup(RuleContext& ctx) {
     return incomeTaxScope(ctx) && !chosen(ctx, QStringLiteral("OptInafectacion"), 1);
@@ -81,211 +79,198 @@ Test blankField(const QString& name) {
 const QString kItan = QStringLiteral("Identificación - Reorganización de Sociedades / ITAN : ");
 const QString kAmazonia = QStringLiteral("Identificación-Régimen de la Amazonía y Frontera : ");
 
-RuleGroup build() {
-    RuleGroup g;
-    g.rules = {
+std::vector<Rule> rules() {
+    return {
         // --- Group 1: reorganisation and ITAN ---
-        {QStringLiteral("B1"),
-         reorganisationGroup,
-         [](RuleContext& ctx) {
-             return unansweredWhileEnabled(ctx, QStringLiteral("OptReorganizacion"), 0);
-         },
-         text(kItan + QStringLiteral("Indicar si ha participado en un proceso de reorganización de "
-                                     "sociedades durante el ejercicio 2006.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("B2"),
-         reorganisationGroup,
-         [](RuleContext& ctx) {
-             return reorganised(ctx) &&
-                    isBlank(comboText(ctx, QStringLiteral("cboTipoReorganizacion")));
-         },
-         text(kItan + QStringLiteral("Debe seleccionar el tipo de Reorganización.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("B3"),
-         reorganisationGroup,
-         [](RuleContext& ctx) { return reorganised(ctx) && reorganisationDateWrong(ctx); },
-         text(kItan + QStringLiteral("Registre la fecha de reorganización correctamente.")),
-         Silent::Same,
-         {}},
+        {.id = QStringLiteral("B1"),
+         .appliesWhen = reorganisationGroup,
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 return unansweredWhileEnabled(ctx, QStringLiteral("OptReorganizacion"), 0);
+             },
+         .message = text(
+             kItan + QStringLiteral("Indicar si ha participado en un proceso de reorganización de "
+                                    "sociedades durante el ejercicio 2006."))},
+        {.id = QStringLiteral("B2"),
+         .appliesWhen = reorganisationGroup,
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 return reorganised(ctx) &&
+                        isBlank(comboText(ctx, QStringLiteral("cboTipoReorganizacion")));
+             },
+         .message = text(kItan + QStringLiteral("Debe seleccionar el tipo de Reorganización."))},
+        {.id = QStringLiteral("B3"),
+         .appliesWhen = reorganisationGroup,
+         .failsWhen =
+             [](RuleContext& ctx) { return reorganised(ctx) && reorganisationDateWrong(ctx); },
+         .message =
+             text(kItan + QStringLiteral("Registre la fecha de reorganización correctamente."))},
         // Box 278 counts the companies of the reorganisation list.
-        {QStringLiteral("B4"),
-         reorganisationGroup,
-         [](RuleContext& ctx) {
-             const QString count = boxText(ctx, 278);
-             return reorganised(ctx) && (count == QStringLiteral("0") || count.isEmpty());
-         },
-         text(kItan + QStringLiteral("Registre las empresas participantes en la reorganización.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("B5"),
-         reorganisationGroup,
-         [](RuleContext& ctx) { return unansweredWhileEnabled(ctx, QStringLiteral("OptItan"), 0); },
-         text(kItan + QStringLiteral("Indicar si presentado el Formulario Virtual - KVR DLP del "
-                                     "Impuesto Temporal a los Activos Netos - ITAN.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("B6"),
-         reorganisationGroup,
-         [](RuleContext& ctx) {
-             return unansweredWhileEnabled(ctx, QStringLiteral("OptItanAnexo"), 0);
-         },
-         text(kItan + QStringLiteral("Indicar si presentó Anexo aprobado por el Reg. del Impuesto "
-                                     "Temporal a los Activos Netos - ITAN ( D.S.N° 025-2005 EF).")),
-         Silent::Same,
-         {}},
+        {.id = QStringLiteral("B4"),
+         .appliesWhen = reorganisationGroup,
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 const QString count = boxText(ctx, 278);
+                 return reorganised(ctx) && (count == QStringLiteral("0") || count.isEmpty());
+             },
+         .message = text(
+             kItan + QStringLiteral("Registre las empresas participantes en la reorganización."))},
+        {.id = QStringLiteral("B5"),
+         .appliesWhen = reorganisationGroup,
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 return unansweredWhileEnabled(ctx, QStringLiteral("OptItan"), 0);
+             },
+         .message = text(kItan +
+                         QStringLiteral("Indicar si presentado el Formulario Virtual - KVR DLP del "
+                                        "Impuesto Temporal a los Activos Netos - ITAN."))},
+        {.id = QStringLiteral("B6"),
+         .appliesWhen = reorganisationGroup,
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 return unansweredWhileEnabled(ctx, QStringLiteral("OptItanAnexo"), 0);
+             },
+         .message = text(
+             kItan + QStringLiteral("Indicar si presentó Anexo aprobado por el Reg. del Impuesto "
+                                    "Temporal a los Activos Netos - ITAN ( D.S.N° 025-2005 EF)."))},
         // --- Box 279, the ITAN balance not applied as credit (no mining) ---
-        {QStringLiteral("B7"),
-         withoutMining,
-         [](RuleContext& ctx) {
-             return chosen(ctx, QStringLiteral("OptItanAnexo"), 0) && boxEmpty(ctx, 279);
-         },
-         text(QStringLiteral("Créditos contra el Imp. a la Renta - Casilla 279 : Registre el Saldo "
-                             "de Itan NO aplicado como Crédito.")),
-         Silent::Same,
-         {}},
+        {.id = QStringLiteral("B7"),
+         .appliesWhen = withoutMining,
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 return chosen(ctx, QStringLiteral("OptItanAnexo"), 0) && boxEmpty(ctx, 279);
+             },
+         .message = text(
+             QStringLiteral("Créditos contra el Imp. a la Renta - Casilla 279 : Registre el Saldo "
+                            "de Itan NO aplicado como Crédito."))},
         // Of B8, B9 and B10 exactly one applies, by boxes 506 and 131.
-        {QStringLiteral("B8"),
-         [](RuleContext& ctx) {
-             return withoutMining(ctx) && amount(ctx, 506) > 0 &&
-                    absAmount(ctx, 131) > absAmount(ctx, 506);
-         },
-         [](RuleContext& ctx) { return absAmount(ctx, 279) != itanRemainder(ctx); },
-         [](RuleContext& ctx) {
-             return QStringLiteral(
-                        "El valor de la casilla 279 debe ser igual a la casilla 506 - 131 : ") +
-                    vb::Str(itanRemainder(ctx));
-         },
-         Silent::Same,
-         {}},
-        {QStringLiteral("B9"),
-         [](RuleContext& ctx) {
-             return withoutMining(ctx) && amount(ctx, 506) > 0 &&
-                    !(absAmount(ctx, 131) > absAmount(ctx, 506));
-         },
-         [](RuleContext& ctx) { return amount(ctx, 279) != 0; },
-         text(QStringLiteral("El valor de la casilla 279 debe ser 0 .")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("B10"),
-         [](RuleContext& ctx) { return withoutMining(ctx) && !(amount(ctx, 506) > 0); },
-         [](RuleContext& ctx) { return absAmount(ctx, 279) != absAmount(ctx, 131); },
-         text(QStringLiteral("El valor de la casilla 279 debe ser igual a la casilla 131.")),
-         Silent::Same,
-         {}},
+        {.id = QStringLiteral("B8"),
+         .appliesWhen =
+             [](RuleContext& ctx) {
+                 return withoutMining(ctx) && amount(ctx, 506) > 0 &&
+                        absAmount(ctx, 131) > absAmount(ctx, 506);
+             },
+         .failsWhen = [](RuleContext& ctx) { return absAmount(ctx, 279) != itanRemainder(ctx); },
+         .message =
+             [](RuleContext& ctx) {
+                 return QStringLiteral(
+                            "El valor de la casilla 279 debe ser igual a la casilla 506 - 131 : ") +
+                        vb::Str(itanRemainder(ctx));
+             }},
+        {.id = QStringLiteral("B9"),
+         .appliesWhen =
+             [](RuleContext& ctx) {
+                 return withoutMining(ctx) && amount(ctx, 506) > 0 &&
+                        !(absAmount(ctx, 131) > absAmount(ctx, 506));
+             },
+         .failsWhen = [](RuleContext& ctx) { return amount(ctx, 279) != 0; },
+         .message = text(QStringLiteral("El valor de la casilla 279 debe ser 0 ."))},
+        {.id = QStringLiteral("B10"),
+         .appliesWhen =
+             [](RuleContext& ctx) { return withoutMining(ctx) && !(amount(ctx, 506) > 0); },
+         .failsWhen = [](RuleContext& ctx) { return absAmount(ctx, 279) != absAmount(ctx, 131); },
+         .message =
+             text(QStringLiteral("El valor de la casilla 279 debe ser igual a la casilla 131."))},
         // A grey check box counts as checked.
-        {QStringLiteral("B11"),
-         reorganisationGroup,
-         [](RuleContext& ctx) {
-             return chosen(ctx, QStringLiteral("OptItanAnexo"), 1) &&
-                    checkValue(ctx, QStringLiteral("chkItanPagos_0")) == 0 &&
-                    checkValue(ctx, QStringLiteral("chkItanPagos_1")) == 0;
-         },
-         text(kItan + QStringLiteral("Registre como son utilizados los pagos por concepto de "
-                                     "Impuesto Temporal a los Activos Netos - ITAN.")),
-         Silent::Same,
-         {}},
+        {.id = QStringLiteral("B11"),
+         .appliesWhen = reorganisationGroup,
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 return chosen(ctx, QStringLiteral("OptItanAnexo"), 1) &&
+                        checkValue(ctx, QStringLiteral("chkItanPagos_0")) == 0 &&
+                        checkValue(ctx, QStringLiteral("chkItanPagos_1")) == 0;
+             },
+         .message =
+             text(kItan + QStringLiteral("Registre como son utilizados los pagos por concepto de "
+                                         "Impuesto Temporal a los Activos Netos - ITAN."))},
         // --- Group 2: domicile and Amazon region ---
-        {QStringLiteral("B12"),
-         domicileGroup,
-         [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptDomiciliado")); },
-         text(QStringLiteral(
-             "Identificación- Datos generales : Indique la condición de domicilio.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("B13"),
-         amazonRegime,
-         [](RuleContext& ctx) {
-             return answered(ctx, QStringLiteral("OptZona")) &&
-                    isBlank(fieldText(ctx, QStringLiteral("TxtUbigeo")));
-         },
-         text(kAmazonia + QStringLiteral("Registre el Ubigeo")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("B14"),
-         [](RuleContext& ctx) {
-             return domicileGroup(ctx) && frameEnabled(ctx, QStringLiteral("Frame21")) &&
-                    amazonTab(ctx);
-         },
-         [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptUbicAmazonia")); },
-         text(kAmazonia + QStringLiteral("Señale si esta ubicado en la amazonía")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("B15"),
-         [](RuleContext& ctx) { return domicileGroup(ctx) && amazonTab(ctx); },
-         [](RuleContext& ctx) {
-             return chosen(ctx, QStringLiteral("OptUbicAmazonia"), 0) &&
-                    unanswered(ctx, QStringLiteral("OptLeyAmazonia"));
-         },
-         text(kAmazonia + QStringLiteral("Señale si esta ubicado en la amazonia")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("B16"),
-         amazonRegime,
-         [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptDomFiscal")); },
-         text(
+        {.id = QStringLiteral("B12"),
+         .appliesWhen = domicileGroup,
+         .failsWhen =
+             [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptDomiciliado")); },
+         .message = text(QStringLiteral(
+             "Identificación- Datos generales : Indique la condición de domicilio."))},
+        {.id = QStringLiteral("B13"),
+         .appliesWhen = amazonRegime,
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 return answered(ctx, QStringLiteral("OptZona")) &&
+                        isBlank(fieldText(ctx, QStringLiteral("TxtUbigeo")));
+             },
+         .message = text(kAmazonia + QStringLiteral("Registre el Ubigeo"))},
+        {.id = QStringLiteral("B14"),
+         .appliesWhen =
+             [](RuleContext& ctx) {
+                 return domicileGroup(ctx) && frameEnabled(ctx, QStringLiteral("Frame21")) &&
+                        amazonTab(ctx);
+             },
+         .failsWhen =
+             [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptUbicAmazonia")); },
+         .message = text(kAmazonia + QStringLiteral("Señale si esta ubicado en la amazonía"))},
+        {.id = QStringLiteral("B15"),
+         .appliesWhen = [](RuleContext& ctx) { return domicileGroup(ctx) && amazonTab(ctx); },
+         .failsWhen =
+             [](RuleContext& ctx) {
+                 return chosen(ctx, QStringLiteral("OptUbicAmazonia"), 0) &&
+                        unanswered(ctx, QStringLiteral("OptLeyAmazonia"));
+             },
+         .message = text(kAmazonia + QStringLiteral("Señale si esta ubicado en la amazonia"))},
+        {.id = QStringLiteral("B16"),
+         .appliesWhen = amazonRegime,
+         .failsWhen =
+             [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptDomFiscal")); },
+         .message =
+             text(kAmazonia +
+                  QStringLiteral(
+                      "Indique si su domicilio fiscal se encuentra ubicado en la Amazonia y "
+                      "coincide con el lugar donde tiene su administración y contabilidad."))},
+        {.id = QStringLiteral("B17"),
+         .appliesWhen =
+             [](RuleContext& ctx) {
+                 return amazonRegime(ctx) &&
+                        optionEnabled(ctx, QStringLiteral("OptDomFiscal"), 0) &&
+                        optionEnabled(ctx, QStringLiteral("OptDomFiscal"), 1) &&
+                        chosen(ctx, QStringLiteral("OptDomFiscal"), 1);
+             },
+         .failsWhen = [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptZona")); },
+         .message = text(
              kAmazonia +
-             QStringLiteral("Indique si su domicilio fiscal se encuentra ubicado en la Amazonia y "
-                            "coincide con el lugar donde tiene su administración y contabilidad.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("B17"),
-         [](RuleContext& ctx) {
-             return amazonRegime(ctx) && optionEnabled(ctx, QStringLiteral("OptDomFiscal"), 0) &&
-                    optionEnabled(ctx, QStringLiteral("OptDomFiscal"), 1) &&
-                    chosen(ctx, QStringLiteral("OptDomFiscal"), 1);
-         },
-         [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptZona")); },
-         text(kAmazonia +
-              QStringLiteral("Indique la zona a la que corresponde la ubicación de su domicilio.")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("B18"),
-         amazonRegistry,
-         blankField(QStringLiteral("TxtOfReg")),
-         text(kAmazonia + QStringLiteral("Ingrese la oficina registral de registros publicos")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("B19"),
-         amazonRegistry,
-         blankField(QStringLiteral("TxtFicha")),
-         text(kAmazonia + QStringLiteral("Ingrese el tomo o ficha de registros publicos")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("B20"),
-         amazonRegistry,
-         blankField(QStringLiteral("TxtFolio")),
-         text(kAmazonia + QStringLiteral("Ingrese el folio de registros publicos")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("B21"),
-         amazonRegistry,
-         blankField(QStringLiteral("TxtAsiento")),
-         text(kAmazonia + QStringLiteral("Ingrese el asiento de registros publicos")),
-         Silent::Same,
-         {}},
-        {QStringLiteral("B22"),
-         amazonRegistry,
-         blankField(QStringLiteral("TxtActFijAmazonia")),
-         text(kAmazonia +
-              QStringLiteral("Ingrese el monto de activos fijos ubicados en la amazonía")),
-         Silent::Same,
-         {}},
+             QStringLiteral("Indique la zona a la que corresponde la ubicación de su domicilio."))},
+        {.id = QStringLiteral("B18"),
+         .appliesWhen = amazonRegistry,
+         .failsWhen = blankField(QStringLiteral("TxtOfReg")),
+         .message = text(kAmazonia +
+                         QStringLiteral("Ingrese la oficina registral de registros publicos"))},
+        {.id = QStringLiteral("B19"),
+         .appliesWhen = amazonRegistry,
+         .failsWhen = blankField(QStringLiteral("TxtFicha")),
+         .message =
+             text(kAmazonia + QStringLiteral("Ingrese el tomo o ficha de registros publicos"))},
+        {.id = QStringLiteral("B20"),
+         .appliesWhen = amazonRegistry,
+         .failsWhen = blankField(QStringLiteral("TxtFolio")),
+         .message = text(kAmazonia + QStringLiteral("Ingrese el folio de registros publicos"))},
+        {.id = QStringLiteral("B21"),
+         .appliesWhen = amazonRegistry,
+         .failsWhen = blankField(QStringLiteral("TxtAsiento")),
+         .message = text(kAmazonia + QStringLiteral("Ingrese el asiento de registros publicos"))},
+        {.id = QStringLiteral("B22"),
+         .appliesWhen = amazonRegistry,
+         .failsWhen = blankField(QStringLiteral("TxtActFijAmazonia")),
+         .message =
+             text(kAmazonia +
+                  QStringLiteral("Ingrese el monto de activos fijos ubicados en la amazonía"))},
     };
-    // The silent check settles the ITAN payments (B11) before box 279.
-    for (const char* id :
-         {"B1",  "B2",  "B3",  "B4",  "B5",  "B6",  "B11", "B7",  "B8",  "B9",  "B10",
-          "B12", "B13", "B14", "B15", "B16", "B17", "B18", "B19", "B20", "B21", "B22"}) {
-        g.silentOrder.push_back(QString::fromLatin1(id));
-    }
-    return g;
 }
 
 } // namespace
 
 const RuleGroup& reorganisationRules() {
-    static const RuleGroup group = build();
+    // The silent check settles the ITAN payments (B11) before box 279.
+    static const RuleGroup group{
+        rules(),
+        ruleIds({"B1",  "B2",  "B3",  "B4",  "B5",  "B6",  "B11", "B7",  "B8",  "B9",  "B10",
+                 "B12", "B13", "B14", "B15", "B16", "B17", "B18", "B19", "B20", "B21", "B22"})};
     return group;
 }
 

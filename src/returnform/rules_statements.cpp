@@ -118,200 +118,193 @@ bool detailBelowThreeUit(RuleContext& c) {
     return false;
 }
 
-RuleGroup build() {
-    RuleGroup g;
-    g.rules = {
-        rule(
-            QStringLiteral("C1"), trialBalance,
-            [](RuleContext& c) { return !c.form.ExisteBalance(); },
-            text(QStringLiteral(
-                "Debe ingresar información en el balance de comprobación histórico")),
-            Silent::Same),
-        rule(QStringLiteral("C2"), trialBalance, openingTotalsDiffer,
+std::vector<Rule> rules() {
+    return {
+        {.id = QStringLiteral("C1"),
+         .appliesWhen = trialBalance,
+         .failsWhen = [](RuleContext& c) { return !c.form.ExisteBalance(); },
+         .message = text(
+             QStringLiteral("Debe ingresar información en el balance de comprobación histórico"))},
+        {.id = QStringLiteral("C2"),
+         .appliesWhen = trialBalance,
+         .failsWhen = openingTotalsDiffer,
+         .message =
              totalsMessage(QStringLiteral("El total saldos iniciales no son iguales. Debe = "), 1,
-                           QStringLiteral(" y Haber = "), 2),
-             Silent::Same),
-        rule(
-            QStringLiteral("C3"), trialBalance,
-            [](RuleContext& c) { return totalsDiffer(c, 3, 4); },
-            totalsMessage(QStringLiteral("Los totales de movimientos del ejercicio . Debe = "), 3,
-                          QStringLiteral(" y Haber = "), 4),
-            Silent::Same),
-        rule(
-            QStringLiteral("C4"), trialBalance,
-            [](RuleContext& c) { return totalsDiffer(c, 5, 6); },
-            totalsMessage(QStringLiteral("Los totales de sumas del mayor no son iguales. Debe = "),
-                          5, QStringLiteral(" y Haber = "), 6),
-            Silent::Same),
-        rule(
-            QStringLiteral("C5"), trialBalance,
-            [](RuleContext& c) { return totalsDiffer(c, 7, 8); },
-            totalsMessage(
-                QStringLiteral("Los totales de Saldos al 31/12/2006 no son iguales. Deudor = "), 7,
-                QStringLiteral(" y Acreedor = "), 8),
-            Silent::Same),
-        rule(
-            QStringLiteral("C6"), trialBalance,
-            [](RuleContext& c) { return totalsDiffer(c, 9, 10); },
-            totalsMessage(
-                QStringLiteral("El total transferencias y cancelaciones no son iguales. Debe = "),
-                9, QStringLiteral(" Haber = "), 10),
-            Silent::Same),
-        rule(
-            QStringLiteral("C7"), trialBalance,
-            [](RuleContext& c) { return balanceAssets(c) != balanceLiabilities(c); },
-            [](RuleContext& c) {
-                return QStringLiteral(
-                           "El sub-total cuentas de balance+ Resultados del ejercicio no son "
-                           "iguales. Activo = ") +
-                       shown(balanceAssets(c)) + QStringLiteral(" Pasivo = ") +
-                       shown(balanceLiabilities(c));
-            },
-            Silent::Same),
-        rule(
-            QStringLiteral("C8"), trialBalance,
-            [](RuleContext& c) { return natureLosses(c) != natureGains(c); },
-            [](RuleContext& c) {
-                return QStringLiteral(
-                           "El sub-total Resultados por Naturaleza + Resultados del ejercicio "
-                           "no son iguales. Pérdidas = ") +
-                       shown(natureLosses(c)) + QStringLiteral(" Ganancias = ") +
-                       shown(natureGains(c));
-            },
-            Silent::Same),
-        rule(
-            QStringLiteral("C9"), trialBalance,
-            [](RuleContext& c) { return N15(c, 241) != N15(c, 242); },
-            text(QStringLiteral(
-                "Balance de Comprobación - Resultados del ejercicio : Cuentas de "
-                "Balance-Pasivo debe ser igual a  Resultados por Naturaleza-Pérdidas.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("C10"), trialBalance,
-            [](RuleContext& c) { return N15(c, 241) != N15(c, 492); },
-            text(QStringLiteral("Balance de Comprobación - Resultados del ejercicio : Cuentas de "
-                                "Balance-Pasivo debe ser igual a la Casilla 492 - Resultado del "
-                                "ejercicio -Utilidad del Estado de Ganancias y de Pérdidas.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("C11"), trialBalance,
-            [](RuleContext& c) { return N15(c, 240) != N15(c, 243); },
-            text(QStringLiteral(
-                "Balance de Comprobación - Resultados del ejercicio : Cuentas de "
-                "Balance-Activo debe ser igual a  Resultados por Naturaleza-Ganancias.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("C12"), trialBalance,
-            [](RuleContext& c) { return std::abs(N15(c, 240)) != std::abs(N15(c, 493)); },
-            text(QStringLiteral("Balance de Comprobación - Resultados del ejercicio : Cuentas de "
-                                "Balance-Activo debe ser igual a la Casilla 493 - Resultado del "
-                                "ejercicio -Pérdida del Estado de Ganancias y de Pérdidas.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("C13"), scope,
-            [](RuleContext& c) { return box150Limit(c).toDouble() < std::abs(N10(c, 150)); },
-            [](RuleContext& c) {
-                return QStringLiteral(
-                           "Impuesto a la Renta : El valor de la casilla 150 no podrá ser "
-                           "mayor al 20% de la casilla 106 - casilla 108 : monto = ") +
-                       vb::Trim(vb::Str(box150Limit(c).toDouble()));
-            },
-            Silent::Same),
-        rule(
-            QStringLiteral("C14"), scope,
-            [](RuleContext& c) {
-                const double rentaNeta = N10(c, 106);
-                return rentaNeta > 0 && rentaNeta < std::abs(N10(c, 108)) && N10(c, 107) <= 0;
-            },
-            text(QStringLiteral(
-                "El total de compensación de pérdidas no puede ser mayor que la Renta "
-                "Neta del ejercicio (Casilla 106)")),
-            Silent::Same),
+                           QStringLiteral(" y Haber = "), 2)},
+        {.id = QStringLiteral("C3"),
+         .appliesWhen = trialBalance,
+         .failsWhen = [](RuleContext& c) { return totalsDiffer(c, 3, 4); },
+         .message =
+             totalsMessage(QStringLiteral("Los totales de movimientos del ejercicio . Debe = "), 3,
+                           QStringLiteral(" y Haber = "), 4)},
+        {.id = QStringLiteral("C4"),
+         .appliesWhen = trialBalance,
+         .failsWhen = [](RuleContext& c) { return totalsDiffer(c, 5, 6); },
+         .message =
+             totalsMessage(QStringLiteral("Los totales de sumas del mayor no son iguales. Debe = "),
+                           5, QStringLiteral(" y Haber = "), 6)},
+        {.id = QStringLiteral("C5"),
+         .appliesWhen = trialBalance,
+         .failsWhen = [](RuleContext& c) { return totalsDiffer(c, 7, 8); },
+         .message = totalsMessage(
+             QStringLiteral("Los totales de Saldos al 31/12/2006 no son iguales. Deudor = "), 7,
+             QStringLiteral(" y Acreedor = "), 8)},
+        {.id = QStringLiteral("C6"),
+         .appliesWhen = trialBalance,
+         .failsWhen = [](RuleContext& c) { return totalsDiffer(c, 9, 10); },
+         .message = totalsMessage(
+             QStringLiteral("El total transferencias y cancelaciones no son iguales. Debe = "), 9,
+             QStringLiteral(" Haber = "), 10)},
+        {.id = QStringLiteral("C7"),
+         .appliesWhen = trialBalance,
+         .failsWhen = [](RuleContext& c) { return balanceAssets(c) != balanceLiabilities(c); },
+         .message =
+             [](RuleContext& c) {
+                 return QStringLiteral(
+                            "El sub-total cuentas de balance+ Resultados del ejercicio no son "
+                            "iguales. Activo = ") +
+                        shown(balanceAssets(c)) + QStringLiteral(" Pasivo = ") +
+                        shown(balanceLiabilities(c));
+             }},
+        {.id = QStringLiteral("C8"),
+         .appliesWhen = trialBalance,
+         .failsWhen = [](RuleContext& c) { return natureLosses(c) != natureGains(c); },
+         .message =
+             [](RuleContext& c) {
+                 return QStringLiteral(
+                            "El sub-total Resultados por Naturaleza + Resultados del ejercicio "
+                            "no son iguales. Pérdidas = ") +
+                        shown(natureLosses(c)) + QStringLiteral(" Ganancias = ") +
+                        shown(natureGains(c));
+             }},
+        {.id = QStringLiteral("C9"),
+         .appliesWhen = trialBalance,
+         .failsWhen = [](RuleContext& c) { return N15(c, 241) != N15(c, 242); },
+         .message = text(QStringLiteral(
+             "Balance de Comprobación - Resultados del ejercicio : Cuentas de "
+             "Balance-Pasivo debe ser igual a  Resultados por Naturaleza-Pérdidas."))},
+        {.id = QStringLiteral("C10"),
+         .appliesWhen = trialBalance,
+         .failsWhen = [](RuleContext& c) { return N15(c, 241) != N15(c, 492); },
+         .message =
+             text(QStringLiteral("Balance de Comprobación - Resultados del ejercicio : Cuentas de "
+                                 "Balance-Pasivo debe ser igual a la Casilla 492 - Resultado del "
+                                 "ejercicio -Utilidad del Estado de Ganancias y de Pérdidas."))},
+        {.id = QStringLiteral("C11"),
+         .appliesWhen = trialBalance,
+         .failsWhen = [](RuleContext& c) { return N15(c, 240) != N15(c, 243); },
+         .message = text(QStringLiteral(
+             "Balance de Comprobación - Resultados del ejercicio : Cuentas de "
+             "Balance-Activo debe ser igual a  Resultados por Naturaleza-Ganancias."))},
+        {.id = QStringLiteral("C12"),
+         .appliesWhen = trialBalance,
+         .failsWhen = [](RuleContext& c) { return std::abs(N15(c, 240)) != std::abs(N15(c, 493)); },
+         .message =
+             text(QStringLiteral("Balance de Comprobación - Resultados del ejercicio : Cuentas de "
+                                 "Balance-Activo debe ser igual a la Casilla 493 - Resultado del "
+                                 "ejercicio -Pérdida del Estado de Ganancias y de Pérdidas."))},
+        {.id = QStringLiteral("C13"),
+         .appliesWhen = scope,
+         .failsWhen =
+             [](RuleContext& c) { return box150Limit(c).toDouble() < std::abs(N10(c, 150)); },
+         .message =
+             [](RuleContext& c) {
+                 return QStringLiteral(
+                            "Impuesto a la Renta : El valor de la casilla 150 no podrá ser "
+                            "mayor al 20% de la casilla 106 - casilla 108 : monto = ") +
+                        vb::Trim(vb::Str(box150Limit(c).toDouble()));
+             }},
+        {.id = QStringLiteral("C14"),
+         .appliesWhen = scope,
+         .failsWhen =
+             [](RuleContext& c) {
+                 const double rentaNeta = N10(c, 106);
+                 return rentaNeta > 0 && rentaNeta < std::abs(N10(c, 108)) && N10(c, 107) <= 0;
+             },
+         .message = text(
+             QStringLiteral("El total de compensación de pérdidas no puede ser mayor que la Renta "
+                            "Neta del ejercicio (Casilla 106)"))},
         // Box 108 empty reads as 0 (a loss in box 107 then fails the rule).
-        rule(
-            QStringLiteral("C15"),
-            [](RuleContext& c) { return scope(c) && !boxEmpty(c, 107) && A12(c, 107) > 0; },
-            [](RuleContext& c) { return A12(c, 108) != std::abs(N12(c, 111)) - A12(c, 107); },
-            text(QStringLiteral("El total de la casilla 108 no es correcto , ingrese nuevamente y "
-                                "recalcule")),
-            Silent::Same),
-        rule(
-            QStringLiteral("C16"), scope,
-            [](RuleContext& c) {
-                return allEmpty(c, {300, 301, 302, 304, 305, 306, 307, 308, 310, 311, 313,
-                                    314, 315, 316, 317, 325, 327, 328, 329, 303, 326});
-            },
-            text(QStringLiteral(
-                "Estados Financieros - Activo : Debe registrar valores en el Activo ")),
-            Silent::Same),
+        {.id = QStringLiteral("C15"),
+         .appliesWhen =
+             [](RuleContext& c) { return scope(c) && !boxEmpty(c, 107) && A12(c, 107) > 0; },
+         .failsWhen =
+             [](RuleContext& c) { return A12(c, 108) != std::abs(N12(c, 111)) - A12(c, 107); },
+         .message =
+             text(QStringLiteral("El total de la casilla 108 no es correcto , ingrese nuevamente y "
+                                 "recalcule"))},
+        {.id = QStringLiteral("C16"),
+         .appliesWhen = scope,
+         .failsWhen =
+             [](RuleContext& c) {
+                 return allEmpty(c, {300, 301, 302, 304, 305, 306, 307, 308, 310, 311, 313,
+                                     314, 315, 316, 317, 325, 327, 328, 329, 303, 326});
+             },
+         .message = text(QStringLiteral(
+             "Estados Financieros - Activo : Debe registrar valores en el Activo "))},
         // Liabilities all blank, or equity all blank: one line at most.
-        rule(
-            QStringLiteral("C17"), scope,
-            [](RuleContext& c) {
-                return allBlank(c, {331, 332, 333, 335, 336, 337, 338, 339, 340, 341}) ||
-                       allBlank(c, {344, 345, 346, 347, 349, 348, 350, 352, 353, 354, 355});
-            },
-            text(QStringLiteral(
-                "Estados Financieros - Activo : Debe registrar valores en el Pasivo y "
-                "Patrimonio ")),
-            Silent::Same),
-        rule(
-            QStringLiteral("C18"),
-            [](RuleContext& c) { return scope(c) && (!boxBlank(c, 354) || !boxBlank(c, 355)); },
-            noIncomeStatement,
-            text(QStringLiteral(
-                "Estados Financieros-Pasivo y Patrimonio : Si existe la casilla 354 ó "
-                "355 debe existir información en el Estado de Ganancias y Perdidas")),
-            Silent::Same),
-        rule(
-            QStringLiteral("C19"), scope, [](RuleContext& c) { return N12(c, 330) != N12(c, 358); },
-            text(
-                QStringLiteral("Estados Financieros-Pasivo y Patrimonio : El Total Activo debe ser "
-                               "igual a Total Pasivo + Patrimonio  (Histórico)")),
-            Silent::Same),
-        rule(
-            QStringLiteral("C20"),
-            [](RuleContext& c) {
-                return scope(c) && (chosen(c, QStringLiteral("OptTipoCont"), 1) ||
-                                    chosen(c, QStringLiteral("OptInafectacion"), 1) ||
-                                    chosen(c, QStringLiteral("OptDomiciliado"), 0));
-            },
-            [](RuleContext& c) {
-                const QString t = c.form.boxes().text(348);
-                return t != QStringLiteral("0") && !t.isEmpty();
-            },
-            text(QStringLiteral(
-                "Estados Financieros-Pasivo y Patrimonio : No debe existir información "
-                "en la Casilla 348")),
-            Silent::Same),
-        rule(QStringLiteral("C21"), scope, detailBelowThreeUit,
-             text(QStringLiteral(
-                 "Revisar los asistentes de las casillas 301, 303, 304, 335, 337. Existe "
-                 "información ingresada que debe ser mayor a 3 UIT.")),
-             Silent::Same),
-        rule(QStringLiteral("C22"), scope, noIncomeStatement,
-             text(QStringLiteral("Debe ingresar algun valor en Estado de Ganancias y Pérdidas")),
-             Silent::Same),
+        {.id = QStringLiteral("C17"),
+         .appliesWhen = scope,
+         .failsWhen =
+             [](RuleContext& c) {
+                 return allBlank(c, {331, 332, 333, 335, 336, 337, 338, 339, 340, 341}) ||
+                        allBlank(c, {344, 345, 346, 347, 349, 348, 350, 352, 353, 354, 355});
+             },
+         .message = text(
+             QStringLiteral("Estados Financieros - Activo : Debe registrar valores en el Pasivo y "
+                            "Patrimonio "))},
+        {.id = QStringLiteral("C18"),
+         .appliesWhen =
+             [](RuleContext& c) { return scope(c) && (!boxBlank(c, 354) || !boxBlank(c, 355)); },
+         .failsWhen = noIncomeStatement,
+         .message = text(
+             QStringLiteral("Estados Financieros-Pasivo y Patrimonio : Si existe la casilla 354 ó "
+                            "355 debe existir información en el Estado de Ganancias y Perdidas"))},
+        {.id = QStringLiteral("C19"),
+         .appliesWhen = scope,
+         .failsWhen = [](RuleContext& c) { return N12(c, 330) != N12(c, 358); },
+         .message = text(
+             QStringLiteral("Estados Financieros-Pasivo y Patrimonio : El Total Activo debe ser "
+                            "igual a Total Pasivo + Patrimonio  (Histórico)"))},
+        {.id = QStringLiteral("C20"),
+         .appliesWhen =
+             [](RuleContext& c) {
+                 return scope(c) && (chosen(c, QStringLiteral("OptTipoCont"), 1) ||
+                                     chosen(c, QStringLiteral("OptInafectacion"), 1) ||
+                                     chosen(c, QStringLiteral("OptDomiciliado"), 0));
+             },
+         .failsWhen =
+             [](RuleContext& c) {
+                 const QString t = c.form.boxes().text(348);
+                 return t != QStringLiteral("0") && !t.isEmpty();
+             },
+         .message = text(
+             QStringLiteral("Estados Financieros-Pasivo y Patrimonio : No debe existir información "
+                            "en la Casilla 348"))},
+        {.id = QStringLiteral("C21"),
+         .appliesWhen = scope,
+         .failsWhen = detailBelowThreeUit,
+         .message = text(QStringLiteral(
+             "Revisar los asistentes de las casillas 301, 303, 304, 335, 337. Existe "
+             "información ingresada que debe ser mayor a 3 UIT."))},
+        {.id = QStringLiteral("C22"),
+         .appliesWhen = scope,
+         .failsWhen = noIncomeStatement,
+         .message =
+             text(QStringLiteral("Debe ingresar algun valor en Estado de Ganancias y Pérdidas"))},
     };
-    // The silent check makes the statement tests first, then the box-113 rule
-    // (D1) ahead of the trial balance; C18 and C21 come among the tax rules
-    // (named in that group's order). Every id stands in exactly one group's
-    // order; the groups' orders one after the other give the silent check's.
-    g.silentOrder = {
-        QStringLiteral("C13"), QStringLiteral("C14"), QStringLiteral("C15"), QStringLiteral("C16"),
-        QStringLiteral("C17"), QStringLiteral("C19"), QStringLiteral("C22"), QStringLiteral("C20"),
-        QStringLiteral("D1"),  QStringLiteral("C1"),  QStringLiteral("C2"),  QStringLiteral("C3"),
-        QStringLiteral("C4"),  QStringLiteral("C5"),  QStringLiteral("C6"),  QStringLiteral("C7"),
-        QStringLiteral("C8"),  QStringLiteral("C9"),  QStringLiteral("C10"), QStringLiteral("C11"),
-        QStringLiteral("C12"),
-    };
-    return g;
 }
 
 } // namespace
 
 const RuleGroup& statementRules() {
-    static const RuleGroup group = build();
+    // The silent check makes the statement tests first, then the box-113 rule
+    // (D1) ahead of the trial balance; C18 and C21 come among the tax rules
+    // (named in that group's order). Every id stands in exactly one group's
+    // order; the groups' orders one after the other give the silent check's.
+    static const RuleGroup group{
+        rules(), ruleIds({"C13", "C14", "C15", "C16", "C17", "C19", "C22", "C20", "D1",  "C1", "C2",
+                          "C3",  "C4",  "C5",  "C6",  "C7",  "C8",  "C9",  "C10", "C11", "C12"})};
     return group;
 }
 

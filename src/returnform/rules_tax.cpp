@@ -11,8 +11,11 @@
 #include "vb_number.h"
 #include "vb_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <iterator>
 #include <utility>
 
 namespace kvr::validation {
@@ -150,358 +153,341 @@ double amount(RuleContext& c, int box) {
     return N12(c, box);
 }
 
-RuleGroup build() {
-    RuleGroup g;
-    g.rules = {
-        rule(
-            QStringLiteral("D1"), [](RuleContext& c) { return scope(c) && noIndustry(c); },
-            [](RuleContext& c) {
-                return boxBlank(c, 113) && !std::as_const(c.form).boxes().box(113).locked;
-            },
-            text(QStringLiteral("Impuesto a la Renta : Debe ingresar valor en la casilla 113")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D2"), [](RuleContext& c) { return staffData(c) && noIndustry(c); },
-            [](RuleContext& c) { return !stored553(c); },
-            text(QStringLiteral(
-                "Información Complementaria - Información de personal discapacitado "
-                "empleado : Si registró información sobre personal discapacitado debe "
-                "registrarla también en el detalle de la casilla 105 (Impuesto a la "
-                "Renta - Deducciones para determinar la Renta Imponible).")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D3"), staffData,
-            [](RuleContext& c) {
-                const bool allPositive = N15(c, 289) > 0 && N15(c, 290) > 0 && N15(c, 291) > 0;
-                return !allPositive && stored553NotZero(c);
-            },
-            text(
-                QStringLiteral("Información Complementaria - Información de personal discapacitado "
-                               "empleado : Los valores de las casillas 289, 290 y 291 deben ser "
-                               "mayores a 0.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D4"),
-            [](RuleContext& c) { return staffData(c) && N15(c, 291) <= 30 && stored553(c); },
-            [](RuleContext& c) { return exceedsStaffLimit(c, 0.5); }, text(kStaffLimitMessage),
-            Silent::Same),
-        rule(
-            QStringLiteral("D5"),
-            [](RuleContext& c) { return staffData(c) && N15(c, 291) > 30 && stored553(c); },
-            [](RuleContext& c) { return exceedsStaffLimit(c, 0.8); }, text(kStaffLimitMessage),
-            Silent::Same),
-        rule(
-            QStringLiteral("D6"), [](RuleContext& c) { return staffGiven(c) && staffZero(c); },
-            stored553NotZero,
-            text(QStringLiteral(
-                "Información Complementaria - El detalle de la casilla 105 (Impuesto a "
-                "la Renta - Deducciones para determinar la Renta Imponible) debe ser "
-                "blanco o 0.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D7"), [](RuleContext& c) { return !staffGiven(c) && noIndustry(c); },
-            stored553,
-            text(QStringLiteral(
-                "Información Complementaria - Información de personal discapacitado "
-                "empleado: Si registró información sobre personal discapacitado en el "
-                "detalle de la casilla 105 (Impuesto a la Renta - Deducciones para "
-                "determinar la Renta Imponible), debe registrar información en las "
-                "casillas 289, 290 y 291.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D8"), [](RuleContext& c) { return !yes(c, "OptInafectacion"); },
-            [](RuleContext& c) {
-                const QString tipo = std::as_const(c.form).payment().TipoPago;
-                return tipo != QStringLiteral("C") && tipo != QStringLiteral("E");
-            },
-            text(QStringLiteral("Determinación de la Deuda : Indique la forma de pago.")),
-            Silent::Same),
+// D1-D16: box 113, the disabled staff against the stored detail of box 105,
+// the payment and the amounts to pay, the legal representative, the
+// accountant and box 477.
+std::vector<Rule> taxAndDebtRules() {
+    return {
+        {.id = QStringLiteral("D1"),
+         .appliesWhen = [](RuleContext& c) { return scope(c) && noIndustry(c); },
+         .failsWhen =
+             [](RuleContext& c) {
+                 return boxBlank(c, 113) && !std::as_const(c.form).boxes().box(113).locked;
+             },
+         .message =
+             text(QStringLiteral("Impuesto a la Renta : Debe ingresar valor en la casilla 113"))},
+        {.id = QStringLiteral("D2"),
+         .appliesWhen = [](RuleContext& c) { return staffData(c) && noIndustry(c); },
+         .failsWhen = [](RuleContext& c) { return !stored553(c); },
+         .message = text(
+             QStringLiteral("Información Complementaria - Información de personal discapacitado "
+                            "empleado : Si registró información sobre personal discapacitado debe "
+                            "registrarla también en el detalle de la casilla 105 (Impuesto a la "
+                            "Renta - Deducciones para determinar la Renta Imponible)."))},
+        {.id = QStringLiteral("D3"),
+         .appliesWhen = staffData,
+         .failsWhen =
+             [](RuleContext& c) {
+                 const bool allPositive = N15(c, 289) > 0 && N15(c, 290) > 0 && N15(c, 291) > 0;
+                 return !allPositive && stored553NotZero(c);
+             },
+         .message = text(
+             QStringLiteral("Información Complementaria - Información de personal discapacitado "
+                            "empleado : Los valores de las casillas 289, 290 y 291 deben ser "
+                            "mayores a 0."))},
+        {.id = QStringLiteral("D4"),
+         .appliesWhen =
+             [](RuleContext& c) { return staffData(c) && N15(c, 291) <= 30 && stored553(c); },
+         .failsWhen = [](RuleContext& c) { return exceedsStaffLimit(c, 0.5); },
+         .message = text(kStaffLimitMessage)},
+        {.id = QStringLiteral("D5"),
+         .appliesWhen =
+             [](RuleContext& c) { return staffData(c) && N15(c, 291) > 30 && stored553(c); },
+         .failsWhen = [](RuleContext& c) { return exceedsStaffLimit(c, 0.8); },
+         .message = text(kStaffLimitMessage)},
+        {.id = QStringLiteral("D6"),
+         .appliesWhen = [](RuleContext& c) { return staffGiven(c) && staffZero(c); },
+         .failsWhen = stored553NotZero,
+         .message = text(
+             QStringLiteral("Información Complementaria - El detalle de la casilla 105 (Impuesto a "
+                            "la Renta - Deducciones para determinar la Renta Imponible) debe ser "
+                            "blanco o 0."))},
+        {.id = QStringLiteral("D7"),
+         .appliesWhen = [](RuleContext& c) { return !staffGiven(c) && noIndustry(c); },
+         .failsWhen = stored553,
+         .message = text(
+             QStringLiteral("Información Complementaria - Información de personal discapacitado "
+                            "empleado: Si registró información sobre personal discapacitado en el "
+                            "detalle de la casilla 105 (Impuesto a la Renta - Deducciones para "
+                            "determinar la Renta Imponible), debe registrar información en las "
+                            "casillas 289, 290 y 291."))},
+        {.id = QStringLiteral("D8"),
+         .appliesWhen = [](RuleContext& c) { return !yes(c, "OptInafectacion"); },
+         .failsWhen =
+             [](RuleContext& c) {
+                 const QString tipo = std::as_const(c.form).payment().TipoPago;
+                 return tipo != QStringLiteral("C") && tipo != QStringLiteral("E");
+             },
+         .message = text(QStringLiteral("Determinación de la Deuda : Indique la forma de pago."))},
         // Blank in both checks: a box of spaces is no amount to pay.
-        rule(
-            QStringLiteral("D9"),
-            [](RuleContext& c) { return scope(c) && !yes(c, "OptInafectacion"); },
-            [](RuleContext& c) { return boxBlank(c, 180); },
-            text(QStringLiteral(
-                "Determinación de la Deuda : Ingrese el importe a pagar (casilla 180)")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D10"),
-            [](RuleContext& c) {
-                return itfScope(c) && std::as_const(c.form).boxes().box(181).enabled;
-            },
-            [](RuleContext& c) { return boxBlank(c, 181); },
-            text(QStringLiteral(
-                "Determinación de la Deuda : Ingrese el importe a pagar (casilla 181)")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D11"), scope,
-            [](RuleContext& c) { return boxBlank(c, 225) || boxBlank(c, 226); },
-            text(QStringLiteral(
-                "Información Complementaria : Ingrese los datos del Representante Legal")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D12"), [](RuleContext& c) { return scope(c) && yes(c, "OptIngAnual"); },
-            [](RuleContext& c) { return boxBlank(c, 215); },
-            text(QStringLiteral(
-                "Información Complementaria : Ingrese total ingresos anuales (casilla 215)")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D13"),
-            [](RuleContext& c) { return scope(c) && std::abs(amount(c, 138)) > 0; },
-            [](RuleContext& c) { return boxBlank(c, 137); },
-            text(QStringLiteral(
-                "Determinación de la Deuda : Tiene saldo a favor, indique la opción en "
-                "la casilla 137")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D14"), [](RuleContext& c) { return scope(c) && accountantGiven(c); },
-            [](RuleContext& c) { return boxBlank(c, 209); },
-            text(
-                QStringLiteral("Información Complementaria : Debe ingresar el código de la zona de "
-                               "colegiatura del contador")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D15"), [](RuleContext& c) { return scope(c) && accountantGiven(c); },
-            [](RuleContext& c) { return boxBlank(c, 211) && boxBlank(c, 212); },
-            text(QStringLiteral(
-                "Información Complementaria : Debe Ingresar el Nro. C.P.C. o el Nro. "
-                "C.M.A. del contador")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D16"), scope,
-            [](RuleContext& c) { return !boxEmpty(c, 478) && boxEmpty(c, 477); },
-            text(QStringLiteral(
-                "Estados Financieros-Estado de Ganancias y Pérdidas : Si ingresa "
-                "información en las casilla 478 debe ingresar también la casilla 477.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D17"), [](RuleContext& c) { return topicShown(c, 7); },
-            [](RuleContext& c) { return unanswered(c, QStringLiteral("OptMermas")); },
-            text(QStringLiteral(
-                "Información complementaria - Mermas : Indicar si a deducido gastos por "
-                "mermas en el ejercicio gravable 2006.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D18"),
-            [](RuleContext& c) { return topicShown(c, 7) && yes(c, "OptMermas"); },
-            [](RuleContext& c) { return workingRows(c, QStringLiteral("TMPFMBWMERMAS")) == 0; },
-            text(QStringLiteral(
-                "Información complementaria - Mermas : Si a deducido gastos por mermas "
-                "en el ejercicio gravable 2006 debe registrarlos.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D19"), [](RuleContext& c) { return topicShown(c, 7); },
-            [](RuleContext& c) { return unanswered(c, QStringLiteral("OptDesmedros")); },
-            text(QStringLiteral(
-                "Información complementaria - Desmedros : Indicar si deducido gastos por "
-                "desmedros en el ejercicio gravable 2006.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D20"),
-            [](RuleContext& c) { return topicShown(c, 7) && yes(c, "OptDesmedros"); },
-            [](RuleContext& c) { return workingRows(c, QStringLiteral("TMPFMBWDESMEDROS")) == 0; },
-            text(
-                QStringLiteral("Información complementaria - Desmedros : Si ha deducido gastos por "
-                               "desmedros en el ejercicio gravable 2006 debe registrarlos.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D21"), [](RuleContext& c) { return topicShown(c, 9); },
-            [](RuleContext& c) { return unanswered(c, QStringLiteral("OptRegalias")); },
-            text(QStringLiteral("Información complementaria - Regalías : Indicar si ha devengado "
-                                "Regalías a Beneficiarios domiciliados durante el ejercicio 2006")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D22"),
-            [](RuleContext& c) { return topicShown(c, 9) && yes(c, "OptRegalias"); },
-            [](RuleContext& c) { return workingRows(c, QStringLiteral("TMPFMBWREGALIAS")) == 0; },
-            text(QStringLiteral(
-                "Información complementaria - Regalías : Si ha devengado Regalías a "
-                "Beneficiarios domiciliados durante el ejercicio 2006 debe registrarlas.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D23"), [](RuleContext& c) { return topicShown(c, 2); },
-            [](RuleContext& c) { return unanswered(c, QStringLiteral("OptPerdidaExtraord")); },
-            text(QStringLiteral(
-                "Información complementaria - Pérdidas Extraordinarias : Indique si ha "
-                "sufrido pérdidas extraordinarias por caso fortuito, fuerza mayor o "
-                "delitos cometidos en su perjuicio durante el ejercicio 2006.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D24"),
-            [](RuleContext& c) { return topicShown(c, 2) && yes(c, "OptPerdidaExtraord"); },
-            [](RuleContext& c) { return workingRows(c, QStringLiteral("TMPFMBWPEREXTRA")) == 0; },
-            text(QStringLiteral(
-                "Información complementaria - Pérdidas Extraordinarias : Si ha sufrido "
-                "pérdidas extraordinarias por caso fortuito, fuerza mayor o delitos "
-                "cometidos en su perjuicio durante el ejercicio 2006 debe registrarlas.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D25"), complementShown,
-            [](RuleContext& c) { return unanswered(c, QStringLiteral("OptAlquileres")); },
-            text(QStringLiteral(
-                "Identificación - Datos Generales : Indicar si ha pagado alquiler por "
-                "algún bien mueble o inmueble durante el ejercicio 2006.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D26"),
-            [](RuleContext& c) { return complementShown(c) && yes(c, "OptAlquileres"); },
-            [](RuleContext& c) { return workingRows(c, QStringLiteral("TMPFMBWALQUILER")) == 0; },
-            text(QStringLiteral(
-                "Información complementaria - Alquileres : Si ha pagado alquiler por "
-                "algún bien mueble o inmueble durante el ejercicio debe registrarlos.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D27"), [](RuleContext& c) { return topicShown(c, 8); },
-            [](RuleContext& c) { return unanswered(c, QStringLiteral("OptOperAdminFin")); },
-            text(
-                QStringLiteral("Información complementaria - Operaciones Financieras :  Indique si "
-                               "durante el 2006 ha administrado operaciones financieras que "
-                               "correspondan a terceros.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D28"),
-            [](RuleContext& c) { return topicShown(c, 8) && yes(c, "OptOperAdminFin"); },
-            [](RuleContext& c) { return financialOperations(c, 2) == 0; },
-            text(QStringLiteral(
-                "Información complementaria - Operaciones Financieras :  Si durante el "
-                "2006 ha administrado operaciones financieras que correspondan a "
-                "terceros debe registrarlas.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D29"), [](RuleContext& c) { return topicShown(c, 8); },
-            [](RuleContext& c) { return unanswered(c, QStringLiteral("OptOperFinAdmin")); },
-            text(
-                QStringLiteral("Información complementaria - Operaciones Financieras :  Indique si "
-                               "durante el 2006 le han administrado sus operaciones financieras.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D30"),
-            [](RuleContext& c) { return topicShown(c, 8) && yes(c, "OptOperFinAdmin"); },
-            [](RuleContext& c) { return financialOperations(c, 1) == 0; },
-            text(QStringLiteral(
-                "Información complementaria - Operaciones Financieras :  Si durante el "
-                "2006 le han administrado sus operaciones financieras debe "
-                "registrarlas.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D31"), {},
-            [](RuleContext& c) { return !boxBlank(c, 291) && vb::Val(boxText(c, 291)) > 100; },
-            text(QStringLiteral(
-                "Información complementaria - Información General : El porcentaje del "
-                "personal con discapacidad no debe ser mayor a 100%. ")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D32"), {}, [](RuleContext& c) { return partnerRows(c) > 100; },
-            [](RuleContext& c) {
-                return QStringLiteral(
-                           "Información complementaria - Socios :  Solo deben registrarse los "
-                           "100 principales socios. Estan registrados ") +
-                       vb::Str(partnerRows(c));
-            },
-            Silent::Same),
-        rule(
-            QStringLiteral("D33"), vehiclesAsked, [](RuleContext& c) { return boxBlank(c, 876); },
-            text(QStringLiteral(
-                "Información Complementaria : Debe ingresar los Ingresos Netos Anuales "
-                "del ejercicio anterior (Identificación de Vehículos).")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D34"), vehiclesAsked,
-            [](RuleContext& c) { return !boxBlank(c, 876) && vehicleRows(c) > vehicleMaximum(c); },
-            [](RuleContext& c) {
-                return QStringLiteral("Información Complementaria : Debe ingresar como máximo el "
-                                      "detalle de ") +
-                       vb::Str(vehicleMaximum(c)) +
-                       QStringLiteral(" vehículos A2,A3 y A4 asignados a actividades de dirección, "
-                                      "representación y administración ");
-            },
-            Silent::Same),
-        rule(
-            QStringLiteral("D35"), vehiclesAsked, [](RuleContext& c) { return boxBlank(c, 877); },
-            text(QStringLiteral("Información Complementaria : Debe ingresar el total de vehículos "
-                                "asignados a actividades de dirección, representación y "
-                                "administración.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D36"),
-            [](RuleContext& c) { return vehiclesAsked(c) && !boxBlank(c, 877); },
-            [](RuleContext& c) { return vehiclesDeclared(c) != vehicleRows(c); },
-            text(
-                QStringLiteral("Información Complementaria : El total de vehículos asignados a "
-                               "actividades de dirección, representación y administración debe ser "
-                               "igual al total de registros ingresados.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D37"), vehiclesAsked,
-            [](RuleContext& c) { return vehiclesDeclared(c) > 0 && vehicleRows(c) == 0; },
-            text(
-                QStringLiteral("Información Complementaria : Debe ingresar detalle de vehículos.")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D38"),
-            [](RuleContext& c) { return scope(c) && c.ruc.startsWith(QStringLiteral("20")); },
-            [](RuleContext& c) { return partnerRows(c) == 0; },
-            text(QStringLiteral("Información Complementaria : Debe consignar información de los "
-                                "principales socios, asociados, participacionistas y otros.")),
-            Silent::Same),
-        rule(QStringLiteral("D39"), scope, partnersNotHundred,
-             text(QStringLiteral(
-                 "Información Complementaria : El Porcentaje de participación sobre el "
-                 "capital debe ser 100% en información de los principales socios, "
-                 "asociados, participacionistas y otros.")),
-             Silent::Same),
-        rule(
-            QStringLiteral("D40"), itfYes, [](RuleContext& c) { return boxBlank(c, 155); },
-            text(
-                QStringLiteral("ITF: Debe ingresar Monto total de pagos realizados en el ejercicio "
-                               "gravable (Cas 155).")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D41"), [](RuleContext& c) { return itfYes(c) && !boxBlank(c, 155); },
-            [](RuleContext& c) { return boxBlank(c, 156); },
-            text(QStringLiteral(
-                "ITF: Debe Ingresar Monto de pagos realiz. en el ejercicio gravable - "
-                "utilizando dinero en efectivo o Medios de Pago (Cas 156).")),
-            Silent::Same),
-        rule(
-            QStringLiteral("D42"),
-            [](RuleContext& c) { return itfYes(c) && !boxBlank(c, 155) && !boxBlank(c, 156); },
-            [](RuleContext& c) { return std::abs(amount(c, 156)) > std::abs(amount(c, 155)); },
-            text(QStringLiteral(
-                "ITF: El monto ingresado en la casilla 156 no puede ser mayor que la "
-                "casilla 155.")),
-            Silent::Same),
+        {.id = QStringLiteral("D9"),
+         .appliesWhen = [](RuleContext& c) { return scope(c) && !yes(c, "OptInafectacion"); },
+         .failsWhen = [](RuleContext& c) { return boxBlank(c, 180); },
+         .message = text(QStringLiteral(
+             "Determinación de la Deuda : Ingrese el importe a pagar (casilla 180)"))},
+        {.id = QStringLiteral("D10"),
+         .appliesWhen =
+             [](RuleContext& c) {
+                 return itfScope(c) && std::as_const(c.form).boxes().box(181).enabled;
+             },
+         .failsWhen = [](RuleContext& c) { return boxBlank(c, 181); },
+         .message = text(QStringLiteral(
+             "Determinación de la Deuda : Ingrese el importe a pagar (casilla 181)"))},
+        {.id = QStringLiteral("D11"),
+         .appliesWhen = scope,
+         .failsWhen = [](RuleContext& c) { return boxBlank(c, 225) || boxBlank(c, 226); },
+         .message = text(QStringLiteral(
+             "Información Complementaria : Ingrese los datos del Representante Legal"))},
+        {.id = QStringLiteral("D12"),
+         .appliesWhen = [](RuleContext& c) { return scope(c) && yes(c, "OptIngAnual"); },
+         .failsWhen = [](RuleContext& c) { return boxBlank(c, 215); },
+         .message = text(QStringLiteral(
+             "Información Complementaria : Ingrese total ingresos anuales (casilla 215)"))},
+        {.id = QStringLiteral("D13"),
+         .appliesWhen = [](RuleContext& c) { return scope(c) && std::abs(amount(c, 138)) > 0; },
+         .failsWhen = [](RuleContext& c) { return boxBlank(c, 137); },
+         .message = text(
+             QStringLiteral("Determinación de la Deuda : Tiene saldo a favor, indique la opción en "
+                            "la casilla 137"))},
+        {.id = QStringLiteral("D14"),
+         .appliesWhen = [](RuleContext& c) { return scope(c) && accountantGiven(c); },
+         .failsWhen = [](RuleContext& c) { return boxBlank(c, 209); },
+         .message = text(
+             QStringLiteral("Información Complementaria : Debe ingresar el código de la zona de "
+                            "colegiatura del contador"))},
+        {.id = QStringLiteral("D15"),
+         .appliesWhen = [](RuleContext& c) { return scope(c) && accountantGiven(c); },
+         .failsWhen = [](RuleContext& c) { return boxBlank(c, 211) && boxBlank(c, 212); },
+         .message = text(
+             QStringLiteral("Información Complementaria : Debe Ingresar el Nro. C.P.C. o el Nro. "
+                            "C.M.A. del contador"))},
+        {.id = QStringLiteral("D16"),
+         .appliesWhen = scope,
+         .failsWhen = [](RuleContext& c) { return !boxEmpty(c, 478) && boxEmpty(c, 477); },
+         .message = text(QStringLiteral(
+             "Estados Financieros-Estado de Ganancias y Pérdidas : Si ingresa "
+             "información en las casilla 478 debe ingresar también la casilla 477."))},
+    };
+}
+
+// A complementary topic answered "Si" or "No": its two rules (the question
+// is answered; "Si" has its detail registered), the page of the
+// complementary information that asks it, its option pair, what counts its
+// registered detail and the two lines.
+struct Topic {
+    const char* answeredId;
+    const char* registeredId;
+    int page;
+    const char* pair;
+    std::function<int(RuleContext&)> registered;
+    QString unansweredLine;
+    QString unregisteredLine;
+};
+
+// A topic asked on the complementary page itself, not on one of its pages.
+constexpr int kComplementPage = -1;
+
+std::function<int(RuleContext&)> rowsIn(const char* table) {
+    return [table](RuleContext& c) { return workingRows(c, QString::fromLatin1(table)); };
+}
+std::function<int(RuleContext&)> operationsOfKind(int kind) {
+    return [kind](RuleContext& c) { return financialOperations(c, kind); };
+}
+
+// D17-D30: the topics in the order their rules are made.
+std::vector<Rule> topicRules() {
+    const Topic topics[] = {
+        {"D17", "D18", 7, "OptMermas", rowsIn("TMPFMBWMERMAS"),
+         QStringLiteral("Información complementaria - Mermas : Indicar si a deducido gastos por "
+                        "mermas en el ejercicio gravable 2006."),
+         QStringLiteral("Información complementaria - Mermas : Si a deducido gastos por mermas "
+                        "en el ejercicio gravable 2006 debe registrarlos.")},
+        {"D19", "D20", 7, "OptDesmedros", rowsIn("TMPFMBWDESMEDROS"),
+         QStringLiteral("Información complementaria - Desmedros : Indicar si deducido gastos por "
+                        "desmedros en el ejercicio gravable 2006."),
+         QStringLiteral("Información complementaria - Desmedros : Si ha deducido gastos por "
+                        "desmedros en el ejercicio gravable 2006 debe registrarlos.")},
+        {"D21", "D22", 9, "OptRegalias", rowsIn("TMPFMBWREGALIAS"),
+         QStringLiteral("Información complementaria - Regalías : Indicar si ha devengado "
+                        "Regalías a Beneficiarios domiciliados durante el ejercicio 2006"),
+         QStringLiteral("Información complementaria - Regalías : Si ha devengado Regalías a "
+                        "Beneficiarios domiciliados durante el ejercicio 2006 debe registrarlas.")},
+        {"D23", "D24", 2, "OptPerdidaExtraord", rowsIn("TMPFMBWPEREXTRA"),
+         QStringLiteral("Información complementaria - Pérdidas Extraordinarias : Indique si ha "
+                        "sufrido pérdidas extraordinarias por caso fortuito, fuerza mayor o "
+                        "delitos cometidos en su perjuicio durante el ejercicio 2006."),
+         QStringLiteral("Información complementaria - Pérdidas Extraordinarias : Si ha sufrido "
+                        "pérdidas extraordinarias por caso fortuito, fuerza mayor o delitos "
+                        "cometidos en su perjuicio durante el ejercicio 2006 debe registrarlas.")},
+        {"D25", "D26", kComplementPage, "OptAlquileres", rowsIn("TMPFMBWALQUILER"),
+         QStringLiteral("Identificación - Datos Generales : Indicar si ha pagado alquiler por "
+                        "algún bien mueble o inmueble durante el ejercicio 2006."),
+         QStringLiteral("Información complementaria - Alquileres : Si ha pagado alquiler por "
+                        "algún bien mueble o inmueble durante el ejercicio debe registrarlos.")},
+        {"D27", "D28", 8, "OptOperAdminFin", operationsOfKind(2),
+         QStringLiteral("Información complementaria - Operaciones Financieras :  Indique si "
+                        "durante el 2006 ha administrado operaciones financieras que "
+                        "correspondan a terceros."),
+         QStringLiteral("Información complementaria - Operaciones Financieras :  Si durante el "
+                        "2006 ha administrado operaciones financieras que correspondan a "
+                        "terceros debe registrarlas.")},
+        {"D29", "D30", 8, "OptOperFinAdmin", operationsOfKind(1),
+         QStringLiteral("Información complementaria - Operaciones Financieras :  Indique si "
+                        "durante el 2006 le han administrado sus operaciones financieras."),
+         QStringLiteral("Información complementaria - Operaciones Financieras :  Si durante el "
+                        "2006 le han administrado sus operaciones financieras debe "
+                        "registrarlas.")},
+    };
+    std::vector<Rule> rules;
+    for (const Topic& topic : topics) {
+        const int page = topic.page;
+        const Test asked = [page](RuleContext& c) {
+            return page == kComplementPage ? complementShown(c) : topicShown(c, page);
+        };
+        const QString pair = QString::fromLatin1(topic.pair);
+        rules.push_back({.id = QString::fromLatin1(topic.answeredId),
+                         .appliesWhen = asked,
+                         .failsWhen = [pair](RuleContext& c) { return unanswered(c, pair); },
+                         .message = text(topic.unansweredLine)});
+        rules.push_back(
+            {.id = QString::fromLatin1(topic.registeredId),
+             .appliesWhen = [asked,
+                             pair](RuleContext& c) { return asked(c) && chosen(c, pair, 1); },
+             .failsWhen = [count = topic.registered](RuleContext& c) { return count(c) == 0; },
+             .message = text(topic.unregisteredLine)});
+    }
+    return rules;
+}
+
+// D31-D43: the disabled staff's percentage, the partners, the vehicles, the
+// ITF boxes and the cheque.
+std::vector<Rule> partnersVehiclesAndItfRules() {
+    return {
+        {.id = QStringLiteral("D31"),
+         .failsWhen =
+             [](RuleContext& c) { return !boxBlank(c, 291) && vb::Val(boxText(c, 291)) > 100; },
+         .message = text(
+             QStringLiteral("Información complementaria - Información General : El porcentaje del "
+                            "personal con discapacidad no debe ser mayor a 100%. "))},
+        {.id = QStringLiteral("D32"),
+         .failsWhen = [](RuleContext& c) { return partnerRows(c) > 100; },
+         .message =
+             [](RuleContext& c) {
+                 return QStringLiteral(
+                            "Información complementaria - Socios :  Solo deben registrarse los "
+                            "100 principales socios. Estan registrados ") +
+                        vb::Str(partnerRows(c));
+             }},
+        {.id = QStringLiteral("D33"),
+         .appliesWhen = vehiclesAsked,
+         .failsWhen = [](RuleContext& c) { return boxBlank(c, 876); },
+         .message = text(
+             QStringLiteral("Información Complementaria : Debe ingresar los Ingresos Netos Anuales "
+                            "del ejercicio anterior (Identificación de Vehículos)."))},
+        {.id = QStringLiteral("D34"),
+         .appliesWhen = vehiclesAsked,
+         .failsWhen =
+             [](RuleContext& c) { return !boxBlank(c, 876) && vehicleRows(c) > vehicleMaximum(c); },
+         .message =
+             [](RuleContext& c) {
+                 return QStringLiteral("Información Complementaria : Debe ingresar como máximo el "
+                                       "detalle de ") +
+                        vb::Str(vehicleMaximum(c)) +
+                        QStringLiteral(
+                            " vehículos A2,A3 y A4 asignados a actividades de dirección, "
+                            "representación y administración ");
+             }},
+        {.id = QStringLiteral("D35"),
+         .appliesWhen = vehiclesAsked,
+         .failsWhen = [](RuleContext& c) { return boxBlank(c, 877); },
+         .message =
+             text(QStringLiteral("Información Complementaria : Debe ingresar el total de vehículos "
+                                 "asignados a actividades de dirección, representación y "
+                                 "administración."))},
+        {.id = QStringLiteral("D36"),
+         .appliesWhen = [](RuleContext& c) { return vehiclesAsked(c) && !boxBlank(c, 877); },
+         .failsWhen = [](RuleContext& c) { return vehiclesDeclared(c) != vehicleRows(c); },
+         .message = text(
+             QStringLiteral("Información Complementaria : El total de vehículos asignados a "
+                            "actividades de dirección, representación y administración debe ser "
+                            "igual al total de registros ingresados."))},
+        {.id = QStringLiteral("D37"),
+         .appliesWhen = vehiclesAsked,
+         .failsWhen = [](RuleContext& c) { return vehiclesDeclared(c) > 0 && vehicleRows(c) == 0; },
+         .message = text(
+             QStringLiteral("Información Complementaria : Debe ingresar detalle de vehículos."))},
+        {.id = QStringLiteral("D38"),
+         .appliesWhen =
+             [](RuleContext& c) { return scope(c) && c.ruc.startsWith(QStringLiteral("20")); },
+         .failsWhen = [](RuleContext& c) { return partnerRows(c) == 0; },
+         .message =
+             text(QStringLiteral("Información Complementaria : Debe consignar información de los "
+                                 "principales socios, asociados, participacionistas y otros."))},
+        {.id = QStringLiteral("D39"),
+         .appliesWhen = scope,
+         .failsWhen = partnersNotHundred,
+         .message = text(
+             QStringLiteral("Información Complementaria : El Porcentaje de participación sobre el "
+                            "capital debe ser 100% en información de los principales socios, "
+                            "asociados, participacionistas y otros."))},
+        {.id = QStringLiteral("D40"),
+         .appliesWhen = itfYes,
+         .failsWhen = [](RuleContext& c) { return boxBlank(c, 155); },
+         .message = text(
+             QStringLiteral("ITF: Debe ingresar Monto total de pagos realizados en el ejercicio "
+                            "gravable (Cas 155)."))},
+        {.id = QStringLiteral("D41"),
+         .appliesWhen = [](RuleContext& c) { return itfYes(c) && !boxBlank(c, 155); },
+         .failsWhen = [](RuleContext& c) { return boxBlank(c, 156); },
+         .message = text(
+             QStringLiteral("ITF: Debe Ingresar Monto de pagos realiz. en el ejercicio gravable - "
+                            "utilizando dinero en efectivo o Medios de Pago (Cas 156)."))},
+        {.id = QStringLiteral("D42"),
+         .appliesWhen =
+             [](RuleContext& c) { return itfYes(c) && !boxBlank(c, 155) && !boxBlank(c, 156); },
+         .failsWhen =
+             [](RuleContext& c) { return std::abs(amount(c, 156)) > std::abs(amount(c, 155)); },
+         .message = text(
+             QStringLiteral("ITF: El monto ingresado en la casilla 156 no puede ser mayor que la "
+                            "casilla 155."))},
         // The save's answer also asks for the bank and the number of a cheque
         // (the Validate command checks them with its own messages).
-        rule(
-            QStringLiteral("D43"), {},
-            [](RuleContext& c) {
-                const PaymentState& p = std::as_const(c.form).payment();
-                return p.TipoPago == QStringLiteral("C") &&
-                       (p.CodBanco == QStringLiteral("XX") || p.CodBanco.isEmpty() ||
-                        p.NumCheque == QStringLiteral("0") || p.NumCheque.isEmpty());
-            },
-            text(QString()), Silent::Only),
+        {.id = QStringLiteral("D43"),
+         .failsWhen =
+             [](RuleContext& c) {
+                 const PaymentState& p = std::as_const(c.form).payment();
+                 return p.TipoPago == QStringLiteral("C") &&
+                        (p.CodBanco == QStringLiteral("XX") || p.CodBanco.isEmpty() ||
+                         p.NumCheque == QStringLiteral("0") || p.NumCheque.isEmpty());
+             },
+         .message = text(QString()),
+         .silent = Silent::Only},
     };
-    // The silent check's order from the payment type on (D1 stands among the
-    // statement rules, ahead of the trial balance); C18 and C21 of the
-    // statement group are made here. The accountant's rules D14 and D15 are
-    // made as in the full check, right after D13.
-    const char* const order[] = {"D8",  "C18", "D16", "D13", "D14", "D15", "D9",  "D31", "D10",
-                                 "D43", "D11", "D12", "C21", "D38", "D39", "D40", "D41", "D42",
-                                 "D2",  "D3",  "D4",  "D5",  "D6",  "D7",  "D17", "D18", "D19",
-                                 "D20", "D21", "D22", "D23", "D24", "D25", "D26", "D27", "D28",
-                                 "D29", "D30", "D32", "D33", "D34", "D35", "D36", "D37"};
-    for (const char* id : order) {
-        g.silentOrder.push_back(QString::fromLatin1(id));
+}
+
+// D1-D43 in the order the full check makes them.
+std::vector<Rule> rules() {
+    std::vector<Rule> all;
+    for (const auto part : {taxAndDebtRules, topicRules, partnersVehiclesAndItfRules}) {
+        std::vector<Rule> some = part();
+        std::move(some.begin(), some.end(), std::back_inserter(all));
     }
-    return g;
+    return all;
 }
 
 } // namespace
 
 const RuleGroup& taxAndComplementRules() {
-    static const RuleGroup group = build();
+    // The silent check's order from the payment type on (D1 stands among the
+    // statement rules, ahead of the trial balance); C18 and C21 of the
+    // statement group are made here. The accountant's rules D14 and D15 are
+    // made as in the full check, right after D13.
+    static const RuleGroup group{
+        rules(),
+        ruleIds({"D8",  "C18", "D16", "D13", "D14", "D15", "D9",  "D31", "D10", "D43", "D11",
+                 "D12", "C21", "D38", "D39", "D40", "D41", "D42", "D2",  "D3",  "D4",  "D5",
+                 "D6",  "D7",  "D17", "D18", "D19", "D20", "D21", "D22", "D23", "D24", "D25",
+                 "D26", "D27", "D28", "D29", "D30", "D32", "D33", "D34", "D35", "D36", "D37"})};
     return group;
 }
 

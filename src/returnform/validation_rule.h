@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace kvr::validation {
@@ -35,20 +36,23 @@ struct RuleTarget {
     QString focus;
 };
 
-// One rule of the consistency catalogue, written once: its id as the tables
-// name it ("A1"), when it applies (its group's guard and its own; empty:
-// always), when it fails, the line it writes (or, in the interactive check,
-// the message it shows, which may append a value) and where it sends the user.
+// What a rule tests: a guard or a failure condition.
+using Test = std::function<bool(RuleContext&)>;
+
+// One rule of the consistency catalogue, written once with designated fields:
+// its id as the tables name it ("A1"), when it applies (its group's guard and
+// its own; left out: always), when it fails, the line it writes (or, in the
+// interactive check, the message it shows, which may append a value), how the
+// silent check treats it (left out: the same test) and where the interactive
+// check sends the user (left out: nowhere). Every field has a default so that
+// a table names only the fields it gives.
 struct Rule {
-    QString id;
-    std::function<bool(RuleContext&)> appliesWhen;
-    std::function<bool(RuleContext&)> failsWhen;
-    std::function<QString(RuleContext&)> message;
+    QString id{};
+    Test appliesWhen{};
+    Test failsWhen{};
+    std::function<QString(RuleContext&)> message{};
     Silent silent = Silent::Same;
-    RuleTarget target;
-    // The interactive check shows its message with the critical icon where
-    // the table says so; otherwise with the error icon of a refusal.
-    bool critical = false;
+    RuleTarget target{};
 };
 
 // A group of rules in the full check's order, and the ids in the order the
@@ -65,6 +69,16 @@ const RuleGroup& statementRules();        // C1-C22: trial balance and financial
 const RuleGroup& taxAndComplementRules(); // D1-D43: tax, debt, complementary information
 // F1-F43: the interactive check of the identification tab, in its order.
 const RuleGroup& identificationTabRules();
+
+// Rule ids in the order a group's silent check makes them.
+inline std::vector<QString> ruleIds(std::initializer_list<const char*> ids) {
+    std::vector<QString> out;
+    out.reserve(ids.size());
+    for (const char* id : ids) {
+        out.push_back(QString::fromLatin1(id));
+    }
+    return out;
+}
 
 // A rule that fails writes this text: the message, nothing more.
 inline std::function<QString(RuleContext&)> text(const QString& message) {
