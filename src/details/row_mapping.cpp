@@ -66,6 +66,18 @@ bool isKey(const RowColumn& column) {
     return column.isKey();
 }
 
+// The key columns no field shows, then those of the fields.
+template <typename More, typename Field>
+ColumnValues keyOf(const EntryDialog& e, const More& more, const Field& field) {
+    ColumnValues key;
+    for (const KeyColumn& column : e.decl().moreKeyColumns) {
+        key.push_back({column.column, more(column)});
+    }
+    const ColumnValues fields = columnsOf(e.decl(), isKey, field);
+    key.insert(key.end(), fields.begin(), fields.end());
+    return key;
+}
+
 } // namespace
 
 QVariant writtenValue(Written written, const QString& text) {
@@ -121,36 +133,28 @@ QStringList keyColumnsOf(const EntryDecl& decl) {
 }
 
 ColumnValues loadKeyOf(const EntryDialog& e) {
-    const EntryDecl& decl = e.decl();
-    if (decl.loadKey) {
-        return decl.loadKey(e);
+    if (e.decl().loadKey) {
+        return e.decl().loadKey(e);
     }
-    ColumnValues key;
-    for (const KeyColumn& more : decl.moreKeyColumns) {
-        key.push_back({more.column, more.member.isEmpty() ? more.value(e)
-                                                          : QVariant(e.memberText(more.member))});
-    }
-    const ColumnValues fields = columnsOf(decl, isKey, [&e](const FieldDecl& field) {
-        return handedOver(field.column.written, e.memberText(field.column.member));
-    });
-    key.insert(key.end(), fields.begin(), fields.end());
-    return key;
+    return keyOf(
+        e,
+        [&e](const KeyColumn& more) {
+            return more.member.isEmpty() ? more.value(e) : QVariant(e.memberText(more.member));
+        },
+        [&e](const FieldDecl& field) {
+            return handedOver(field.column.written, e.memberText(field.column.member));
+        });
 }
 
 ColumnValues screenKeyOf(const EntryDialog& e) {
-    const EntryDecl& decl = e.decl();
-    if (decl.screenKey) {
-        return decl.screenKey(e);
+    if (e.decl().screenKey) {
+        return e.decl().screenKey(e);
     }
-    ColumnValues key;
-    for (const KeyColumn& more : decl.moreKeyColumns) {
-        key.push_back({more.column, more.value(e)});
-    }
-    const ColumnValues fields = columnsOf(decl, isKey, [&e](const FieldDecl& field) {
-        return writtenValue(field.column.written, textOf(e, field));
-    });
-    key.insert(key.end(), fields.begin(), fields.end());
-    return key;
+    return keyOf(
+        e, [&e](const KeyColumn& more) { return more.value(e); },
+        [&e](const FieldDecl& field) {
+            return writtenValue(field.column.written, textOf(e, field));
+        });
 }
 
 ColumnValues valuesOf(const EntryDialog& e) {
