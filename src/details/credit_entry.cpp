@@ -1,7 +1,7 @@
 #include "entry_dialogs.h"
 #include "list_fillers.h"
 #include "param_amount_entry.h"
-#include "vb_number.h"
+#include "row_mapping.h"
 
 // The amounts tied to a legal norm, in TMPFMBWCREDITOS under the box of the
 // list that opened the dialog (136, 125, 546 or 554): the norm type from the
@@ -37,20 +37,10 @@ QString casillaOf(const EntryDialog& e) {
     return e.memberText(QStringLiteral("sCasilla"));
 }
 
-// A norm type received as text: its value when it is a number, else Null
-// (which matches no stored row).
-QVariant normType(const QString& text) {
-    return vb::ToNumber(text) ? QVariant(text) : QVariant();
-}
-
-// The norm typed on screen: box, type and number (the apostrophe never
-// reaches the number).
+// The norm of the box typed on screen, whatever year and article its row holds.
 ColumnValues normOnScreen(const EntryDialog& e) {
-    QString number = e.trimmed(kNumber);
-    number.remove(u'\'');
-    return {{QStringLiteral("casilla"), casillaOf(e)},
-            {QStringLiteral("tip_norma"), normType(chosenCode(e, kType))},
-            {QStringLiteral("num_norma"), number}};
+    return onlyColumns(screenKeyOf(e), {QStringLiteral("casilla"), QStringLiteral("tip_norma"),
+                                        QStringLiteral("num_norma")});
 }
 
 } // namespace
@@ -71,38 +61,32 @@ const EntryDecl& creditEntry() {
         d.caption = [](const EntryDialog& e) { return captionFor(casillaOf(e)); };
         d.helpContext = 1032;
         d.frameCaption = QStringLiteral("Norma");
-        d.fields = {paramComboField(kType, QStringLiteral("Tipo  :")),
-                    {kNumber, QStringLiteral("Número :"), FieldKind::NormNumber, 15},
-                    wholeAmountField(kAmount, QStringLiteral("Monto :"), 11)};
+        // The list hands over the norm of the row to modify, shown as handed
+        // over; the number is written without the blanks around it and without
+        // apostrophes.
+        FieldDecl number = keyed({kNumber, QStringLiteral("Número :"), FieldKind::NormNumber, 15},
+                                 QStringLiteral("num_norma"), Written::AsTyped,
+                                 QStringLiteral("sNumNorma"), KeyShown::HandedOver);
+        number.column.read = [](const EntryDialog& e) { return e.trimmed(kNumber).remove(u'\''); };
+        d.fields = {chosenCodeKey(paramComboField(kType, QStringLiteral("Tipo  :")),
+                                  QStringLiteral("tip_norma"), Written::Code,
+                                  QStringLiteral("sTipoNorma"), 1),
+                    number,
+                    stored(wholeAmountField(kAmount, QStringLiteral("Monto :"), 11),
+                           QStringLiteral("mto_credito"), Written::Amount)};
         d.buttons = acceptButtons();
         d.mode.loadMember = QStringLiteral("sNumNorma");
 
         d.table = QStringLiteral("TMPFMBWCREDITOS");
-        d.keyColumns = {QStringLiteral("casilla"), QStringLiteral("tip_norma"),
-                        QStringLiteral("num_norma"), QStringLiteral("anho_norma"),
-                        QStringLiteral("art_norma")};
-        d.loadKey = [](const EntryDialog& e) {
-            return ColumnValues{
-                {QStringLiteral("casilla"), casillaOf(e)},
-                {QStringLiteral("tip_norma"), normType(e.memberText(QStringLiteral("sTipoNorma")))},
-                {QStringLiteral("num_norma"), e.memberText(QStringLiteral("sNumNorma"))},
-                {QStringLiteral("anho_norma"), e.memberText(QStringLiteral("sAnhoNorma"))},
-                {QStringLiteral("art_norma"), e.memberText(QStringLiteral("sArticNorma"))}};
-        };
-        d.screenKey = [](const EntryDialog& e) {
-            ColumnValues key = normOnScreen(e);
-            key.push_back({QStringLiteral("anho_norma"), QStringLiteral("0000")});
-            key.push_back({QStringLiteral("art_norma"), QStringLiteral("00000")});
-            return key;
-        };
-        d.values = [](const EntryDialog& e) {
-            return ColumnValues{{QStringLiteral("mto_credito"), plainAmount(e.fieldText(kAmount))}};
-        };
-        d.fill = [](EntryDialog& e, const ColumnValues& row) {
-            pSeleccionaCodigoFinal(e.controls().combo(kType),
-                                   e.memberText(QStringLiteral("sTipoNorma")), 1);
-            e.setFieldText(kNumber, e.memberText(QStringLiteral("sNumNorma")));
-            e.setFieldText(kAmount, columnText(row, QStringLiteral("mto_credito")));
+        // The dialog has no year or article: a new row holds "0000" and "00000".
+        d.moreKeyColumns = {
+            memberColumn(QStringLiteral("casilla"), QStringLiteral("sCasilla")),
+            {QStringLiteral("anho_norma"),
+             [](const EntryDialog&) { return QVariant(QStringLiteral("0000")); },
+             QStringLiteral("sAnhoNorma")},
+            {QStringLiteral("art_norma"),
+             [](const EntryDialog&) { return QVariant(QStringLiteral("00000")); },
+             QStringLiteral("sArticNorma")},
         };
         d.keyFields = {kType, kNumber};
         d.firstFocus = kType;

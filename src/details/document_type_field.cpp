@@ -175,4 +175,16 @@ NumberRule DocumentTypeField::checkNumber(const QString& declarantRuc) const {
                                std::as_const(*controls_).field(decl_.number).text, declarantRuc);
 }
 
+FieldDecl documentTypeKey(FieldDecl field, const DocumentTypeDecl& decl, const QString& column,
+                          const QString& member, KeyShown shown) {
+    field = keyed(std::move(field), column, Written::Code, member, shown);
+    field.column.read = [combo = decl.combo](const EntryDialog& e) {
+        return documentTypeCode(e.combo(combo).text());
+    };
+    field.column.show = [decl](EntryDialog& e, const QString& code) {
+        DocumentTypeField(decl, e).selectCode(code);
+    };
+    return field;
+}
+
 } // namespace kvr::details

@@ -3,6 +3,7 @@
 #include "control_registry.h"
 #include "detail_services.h"
 #include "document_types.h"
+#include "field_kit.h"
 
 #include <QString>
 #include <functional>
@@ -113,5 +114,10 @@ private:
     const DetailServices* services_;
     FieldHost host_;
 };
+
+// The type combo kept in a key column as the chosen type's code; a found
+// row (or the member handed over) selects the type of its code.
+FieldDecl documentTypeKey(FieldDecl field, const DocumentTypeDecl& decl, const QString& column,
+                          const QString& member, KeyShown shown = KeyShown::Stored);
 
 } // namespace kvr::details

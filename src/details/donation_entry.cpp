@@ -1,6 +1,6 @@
-#include "db_types.h"
 #include "entry_dialogs.h"
 #include "row_limit.h"
+#include "row_mapping.h"
 #include "vb_number.h"
 
 // The donations of box 227, one working row of TMPFQZNDONAC each: the donee
@@ -16,15 +16,6 @@ const QString kRuc = QStringLiteral("txtNumRUC");
 const QString kName = QStringLiteral("txtNombres");
 const QString kDate = QStringLiteral("mkeFecDonacion");
 const QString kAmount = QStringLiteral("txtMontoDonacion");
-
-// A donee by RUC on a day: the day as a date (Null when the text is none,
-// which matches no stored row).
-ColumnValues donationKey(const QString& ruc, const QString& day) {
-    const auto date = db::parseDate(day);
-    return {{QStringLiteral("tip_documento"), 6},
-            {QStringLiteral("num_documento"), ruc},
-            {QStringLiteral("fec_donacion"), date ? QVariant(*date) : QVariant()}};
-}
 
 // The checks of a date typed whole, and of one left with blanks.
 bool dateTyped(const EntryDialog& e) {
@@ -91,37 +82,26 @@ const EntryDecl& donationEntry() {
         };
         d.helpContext = 1043;
         d.frameCaption = QStringLiteral("Registro del Detalle de Donaciones");
+        // The list hands over the donee's RUC and the day of the row to modify.
         d.fields = {
-            {kRuc, QStringLiteral("RUC de la entidad beneficiaria : "), FieldKind::RucDigits, 11,
-             Changes::Never},
-            {kName, QStringLiteral("Nombre o denominación de la entidad beneficiaria : "),
-             FieldKind::Name, 40, Changes::OnChange},
-            {kDate, QStringLiteral("Fecha de Donación : "), FieldKind::Date, 10, Changes::OnChange},
-            {kAmount, QStringLiteral("Monto de la Donación : "), FieldKind::AmountWithDecimals, 12,
-             Changes::OnKey},
+            keyed({kRuc, QStringLiteral("RUC de la entidad beneficiaria : "), FieldKind::RucDigits,
+                   11, Changes::Never},
+                  QStringLiteral("num_documento"), Written::Trimmed, QStringLiteral("sRucDonante")),
+            stored({kName, QStringLiteral("Nombre o denominación de la entidad beneficiaria : "),
+                    FieldKind::Name, 40, Changes::OnChange},
+                   QStringLiteral("des_nom_razon"), Written::Trimmed),
+            keyed({kDate, QStringLiteral("Fecha de Donación : "), FieldKind::Date, 10,
+                   Changes::OnChange},
+                  QStringLiteral("fec_donacion"), Written::Date, QStringLiteral("sFecDonacion")),
+            stored({kAmount, QStringLiteral("Monto de la Donación : "),
+                    FieldKind::AmountWithDecimals, 12, Changes::OnKey},
+                   QStringLiteral("mto_donacion"), Written::Trimmed),
         };
         d.mode.loadMember = QStringLiteral("sRucDonante");
 
+        // The donee is named by RUC.
         d.table = QStringLiteral("TMPFQZNDONAC");
-        d.keyColumns = {QStringLiteral("tip_documento"), QStringLiteral("num_documento"),
-                        QStringLiteral("fec_donacion")};
-        d.loadKey = [](const EntryDialog& e) {
-            return donationKey(e.memberText(QStringLiteral("sRucDonante")),
-                               e.memberText(QStringLiteral("sFecDonacion")));
-        };
-        d.screenKey = [](const EntryDialog& e) {
-            return donationKey(e.trimmed(kRuc), e.fieldText(kDate));
-        };
-        d.values = [](const EntryDialog& e) {
-            return ColumnValues{{QStringLiteral("des_nom_razon"), e.trimmed(kName)},
-                                {QStringLiteral("mto_donacion"), e.trimmed(kAmount)}};
-        };
-        d.fill = [](EntryDialog& e, const ColumnValues& row) {
-            e.setFieldText(kRuc, columnText(row, QStringLiteral("num_documento")));
-            e.setFieldText(kName, columnText(row, QStringLiteral("des_nom_razon")));
-            e.setFieldText(kDate, columnDate(row, QStringLiteral("fec_donacion")));
-            e.setFieldText(kAmount, columnText(row, QStringLiteral("mto_donacion")));
-        };
+        d.moreKeyColumns = {fixedColumn(QStringLiteral("tip_documento"), 6)};
         d.keyFields = {kRuc, kDate};
         d.firstFocus = kRuc;
 

@@ -2,6 +2,8 @@
 
 #include "command.h"
 #include "db_types.h"
+#include "error.h"
+#include "row_mapping.h"
 #include "vb_number.h"
 #include "vb_text.h"
 
@@ -73,9 +75,7 @@ std::vector<ControlDef> entryControls(const EntryDecl& decl) {
 }
 
 NewRowCheck duplicateCheck(QString message, QString focus) {
-    return {[](const EntryDialog& dialog) {
-                return dialog.rows().exists(dialog.decl().screenKey(dialog));
-            },
+    return {[](const EntryDialog& dialog) { return dialog.rows().exists(screenKeyOf(dialog)); },
             std::move(message), std::move(focus)};
 }
 
@@ -230,9 +230,9 @@ void EntryDialog::start() {
                            : !loadMember.isEmpty() && !memberText(loadMember).isEmpty();
     bool loaded = false;
     if (loads) {
-        if (const auto row = rows().find(decl_.loadKey(*this))) {
-            loadedKey_ = keyOf(*row, decl_.keyColumns);
-            decl_.fill(*this, *row);
+        if (const auto row = rows().find(loadKeyOf(*this))) {
+            loadedKey_ = keyOf(*row, keyColumnsOf(decl_));
+            fillFrom(*this, *row);
             loaded = true;
         }
         // Found or not, the key of the row cannot change in Modify.
@@ -295,11 +295,11 @@ bool EntryDialog::writeRow() {
         return written && found;
     }
     if (!isModify()) {
-        return runWrite([this] { rows().write(decl_.screenKey(*this), decl_.values(*this)); });
+        return runWrite([this] { rows().write(screenKeyOf(*this), valuesOf(*this)); });
     }
     bool found = false;
     const bool written = runWrite(
-        [this, &found] { found = loadedKey_ && rows().update(*loadedKey_, decl_.values(*this)); });
+        [this, &found] { found = loadedKey_ && rows().update(*loadedKey_, valuesOf(*this)); });
     if (written && !found) {
         services_.messages.critical(QString::fromUtf8(kRowGone), caption());
     }
@@ -382,7 +382,8 @@ QString columnText(const ColumnValues& row, const QString& column) {
             return c.value.isNull() ? QString() : c.value.toString();
         }
     }
-    return {};
+    throw Error(err::ItemNotFound,
+                standardDescription(err::ItemNotFound) + QStringLiteral(" (") + column + u')');
 }
 
 QString columnDate(const ColumnValues& row, const QString& column) {

@@ -58,6 +58,17 @@ struct ModePolicy {
     bool loadedRowChanges = false;
 };
 
+// A key column no field shows (the box of the list that opened the dialog,
+// an option): its value for the row on screen, the member that hands over
+// its value for the row to modify ("" when that is the same value), and
+// what shows a found row's stored value (empty: nothing).
+struct KeyColumn {
+    QString column;
+    std::function<QVariant(const EntryDialog&)> value;
+    QString member = QString();
+    std::function<void(EntryDialog&, const QString&)> show = {};
+};
+
 struct EntryButtons {
     QString save = QStringLiteral("cmdAccion_0");
     QString saveCaption = QStringLiteral("&Grabar");
@@ -88,16 +99,20 @@ struct EntryDecl {
     QString leaveQuestion =
         QStringLiteral("¿El formulario ha sido modificado, desea guardar los cambios?");
 
-    // The working table, whether it has `semana`, and its detail key columns.
+    // The working table and whether it has `semana`.
     QString table;
     bool semana = false;
+    // The row's key columns no field shows, before those of the fields.
+    std::vector<KeyColumn> moreKeyColumns;
+    // The row is mapped from the fields' columns (see row_mapping.h). A
+    // dialog whose row is not that sets these instead: its detail key
+    // columns; the key of the row to modify, from the members; the key of
+    // the fields on screen; the value columns written from the fields; and
+    // what puts a found row into the fields (the filling flag is set).
     QStringList keyColumns;
-    // The key of the row to modify, from the members; the key of the fields
-    // on screen; the value columns written from the fields.
     std::function<ColumnValues(const EntryDialog&)> loadKey;
     std::function<ColumnValues(const EntryDialog&)> screenKey;
     std::function<ColumnValues(const EntryDialog&)> values;
-    // Puts a found row into the fields (the filling flag is set).
     std::function<void(EntryDialog&, const ColumnValues& row)> fill;
     // The fields locked in Modify (disabled, on the button face), found or not.
     QStringList keyFields;
@@ -214,7 +229,8 @@ std::vector<ControlDef> entryControls(const EntryDecl& decl);
 
 namespace kvr::details {
 
-// A column of a found row as text ("" for Null), and a date column as "dd/mm/yyyy".
+// A column of a found row as text ("" for Null), and a date column as
+// "dd/mm/yyyy" ("" for Null); both raise 3265 for a column the row lacks.
 QString columnText(const ColumnValues& row, const QString& column);
 QString columnDate(const ColumnValues& row, const QString& column);
 // A day typed "dd/mm/yyyy" as the value of a date column; Null for the

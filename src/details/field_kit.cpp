@@ -144,6 +144,20 @@ ControlDef controlOf(const FieldDecl& field) {
     return def;
 }
 
+FieldDecl stored(FieldDecl field, const QString& column, Written written) {
+    field.column.name = column;
+    field.column.written = written;
+    return field;
+}
+
+FieldDecl keyed(FieldDecl field, const QString& column, Written written, const QString& member,
+                KeyShown shown) {
+    field = stored(std::move(field), column, written);
+    field.column.member = member;
+    field.column.shown = shown;
+    return field;
+}
+
 QString dateKey(const QString& ddmmyyyy) {
     return ddmmyyyy.right(4) + ddmmyyyy.mid(3, 2) + ddmmyyyy.left(2);
 }

@@ -32,6 +32,42 @@ enum class Changes {
     OnSelect, // every selection of a combo's item
 };
 
+class EntryDialog;
+
+// How a field's text becomes the value of its column, and a stored value the
+// field's text again.
+enum class Written {
+    AsTyped, // the text as it stands, shown as stored
+    Trimmed, // without the blanks around it, shown as stored
+    Amount,  // its numeric value as plain digits ("000150" -> "150"), shown as stored
+    Code,    // a numeric code: its value, or Null when it is no number; shown as stored
+    Date,    // a date column: Null for the blank mask or an impossible day;
+             // shown "dd/mm/yyyy", the blank mask when the row holds none
+    Year,    // a masked year: "" for the blank mask; the blank mask when the row holds none
+};
+
+// What a found row shows in a key field: its stored value, or the member's
+// text as the opener handed it over.
+enum class KeyShown { Stored, HandedOver };
+
+// The column of the dialog's working row that a field is kept in.
+struct RowColumn {
+    QString name; // "" when the field is not kept in the row
+    Written written = Written::AsTyped;
+    // A key column: the member that hands over the value of the row to modify
+    // ("" for a value column).
+    QString member = QString();
+    KeyShown shown = KeyShown::Stored;
+    // The text read from the dialog when it is not the field's own (a
+    // combo's chosen code); empty for the field's text.
+    std::function<QString(const EntryDialog&)> read = {};
+    // Shows a text in the field when that is not a plain write (a combo
+    // chooses the item of a code); empty for the field's text.
+    std::function<void(EntryDialog&, const QString&)> show = {};
+
+    bool isKey() const { return !member.isEmpty(); }
+};
+
 struct FieldDecl {
     QString name;    // the control's name ("txtNumDoc")
     QString caption; // its label ("Número de RUC :")
@@ -52,7 +88,15 @@ struct FieldDecl {
     // A date typed whole but impossible: the message shown at once ("" for
     // the usual "La Fecha no es Válida.").
     QString invalidDateMessage = QString();
+    // Where the field is kept in the dialog's working row.
+    RowColumn column = {};
 };
+
+// The field kept in the value column named, written as told.
+FieldDecl stored(FieldDecl field, const QString& column, Written written = Written::AsTyped);
+// The field kept in a key column; `member` hands over the row to modify.
+FieldDecl keyed(FieldDecl field, const QString& column, Written written, const QString& member,
+                KeyShown shown = KeyShown::Stored);
 
 // The text of an amount field once it loses the focus (its picture) and once
 // it takes it (plain digits, or the edit picture given); "" stays "".

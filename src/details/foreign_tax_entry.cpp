@@ -1,6 +1,7 @@
 #include "entry_dialogs.h"
 #include "list_fillers.h"
 #include "param_amount_entry.h"
+#include "row_mapping.h"
 
 // The tax paid abroad on foreign-source income, one working row of
 // TMPFMBWRTAFTEEXT per country under box 123: the country from the PARAM 976
@@ -12,10 +13,6 @@ namespace {
 const QString kCountry = QStringLiteral("cboPais");
 const QString kAmount = QStringLiteral("TxtMtoImpuesto");
 const QString kBox = QStringLiteral("123");
-
-ColumnValues countryKey(const QString& code) {
-    return {{QStringLiteral("casilla"), kBox}, {QStringLiteral("cod_pais"), code}};
-}
 
 } // namespace
 
@@ -33,26 +30,16 @@ const EntryDecl& foreignTaxEntry() {
         };
         d.helpContext = 1032;
         d.frameCaption = QStringLiteral("Detalle de la Inversión en el Extranjero");
-        d.fields = {paramComboField(kCountry, QStringLiteral("Código :")),
-                    wholeAmountField(kAmount, QStringLiteral("Monto del Impuesto :"), 12)};
+        d.fields = {chosenCodeKey(paramComboField(kCountry, QStringLiteral("Código :")),
+                                  QStringLiteral("cod_pais"), Written::AsTyped,
+                                  QStringLiteral("sCodPais"), 4),
+                    stored(wholeAmountField(kAmount, QStringLiteral("Monto del Impuesto :"), 12),
+                           QStringLiteral("mto_impuesto"), Written::Amount)};
         d.buttons = acceptButtons();
         d.mode.loadMember = QStringLiteral("sCodPais");
 
         d.table = QStringLiteral("TMPFMBWRTAFTEEXT");
-        d.keyColumns = {QStringLiteral("casilla"), QStringLiteral("cod_pais")};
-        d.loadKey = [](const EntryDialog& e) {
-            return countryKey(e.memberText(QStringLiteral("sCodPais")));
-        };
-        d.screenKey = [](const EntryDialog& e) { return countryKey(chosenCode(e, kCountry)); };
-        d.values = [](const EntryDialog& e) {
-            return ColumnValues{
-                {QStringLiteral("mto_impuesto"), plainAmount(e.fieldText(kAmount))}};
-        };
-        d.fill = [](EntryDialog& e, const ColumnValues& row) {
-            pSeleccionaCodigoFinal(e.controls().combo(kCountry),
-                                   e.memberText(QStringLiteral("sCodPais")), 4);
-            e.setFieldText(kAmount, columnText(row, QStringLiteral("mto_impuesto")));
-        };
+        d.moreKeyColumns = {fixedColumn(QStringLiteral("casilla"), kBox)};
         d.keyFields = {kCountry};
         d.firstFocus = kCountry;
 

@@ -28,6 +28,16 @@ QString chosenCode(const EntryDialog& dialog, const QString& combo) {
     return vb::Trim(vb::Right(dialog.combo(combo).text(), 10));
 }
 
+FieldDecl chosenCodeKey(FieldDecl field, const QString& column, Written written,
+                        const QString& member, int codeLength) {
+    field = keyed(std::move(field), column, written, member, KeyShown::HandedOver);
+    field.column.read = [combo = field.name](const EntryDialog& e) { return chosenCode(e, combo); };
+    field.column.show = [combo = field.name, codeLength](EntryDialog& e, const QString& code) {
+        pSeleccionaCodigoFinal(e.controls().combo(combo), code, codeLength);
+    };
+    return field;
+}
+
 EntryCheck itemChosenCheck(const QString& combo, QString message) {
     return {[combo](const EntryDialog& dialog) { return dialog.combo(combo).listIndex() == -1; },
             std::move(message), combo};

@@ -27,6 +27,12 @@ std::function<void(EntryDialog&)> paramComboFiller(QString combo, QString numero
 // The code of the chosen item: its last 10 characters, trimmed ("" when none).
 QString chosenCode(const EntryDialog& dialog, const QString& combo);
 
+// The combo kept in a key column as the chosen item's code. The row to
+// modify is named by `member`, whose code chooses the item again (the last
+// `codeLength` characters compared).
+FieldDecl chosenCodeKey(FieldDecl field, const QString& column, Written written,
+                        const QString& member, int codeLength);
+
 // "No item chosen": the message, the focus on the combo.
 EntryCheck itemChosenCheck(const QString& combo, QString message);
 // The amount is filled, then it is not 0; the focus on the amount.

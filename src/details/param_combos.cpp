@@ -184,4 +184,16 @@ QString ServiceCombo::rate() const {
     return serviceRate(item());
 }
 
+FieldDecl paramComboKey(FieldDecl field, const ParamComboDecl& decl, const QString& column,
+                        const QString& member, KeyShown shown) {
+    field = keyed(std::move(field), column, Written::Code, member, shown);
+    field.column.read = [decl](const EntryDialog& e) {
+        return paramItemCode(decl.layout, e.combo(decl.combo).text());
+    };
+    field.column.show = [decl](EntryDialog& e, const QString& code) {
+        ParamCombo(decl, e).selectCode(code);
+    };
+    return field;
+}
+
 } // namespace kvr::details

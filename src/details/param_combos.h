@@ -2,6 +2,7 @@
 
 #include "control_registry.h"
 #include "detail_services.h"
+#include "field_kit.h"
 #include "list_fillers.h"
 
 #include <QString>
@@ -108,5 +109,10 @@ private:
     ControlRegistry* controls_;
     const DetailServices* services_;
 };
+
+// The combo kept in a key column as the chosen item's code; a found row (or
+// the member handed over) selects the item of its code.
+FieldDecl paramComboKey(FieldDecl field, const ParamComboDecl& decl, const QString& column,
+                        const QString& member, KeyShown shown = KeyShown::Stored);
 
 } // namespace kvr::details

@@ -55,13 +55,6 @@ std::vector<EntryCheck> checks() {
     return all;
 }
 
-void fill(EntryDialog& e, const ColumnValues& row) {
-    DocumentTypeField(documentType(), e).selectCode(e.memberText(QStringLiteral("sTipoDoc")));
-    e.setFieldText(kNumber, e.memberText(QStringLiteral("sNumDoc")));
-    e.setFieldText(kName, columnText(row, QStringLiteral("des_nom_razon")));
-    e.setFieldText(kAmount, columnText(row, QStringLiteral("mto_alquiler")));
-}
-
 } // namespace
 
 const EntryDecl& rentalEntry() {
@@ -69,16 +62,25 @@ const EntryDecl& rentalEntry() {
         EntryDecl d = recordEditor(QStringLiteral("frmDetalleAlquileres"),
                                    QStringLiteral("Registro de Detalle de Alquileres"), 1031,
                                    QStringLiteral("Alquiler"));
+        // The list hands over the document of the row to modify, shown as handed over.
         d.fields = {
-            {kName,
-             QStringLiteral("Apellidos y nombres, denominación o razón social de la persona que "
-                            "le alquila  o sub-alquila el bien mueble o inmueble :"),
-             FieldKind::Name, 40, Changes::OnKey},
-            {kType, QStringLiteral("Tipo :"), FieldKind::Combo, 0, Changes::OnSelect, false},
+            stored({kName,
+                    QStringLiteral("Apellidos y nombres, denominación o razón social de la "
+                                   "persona que le alquila  o sub-alquila el bien mueble o "
+                                   "inmueble :"),
+                    FieldKind::Name, 40, Changes::OnKey},
+                   QStringLiteral("des_nom_razon")),
+            documentTypeKey(
+                {kType, QStringLiteral("Tipo :"), FieldKind::Combo, 0, Changes::OnSelect, false},
+                documentType(), QStringLiteral("tipo_doc"), QStringLiteral("sTipoDoc"),
+                KeyShown::HandedOver),
             descriptionField(kDescription, QStringLiteral("Descripción del  Tipo de Documento :")),
-            {kNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 15,
-             Changes::OnKey},
-            amountField(kAmount, QStringLiteral("Monto  anual del alquiler (S/.) :")),
+            keyed({kNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 15,
+                   Changes::OnKey},
+                  QStringLiteral("nro_doc"), Written::AsTyped, QStringLiteral("sNumDoc"),
+                  KeyShown::HandedOver),
+            stored(amountField(kAmount, QStringLiteral("Monto  anual del alquiler (S/.) :")),
+                   QStringLiteral("mto_alquiler"), Written::Amount),
         };
         d.moreControls = {labelControl(
             kHeading,
@@ -90,22 +92,6 @@ const EntryDecl& rentalEntry() {
         d.mode.loadMember = QStringLiteral("sNumDoc");
 
         d.table = QStringLiteral("TMPFMBWALQUILER");
-        d.keyColumns = {QStringLiteral("tipo_doc"), QStringLiteral("nro_doc")};
-        d.loadKey = [](const EntryDialog& e) {
-            return ColumnValues{
-                {QStringLiteral("tipo_doc"), numericKey(e.memberText(QStringLiteral("sTipoDoc")))},
-                {QStringLiteral("nro_doc"), e.memberText(QStringLiteral("sNumDoc"))}};
-        };
-        d.screenKey = [](const EntryDialog& e) {
-            return ColumnValues{{QStringLiteral("tipo_doc"), numericKey(typeCode(e))},
-                                {QStringLiteral("nro_doc"), e.fieldText(kNumber)}};
-        };
-        d.values = [](const EntryDialog& e) {
-            return ColumnValues{
-                {QStringLiteral("des_nom_razon"), e.fieldText(kName)},
-                {QStringLiteral("mto_alquiler"), plainAmount(e.fieldText(kAmount))}};
-        };
-        d.fill = fill;
         d.keyFields = {kType, kNumber};
         d.firstFocus = kType;
 

@@ -1,7 +1,5 @@
-#include "db_types.h"
 #include "entry_dialogs.h"
 #include "record_editors.h"
-#include "return_list_entries.h"
 
 // The royalties of the return accrued to domiciled beneficiaries, one
 // working row of TMPFMBWREGALIAS each: the day of the contract, the
@@ -22,13 +20,6 @@ const QString kAmount = QStringLiteral("txtMontoDevengado");
 const DocumentTypeDecl& documentType() {
     static const DocumentTypeDecl decl = recordDocumentType(kType, kNumber, kDescription);
     return decl;
-}
-
-// The contract day handed over by the list ("dd/mm/yyyy", or as the row
-// stores it) as the value of the date column; Null when it is no day.
-QVariant contractDay(const QString& handedOver) {
-    const auto day = db::parseDate(handedOver);
-    return day ? QVariant(*day) : QVariant();
 }
 
 std::vector<EntryCheck> checks() {
@@ -59,14 +50,6 @@ std::vector<EntryCheck> checks() {
     return all;
 }
 
-void fill(EntryDialog& e, const ColumnValues& row) {
-    fillDate(e, kDate, row, QStringLiteral("fec_contrato"));
-    DocumentTypeField(documentType(), e).selectCode(e.memberText(QStringLiteral("sTipDocumento")));
-    e.setFieldText(kNumber, e.memberText(QStringLiteral("sNumDocumento")));
-    e.setFieldText(kName, columnText(row, QStringLiteral("des_ape_nom")));
-    e.setFieldText(kAmount, columnText(row, QStringLiteral("mto_regalia")));
-}
-
 } // namespace
 
 const EntryDecl& royaltyEntry() {
@@ -75,39 +58,24 @@ const EntryDecl& royaltyEntry() {
             QStringLiteral("frmDetalleRegalias"),
             QStringLiteral("Registro de Detalle de Regalías a Beneficiarios Domiciliados"), 1053,
             QStringLiteral("Regalía a Beneficiario Domiciliado"));
+        // The list hands over the row to modify; its document is shown as handed over.
         d.fields = {
-            dateField(kDate, QStringLiteral("Fecha de Contrato :")),
-            typeField(kType),
+            keyed(dateField(kDate, QStringLiteral("Fecha de Contrato :")),
+                  QStringLiteral("fec_contrato"), Written::Date, QStringLiteral("sFechaContrato")),
+            documentTypeKey(typeField(kType), documentType(), QStringLiteral("tip_documento"),
+                            QStringLiteral("sTipDocumento"), KeyShown::HandedOver),
             descriptionField(kDescription),
-            numberField(kNumber),
-            {kName, QStringLiteral("Nombre Beneficiario Domiciliado :"), FieldKind::Name, 40,
-             Changes::OnKey},
-            amountField(kAmount, QStringLiteral("Monto Devengado (S/.) :")),
+            keyed(numberField(kNumber), QStringLiteral("num_documento"), Written::Trimmed,
+                  QStringLiteral("sNumDocumento"), KeyShown::HandedOver),
+            stored({kName, QStringLiteral("Nombre Beneficiario Domiciliado :"), FieldKind::Name, 40,
+                    Changes::OnKey},
+                   QStringLiteral("des_ape_nom"), Written::Trimmed),
+            stored(amountField(kAmount, QStringLiteral("Monto Devengado (S/.) :")),
+                   QStringLiteral("mto_regalia"), Written::Amount),
         };
         d.mode.loadMember = QStringLiteral("sNumDocumento");
 
         d.table = QStringLiteral("TMPFMBWREGALIAS");
-        d.keyColumns = {QStringLiteral("tip_documento"), QStringLiteral("num_documento"),
-                        QStringLiteral("fec_contrato")};
-        d.loadKey = [](const EntryDialog& e) {
-            return ColumnValues{
-                {QStringLiteral("tip_documento"),
-                 numericKey(e.memberText(QStringLiteral("sTipDocumento")))},
-                {QStringLiteral("num_documento"), e.memberText(QStringLiteral("sNumDocumento"))},
-                {QStringLiteral("fec_contrato"),
-                 contractDay(e.memberText(QStringLiteral("sFechaContrato")))}};
-        };
-        d.screenKey = [](const EntryDialog& e) {
-            return ColumnValues{{QStringLiteral("tip_documento"),
-                                 numericKey(documentTypeCode(e.combo(kType).text()))},
-                                {QStringLiteral("num_documento"), e.trimmed(kNumber)},
-                                {QStringLiteral("fec_contrato"), dateValue(e.fieldText(kDate))}};
-        };
-        d.values = [](const EntryDialog& e) {
-            return ColumnValues{{QStringLiteral("des_ape_nom"), e.trimmed(kName)},
-                                {QStringLiteral("mto_regalia"), plainAmount(e.fieldText(kAmount))}};
-        };
-        d.fill = fill;
         d.keyFields = {kDate, kType, kNumber};
         d.firstFocus = kDate;
 

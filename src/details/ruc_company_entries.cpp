@@ -1,5 +1,6 @@
 #include "entry_dialogs.h"
 
+#include "row_mapping.h"
 #include "vb_number.h"
 
 // The two dialogs of companies named by RUC in TMPFMBWDETVAR: the companies
@@ -40,37 +41,20 @@ EntryDecl declare(const RucCompanyVariant& v) {
     d.caption = [caption = v.caption](const EntryDialog&) { return caption; };
     d.helpContext = v.helpContext;
     d.frameCaption = QStringLiteral("Empresa");
-    d.fields = {{kRucField, QStringLiteral("Número de RUC :"), FieldKind::Amount, 11},
-                {kNameField, QStringLiteral("Razón Social :"), FieldKind::Name, 40}};
+    // The list hands over the RUC of the row to modify, shown as handed over.
+    d.fields = {keyed({kRucField, QStringLiteral("Número de RUC :"), FieldKind::Amount, 11},
+                      QStringLiteral("nro_ruc"), Written::Trimmed, QStringLiteral("sNumRuc"),
+                      KeyShown::HandedOver),
+                stored({kNameField, QStringLiteral("Razón Social :"), FieldKind::Name, 40},
+                       QStringLiteral("des_razon"), Written::Trimmed)};
     if (v.withAmount) {
         d.fields.push_back(
-            {kAmountField, QStringLiteral("Monto Invertido :"), FieldKind::Amount, 12});
+            stored({kAmountField, QStringLiteral("Monto Invertido :"), FieldKind::Amount, 12},
+                   QStringLiteral("monto"), Written::Amount));
     }
     d.mode.loadMember = QStringLiteral("sNumRuc");
     d.table = QStringLiteral("TMPFMBWDETVAR");
-    d.keyColumns = {QStringLiteral("casilla"), QStringLiteral("nro_ruc")};
-    d.loadKey = [casilla = v.casilla](const EntryDialog& e) {
-        return ColumnValues{{QStringLiteral("casilla"), casilla},
-                            {QStringLiteral("nro_ruc"), e.memberText(QStringLiteral("sNumRuc"))}};
-    };
-    d.screenKey = [casilla = v.casilla](const EntryDialog& e) {
-        return ColumnValues{{QStringLiteral("casilla"), casilla},
-                            {QStringLiteral("nro_ruc"), e.trimmed(kRucField)}};
-    };
-    d.values = [withAmount = v.withAmount](const EntryDialog& e) {
-        ColumnValues values{{QStringLiteral("des_razon"), e.trimmed(kNameField)}};
-        if (withAmount) {
-            values.push_back({QStringLiteral("monto"), plainAmount(e.fieldText(kAmountField))});
-        }
-        return values;
-    };
-    d.fill = [withAmount = v.withAmount](EntryDialog& e, const ColumnValues& row) {
-        e.setFieldText(kRucField, e.memberText(QStringLiteral("sNumRuc")));
-        e.setFieldText(kNameField, columnText(row, QStringLiteral("des_razon")));
-        if (withAmount) {
-            e.setFieldText(kAmountField, columnText(row, QStringLiteral("monto")));
-        }
-    };
+    d.moreKeyColumns = {fixedColumn(QStringLiteral("casilla"), v.casilla)};
     d.keyFields = {kRucField};
     d.firstFocus = kRucField;
 

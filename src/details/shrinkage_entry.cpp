@@ -1,7 +1,7 @@
 #include "entry_dialogs.h"
 #include "param_combos.h"
 #include "record_editors.h"
-#include "return_list_entries.h"
+#include "row_mapping.h"
 
 // The shrinkage of the return, one working row of TMPFMBWMERMAS each: a loss
 // of stock backed by a technical report. A row names who made the report (a
@@ -24,6 +24,11 @@ const QString kName = QStringLiteral("txtDesNomRazon");
 const QString kRegistration = QStringLiteral("txtNumColegiatura");
 const QString kAmount = QStringLiteral("txtMontoMerma");
 
+// The key columns of the issuer type and of the document.
+const QString kIssuerColumn = QStringLiteral("ind_inf_tecnico");
+const QString kTypeColumn = QStringLiteral("tip_documento");
+const QString kNumberColumn = QStringLiteral("num_documento");
+
 // The issuer that must give its registration number: a registered professional.
 const QString kProfessional = QStringLiteral("1");
 
@@ -40,29 +45,12 @@ QString issuerCode(const EntryDialog& e) {
     return paramItemCode(ParamLayout::DescriptionFirst, e.combo(kIssuer).text());
 }
 
-QString typeCode(const EntryDialog& e) {
-    return documentTypeCode(e.combo(kType).text());
-}
-
-// The document on screen.
-ColumnValues documentOf(const EntryDialog& e) {
-    return {{QStringLiteral("tip_documento"), numericKey(typeCode(e))},
-            {QStringLiteral("num_documento"), e.trimmed(kNumber)}};
-}
-
-ColumnValues screenKey(const EntryDialog& e) {
-    ColumnValues key{{QStringLiteral("ind_inf_tecnico"), numericKey(issuerCode(e))},
-                     {QStringLiteral("num_inf_tecnico"), e.trimmed(kReport)}};
-    const ColumnValues document = documentOf(e);
-    key.insert(key.end(), document.begin(), document.end());
-    return key;
-}
-
 // The document on screen is already in a row of another issuer type.
 bool documentOfAnotherIssuer(const EntryDialog& e) {
-    ColumnValues sameIssuer = documentOf(e);
-    sameIssuer.push_back({QStringLiteral("ind_inf_tecnico"), numericKey(issuerCode(e))});
-    return e.rows().count(documentOf(e)) > e.rows().count(sameIssuer);
+    const ColumnValues key = screenKeyOf(e);
+    const ColumnValues document = onlyColumns(key, {kTypeColumn, kNumberColumn});
+    const ColumnValues sameIssuer = onlyColumns(key, {kTypeColumn, kNumberColumn, kIssuerColumn});
+    return e.rows().count(document) > e.rows().count(sameIssuer);
 }
 
 std::vector<EntryCheck> checks() {
@@ -113,17 +101,6 @@ void prepare(EntryDialog& e) {
     ParamCombo(issuers(), e).fill();
 }
 
-void fill(EntryDialog& e, const ColumnValues& row) {
-    ParamCombo(issuers(), e).selectCode(e.memberText(QStringLiteral("sIndInfTecnico")));
-    e.setFieldText(kReport, e.memberText(QStringLiteral("sNumInfTecnico")));
-    fillDate(e, kDate, row, QStringLiteral("fec_inf_tecnico"));
-    DocumentTypeField(documentType(), e).selectCode(e.memberText(QStringLiteral("sTipDocumento")));
-    e.setFieldText(kNumber, e.memberText(QStringLiteral("sNumDocumento")));
-    e.setFieldText(kName, columnText(row, QStringLiteral("des_nom_razon")));
-    e.setFieldText(kRegistration, columnText(row, QStringLiteral("num_colegiatura")));
-    e.setFieldText(kAmount, columnText(row, QStringLiteral("mto_merma")));
-}
-
 } // namespace
 
 const EntryDecl& shrinkageEntry() {
@@ -131,43 +108,35 @@ const EntryDecl& shrinkageEntry() {
         EntryDecl d = recordEditor(QStringLiteral("frmDetalleMermas"),
                                    QStringLiteral("Registro de Detalle de Mermas"), 1050,
                                    QStringLiteral("Merma"));
+        // The list hands over the row to modify; its key is shown as handed over.
         d.fields = {
-            {kIssuer, QStringLiteral("Informe Técnico Elaborado por :"), FieldKind::Combo, 0,
-             Changes::Never, false},
-            {kReport, QStringLiteral("N° de Informe Técnico :"), FieldKind::ReportNumber, 15,
-             Changes::Never},
-            dateField(kDate, QStringLiteral("Fecha de Informe Técnico :")),
-            typeField(kType),
+            paramComboKey({kIssuer, QStringLiteral("Informe Técnico Elaborado por :"),
+                           FieldKind::Combo, 0, Changes::Never, false},
+                          issuers(), kIssuerColumn, QStringLiteral("sIndInfTecnico"),
+                          KeyShown::HandedOver),
+            keyed({kReport, QStringLiteral("N° de Informe Técnico :"), FieldKind::ReportNumber, 15,
+                   Changes::Never},
+                  QStringLiteral("num_inf_tecnico"), Written::Trimmed,
+                  QStringLiteral("sNumInfTecnico"), KeyShown::HandedOver),
+            stored(dateField(kDate, QStringLiteral("Fecha de Informe Técnico :")),
+                   QStringLiteral("fec_inf_tecnico"), Written::Date),
+            documentTypeKey(typeField(kType), documentType(), kTypeColumn,
+                            QStringLiteral("sTipDocumento"), KeyShown::HandedOver),
             descriptionField(kDescription),
-            numberField(kNumber),
-            {kName, QStringLiteral("Apellidos y nombres / Razón Social :"), FieldKind::Name, 40,
-             Changes::OnKey},
-            {kRegistration, QStringLiteral("Nro. Colegiatura :"), FieldKind::ReportNumber, 15,
-             Changes::Never},
-            amountField(kAmount, QStringLiteral("Importe de la Merma en S/.  :")),
+            keyed(numberField(kNumber), kNumberColumn, Written::Trimmed,
+                  QStringLiteral("sNumDocumento"), KeyShown::HandedOver),
+            stored({kName, QStringLiteral("Apellidos y nombres / Razón Social :"), FieldKind::Name,
+                    40, Changes::OnKey},
+                   QStringLiteral("des_nom_razon")),
+            stored({kRegistration, QStringLiteral("Nro. Colegiatura :"), FieldKind::ReportNumber,
+                    15, Changes::Never},
+                   QStringLiteral("num_colegiatura")),
+            stored(amountField(kAmount, QStringLiteral("Importe de la Merma en S/.  :")),
+                   QStringLiteral("mto_merma"), Written::Amount),
         };
         d.mode.loadMember = QStringLiteral("sNumDocumento");
 
         d.table = QStringLiteral("TMPFMBWMERMAS");
-        d.keyColumns = {QStringLiteral("ind_inf_tecnico"), QStringLiteral("num_inf_tecnico"),
-                        QStringLiteral("tip_documento"), QStringLiteral("num_documento")};
-        d.loadKey = [](const EntryDialog& e) {
-            return ColumnValues{
-                {QStringLiteral("ind_inf_tecnico"),
-                 numericKey(e.memberText(QStringLiteral("sIndInfTecnico")))},
-                {QStringLiteral("num_inf_tecnico"), e.memberText(QStringLiteral("sNumInfTecnico"))},
-                {QStringLiteral("tip_documento"),
-                 numericKey(e.memberText(QStringLiteral("sTipDocumento")))},
-                {QStringLiteral("num_documento"), e.memberText(QStringLiteral("sNumDocumento"))}};
-        };
-        d.screenKey = screenKey;
-        d.values = [](const EntryDialog& e) {
-            return ColumnValues{{QStringLiteral("fec_inf_tecnico"), dateValue(e.fieldText(kDate))},
-                                {QStringLiteral("des_nom_razon"), e.fieldText(kName)},
-                                {QStringLiteral("num_colegiatura"), e.fieldText(kRegistration)},
-                                {QStringLiteral("mto_merma"), plainAmount(e.fieldText(kAmount))}};
-        };
-        d.fill = fill;
         d.keyFields = {kIssuer, kReport, kType, kNumber};
         d.firstFocus = kIssuer;
 

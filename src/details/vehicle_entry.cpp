@@ -46,6 +46,15 @@ QString categoryCode(const EntryDialog& e) {
     return chosen >= 0 ? kCategoryCodes.at(static_cast<std::size_t>(chosen)) : QString();
 }
 
+// A stored category chooses its option; an unknown code chooses none.
+void selectCategory(EntryDialog& e, const QString& code) {
+    for (std::size_t i = 0; i < kCategoryCodes.size(); ++i) {
+        if (kCategoryCodes.at(i) == code) {
+            e.controls().option(kCategory).select(static_cast<int>(i));
+        }
+    }
+}
+
 // The last year a vehicle may have been acquired in: the return's period.
 int lastYear(const EntryDialog& e) {
     return static_cast<int>(vb::Val(vb::Left(e.services().periodo, 4)));
@@ -141,10 +150,6 @@ void lockCategory(EntryDialog& e) {
     std::fill(category.enabled.begin(), category.enabled.end(), false);
 }
 
-ColumnValues vehicleKey(const QString& category, const QString& plate) {
-    return {{QStringLiteral("cod_categ"), category}, {QStringLiteral("des_placa"), plate}};
-}
-
 std::vector<EntryCheck> checks() {
     return {
         {[](const EntryDialog& e) { return categoryCode(e).isEmpty(); },
@@ -171,52 +176,36 @@ const EntryDecl& vehicleEntry() {
         d.protocol = dispatchedProtocol(d.dialog);
         d.caption = [](const EntryDialog&) { return QStringLiteral("Detalle de Vehículos"); };
         d.helpContext = 1044;
+        FieldDecl percentage =
+            stored({kPercentage, QStringLiteral("Porcentaje de Depreciación Acumulado :"),
+                    FieldKind::AmountWithDecimals, 3, Changes::OnKey},
+                   QStringLiteral("por_deprec"));
+        percentage.column.read = [](const EntryDialog& e) {
+            return shownPercentage(e.fieldText(kPercentage));
+        };
+        // The list hands over the row's category and plate; a stored plate is never empty.
         d.fields = {
-            {kPlate, QStringLiteral("Placa :"), FieldKind::ReportNumber, 20, Changes::OnChange},
-            {kMake, QStringLiteral("Marca :"), FieldKind::Name, 40, Changes::OnChange},
-            {kYear, QStringLiteral("Año de Adquisición :"), FieldKind::Year, 4, Changes::Never,
-             false},
-            {kPercentage, QStringLiteral("Porcentaje de Depreciación Acumulado :"),
-             FieldKind::AmountWithDecimals, 3, Changes::OnKey},
+            keyed(
+                {kPlate, QStringLiteral("Placa :"), FieldKind::ReportNumber, 20, Changes::OnChange},
+                QStringLiteral("des_placa"), Written::AsTyped, QStringLiteral("sPlaca")),
+            stored({kMake, QStringLiteral("Marca :"), FieldKind::Name, 40, Changes::OnChange},
+                   QStringLiteral("des_marca"), Written::Trimmed),
+            stored({kYear, QStringLiteral("Año de Adquisición :"), FieldKind::Year, 4,
+                    Changes::Never, false},
+                   QStringLiteral("anho_adquisic"), Written::Year),
+            percentage,
         };
         // The category comes first in tab order; the window lays it out after
         // the fields, as it does every control beside them.
         d.moreControls = {categoryControl()};
         d.buttons.saveCaption = QStringLiteral("&Aceptar");
-        // The list hands over the row's category and plate; a stored plate is never empty.
         d.mode.loadMember = QStringLiteral("sPlaca");
 
         d.table = QStringLiteral("TMPFMBWVEHIC");
         d.semana = true;
-        d.keyColumns = {QStringLiteral("cod_categ"), QStringLiteral("des_placa")};
-        d.loadKey = [](const EntryDialog& e) {
-            return vehicleKey(e.memberText(QStringLiteral("sCategoria")),
-                              e.memberText(QStringLiteral("sPlaca")));
-        };
-        d.screenKey = [](const EntryDialog& e) {
-            return vehicleKey(categoryCode(e), e.fieldText(kPlate));
-        };
-        d.values = [](const EntryDialog& e) {
-            const QString year = e.fieldText(kYear);
-            return ColumnValues{
-                {QStringLiteral("des_marca"), e.trimmed(kMake)},
-                {QStringLiteral("anho_adquisic"),
-                 year == emptyText(FieldKind::Year) ? QString() : year},
-                {QStringLiteral("por_deprec"), shownPercentage(e.fieldText(kPercentage))}};
-        };
-        d.fill = [](EntryDialog& e, const ColumnValues& row) {
-            const QString code = columnText(row, QStringLiteral("cod_categ"));
-            for (std::size_t i = 0; i < kCategoryCodes.size(); ++i) {
-                if (kCategoryCodes.at(i) == code) {
-                    e.controls().option(kCategory).select(static_cast<int>(i));
-                }
-            }
-            e.setFieldText(kPlate, columnText(row, QStringLiteral("des_placa")));
-            e.setFieldText(kMake, columnText(row, QStringLiteral("des_marca")));
-            const QString year = columnText(row, QStringLiteral("anho_adquisic"));
-            e.setFieldText(kYear, year.isEmpty() ? emptyText(FieldKind::Year) : year);
-            e.setFieldText(kPercentage, columnText(row, QStringLiteral("por_deprec")));
-        };
+        d.moreKeyColumns = {{QStringLiteral("cod_categ"),
+                             [](const EntryDialog& e) { return QVariant(categoryCode(e)); },
+                             QStringLiteral("sCategoria"), selectCategory}};
         d.keyFields = {kPlate};
         d.firstFocus = kCategory;
 

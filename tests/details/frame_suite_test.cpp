@@ -5,6 +5,7 @@
 #include "entry_samples.h"
 #include "form_dispatcher.h"
 #include "list_dialogs.h"
+#include "row_mapping.h"
 
 namespace kvr::test {
 namespace {
@@ -255,8 +256,9 @@ TEST_P(EntryFrame, TheDeclarationNamesWhatExists) {
         columns << info.name.toLower();
     }
     sample().typeValid(*dialog);
-    QStringList named = d.keyColumns;
-    for (const auto& values : {d.screenKey(*dialog), d.values(*dialog), d.loadKey(*dialog)}) {
+    QStringList named = details::keyColumnsOf(d);
+    for (const auto& values :
+         {details::screenKeyOf(*dialog), details::valuesOf(*dialog), details::loadKeyOf(*dialog)}) {
         for (const details::ColumnValue& c : values) {
             named << c.column;
         }

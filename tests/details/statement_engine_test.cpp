@@ -499,6 +499,25 @@ TEST(StatementEngine, NoDialogToOpenLeavesTheLineAsItWas) {
 
 // ---- The record: shown and stored -----------------------------------------
 
+// A row as the working table gives it: every column of the sheet's lines,
+// Null unless given.
+details::ColumnValues storedRow(const StatementSheet& sheet, const details::ColumnValues& given) {
+    details::ColumnValues row;
+    for (const details::StatementLine& line : sheet.lines) {
+        if (line.line != 0) {
+            row.push_back({QString::fromLatin1(line.column), QVariant()});
+        }
+    }
+    for (const details::ColumnValue& value : given) {
+        for (details::ColumnValue& column : row) {
+            if (column.column == value.column) {
+                column.value = value.value;
+            }
+        }
+    }
+    return row;
+}
+
 struct LoadCase {
     SheetOf sheet;
     const char* column;
@@ -529,7 +548,7 @@ TEST(StatementEngine, AStoredRowShowsAndStoresBackTheSame) {
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " " + c.stored.toString().toStdString());
         Statement s(c.sheet());
-        s.engine.load({{QString::fromLatin1(c.column), c.stored}}, "L1");
+        s.engine.load(storedRow(s.sheet, {{QString::fromLatin1(c.column), c.stored}}), "L1");
         EXPECT_EQ(s.text(0), "L1");
         EXPECT_EQ(s.text(c.line), c.shown);
         EXPECT_EQ(s.engine.storedText(c.line), c.storedBack);
@@ -571,11 +590,11 @@ TEST(StatementEngine, TheLinesShownInParenthesesAreStoredNegative) {
 TEST(StatementEngine, ALoadRecalculatesAsItFillsAndKeepsTheStoredComputedLines) {
     Statement s(details::hydrocarbonsSheet());
     s.filling = true;
-    s.engine.load({{"des_activ_rel", "LOTE"},
-                   {"fec_firma_conv", QDate(2006, 3, 15)},
-                   {"mto_vtas_netas", "10000"},
-                   {"mto_res_utilid", "999"},
-                   {"tasa_imp_renta", "10.00"}},
+    s.engine.load(storedRow(s.sheet, {{"des_activ_rel", "LOTE"},
+                                      {"fec_firma_conv", QDate(2006, 3, 15)},
+                                      {"mto_vtas_netas", "10000"},
+                                      {"mto_res_utilid", "999"},
+                                      {"tasa_imp_renta", "10.00"}}),
                   "L1");
     expectLines(s, {{1, "LOTE"}, {2, "15/03/2006"}, {3, "__/__/____"}, {8, "10000"}});
     // The stored profit wins over the one computed from the sales; the

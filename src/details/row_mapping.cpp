@@ -1,0 +1,195 @@
+#include "row_mapping.h"
+
+#include "db_types.h"
+#include "return_list_entries.h"
+#include "vb_text.h"
+
+namespace kvr::details {
+
+namespace {
+
+// The text a field holds for its column: its own, or the one its column reads.
+QString textOf(const EntryDialog& e, const FieldDecl& field) {
+    return field.column.read ? field.column.read(e) : e.fieldText(field.name);
+}
+
+void show(EntryDialog& e, const FieldDecl& field, const QString& text) {
+    if (field.column.show) {
+        field.column.show(e, text);
+    } else {
+        e.setFieldText(field.name, text);
+    }
+}
+
+// The stored value of a column as the field shows it.
+QString shownText(Written written, const ColumnValues& row, const QString& column) {
+    switch (written) {
+    case Written::Date: {
+        const QString day = columnDate(row, column);
+        return day.isEmpty() ? emptyText(FieldKind::Date) : day;
+    }
+    case Written::Year: {
+        const QString year = columnText(row, column);
+        return year.isEmpty() ? emptyText(FieldKind::Year) : year;
+    }
+    default:
+        return columnText(row, column);
+    }
+}
+
+// The value of a key column handed over by a member.
+QVariant handedOver(Written written, const QString& text) {
+    switch (written) {
+    case Written::Code:
+        return numericKey(text);
+    case Written::Date: {
+        const auto day = db::parseDate(text);
+        return day ? QVariant(*day) : QVariant();
+    }
+    default:
+        return text;
+    }
+}
+
+template <typename Keep, typename Value>
+ColumnValues columnsOf(const EntryDecl& decl, const Keep& keeps, const Value& value) {
+    ColumnValues columns;
+    for (const FieldDecl& field : decl.fields) {
+        if (!field.column.name.isEmpty() && keeps(field.column)) {
+            columns.push_back({field.column.name, value(field)});
+        }
+    }
+    return columns;
+}
+
+bool isKey(const RowColumn& column) {
+    return column.isKey();
+}
+
+// The key columns no field shows, then those of the fields.
+template <typename More, typename Field>
+ColumnValues keyOf(const EntryDialog& e, const More& more, const Field& field) {
+    ColumnValues key;
+    for (const KeyColumn& column : e.decl().moreKeyColumns) {
+        key.push_back({column.column, more(column)});
+    }
+    const ColumnValues fields = columnsOf(e.decl(), isKey, field);
+    key.insert(key.end(), fields.begin(), fields.end());
+    return key;
+}
+
+} // namespace
+
+QVariant writtenValue(Written written, const QString& text) {
+    switch (written) {
+    case Written::AsTyped:
+        return text;
+    case Written::Trimmed:
+        return vb::Trim(text);
+    case Written::Amount:
+        return plainAmount(text);
+    case Written::Code:
+        return numericKey(text);
+    case Written::Date:
+        return dateValue(text);
+    case Written::Year:
+        return text == emptyText(FieldKind::Year) ? QString() : text;
+    }
+    return text;
+}
+
+KeyColumn fixedColumn(const QString& column, const QVariant& value) {
+    return {column, [value](const EntryDialog&) { return value; }};
+}
+
+KeyColumn memberColumn(const QString& column, const QString& member) {
+    return {column, [member](const EntryDialog& e) { return QVariant(e.memberText(member)); }};
+}
+
+ColumnValues onlyColumns(const ColumnValues& values, const QStringList& columns) {
+    ColumnValues kept;
+    for (const ColumnValue& value : values) {
+        if (columns.contains(value.column, Qt::CaseInsensitive)) {
+            kept.push_back(value);
+        }
+    }
+    return kept;
+}
+
+QStringList keyColumnsOf(const EntryDecl& decl) {
+    if (!decl.keyColumns.isEmpty()) {
+        return decl.keyColumns;
+    }
+    QStringList columns;
+    for (const KeyColumn& key : decl.moreKeyColumns) {
+        columns << key.column;
+    }
+    for (const FieldDecl& field : decl.fields) {
+        if (field.column.isKey()) {
+            columns << field.column.name;
+        }
+    }
+    return columns;
+}
+
+ColumnValues loadKeyOf(const EntryDialog& e) {
+    if (e.decl().loadKey) {
+        return e.decl().loadKey(e);
+    }
+    return keyOf(
+        e,
+        [&e](const KeyColumn& more) {
+            return more.member.isEmpty() ? more.value(e) : QVariant(e.memberText(more.member));
+        },
+        [&e](const FieldDecl& field) {
+            return handedOver(field.column.written, e.memberText(field.column.member));
+        });
+}
+
+ColumnValues screenKeyOf(const EntryDialog& e) {
+    if (e.decl().screenKey) {
+        return e.decl().screenKey(e);
+    }
+    return keyOf(
+        e, [&e](const KeyColumn& more) { return more.value(e); },
+        [&e](const FieldDecl& field) {
+            return writtenValue(field.column.written, textOf(e, field));
+        });
+}
+
+ColumnValues valuesOf(const EntryDialog& e) {
+    const EntryDecl& decl = e.decl();
+    if (decl.values) {
+        return decl.values(e);
+    }
+    return columnsOf(
+        decl, [](const RowColumn& column) { return !column.isKey(); },
+        [&e](const FieldDecl& field) {
+            return writtenValue(field.column.written, textOf(e, field));
+        });
+}
+
+void fillFrom(EntryDialog& e, const ColumnValues& row) {
+    const EntryDecl& decl = e.decl();
+    if (decl.fill) {
+        decl.fill(e, row);
+        return;
+    }
+    for (const KeyColumn& key : decl.moreKeyColumns) {
+        if (key.show) {
+            key.show(e, columnText(row, key.column));
+        }
+    }
+    for (const FieldDecl& field : decl.fields) {
+        const RowColumn& column = field.column;
+        if (column.name.isEmpty()) {
+            continue;
+        }
+        show(e, field,
+             column.isKey() && column.shown == KeyShown::HandedOver
+                 ? e.memberText(column.member)
+                 : shownText(column.written, row, column.name));
+    }
+}
+
+} // namespace kvr::details
