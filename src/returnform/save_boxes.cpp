@@ -56,19 +56,10 @@ void deleteAllButItfRows(db::Database& db, const SaveKey& key) {
                {key.sRuc, key.periodo, key.formulario});
 }
 
-// Whether a box of the list is written, given what the return rectifies.
+// Whether a box of the list is written: an ITF box when the return covers
+// the ITF, any other when it covers the income tax.
 bool writtenByScope(const FrmQZNModel& form, int n) {
-    const ControlRegistry& controls = form.controls();
-    const OptionPair& rectifies = controls.option(QStringLiteral("OptRectifica"));
-    if (rectifies.isSelected(0)) {
-        return true;
-    }
-    if (!rectifies.isSelected(1)) {
-        return false;
-    }
-    const bool renta = controls.check(QStringLiteral("ChkRenta")).value() == 1;
-    const bool itf = controls.check(QStringLiteral("ChkITF")).value() == 1;
-    return (renta && itf) || (!renta && itf && isItfBox(n)) || (renta && !itf && !isItfBox(n));
+    return isItfBox(n) ? form.coversItf() : form.coversIncomeTax();
 }
 
 // The answer of a pair: "1" for its second element ("Si", "Domiciliado",
@@ -125,7 +116,7 @@ void writeSingleBoxes(FrmQZNModel& form, const SaveKey& key) {
     // Stretches written only when the return covers the income tax; the
     // condition is asked afresh for each stretch.
     const auto inScope = [&form](const std::function<void()>& stretch) {
-        if (coversIncomeTax(form)) {
+        if (form.coversIncomeTax()) {
             stretch();
         }
     };
@@ -210,7 +201,7 @@ void writeSingleBoxes(FrmQZNModel& form, const SaveKey& key) {
 // before the single boxes are written, so they get no rows.
 void clearAmazonAnswers(FrmQZNModel& form) {
     ControlRegistry& controls = form.controls();
-    if (!coversIncomeTax(form) || controls.tabs(QStringLiteral("SSTab2")).isEnabled(3)) {
+    if (!form.coversIncomeTax() || controls.tabs(QStringLiteral("SSTab2")).isEnabled(3)) {
         return;
     }
     for (const char* pair : {"OptLeyAmazonia", "OptUbicAmazonia", "OptDomFiscal", "OptZona"}) {
