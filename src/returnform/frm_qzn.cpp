@@ -12,7 +12,6 @@
 #include "frm_qzn_help.h"
 #include "frm_qzn_layout.h"
 #include "frm_qzn_load.h"
-#include "frm_qzn_model.h"
 #include "help_key.h"
 #include "help_topic.h"
 #include "list_grid.h"
