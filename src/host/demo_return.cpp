@@ -8,6 +8,7 @@
 #include "frm_qzn_load.h"
 #include "frm_qzn_model.h"
 #include "installation.h"
+#include "return_form_model.h"
 #include "return_sending.h"
 #include "session.h"
 #include "status_panels.h"
@@ -95,9 +96,9 @@ QString addDemoReturn(const QString& databasePath, const QString& installationFo
         ReturnExchange exchange;
         StatusPanels panels;
         const FormRegistry forms;
-        FrmQZNModel form({db.get(), &messages, &util, kPeriodo, kFormulario, kDemoUser, &exchange,
-                          &panels, &forms, installationFolder,
-                          installationFolder + QStringLiteral("TMP/")});
+        FrmQZNModel form = returnFormModel(
+            {db.get(), &messages, &util, kPeriodo, kFormulario, kDemoUser, &exchange, &panels,
+             &forms, installationFolder, installationFolder + QStringLiteral("TMP/")});
         installFrmQZNHandlers(form);
         form.iAccion = 0;
         if (!FrmQZNLoad(form).load(QStringLiteral("0"))) {

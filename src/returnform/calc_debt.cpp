@@ -54,13 +54,11 @@ void FrmQZNModel::Calcular505_138y139() {
         return;
     }
 
-    OptionPair& rectifies = controls_.option(QStringLiteral("OptRectifica"));
-    const bool coversIncomeTax = controls_.check(QStringLiteral("ChkRenta")).value() == 1;
     // Box 144 is open unless the return rectifies another without covering
     // the income tax; boxes 137, 141 and 145 need an explicit "No" to the
     // rectification question or the income tax covered.
-    const bool open144 = !rectifies.isSelected(1) || coversIncomeTax;
-    const bool openDebtBoxes = rectificationCondition();
+    const bool open144 = !rectifiesWithoutIncomeTax();
+    const bool openDebtBoxes = answeredNoOrIncomeTaxTicked();
 
     // Steps 1 to 3 of the ordinary and the stability branches: the pair
     // 138/139 from d = subtotal + asset-tax payments (shown in parentheses,

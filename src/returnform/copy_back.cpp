@@ -28,12 +28,8 @@ bool selected(const FrmQZNModel& form, const char* pair, int index) {
     return form.controls().option(QString::fromLatin1(pair)).isSelected(index);
 }
 
-// The return covers the income tax: it rectifies no other return, or it is a
-// rectification whose income-tax box is ticked (grey does not count).
 bool incomeTaxScope(const FrmQZNModel& form) {
-    return selected(form, "OptRectifica", 0) ||
-           (selected(form, "OptRectifica", 1) &&
-            form.controls().check(QStringLiteral("ChkRenta")).value() == 1);
+    return form.coversIncomeTax();
 }
 
 // Donations were made and box 227 holds their amount (a zero counts) and is open.

@@ -12,12 +12,12 @@
 #include "frm_qzn_help.h"
 #include "frm_qzn_layout.h"
 #include "frm_qzn_load.h"
-#include "frm_qzn_model.h"
 #include "help_key.h"
 #include "help_topic.h"
 #include "list_grid.h"
 #include "masked_line_edit.h"
 #include "return_controls.h"
+#include "return_form_model.h"
 #include "send_key.h"
 #include "twips.h"
 #include "window_placement.h"
@@ -96,35 +96,35 @@ bool showsGeneralHelp(const QString& frame) {
 
 FrmQZN::FrmQZN(AppServices& services, Session& session, StatusPanels& panels, QWidget* parent)
     : QDialog(parent), ReturnFormDialog(returnFormProtocol()), services_(services),
-      session_(session), panels_(panels) {
-    model_ = std::make_unique<FrmQZNModel>(
-        FrmQZNModel::Services{session.connection.gdbBase.get(), &services.messages, &services.util,
-                              session.exchange.gsPeriodo, session.exchange.gsFormulario,
-                              session.connection.gsUsuario, &session.exchange, &panels,
-                              &services.forms, session.config.gsSysPath, session.config.gsDirTmp});
-    installFrmQZNHandlers(*model_);
-    model_->showInconsistencyList = [this](FrmQZNModel&) {
+      session_(session), panels_(panels),
+      model_(returnFormModel(FrmQZNModel::Services{
+          session.connection.gdbBase.get(), &services.messages, &services.util,
+          session.exchange.gsPeriodo, session.exchange.gsFormulario, session.connection.gsUsuario,
+          &session.exchange, &panels, &services.forms, session.config.gsSysPath,
+          session.config.gsDirTmp})) {
+    installFrmQZNHandlers(model_);
+    model_.showInconsistencyList = [this](FrmQZNModel&) {
         FrmConsist list(services_, session_, this);
         list.exec();
     };
-    entry_ = std::make_unique<FrmQZNBoxEntry>(*model_, services.forms, services.util);
-    help_ = std::make_unique<FrmQZNHelp>(*model_);
+    entry_ = std::make_unique<FrmQZNBoxEntry>(model_, services.forms, services.util);
+    help_ = std::make_unique<FrmQZNHelp>(model_);
 
     setObjectName(QStringLiteral("FrmQZN"));
-    setWindowTitle(model_->caption);
+    setWindowTitle(model_.caption);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setMouseTracking(true);
     // F1 opens the help at the topic of the page shown.
-    onHelpKey(*this, [this] { showHelp(services_, session_, model_->helpContext, windowTitle()); });
+    onHelpKey(*this, [this] { showHelp(services_, session_, model_.helpContext, windowTitle()); });
     addFormLevel();
-    binder_ = new FormBinder(*this, &model_->boxes(), &model_->controls());
+    binder_ = new FormBinder(*this, &model_.boxes(), &model_.controls());
     binder_->setOwnLeaveStep([this](QWidget* focused) { return leaveBox(focused); });
     connect(binder_, &FormBinder::refreshed, this, [this] {
         applyDefaultButton();
         // The exit (or a registered order number) closes the form once its
         // command has run to its end.
-        if (model_->closeRequested) {
-            model_->closeRequested = false;
+        if (model_.closeRequested) {
+            model_.closeRequested = false;
             closePending_ = true;
             QTimer::singleShot(0, this, &FrmQZN::finishClosing);
         }
@@ -372,7 +372,7 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
         case ControlKind::Grid: {
             auto* grid = new QTableView(this); // owned by the window
             grid->setObjectName(def.name);
-            showListGrid(*grid, model_->list(def.name));
+            showListGrid(*grid, model_.list(def.name));
             grid->setMinimumHeight(160);
             column->addWidget(grid);
             break;
@@ -427,32 +427,32 @@ FilteredLineEdit* FrmQZN::box(int number) const {
 // --- Opening and activation --------------------------------------------------
 
 void FrmQZN::showModal() {
-    model_->iAccion = integer(QStringLiteral("iAccion"));
-    model_->sRuc = text(QStringLiteral("sRuc"));
-    model_->sRazon = text(QStringLiteral("sRazon"));
-    model_->bHistorico = flag(QStringLiteral("bHistorico"));
-    model_->sCorrel = text(QStringLiteral("sCorrel"));
-    model_->sNumControl = text(QStringLiteral("sNumControl"));
+    model_.iAccion = integer(QStringLiteral("iAccion"));
+    model_.sRuc = text(QStringLiteral("sRuc"));
+    model_.sRazon = text(QStringLiteral("sRazon"));
+    model_.bHistorico = flag(QStringLiteral("bHistorico"));
+    model_.sCorrel = text(QStringLiteral("sCorrel"));
+    model_.sNumControl = text(QStringLiteral("sNumControl"));
     if (!openReturn()) {
         return;
     }
     QTimer::singleShot(0, this, [this] { activated(); });
     exec();
-    publish(QStringLiteral("AlgunCambio"), model_->AlgunCambio);
+    publish(QStringLiteral("AlgunCambio"), model_.AlgunCambio);
 }
 
 bool FrmQZN::openReturn() {
     const BusyScope hourglass(services_.busy);
     const QString sentOrder =
         services_.openSentChooser ? services_.openSentChooser->nordenActual() : QString();
-    const bool opened = FrmQZNLoad(*model_).load(sentOrder);
+    const bool opened = FrmQZNLoad(model_).load(sentOrder);
     binder_->refreshAll();
     return opened;
 }
 
 void FrmQZN::activated() {
     const QString focus =
-        FrmQZNActivation(*model_).Form_Activate(panels_, session_.exchange.gsUbigeo);
+        FrmQZNActivation(model_).Form_Activate(panels_, session_.exchange.gsUbigeo);
     binder_->refresh();
     if (focus.isEmpty()) {
         return;
@@ -466,7 +466,7 @@ void FrmQZN::activated() {
 
 void FrmQZN::afterRules() {
     binder_->refresh();
-    const int asked = std::exchange(model_->focusedBox, 0);
+    const int asked = std::exchange(model_.focusedBox, 0);
     if (FilteredLineEdit* edit = box(asked); edit && edit->isEnabled()) {
         edit->setFocus(Qt::OtherFocusReason);
     }
@@ -547,7 +547,7 @@ bool FrmQZN::leaveBox(QWidget* focused) {
 void FrmQZN::reject() {
     if (!closePending_) {
         binder_->command([this] {
-            model_->controls().raise(QStringLiteral("CmdCancelar"), ControlEvent::Click);
+            model_.controls().raise(QStringLiteral("CmdCancelar"), ControlEvent::Click);
         });
     }
     finishClosing();
@@ -568,7 +568,7 @@ void FrmQZN::closeEvent(QCloseEvent* event) {
 
 void FrmQZN::applyDefaultButton() {
     for (auto* button : findChildren<QPushButton*>()) {
-        const bool wanted = button->objectName() == model_->defaultButton;
+        const bool wanted = button->objectName() == model_.defaultButton;
         if (button->isDefault() != wanted) {
             button->setDefault(wanted);
         }
@@ -593,7 +593,7 @@ void FrmQZN::mousePressEvent(QMouseEvent* event) {
     // A press that a label, frame or page left unhandled reaches the form as
     // well; only one on the bare form is the form's own click.
     if (!childAt(event->position().toPoint())) {
-        FrmQZNActivation(*model_).Form_Click(panels_);
+        FrmQZNActivation(model_).Form_Click(panels_);
     }
     QDialog::mousePressEvent(event);
 }
@@ -603,7 +603,7 @@ void FrmQZN::focusInEvent(QFocusEvent* event) {
     // window becoming active is the activation's, which writes the bar
     // itself, and showing the dialog sends it a focus-in without the focus.
     if (hasFocus() && countsAsFocusMove(event->reason())) {
-        FrmQZNActivation(*model_).Form_GotFocus(panels_);
+        FrmQZNActivation(model_).Form_GotFocus(panels_);
     }
     QDialog::focusInEvent(event);
 }
@@ -612,16 +612,16 @@ void FrmQZN::focusInEvent(QFocusEvent* event) {
 
 void FrmQZN::refreshList(ReturnList list) {
     if (session_.connection.gdbBase) {
-        model_->list(gridOf(list)).refresh(*session_.connection.gdbBase);
+        model_.list(gridOf(list)).refresh(*session_.connection.gdbBase);
     }
 }
 
 int FrmQZN::rowCount(ReturnList list) const {
-    return model_->list(gridOf(list)).rowCount();
+    return model_.list(gridOf(list)).rowCount();
 }
 
 ValueList& FrmQZN::valueItems(ReturnList list, int column) {
-    QueryTableModel& grid = model_->list(gridOf(list));
+    QueryTableModel& grid = model_.list(gridOf(list));
     if (column < 0 || column >= grid.columnCount()) {
         throw Error(err::SubscriptOutOfRange);
     }

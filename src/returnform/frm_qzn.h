@@ -43,7 +43,7 @@ public:
     int rowCount(ReturnList list) const override;
     ValueList& valueItems(ReturnList list, int column) override;
 
-    FrmQZNModel& model() { return *model_; }
+    FrmQZNModel& model() { return model_; }
     FormBinder& binder() { return *binder_; }
     // The text box of a box of the form; nullptr for a number the form has not.
     FilteredLineEdit* box(int number) const;
@@ -91,7 +91,7 @@ private:
     AppServices& services_;
     Session& session_;
     StatusPanels& panels_;
-    std::unique_ptr<FrmQZNModel> model_;
+    FrmQZNModel model_;
     std::unique_ptr<FrmQZNBoxEntry> entry_;
     std::unique_ptr<FrmQZNHelp> help_;
     FormBinder* binder_ = nullptr; // owned by the window

@@ -23,11 +23,6 @@ QString plainText(double value) {
 
 } // namespace
 
-bool FrmQZNModel::rectificationCondition() {
-    return controls_.option(QStringLiteral("OptRectifica")).isSelected(0) ||
-           controls_.check(QStringLiteral("ChkRenta")).value() == 1;
-}
-
 // The dispatch table: a change of any box of a row runs the row's actions in
 // order. A box that no row names runs nothing but the changed flag.
 const std::vector<FrmQZNModel::DispatchRow>& FrmQZNModel::dispatchTable() {
@@ -172,7 +167,7 @@ void FrmQZNModel::refundOrApplicationRule() {
     const bool mining = controls_.option(QStringLiteral("OptMineria")).isSelected(1);
     auto closeBox137 = [this] { boxes_.close(137, true); };
     auto open137IfRectifying = [this] {
-        if (rectificationCondition()) {
+        if (answeredNoOrIncomeTaxTicked()) {
             boxes_.open(137);
         }
     };
@@ -233,7 +228,7 @@ void FrmQZNModel::debtBoxRule() {
     if (controls_.option(QStringLiteral("OptMineria")).isSelected(1)) {
         if (read(boxes_.text(138)) == 0) {
             boxes_.close(137, true);
-        } else if (rectificationCondition()) {
+        } else if (answeredNoOrIncomeTaxTicked()) {
             boxes_.open(137);
         }
         closeDebtBoxes();
@@ -241,14 +236,14 @@ void FrmQZNModel::debtBoxRule() {
     }
     if (boxes::rawSign(boxes_.text(139)) > 0) {
         boxes_.close(137, true);
-        if (rectificationCondition()) {
+        if (answeredNoOrIncomeTaxTicked()) {
             boxes_.open(141);
             boxes_.open(145);
         }
         return;
     }
     if (boxes_.text(138) != u"0" || boxes_.text(139) != u"0") {
-        if (rectificationCondition()) {
+        if (answeredNoOrIncomeTaxTicked()) {
             boxes_.open(137);
         }
     } else {

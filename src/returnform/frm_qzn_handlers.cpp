@@ -15,8 +15,6 @@
 #include "frm_qzn_taxpayer.h"
 #include "frm_qzn_topics.h"
 #include "frm_qzn_validate.h"
-#include "frm_qzn_validation.h"
-#include "identification_check.h"
 
 namespace kvr {
 
@@ -36,12 +34,6 @@ void installFrmQZNHandlers(FrmQZNModel& form) {
     FrmQZNSave::install(form);
     FrmQZNExit::install(form);
     installBalanceListing(form);
-    installIdentificationCheck(form);
-    form.fullCheck = [](FrmQZNModel& f) {
-        FrmQZNValidation check(f);
-        const bool passed = check.ValidaDeclaracion(f.services().sysPath);
-        return FrmQZNModel::FullCheckResult{passed, check.giHayErrores == 1};
-    };
 }
 
 } // namespace kvr

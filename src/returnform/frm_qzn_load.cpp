@@ -2,6 +2,7 @@
 
 #include "box_values.h"
 #include "command.h"
+#include "identification_boxes.h"
 #include "parameter_lists.h"
 #include "session.h"
 #include "status_panels.h"
@@ -16,50 +17,6 @@
 namespace kvr {
 
 namespace {
-
-// An identification question and the stored box whose answer text restores
-// it: "0" selects element 0 ("No"), "1" element 1; a check box is unchecked
-// or checked. Any other text leaves the control as it is.
-struct RestoredAnswer {
-    int box;
-    const char* control;
-    bool checkBox = false;
-};
-
-// In this order: each selection runs its handler before the next is taken.
-const RestoredAnswer kRestoredAnswers[] = {
-    {803, "OptTipoCont"},
-    {808, "OptIngAnual"},
-    {804, "OptConvEstab"},
-    {807, "OptDomiciliado"},
-    {821, "OptActEco"},
-    {810, "OptLeyAmazonia"},
-    {809, "OptUbicAmazonia"},
-    {860, "OptDomFiscal"},
-    {811, "OptZona"},
-    {829, "OptAlquileres"},
-    {217, "OptInafectacion"},
-    {819, "OptDonaciones"},
-    {813, "OptContMonExt"},
-    {816, "OptDecPagMonExt"},
-    {802, "OptBeneficiosTrib"},
-    {822, "OptMineria"},
-    {820, "OptHidrocarburos"},
-    {823, "OptReorganizacion"},
-    {824, "OptItan"},
-    {825, "OptItanAnexo"},
-    {826, "chkItanPagos_0", true},
-    {828, "chkItanPagos_1", true},
-    {874, "OptMermas"},
-    {873, "OptDesmedros"},
-    {875, "OptRegalias"},
-    {827, "OptPerdidaExtraord"},
-    {878, "OptITF"},
-    {218, "OptOperFinAdmin"},
-    {219, "OptOperAdminFin"},
-    {880, "OptArrastre2005"},
-    {805, "OptRectifica"},
-};
 
 // The boxes of a sent return that stay open: the order number is registered
 // on a sent copy, and these boxes open an assistant that shows its detail.
@@ -310,22 +267,22 @@ void FrmQZNLoad::pCargaIdent() {
 void FrmQZNLoad::restoreAnswers() {
     FrmQZNModel& f = form();
     ControlRegistry& controls = f.controls();
-    for (const RestoredAnswer& a : kRestoredAnswers) {
-        const QString answer = vb::Trim(f.storedAnswer(a.box));
+    for (const StoredBox* a : answersInRestoringOrder()) {
+        const QString answer = vb::Trim(f.storedAnswer(a->box));
         if (answer != u"0" && answer != u"1") {
             continue;
         }
         const int value = answer == u"1" ? 1 : 0;
-        const QString name = QString::fromLatin1(a.control);
-        if (a.checkBox) {
+        const QString name = QString::fromLatin1(a->control);
+        if (a->kind == StoredKind::Checked) {
             controls.check(name).set(value);
             continue;
         }
         controls.option(name).select(value);
-        if (a.box == 811) {
+        if (a->box == 811) {
             controls.frame(QStringLiteral("CmdZona1")).enabled = true;
         }
-        if (a.box == 805 && value == 0 &&
+        if (a->box == 805 && value == 0 &&
             controls.option(QStringLiteral("OptBeneficiosTrib")).value() < 0) {
             controls.field(QStringLiteral("Label1_9")).enabled = false;
         }

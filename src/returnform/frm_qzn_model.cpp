@@ -6,11 +6,36 @@
 #include "vb_text.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace kvr {
 
-FrmQZNModel::FrmQZNModel(Services services)
-    : services_(std::move(services)), boxes_(designBoxes()), controls_(returnControls()) {
+namespace {
+
+template <typename Check> Check given(Check check, const char* which) {
+    if (!check) {
+        throw std::invalid_argument(std::string("a return form model needs its ") + which);
+    }
+    return check;
+}
+
+bool rectifies(const ControlRegistry& controls, int answer) {
+    return controls.option(QStringLiteral("OptRectifica")).isSelected(answer);
+}
+
+bool ticked(const ControlRegistry& controls, const QString& check) {
+    return controls.check(check).value() == 1;
+}
+
+} // namespace
+
+FrmQZNModel::FrmQZNModel(Services services, Checks checks)
+    : services_(std::move(services)), checks_{given(std::move(checks.identification),
+                                                    "identification check"),
+                                              given(std::move(checks.full), "full check")},
+      boxes_(designBoxes()), controls_(returnControls()) {
     const std::vector<QString>& declared = frmQznBoundGrids();
     for (const ControlDef& control : controls_.definitions()) {
         if (control.kind == ControlKind::Grid) {
@@ -24,12 +49,42 @@ FrmQZNModel::FrmQZNModel(Services services)
     boxes_.setChangeHandler([this](int n) { TxtValor_Change(n); });
 }
 
+void FrmQZNModel::setIdentificationCheck(IdentificationCheck check) {
+    checks_.identification = given(std::move(check), "identification check");
+}
+
+void FrmQZNModel::setFullCheck(FullCheck check) {
+    checks_.full = given(std::move(check), "full check");
+}
+
 QueryTableModel& FrmQZNModel::list(const QString& grid) {
+    return const_cast<QueryTableModel&>(std::as_const(*this).list(grid));
+}
+
+const QueryTableModel& FrmQZNModel::list(const QString& grid) const {
     const auto it = lists_.find(grid);
     if (it == lists_.end()) {
         throw UnknownControlError("the form has no grid " + grid.toStdString());
     }
     return *it->second;
+}
+
+bool FrmQZNModel::coversIncomeTax() const {
+    return rectifies(controls_, 0) ||
+           (rectifies(controls_, 1) && ticked(controls_, QStringLiteral("ChkRenta")));
+}
+
+bool FrmQZNModel::coversItf() const {
+    return rectifies(controls_, 0) ||
+           (rectifies(controls_, 1) && ticked(controls_, QStringLiteral("ChkITF")));
+}
+
+bool FrmQZNModel::answeredNoOrIncomeTaxTicked() const {
+    return rectifies(controls_, 0) || ticked(controls_, QStringLiteral("ChkRenta"));
+}
+
+bool FrmQZNModel::rectifiesWithoutIncomeTax() const {
+    return rectifies(controls_, 1) && !ticked(controls_, QStringLiteral("ChkRenta"));
 }
 
 QString FrmQZNModel::taxpayerName() const {

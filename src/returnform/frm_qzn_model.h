@@ -51,7 +51,27 @@ public:
         QString tmpPath = QString();
     };
 
-    explicit FrmQZNModel(Services services);
+    // The form's two checks. The interactive check of the identification data
+    // (ValidaContForm1): true when it is complete; otherwise it has shown its
+    // message, brought the identification tab to the front and asked for the
+    // focus. The full check of the return (ValidaDeclaracion): `passed` is
+    // false when it stopped at the taxpayer check or a closing check (it has
+    // told the user); `linesWritten` when it wrote at least one line into the
+    // inconsistency file (giHayErrores = 1).
+    struct FullCheckResult {
+        bool passed = true;
+        bool linesWritten = false;
+    };
+    using IdentificationCheck = std::function<bool(FrmQZNModel& form)>;
+    using FullCheck = std::function<FullCheckResult(FrmQZNModel& form)>;
+    struct Checks {
+        IdentificationCheck identification;
+        FullCheck full;
+    };
+
+    // A model is built with both checks (returnFormModel gives the form's
+    // own); a missing check raises std::invalid_argument.
+    FrmQZNModel(Services services, Checks checks);
     FrmQZNModel(const FrmQZNModel&) = delete;
     FrmQZNModel& operator=(const FrmQZNModel&) = delete;
 
@@ -62,6 +82,7 @@ public:
     // The lists of the form, by the name of their grid (every grid the form
     // declares), each over a query of its working table.
     QueryTableModel& list(const QString& grid);
+    const QueryTableModel& list(const QString& grid) const;
     const Services& services() const { return services_; }
 
     // The form's caption, also the title of its messages.
@@ -94,25 +115,16 @@ public:
     // registered order number); the window reads it after each command.
     bool closeRequested = false;
 
-    // The interactive check of the identification data (ValidaContForm1):
-    // true when it is complete; otherwise it has shown its message, brought
-    // the identification tab to the front and asked for the focus. Until a
-    // check is installed every identification counts as complete.
-    std::function<bool(FrmQZNModel& form)> identificationCheck;
-    bool ValidaContForm1() { return !identificationCheck || identificationCheck(*this); }
+    // The two checks run on the model.
+    bool ValidaContForm1() { return checks_.identification(*this); }
+    FullCheckResult runFullCheck() { return checks_.full(*this); }
+    // Puts another check in place of one (a test scripts its answers); a
+    // missing check raises std::invalid_argument.
+    void setIdentificationCheck(IdentificationCheck check);
+    void setFullCheck(FullCheck check);
 
-    // The Validate command's collaborators, installed by the validation and
-    // the window. The full check of the return (ValidaDeclaracion): `passed`
-    // is false when it stopped at the taxpayer check or a closing check
-    // (it has told the user); `linesWritten` when it wrote at least one line
-    // into the inconsistency file (giHayErrores = 1). Until one is installed
-    // every return passes without lines.
-    struct FullCheckResult {
-        bool passed = true;
-        bool linesWritten = false;
-    };
-    std::function<FullCheckResult(FrmQZNModel& form)> fullCheck;
-    // Shows the inconsistency list (FrmConsist) over the file of the last
+    // The Validate command's collaborator installed by the window: shows the
+    // inconsistency list (FrmConsist) over the file of the last
     // full check, modally; its Aceptar sets the exchange's gsRespuesta to "A".
     std::function<void(FrmQZNModel& form)> showInconsistencyList;
 
@@ -153,6 +165,20 @@ public:
     void clearDroppedBoxes() { droppedBoxes_.clear(); }
     // Where the focus was sent last (a box number, or 0).
     int focusedBox = 0;
+
+    // What the return covers, read from the rectification question and its
+    // two check boxes (a check box counts only when exactly 1: grey does not).
+    // The return covers the income tax: it rectifies no other return, or its
+    // rectification ticks the income tax. False while the question is
+    // unanswered.
+    bool coversIncomeTax() const;
+    // The ITF twin: no rectification, or a rectification that ticks the ITF.
+    bool coversItf() const;
+    // The question answered "No", or the income tax ticked whatever the
+    // answer: the rule that opens the refund and debt boxes 137, 141 and 145.
+    bool answeredNoOrIncomeTaxTicked() const;
+    // A rectification whose income tax is not ticked.
+    bool rectifiesWithoutIncomeTax() const;
 
     // The change handling of the boxes: the dispatch by box number.
     void TxtValor_Change(int index);
@@ -221,9 +247,9 @@ private:
     void box303Display();
     void trialBalanceTabRule();
     void pConfirmaExcluyentes(int casilla, int otra);
-    bool rectificationCondition();
 
     Services services_;
+    Checks checks_;
     std::array<QString, 14> cyTotalBalance_;
     std::map<QString, std::unique_ptr<QueryTableModel>> lists_;
     std::vector<std::pair<int, int>> droppedBoxes_;

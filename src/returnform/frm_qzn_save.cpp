@@ -70,7 +70,7 @@ bool SaveCommand::run() {
     if (f.iAccion == 0 && !newReturnIsComplete()) {
         return false;
     }
-    if (coversIncomeTax(f) && !identificationIsComplete()) {
+    if (f.coversIncomeTax() && !identificationIsComplete()) {
         return false;
     }
     const ControlRegistry& controls = f.controls();
@@ -198,10 +198,10 @@ void SaveCommand::compareAmountToPay(int toPayBox, int balanceBox, const QString
 }
 
 void SaveCommand::closingMessages() {
-    if (coversIncomeTax(f)) {
+    if (f.coversIncomeTax()) {
         compareAmountToPay(180, 146, QStringLiteral("Renta 3ra"));
     }
-    if (coversItf(f)) {
+    if (f.coversItf()) {
         compareAmountToPay(181, 165, QStringLiteral("ITF"));
     }
     f.AlgunCambio = false;

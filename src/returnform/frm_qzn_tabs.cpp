@@ -106,10 +106,7 @@ void FrmQZNTabs::SSTab1_GotFocus() {
     } else if (tab >= 1 && tab <= 6) {
         // Leaving the identification of a return that covers the income tax
         // checks it first; a failed check has brought the first tab back.
-        const bool coversIncomeTax = optionSelected("OptRectifica", 0) ||
-                                     (optionSelected("OptRectifica", 1) &&
-                                      f.controls().check(QStringLiteral("ChkRenta")).value() == 1);
-        if (coversIncomeTax && !f.ValidaContForm1()) {
+        if (f.coversIncomeTax() && !f.ValidaContForm1()) {
             f.busyPointer = false;
             return;
         }
@@ -176,9 +173,7 @@ void FrmQZNTabs::reloadTrialBalance() {
 void FrmQZNTabs::prepareDebt() {
     FrmQZNModel& f = form();
     BoxStore& boxes = f.boxes();
-    const ControlRegistry& controls = std::as_const(f.controls());
-    const bool covered = !optionSelected("OptRectifica", 1) ||
-                         controls.check(QStringLiteral("ChkRenta")).value() == 1;
+    const bool covered = !f.rectifiesWithoutIncomeTax();
     const auto closeEmptied = [&boxes](int n) { boxes.close(n, true); };
     // Boxes 141 and 145 closed, and emptied unless the return is loading.
     const auto closeCredits = [&] {
@@ -196,8 +191,7 @@ void FrmQZNTabs::prepareDebt() {
         closeCredits();
     } else if (vb::Val(boxes.text(139)) > 0) {
         closeEmptied(137);
-        if (optionSelected("OptRectifica", 0) ||
-            controls.check(QStringLiteral("ChkRenta")).value() == 1) {
+        if (f.answeredNoOrIncomeTaxTicked()) {
             boxes.open(141);
             boxes.open(145);
         }

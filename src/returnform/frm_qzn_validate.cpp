@@ -30,12 +30,11 @@ void FrmQZNValidate::CmdValidar_Click() {
     if (ReturnExchange* exchange = f.services().exchange) {
         exchange->gsRespuesta.clear();
     }
-    const FrmQZNModel::FullCheckResult check =
-        f.fullCheck ? f.fullCheck(f) : FrmQZNModel::FullCheckResult{};
+    const FrmQZNModel::FullCheckResult check = f.runFullCheck();
     if (!check.passed) {
         return; // the check has told the user
     }
-    if (coversIncomeTax()) {
+    if (f.coversIncomeTax()) {
         compareAmountToPay();
     }
     f.busyPointer = true;
@@ -57,15 +56,6 @@ void FrmQZNValidate::CmdValidar_Click() {
             f.caption, Icon::Exclamation);
     }
     f.giEstadoDecl = 2;
-}
-
-// The return covers the income tax: it rectifies nothing, or its
-// rectification covers the income tax.
-bool FrmQZNValidate::coversIncomeTax() const {
-    const ControlRegistry& controls = form().controls();
-    const OptionPair& rectifies = controls.option(QStringLiteral("OptRectifica"));
-    return rectifies.isSelected(0) ||
-           (rectifies.isSelected(1) && controls.check(QStringLiteral("ChkRenta")).value() == 1);
 }
 
 // The amount to pay (box 180) against the final balance to pay (box 146),

@@ -19,7 +19,6 @@ public:
     void CmdValidar_Click();
 
 private:
-    bool coversIncomeTax() const;
     void compareAmountToPay();
     // A refusal: the main tab given, the message with the critical icon, the
     // focus on `focus` ("" none), the default pointer.

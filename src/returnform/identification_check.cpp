@@ -90,8 +90,4 @@ bool checkIdentificationTab(FrmQZNModel& form) {
     return false;
 }
 
-void installIdentificationCheck(FrmQZNModel& form) {
-    form.identificationCheck = [](FrmQZNModel& f) { return checkIdentificationTab(f); };
-}
-
 } // namespace kvr

@@ -19,8 +19,4 @@ bool checkIdentificationTab(FrmQZNModel& form);
 const validation::Rule* firstFailingRule(const validation::RuleGroup& group,
                                          validation::RuleContext& context);
 
-// Makes checkIdentificationTab the form's ValidaContForm1, so leaving the
-// identification tab runs it.
-void installIdentificationCheck(FrmQZNModel& form);
-
 } // namespace kvr

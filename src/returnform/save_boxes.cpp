@@ -1,11 +1,11 @@
 // The box rows of a saved return (DET): the stored rows replaced by the boxes
 // of the form, except the ranges that the assistants and schedules own.
 #include "frm_qzn_model.h"
+#include "identification_boxes.h"
 #include "save_steps.h"
 #include "stored_boxes.h"
 #include "vb_text.h"
 
-#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -56,19 +56,10 @@ void deleteAllButItfRows(db::Database& db, const SaveKey& key) {
                {key.sRuc, key.periodo, key.formulario});
 }
 
-// Whether a box of the list is written, given what the return rectifies.
+// Whether a box of the list is written: an ITF box when the return covers
+// the ITF, any other when it covers the income tax.
 bool writtenByScope(const FrmQZNModel& form, int n) {
-    const ControlRegistry& controls = form.controls();
-    const OptionPair& rectifies = controls.option(QStringLiteral("OptRectifica"));
-    if (rectifies.isSelected(0)) {
-        return true;
-    }
-    if (!rectifies.isSelected(1)) {
-        return false;
-    }
-    const bool renta = controls.check(QStringLiteral("ChkRenta")).value() == 1;
-    const bool itf = controls.check(QStringLiteral("ChkITF")).value() == 1;
-    return (renta && itf) || (!renta && itf && isItfBox(n)) || (renta && !itf && !isItfBox(n));
+    return isItfBox(n) ? form.coversItf() : form.coversIncomeTax();
 }
 
 // The answer of a pair: "1" for its second element ("Si", "Domiciliado",
@@ -114,103 +105,81 @@ QString reorganisationDate(const FrmQZNModel& form) {
     return vb::Trim(vb::Right(date, 4)) + vb::Mid(date, 4, 2) + vb::Trim(vb::Left(date, 2));
 }
 
-// The boxes of the identification answers, the payment control and the fixed
-// values, in the order they are written.
-void writeSingleBoxes(FrmQZNModel& form, const SaveKey& key) {
-    const ControlRegistry& controls = form.controls();
-    const PaymentState& payment = form.payment();
-    const auto write = [&form, &key](const char* box, const QString& value) {
-        GrabaCasilla(form, QString::fromLatin1(box), value, key.sRuc, key.periodo);
-    };
-    // Stretches written only when the return covers the income tax; the
-    // condition is asked afresh for each stretch.
-    const auto inScope = [&form](const std::function<void()>& stretch) {
-        if (coversIncomeTax(form)) {
-            stretch();
-        }
-    };
-
-    write("002", key.sRuc);
-    write("801", vb::Left(fieldText(form, QStringLiteral("TxtRazon")), 15));
-    // The rectification indicator, as the header row has it.
-    write("805", answer(form, QStringLiteral("OptRectifica")));
-    write("871", rectifiedConcepts(form));
-    write("005", controls.option(QStringLiteral("OptRectifica")).isSelected(1)
-                     ? QStringLiteral("1")
-                     : QStringLiteral("0"));
-    write("028", trimmedField(form, QStringLiteral("TxtTelefono")));
-    write("007", key.periodo);
-    inScope([&] {
-        write("802", answer(form, QStringLiteral("OptBeneficiosTrib")));
-        write("199", codeOf(form, QStringLiteral("cboBeneficiosTrib")));
-        write("803", answer(form, QStringLiteral("OptTipoCont")));
-        write("808", answer(form, QStringLiteral("OptIngAnual")));
-        write("210", codeOf(form, QStringLiteral("cboBaseLegalExonera")));
-        write("804", answer(form, QStringLiteral("OptConvEstab")));
-        write("807", answer(form, QStringLiteral("OptDomiciliado")));
-        write("809", answer(form, QStringLiteral("OptUbicAmazonia")));
-        write("810", answer(form, QStringLiteral("OptLeyAmazonia")));
-        write("860", answer(form, QStringLiteral("OptDomFiscal")));
-        write("811", answer(form, QStringLiteral("OptZona")));
-        write("812", trimmedField(form, QStringLiteral("TxtUbigeo")));
-        write("821", answer(form, QStringLiteral("OptActEco")));
-        write("217", answer(form, QStringLiteral("OptInafectacion")));
-        write("221", codeOf(form, QStringLiteral("cboBaseLegalInafecta")));
-        write("819", answer(form, QStringLiteral("OptDonaciones")));
-        write("813", answer(form, QStringLiteral("OptContMonExt")));
-        write("816", answer(form, QStringLiteral("OptDecPagMonExt")));
-        write("822", answer(form, QStringLiteral("OptMineria")));
-        write("820", answer(form, QStringLiteral("OptHidrocarburos")));
-        write("823", answer(form, QStringLiteral("OptReorganizacion")));
-        write("233", codeOf(form, QStringLiteral("cboTipoReorganizacion")));
-        write("239", reorganisationDate(form));
-        write("824", answer(form, QStringLiteral("OptItan")));
-        write("825", answer(form, QStringLiteral("OptItanAnexo")));
-        write("826", controls.check(QStringLiteral("chkItanPagos_0")).value() != 0
-                         ? QStringLiteral("1")
-                         : QStringLiteral("0"));
-        write("828", controls.check(QStringLiteral("chkItanPagos_1")).value() != 0
-                         ? QStringLiteral("1")
-                         : QStringLiteral("0"));
-    });
-    write("829", answer(form, QStringLiteral("OptAlquileres")));
-    write("874", answer(form, QStringLiteral("OptMermas")));
-    write("873", answer(form, QStringLiteral("OptDesmedros")));
-    write("875", answer(form, QStringLiteral("OptRegalias")));
-    write("827", answer(form, QStringLiteral("OptPerdidaExtraord")));
-    write("137", form.boxes().text(137));
-    write("878", answer(form, QStringLiteral("OptITF")));
-    write("218", answer(form, QStringLiteral("OptOperFinAdmin")));
-    write("219", answer(form, QStringLiteral("OptOperAdminFin")));
-    inScope([&] {
-        if (controls.frame(QStringLiteral("FrameArrastre2005")).visible) {
-            write("880", answer(form, QStringLiteral("OptArrastre2005")));
-        }
-        write("280", trimmedField(form, QStringLiteral("TxtOfReg")));
-        write("281", trimmedField(form, QStringLiteral("TxtFicha")));
-        write("282", trimmedField(form, QStringLiteral("TxtFolio")));
-        write("283", trimmedField(form, QStringLiteral("TxtAsiento")));
-        write("223", trimmedField(form, QStringLiteral("TxtActFijAmazonia")));
-    });
-    GrabaCasilla(form, QStringLiteral("599"), payment.TipoPago, key.workingRuc, key.periodo);
-    write("012", payment.NumCheque);
-    if (payment.TipoPago == u"C") {
-        write("015", payment.CodBanco);
+// The value the save writes for a stored box of the identification data.
+QString valueOf(const FrmQZNModel& form, const PaymentState& payment, const StoredBox& row,
+                const SaveKey& key) {
+    const QString control = row.control ? QString::fromLatin1(row.control) : QString();
+    switch (row.kind) {
+    case StoredKind::Ruc:
+        return key.sRuc;
+    case StoredKind::TaxpayerName:
+    case StoredKind::Name:
+        return vb::Left(fieldText(form, control), 15);
+    case StoredKind::Answer:
+        return answer(form, control);
+    case StoredKind::Checked:
+        return form.controls().check(control).value() != 0 ? QStringLiteral("1")
+                                                           : QStringLiteral("0");
+    case StoredKind::Rectified:
+        return rectifiedConcepts(form);
+    case StoredKind::Rectifies:
+        return form.controls().option(control).isSelected(1) ? QStringLiteral("1")
+                                                             : QStringLiteral("0");
+    case StoredKind::Field:
+    case StoredKind::Location:
+        return trimmedField(form, control);
+    case StoredKind::Period:
+        return key.periodo;
+    case StoredKind::Code:
+        return codeOf(form, control);
+    case StoredKind::Date:
+        return reorganisationDate(form);
+    case StoredKind::RefundChoice:
+        return form.boxes().text(row.box);
+    case StoredKind::PaymentType:
+        return payment.TipoPago;
+    case StoredKind::Cheque:
+        return payment.NumCheque;
+    case StoredKind::Bank:
+        return payment.CodBanco;
+    case StoredKind::Version:
+        return QStringLiteral("1.0");
     }
-    write("721", QStringLiteral("1.0"));
-    inScope([&] {
-        write("815", vb::Left(fieldText(form, QStringLiteral("TxtNombreA")), 15));
-        write("814", vb::Left(fieldText(form, QStringLiteral("TxtNombreN")), 15));
-        write("817", vb::Left(fieldText(form, QStringLiteral("txtApellidoRL")), 15));
-        write("818", vb::Left(fieldText(form, QStringLiteral("txtNombreRL")), 15));
-    });
+    return {};
+}
+
+// Whether the save writes a stored box: its scope, the frame it needs shown,
+// and for the bank a payment by cheque.
+bool written(const FrmQZNModel& form, const PaymentState& payment, const StoredBox& row) {
+    if (row.scope == StoredScope::IncomeTax && !form.coversIncomeTax()) {
+        return false;
+    }
+    if (row.shownWith && !form.controls().frame(QString::fromLatin1(row.shownWith)).visible) {
+        return false;
+    }
+    return row.kind != StoredKind::Bank || payment.TipoPago == u"C";
+}
+
+// The stored boxes of the identification data, the payment control and the
+// fixed values, in the order they are written; the payment type is written
+// under the working RUC.
+void writeSingleBoxes(FrmQZNModel& form, const SaveKey& key) {
+    const PaymentState& payment = form.payment();
+    for (const StoredBox& row : identificationBoxes()) {
+        if (written(form, payment, row)) {
+            GrabaCasilla(form, QStringLiteral("%1").arg(row.box, 3, 10, QLatin1Char('0')),
+                         valueOf(form, payment, row, key),
+                         row.kind == StoredKind::PaymentType ? key.workingRuc : key.sRuc,
+                         key.periodo);
+        }
+    }
 }
 
 // The Amazon-region answers of a return whose Amazon page is off are cleared
 // before the single boxes are written, so they get no rows.
 void clearAmazonAnswers(FrmQZNModel& form) {
     ControlRegistry& controls = form.controls();
-    if (!coversIncomeTax(form) || controls.tabs(QStringLiteral("SSTab2")).isEnabled(3)) {
+    if (!form.coversIncomeTax() || controls.tabs(QStringLiteral("SSTab2")).isEnabled(3)) {
         return;
     }
     for (const char* pair : {"OptLeyAmazonia", "OptUbicAmazonia", "OptDomFiscal", "OptZona"}) {

@@ -34,7 +34,7 @@ void writePaymentsOnAccount(FrmQZNModel& form, db::Database& db, const SaveKey& 
                               "AND PERIODO = ? AND FORMULARIO = ?"),
                {key.workingRuc, key.periodo, key.formulario});
     qint64 monthlyPayments = 0;
-    if (coversIncomeTax(form)) {
+    if (form.coversIncomeTax()) {
         db::RowWriter writer(db, QStringLiteral("ACTA"));
         db::Query working = db.query(QStringLiteral(
             "SELECT per_pag, tipo_asist, saluti, compen, otrcre, pago_r, pago_iean, pago_iean_r, "

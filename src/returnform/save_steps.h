@@ -19,11 +19,6 @@ struct SaveKey {
     QString formulario;
 };
 
-// The return covers the income tax: it rectifies nothing, or its
-// rectification covers the income tax. The ITF twin, with ChkITF.
-bool coversIncomeTax(const FrmQZNModel& form);
-bool coversItf(const FrmQZNModel& form);
-
 // The boxes and working rows of the topics answered No: the income-tax topics
 // of a return not subject to income tax (or whose income-tax tabs are off),
 // the working rows of an empty box 278, and the stored box ranges that an

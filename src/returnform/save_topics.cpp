@@ -60,20 +60,6 @@ void clearIncomeTaxTopics(FrmQZNModel& form, db::Database& db, const SaveKey& ke
 
 } // namespace
 
-bool coversIncomeTax(const FrmQZNModel& form) {
-    const OptionPair& rectifies = form.controls().option(QStringLiteral("OptRectifica"));
-    return rectifies.isSelected(0) ||
-           (rectifies.isSelected(1) &&
-            form.controls().check(QStringLiteral("ChkRenta")).value() == 1);
-}
-
-bool coversItf(const FrmQZNModel& form) {
-    const OptionPair& rectifies = form.controls().option(QStringLiteral("OptRectifica"));
-    return rectifies.isSelected(0) ||
-           (rectifies.isSelected(1) &&
-            form.controls().check(QStringLiteral("ChkITF")).value() == 1);
-}
-
 void clearTopicsAnsweredNo(FrmQZNModel& form, db::Database& db, const SaveKey& key) {
     const ControlRegistry& controls = form.controls();
     const TabState& mainTabs = controls.tabs(QStringLiteral("SSTab1"));

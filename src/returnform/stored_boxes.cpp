@@ -7,6 +7,7 @@
 #include "db_row.h"
 #include "error.h"
 #include "frm_qzn_model.h"
+#include "identification_boxes.h"
 #include "list_fillers.h"
 #include "row_control_code.h"
 #include "session.h"
@@ -26,32 +27,25 @@ namespace {
 
 // Where a stored box goes.
 enum class Place {
-    Nothing,            // kept for the print-out and the assistants only
-    Parenthesised,      // a credit, payment or loss: its amount in parentheses
-    Signed,             // an amount that may be negative: negatives in parentheses
-    WholeOrEmpty,       // 208: the number without grouping, 0 shown empty
-    AsStored,           // codes, texts and the percentage, unchanged
-    RefundChoice,       // 137: the box and its answer text
-    Tax,                // 113: the box and its answer text
-    Field,              // a text field of the form
-    CodeInList,         // a list, by the code at the end of its items
-    ReorganisationDate, // 239: "yyyymmdd" shown as "dd/mm/yyyy"
-    PaymentType,        // 599: the payment control's type
-    Location,           // 812: the location code, kept for the location dialog too
-    Rectification,      // 871: "0", or the two checks of the rectified taxes
-    Answer,             // the answer text of an identification question
+    Nothing,       // kept for the print-out and the assistants only
+    Parenthesised, // a credit, payment or loss: its amount in parentheses
+    Signed,        // an amount that may be negative: negatives in parentheses
+    WholeOrEmpty,  // 208: the number without grouping, 0 shown empty
+    AsStored,      // codes, texts and the percentage, unchanged
+    Tax,           // 113: the box and its answer text
 };
 
+// The number boxes and the boxes kept for others; the identification data
+// are placed by their own catalogue.
 struct Placing {
     const char* boxes;
     Place place;
-    const char* control = nullptr;
 };
 
 const std::vector<Placing>& placings() {
     static const std::vector<Placing> table{
-        {"2, 5, 7, 12, 15, 202-204, 250-264, 284, 318, 319, 321-324, 395-397, 495-497, 510-559, "
-         "594-597, 655-659, 694-697, 721, 801, 806, 881-888",
+        {"202-204, 250-264, 284, 318, 319, 321-324, 395-397, 495-497, 510-559, 594-597, 655-659, "
+         "694-697, 806, 881-888",
          Place::Nothing},
         {"101, 105, 107, 108, 111, 119, 123-131, 134, 136, 138, 141, 144, 146, 150, 163, 279, 303, "
          "326, 328, 353, 355, 462, 464, 467-469, 471, 472, 478, 480, 483, 485, 486, 489, 490, 493",
@@ -59,27 +53,7 @@ const std::vector<Placing>& placings() {
         {"330, 342, 356, 358, 505, 506, 508, 565", Place::Signed},
         {"208", Place::WholeOrEmpty},
         {"209, 211, 212, 216, 222, 224-226, 291", Place::AsStored},
-        {"137", Place::RefundChoice},
         {"113", Place::Tax},
-        {"28", Place::Field, "TxtTelefono"},
-        {"199", Place::CodeInList, "cboBeneficiosTrib"},
-        {"210", Place::CodeInList, "cboBaseLegalExonera"},
-        {"221", Place::CodeInList, "cboBaseLegalInafecta"},
-        {"233", Place::CodeInList, "cboTipoReorganizacion"},
-        {"223", Place::Field, "TxtActFijAmazonia"},
-        {"239", Place::ReorganisationDate},
-        {"280", Place::Field, "TxtOfReg"},
-        {"281", Place::Field, "TxtFicha"},
-        {"282", Place::Field, "TxtFolio"},
-        {"283", Place::Field, "TxtAsiento"},
-        {"599", Place::PaymentType},
-        {"812", Place::Location},
-        {"814", Place::Field, "TxtNombreN"},
-        {"815", Place::Field, "TxtNombreA"},
-        {"817", Place::Field, "txtApellidoRL"},
-        {"818", Place::Field, "txtNombreRL"},
-        {"871", Place::Rectification},
-        {"217-219, 802-805, 807-811, 813, 816, 819-829, 860, 873-875, 878, 880", Place::Answer},
     };
     return table;
 }
@@ -89,7 +63,7 @@ const Placing* placingOf(int box) {
         std::map<int, const Placing*> byBox;
         for (const Placing& p : placings()) {
             forEachBox(p.boxes, [&](int n) {
-                if (!byBox.emplace(n, &p).second) {
+                if (identificationBox(n) || !byBox.emplace(n, &p).second) {
                     throw std::logic_error("box " + std::to_string(n) + " is placed twice");
                 }
             });
@@ -146,16 +120,80 @@ const std::vector<int>& aListaCasillas() {
     return list;
 }
 
+namespace {
+
+// A stored box of the identification data put where the form keeps it.
+void showStored(FrmQZNModel& form, const StoredBox& row, const QString& valor) {
+    ControlRegistry& controls = form.controls();
+    const QString control = row.control ? QString::fromLatin1(row.control) : QString();
+    switch (row.kind) {
+    case StoredKind::Ruc:
+    case StoredKind::TaxpayerName:
+    case StoredKind::Rectifies:
+    case StoredKind::Period:
+    case StoredKind::Cheque:
+    case StoredKind::Bank:
+    case StoredKind::Version:
+        return;
+    case StoredKind::Answer:
+    case StoredKind::Checked:
+        // Restored once every stored box is in (FrmQZNLoad::restoreAnswers).
+        form.sCasilla[row.box] = valor;
+        return;
+    case StoredKind::Rectified:
+        if (valor == u"0") {
+            controls.option(QStringLiteral("OptRectifica")).select(0);
+        } else {
+            controls.option(QStringLiteral("OptRectifica")).select(1);
+            controls.check(QStringLiteral("ChkRenta")).set(checkValue(vb::Left(valor, 1)));
+            controls.check(QStringLiteral("ChkITF")).set(checkValue(vb::Mid(valor, 2, 1)));
+        }
+        return;
+    case StoredKind::Field:
+    case StoredKind::Name:
+        controls.setFieldText(control, valor);
+        return;
+    case StoredKind::Code:
+        pSeleccionaCodigoFinal(controls.combo(control), valor, 1);
+        return;
+    case StoredKind::Location:
+        if (ReturnExchange* exchange = form.services().exchange) {
+            exchange->gsUbigeo = valor;
+        }
+        controls.setFieldText(control, valor);
+        return;
+    case StoredKind::Date: {
+        // A stored date that is not the eight digits of a day leaves the field empty.
+        const bool digits = valor.size() == 8 && vb::IsNumeric(valor) && !valor.contains(u'.');
+        controls.setFieldText(control, digits ? vb::Right(valor, 2) + u'/' + vb::Mid(valor, 5, 2) +
+                                                    u'/' + vb::Left(valor, 4)
+                                              : QStringLiteral("__/__/____"));
+        return;
+    }
+    case StoredKind::RefundChoice:
+        writeBox(form.boxes(), row.box, valor);
+        form.sCasilla137 = valor;
+        return;
+    case StoredKind::PaymentType:
+        form.payment().TipoPago = valor;
+        return;
+    }
+}
+
+} // namespace
+
 void MuestraCasilla(FrmQZNModel& form, const QString& casilla, const QString& valor) {
     const int n = static_cast<int>(vb::Val(vb::Trim(casilla)));
+    if (const StoredBox* row = identificationBox(n)) {
+        showStored(form, *row, valor);
+        return;
+    }
     BoxStore& boxes = form.boxes();
-    ControlRegistry& controls = form.controls();
     const Placing* placing = placingOf(n);
     if (!placing) {
         writeBox(boxes, n, vb::Format(valor, boxes::F1));
         return;
     }
-    const QString control = placing->control ? QString::fromLatin1(placing->control) : QString();
     switch (placing->place) {
     case Place::Nothing:
         return;
@@ -174,49 +212,9 @@ void MuestraCasilla(FrmQZNModel& form, const QString& casilla, const QString& va
     case Place::AsStored:
         writeBox(boxes, n, valor);
         return;
-    case Place::RefundChoice:
-        writeBox(boxes, n, valor);
-        form.sCasilla137 = valor;
-        return;
     case Place::Tax:
         writeBox(boxes, n, vb::Format(valor, boxes::F1));
         form.sCasilla[113] = valor;
-        return;
-    case Place::Field:
-        controls.setFieldText(control, valor);
-        return;
-    case Place::CodeInList:
-        pSeleccionaCodigoFinal(controls.combo(control), valor, 1);
-        return;
-    case Place::ReorganisationDate: {
-        // A stored date that is not the eight digits of a day leaves the field empty.
-        const bool digits = valor.size() == 8 && vb::IsNumeric(valor) && !valor.contains(u'.');
-        controls.setFieldText(QStringLiteral("mkeFechaReorganiza"),
-                              digits ? vb::Right(valor, 2) + u'/' + vb::Mid(valor, 5, 2) + u'/' +
-                                           vb::Left(valor, 4)
-                                     : QStringLiteral("__/__/____"));
-        return;
-    }
-    case Place::PaymentType:
-        form.payment().TipoPago = valor;
-        return;
-    case Place::Location:
-        if (ReturnExchange* exchange = form.services().exchange) {
-            exchange->gsUbigeo = valor;
-        }
-        controls.setFieldText(QStringLiteral("TxtUbigeo"), valor);
-        return;
-    case Place::Rectification:
-        if (valor == u"0") {
-            controls.option(QStringLiteral("OptRectifica")).select(0);
-        } else {
-            controls.option(QStringLiteral("OptRectifica")).select(1);
-            controls.check(QStringLiteral("ChkRenta")).set(checkValue(vb::Left(valor, 1)));
-            controls.check(QStringLiteral("ChkITF")).set(checkValue(vb::Mid(valor, 2, 1)));
-        }
-        return;
-    case Place::Answer:
-        form.sCasilla[n] = valor;
         return;
     }
 }

@@ -56,19 +56,12 @@ inline int checkValue(const RuleContext& ctx, const QString& name) {
 
 // --- Scope conditions -------------------------------------------------------
 
-// The return covers the income tax: not a rectification, or a rectification
-// whose "Renta 3ra. categoría" box is ticked (exactly 1: grey does not count).
-// False while the rectification question is unanswered.
+// The return covers the income tax; the financial-transactions tax.
 inline bool incomeTaxScope(const RuleContext& ctx) {
-    return chosen(ctx, QStringLiteral("OptRectifica"), 0) ||
-           (chosen(ctx, QStringLiteral("OptRectifica"), 1) &&
-            checkValue(ctx, QStringLiteral("ChkRenta")) == 1);
+    return ctx.form.coversIncomeTax();
 }
-// The return covers the financial-transactions tax: the same with ChkITF.
 inline bool itfScope(const RuleContext& ctx) {
-    return chosen(ctx, QStringLiteral("OptRectifica"), 0) ||
-           (chosen(ctx, QStringLiteral("OptRectifica"), 1) &&
-            checkValue(ctx, QStringLiteral("ChkITF")) == 1);
+    return ctx.form.coversItf();
 }
 
 // --- Texts ------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "detail_list.h"
 #include "frm_qzn_box_entry.h"
 #include "frm_qzn_model.h"
+#include "return_form_model.h"
 
 namespace kvr::test {
 
@@ -65,7 +66,7 @@ TEST_F(ConceptAssistants, TheReturnFormsBox103ShowsTheSumOfTheRowsWritten) {
         typeAmount(d, "TxtMonto_3", "1750");
         click(d, "CmdGrabar");
     });
-    FrmQZNModel form{{&db(), &app.messages, &app.services.util}};
+    FrmQZNModel form = returnFormModel({&db(), &app.messages, &app.services.util});
     form.sRuc = kDeclarant;
     form.iAccion = 1;
     FrmQZNBoxEntry entry{form, app.services.forms, app.services.util};

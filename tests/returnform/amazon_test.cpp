@@ -6,6 +6,7 @@
 #include "frm_qzn_amazon.h"
 #include "frm_qzn_handlers.h"
 #include "opening_fixture.h"
+#include "return_form_model.h"
 #include "session.h"
 
 #include <gtest/gtest.h>
@@ -57,8 +58,9 @@ protected:
     ReturnExchange exchange;
     FormRegistry forms;
     LocationScript script;
-    FrmQZNModel form{{nullptr, &messages, &util, QStringLiteral("2006"), QStringLiteral("0QZN"),
-                      QString(), &exchange, nullptr, &forms}};
+    FrmQZNModel form =
+        returnFormModel({nullptr, &messages, &util, QStringLiteral("2006"), QStringLiteral("0QZN"),
+                         QString(), &exchange, nullptr, &forms});
     ControlRegistry& controls = form.controls();
     BoxStore& boxes = form.boxes();
 
@@ -299,8 +301,9 @@ TEST_F(AmazonRegion, WhileLoadingAnswersNeitherDropTheCodeNorMarkTheReturn) {
 
 TEST_F(AmazonRegion, WithoutTheLocationDialogNothingOpens) {
     FormRegistry none;
-    FrmQZNModel bare{{nullptr, &messages, &util, QStringLiteral("2006"), QStringLiteral("0QZN"),
-                      QString(), &exchange, nullptr, &none}};
+    FrmQZNModel bare =
+        returnFormModel({nullptr, &messages, &util, QStringLiteral("2006"), QStringLiteral("0QZN"),
+                         QString(), &exchange, nullptr, &none});
     installFrmQZNHandlers(bare);
     exchange.gsUbigeo = "160101";
     bare.controls().raise("CmdZona1", ControlEvent::Click);

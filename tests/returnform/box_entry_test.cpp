@@ -3,6 +3,7 @@
 #include "form_fixture.h"
 #include "frm_qzn_box_entry.h"
 #include "recording_form.h"
+#include "return_form_model.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST_F(BoxEntry, TheEditFormatWhileFocusedAndTheDisplayFormatAfter) {
         SCOPED_TRACE(testing::Message() << c.box << " '" << c.text.toStdString() << "'");
         ScriptedMessages quiet;
         cUtilitarios u{quiet};
-        FrmQZNModel fresh{{nullptr, &quiet, &u}};
+        FrmQZNModel fresh = returnFormModel({nullptr, &quiet, &u});
         FrmQZNBoxEntry freshEntry{fresh, forms, u};
         BoxStore& b = fresh.boxes();
         b.setChangeHandler({});

@@ -5,6 +5,7 @@
 #include "return_controls.h"
 
 #include "frm_qzn_model.h"
+#include "return_form_model.h"
 
 #include <gtest/gtest.h>
 #include <utility>
@@ -115,7 +116,7 @@ TEST(FormCatalogue, TheStoresRefuseWhatTheFormDoesNotDeclare) {
 TEST(FormCatalogue, TheFormStartsAsDesigned) {
     ScriptedMessages messages;
     cUtilitarios util{messages};
-    FrmQZNModel form{{nullptr, &messages, &util}};
+    FrmQZNModel form = returnFormModel({nullptr, &messages, &util});
     const BoxStore& boxes = std::as_const(form).boxes();
     EXPECT_FALSE(boxes.box(201).enabled);
     EXPECT_EQ(boxes.box(201).maxLength, 15);

@@ -1,5 +1,6 @@
 // Boxes fed by the assistants and schedules: 103, 105, 108, 317 and 328.
 #include "frm_qzn_model.h"
+#include "return_form_model.h"
 #include "upgraded_database.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ protected:
     test::UpgradedDatabase database;
     ScriptedMessages messages;
     cUtilitarios util{messages};
-    FrmQZNModel form{{&database.db(), &messages, &util}};
+    FrmQZNModel form = returnFormModel({&database.db(), &messages, &util});
     BoxStore& boxes = form.boxes();
     ControlRegistry& controls = form.controls();
 };
@@ -284,7 +285,7 @@ TEST_F(AnnexBoxes, SchedulesInHistoryMode) {
 TEST(AnnexBoxesWithoutDatabase, TheBoxesKeepTheirTexts) {
     ScriptedMessages messages;
     cUtilitarios util{messages};
-    FrmQZNModel form{{nullptr, &messages, &util}};
+    FrmQZNModel form = returnFormModel({nullptr, &messages, &util});
     form.boxes().box(103).text = "5";
     form.Calcular103105("103");
     form.Calcular108("108");

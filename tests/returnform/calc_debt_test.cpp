@@ -1,4 +1,5 @@
 #include "frm_qzn_model.h"
+#include "return_form_model.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ protected:
     std::unique_ptr<FrmQZNModel> form = newForm();
 
     std::unique_ptr<FrmQZNModel> newForm() {
-        return std::make_unique<FrmQZNModel>(FrmQZNModel::Services{nullptr, &messages, &util});
+        return std::make_unique<FrmQZNModel>(FrmQZNModel::Services{nullptr, &messages, &util},
+                                             returnFormChecks());
     }
     BoxStore& boxes() { return form->boxes(); }
     ControlRegistry& controls() { return form->controls(); }

@@ -2,6 +2,7 @@
 // pairs and the copy of the result before tax into boxes 100 and 101.
 #include "form_fixture.h"
 #include "frm_qzn_model.h"
+#include "return_form_model.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,7 @@ TEST(IncomeStatementCalc, ProfitLossPairs) {
 TEST(IncomeStatementCalc, RunningTwiceChangesNothing) {
     ScriptedMessages messages;
     cUtilitarios util{messages};
-    FrmQZNModel form{{nullptr, &messages, &util}};
+    FrmQZNModel form = returnFormModel({nullptr, &messages, &util});
     form.boxes().setText(461, "2,000");
     form.boxes().setText(464, "2,500");
     const long before = form.boxes().dispatchCount();

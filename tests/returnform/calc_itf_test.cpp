@@ -2,6 +2,7 @@
 // to pay.
 #include "form_fixture.h"
 #include "frm_qzn_model.h"
+#include "return_form_model.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +139,7 @@ TEST(ItfCalc, TotalAmountToPay) {
         SCOPED_TRACE(std::string(c.box180) + " + " + c.box181);
         ScriptedMessages messages;
         cUtilitarios util{messages};
-        FrmQZNModel form{{nullptr, &messages, &util}};
+        FrmQZNModel form = returnFormModel({nullptr, &messages, &util});
         form.boxes().setChangeHandler({});
         form.boxes().setText(180, c.box180);
         form.boxes().setText(181, c.box181);

@@ -1,5 +1,6 @@
 // Payments on account (boxes 126, 128, 130, 131) and the subtotal of box 504.
 #include "frm_qzn_model.h"
+#include "return_form_model.h"
 #include "upgraded_database.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ protected:
     test::UpgradedDatabase database;
     ScriptedMessages messages;
     cUtilitarios util{messages};
-    FrmQZNModel form{{&database.db(), &messages, &util}};
+    FrmQZNModel form = returnFormModel({&database.db(), &messages, &util});
     BoxStore& boxes = form.boxes();
 };
 
@@ -134,7 +135,7 @@ TEST_F(PaymentRows, MonthlySumsByKindAndMonth) {
 }
 
 TEST_F(PaymentRows, TheMonthsAfterDecemberAreAlways2007) {
-    FrmQZNModel other{{&database.db(), &messages, &util, "2005"}};
+    FrmQZNModel other = returnFormModel({&database.db(), &messages, &util, "2005"});
     insert({{"200501", "4", "5"}, {"200701", "4", "7"}, {"200601", "4", "100"}});
     other.Calcular128(128);
     EXPECT_EQ(other.boxes().text(128), "(12)");
@@ -153,7 +154,7 @@ TEST_F(PaymentRows, ABoxChangeRecomputesTheBoxFromTheRows) {
 TEST(PaymentRowsWithoutDatabase, TheBoxesKeepTheirTexts) {
     ScriptedMessages messages;
     cUtilitarios util{messages};
-    FrmQZNModel pure{{nullptr, &messages, &util}};
+    FrmQZNModel pure = returnFormModel({nullptr, &messages, &util});
     pure.boxes().setText(130, "(5)");
     pure.Calcular128(128);
     pure.Calcular130(130);
@@ -202,7 +203,7 @@ TEST(Subtotal504, TaxLessCreditsWithoutRefund) {
         SCOPED_TRACE(c.name);
         ScriptedMessages messages;
         cUtilitarios util{messages};
-        FrmQZNModel form{{nullptr, &messages, &util}};
+        FrmQZNModel form = returnFormModel({nullptr, &messages, &util});
         BoxStore& boxes = form.boxes();
         ControlRegistry& controls = form.controls();
         controls.option("OptMineria").select(c.mining ? 1 : 0);

@@ -1,5 +1,6 @@
 #include "form_fixture.h"
 #include "frm_qzn_model.h"
+#include "return_form_model.h"
 
 #include <gtest/gtest.h>
 
@@ -217,7 +218,7 @@ TEST_F(IncomeTax, RateAndTaxByTheTaxpayersRegime) {
     };
     for (const RateCase& c : cases) {
         SCOPED_TRACE(c.name);
-        FrmQZNModel f{{nullptr, &messages, &util}};
+        FrmQZNModel f = returnFormModel({nullptr, &messages, &util});
         f.controls().tabs("SSTab2").enabled[3] = false;
         c.answers(f);
         f.boxes().setText(110, c.b110);

@@ -1,5 +1,6 @@
 // The working trial balance's presence test and totals, and the debt boxes' enabling.
 #include "frm_qzn_model.h"
+#include "return_form_model.h"
 #include "upgraded_database.h"
 #include "vb_number.h"
 
@@ -43,7 +44,7 @@ protected:
     test::UpgradedDatabase database;
     ScriptedMessages messages;
     cUtilitarios util{messages};
-    FrmQZNModel form{{&database.db(), &messages, &util}};
+    FrmQZNModel form = returnFormModel({&database.db(), &messages, &util});
 };
 
 struct BalanceCase {
@@ -139,7 +140,7 @@ TEST_F(TrialBalance, AnOverflowingTotalIsAnErrorAndKeepsThePartialSums) {
 TEST(TrialBalanceWithoutDatabase, NoDataAndZeroTotals) {
     ScriptedMessages messages;
     cUtilitarios util{messages};
-    FrmQZNModel form{{nullptr, &messages, &util}};
+    FrmQZNModel form = returnFormModel({nullptr, &messages, &util});
     EXPECT_FALSE(form.ExisteBalance());
     form.TotalizaBalance();
     EXPECT_EQ(form.cyTotalBalance(1), "0");
@@ -159,7 +160,7 @@ protected:
 
     ScriptedMessages messages;
     cUtilitarios util{messages};
-    FrmQZNModel form{{nullptr, &messages, &util}};
+    FrmQZNModel form = returnFormModel({nullptr, &messages, &util});
     BoxStore& boxes = form.boxes();
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frm_qzn_model.h"
+#include "return_form_model.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -12,7 +13,7 @@ class FormFixture : public testing::Test {
 protected:
     ScriptedMessages messages;
     cUtilitarios util{messages};
-    FrmQZNModel form{{nullptr, &messages, &util}};
+    FrmQZNModel form = returnFormModel({nullptr, &messages, &util});
     BoxStore& boxes = form.boxes();
     ControlRegistry& controls = form.controls();
 
@@ -31,7 +32,7 @@ inline void runCalculationAlone(void (FrmQZNModel::*method)(), const Texts& give
                                 const Texts& expected, const Texts& preset = {}) {
     ScriptedMessages messages;
     cUtilitarios util{messages};
-    FrmQZNModel form{{nullptr, &messages, &util}};
+    FrmQZNModel form = returnFormModel({nullptr, &messages, &util});
     form.boxes().setChangeHandler({});
     for (const auto* texts : {&preset, &given}) {
         for (const auto& [box, text] : *texts) {

@@ -563,11 +563,11 @@ TEST_F(Window, DialogsRefreshCountAndTranslateItsLists) {
 TEST_F(Window, ATabChosenWithTheMouseRunsItsHandlersAndAFailedCheckComesBack) {
     show();
     int checks = 0;
-    model().identificationCheck = [&checks](FrmQZNModel& f) {
+    model().setIdentificationCheck([&checks](FrmQZNModel& f) {
         ++checks;
         f.controls().tabs("SSTab1").current = 0;
         return false;
-    };
+    });
     QTabBar* bar = tabs("SSTab1")->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
     QCoreApplication::processEvents();
@@ -575,7 +575,7 @@ TEST_F(Window, ATabChosenWithTheMouseRunsItsHandlersAndAFailedCheckComesBack) {
     EXPECT_EQ(tabs("SSTab1")->currentIndex(), 0);
     EXPECT_EQ(model().controls().tabs("SSTab1").current, 0);
 
-    model().identificationCheck = {};
+    model().setIdentificationCheck([](FrmQZNModel&) { return true; });
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
     QCoreApplication::processEvents();
     EXPECT_EQ(tabs("SSTab1")->currentIndex(), 2);
@@ -595,7 +595,7 @@ TEST_F(Window, F1OpensTheHelpAtTheTopicOfThePageShown) {
         return true;
     };
     show();
-    model().identificationCheck = [](FrmQZNModel&) { return true; };
+    model().setIdentificationCheck([](FrmQZNModel&) { return true; });
     QTabBar* bar = tabs("SSTab1")->tabBar();
     const auto f1OnPage = [&](int tab) {
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());

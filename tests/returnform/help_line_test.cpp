@@ -3,6 +3,7 @@
 #include "form_fixture.h"
 #include "frm_qzn_activation.h"
 #include "frm_qzn_help.h"
+#include "return_form_model.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ TEST_F(HelpLine, Box113FollowsTheRegimeAnswersAndTheRate) {
         SCOPED_TRACE(c.name);
         ScriptedMessages quiet;
         cUtilitarios u{quiet};
-        FrmQZNModel fresh{{nullptr, &quiet, &u}};
+        FrmQZNModel fresh = returnFormModel({nullptr, &quiet, &u});
         fresh.gsTasa = "30";
         fresh.sCasilla = c.stored;
         for (const auto& [pair, element] : c.chosen) {

@@ -4,6 +4,7 @@
 #include "frm_qzn_handlers.h"
 #include "frm_qzn_model.h"
 #include "identification_check.h"
+#include "return_form_model.h"
 #include "validation_rule.h"
 
 #include <functional>
@@ -29,7 +30,7 @@ const QString kExists = QStringLiteral(
 struct CompleteIdentification {
     ScriptedMessages messages;
     cUtilitarios util{messages};
-    FrmQZNModel form{{nullptr, &messages, &util}};
+    FrmQZNModel form = returnFormModel({nullptr, &messages, &util});
     ControlRegistry& controls = form.controls();
 
     CompleteIdentification() {
@@ -501,7 +502,7 @@ TEST(IdentificationCheck, TheCatalogueHoldsEveryRuleInOrder) {
     EXPECT_EQ(ids, expected);
 }
 
-// The form's handlers make this check the one that leaving the first tab runs.
+// The form's model carries this check: leaving the first tab runs it.
 TEST(IdentificationCheck, LeavingTheFirstTabRunsItOnceInstalled) {
     CompleteIdentification w;
     installFrmQZNHandlers(w.form);

@@ -51,7 +51,7 @@ protected:
         model.sRazon = QStringLiteral("EMPRESA UNO");
         ASSERT_TRUE(form->openReturn());
         // Leaving the identification tab of this return asks nothing here.
-        model.identificationCheck = {};
+        model.setIdentificationCheck([](FrmQZNModel&) { return true; });
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -6,6 +6,7 @@
 #include "frm_qzn_model.h"
 #include "insert_row.h"
 #include "recording_form.h"
+#include "return_form_model.h"
 #include "session.h"
 #include "status_panels.h"
 
@@ -91,9 +92,9 @@ public:
     // The dialogs the form opens: none until a test registers its own.
     FormRegistry forms;
     // The system folder is the world's own temporary folder.
-    FrmQZNModel form{{database_.get(), &messages, &util, QStringLiteral("2006"),
-                      QStringLiteral("0QZN"), QStringLiteral("ana"), &exchange, &panels, &forms,
-                      dir_.path() + u'/'}};
+    FrmQZNModel form = returnFormModel({database_.get(), &messages, &util, QStringLiteral("2006"),
+                                        QStringLiteral("0QZN"), QStringLiteral("ana"), &exchange,
+                                        &panels, &forms, dir_.path() + u'/'});
     FrmQZNLoad loader{form};
     BoxStore& boxes = form.boxes();
     ControlRegistry& controls = form.controls();

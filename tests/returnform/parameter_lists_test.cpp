@@ -1,6 +1,7 @@
 // The lists of the return form filled from the parameter table when it opens.
 #include "opening_fixture.h"
 #include "parameter_lists.h"
+#include "return_form_model.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,8 @@ TEST(TaxpayerList, EveryTaxpayerForAUserOfTheMainType) {
     test::ReturnWorld world;
     ScriptedMessages messages;
     cUtilitarios util{messages};
-    FrmQZNModel form{{&world.db(), &messages, &util, "2006", "0QZN", "jefe", nullptr, nullptr}};
+    FrmQZNModel form =
+        returnFormModel({&world.db(), &messages, &util, "2006", "0QZN", "jefe", nullptr, nullptr});
     pLlenaContribuyentes(form, world.db());
     EXPECT_EQ(form.controls().combo("CmbRuc").items(),
               (QStringList{"20000000001       ", "20100070970       EMPRESA UNO",

@@ -106,7 +106,7 @@ TEST(PaymentBank, IsChosenFromTheCatalogueAndAStoredUnknownCodeIsShownAndRefused
         ASSERT_NE(form, nullptr);
         FrmQZNModel& model = form->model();
         // The full check is not the matter here: it passes without lines.
-        model.fullCheck = [](FrmQZNModel&) { return FrmQZNModel::FullCheckResult{true, false}; };
+        model.setFullCheck([](FrmQZNModel&) { return FrmQZNModel::FullCheckResult{true, false}; });
         auto* bank =
             form->findChild<FormaDePagoKVR*>("FormaDePagoKVR1")->findChild<QComboBox*>("codBanco");
         ASSERT_NE(bank, nullptr);

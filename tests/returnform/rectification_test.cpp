@@ -3,6 +3,7 @@
 #include "frm_qzn_rectification.h"
 #include "frm_qzn_regime.h"
 #include "opening_fixture.h"
+#include "return_form_model.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ const QString kNotice = QStringLiteral("Recuerde que debe consignar información
 struct RectificationWorld {
     ScriptedMessages messages;
     cUtilitarios util{messages};
-    FrmQZNModel form{{nullptr, &messages, &util}};
+    FrmQZNModel form = returnFormModel({nullptr, &messages, &util});
     ControlRegistry& controls = form.controls();
     BoxStore& boxes = form.boxes();
     std::vector<int> nonTaxableCalls;

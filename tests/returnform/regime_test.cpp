@@ -4,6 +4,7 @@
 #include "frm_qzn_rectification.h"
 #include "frm_qzn_regime.h"
 #include "opening_fixture.h"
+#include "return_form_model.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ void choose(ComboState& list, const QString& code) {
 struct RegimeWorld {
     ScriptedMessages messages;
     cUtilitarios util{messages};
-    FrmQZNModel form{{nullptr, &messages, &util}};
+    FrmQZNModel form = returnFormModel({nullptr, &messages, &util});
     ControlRegistry& controls = form.controls();
     BoxStore& boxes = form.boxes();
     Calls calls;

@@ -11,6 +11,7 @@
 #include "frm_qzn_model.h"
 #include "frm_qzn_save.h"
 #include "messages.h"
+#include "return_form_model.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -55,9 +56,10 @@ int main(int argc, char** argv) {
         const std::unique_ptr<db::Database> db = db::Database::open(path);
         StderrMessages messages;
         cUtilitarios util(messages);
-        FrmQZNModel form({db.get(), &messages, &util, QStringLiteral("2006"),
-                          QStringLiteral("0QZN"), QStringLiteral("ana"), nullptr, nullptr, nullptr,
-                          QFileInfo(path).absolutePath() + u'/'});
+        FrmQZNModel form =
+            returnFormModel({db.get(), &messages, &util, QStringLiteral("2006"),
+                             QStringLiteral("0QZN"), QStringLiteral("ana"), nullptr, nullptr,
+                             nullptr, QFileInfo(path).absolutePath() + u'/'});
         installFrmQZNHandlers(form);
         form.iAccion = 1;
         form.sRuc = QString::fromLocal8Bit(argv[2]);

@@ -2,6 +2,7 @@
 // as its DET row, and loading every stored box of a return.
 #include "error_number.h"
 #include "opening_fixture.h"
+#include "return_form_model.h"
 #include "stored_boxes.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,8 @@ protected:
     ScriptedMessages messages;
     cUtilitarios util{messages};
     ReturnExchange exchange;
-    FrmQZNModel form{{nullptr, &messages, &util, QStringLiteral("2006"), QStringLiteral("0QZN"),
-                      QString(), &exchange, nullptr}};
+    FrmQZNModel form = returnFormModel({nullptr, &messages, &util, QStringLiteral("2006"),
+                                        QStringLiteral("0QZN"), QString(), &exchange, nullptr});
 };
 
 struct BoxShown {
@@ -105,7 +106,7 @@ TEST_F(ShownAlone, RectificationAnswer) {
     for (const Case& c : cases) {
         ScriptedMessages messages;
         cUtilitarios util{messages};
-        FrmQZNModel fresh{{nullptr, &messages, &util}};
+        FrmQZNModel fresh = returnFormModel({nullptr, &messages, &util});
         MuestraCasilla(fresh, "871", c.valor);
         EXPECT_EQ(fresh.controls().option("OptRectifica").value(), c.option) << c.valor;
         EXPECT_EQ(fresh.controls().check("ChkRenta").value(), c.renta) << c.valor;

@@ -22,7 +22,7 @@ protected:
         installFrmQZNHandlers(form);
         // The identification check stands in for the full one: it fails while
         // `incomplete` is set, as the full check does (message, first tab).
-        form.identificationCheck = [this](FrmQZNModel& f) {
+        form.setIdentificationCheck([this](FrmQZNModel& f) {
             ++checks;
             if (!incomplete) {
                 return true;
@@ -32,7 +32,7 @@ protected:
             f.controls().requestFocus(QStringLiteral("CmdCancelar"));
             f.busyPointer = false;
             return false;
-        };
+        });
     }
 
     // The user chooses a tab: its click handler, then the tab control takes the focus.
@@ -101,10 +101,10 @@ TEST(TabsCheck, OnlyAReturnThatCoversTheIncomeTaxIsChecked) {
         test::ReturnWorld world;
         installFrmQZNHandlers(world.form);
         int checks = 0;
-        world.form.identificationCheck = [&checks](FrmQZNModel&) {
+        world.form.setIdentificationCheck([&checks](FrmQZNModel&) {
             ++checks;
             return true;
-        };
+        });
         if (*rectifica) {
             insertBox(world.db(), "805", rectifica);
         }

@@ -7,6 +7,7 @@
 #include "frm_qzn_handlers.h"
 #include "frm_qzn_topics.h"
 #include "opening_fixture.h"
+#include "return_form_model.h"
 
 #include <gtest/gtest.h>
 
@@ -251,7 +252,7 @@ TEST_F(Topics, EachAnswerOpensClosesAndClears) {
         SCOPED_TRACE(std::string(c.option) + "(" + std::to_string(c.answer) + ")");
         ScriptedMessages caseMessages;
         cUtilitarios caseUtil{caseMessages};
-        FrmQZNModel f{{nullptr, &caseMessages, &caseUtil}};
+        FrmQZNModel f = returnFormModel({nullptr, &caseMessages, &caseUtil});
         FrmQZNTopics::install(f);
         BoxStore& b = f.boxes();
         ControlRegistry& cs = f.controls();

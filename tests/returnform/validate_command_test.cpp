@@ -5,6 +5,7 @@
 #include "frm_qzn_model.h"
 #include "frm_qzn_validate.h"
 #include "opening_fixture.h"
+#include "return_form_model.h"
 #include "session.h"
 
 #include <QFile>
@@ -30,8 +31,8 @@ protected:
     ScriptedMessages messages;
     cUtilitarios util{messages};
     ReturnExchange exchange;
-    FrmQZNModel form{{nullptr, &messages, &util, QStringLiteral("2006"), QStringLiteral("0QZN"),
-                      QString(), &exchange}};
+    FrmQZNModel form = returnFormModel({nullptr, &messages, &util, QStringLiteral("2006"),
+                                        QStringLiteral("0QZN"), QString(), &exchange});
     ControlRegistry& controls = form.controls();
 
     FrmQZNModel::FullCheckResult check{true, false};
@@ -44,10 +45,10 @@ protected:
         form.caption = kCaption;
         form.boxes().setChangeHandler({});
         FrmQZNValidate::install(form);
-        form.fullCheck = [this](FrmQZNModel&) {
+        form.setFullCheck([this](FrmQZNModel&) {
             ++checks;
             return check;
-        };
+        });
         form.showInconsistencyList = [this](FrmQZNModel& f) {
             ++listsShown;
             tabWhileListShown = f.controls().tabs(QStringLiteral("SSTab1")).current;
@@ -287,13 +288,13 @@ TEST_F(ValidateCommand, APaymentByChequeNamesItsBankAndNumber) {
 TEST(ValidateButton, IsInstalledWithTheFormsHandlers) {
     ScriptedMessages messages;
     cUtilitarios util{messages};
-    FrmQZNModel form{{nullptr, &messages, &util}};
+    FrmQZNModel form = returnFormModel({nullptr, &messages, &util});
     installFrmQZNHandlers(form);
     int checks = 0;
-    form.fullCheck = [&checks](FrmQZNModel&) {
+    form.setFullCheck([&checks](FrmQZNModel&) {
         ++checks;
         return FrmQZNModel::FullCheckResult{false, false};
-    };
+    });
     form.controls().raise(QStringLiteral("CmdValidar"), ControlEvent::Click);
     EXPECT_EQ(checks, 1);
 }
