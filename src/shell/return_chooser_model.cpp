@@ -14,6 +14,16 @@ namespace {
 constexpr int kOpen = 1;
 constexpr int kRemove = 3;
 
+std::vector<GridColumn> listColumns(const std::vector<GridColumn>& following) {
+    std::vector<GridColumn> columns{
+        {QStringLiteral("Doc_id_d"), QStringLiteral("RUC"), {}, {}},
+        {QStringLiteral("Nombre"), QStringLiteral("Razón Social"), {}, {}},
+        {QStringLiteral("Periodo"), QStringLiteral("Periodo"), {}, {}},
+        {QStringLiteral("Formulario"), QStringLiteral("Formulario"), {}, {}}};
+    columns.insert(columns.end(), following.begin(), following.end());
+    return columns;
+}
+
 } // namespace
 
 QString trimmedField(const QueryTableModel& list, int row, const QString& field) {
@@ -23,15 +33,23 @@ QString trimmedField(const QueryTableModel& list, int row, const QString& field)
 ReturnChooserModel::ReturnChooserModel(AppServices& services, Session& session,
                                        StatusPanels& panels, ReturnChooserKind kind,
                                        std::optional<int> mode)
-    : services_(services), session_(session), panels_(panels), kind_(std::move(kind)), mode_(mode),
-      openingMode_(mode.value_or(session.exchange.giModo)) {
-    list_.setColumns(kind_.columns);
+    : services_(services), session_(session), panels_(panels), kind_(std::move(kind)),
+      fields_(QStringLiteral("A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, ") + kind_.fields),
+      orderBy_(QStringLiteral("A.DOC_ID_D ASC") +
+               (kind_.thenBy.isEmpty() ? QString() : QStringLiteral(", ") + kind_.thenBy)),
+      mode_(mode), openingMode_(mode.value_or(session.exchange.giModo)) {
+    list_.setColumns(listColumns(kind_.columns));
     QObject::connect(&list_, &QueryTableModel::currentRowChanged, &list_,
                      [this](int row) { rowChanged(row); });
 }
 
-const ChooserCaptions& ReturnChooserModel::captions() const {
-    return openingMode_ == kRemove ? kind_.removal : kind_.opening;
+ChooserCaptions ReturnChooserModel::captions() const {
+    if (openingMode_ == kRemove) {
+        return {kind_.removalCaption,
+                QStringLiteral("Seleccione la Declaración que desea eliminar :"),
+                QStringLiteral("&Eliminar")};
+    }
+    return kind_.opening;
 }
 
 int ReturnChooserModel::actionMode() const {
@@ -40,8 +58,7 @@ int ReturnChooserModel::actionMode() const {
 
 bool ReturnChooserModel::load(int position) {
     try {
-        const TaxpayerQuery query =
-            chooserQuery(session_, kind_.fields, kind_.header, kind_.orderBy);
+        const TaxpayerQuery query = chooserQuery(session_, fields_, kind_.header, orderBy_);
         list_.load(*session_.connection.gdbBase, query.sql, query.params);
     } catch (const Error& e) {
         services_.messages.show(kind_.errorBox(e));

@@ -20,18 +20,20 @@ struct ChooserCaptions {
     QString action;
 };
 
-// What tells one return chooser from another: its list, its texts, what it
-// hands to the return form and how it deletes a row.
+// What tells one return chooser from another. Every chooser lists the
+// taxpayer's RUC, name, period and form first, by RUC; `columns` and `fields`
+// are what follows them, `thenBy` the order within a RUC.
 struct ReturnChooserKind {
     int helpContextId = 0;
     QString frameCaption;
-    std::vector<GridColumn> columns;
-    // The list query (see chooserQuery): its fields, its header table and its order.
-    QString fields;
+    // The header table of the list query (see chooserQuery), after the
+    // taxpayer's columns.
     QString header;
-    QString orderBy;
+    std::vector<GridColumn> columns;
+    QString fields;
+    QString thenBy;
     ChooserCaptions opening; // mode 1 and any mode but 3
-    ChooserCaptions removal; // mode 3
+    QString removalCaption;  // mode 3
     // The box that shows every failure: the list's load, the return form's
     // opening and the delete.
     MessageBox (*errorBox)(const Error& e) = nullptr;
@@ -102,7 +104,7 @@ public:
     }
 
 private:
-    const ChooserCaptions& captions() const;
+    ChooserCaptions captions() const;
     int actionMode() const;
     void rowChanged(int row);
     void openReturn(int row);
@@ -115,6 +117,8 @@ private:
     Session& session_;
     StatusPanels& panels_;
     const ReturnChooserKind kind_;
+    const QString fields_;
+    const QString orderBy_;
     const std::optional<int> mode_;
     const int openingMode_;
     QueryTableModel list_;
