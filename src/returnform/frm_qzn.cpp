@@ -5,7 +5,7 @@
 #include "form_binder.h"
 #include "forma_de_pago_kvr.h"
 #include "frm_consist.h"
-#include "frm_cont_abrir_env_model.h"
+#include "return_chooser_model.h"
 #include "frm_qzn_activation.h"
 #include "frm_qzn_box_entry.h"
 #include "frm_qzn_handlers.h"

@@ -17,7 +17,7 @@ namespace kvr {
 
 struct Session;
 class ReturnFormLink;
-class FrmContAbrirEnvModel;
+class ReturnChooserModel;
 
 // Writes the return print-out of the print job into the spool writer and
 // returns its page count.
@@ -44,7 +44,7 @@ public:
     // test sets its own or leaves it empty, and then nothing opens.
     UrlOpener openUrl;
     ReturnFormLink* openReturnForm = nullptr;
-    const FrmContAbrirEnvModel* openSentChooser = nullptr;
+    const ReturnChooserModel* openSentChooser = nullptr;
     // The main window: the owner of a dialog opened by name while no other
     // dialog is shown. Set by the main window for as long as it lives; only
     // the window layer reads it (see dialogOwner).

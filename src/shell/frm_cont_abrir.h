@@ -1,34 +1,21 @@
 #pragma once
 
-#include "chooser_window.h"
 #include "frm_cont_abrir_model.h"
-
-#include <QDialog>
+#include "return_chooser_window.h"
 
 namespace kvr {
 
-// The working-return chooser: the modal dialog from which the main window's
-// Modify (iOpcion 1) and Delete (iOpcion 3) commands pick a working return.
-// The rules live in FrmContAbrirModel; the dialog mirrors them.
-class FrmContAbrir : public QDialog {
-    Q_OBJECT
+// The working-return chooser: the dialog from which the main window's Modify
+// (iOpcion 1) and Delete (iOpcion 3) commands pick a working return, its
+// status column shown as a picture where its value has one.
+class FrmContAbrir : public ReturnChooserWindow {
 public:
     FrmContAbrir(AppServices& services, Session& session, StatusPanels& panels, int iOpcion,
                  QWidget* mainWindow);
 
-    FrmContAbrirModel& model() { return model_; }
-    const ChooserWidgets& widgets() const { return widgets_; }
-
-    // CmdOpciones(0) (and a double-click on the grid) and "&Salir".
-    void accion();
-    void salir();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    FrmContAbrirModel model_;
-    ChooserWidgets widgets_; // owned by the dialog
+    FrmContAbrirModel& model() {
+        return static_cast<FrmContAbrirModel&>(ReturnChooserWindow::model());
+    }
 };
 
 } // namespace kvr

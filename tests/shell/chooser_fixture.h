@@ -34,7 +34,7 @@ protected:
     FormLog log;
 
     // The sent-return chooser whose copy the return form is showing.
-    const FrmContAbrirEnvModel* gfrmContAbrirEnv() const { return services.openSentChooser; }
+    const ReturnChooserModel* gfrmContAbrirEnv() const { return services.openSentChooser; }
 
     void SetUp() override {
         session.connection.gdbBase = db::Database::open(fixture.path(), {200});

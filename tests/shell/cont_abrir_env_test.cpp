@@ -60,7 +60,7 @@ TEST_F(ContAbrirEnv, ListsEveryCopyWithEachTaxpayersNewestFirst) {
 
 TEST_F(ContAbrirEnv, RegisterHandsTheCopyOverAndTheReturnFormReadsItsOrderNumber) {
     FrmContAbrirEnvModel* open = nullptr;
-    const FrmContAbrirEnvModel* shownFrom = nullptr;
+    const ReturnChooserModel* shownFrom = nullptr;
     QString nordenWhileShown;
     bool enabledWhileShown = true;
     test::addRecordingForm(registry, log, "FrmQZN", {}, [&](DetailForm&) {
