@@ -110,8 +110,9 @@ TEST_F(RowBuffer, WritersOfOneTableShareTheirInsert) {
         for (RowWriter* writer : {&first, &second}) {
             Row row = writer->newRow();
             row.set("codrep", "RPJ023");
-            row.set("Secuencia", QString::number(i) + (writer == &first ? "A" : "B"));
-            row.set("Archivo", "00000001.PRN");
+            const QString secuencia = QString::number(i) + (writer == &first ? "A" : "B");
+            row.set("Secuencia", secuencia);
+            row.set("Archivo", secuencia + ".PRN");
             writer->insert(row);
         }
     }
