@@ -117,19 +117,12 @@ QString fCalculaCNumero(const db::Row& row, int k) {
     const int last = row.size() - 1; // cNumero itself takes no part
     for (int i = 0; i < last; ++i) {
         const QVariant& value = row.value(i);
-        // Text, most of a row, is read where it is; every other value
-        // through its control text.
-        if (value.typeId() == QMetaType::QString && row.column(i).type != db::ColumnType::YesNo) {
-            const QString stored = value.toString(); // shares the row's text
-            const QStringView text = trimmedSpaces(stored);
-            if (i < k) {
-                keySum += wholeTextNumber(text).value_or(0);
-            } else {
-                dataSum += weightedSum(text);
-            }
-            continue;
-        }
-        const QString text = controlCodeText(row.column(i), value);
+        // Text, most of a row, is read where it is (the variant shares it);
+        // every other value through its control text.
+        const bool plainText =
+            value.typeId() == QMetaType::QString && row.column(i).type != db::ColumnType::YesNo;
+        const QString owned = plainText ? value.toString() : controlCodeText(row.column(i), value);
+        const QStringView text = plainText ? trimmedSpaces(owned) : QStringView(owned);
         if (i < k) {
             keySum += wholeTextNumber(text).value_or(0);
         } else {
