@@ -144,6 +144,26 @@ QString textOf(const QVariant& value) {
 
 } // namespace
 
+bool sameName(QStringView a, QStringView b) {
+    // Case folding maps one character to one, so names of different lengths differ.
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80) {
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        }
+        x = (x >= u'A' && x <= u'Z') ? char16_t(x + 32) : x;
+        y = (y >= u'A' && y <= u'Z') ? char16_t(y + 32) : y;
+        if (x != y) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QString quoted(const QString& name) {
     QString escaped = name;
     escaped.replace(u'"', QStringLiteral("\"\""));
@@ -377,8 +397,7 @@ bool Query::next() {
 
 int Query::indexOf(const QString& name) const {
     for (int i = 0; i < names_.size(); ++i) {
-        const QString& column = names_.at(i);
-        if (column.size() == name.size() && column.compare(name, Qt::CaseInsensitive) == 0) {
+        if (sameName(names_.at(i), name)) {
             return i;
         }
     }
@@ -492,6 +511,11 @@ Query Database::query(const QString& sql, const Params& params) {
 QVariant Database::scalar(const QString& sql, const Params& params) {
     Query q(*this, sql, params);
     return q.next() ? q.value(0) : QVariant();
+}
+
+int Database::schemaVersion() {
+    Statement version(*this, QStringLiteral("PRAGMA schema_version"));
+    return version.step() ? static_cast<int>(version.integer(0)) : 0;
 }
 
 bool Database::inTransaction() const {

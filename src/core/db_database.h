@@ -3,6 +3,7 @@
 #include "db_types.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -24,6 +25,7 @@ using Params = std::vector<QVariant>;
 enum class Stored { Null, Integer, Real, Text, Blob };
 
 class Database;
+class TableLayout;
 struct StatementCache;
 
 // A prepared statement; parameters are "?" placeholders numbered from 1.
@@ -125,6 +127,9 @@ public:
     QVariant scalar(const QString& sql, const Params& params = {});
 
     bool inTransaction() const;
+    // The version of the schema: it changes with every table, index or
+    // trigger created, altered or dropped, by this connection or another.
+    int schemaVersion();
     // A name for the next savepoint of this connection.
     QString nextSavepointName() { return QStringLiteral("kvr_sp_%1").arg(++savepoints_); }
     sqlite3* handle() const { return db_; }
@@ -134,6 +139,7 @@ public:
 
 private:
     friend class Statement;
+    friend class TableLayout;
     Database(sqlite3* handle, QString path);
     static std::unique_ptr<Database> openWith(const QString& path, int flags,
                                               const OpenOptions& options);
@@ -144,6 +150,13 @@ private:
     // same few queries hundreds of times, and preparing a statement costs
     // more than running it.
     std::shared_ptr<StatementCache> cache_;
+    // The layouts of the tables read so far, each with the schema version it
+    // was read under: a save writes box after box into the same tables.
+    struct KnownLayout {
+        int schemaVersion = 0;
+        std::shared_ptr<const TableLayout> layout;
+    };
+    QHash<QString, KnownLayout> layouts_;
 };
 
 // One transaction: rolled back when destroyed without commit(). Inside another
@@ -163,6 +176,11 @@ private:
     QString savepoint_; // empty for an outer transaction
     bool active_ = true;
 };
+
+// Whether two column or table names are the same without regard to case, as
+// QString::compare(..., Qt::CaseInsensitive) finds them; names of plain ASCII
+// letters are compared without folding every character.
+bool sameName(QStringView a, QStringView b);
 
 // A name quoted for SQL ("CAB" -> "\"CAB\"").
 QString quoted(const QString& name);

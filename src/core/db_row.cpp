@@ -41,6 +41,17 @@ QString insertStatement(const TableLayout& layout, int rows) {
 }
 
 std::shared_ptr<const TableLayout> TableLayout::of(Database& db, const QString& table) {
+    const int version = db.schemaVersion();
+    if (const auto known = db.layouts_.constFind(table);
+        known != db.layouts_.cend() && known->schemaVersion == version) {
+        return known->layout;
+    }
+    auto layout = read(db, table);
+    db.layouts_.insert(table, {version, layout});
+    return layout;
+}
+
+std::shared_ptr<const TableLayout> TableLayout::read(Database& db, const QString& table) {
     auto layout = std::make_shared<TableLayout>();
     layout->table_ = table;
     layout->columns_ = columnsOf(db, table);
@@ -103,14 +114,17 @@ void RowLoader::load(const Query& query, Row& row) const {
 }
 
 RowWriter::RowWriter(Database& db, const QString& table)
-    : db_(db), layout_(TableLayout::of(db, table)), insert_(db, insertStatement(*layout_)) {}
+    : db_(db), layout_(TableLayout::of(db, table)), insertSql_(insertStatement(*layout_)) {}
 
 void RowWriter::insert(const Row& row) {
-    insert_.reset();
+    // Taken from the connection's prepared statements for this row only: a
+    // batch of one row of the same table runs the same text, and both find
+    // it prepared.
+    Statement insert(db_, insertSql_);
     for (int i = 0; i < row.size(); ++i) {
-        insert_.bind(i + 1, row.value(i));
+        insert.bind(i + 1, row.value(i));
     }
-    insert_.step();
+    insert.step();
 }
 
 int RowWriter::update(const Row& row, const QStringList& keyColumns) {

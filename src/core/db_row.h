@@ -13,6 +13,8 @@ namespace kvr::db {
 
 class TableLayout {
 public:
+    // The table's columns as the connection last read them, read again once
+    // the schema has changed. A missing table raises 3078.
     static std::shared_ptr<const TableLayout> of(Database& db, const QString& table);
 
     const QString& table() const { return table_; }
@@ -21,6 +23,7 @@ public:
     int indexOf(const QString& name) const;
 
 private:
+    static std::shared_ptr<const TableLayout> read(Database& db, const QString& table);
     QString table_;
     Columns columns_;
     QHash<QString, int> byName_;
@@ -88,7 +91,7 @@ public:
 private:
     Database& db_;
     std::shared_ptr<const TableLayout> layout_;
-    Statement insert_;
+    QString insertSql_;
 };
 
 } // namespace kvr::db

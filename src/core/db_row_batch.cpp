@@ -45,11 +45,16 @@ void RowBatch::flush() {
 }
 
 void RowBatch::write(std::span<const Row> rows) {
-    QString& sql = texts_[rows.size()];
-    if (sql.isEmpty()) {
-        sql = insertStatement(*layout_, static_cast<int>(rows.size()));
+    auto it = statements_.find(rows.size());
+    if (it == statements_.end()) {
+        it = statements_
+                 .try_emplace(rows.size(), db_,
+                              insertStatement(*layout_, static_cast<int>(rows.size())))
+                 .first;
+    } else {
+        it->second.reset();
     }
-    Statement insert(db_, sql);
+    Statement& insert = it->second;
     int parameter = 1;
     for (const Row& row : rows) {
         for (int i = 0; i < row.size(); ++i) {

@@ -28,7 +28,8 @@ private:
     Database& db_;
     std::shared_ptr<const TableLayout> layout_;
     std::vector<Row> pending_;
-    std::map<std::size_t, QString> texts_; // the INSERT of each number of rows
+    // The INSERT of each number of rows, prepared once for the whole batch.
+    std::map<std::size_t, Statement> statements_;
 };
 
 } // namespace kvr::db

@@ -9,9 +9,19 @@ namespace kvr::db {
 
 namespace {
 
-bool isDigits(const QString& text) {
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+// The number a run of ASCII digits writes; -1 for an empty run or any other character.
+int digitsValue(QStringView text) {
+    if (text.isEmpty()) {
+        return -1;
+    }
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') {
+            return -1;
+        }
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
 }
 
 } // namespace
@@ -97,16 +107,25 @@ bool isNumericType(ColumnType type) {
 }
 
 std::optional<QDate> parseDate(const QString& text) {
-    const QString t = text.trimmed();
+    const QStringView t = QStringView(text).trimmed();
     QDate date;
-    if (t.size() == 10 && t.at(2) == u'/' && t.at(5) == u'/' && isDigits(t.left(2)) &&
-        isDigits(t.mid(3, 2)) && isDigits(t.mid(6, 4))) {
-        date = QDate(t.mid(6, 4).toInt(), t.mid(3, 2).toInt(), t.left(2).toInt());
-    } else if (t.size() == 8 && isDigits(t)) {
-        date = QDate(t.left(4).toInt(), t.mid(4, 2).toInt(), t.mid(6, 2).toInt());
-    } else if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-' && isDigits(t.left(4)) &&
-               isDigits(t.mid(5, 2)) && isDigits(t.mid(8, 2))) {
-        date = QDate(t.left(4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt());
+    if (t.size() == 10 && t[2] == u'/' && t[5] == u'/') {
+        const int day = digitsValue(t.first(2));
+        const int month = digitsValue(t.sliced(3, 2));
+        const int year = digitsValue(t.sliced(6, 4));
+        if (day >= 0 && month >= 0 && year >= 0) {
+            date = QDate(year, month, day);
+        }
+    } else if (t.size() == 8 && digitsValue(t) >= 0) {
+        date = QDate(digitsValue(t.first(4)), digitsValue(t.sliced(4, 2)),
+                     digitsValue(t.sliced(6, 2)));
+    } else if (t.size() >= 10 && t[4] == u'-' && t[7] == u'-') {
+        const int year = digitsValue(t.first(4));
+        const int month = digitsValue(t.sliced(5, 2));
+        const int day = digitsValue(t.sliced(8, 2));
+        if (day >= 0 && month >= 0 && year >= 0) {
+            date = QDate(year, month, day);
+        }
     }
     if (!date.isValid()) {
         return std::nullopt;
@@ -130,7 +149,46 @@ std::optional<QDateTime> parseDateTime(const QString& text) {
     return QDateTime(*date, time);
 }
 
+namespace {
+
+// A date of the years 1000 to 9999 as "yyyy", "MM" and "dd" with the
+// separator between them (none when 0), written digit by digit as
+// QDate::toString writes it; nothing for any other date.
+std::optional<QString> writtenDate(const QDate& date, char16_t separator) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 1000 || year > 9999) {
+        return std::nullopt;
+    }
+    char16_t text[10];
+    int n = 0;
+    const auto put = [&](int value, int digits) {
+        for (int d = digits - 1; d >= 0; --d) {
+            text[n + d] = static_cast<char16_t>(u'0' + value % 10);
+            value /= 10;
+        }
+        n += digits;
+    };
+    put(year, 4);
+    if (separator) {
+        text[n++] = separator;
+    }
+    put(month, 2);
+    if (separator) {
+        text[n++] = separator;
+    }
+    put(day, 2);
+    return QString(reinterpret_cast<const QChar*>(text), n);
+}
+
+} // namespace
+
 QString isoDate(const QDate& date) {
+    if (std::optional<QString> text = writtenDate(date, u'-')) {
+        return *std::move(text);
+    }
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
@@ -143,6 +201,9 @@ QString dayMonthYear(const QDate& date) {
 }
 
 QString yearMonthDay(const QDate& date) {
+    if (std::optional<QString> text = writtenDate(date, 0)) {
+        return *std::move(text);
+    }
     return date.toString(QStringLiteral("yyyyMMdd"));
 }
 

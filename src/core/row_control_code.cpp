@@ -17,7 +17,7 @@ namespace {
 
 // A plain decimal number as a whole: optional sign, digits, optional point
 // and digits (at least one digit).
-std::optional<double> wholeTextNumber(const QString& text) {
+std::optional<double> wholeTextNumber(QStringView text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     bool negative = false;
@@ -81,22 +81,52 @@ QString controlCodeText(const db::ColumnInfo& column, const QVariant& value) {
     }
 }
 
+namespace {
+
+// The weighted sum of a data column's text: each character's code times its
+// place (from 1); a product beyond a 16-bit integer overflows.
+double weightedSum(QStringView text) {
+    double sum = 0;
+    for (qsizetype p = 0; p < text.size(); ++p) {
+        const int product = static_cast<int>(p + 1) * cp1252::encodeChar(text.at(p));
+        if (product > std::numeric_limits<int16_t>::max()) {
+            throw Error(err::Overflow);
+        }
+        sum += product;
+    }
+    return sum;
+}
+
+// A text value as controlCodeText gives it, without copying: the text
+// without its leading and trailing spaces.
+QStringView trimmedSpaces(QStringView text) {
+    while (!text.isEmpty() && text.front() == u' ') {
+        text = text.sliced(1);
+    }
+    while (!text.isEmpty() && text.back() == u' ') {
+        text.chop(1);
+    }
+    return text;
+}
+
+} // namespace
+
 QString fCalculaCNumero(const db::Row& row, int k) {
     double keySum = 0;
     double dataSum = 0;
     const int last = row.size() - 1; // cNumero itself takes no part
     for (int i = 0; i < last; ++i) {
-        const QString text = controlCodeText(row.column(i), row.value(i));
+        const QVariant& value = row.value(i);
+        // Text, most of a row, is read where it is (the variant shares it);
+        // every other value through its control text.
+        const bool plainText =
+            value.typeId() == QMetaType::QString && row.column(i).type != db::ColumnType::YesNo;
+        const QString owned = plainText ? value.toString() : controlCodeText(row.column(i), value);
+        const QStringView text = plainText ? trimmedSpaces(owned) : QStringView(owned);
         if (i < k) {
             keySum += wholeTextNumber(text).value_or(0);
-            continue;
-        }
-        for (qsizetype p = 0; p < text.size(); ++p) {
-            const int product = static_cast<int>(p + 1) * cp1252::encodeChar(text.at(p));
-            if (product > std::numeric_limits<int16_t>::max()) {
-                throw Error(err::Overflow);
-            }
-            dataSum += product;
+        } else {
+            dataSum += weightedSum(text);
         }
     }
     return lastThreeOfSum(keySum) + lastThreeOfSum(dataSum);

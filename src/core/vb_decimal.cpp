@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace kvr::vb::detail {
 
@@ -18,6 +19,12 @@ void scientific(double value, std::string& digits, int& exponent) {
     std::memcpy(mantissa + 1, buf + 2, 14);
     digits = std::string(mantissa, sizeof mantissa);
     exponent = std::atoi(std::strchr(buf, 'e') + 1);
+}
+
+// A whole number below 10^15 has at most fifteen digits, so its "%.14e"
+// form is exact: its digits are those of the integer, with nothing to round.
+bool isSmallWholeNumber(double value) {
+    return std::fabs(value) < 1e15 && value == std::trunc(value);
 }
 
 bool restIsZero(const std::string& digits, std::size_t from) {
@@ -45,8 +52,7 @@ FixedDigits fixedDigits(double value, int decimals, Rounding rounding) {
         out.fraction.assign(static_cast<std::size_t>(decimals), '0');
         return out;
     }
-    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
-        // A whole number below 10^15 is exact in 15 digits: nothing to round.
+    if (isSmallWholeNumber(value)) {
         out.integer = std::to_string(static_cast<long long>(std::fabs(value)));
         out.fraction.assign(static_cast<std::size_t>(decimals), '0');
         return out;

@@ -4,8 +4,10 @@
 #include "vb_decimal.h"
 #include "vb_number.h"
 
+#include <QHash>
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <string_view>
 #include <vector>
 
 namespace kvr::vb {
@@ -120,62 +122,70 @@ Section parseSection(const QString& text) {
     return s;
 }
 
-QString groupThousands(const QString& digits) {
+// The section's text for the digits, written in one pass: the integer digits
+// padded with the required zeros and grouped by thousands when asked, then
+// the decimals without the trailing zeros that are not required.
+QString render(const Section& s, const FixedDigits& digits) {
+    const std::string_view integer =
+        digits.integer == "0" ? std::string_view() : std::string_view(digits.integer);
+    const qsizetype integerSize = static_cast<qsizetype>(integer.size());
+    const qsizetype padding = std::max<qsizetype>(0, s.requiredIntegerDigits - integerSize);
+    const qsizetype places = padding + integerSize;
+    std::string_view fraction = digits.fraction;
+    while (static_cast<qsizetype>(fraction.size()) > s.requiredDecimals &&
+           fraction.ends_with('0')) {
+        fraction.remove_suffix(1);
+    }
     QString out;
-    const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) {
+    out.reserve(s.prefix.size() + places + places / 3 + s.integerLiterals.size() + 1 +
+                static_cast<qsizetype>(fraction.size()) + s.suffix.size());
+    out += s.prefix;
+    for (qsizetype i = 0; i < places; ++i) {
+        if (s.grouping && i > 0 && (places - i) % 3 == 0) {
             out += u',';
         }
-        out += digits.at(i);
+        out += i < padding ? QChar(u'0')
+                           : QChar(QLatin1Char(integer[static_cast<std::size_t>(i - padding)]));
     }
+    out += s.integerLiterals;
+    if (s.hasPoint) {
+        out += u'.';
+        out += QLatin1StringView(fraction.data(), static_cast<qsizetype>(fraction.size()));
+    }
+    out += s.suffix;
     return out;
 }
 
-QString render(const Section& s, const FixedDigits& digits) {
-    QString integer = QString::fromStdString(digits.integer);
-    if (integer == u"0") {
-        integer.clear();
-    }
-    if (integer.size() < s.requiredIntegerDigits) {
-        integer = QString(s.requiredIntegerDigits - integer.size(), u'0') + integer;
-    }
-    if (s.grouping) {
-        integer = groupThousands(integer);
-    }
-    QString fraction = QString::fromStdString(digits.fraction);
-    while (fraction.size() > s.requiredDecimals && fraction.endsWith(u'0')) {
-        fraction.chop(1);
-    }
-    QString out = s.prefix + integer + s.integerLiterals;
-    if (s.hasPoint) {
-        out += u'.' + fraction;
-    }
-    return out + s.suffix;
-}
-
-// A picture read into its sections once: the reports format tens of
-// thousands of values with a handful of pictures.
+// A picture's sections, parsed once: the program formats with a handful of
+// pictures, thousands of times each.
 struct Picture {
-    std::vector<QString> texts;
     std::vector<Section> sections;
+    std::vector<bool> empty; // an empty section takes the look of the first one
+
+    const Section& at(std::size_t i) const {
+        return (i < sections.size() && !empty[i]) ? sections[i] : sections[0];
+    }
 };
 
-const Picture& pictureOf(const QString& text) {
-    constexpr std::size_t kKept = 64; // more distinct pictures than any run uses
-    thread_local std::map<QString, Picture> read;
-    if (const auto found = read.find(text); found != read.end()) {
-        return found->second;
+Picture parsePicture(const QString& picture) {
+    Picture parsed;
+    for (const QString& text : splitSections(picture)) {
+        parsed.sections.push_back(parseSection(text));
+        parsed.empty.push_back(text.isEmpty());
     }
-    if (read.size() >= kKept) {
-        read.clear();
+    return parsed;
+}
+
+const Picture& pictureOf(const QString& picture) {
+    constexpr qsizetype kMostPictures = 64;
+    thread_local QHash<QString, Picture> parsed;
+    if (const auto it = parsed.constFind(picture); it != parsed.cend()) {
+        return *it;
     }
-    Picture picture;
-    picture.texts = splitSections(text);
-    for (const QString& section : picture.texts) {
-        picture.sections.push_back(parseSection(section));
+    if (parsed.size() >= kMostPictures) {
+        parsed.clear();
     }
-    return read.emplace(text, std::move(picture)).first->second;
+    return *parsed.insert(picture, parsePicture(picture));
 }
 
 } // namespace
@@ -187,30 +197,25 @@ QString Format(double value, const QString& picture) {
     if (picture.isEmpty()) {
         return CStr(value);
     }
-    const Picture& read = pictureOf(picture);
-    const std::vector<QString>& texts = read.texts;
-    const std::vector<Section>& sections = read.sections;
-    // An empty section takes the look of the first one.
-    auto sectionAt = [&](std::size_t i) -> const Section& {
-        return (i < texts.size() && !texts[i].isEmpty()) ? sections[i] : sections[0];
-    };
+    const Picture& parsed = pictureOf(picture);
+    const std::size_t count = parsed.sections.size();
 
     const bool negative = value < 0;
-    std::size_t chosen = (negative && sections.size() >= 2) ? 1 : 0;
+    std::size_t chosen = (negative && count >= 2) ? 1 : 0;
     FixedDigits digits =
-        fixedDigits(value, sectionAt(chosen).decimalPlaces, Rounding::HalfAwayFromZero);
+        fixedDigits(value, parsed.at(chosen).decimalPlaces, Rounding::HalfAwayFromZero);
     const bool zero = digits.isZero();
     if (zero) {
         // A value that rounds to zero is shown as zero, never as "-0".
-        chosen = sections.size() >= 3 ? 2 : 0;
-        digits = fixedDigits(0, sectionAt(chosen).decimalPlaces, Rounding::HalfAwayFromZero);
+        chosen = count >= 3 ? 2 : 0;
+        digits = fixedDigits(0, parsed.at(chosen).decimalPlaces, Rounding::HalfAwayFromZero);
     }
-    const Section& section = sectionAt(chosen);
+    const Section& section = parsed.at(chosen);
     if (!section.hasPlaceholders) {
         return section.prefix + section.suffix;
     }
     QString out = render(section, digits);
-    if (negative && !zero && sections.size() == 1) {
+    if (negative && !zero && count == 1) {
         out.prepend(u'-');
     }
     return out;

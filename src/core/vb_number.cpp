@@ -4,7 +4,10 @@
 #include "vb_decimal.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace kvr::vb {
 
@@ -102,6 +105,32 @@ std::optional<double> plainDigits(QStringView text) {
     return static_cast<double>(value);
 }
 
+// The C numeric text written by scanDecimal, as strtod reads it. Fifteen
+// digits or fewer without an exponent are read directly: the digits as a whole
+// number and the power of ten of the decimals are both exact doubles, and
+// their quotient is rounded once, as strtod rounds the decimal.
+double decimalValue(const std::string& number) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int kExactDigits = 15;
+    std::int64_t whole = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool point = false;
+    for (const char c : number) {
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++digits > kExactDigits) {
+            return std::strtod(number.c_str(), nullptr);
+        }
+        whole = whole * 10 + (c - '0');
+        decimals += point ? 1 : 0;
+    }
+    return static_cast<double>(whole) / kPowersOfTen[decimals];
+}
+
 // The runtime's numbers are finite: a value too large for a double (Val of
 // "1e400") or NaN fits no type and raises overflow wherever it is converted.
 double finite(double value) {
@@ -131,7 +160,7 @@ double roundHalfEven(double value) {
         return value + 0.0; // -0 reads as 0
     }
     const auto digits = fixedDigits(value, 0, Rounding::HalfEven);
-    const double magnitude = std::strtod(digits.integer.c_str(), nullptr);
+    const double magnitude = decimalValue(digits.integer);
     return value < 0 ? -magnitude : magnitude;
 }
 
@@ -163,7 +192,7 @@ double Val(const QString& text) {
     if (scanDecimal(text, i, true, false, number) == 0) {
         return 0;
     }
-    const double value = std::strtod(number.c_str(), nullptr);
+    const double value = decimalValue(number);
     return negative ? -value : value;
 }
 
@@ -182,7 +211,7 @@ std::optional<double> ToNumber(const QString& text) {
     if (used == 0 || used != s.size()) {
         return std::nullopt;
     }
-    const double value = std::strtod(number.c_str(), nullptr);
+    const double value = decimalValue(number);
     if (!std::isfinite(value)) {
         return std::nullopt;
     }

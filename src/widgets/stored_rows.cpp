@@ -48,9 +48,12 @@ void StoredRows::add(db::Query& query, int field) {
         }
     }
     if (cellCount_ % kCellsPerBlock == 0) {
-        cellBlocks_.push_back(std::make_unique<Cell[]>(kCellsPerBlock));
+        cellBlocks_.emplace_back();
+        if (cellBlocks_.size() > 1) {
+            cellBlocks_.back().reserve(kCellsPerBlock);
+        }
     }
-    cellBlocks_.back()[cellCount_ % kCellsPerBlock] = cell;
+    cellBlocks_.back().push_back(cell);
     ++cellCount_;
 }
 
@@ -60,7 +63,9 @@ quint32 StoredRows::keep(const char* data, qsizetype size) {
             throw Error(err::Overflow); // 4 GB of values
         }
         // A value longer than a block has a block of its own.
-        const qsizetype capacity = std::max(kBlockSize, size);
+        const qsizetype growing = std::min(
+            kBlockSize, kFirstBlockSize << std::min<std::size_t>(blocks_.size(), kWithinBits));
+        const qsizetype capacity = std::max(growing, size);
         blocks_.push_back(
             {std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(capacity)), 0,
              capacity});
@@ -82,7 +87,7 @@ const char* StoredRows::bytesOf(const Cell& cell) const {
 
 int StoredRows::fieldIndex(const QString& field) const {
     for (int i = 0; i < fields_.size(); ++i) {
-        if (fields_.at(i).compare(field, Qt::CaseInsensitive) == 0) {
+        if (db::sameName(fields_.at(i), field)) {
             return i;
         }
     }

@@ -36,6 +36,10 @@ private:
     };
     static constexpr int kWithinBits = 18;
     static constexpr qsizetype kBlockSize = qsizetype(1) << kWithinBits;
+    // The first block is small and each next one twice the last, up to
+    // kBlockSize: most lists hold a few rows, and a large block asked for
+    // and given back on every load costs the memory's pages each time.
+    static constexpr qsizetype kFirstBlockSize = qsizetype(1) << 12;
 
     static constexpr int kCellBits = 14;
     static constexpr std::size_t kCellsPerBlock = std::size_t(1) << kCellBits;
@@ -58,7 +62,9 @@ private:
     int rowCount_ = 0;
     // Row after row, fields_.size() to a row.
     std::size_t cellCount_ = 0;
-    std::vector<std::unique_ptr<Cell[]>> cellBlocks_;
+    // kCellsPerBlock cells each; the first grows as rows come, the others
+    // are taken whole.
+    std::vector<std::vector<Cell>> cellBlocks_;
     std::vector<Block> blocks_;
 };
 

@@ -84,4 +84,64 @@ TEST_F(RowBuffer, TransactionsLandWholeOrNotAtAll) {
     EXPECT_FALSE(db.inTransaction());
 }
 
+TEST_F(RowBuffer, LayoutsFollowTheTableAsItChanges) {
+    db.executeScript("CREATE TABLE CAMBIA (A TEXT(5))");
+    EXPECT_EQ(TableLayout::of(db, "CAMBIA")->columns().size(), 1u);
+    db.executeScript("ALTER TABLE CAMBIA ADD COLUMN B INTEGER");
+    const auto layout = TableLayout::of(db, "CAMBIA");
+    ASSERT_EQ(layout->columns().size(), 2u);
+    EXPECT_EQ(layout->indexOf("b"), 1);
+    db.executeScript("DROP TABLE CAMBIA");
+    EXPECT_EQ(errorNumberOf([&] { TableLayout::of(db, "CAMBIA"); }), err::TableMissing);
+    // Another connection's change is seen too.
+    db.executeScript("CREATE TABLE CAMBIA (A TEXT(5))");
+    EXPECT_EQ(TableLayout::of(db, "CAMBIA")->columns().size(), 1u);
+    {
+        const auto other = Database::open(db.path());
+        other->executeScript("ALTER TABLE CAMBIA ADD COLUMN C DATE");
+    }
+    EXPECT_EQ(TableLayout::of(db, "CAMBIA")->columns().size(), 2u);
+}
+
+TEST_F(RowBuffer, WritersOfOneTableShareTheirInsert) {
+    RowWriter first(db, "SPOOL");
+    RowWriter second(db, "SPOOL");
+    for (int i = 1; i <= 3; ++i) {
+        for (RowWriter* writer : {&first, &second}) {
+            Row row = writer->newRow();
+            row.set("codrep", "RPJ023");
+            const QString secuencia = QString::number(i) + (writer == &first ? "A" : "B");
+            row.set("Secuencia", secuencia);
+            row.set("Archivo", secuencia + ".PRN");
+            writer->insert(row);
+        }
+    }
+    EXPECT_EQ(db.scalar("SELECT group_concat(Secuencia, ' ') FROM SPOOL").toString(),
+              "1A 1B 2A 2B 3A 3B");
+}
+
+TEST(Dates, WrittenAsIsoAndAsDigits) {
+    EXPECT_EQ(isoDate(QDate(2006, 12, 31)), "2006-12-31");
+    EXPECT_EQ(isoDate(QDate(2007, 1, 5)), "2007-01-05");
+    EXPECT_EQ(yearMonthDay(QDate(2007, 1, 5)), "20070105");
+    EXPECT_EQ(yearMonthDay(QDate(9999, 12, 31)), "99991231");
+    EXPECT_EQ(isoDate(QDate()), "");
+    EXPECT_EQ(parseDate(" 05/01/2007 "), QDate(2007, 1, 5));
+    EXPECT_EQ(parseDate("2007-01-05 10:00:00"), QDate(2007, 1, 5));
+    EXPECT_EQ(parseDate("20070105"), QDate(2007, 1, 5));
+    for (const char* refused : {"5/01/2007", "aa/01/2007", "2007-1-05", "2007010", "20071305",
+                                "31/02/2006", "", "０５/01/2007"}) {
+        EXPECT_FALSE(parseDate(QString::fromUtf8(refused))) << refused;
+    }
+}
+
+TEST(Names, ComparedWithoutRegardToCase) {
+    EXPECT_TRUE(sameName(u"i_valor", u"I_VALOR"));
+    EXPECT_TRUE(sameName(u"Año", u"AÑO"));
+    EXPECT_FALSE(sameName(u"casilla", u"casillas"));
+    EXPECT_FALSE(sameName(u"A_B", u"a-b"));
+    EXPECT_FALSE(sameName(u"@", u"`")); // one letter apart from the case bit, no letters
+    EXPECT_TRUE(sameName(u"", u""));
+}
+
 } // namespace

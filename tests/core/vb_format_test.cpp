@@ -1,6 +1,8 @@
 #include "vb_format.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 using kvr::vb::Format;
 
@@ -92,6 +94,27 @@ TEST(FormatPicture, QuotedAndEscapedLiteralsAndThirdSection) {
     EXPECT_EQ(Format(5, QStringLiteral("0\\%")), "5%");
     EXPECT_EQ(Format(0, QStringLiteral("#,##0;(#,##0);\"cero\"")), "cero");
     EXPECT_EQ(Format(1.5, QString()), "1.5");
+}
+
+TEST(FormatPicture, WholeNumbersUnderEveryKindOfPicture) {
+    const std::vector<std::tuple<double, const char*, const char*>> cases{
+        {120, "0.00", "120.00"},
+        {1234567, "###,###,##0", "1,234,567"},
+        {999999999999999, "#", "999999999999999"},
+        {-5, "###,##0;(###,##0)", "(5)"},
+        {-5, "###,##0", "-5"},
+        {7, "000000", "000007"},
+        {1234, "#,000000", "001,234"},
+        {0, "###,###", ""},
+        {1e15, "#", "1000000000000000"},
+        {12345678901234567.0, "#", "12345678901234600"}};
+    for (const auto& [value, picture, expected] : cases) {
+        // Twice: the second time the picture is one already read.
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(Format(value, QString::fromUtf8(picture)), QString::fromUtf8(expected))
+                << value << " " << picture;
+        }
+    }
 }
 
 } // namespace

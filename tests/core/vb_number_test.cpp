@@ -200,4 +200,32 @@ TEST(Currency, FourDecimalsWithHalvesToEven) {
               kvr::err::Overflow);
 }
 
+TEST(Val, ReadsLongAndShortDecimalsToTheNearestDouble) {
+    // Up to fifteen digits and beyond, with and without decimals.
+    const std::vector<std::pair<const char*, double>> cases{
+        {"2.675", 2.675},
+        {"0.1", 0.1},
+        {"123456789012345", 123456789012345.0},
+        {"99999999999999.9", 99999999999999.9},
+        {"1234567890123456789", 1234567890123456789.0},
+        {"0.000000000000001", 1e-15},
+        {"00000000000000000012", 12},
+        {"3.14159265358979323846", 3.14159265358979323846},
+        {"-0.5", -0.5}};
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(Val(QString::fromUtf8(text)), expected) << text;
+        EXPECT_EQ(ToNumber(QString::fromUtf8(text)), expected) << text;
+    }
+}
+
+TEST(CLng, WholeNumbersConvertAsTheyAre) {
+    EXPECT_EQ(CLng(-7.0), -7);
+    EXPECT_EQ(CLng(0.0), 0);
+    EXPECT_EQ(CLng(-2147483648.0), -2147483647 - 1);
+    EXPECT_EQ(CByte(200.0), 200);
+    EXPECT_EQ(CInt(-32768.0), -32768);
+    EXPECT_EQ(errorNumberOf([] { CLng(2147483648.0); }), kvr::err::Overflow);
+    EXPECT_EQ(errorNumberOf([] { CByte(-1.0); }), kvr::err::Overflow);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "frm_qzn_model.h"
 #include "return_form_model.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -33,6 +34,24 @@ TEST(BoxValues, ReadingAndWritingAmounts) {
         EXPECT_EQ(boxes::format(amount, picture), text) << amount << " " << picture;
     }
     EXPECT_EQ(boxes::read(boxes::format(-1234, boxes::F1)), -1234);
+}
+
+TEST(BoxValues, AmountsReadAsWholeNumbers) {
+    const std::vector<std::pair<const char*, double>> reads{
+        {"999999999999999", 999999999999999.0},
+        {"-999,999,999,999,999", -999999999999999.0},
+        {"1234567890123456", 1234567890123460.0}, // shown with fifteen digits first
+        {"-2.5", -3},
+        {"0.4999999999999999", 1}, // 0.500000000000000 in fifteen digits
+        {" 42 ", 42},
+        {"1E3", 1000}};
+    for (const auto& [text, value] : reads) {
+        EXPECT_EQ(boxes::read(text), value) << text;
+    }
+    for (const char* zero : {"-0", "(0)", "-0.4"}) {
+        EXPECT_EQ(boxes::read(zero), 0) << zero;
+        EXPECT_FALSE(std::signbit(boxes::read(zero))) << zero;
+    }
 }
 
 TEST(BoxStore, OnlyARealChangeRunsTheHandlerDepthFirst) {
