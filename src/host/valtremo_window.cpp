@@ -5,7 +5,7 @@
 #include "error.h"
 #include "return_sending.h"
 #include "send_dialog.h"
-#include "summary_arguments.h"
+#include "summary_job.h"
 
 #include <QFileInfo>
 #include <QLabel>

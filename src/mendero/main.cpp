@@ -6,6 +6,7 @@
 #include "lock_file.h"
 #include "mendero_run.h"
 #include "program_messages.h"
+#include "text_printer_device.h"
 
 #include <QStringList>
 #include <cstdio>
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
     setup.log = [](const QString& line) {
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     };
+    setup.openPrinter = kvr::mendero::openSystemPrinter;
     return kvr::mendero::runMendero(setup, arguments);
 }

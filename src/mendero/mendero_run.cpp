@@ -86,7 +86,7 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
         }
     }
 
-    RenderContext render{setup.messages, output, read.config.gsDirRpt, {}};
+    RenderContext render{setup.messages, output, read.config.gsDirRpt, setup.openPrinter};
     const RenderResult rendered = fImprimeArchivo(render, summary.baseName + QStringLiteral(".PRN"),
                                                   QStringLiteral("ARCHIVO"));
     if (rendered == RenderResult::Missing) {

@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "db_database.h"
 #include "messages.h"
+#include "text_spool_printing.h"
 #include "trace_log.h"
 
 #include <QString>
@@ -26,6 +27,9 @@ struct MenderoSetup {
     qint64 traceLimitBytes = kTraceLimitBytes;
     // Where the steps the summary had to abandon are written.
     std::function<void(const QString&)> log;
+    // The printer of the rendering's printer mode (the program's is the
+    // system's); the run itself renders to the plain file and never opens it.
+    PrinterOpener openPrinter;
 };
 
 // The title of mendero's own messages.

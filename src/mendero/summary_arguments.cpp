@@ -5,16 +5,31 @@
 
 #include <QRegularExpression>
 
+#include <array>
+
 namespace kvr::mendero {
 
 namespace {
+
+// How a field is filled to its width when the string is written.
+enum class Fill { BlanksRight, ZerosLeft };
 
 struct FieldForm {
     QString SummaryJobArguments::*field; // where the cut goes
     int start;                           // 1-based
     int length;
+    Fill fill;
     QString name;
     QRegularExpression pattern;
+};
+
+// The fields in their order: each starts where the one before ends.
+struct FieldWidth {
+    QString SummaryJobArguments::*field;
+    int length;
+    Fill fill;
+    const char16_t* name;
+    const char16_t* pattern;
 };
 
 // A pattern the whole field must match, up to its very last character: "$"
@@ -23,21 +38,37 @@ QRegularExpression whole(const QString& pattern) {
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
 }
 
+constexpr std::array<FieldWidth, 6> kFieldWidths{{
+    {&SummaryJobArguments::tipoDoc, 2, Fill::ZerosLeft, u"tipo de documento", u" *[0-9]{1,2} *"},
+    {&SummaryJobArguments::numeroDoc, 15, Fill::BlanksRight, u"número de documento",
+     u"[0-9A-Za-z]+ *"},
+    {&SummaryJobArguments::formulario, 4, Fill::BlanksRight, u"formulario", u"[0-9A-Za-z]{4}"},
+    {&SummaryJobArguments::periodo, 6, Fill::BlanksRight, u"periodo", u"[0-9]{4}(0[0-9]|1[0-2])"},
+    {&SummaryJobArguments::marca, 1, Fill::BlanksRight, u"marca de archivo", u"[0-9A-Za-z]"},
+    {&SummaryJobArguments::numControl, 8, Fill::ZerosLeft, u"número de control", u"[0-9]{8}"},
+}};
+
+constexpr int widthsTotal() {
+    int total = 0;
+    for (const FieldWidth& width : kFieldWidths) {
+        total += width.length;
+    }
+    return total;
+}
+static_assert(widthsTotal() == kArgumentLength);
+
 const std::vector<FieldForm>& fieldForms() {
-    static const std::vector<FieldForm> forms{
-        {&SummaryJobArguments::tipoDoc, 1, 2, QStringLiteral("tipo de documento"),
-         whole(QStringLiteral(" *[0-9]{1,2} *"))},
-        {&SummaryJobArguments::numeroDoc, 3, 15, QStringLiteral("número de documento"),
-         whole(QStringLiteral("[0-9A-Za-z]+ *"))},
-        {&SummaryJobArguments::formulario, 18, 4, QStringLiteral("formulario"),
-         whole(QStringLiteral("[0-9A-Za-z]{4}"))},
-        {&SummaryJobArguments::periodo, 22, 6, QStringLiteral("periodo"),
-         whole(QStringLiteral("[0-9]{4}(0[0-9]|1[0-2])"))},
-        {&SummaryJobArguments::marca, 28, 1, QStringLiteral("marca de archivo"),
-         whole(QStringLiteral("[0-9A-Za-z]"))},
-        {&SummaryJobArguments::numControl, 29, 8, QStringLiteral("número de control"),
-         whole(QStringLiteral("[0-9]{8}"))},
-    };
+    static const std::vector<FieldForm> forms = [] {
+        std::vector<FieldForm> out;
+        int start = 1;
+        for (const FieldWidth& width : kFieldWidths) {
+            out.push_back({width.field, start, width.length, width.fill,
+                           QString::fromUtf16(width.name),
+                           whole(QString::fromUtf16(width.pattern))});
+            start += width.length;
+        }
+        return out;
+    }();
     return forms;
 }
 
@@ -72,6 +103,16 @@ SummaryJobArguments cutSummaryArguments(const QString& text) {
         out.*form.field = vb::Mid(text, form.start, form.length);
     }
     return out;
+}
+
+QString joinSummaryArguments(const SummaryJobArguments& job) {
+    QString text;
+    for (const FieldForm& form : fieldForms()) {
+        const QString cut = (job.*form.field).left(form.length);
+        text += form.fill == Fill::ZerosLeft ? cut.rightJustified(form.length, u'0')
+                                             : cut.leftJustified(form.length, u' ');
+    }
+    return text;
 }
 
 std::optional<QString> argumentRefusal(const QStringList& arguments) {

@@ -5,16 +5,18 @@
 #include <optional>
 
 // The one argument string the host starts mendero with: 36 characters by
-// position, no separators.
+// position, no separators. Its fields, in order and with their widths, are
+// declared once beside the reader, which cuts the string, and the writer, which
+// the host joins it with.
 namespace kvr::mendero {
 
 struct SummaryJobArguments {
-    QString tipoDoc;    // 1-2: the document type, digits with blanks or leading zeros ("06")
-    QString numeroDoc;  // 3-17: the document number filled with blanks
-    QString formulario; // 18-21: the form ("0QZN")
-    QString periodo;    // 22-27: year and month, "00" for the annual return
-    QString marca;      // 28: the file marker
-    QString numControl; // 29-36: the control number
+    QString tipoDoc;    // the document type, digits with blanks or leading zeros ("06")
+    QString numeroDoc;  // the document number filled with blanks
+    QString formulario; // the form ("0QZN")
+    QString periodo;    // year and month, "00" for the annual return
+    QString marca;      // the file marker
+    QString numControl; // the control number
 
     // The numeric value of the document type ("06" is 6).
     int tipoDocValue() const;
@@ -26,12 +28,19 @@ struct SummaryJobArguments {
     QString baseName() const;
 };
 
-// The argument string's length: characters after it are ignored.
+// The argument string's length, the sum of its fields' widths (checked where
+// the fields are declared): characters after it are ignored.
 inline constexpr int kArgumentLength = 36;
 
 // Cuts the string into its fields by position; a short string gives short or
 // empty fields.
 SummaryJobArguments cutSummaryArguments(const QString& text);
+
+// Joins the fields into the argument string by the same positions: each field
+// cut to its width and filled to it (the type and the control number with
+// zeros on the left, the others with blanks on the right), so no field shifts
+// the next.
+QString joinSummaryArguments(const SummaryJobArguments& job);
 
 // Why the command line cannot be run, as the message that says so; nullopt
 // when it holds exactly one argument of at least 36 characters whose fields

@@ -1,6 +1,7 @@
 #include "text_printer_device.h"
 
 #include "print_failure.h"
+#include "print_target.h"
 
 #include <QFontMetrics>
 #include <QPrinter>
@@ -10,6 +11,11 @@ namespace kvr::mendero {
 QtTextPrintDevice::QtTextPrintDevice(QPrinter& printer) : printer_(printer) {
     font_.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
     font_.setPointSizeF(8);
+}
+
+QtTextPrintDevice::QtTextPrintDevice(std::unique_ptr<QPrinter> printer)
+    : QtTextPrintDevice(*printer) {
+    owned_ = std::move(printer);
 }
 
 QtTextPrintDevice::~QtTextPrintDevice() {
@@ -70,6 +76,14 @@ void QtTextPrintDevice::endDocument() {
     if (!painter_.end()) {
         throw Error(err::PrinterError);
     }
+}
+
+std::unique_ptr<TextPrintDevice> openSystemPrinter() {
+    std::unique_ptr<QPrinter> printer = openPrintTarget();
+    if (!printer) {
+        return nullptr;
+    }
+    return std::make_unique<QtTextPrintDevice>(std::move(printer));
 }
 
 } // namespace kvr::mendero

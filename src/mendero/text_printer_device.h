@@ -1,9 +1,11 @@
 #pragma once
 
 #include "line_output.h"
+#include "text_spool_printing.h"
 
 #include <QFont>
 #include <QPainter>
+#include <memory>
 
 class QPrinter;
 
@@ -16,6 +18,8 @@ namespace kvr::mendero {
 class QtTextPrintDevice final : public TextPrintDevice {
 public:
     explicit QtTextPrintDevice(QPrinter& printer);
+    // Over a printer the device owns.
+    explicit QtTextPrintDevice(std::unique_ptr<QPrinter> printer);
     ~QtTextPrintDevice() override;
 
     void setFont(const QString& name, double size, bool bold, bool italic, bool underline) override;
@@ -29,10 +33,16 @@ private:
     // Moves down one line of the current font, starting a page when it does not fit.
     int advance();
 
+    std::unique_ptr<QPrinter> owned_; // when the device owns its printer
     QPrinter& printer_;
     QPainter painter_;
     QFont font_;
     int y_ = 0;
 };
+
+// The program's printer mode: the rendering on the printer reports go to (the
+// system's default printer, or the PDF file $KVR_PRINT_PDF names); nullptr when
+// there is none.
+std::unique_ptr<TextPrintDevice> openSystemPrinter();
 
 } // namespace kvr::mendero

@@ -14,7 +14,7 @@
 namespace kvr {
 
 FrmConsist::FrmConsist(AppServices& services, Session& session, QWidget* parent)
-    : QDialog(parent), services_(services), session_(session) {
+    : QDialog(parent), DetailForm(protocol()), services_(services), session_(session) {
     setObjectName(QStringLiteral("FrmConsist"));
     setWindowTitle(QStringLiteral("Inconsistencias detectadas"));
     auto* layout = new QVBoxLayout(this); // the dialog owns its widgets
@@ -42,6 +42,15 @@ FrmConsist::FrmConsist(AppServices& services, Session& session, QWidget* parent)
                            session.exchange.gsArchivo,
                        windowTitle(), Buttons::Ok, Icon::Exclamation, 0});
     }
+}
+
+const FormProtocol& FrmConsist::protocol() {
+    static const FormProtocol declared;
+    return declared;
+}
+
+void FrmConsist::showModal() {
+    exec();
 }
 
 QString FrmConsist::text() const {

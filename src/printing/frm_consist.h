@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_services.h"
+#include "detail_form.h"
 #include "session.h"
 
 #include <QDialog>
@@ -10,11 +11,15 @@ class QPlainTextEdit;
 namespace kvr {
 
 // The inconsistency list: shows the file of the last validation (gsArchivo),
-// prints it, and on Aceptar sets gsRespuesta to "A".
-class FrmConsist : public QDialog {
+// prints it, and on Aceptar sets gsRespuesta to "A". Opened by name
+// ("FrmConsist"); it takes no member and gives no result.
+class FrmConsist : public QDialog, public DetailForm {
     Q_OBJECT
 public:
     FrmConsist(AppServices& services, Session& session, QWidget* parent = nullptr);
+
+    static const FormProtocol& protocol();
+    void showModal() override;
 
     QString text() const;
     void imprimir();

@@ -6,7 +6,8 @@
 
 namespace kvr {
 
-// Registers the print chooser ("FrmTipPrnR") and the viewer ("frmPreview").
+// Registers the print chooser ("FrmTipPrnR"), the viewer ("frmPreview") and the
+// inconsistency list ("FrmConsist").
 void registerPrintingForms(AppServices& services, Session& session, StatusPanels& panels);
 
 } // namespace kvr

@@ -4,8 +4,6 @@
 #include "filtered_line_edit.h"
 #include "form_binder.h"
 #include "forma_de_pago_kvr.h"
-#include "frm_consist.h"
-#include "return_chooser_model.h"
 #include "frm_qzn_activation.h"
 #include "frm_qzn_box_entry.h"
 #include "frm_qzn_handlers.h"
@@ -16,6 +14,7 @@
 #include "help_topic.h"
 #include "list_grid.h"
 #include "masked_line_edit.h"
+#include "return_chooser_model.h"
 #include "return_controls.h"
 #include "return_form_model.h"
 #include "send_key.h"
@@ -104,8 +103,10 @@ FrmQZN::FrmQZN(AppServices& services, Session& session, StatusPanels& panels, QW
           session.config.gsDirTmp})) {
     installFrmQZNHandlers(model_);
     model_.showInconsistencyList = [this](FrmQZNModel&) {
-        FrmConsist list(services_, session_, this);
-        list.exec();
+        if (const std::unique_ptr<DetailForm> list =
+                services_.forms.create(QStringLiteral("FrmConsist"))) {
+            list->showModal();
+        }
     };
     entry_ = std::make_unique<FrmQZNBoxEntry>(model_, services.forms, services.util);
     help_ = std::make_unique<FrmQZNHelp>(model_);

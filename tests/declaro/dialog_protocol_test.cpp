@@ -110,6 +110,8 @@ const std::vector<KeyRow> kOpenedDialogs{
     {"", "frmVPrevia", "sRuc sPeriodo sFormulario sRaSoc bHistorico sCorrel sControl sCodReporte",
      ""},
     {"", "frmUbigeo", "", ""}, // the location dialog of the return form: gsUbigeo in and out
+    // The return form's inconsistency list: gsArchivo in, gsRespuesta out.
+    {"", "FrmConsist", "", ""},
     {"", "frmDetalleBalance", "", ""}, // the trial-balance editor: gsCodCuenta in
     // The payments imports of the payment assistants: gsRuc in, gbImportado
     // out, through the session's exchange.

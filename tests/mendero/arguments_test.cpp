@@ -51,5 +51,26 @@ TEST(SummaryArguments, WellFormedStringsAreAccepted) {
     }
 }
 
+TEST(SummaryArguments, AJoinedStringIsCutIntoTheSameFieldsAndIsAccepted) {
+    SummaryJobArguments job;
+    job.tipoDoc = "6";
+    job.numeroDoc = "20100066603";
+    job.formulario = "0QZN";
+    job.periodo = "200612";
+    job.marca = "E";
+    job.numControl = "42";
+    const QString text = joinSummaryArguments(job);
+    EXPECT_EQ(text, "0620100066603    0QZN200612E00000042");
+    EXPECT_EQ(text.size(), kArgumentLength);
+    EXPECT_EQ(argumentRefusal({text}), std::nullopt);
+    const SummaryJobArguments cut = cutSummaryArguments(text);
+    EXPECT_EQ(cut.tipoDoc, "06");
+    EXPECT_EQ(cut.numeroDoc, "20100066603    ");
+    EXPECT_EQ(cut.formulario, "0QZN");
+    EXPECT_EQ(cut.periodo, "200612");
+    EXPECT_EQ(cut.marca, "E");
+    EXPECT_EQ(cut.numControl, "00000042");
+}
+
 } // namespace
 } // namespace kvr::mendero

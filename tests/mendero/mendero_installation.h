@@ -26,6 +26,7 @@ struct MenderoInstallation {
     FixedClock clock{QDateTime(QDate(2007, 3, 28), QTime(9, 5, 7))};
     QTemporaryDir lockFolder;
     QStringList log;
+    int printersOpened = 0; // how often a run opened its printer
 
     MenderoInstallation() {
         QDir(folder()).mkdir(QStringLiteral("RPT"));
@@ -41,6 +42,10 @@ struct MenderoInstallation {
         mendero::MenderoSetup setup(messages, clock, iniPath(), lockPath());
         setup.openOptions = {200};
         setup.log = [this](const QString& line) { log << line; };
+        setup.openPrinter = [this]() -> std::unique_ptr<mendero::TextPrintDevice> {
+            ++printersOpened;
+            return nullptr;
+        };
         return mendero::runMendero(setup, arguments);
     }
 

@@ -18,6 +18,8 @@ struct ProgramRun {
     QTemporaryDir temp; // the program's temporary folder, where its lock file lives
 
     QString messagesLog() const { return temp.path() + "/messages.txt"; }
+    // Where the program's printer would print: a PDF file instead of the system's.
+    QString printed() const { return temp.path() + "/printed.pdf"; }
     QString programLock() const {
         return temp.path() + QStringLiteral("/mendero-%1.lock").arg(getuid());
     }
@@ -27,6 +29,7 @@ struct ProgramRun {
         environment.insert("KVR_WINDIR", installation.folder());
         environment.insert("KVR_MESSAGES", messagesLog());
         environment.insert("TMPDIR", temp.path());
+        environment.insert("KVR_PRINT_PDF", printed());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         return runToEnd(programFolder() + "/mendero", arguments, environment);
     }
@@ -57,6 +60,7 @@ TEST(MenderoProgram, ARunLeavesTheSummaryFilesAndEndsWithStatusZero) {
     EXPECT_EQ(readTextLines(root + "Trace.txt").value(),
               readTextLines(dir + "expected_trace.txt").value());
     EXPECT_EQ(program.installation.spoolRows(), 1);
+    EXPECT_FALSE(QFile::exists(program.printed())); // the summary goes to its files only
 }
 
 TEST(MenderoProgram, ABadArgumentEndsWithItsMessageAndANonZeroStatus) {

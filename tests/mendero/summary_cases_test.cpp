@@ -56,6 +56,7 @@ TEST(MenderoCases, EachCaseLeavesItsFilesByteForByte) {
         EXPECT_EQ(installation.run({stored.argument}), 0)
             << installation.log.join('\n').toStdString();
         EXPECT_EQ(installation.messageTexts(), QStringList{});
+        EXPECT_EQ(installation.printersOpened, 0);
 
         const QString base = stored.base();
         const QString root = installation.folder();

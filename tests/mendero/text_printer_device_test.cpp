@@ -47,5 +47,27 @@ TEST(QtTextPrintDevice, AFontSizeOfZeroIsRefused) {
     EXPECT_EQ(messages.shown().front().text, "No Existe Información a Imprimir.Verifique.");
 }
 
+// The program's printer: the PDF file $KVR_PRINT_PDF names stands for the
+// system's printer, and the rendering's printer mode prints on it.
+TEST(QtTextPrintDevice, TheProgramsPrinterIsThePrintTarget) {
+    QTemporaryDir dir;
+    const QString pdf = dir.path() + "/sistema.pdf";
+    const QByteArray before = qgetenv("KVR_PRINT_PDF");
+    qputenv("KVR_PRINT_PDF", pdf.toLocal8Bit());
+    ScriptedMessages messages;
+    LineOutput output;
+    RenderContext context{messages, output, dir.path() + "/", openSystemPrinter};
+    writeTextLines(dir.path() + "/RESUMEN.PRN", {"DOCUMENTO      : RUC  20100066603", "TOTAL"});
+
+    EXPECT_EQ(fImprimeArchivo(context, "RESUMEN.PRN", "PRINTER"), RenderResult::Done);
+    if (before.isNull()) {
+        qunsetenv("KVR_PRINT_PDF");
+    } else {
+        qputenv("KVR_PRINT_PDF", before);
+    }
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(test::pdfPages(pdf), 1);
+}
+
 } // namespace
 } // namespace kvr::mendero

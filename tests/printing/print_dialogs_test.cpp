@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -441,6 +442,33 @@ TEST_F(PrintDialogs, DialogsOpenedByNameStandOverTheWindowTheyAreOpenedFrom) {
     });
     range.exec();
     EXPECT_EQ(viewerOwner, &range);
+}
+
+TEST_F(PrintDialogs, TheInconsistencyListIsOpenedByNameOverTheFormItIsOpenedFrom) {
+    registerPrintingForms(services, session, panels);
+    session.exchange.gsArchivo = fixture.folder() + "Mens.txt";
+    writeTextLines(session.exchange.gsArchivo, {"Casilla 100 vacía"});
+    ASSERT_NE(services.forms.protocol("FrmConsist"), nullptr);
+    EXPECT_TRUE(services.forms.protocol("FrmConsist")->members.empty());
+
+    QDialog form;
+    QWidget* listOwner = nullptr;
+    QString listed;
+    QTimer::singleShot(0, &form, [&] {
+        std::unique_ptr<DetailForm> list = services.forms.create("FrmConsist");
+        auto* window = dynamic_cast<FrmConsist*>(list.get());
+        ASSERT_NE(window, nullptr);
+        listOwner = window->parentWidget();
+        QTimer::singleShot(0, window,
+                           [window] { window->findChild<QPushButton*>("CmdGrabar")->click(); });
+        list->showModal();
+        listed = window->text();
+        form.accept();
+    });
+    form.exec();
+    EXPECT_EQ(listOwner, &form);
+    EXPECT_TRUE(listed.contains("Casilla 100 vacía"));
+    EXPECT_EQ(session.exchange.gsRespuesta, "A");
 }
 
 } // namespace

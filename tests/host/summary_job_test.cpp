@@ -1,5 +1,5 @@
 // The one-string argument the host hands to mendero, by position.
-#include "summary_arguments.h"
+#include "summary_job.h"
 
 #include <gtest/gtest.h>
 
