@@ -10,6 +10,7 @@
 #include "frm_qzn_model.h"
 #include "frm_qzn_save.h"
 #include "maximal_return.h"
+#include "return_form_model.h"
 #include "session.h"
 #include "status_panels.h"
 #include "test_services.h"
@@ -52,8 +53,9 @@ double grabarInTheWindow(test::TestServices& fixture, FrmQZN& window, QString& m
 double saveInTheModel(db::Database& db, const QString& folder, QString& message) {
     ScriptedMessages messages;
     cUtilitarios util(messages);
-    FrmQZNModel form({&db, &messages, &util, QStringLiteral("2006"), QStringLiteral("0QZN"),
-                      QStringLiteral("ana"), nullptr, nullptr, nullptr, folder});
+    FrmQZNModel form =
+        returnFormModel({&db, &messages, &util, QStringLiteral("2006"), QStringLiteral("0QZN"),
+                         QStringLiteral("ana"), nullptr, nullptr, nullptr, folder});
     installFrmQZNHandlers(form);
     form.iAccion = 1;
     form.sRuc = kRuc;

@@ -9,6 +9,7 @@
 #include "frm_qzn_load.h"
 #include "frm_qzn_model.h"
 #include "maximal_return.h"
+#include "return_form_model.h"
 #include "return_schema.h"
 #include "return_tables.h"
 #include "upgraded_database.h"
@@ -88,7 +89,7 @@ double plainCopy(db::Database& db) {
 double opening(db::Database& db, long& boxWrites) {
     ScriptedMessages messages;
     cUtilitarios util(messages);
-    FrmQZNModel form({&db, &messages, &util});
+    FrmQZNModel form = returnFormModel({&db, &messages, &util});
     form.iAccion = 1;
     form.sRuc = kRuc;
     form.sRazon = QStringLiteral("EMPRESA DEMOSTRACIÓN S.A.C.");

@@ -2,6 +2,7 @@
 // recalculation cascade; prints the time per keystroke and how many box
 // texts the cascade rewrote (target: under 1 ms per keystroke).
 #include "frm_qzn_model.h"
+#include "return_form_model.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
@@ -30,7 +31,7 @@ void fill(kvr::FrmQZNModel& form) {
 int main() {
     kvr::ScriptedMessages messages;
     kvr::cUtilitarios util(messages);
-    kvr::FrmQZNModel form({nullptr, &messages, &util});
+    kvr::FrmQZNModel form = kvr::returnFormModel({nullptr, &messages, &util});
     fill(form);
 
     constexpr int kKeystrokes = 2000;

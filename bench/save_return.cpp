@@ -12,6 +12,7 @@
 #include "frm_qzn_save.h"
 #include "maximal_return.h"
 #include "messages.h"
+#include "return_form_model.h"
 #include "upgraded_database.h"
 
 #include <QElapsedTimer>
@@ -101,8 +102,9 @@ int main() {
 
     ScriptedMessages messages;
     cUtilitarios util(messages);
-    FrmQZNModel form({&db, &messages, &util, QStringLiteral("2006"), QStringLiteral("0QZN"),
-                      QStringLiteral("ana"), nullptr, nullptr, nullptr, database.folder()});
+    FrmQZNModel form =
+        returnFormModel({&db, &messages, &util, QStringLiteral("2006"), QStringLiteral("0QZN"),
+                         QStringLiteral("ana"), nullptr, nullptr, nullptr, database.folder()});
     installFrmQZNHandlers(form);
     form.iAccion = 1;
     form.sRuc = kRuc;
