@@ -60,6 +60,10 @@ struct RowColumn {
     // ("" for a value column).
     QString member = QString();
     KeyShown shown = KeyShown::Stored;
+    // A key column that names the row: false for one that only helps find the
+    // row to modify and is written with a new row, where the other key
+    // columns name the row alone (an update leaves it as it is).
+    bool namesTheRow = true;
     // The text read from the dialog when it is not the field's own (a
     // combo's chosen code); empty for the field's text.
     std::function<QString(const EntryDialog&)> read = {};

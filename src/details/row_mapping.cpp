@@ -134,7 +134,7 @@ QStringList keyColumnsOf(const EntryDecl& decl) {
         columns << key.column;
     }
     for (const FieldDecl& field : decl.fields) {
-        if (field.column.isKey()) {
+        if (field.column.isKey() && field.column.namesTheRow) {
             columns << field.column.name;
         }
     }
