@@ -67,6 +67,9 @@ struct RowColumn {
     // The text read from the dialog when it is not the field's own (a
     // combo's chosen code); empty for the field's text.
     std::function<QString(const EntryDialog&)> read = {};
+    // The value written when it is not the text read as `written` tells (an
+    // amount formatted, Null when empty); empty for that.
+    std::function<QVariant(const EntryDialog&)> value = {};
     // Shows a text in the field when that is not a plain write (a combo
     // chooses the item of a code); empty for the field's text.
     std::function<void(EntryDialog&, const QString&)> show = {};

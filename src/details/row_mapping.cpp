@@ -179,7 +179,9 @@ ColumnValues valuesOf(const EntryDialog& e) {
             const ColumnValues block = column.blockValues(e);
             values.insert(values.end(), block.begin(), block.end());
         } else if (!column.name.isEmpty() && !column.isKey()) {
-            values.push_back({column.name, writtenValue(column.written, textOf(e, field))});
+            values.push_back({column.name, column.value
+                                               ? column.value(e)
+                                               : writtenValue(column.written, textOf(e, field))});
         }
     }
     return values;
