@@ -59,14 +59,16 @@ struct ModePolicy {
 };
 
 // A key column no field shows (the box of the list that opened the dialog,
-// an option): its value for the row on screen, the member that hands over
-// its value for the row to modify ("" when that is the same value), and
-// what shows a found row's stored value (empty: nothing).
+// an option, the number of the row): its value for the row on screen, the
+// member that hands over its value for the row to modify ("" when that is
+// the same value) and how that text is written, and what shows a found
+// row's stored value (empty: nothing).
 struct KeyColumn {
     QString column;
     std::function<QVariant(const EntryDialog&)> value;
     QString member = QString();
     std::function<void(EntryDialog&, const QString&)> show = {};
+    Written written = Written::AsTyped;
 };
 
 struct EntryButtons {

@@ -3,6 +3,7 @@
 #include "expense_figures.h"
 #include "param_amount_entry.h"
 #include "param_combos.h"
+#include "row_mapping.h"
 #include "vb_format.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -39,12 +40,6 @@ PercentageKind kindOf(const EntryDialog& e) {
 
 bool hasRate(const EntryDialog& e) {
     return !serviceRate(serviceItem(e)).isEmpty();
-}
-
-ColumnValues expenseKey(const EntryDialog& e, const QString& service) {
-    return {{QStringLiteral("tipo_doc"), member(e, "sTipoDoc")},
-            {QStringLiteral("nro_doc"), member(e, "sNumeroDoc")},
-            {QStringLiteral("cod_denom"), service}};
 }
 
 // A box the user types in, or one computed for the user to see.
@@ -141,28 +136,39 @@ void installHandlers(EntryDialog& e) {
     controls.setHandler(kBase, ControlEvent::Change, [&e] { baseChanged(e); });
 }
 
-// A stored row: its service, its expense, and of the other three only those
-// the user typed; the computed ones follow from them by the one rule.
-void fillStored(EntryDialog& e, const ColumnValues& row) {
-    ServiceCombo(kService, e).selectCode(columnText(row, QStringLiteral("cod_denom")));
-    e.setFieldText(kExpense, columnText(row, QStringLiteral("mto_gasto_costo")));
-    const PercentageKind kind = kindOf(e);
-    if (kind == PercentageKind::Typed) {
-        e.setFieldText(kPercentage, columnText(row, QStringLiteral("mto_tasa")));
-    }
-    if (kind == PercentageKind::BaseTyped) {
-        e.setFieldText(kBase, columnText(row, QStringLiteral("mto_base")));
-    }
-    if (!hasRate(e)) {
-        e.setFieldText(kTax, columnText(row, QStringLiteral("mto_retenc")));
-    }
-}
-
 // An amount as stored; an empty box stores Null (the columns refuse the
 // empty text: the percentage and the base of a service whose base is typed).
 QVariant formatted(const EntryDialog& e, const QString& field, const char* picture) {
     const QString text = e.trimmed(field);
     return text.isEmpty() ? QVariant() : QVariant(vb::Format(text, QString::fromLatin1(picture)));
+}
+
+// An amount kept in its column as stored. A stored row shows its service, its
+// expense, and of the other three only those the user typed (`typed`); the
+// computed ones follow from them by the one rule.
+FieldDecl kept(FieldDecl field, const QString& column, const char* picture,
+               bool (*typed)(const EntryDialog&) = nullptr) {
+    const QString name = field.name;
+    field = stored(std::move(field), column);
+    field.column.value = [name, picture](const EntryDialog& e) {
+        return formatted(e, name, picture);
+    };
+    field.column.show = [name, typed](EntryDialog& e, const QString& text) {
+        if (!typed || typed(e)) {
+            e.setFieldText(name, text);
+        }
+    };
+    return field;
+}
+
+FieldDecl serviceKey(FieldDecl field) {
+    field = keyed(std::move(field), QStringLiteral("cod_denom"), Written::AsTyped,
+                  QStringLiteral("sCodServ"));
+    field.column.read = [](const EntryDialog& e) { return serviceCode(serviceItem(e)); };
+    field.column.show = [](EntryDialog& e, const QString& code) {
+        ServiceCombo(kService, e).selectCode(code);
+    };
+    return field;
 }
 
 std::vector<EntryCheck> expenseChecks() {
@@ -218,14 +224,22 @@ const EntryDecl& expenseEntry() {
         d.frameCaption = QStringLiteral("Determinación de la Base Imponible y Tributo");
         const QString edited = QStringLiteral("############.00");
         d.fields = {
-            paramComboField(kService, QStringLiteral("Código :")),
-            amountWithDecimals(kExpense, QStringLiteral("Gasto :"), edited,
-                               QStringLiteral("###,###,###,###.00")),
-            {kPercentage, QStringLiteral("Porcentaje :"), FieldKind::Amount, 3, Changes::OnKey,
-             true},
-            amountWithDecimals(kBase, QStringLiteral("Base Imponible :"), edited, QString()),
-            amountWithDecimals(kTax, QStringLiteral("Tributo :"), QStringLiteral("#########0.00"),
-                               QStringLiteral("#,###,###,##0.00"), 10),
+            serviceKey(paramComboField(kService, QStringLiteral("Código :"))),
+            kept(amountWithDecimals(kExpense, QStringLiteral("Gasto :"), edited,
+                                    QStringLiteral("###,###,###,###.00")),
+                 QStringLiteral("mto_gasto_costo"), "############0.00"),
+            kept({kPercentage, QStringLiteral("Porcentaje :"), FieldKind::Amount, 3, Changes::OnKey,
+                  true},
+                 QStringLiteral("mto_tasa"), "############",
+                 [](const EntryDialog& e) { return kindOf(e) == PercentageKind::Typed; }),
+            kept(amountWithDecimals(kBase, QStringLiteral("Base Imponible :"), edited, QString()),
+                 QStringLiteral("mto_base"), "############0.00",
+                 [](const EntryDialog& e) { return kindOf(e) == PercentageKind::BaseTyped; }),
+            kept(amountWithDecimals(kTax, QStringLiteral("Tributo :"),
+                                    QStringLiteral("#########0.00"),
+                                    QStringLiteral("#,###,###,##0.00"), 10),
+                 QStringLiteral("mto_retenc"), "###########0.00",
+                 [](const EntryDialog& e) { return !hasRate(e); }),
         };
         d.moreControls = {labelControl(kDescription)};
         d.buttons = acceptButtons();
@@ -234,20 +248,8 @@ const EntryDecl& expenseEntry() {
 
         d.table = QStringLiteral("TMPFMBWGNDOMRRTA");
         d.semana = true;
-        d.keyColumns = {QStringLiteral("tipo_doc"), QStringLiteral("nro_doc"),
-                        QStringLiteral("cod_denom")};
-        d.loadKey = [](const EntryDialog& e) { return expenseKey(e, member(e, "sCodServ")); };
-        d.screenKey = [](const EntryDialog& e) {
-            return expenseKey(e, serviceCode(serviceItem(e)));
-        };
-        d.values = [](const EntryDialog& e) {
-            return ColumnValues{
-                {QStringLiteral("mto_tasa"), formatted(e, kPercentage, "############")},
-                {QStringLiteral("mto_base"), formatted(e, kBase, "############0.00")},
-                {QStringLiteral("mto_gasto_costo"), formatted(e, kExpense, "############0.00")},
-                {QStringLiteral("mto_retenc"), formatted(e, kTax, "###########0.00")}};
-        };
-        d.fill = fillStored;
+        d.moreKeyColumns = {memberColumn(QStringLiteral("tipo_doc"), QStringLiteral("sTipoDoc")),
+                            memberColumn(QStringLiteral("nro_doc"), QStringLiteral("sNumeroDoc"))};
         d.keyFields = {kService};
         d.firstFocus = kService;
 

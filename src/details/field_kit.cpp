@@ -158,6 +158,13 @@ FieldDecl keyed(FieldDecl field, const QString& column, Written written, const Q
     return field;
 }
 
+FieldDecl storedBlock(FieldDecl field, std::function<ColumnValues(const EntryDialog&)> values,
+                      std::function<void(EntryDialog&, const ColumnValues&)> show) {
+    field.column.blockValues = std::move(values);
+    field.column.blockShow = std::move(show);
+    return field;
+}
+
 QString dateKey(const QString& ddmmyyyy) {
     return ddmmyyyy.right(4) + ddmmyyyy.mid(3, 2) + ddmmyyyy.left(2);
 }

@@ -2,6 +2,7 @@
 
 #include "control_registry.h"
 #include "utilitarios.h"
+#include "working_row.h"
 
 #include <QString>
 #include <functional>
@@ -44,6 +45,7 @@ enum class Written {
     Date,    // a date column: Null for the blank mask or an impossible day;
              // shown "dd/mm/yyyy", the blank mask when the row holds none
     Year,    // a masked year: "" for the blank mask; the blank mask when the row holds none
+    Number,  // a plain whole number (a document type "06" as 6; "" as 0); shown as stored
 };
 
 // What a found row shows in a key field: its stored value, or the member's
@@ -58,14 +60,27 @@ struct RowColumn {
     // ("" for a value column).
     QString member = QString();
     KeyShown shown = KeyShown::Stored;
+    // A key column that names the row: false for one that only helps find the
+    // row to modify and is written with a new row, where the other key
+    // columns name the row alone (an update leaves it as it is).
+    bool namesTheRow = true;
     // The text read from the dialog when it is not the field's own (a
     // combo's chosen code); empty for the field's text.
     std::function<QString(const EntryDialog&)> read = {};
+    // The value written when it is not the text read as `written` tells (an
+    // amount formatted, Null when empty); empty for that.
+    std::function<QVariant(const EntryDialog&)> value = {};
     // Shows a text in the field when that is not a plain write (a combo
     // chooses the item of a code); empty for the field's text.
     std::function<void(EntryDialog&, const QString&)> show = {};
+    // A block of fields kept in several value columns (a name block): the
+    // columns it writes, and what shows them from a found row. Set on the
+    // block's first field, in place of `name`.
+    std::function<ColumnValues(const EntryDialog&)> blockValues = {};
+    std::function<void(EntryDialog&, const ColumnValues&)> blockShow = {};
 
     bool isKey() const { return !member.isEmpty(); }
+    bool isBlock() const { return static_cast<bool>(blockValues); }
 };
 
 struct FieldDecl {
@@ -97,6 +112,9 @@ FieldDecl stored(FieldDecl field, const QString& column, Written written = Writt
 // The field kept in a key column; `member` hands over the row to modify.
 FieldDecl keyed(FieldDecl field, const QString& column, Written written, const QString& member,
                 KeyShown shown = KeyShown::Stored);
+// The first field of a block kept in several value columns (see RowColumn).
+FieldDecl storedBlock(FieldDecl field, std::function<ColumnValues(const EntryDialog&)> values,
+                      std::function<void(EntryDialog&, const ColumnValues&)> show);
 
 // The text of an amount field once it loses the focus (its picture) and once
 // it takes it (plain digits, or the edit picture given); "" stays "".

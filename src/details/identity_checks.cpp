@@ -72,4 +72,18 @@ std::vector<EntryCheck> identityChecks(const IdentityDecl& decl) {
     return checks;
 }
 
+FieldDecl identityTypeKey(FieldDecl field, const IdentityDecl& decl) {
+    field = documentTypeKey(std::move(field), decl.document, QStringLiteral("tipo_doc"),
+                            QStringLiteral("sTipoDoc"));
+    field.column.written = Written::Number;
+    field.column.read = [&decl](const EntryDialog& e) { return decl.typeCode(e); };
+    return field;
+}
+
+FieldDecl identityNames(FieldDecl field, const IdentityDecl& decl) {
+    return storedBlock(
+        std::move(field), [&decl](const EntryDialog& e) { return decl.nameBlock(e).values(); },
+        [&decl](EntryDialog& e, const ColumnValues& row) { decl.nameBlock(e).load(row); });
+}
+
 } // namespace kvr::details

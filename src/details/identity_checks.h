@@ -40,4 +40,12 @@ IdentityDecl usualIdentity();
 // the ERROR table).
 std::vector<EntryCheck> identityChecks(const IdentityDecl& decl);
 
+// The type combo kept in the key column "tipo_doc" as a plain number of the
+// row's type (see IdentityDecl::typeCode); member sTipoDoc hands over the
+// type of the row to modify. `decl` outlives the dialogs.
+FieldDecl identityTypeKey(FieldDecl field, const IdentityDecl& decl);
+// The name block kept in its columns (see PersonNameBlock::values and load),
+// declared on the block's first field; `decl` outlives the dialogs.
+FieldDecl identityNames(FieldDecl field, const IdentityDecl& decl);
+
 } // namespace kvr::details

@@ -5,6 +5,7 @@
 #include "list_fillers.h"
 #include "record_editors.h"
 #include "return_list_entries.h"
+#include "row_mapping.h"
 #include "vb_number.h"
 
 // The financial operations of the return, one working row of TMPFMBWOPERFIN
@@ -60,6 +61,37 @@ int termOf(const EntryDialog& e) {
 QVariant contractDay(const EntryDialog& e) {
     const auto date = db::parseDate(e.fieldText(kDate));
     return date ? QVariant(*date) : QVariant();
+}
+
+// A stored term of 9999 is the indefinite one; any other is typed in years.
+void showTerm(EntryDialog& e, const QString& term) {
+    if (vb::Val(term) == kIndefinite) {
+        e.controls().option(kTerm).select(1);
+    } else {
+        e.controls().option(kTerm).select(kDefinite);
+        e.setFieldText(kYears, term);
+    }
+}
+
+// The document kept with a new row: it helps find the row to modify, shown
+// as the list handed it over, but the row is known by its kind and
+// correlative alone, whatever document type the list can show for it.
+FieldDecl documentKey(FieldDecl field) {
+    field.column.namesTheRow = false;
+    field.column.shown = KeyShown::HandedOver;
+    return field;
+}
+
+// A new row takes the next correlative of its kind.
+KeyColumn correlativeColumn() {
+    return {QStringLiteral("correl_cont"),
+            [](const EntryDialog& e) {
+                return QVariant(e.rows().nextCorrelative(
+                    QStringLiteral("correl_cont"), {{QStringLiteral("ind_tipo_oper"), kindOf(e)}}));
+            },
+            QStringLiteral("sCorrContrato"),
+            {},
+            Written::Code};
 }
 
 // The rules of the counterparty's number. They hold for a new row only: in
@@ -157,17 +189,27 @@ const EntryDecl& financialOperationEntry() {
         d.protocol = dispatchedProtocol(d.dialog);
         d.caption = [](const EntryDialog&) { return QStringLiteral("Operacion financiera"); };
         d.helpContext = 1051;
+        FieldDecl years = stored({kYears, QStringLiteral("Plazo de Duración (Años) :"),
+                                  FieldKind::Amount, 3, Changes::OnKey},
+                                 QStringLiteral("plazo_durac"), Written::Number);
+        years.column.read = [](const EntryDialog& e) { return QString::number(termOf(e)); };
+        years.column.show = showTerm;
         d.fields = {
-            {kType, QStringLiteral("Tipo de Documento :"), FieldKind::Combo, 0, Changes::Never},
+            documentKey(documentTypeKey(
+                {kType, QStringLiteral("Tipo de Documento :"), FieldKind::Combo, 0, Changes::Never},
+                documentDecl(), QStringLiteral("tip_documento"), QStringLiteral("sTipDocumento"))),
             {kDescription, QString(), FieldKind::FreeText, 60, Changes::Never},
-            {kNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 15,
-             Changes::Never, false},
-            {kName, QStringLiteral("Apellidos y nombres / Razón Social :"), FieldKind::Name, 40,
-             Changes::OnKey},
-            {kDate, QStringLiteral("Fecha de Contrato  :"), FieldKind::Date, 10, Changes::OnChange,
-             false},
-            {kYears, QStringLiteral("Plazo de Duración (Años) :"), FieldKind::Amount, 3,
-             Changes::OnKey},
+            documentKey(keyed({kNumber, QStringLiteral("Número de Documento :"),
+                               FieldKind::DocumentNumber, 15, Changes::Never, false},
+                              QStringLiteral("num_documento"), Written::Trimmed,
+                              QStringLiteral("sNumDocumento"))),
+            stored({kName, QStringLiteral("Apellidos y nombres / Razón Social :"), FieldKind::Name,
+                    40, Changes::OnKey},
+                   QStringLiteral("des_nom_razon")),
+            stored({kDate, QStringLiteral("Fecha de Contrato  :"), FieldKind::Date, 10,
+                    Changes::OnChange, false},
+                   QStringLiteral("fec_contrato"), Written::Date),
+            years,
         };
         d.moreControls = {termControl()};
         d.buttons.save = QStringLiteral("CmdGrabar");
@@ -175,48 +217,9 @@ const EntryDecl& financialOperationEntry() {
         d.mode.loadMember = QStringLiteral("sNumDocumento");
 
         d.table = QStringLiteral("TMPFMBWOPERFIN");
-        // A row is found again by its kind and correlative alone, whatever
-        // document type the list can show for it.
-        d.keyColumns = {QStringLiteral("ind_tipo_oper"), QStringLiteral("correl_cont")};
-        d.loadKey = [](const EntryDialog& e) {
-            return ColumnValues{
-                {QStringLiteral("ind_tipo_oper"), kindOf(e)},
-                {QStringLiteral("correl_cont"),
-                 numericKey(e.memberText(QStringLiteral("sCorrContrato")))},
-                {QStringLiteral("tip_documento"),
-                 numericKey(e.memberText(QStringLiteral("sTipDocumento")))},
-                {QStringLiteral("num_documento"), e.memberText(QStringLiteral("sNumDocumento"))}};
-        };
-        // A new row takes the next correlative of its kind; its document is
-        // written only when it is added.
-        d.screenKey = [](const EntryDialog& e) {
-            const QVariant kind = kindOf(e);
-            return ColumnValues{
-                {QStringLiteral("ind_tipo_oper"), kind},
-                {QStringLiteral("correl_cont"),
-                 e.rows().nextCorrelative(QStringLiteral("correl_cont"),
-                                          {{QStringLiteral("ind_tipo_oper"), kind}})},
-                {QStringLiteral("tip_documento"), numericKey(chosenCode(e))},
-                {QStringLiteral("num_documento"), e.trimmed(kNumber)}};
-        };
-        d.values = [](const EntryDialog& e) {
-            return ColumnValues{{QStringLiteral("des_nom_razon"), e.fieldText(kName)},
-                                {QStringLiteral("fec_contrato"), contractDay(e)},
-                                {QStringLiteral("plazo_durac"), termOf(e)}};
-        };
-        d.fill = [](EntryDialog& e, const ColumnValues& row) {
-            DocumentTypeField(documentDecl(), e)
-                .selectCode(e.memberText(QStringLiteral("sTipDocumento")));
-            e.setFieldText(kNumber, e.memberText(QStringLiteral("sNumDocumento")));
-            e.setFieldText(kName, columnText(row, QStringLiteral("des_nom_razon")));
-            e.setFieldText(kDate, columnDate(row, QStringLiteral("fec_contrato")));
-            const QString term = columnText(row, QStringLiteral("plazo_durac"));
-            if (vb::Val(term) == kIndefinite) {
-                e.controls().option(kTerm).select(1);
-            } else {
-                e.controls().option(kTerm).select(kDefinite);
-                e.setFieldText(kYears, term);
-            }
+        d.moreKeyColumns = {
+            {QStringLiteral("ind_tipo_oper"), kindOf},
+            correlativeColumn(),
         };
         d.keyFields = {kType, kNumber};
         d.firstFocus = kType;

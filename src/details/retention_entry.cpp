@@ -2,6 +2,7 @@
 #include "entry_dialogs.h"
 #include "identity_checks.h"
 #include "retention_rate.h"
+#include "row_mapping.h"
 #include "vb_format.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -209,39 +210,8 @@ void prepare(EntryDialog& e) {
     grey(e.controls(), kRetention);
 }
 
-ColumnValues rowKey(const QString& type, const QString& number, const QVariant& correlative) {
-    return {{QStringLiteral("tipo_doc"), static_cast<int>(vb::Val(type))},
-            {QStringLiteral("nro_doc"), number},
-            {kCorrelative, correlative}};
-}
-
 QString storedBase(const EntryDialog& e) {
     return vb::Format(e.trimmed(kBase), kStoredAmount);
-}
-
-ColumnValues values(const EntryDialog& e) {
-    ColumnValues values = identity().nameBlock(e).values();
-    values.push_back({QStringLiteral("fec_dist_div"), dateValue(e.fieldText(kAgreed))});
-    values.push_back(
-        {QStringLiteral("fec_pago"), paid(e) ? dateValue(e.fieldText(kPaid)) : QVariant()});
-    values.push_back({QStringLiteral("mto_imp_base"), storedBase(e)});
-    // The checks have refused a save without a rate in force.
-    values.push_back({QStringLiteral("mto_retenc"),
-                      vb::Format(retentionOf(e.trimmed(kBase), rateOf(e).value()), kStoredAmount)});
-    return values;
-}
-
-// The stored retention is not read back: it is taken again from the base
-// at the rate in force.
-void fill(EntryDialog& e, const ColumnValues& row) {
-    DocumentTypeField(identity().document, e)
-        .selectCode(columnText(row, QStringLiteral("tipo_doc")));
-    e.setFieldText(kNumber, columnText(row, QStringLiteral("nro_doc")));
-    identity().nameBlock(e).load(row);
-    e.setFieldText(kAgreed, columnDate(row, QStringLiteral("fec_dist_div")));
-    e.setFieldText(kBase, columnText(row, QStringLiteral("mto_imp_base")));
-    const QString paidOn = columnDate(row, QStringLiteral("fec_pago"));
-    e.setFieldText(kPaid, paidOn.isEmpty() ? emptyText(FieldKind::Date) : paidOn);
 }
 
 // The same beneficiary, agreement day and base entered again.
@@ -270,21 +240,46 @@ EntryDecl declareRetentionEntry() {
                    Changes::OnKey};
     base.editPicture = QStringLiteral("############0.00");
     base.focusPicture = kShownAmount;
+    base = stored(base, QStringLiteral("mto_imp_base"));
+    base.column.read = storedBase;
+    // The checks have refused a save without a rate in force. The stored
+    // retention is not read back: it is taken again from the base at the rate
+    // in force.
+    FieldDecl retention = stored(
+        {kRetention, QStringLiteral("Retención :"), FieldKind::FreeText, 18, Changes::Never, false},
+        QStringLiteral("mto_retenc"));
+    retention.column.read = [](const EntryDialog& e) {
+        return vb::Format(retentionOf(e.trimmed(kBase), rateOf(e).value()), kStoredAmount);
+    };
+    retention.column.show = [](EntryDialog&, const QString&) {};
+    // The day of payment is kept only once paid.
+    FieldDecl paidOn = stored({kPaid, QStringLiteral("Fecha de Pago de la Utilidad Distribuida :"),
+                               FieldKind::Date, 10, Changes::OnChange, false},
+                              QStringLiteral("fec_pago"), Written::Date);
+    paidOn.column.read = [](const EntryDialog& e) {
+        return paid(e) ? e.fieldText(kPaid) : emptyText(FieldKind::Date);
+    };
+    // The number as typed.
     d.fields = {
-        {kType, QStringLiteral("Codigo :"), FieldKind::Combo, 0, Changes::OnSelect, false},
+        identityTypeKey(
+            {kType, QStringLiteral("Codigo :"), FieldKind::Combo, 0, Changes::OnSelect, false},
+            identity()),
         {kDescription, QStringLiteral("Descripción :"), FieldKind::FreeText, 60, Changes::Never,
          false},
-        {kNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 8},
-        {kRazon, QStringLiteral("Razón Social :"), FieldKind::Name, 40, Changes::OnChange},
+        keyed({kNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 8},
+              QStringLiteral("nro_doc"), Written::AsTyped, QStringLiteral("sNumDoc")),
+        identityNames(
+            {kRazon, QStringLiteral("Razón Social :"), FieldKind::Name, 40, Changes::OnChange},
+            identity()),
         {kPaterno, QStringLiteral("Apellido Paterno :"), FieldKind::Name, 20, Changes::OnChange},
         {kMaterno, QStringLiteral("Apellido Materno :"), FieldKind::Name, 20, Changes::OnChange},
         {kNombres, QStringLiteral("Nombres :"), FieldKind::Name, 20, Changes::OnChange},
-        {kAgreed, QStringLiteral("Fecha de Acuerdo :"), FieldKind::Date, 10, Changes::OnChange,
-         false},
+        stored({kAgreed, QStringLiteral("Fecha de Acuerdo :"), FieldKind::Date, 10,
+                Changes::OnChange, false},
+               QStringLiteral("fec_dist_div"), Written::Date),
         base,
-        {kRetention, QStringLiteral("Retención :"), FieldKind::FreeText, 18, Changes::Never, false},
-        {kPaid, QStringLiteral("Fecha de Pago de la Utilidad Distribuida :"), FieldKind::Date, 10,
-         Changes::OnChange, false},
+        retention,
+        paidOn,
     };
     d.moreControls = {nameChoiceControl(kChoice)};
     d.rowOrder = {kType,    kDescription, kNumber, kChoice, kRazon,     kPaterno,
@@ -292,20 +287,8 @@ EntryDecl declareRetentionEntry() {
     d.mode.loadMember = QStringLiteral("sNumDoc");
 
     d.table = QStringLiteral("TMPFQZNREDUIT");
-    d.keyColumns = {QStringLiteral("tipo_doc"), QStringLiteral("nro_doc"), kCorrelative};
-    d.loadKey = [](const EntryDialog& e) {
-        return rowKey(e.memberText(QStringLiteral("sTipoDoc")),
-                      e.memberText(QStringLiteral("sNumDoc")),
-                      static_cast<int>(vb::Val(e.memberText(kDistribution))));
-    };
-    // A new row takes the next number of the return (read inside the save),
-    // the number as typed.
-    d.screenKey = [](const EntryDialog& e) {
-        return rowKey(identity().typeCode(e), e.fieldText(kNumber),
-                      e.rows().nextCorrelative(kCorrelative));
-    };
-    d.values = values;
-    d.fill = fill;
+    // Each new row takes the next number of the return.
+    d.moreKeyColumns = {numberedColumn(kCorrelative, kDistribution)};
     d.keyFields = {kType, kNumber};
     d.firstFocus = kType;
 

@@ -2,6 +2,7 @@
 
 #include "db_types.h"
 #include "return_list_entries.h"
+#include "vb_number.h"
 #include "vb_text.h"
 
 namespace kvr::details {
@@ -42,6 +43,8 @@ QVariant handedOver(Written written, const QString& text) {
     switch (written) {
     case Written::Code:
         return numericKey(text);
+    case Written::Number:
+        return writtenValue(written, text);
     case Written::Date: {
         const auto day = db::parseDate(text);
         return day ? QVariant(*day) : QVariant();
@@ -51,19 +54,15 @@ QVariant handedOver(Written written, const QString& text) {
     }
 }
 
-template <typename Keep, typename Value>
-ColumnValues columnsOf(const EntryDecl& decl, const Keep& keeps, const Value& value) {
+// The key columns of the fields.
+template <typename Value> ColumnValues fieldKeyOf(const EntryDecl& decl, const Value& value) {
     ColumnValues columns;
     for (const FieldDecl& field : decl.fields) {
-        if (!field.column.name.isEmpty() && keeps(field.column)) {
+        if (field.column.isKey()) {
             columns.push_back({field.column.name, value(field)});
         }
     }
     return columns;
-}
-
-bool isKey(const RowColumn& column) {
-    return column.isKey();
 }
 
 // The key columns no field shows, then those of the fields.
@@ -73,7 +72,7 @@ ColumnValues keyOf(const EntryDialog& e, const More& more, const Field& field) {
     for (const KeyColumn& column : e.decl().moreKeyColumns) {
         key.push_back({column.column, more(column)});
     }
-    const ColumnValues fields = columnsOf(e.decl(), isKey, field);
+    const ColumnValues fields = fieldKeyOf(e.decl(), field);
     key.insert(key.end(), fields.begin(), fields.end());
     return key;
 }
@@ -94,6 +93,8 @@ QVariant writtenValue(Written written, const QString& text) {
         return dateValue(text);
     case Written::Year:
         return text == emptyText(FieldKind::Year) ? QString() : text;
+    case Written::Number:
+        return static_cast<int>(vb::Val(text));
     }
     return text;
 }
@@ -104,6 +105,14 @@ KeyColumn fixedColumn(const QString& column, const QVariant& value) {
 
 KeyColumn memberColumn(const QString& column, const QString& member) {
     return {column, [member](const EntryDialog& e) { return QVariant(e.memberText(member)); }};
+}
+
+KeyColumn numberedColumn(const QString& column, const QString& member) {
+    return {column,
+            [column](const EntryDialog& e) { return e.rows().nextCorrelative(column); },
+            member,
+            {},
+            Written::Number};
 }
 
 ColumnValues onlyColumns(const ColumnValues& values, const QStringList& columns) {
@@ -125,7 +134,7 @@ QStringList keyColumnsOf(const EntryDecl& decl) {
         columns << key.column;
     }
     for (const FieldDecl& field : decl.fields) {
-        if (field.column.isKey()) {
+        if (field.column.isKey() && field.column.namesTheRow) {
             columns << field.column.name;
         }
     }
@@ -139,7 +148,8 @@ ColumnValues loadKeyOf(const EntryDialog& e) {
     return keyOf(
         e,
         [&e](const KeyColumn& more) {
-            return more.member.isEmpty() ? more.value(e) : QVariant(e.memberText(more.member));
+            return more.member.isEmpty() ? more.value(e)
+                                         : handedOver(more.written, e.memberText(more.member));
         },
         [&e](const FieldDecl& field) {
             return handedOver(field.column.written, e.memberText(field.column.member));
@@ -162,11 +172,19 @@ ColumnValues valuesOf(const EntryDialog& e) {
     if (decl.values) {
         return decl.values(e);
     }
-    return columnsOf(
-        decl, [](const RowColumn& column) { return !column.isKey(); },
-        [&e](const FieldDecl& field) {
-            return writtenValue(field.column.written, textOf(e, field));
-        });
+    ColumnValues values;
+    for (const FieldDecl& field : decl.fields) {
+        const RowColumn& column = field.column;
+        if (column.isBlock()) {
+            const ColumnValues block = column.blockValues(e);
+            values.insert(values.end(), block.begin(), block.end());
+        } else if (!column.name.isEmpty() && !column.isKey()) {
+            values.push_back({column.name, column.value
+                                               ? column.value(e)
+                                               : writtenValue(column.written, textOf(e, field))});
+        }
+    }
+    return values;
 }
 
 void fillFrom(EntryDialog& e, const ColumnValues& row) {
@@ -182,6 +200,10 @@ void fillFrom(EntryDialog& e, const ColumnValues& row) {
     }
     for (const FieldDecl& field : decl.fields) {
         const RowColumn& column = field.column;
+        if (column.isBlock()) {
+            column.blockShow(e, row);
+            continue;
+        }
         if (column.name.isEmpty()) {
             continue;
         }

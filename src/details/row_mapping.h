@@ -27,6 +27,10 @@ KeyColumn fixedColumn(const QString& column, const QVariant& value);
 // A key column whose value a member hands over, for both rows.
 KeyColumn memberColumn(const QString& column, const QString& member);
 
+// The number of the row: a new row takes the next number of the return (read
+// inside the save); `member` hands over the number of the row to modify.
+KeyColumn numberedColumn(const QString& column, const QString& member);
+
 // The columns of `values` that are named, in the order of `values`.
 ColumnValues onlyColumns(const ColumnValues& values, const QStringList& columns);
 

@@ -1,6 +1,7 @@
 #include "detail_list.h"
 #include "entry_dialogs.h"
 #include "identity_checks.h"
+#include "row_mapping.h"
 #include "uit.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -104,23 +105,13 @@ void install(EntryDialog& e) {
     typeChosen(e);
 }
 
-ColumnValues rowKey(const EntryDialog& e, const QString& type, const QString& number) {
-    return {{QStringLiteral("casilla"), e.memberText(kCasilla)},
-            {QStringLiteral("tipo_doc"), static_cast<int>(vb::Val(type))},
-            {QStringLiteral("nro_doc"), number}};
-}
-
-void fill(EntryDialog& e, const ColumnValues& row) {
-    DocumentTypeField(identity().document, e)
-        .selectCode(columnText(row, QStringLiteral("tipo_doc")));
-    e.setFieldText(kNumber, columnText(row, QStringLiteral("nro_doc")));
+// The consolidated row's name is fixed, whatever was stored.
+void showNames(EntryDialog& e, const ColumnValues& row) {
     identity().nameBlock(e).load(row);
     if (consolidated(e)) {
-        // The consolidated row's name is fixed, whatever was stored.
         e.setFieldText(kRazon, kConsolidatedName);
         setEnabled(e.controls(), kRazon, false);
     }
-    e.setFieldText(kSaldo, columnText(row, QStringLiteral("saldo")));
 }
 
 std::vector<EntryCheck> checks() {
@@ -150,40 +141,35 @@ EntryDecl declareStatementDetailEntry() {
         return casilla == u"301" || casilla == u"303" || casilla == u"304" ? 1035 : 1040;
     };
     d.frameCaption = QStringLiteral("Documento");
+    FieldDecl saldo = stored({kSaldo, QStringLiteral("Saldo al 31/12/2006"), FieldKind::Amount, 12,
+                              Changes::OnKey, true, kSaldoPicture},
+                             QStringLiteral("saldo"));
+    saldo.column.read = [](const EntryDialog& e) {
+        return amountShown(e.fieldText(kSaldo), kSaldoPicture);
+    };
+    // The number as typed, untrimmed.
     d.fields = {
-        {kType, QStringLiteral("Codigo. :"), FieldKind::Combo, 0, Changes::OnSelect, false},
+        identityTypeKey(
+            {kType, QStringLiteral("Codigo. :"), FieldKind::Combo, 0, Changes::OnSelect, false},
+            identity()),
         {kDescription, QStringLiteral("Descripción :"), FieldKind::FreeText, 60, Changes::Never,
          false},
-        {kNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 15},
-        {kRazon, QStringLiteral("Razón Social :"), FieldKind::Name, 40},
+        keyed({kNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 15},
+              QStringLiteral("nro_doc"), Written::AsTyped, QStringLiteral("sNumDoc")),
+        storedBlock(
+            {kRazon, QStringLiteral("Razón Social :"), FieldKind::Name, 40},
+            [](const EntryDialog& e) { return identity().nameBlock(e).values(); }, showNames),
         {kPaterno, QStringLiteral("Apellido Paterno :"), FieldKind::Name, 20, Changes::OnChange},
         {kMaterno, QStringLiteral("Apellido Materno :"), FieldKind::Name, 20, Changes::OnChange},
         {kNombres, QStringLiteral("Nombres :"), FieldKind::Name, 20, Changes::OnChange},
-        {kSaldo, QStringLiteral("Saldo al 31/12/2006"), FieldKind::Amount, 12, Changes::OnKey, true,
-         kSaldoPicture},
+        saldo,
     };
     d.moreControls = {nameChoiceControl(kChoice)};
     d.mode.loadMember = QStringLiteral("sNumDoc");
 
     d.table = QStringLiteral("TMPFMBWCASEF");
     d.semana = true;
-    d.keyColumns = {QStringLiteral("casilla"), QStringLiteral("tipo_doc"),
-                    QStringLiteral("nro_doc")};
-    d.loadKey = [](const EntryDialog& e) {
-        return rowKey(e, e.memberText(QStringLiteral("sTipoDoc")),
-                      e.memberText(QStringLiteral("sNumDoc")));
-    };
-    // The number as typed, untrimmed.
-    d.screenKey = [](const EntryDialog& e) {
-        return rowKey(e, identity().typeCode(e), e.fieldText(kNumber));
-    };
-    d.values = [](const EntryDialog& e) {
-        ColumnValues values = identity().nameBlock(e).values();
-        values.push_back(
-            {QStringLiteral("saldo"), amountShown(e.fieldText(kSaldo), kSaldoPicture)});
-        return values;
-    };
-    d.fill = fill;
+    d.moreKeyColumns = {memberColumn(QStringLiteral("casilla"), kCasilla)};
     d.keyFields = {kType, kNumber};
     d.firstFocus = kType;
 

@@ -29,6 +29,8 @@ TEST(RowMapping, AFieldsTextIsWrittenAsItsColumnTells) {
         {Written::Date, QStringLiteral("31/02/2006"), QVariant()},
         {Written::Year, QStringLiteral("1999"), QStringLiteral("1999")},
         {Written::Year, QStringLiteral("____"), QString()},
+        {Written::Number, QStringLiteral("06"), 6},
+        {Written::Number, QString(), 0},
     };
     for (const Case& c : cases) {
         const QVariant value = details::writtenValue(c.written, c.text);
