@@ -1,24 +1,17 @@
 #include "text_file.h"
 
 #include "cp1252.h"
-#include "text_line_reader.h"
 
+#include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace kvr {
 
-namespace {
-
 bool hasNonAscii(const QByteArray& bytes) {
-    for (const char b : bytes) {
-        if (static_cast<unsigned char>(b) >= 0x80) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
 }
-
-} // namespace
 
 QString decodeFileText(const QByteArray& bytes) {
     if (hasNonAscii(bytes)) {
@@ -56,16 +49,21 @@ QStringList splitLines(const QString& text) {
 }
 
 std::optional<QStringList> readTextLines(const QString& path) {
-    TextLineReader reader(path);
-    QStringList lines;
-    QString line;
-    while (reader.next(line)) {
-        lines.append(line);
-    }
-    if (reader.fault() != TextLineReader::Fault::None) {
+    // The caller keeps every line, so the file is read once, whole; only a
+    // regular file is read, as by the line reader (a pipe would block the
+    // open and a device may never end).
+    if (!QFileInfo(path).isFile()) {
         return std::nullopt;
     }
-    return lines;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return std::nullopt;
+    }
+    return splitLines(decodeFileText(bytes));
 }
 
 TextFileWriter::TextFileWriter(const QString& path, Mode mode) : file_(path) {

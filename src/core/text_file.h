@@ -11,14 +11,17 @@
 // and a file that is valid UTF-8 holding non-ASCII bytes is read as UTF-8.
 namespace kvr {
 
+// Whether some byte is outside ASCII.
+bool hasNonAscii(const QByteArray& bytes);
+
 // The text of raw file bytes by the reading rule above.
 QString decodeFileText(const QByteArray& bytes);
 
 // Splits into lines; a final line end does not make an extra empty line.
 QStringList splitLines(const QString& text);
 
-// The lines of a regular file, read one at a time (text_line_reader.h);
-// nullopt when it cannot be read or is no regular file.
+// The lines of a regular file, read whole (text_line_reader.h reads one line
+// at a time); nullopt when it cannot be read or is no regular file.
 std::optional<QStringList> readTextLines(const QString& path);
 
 // Writes one file line by line; closes the file when destroyed.

@@ -1,6 +1,7 @@
 #include "text_line_reader.h"
 
 #include "cp1252.h"
+#include "text_file.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -12,11 +13,6 @@ namespace {
 
 constexpr qint64 kBlock = 64 * 1024;
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
-
-bool hasNonAscii(const QByteArray& bytes) {
-    return std::any_of(bytes.begin(), bytes.end(),
-                       [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
-}
 
 bool isLineEnd(char c) {
     return c == '\r' || c == '\n';

@@ -2,8 +2,6 @@
 
 #include "text_file.h"
 
-#include <QFileInfo>
-
 namespace kvr {
 
 using Kind = spool::Command::Kind;
@@ -17,7 +15,7 @@ bool isDrawing(const spool::Command& c) {
 } // namespace
 
 std::optional<std::vector<spool::Command>> readSpoolFile(const QString& path) {
-    const auto lines = QFileInfo(path).isFile() ? readTextLines(path) : std::nullopt;
+    const auto lines = readTextLines(path);
     if (!lines) {
         return std::nullopt;
     }
