@@ -22,7 +22,31 @@ QVariant fromStored(ColumnType type, const QVariant& stored) {
     return stored;
 }
 
+// Adds "a" = ? (the value to `params`), or "a" IS NULL for a Null value.
+void addCondition(QStringList& conditions, Params& params, const ColumnValue& c) {
+    if (c.value.isNull()) {
+        conditions << quoted(c.column) + QStringLiteral(" IS NULL");
+    } else {
+        conditions << quoted(c.column) + QStringLiteral(" = ?");
+        params.push_back(c.value);
+    }
+}
+
+QString whereOf(const QStringList& conditions) {
+    return conditions.isEmpty()
+               ? QString()
+               : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
 } // namespace
+
+QString whereClause(const TableLayout& layout, const ColumnValues& conditions, Params& params) {
+    QStringList parts;
+    for (const ColumnValue& c : conditions) {
+        addCondition(parts, params, {c.column, layout.converted(c)});
+    }
+    return whereOf(parts);
+}
 
 QString insertStatement(const TableLayout& layout, int rows) {
     QStringList names;
@@ -70,11 +94,8 @@ int TableLayout::indexOf(const QString& name) const {
     return byName_.value(name.toLower(), -1);
 }
 
-Row::Row(std::shared_ptr<const TableLayout> layout)
-    : layout_(std::move(layout)), values_(layout_->columns().size()) {}
-
-int Row::require(const QString& name) const {
-    const int index = layout_->indexOf(name);
+int TableLayout::require(const QString& name) const {
+    const int index = indexOf(name);
     if (index < 0) {
         throw Error(err::ItemNotFound,
                     standardDescription(err::ItemNotFound) + QStringLiteral(" (") + name + u')');
@@ -82,8 +103,15 @@ int Row::require(const QString& name) const {
     return index;
 }
 
+QVariant TableLayout::converted(const ColumnValue& c) const {
+    return toColumnValue(columns_[static_cast<std::size_t>(require(c.column))].type, c.value);
+}
+
+Row::Row(std::shared_ptr<const TableLayout> layout)
+    : layout_(std::move(layout)), values_(layout_->columns().size()) {}
+
 const QVariant& Row::value(const QString& name) const {
-    return value(require(name));
+    return value(layout_->require(name));
 }
 
 void Row::set(int index, const QVariant& value) {
@@ -91,7 +119,7 @@ void Row::set(int index, const QVariant& value) {
 }
 
 void Row::set(const QString& name, const QVariant& value) {
-    set(require(name), value);
+    set(layout_->require(name), value);
 }
 
 void Row::load(const Query& query) {
@@ -128,26 +156,57 @@ void RowWriter::insert(const Row& row) {
 }
 
 int RowWriter::update(const Row& row, const QStringList& keyColumns) {
-    QStringList assignments;
-    QStringList conditions;
-    Params setValues;
-    Params keyValues;
+    ColumnValues values;
+    ColumnValues conditions;
     for (int i = 0; i < row.size(); ++i) {
         const QString& name = row.column(i).name;
-        if (keyColumns.contains(name, Qt::CaseInsensitive)) {
-            conditions << quoted(name) + QStringLiteral(" = ?");
-            keyValues.push_back(row.value(i));
-        } else {
-            assignments << quoted(name) + QStringLiteral(" = ?");
-            setValues.push_back(row.value(i));
-        }
+        (keyColumns.contains(name, Qt::CaseInsensitive) ? conditions : values)
+            .push_back({name, row.value(i)});
     }
-    Params params = setValues;
-    params.insert(params.end(), keyValues.begin(), keyValues.end());
-    return db_.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                           .arg(quoted(layout_->table()), assignments.join(QStringLiteral(", ")),
-                                conditions.join(QStringLiteral(" AND "))),
-                       params);
+    return updateConverted(values, conditions);
+}
+
+void RowWriter::insert(const ColumnValues& columns) {
+    QStringList names;
+    Params params;
+    for (const ColumnValue& c : columns) {
+        names << quoted(c.column);
+        params.push_back(layout_->converted(c));
+    }
+    const QString marks = QStringList(names.size(), QStringLiteral("?")).join(u',');
+    db_.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(quoted(layout_->table()), names.join(u','), marks),
+                params);
+}
+
+int RowWriter::update(const ColumnValues& values, const ColumnValues& conditions) {
+    ColumnValues typedValues;
+    for (const ColumnValue& c : values) {
+        typedValues.push_back({c.column, layout_->converted(c)});
+    }
+    ColumnValues typedConditions;
+    for (const ColumnValue& c : conditions) {
+        typedConditions.push_back({c.column, layout_->converted(c)});
+    }
+    return updateConverted(typedValues, typedConditions);
+}
+
+int RowWriter::updateConverted(const ColumnValues& values, const ColumnValues& conditions) {
+    QStringList assignments;
+    Params params;
+    for (const ColumnValue& c : values) {
+        assignments << quoted(c.column) + QStringLiteral(" = ?");
+        params.push_back(c.value);
+    }
+    QStringList tests;
+    for (const ColumnValue& c : conditions) {
+        addCondition(tests, params, c);
+    }
+    return db_.execute(
+        QStringLiteral("UPDATE %1 SET %2")
+                .arg(quoted(layout_->table()), assignments.join(QStringLiteral(", "))) +
+            whereOf(tests),
+        params);
 }
 
 } // namespace kvr::db
