@@ -2,6 +2,7 @@
 // control code, in the working boxes (DET) and in a sent copy's (HDET).
 #include "box_row.h"
 #include "insert_row.h"
+#include "query_rows.h"
 #include "temp_database.h"
 
 #include <gtest/gtest.h>
@@ -25,18 +26,7 @@ protected:
         insertRow(db, table, values);
     }
 
-    QStringList rows(const QString& sql) {
-        QStringList found;
-        db::Query q = db.query(sql);
-        while (q.next()) {
-            QStringList values;
-            for (int i = 0; i < q.columnCount(); ++i) {
-                values << q.value(i).toString();
-            }
-            found << values.join(u'|');
-        }
-        return found;
-    }
+    QStringList rows(const QString& sql) { return test::queryRows(db, sql); }
 };
 
 BoxRowKey working(const QString& box) {

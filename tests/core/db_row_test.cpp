@@ -1,6 +1,7 @@
 #include "db_row.h"
 #include "db_schema.h"
 #include "error_number.h"
+#include "query_rows.h"
 #include "temp_database.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 using namespace kvr;
 using namespace kvr::db;
 using kvr::test::errorNumberOf;
+using kvr::test::queryRows;
 
 namespace {
 
@@ -120,20 +122,6 @@ TEST_F(RowBuffer, WritersOfOneTableShareTheirInsert) {
               "1A 1B 2A 2B 3A 3B");
 }
 
-// The rows of a query, each as its values joined by "|" (Null as "").
-QStringList rowsOf(Database& db, const QString& sql) {
-    QStringList rows;
-    Query q = db.query(sql);
-    while (q.next()) {
-        QStringList values;
-        for (int i = 0; i < q.columnCount(); ++i) {
-            values << q.value(i).toString();
-        }
-        rows << values.join(u'|');
-    }
-    return rows;
-}
-
 TEST_F(RowBuffer, NamedColumnsAreStoredAndChangedOfTheirColumnsTypes) {
     RowWriter spool(db, "SPOOL");
     spool.insert({{"codrep", "RPJ023"},
@@ -152,7 +140,7 @@ TEST_F(RowBuffer, NamedColumnsAreStoredAndChangedOfTheirColumnsTypes) {
     spool.insert(row);
     const QString everyRow = "SELECT CodRep, Secuencia, typeof(Secuencia), Archivo, Fecha, "
                              "Usuario, TIP_DOC_D, typeof(TIP_DOC_D) FROM SPOOL ORDER BY CodRep";
-    EXPECT_EQ(rowsOf(db, everyRow),
+    EXPECT_EQ(queryRows(db, everyRow),
               (QStringList{"RPJ023|1|text|00000001.PRN|2006-12-31||6|integer",
                            "RPJ024||null|00000002.PRN||||null",
                            "RPJ025|1|text|00000003.PRN|2006-12-31||6|integer"}));
@@ -163,7 +151,7 @@ TEST_F(RowBuffer, NamedColumnsAreStoredAndChangedOfTheirColumnsTypes) {
                            {{"codrep", "RPJ023"}, {"Fecha", QDate(2006, 12, 31)}}),
               1);
     EXPECT_EQ(spool.update({{"Usuario", "eva"}}, {{"tip_doc_d", "6.0"}, {"Archivo", "nada"}}), 0);
-    EXPECT_EQ(rowsOf(db, "SELECT CodRep, Secuencia, Usuario FROM SPOOL ORDER BY CodRep"),
+    EXPECT_EQ(queryRows(db, "SELECT CodRep, Secuencia, Usuario FROM SPOOL ORDER BY CodRep"),
               (QStringList{"RPJ023|7|ana", "RPJ024||luis", "RPJ025|1|"}));
 
     Params params;
@@ -178,7 +166,7 @@ TEST_F(RowBuffer, NamedColumnsAreStoredAndChangedOfTheirColumnsTypes) {
                   spool.update({{"Usuario", "x"}}, {{"TIP_DOC_D", "seis"}});
               }),
               err::ConversionFailed);
-    EXPECT_EQ(rowsOf(db, "SELECT count(*) FROM SPOOL WHERE Usuario = 'x'"), QStringList{"0"});
+    EXPECT_EQ(queryRows(db, "SELECT count(*) FROM SPOOL WHERE Usuario = 'x'"), QStringList{"0"});
 }
 
 TEST(Dates, WrittenAsIsoAndAsDigits) {
