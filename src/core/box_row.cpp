@@ -4,49 +4,60 @@
 
 namespace kvr {
 
+// A table of box rows: its key columns and the " FROM <table> WHERE ..." that
+// finds one box by them, made once (the box rows of a save are many).
+struct BoxTable {
+    QString name;
+    QStringList key;
+    QString fromBox;
+};
+
 namespace {
 
-QString tableOf(const BoxRowKey& key) {
-    return key.correl ? QStringLiteral("HDET") : QStringLiteral("DET");
+BoxTable boxTable(const QString& name, const QStringList& key) {
+    QStringList tests;
+    for (const QString& column : key) {
+        tests << column + QStringLiteral(" = ?");
+    }
+    return {name, key,
+            QStringLiteral(" FROM %1 WHERE %2").arg(name, tests.join(QStringLiteral(" AND ")))};
 }
 
-// The key columns of the box's row, in the order they are looked for.
-db::ColumnValues keyColumns(const BoxRowKey& key) {
-    db::ColumnValues columns{{QStringLiteral("DOC_ID_D"), key.ruc},
-                             {QStringLiteral("TIP_DOC_D"), 6},
-                             {QStringLiteral("PERIODO"), key.periodo},
-                             {QStringLiteral("FORMULARIO"), key.formulario}};
+const BoxTable& tableOf(const BoxRowKey& key) {
+    static const BoxTable working =
+        boxTable(QStringLiteral("DET"), {QStringLiteral("DOC_ID_D"), QStringLiteral("TIP_DOC_D"),
+                                         QStringLiteral("PERIODO"), QStringLiteral("FORMULARIO"),
+                                         QStringLiteral("CASILLA")});
+    static const BoxTable sent =
+        boxTable(QStringLiteral("HDET"), {QStringLiteral("DOC_ID_D"), QStringLiteral("TIP_DOC_D"),
+                                          QStringLiteral("PERIODO"), QStringLiteral("FORMULARIO"),
+                                          QStringLiteral("CORREL"), QStringLiteral("CASILLA")});
+    return key.correl ? sent : working;
+}
+
+// The values of the key columns, in their order.
+db::Params keyValues(const BoxRowKey& key) {
+    db::Params values{key.ruc, 6, key.periodo, key.formulario};
     if (key.correl) {
-        columns.push_back({QStringLiteral("CORREL"), *key.correl});
+        values.push_back(*key.correl);
     }
-    columns.push_back({QStringLiteral("CASILLA"), key.box});
-    return columns;
-}
-
-QStringList namesOf(const db::ColumnValues& columns) {
-    QStringList names;
-    for (const db::ColumnValue& c : columns) {
-        names << c.column;
-    }
-    return names;
+    values.push_back(key.box);
+    return values;
 }
 
 } // namespace
 
-BoxRow::BoxRow(db::Database& db, BoxRowKey key)
-    : db_(db), writer_(db, tableOf(key)), key_(keyColumns(key)), row_(writer_.newRow()) {
-    db::Params params;
-    const QString where = db::whereClause(writer_.layout(), key_, params);
-    db::Query q = db_.query(
-        QStringLiteral("SELECT * FROM %1").arg(db::quoted(writer_.layout().table())) + where,
-        params);
+BoxRow::BoxRow(db::Database& db, const BoxRowKey& key)
+    : db_(db), table_(tableOf(key)), key_(keyValues(key)), writer_(db, table_.name),
+      row_(writer_.newRow()) {
+    db::Query q = db_.query(QStringLiteral("SELECT *") + table_.fromBox, key_);
     stored_ = q.next();
     if (stored_) {
         row_.load(q);
         return;
     }
-    for (const db::ColumnValue& c : key_) {
-        row_.set(c.column, c.value);
+    for (qsizetype i = 0; i < table_.key.size(); ++i) {
+        row_.set(table_.key[i], key_[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -59,10 +70,9 @@ void BoxRow::write(const db::ColumnValues& values, const db::ColumnValues& newOn
             row_.set(c.column, c.value);
         }
     }
-    row_.set(QStringLiteral("cNumero"),
-             fCalculaCNumero(row_, *controlCodeK(writer_.layout().table())));
+    row_.set(QStringLiteral("cNumero"), fCalculaCNumero(row_, *controlCodeK(table_.name)));
     if (stored_) {
-        writer_.update(row_, namesOf(key_));
+        writer_.update(row_, table_.key);
     } else {
         writer_.insert(row_);
         stored_ = true;
@@ -70,10 +80,7 @@ void BoxRow::write(const db::ColumnValues& values, const db::ColumnValues& newOn
 }
 
 void BoxRow::remove() {
-    db::Params params;
-    const QString where = db::whereClause(writer_.layout(), key_, params);
-    db_.execute(QStringLiteral("DELETE FROM %1").arg(db::quoted(writer_.layout().table())) + where,
-                params);
+    db_.execute(QStringLiteral("DELETE") + table_.fromBox, key_);
     stored_ = false;
 }
 

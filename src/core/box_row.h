@@ -18,13 +18,16 @@ struct BoxRowKey {
     QString box;
 };
 
+// The table of a box row (DET or HDET) with its key columns.
+struct BoxTable;
+
 // One box row of a return, read by its key when made, then written back with
 // its row control code (k = 6 in DET, 7 in HDET) or deleted. A stored row
 // keeps its key and every column it is not given; a new row gets the key.
 // Every value is bound.
 class BoxRow {
 public:
-    BoxRow(db::Database& db, BoxRowKey key);
+    BoxRow(db::Database& db, const BoxRowKey& key);
 
     bool stored() const { return stored_; }
     // The row as stored, or the key of a new one; after write() as written.
@@ -38,8 +41,9 @@ public:
 
 private:
     db::Database& db_;
+    const BoxTable& table_;
+    db::Params key_; // the values of the table's key columns
     db::RowWriter writer_;
-    db::ColumnValues key_;
     db::Row row_;
     bool stored_ = false;
 };

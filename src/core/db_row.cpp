@@ -38,12 +38,22 @@ QString whereOf(const QStringList& conditions) {
                : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 }
 
+// The columns with their values converted to their columns' types.
+ColumnValues convertedAll(const TableLayout& layout, const ColumnValues& columns) {
+    ColumnValues converted;
+    converted.reserve(columns.size());
+    for (const ColumnValue& c : columns) {
+        converted.push_back({c.column, layout.converted(c)});
+    }
+    return converted;
+}
+
 } // namespace
 
 QString whereClause(const TableLayout& layout, const ColumnValues& conditions, Params& params) {
     QStringList parts;
-    for (const ColumnValue& c : conditions) {
-        addCondition(parts, params, {c.column, layout.converted(c)});
+    for (const ColumnValue& c : convertedAll(layout, conditions)) {
+        addCondition(parts, params, c);
     }
     return whereOf(parts);
 }
@@ -87,6 +97,7 @@ std::shared_ptr<const TableLayout> TableLayout::read(Database& db, const QString
     for (const ColumnInfo& c : layout->columns_) {
         layout->byName_.insert(c.name.toLower(), c.position);
     }
+    layout->insertOne_ = insertStatement(*layout);
     return layout;
 }
 
@@ -142,13 +153,13 @@ void RowLoader::load(const Query& query, Row& row) const {
 }
 
 RowWriter::RowWriter(Database& db, const QString& table)
-    : db_(db), layout_(TableLayout::of(db, table)), insertSql_(insertStatement(*layout_)) {}
+    : db_(db), layout_(TableLayout::of(db, table)) {}
 
 void RowWriter::insert(const Row& row) {
     // Taken from the connection's prepared statements for this row only: a
     // batch of one row of the same table runs the same text, and both find
     // it prepared.
-    Statement insert(db_, insertSql_);
+    Statement insert(db_, layout_->insertOne());
     for (int i = 0; i < row.size(); ++i) {
         insert.bind(i + 1, row.value(i));
     }
@@ -180,15 +191,7 @@ void RowWriter::insert(const ColumnValues& columns) {
 }
 
 int RowWriter::update(const ColumnValues& values, const ColumnValues& conditions) {
-    ColumnValues typedValues;
-    for (const ColumnValue& c : values) {
-        typedValues.push_back({c.column, layout_->converted(c)});
-    }
-    ColumnValues typedConditions;
-    for (const ColumnValue& c : conditions) {
-        typedConditions.push_back({c.column, layout_->converted(c)});
-    }
-    return updateConverted(typedValues, typedConditions);
+    return updateConverted(convertedAll(*layout_, values), convertedAll(*layout_, conditions));
 }
 
 int RowWriter::updateConverted(const ColumnValues& values, const ColumnValues& conditions) {

@@ -27,12 +27,15 @@ public:
     int require(const QString& name) const;
     // The value converted to the declared type of its column (toColumnValue).
     QVariant converted(const ColumnValue& c) const;
+    // The INSERT of one row of every column (insertStatement), made once.
+    const QString& insertOne() const { return insertOne_; }
 
 private:
     static std::shared_ptr<const TableLayout> read(Database& db, const QString& table);
     QString table_;
     Columns columns_;
     QHash<QString, int> byName_;
+    QString insertOne_;
 };
 
 // "INSERT INTO <table> (<every column>) VALUES (?, ...)", with as many rows
@@ -111,7 +114,6 @@ private:
 
     Database& db_;
     std::shared_ptr<const TableLayout> layout_;
-    QString insertSql_;
 };
 
 } // namespace kvr::db
