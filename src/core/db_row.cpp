@@ -22,7 +22,41 @@ QVariant fromStored(ColumnType type, const QVariant& stored) {
     return stored;
 }
 
+// Adds "a" = ? (the value to `params`), or "a" IS NULL for a Null value.
+void addCondition(QStringList& conditions, Params& params, const ColumnValue& c) {
+    if (c.value.isNull()) {
+        conditions << quoted(c.column) + QStringLiteral(" IS NULL");
+    } else {
+        conditions << quoted(c.column) + QStringLiteral(" = ?");
+        params.push_back(c.value);
+    }
+}
+
+QString whereOf(const QStringList& conditions) {
+    return conditions.isEmpty()
+               ? QString()
+               : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
+// The columns with their values converted to their columns' types.
+ColumnValues convertedAll(const TableLayout& layout, const ColumnValues& columns) {
+    ColumnValues converted;
+    converted.reserve(columns.size());
+    for (const ColumnValue& c : columns) {
+        converted.push_back({c.column, layout.converted(c)});
+    }
+    return converted;
+}
+
 } // namespace
+
+QString whereClause(const TableLayout& layout, const ColumnValues& conditions, Params& params) {
+    QStringList parts;
+    for (const ColumnValue& c : convertedAll(layout, conditions)) {
+        addCondition(parts, params, c);
+    }
+    return whereOf(parts);
+}
 
 QString insertStatement(const TableLayout& layout, int rows) {
     QStringList names;
@@ -63,6 +97,7 @@ std::shared_ptr<const TableLayout> TableLayout::read(Database& db, const QString
     for (const ColumnInfo& c : layout->columns_) {
         layout->byName_.insert(c.name.toLower(), c.position);
     }
+    layout->insertOne_ = insertStatement(*layout);
     return layout;
 }
 
@@ -70,11 +105,8 @@ int TableLayout::indexOf(const QString& name) const {
     return byName_.value(name.toLower(), -1);
 }
 
-Row::Row(std::shared_ptr<const TableLayout> layout)
-    : layout_(std::move(layout)), values_(layout_->columns().size()) {}
-
-int Row::require(const QString& name) const {
-    const int index = layout_->indexOf(name);
+int TableLayout::require(const QString& name) const {
+    const int index = indexOf(name);
     if (index < 0) {
         throw Error(err::ItemNotFound,
                     standardDescription(err::ItemNotFound) + QStringLiteral(" (") + name + u')');
@@ -82,8 +114,15 @@ int Row::require(const QString& name) const {
     return index;
 }
 
+QVariant TableLayout::converted(const ColumnValue& c) const {
+    return toColumnValue(columns_[static_cast<std::size_t>(require(c.column))].type, c.value);
+}
+
+Row::Row(std::shared_ptr<const TableLayout> layout)
+    : layout_(std::move(layout)), values_(layout_->columns().size()) {}
+
 const QVariant& Row::value(const QString& name) const {
-    return value(require(name));
+    return value(layout_->require(name));
 }
 
 void Row::set(int index, const QVariant& value) {
@@ -91,7 +130,7 @@ void Row::set(int index, const QVariant& value) {
 }
 
 void Row::set(const QString& name, const QVariant& value) {
-    set(require(name), value);
+    set(layout_->require(name), value);
 }
 
 void Row::load(const Query& query) {
@@ -114,13 +153,13 @@ void RowLoader::load(const Query& query, Row& row) const {
 }
 
 RowWriter::RowWriter(Database& db, const QString& table)
-    : db_(db), layout_(TableLayout::of(db, table)), insertSql_(insertStatement(*layout_)) {}
+    : db_(db), layout_(TableLayout::of(db, table)) {}
 
 void RowWriter::insert(const Row& row) {
     // Taken from the connection's prepared statements for this row only: a
     // batch of one row of the same table runs the same text, and both find
     // it prepared.
-    Statement insert(db_, insertSql_);
+    Statement insert(db_, layout_->insertOne());
     for (int i = 0; i < row.size(); ++i) {
         insert.bind(i + 1, row.value(i));
     }
@@ -128,26 +167,49 @@ void RowWriter::insert(const Row& row) {
 }
 
 int RowWriter::update(const Row& row, const QStringList& keyColumns) {
-    QStringList assignments;
-    QStringList conditions;
-    Params setValues;
-    Params keyValues;
+    ColumnValues values;
+    ColumnValues conditions;
     for (int i = 0; i < row.size(); ++i) {
         const QString& name = row.column(i).name;
-        if (keyColumns.contains(name, Qt::CaseInsensitive)) {
-            conditions << quoted(name) + QStringLiteral(" = ?");
-            keyValues.push_back(row.value(i));
-        } else {
-            assignments << quoted(name) + QStringLiteral(" = ?");
-            setValues.push_back(row.value(i));
-        }
+        (keyColumns.contains(name, Qt::CaseInsensitive) ? conditions : values)
+            .push_back({name, row.value(i)});
     }
-    Params params = setValues;
-    params.insert(params.end(), keyValues.begin(), keyValues.end());
-    return db_.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                           .arg(quoted(layout_->table()), assignments.join(QStringLiteral(", ")),
-                                conditions.join(QStringLiteral(" AND "))),
-                       params);
+    return updateConverted(values, conditions);
+}
+
+void RowWriter::insert(const ColumnValues& columns) {
+    QStringList names;
+    Params params;
+    for (const ColumnValue& c : columns) {
+        names << quoted(c.column);
+        params.push_back(layout_->converted(c));
+    }
+    const QString marks = QStringList(names.size(), QStringLiteral("?")).join(u',');
+    db_.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(quoted(layout_->table()), names.join(u','), marks),
+                params);
+}
+
+int RowWriter::update(const ColumnValues& values, const ColumnValues& conditions) {
+    return updateConverted(convertedAll(*layout_, values), convertedAll(*layout_, conditions));
+}
+
+int RowWriter::updateConverted(const ColumnValues& values, const ColumnValues& conditions) {
+    QStringList assignments;
+    Params params;
+    for (const ColumnValue& c : values) {
+        assignments << quoted(c.column) + QStringLiteral(" = ?");
+        params.push_back(c.value);
+    }
+    QStringList tests;
+    for (const ColumnValue& c : conditions) {
+        addCondition(tests, params, c);
+    }
+    return db_.execute(
+        QStringLiteral("UPDATE %1 SET %2")
+                .arg(quoted(layout_->table()), assignments.join(QStringLiteral(", "))) +
+            whereOf(tests),
+        params);
 }
 
 } // namespace kvr::db

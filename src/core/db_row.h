@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db_column_value.h"
 #include "db_database.h"
 #include "db_types.h"
 
@@ -8,7 +9,8 @@
 
 // A row buffer in table column order with the declared type of every column:
 // writers fill it by column name, the row control code walks it by position,
-// and RowWriter stores it with one prepared statement.
+// and RowWriter stores it with one prepared statement. RowWriter also stores
+// the named columns of a row, and changes the rows that match conditions.
 namespace kvr::db {
 
 class TableLayout {
@@ -21,17 +23,29 @@ public:
     const Columns& columns() const { return columns_; }
     // Column position by name without regard to case; -1 when missing.
     int indexOf(const QString& name) const;
+    // The same, raising 3265 for a name the table does not have.
+    int require(const QString& name) const;
+    // The value converted to the declared type of its column (toColumnValue).
+    QVariant converted(const ColumnValue& c) const;
+    // The INSERT of one row of every column (insertStatement), made once.
+    const QString& insertOne() const { return insertOne_; }
 
 private:
     static std::shared_ptr<const TableLayout> read(Database& db, const QString& table);
     QString table_;
     Columns columns_;
     QHash<QString, int> byName_;
+    QString insertOne_;
 };
 
 // "INSERT INTO <table> (<every column>) VALUES (?, ...)", with as many rows
 // of placeholders as asked.
 QString insertStatement(const TableLayout& layout, int rows = 1);
+
+// " WHERE "a" = ? AND "b" IS NULL ..." over the conditions ("" without any):
+// each value converted to the type of its column and added to `params`, a
+// Null one tested with IS NULL.
+QString whereClause(const TableLayout& layout, const ColumnValues& conditions, Params& params);
 
 class RowLoader;
 
@@ -59,7 +73,6 @@ public:
 
 private:
     friend class RowLoader;
-    int require(const QString& name) const;
     std::shared_ptr<const TableLayout> layout_;
     std::vector<QVariant> values_;
 };
@@ -75,7 +88,8 @@ private:
     std::vector<int> sourceOf_; // query column of each table column, -1 when missing
 };
 
-// Stores rows of one table.
+// Stores rows of one table, every value bound and of its column's declared
+// type: a whole row buffer, or the named columns of a row.
 class RowWriter {
 public:
     RowWriter(Database& db, const QString& table);
@@ -88,10 +102,18 @@ public:
     // Updates the rows whose key columns equal the row's; returns how many changed.
     int update(const Row& row, const QStringList& keyColumns);
 
+    // A new row of the named columns; the table's other columns take Null.
+    void insert(const ColumnValues& columns);
+    // Gives the named columns (at least one) their values in the rows that
+    // match the conditions; returns how many changed.
+    int update(const ColumnValues& values, const ColumnValues& conditions);
+
 private:
+    // The UPDATE of values and conditions already of their columns' types.
+    int updateConverted(const ColumnValues& values, const ColumnValues& conditions);
+
     Database& db_;
     std::shared_ptr<const TableLayout> layout_;
-    QString insertSql_;
 };
 
 } // namespace kvr::db

@@ -1,5 +1,6 @@
 #include "box_cells.h"
 
+#include "box_row.h"
 #include "db_row.h"
 #include "row_control_code.h"
 #include "vb_format.h"
@@ -61,33 +62,9 @@ bool writeBoxCell(db::Database& db, const DeclarationKey& key, const QString& bo
     if (typed.isEmpty() || typed == u"________") {
         return false;
     }
-    db::Params params = keyParams(key);
-    params.push_back(box);
-    db::RowWriter writer(db, QStringLiteral("DET"));
-    db::Row row = writer.newRow();
-    db::Query q = db.query(QStringLiteral("SELECT * FROM DET") + kReturnRows +
-                               QStringLiteral(" AND CASILLA = ?"),
-                           params);
-    const bool existing = q.next();
-    if (existing) {
-        row.load(q);
-    } else {
-        row.set(QStringLiteral("Doc_id_d"), vb::Trim(key.ruc));
-        row.set(QStringLiteral("TIP_DOC_D"), 6);
-        row.set(QStringLiteral("periodo"), vb::Trim(key.periodo));
-        row.set(QStringLiteral("Formulario"), key.formulario);
-        row.set(QStringLiteral("Casilla"), box);
-    }
-    row.set(QStringLiteral("i_valor"), vb::Format(value, QStringLiteral("#########0")));
-    row.set(QStringLiteral("idcasilla"), QStringLiteral("01"));
-    row.set(QStringLiteral("cNumero"), fCalculaCNumero(row, 6));
-    if (existing) {
-        writer.update(row, {QStringLiteral("DOC_ID_D"), QStringLiteral("TIP_DOC_D"),
-                            QStringLiteral("PERIODO"), QStringLiteral("FORMULARIO"),
-                            QStringLiteral("CASILLA")});
-    } else {
-        writer.insert(row);
-    }
+    BoxRow(db, {vb::Trim(key.ruc), vb::Trim(key.periodo), key.formulario, std::nullopt, box})
+        .write({{QStringLiteral("i_valor"), vb::Format(value, QStringLiteral("#########0"))},
+                {QStringLiteral("idcasilla"), QStringLiteral("01")}});
     return true;
 }
 

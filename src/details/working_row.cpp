@@ -1,42 +1,32 @@
 #include "working_row.h"
 
-#include "db_schema.h"
-#include "db_types.h"
-#include "error.h"
+#include "row_control_code.h"
 
 namespace kvr::details {
 
 WorkingRows::WorkingRows(db::Database& db, QString table, DeclarationKey key, bool semana)
     : db_(db), table_(std::move(table)), key_(std::move(key)), semana_(semana),
-      columns_(db::columnsOf(db, table_)) {}
+      writer_(db, table_) {}
 
-QVariant WorkingRows::bound(const QString& column, const QVariant& value) const {
-    for (const db::ColumnInfo& info : columns_) {
-        if (info.name.compare(column, Qt::CaseInsensitive) == 0) {
-            return db::toColumnValue(info.type, value);
-        }
+ColumnValues WorkingRows::declarationKey() const {
+    ColumnValues columns{{QStringLiteral("tip_doc_d"), 6},
+                         {QStringLiteral("doc_id_d"), key_.ruc},
+                         {QStringLiteral("periodo"), key_.periodo},
+                         {QStringLiteral("formulario"), key_.formulario}};
+    if (semana_) {
+        columns.push_back({QStringLiteral("semana"), 0});
     }
-    // A column the table does not have: the original engine's "item not found".
-    throw Error(err::ItemNotFound, QStringLiteral("%1.%2").arg(table_, column));
+    return columns;
+}
+
+ColumnValues WorkingRows::keyAnd(const ColumnValues& more) const {
+    ColumnValues columns = declarationKey();
+    columns.insert(columns.end(), more.begin(), more.end());
+    return columns;
 }
 
 QString WorkingRows::where(const ColumnValues& conditions, db::Params& params) const {
-    QString sql =
-        QStringLiteral(" WHERE tip_doc_d=6 AND doc_id_d=? AND periodo=? AND formulario=?");
-    params.insert(params.end(), {key_.ruc, key_.periodo, key_.formulario});
-    if (semana_) {
-        sql += QStringLiteral(" AND semana=0");
-    }
-    for (const ColumnValue& c : conditions) {
-        const QVariant value = bound(c.column, c.value);
-        if (value.isNull()) {
-            sql += QStringLiteral(" AND %1 IS NULL").arg(db::quoted(c.column));
-        } else {
-            sql += QStringLiteral(" AND %1=?").arg(db::quoted(c.column));
-            params.push_back(value);
-        }
-    }
-    return sql;
+    return db::whereClause(writer_.layout(), keyAnd(conditions), params);
 }
 
 std::optional<std::vector<ColumnValue>> WorkingRows::find(const ColumnValues& key) const {
@@ -61,47 +51,20 @@ int WorkingRows::count(const ColumnValues& conditions) const {
     return db_.scalar(sql, params).toInt();
 }
 
-void WorkingRows::insert(const ColumnValues& key, const ColumnValues& values) {
-    QStringList names{QStringLiteral("tip_doc_d"), QStringLiteral("doc_id_d"),
-                      QStringLiteral("periodo"), QStringLiteral("formulario")};
-    db::Params params{6, key_.ruc, key_.periodo, key_.formulario};
-    if (semana_) {
-        names << QStringLiteral("semana");
-        params.push_back(0);
-    }
-    for (const ColumnValues* part : {&key, &values}) {
-        for (const ColumnValue& c : *part) {
-            names << db::quoted(c.column);
-            params.push_back(bound(c.column, c.value));
-        }
-    }
-    names << QStringLiteral("cnumero");
-    params.push_back(QString::fromLatin1(kPlaceholderCode));
-    const QString marks = QStringList(names.size(), QStringLiteral("?")).join(u',');
-    db_.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(db::quoted(table_), names.join(u','), marks),
-                params);
-}
-
 bool WorkingRows::update(const ColumnValues& key, const ColumnValues& values) {
-    QStringList sets;
-    db::Params params;
-    for (const ColumnValue& c : values) {
-        sets << QStringLiteral("%1=?").arg(db::quoted(c.column));
-        params.push_back(bound(c.column, c.value));
-    }
-    sets << QStringLiteral("cnumero=?");
-    params.push_back(QString::fromLatin1(kPlaceholderCode));
-    const QString sql =
-        QStringLiteral("UPDATE %1 SET %2").arg(db::quoted(table_), sets.join(u',')) +
-        where(key, params);
-    return db_.execute(sql, params) > 0;
+    ColumnValues changed = values;
+    changed.push_back({QStringLiteral("cnumero"), kWorkingRowCode});
+    return writer_.update(changed, keyAnd(key)) > 0;
 }
 
 void WorkingRows::write(const ColumnValues& key, const ColumnValues& values) {
-    if (!update(key, values)) {
-        insert(key, values);
+    if (update(key, values)) {
+        return;
     }
+    ColumnValues row = keyAnd(key);
+    row.insert(row.end(), values.begin(), values.end());
+    row.push_back({QStringLiteral("cnumero"), kWorkingRowCode});
+    writer_.insert(row);
 }
 
 int WorkingRows::remove(const ColumnValues& conditions) {

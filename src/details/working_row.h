@@ -1,6 +1,7 @@
 #pragma once
 
-#include "db_database.h"
+#include "db_column_value.h"
+#include "db_row.h"
 
 #include <QString>
 #include <QVariant>
@@ -14,11 +15,8 @@
 // its column.
 namespace kvr::details {
 
-struct ColumnValue {
-    QString column;
-    QVariant value;
-};
-using ColumnValues = std::vector<ColumnValue>;
+using db::ColumnValue;
+using db::ColumnValues;
 
 struct DeclarationKey {
     QString ruc;
@@ -56,17 +54,16 @@ public:
     QString where(const ColumnValues& conditions, db::Params& params) const;
 
 private:
-    QVariant bound(const QString& column, const QVariant& value) const;
-    void insert(const ColumnValues& key, const ColumnValues& values);
+    // tip_doc_d 6, doc_id_d, periodo, formulario and semana 0 where the table has it.
+    ColumnValues declarationKey() const;
+    // The declaration key followed by `more`.
+    ColumnValues keyAnd(const ColumnValues& more) const;
 
     db::Database& db_;
     QString table_;
     DeclarationKey key_;
     bool semana_;
-    db::Columns columns_;
+    db::RowWriter writer_;
 };
-
-// The placeholder of cnumero until the return's save computes the row's code.
-inline constexpr auto kPlaceholderCode = "000000";
 
 } // namespace kvr::details

@@ -1,5 +1,6 @@
 #include "import_line_checks.h"
 
+#include "db_row.h"
 #include "document_types.h"
 #include "vb_text.h"
 
@@ -91,61 +92,25 @@ std::vector<ColumnValue> nameColumns(const QStringList& campos, int type, int bu
             {QStringLiteral("des_nombres"), vb::UCase(campos.at(5)).left(20)}};
 }
 
-namespace {
-
-// " WHERE a = ? AND b = ?" over the key's columns, and their values.
-QString keyClause(const std::vector<ColumnValue>& key, db::Params& values) {
-    QStringList conditions;
-    for (const auto& [column, value] : key) {
-        conditions << column + QStringLiteral(" = ?");
-        values.push_back(value);
-    }
-    return QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-}
-
-} // namespace
-
-// Inserts one row of the named columns, every value bound.
-void insertRow(db::Database& db, const QString& table, const std::vector<ColumnValue>& columns) {
-    QStringList names;
-    QStringList marks;
-    db::Params values;
-    for (const auto& [column, value] : columns) {
-        names << column;
-        marks << QStringLiteral("?");
-        values.push_back(value);
-    }
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-               values);
-}
-
 bool rowExists(db::Database& db, const QString& table, const std::vector<ColumnValue>& key) {
     db::Params values;
-    const QString where = keyClause(key, values);
-    return db.scalar(QStringLiteral("SELECT count(*) FROM ") + table + where, values).toInt() > 0;
+    const QString where = db::whereClause(*db::TableLayout::of(db, table), key, values);
+    return db.scalar(QStringLiteral("SELECT count(*) FROM ") + db::quoted(table) + where, values)
+               .toInt() > 0;
 }
 
 void writeRow(db::Database& db, const QString& table, bool isNew,
               const std::vector<ColumnValue>& key, const std::vector<ColumnValue>& columns,
               const std::vector<ColumnValue>& newOnly) {
+    db::RowWriter writer(db, table);
     if (!isNew) {
-        QStringList sets;
-        db::Params values;
-        for (const auto& [column, value] : columns) {
-            sets << column + QStringLiteral(" = ?");
-            values.push_back(value);
-        }
-        const QString where = keyClause(key, values);
-        db.execute(QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QStringLiteral(", "))) +
-                       where,
-                   values);
+        writer.update(columns, key);
         return;
     }
     std::vector<ColumnValue> row = key;
     row.insert(row.end(), newOnly.begin(), newOnly.end());
     row.insert(row.end(), columns.begin(), columns.end());
-    insertRow(db, table, row);
+    writer.insert(row);
 }
 
 } // namespace kvr::importing

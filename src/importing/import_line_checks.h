@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db_column_value.h"
 #include "db_database.h"
 #include "text_import.h"
 #include "utilitarios.h"
@@ -49,8 +50,7 @@ int documentType(const QString& f1);
 // The number (f2) for type `type`, then the names (f3 to f7).
 void numberAndNameChecks(LineCheck& line, int type, db::Database& db, const cUtilitarios& util);
 
-// A column of a row and the value written into it.
-using ColumnValue = std::pair<QString, QVariant>;
+using db::ColumnValue;
 
 // The name columns that a line writes: names (tipo_des, des_nom_razon and
 // the three parts) for types other than 6 and 0 and for those with name kind
@@ -58,10 +58,6 @@ using ColumnValue = std::pair<QString, QVariant>;
 // and des_razon cut to 40) otherwise. The columns of the other branch are
 // not named, so an updated row keeps what it held there.
 std::vector<ColumnValue> nameColumns(const QStringList& campos, int type, int businessWidth);
-
-// Inserts one row of the named columns (the table's name is the code's own),
-// every value bound.
-void insertRow(db::Database& db, const QString& table, const std::vector<ColumnValue>& columns);
 
 // Whether the table holds the row whose key columns have the given values.
 bool rowExists(db::Database& db, const QString& table, const std::vector<ColumnValue>& key);

@@ -1,5 +1,6 @@
 #include "retention_import.h"
 
+#include "db_row.h"
 #include "document_types.h"
 #include "error.h"
 #include "import_line_checks.h"
@@ -178,7 +179,7 @@ TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, con
             {QStringLiteral("cnumero"), QStringLiteral("000000")}};
         const auto names = nameColumns(campos, type, 60);
         columns.insert(columns.end(), names.begin(), names.end());
-        insertRow(db, QStringLiteral("TMPFQZNREDUIT"), columns);
+        db::RowWriter(db, QStringLiteral("TMPFQZNREDUIT")).insert(columns);
     };
     return member;
 }

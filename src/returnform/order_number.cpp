@@ -1,8 +1,7 @@
 #include "order_number.h"
 
+#include "box_row.h"
 #include "command.h"
-#include "db_row.h"
-#include "row_control_code.h"
 #include "session.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -23,10 +22,6 @@ const QString kNoHeader = QStringLiteral("No se encontró la cabecera de la decl
 const QString kSentCopyKey = QStringLiteral(
     " WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ? AND CORREL = ?");
 
-// The row control code of a history box row covers its key, correlative,
-// box and value.
-constexpr int kHistoryBoxK = 7;
-
 // The RUC of the return shown: the taxpayer list's for a new return, the
 // identification field's otherwise ("" when it is not a taxpayer number).
 QString workingRuc(const FrmQZNModel& form) {
@@ -37,61 +32,33 @@ QString workingRuc(const FrmQZNModel& form) {
     return keyRuc(text);
 }
 
+// Gives box 806 of the sent copy `check`; a new row is of kind "01" and state 0.
+void storeOrderCheck(BoxRow& box, const QString& check) {
+    box.write({{QStringLiteral("i_valor"), check}},
+              {{QStringLiteral("idcasilla"), QStringLiteral("01")}, {QStringLiteral("estado"), 0}});
+}
+
 // Box 806 of the sent copy: added, given its new value (and a control code
 // that covers it) or removed when the second part is now empty.
-void writeOrderCheckBox(db::Database& db, const db::Params& key, const QString& ruc,
-                        const FrmQZNModel::Services& s, const QString& correl,
-                        const QString& check) {
-    db::Params boxKey = key;
-    boxKey.push_back(kOrderCheckBox);
-    db::RowWriter writer(db, QStringLiteral("HDET"));
-    db::Row row = writer.newRow();
-    db::Query q = db.query(QStringLiteral("SELECT * FROM HDET") + kSentCopyKey +
-                               QStringLiteral(" AND CASILLA = ?"),
-                           boxKey);
-    const bool existing = q.next();
-    if (existing) {
-        row.load(q);
-    }
+void writeOrderCheckBox(BoxRow& box, const QString& check) {
     if (check.isEmpty()) {
-        if (existing) {
-            db.execute(QStringLiteral("DELETE FROM HDET") + kSentCopyKey +
-                           QStringLiteral(" AND CASILLA = ?"),
-                       boxKey);
+        if (box.stored()) {
+            box.remove();
         }
         return;
     }
-    if (existing) {
-        if (vb::Trim(row.value(QStringLiteral("i_valor")).toString()) == check) {
-            return;
-        }
-        row.set(QStringLiteral("i_valor"), check);
-        row.set(QStringLiteral("cNumero"), fCalculaCNumero(row, kHistoryBoxK));
-        writer.update(row, {QStringLiteral("DOC_ID_D"), QStringLiteral("TIP_DOC_D"),
-                            QStringLiteral("PERIODO"), QStringLiteral("FORMULARIO"),
-                            QStringLiteral("Correl"), QStringLiteral("Casilla")});
+    if (box.stored() && vb::Trim(box.row().value(QStringLiteral("i_valor")).toString()) == check) {
         return;
     }
-    insertOrderCheckBox(db, ruc, s.periodo, s.formulario, correl, check);
+    storeOrderCheck(box, check);
 }
 
 } // namespace
 
 void insertOrderCheckBox(db::Database& db, const QString& ruc, const QString& periodo,
                          const QString& formulario, const QString& correl, const QString& check) {
-    db::RowWriter writer(db, QStringLiteral("HDET"));
-    db::Row row = writer.newRow();
-    row.set(QStringLiteral("TIP_DOC_D"), 6);
-    row.set(QStringLiteral("DOC_ID_D"), ruc);
-    row.set(QStringLiteral("PERIODO"), periodo);
-    row.set(QStringLiteral("FORMULARIO"), formulario);
-    row.set(QStringLiteral("Correl"), correl);
-    row.set(QStringLiteral("Casilla"), kOrderCheckBox);
-    row.set(QStringLiteral("i_valor"), check);
-    row.set(QStringLiteral("idcasilla"), QStringLiteral("01"));
-    row.set(QStringLiteral("estado"), 0);
-    row.set(QStringLiteral("cNumero"), fCalculaCNumero(row, kHistoryBoxK));
-    writer.insert(row);
+    BoxRow box(db, {ruc, periodo, formulario, correl, kOrderCheckBox});
+    storeOrderCheck(box, check);
 }
 
 bool registerOrderNumber(FrmQZNModel& form) {
@@ -124,7 +91,8 @@ bool registerOrderNumber(FrmQZNModel& form) {
         db.execute(QStringLiteral("UPDATE HCAB SET NORDEN = ?") + kSentCopyKey,
                    {norden == 0 ? QVariant() : QVariant(norden), ruc, s.periodo, s.formulario,
                     form.sCorrel});
-        writeOrderCheckBox(db, key, ruc, s, form.sCorrel, check);
+        BoxRow box(db, {ruc, s.periodo, s.formulario, form.sCorrel, kOrderCheckBox});
+        writeOrderCheckBox(box, check);
     });
     form.busyPointer = false;
     if (!written) {

@@ -11,7 +11,7 @@ namespace kvr {
 inline const QString kOrderCheckBox = QStringLiteral("806");
 
 // Adds box 806 of the sent copy (HDET) holding `check`, with its row control
-// code. The copy must not have the box yet.
+// code (a box the copy already has is given that value).
 void insertOrderCheckBox(db::Database& db, const QString& ruc, const QString& periodo,
                          const QString& formulario, const QString& correl, const QString& check);
 

@@ -3,13 +3,12 @@
 #include "stored_boxes.h"
 
 #include "box_list.h"
+#include "box_row.h"
 #include "box_values.h"
-#include "db_row.h"
 #include "error.h"
 #include "frm_qzn_model.h"
 #include "identification_boxes.h"
 #include "list_fillers.h"
-#include "row_control_code.h"
 #include "session.h"
 #include "vb_format.h"
 #include "vb_number.h"
@@ -285,25 +284,6 @@ bool GrabaCasilla(FrmQZNModel& form, const QString& casilla, const QString& valo
     if (doc.isEmpty()) {
         throw Error(err::InvalidCall);
     }
-    db::Database& db = *form.services().db;
-    const QString formulario = form.services().formulario;
-    const QString per = vb::Trim(periodo);
-
-    db::RowWriter writer(db, QStringLiteral("DET"));
-    db::Row row = writer.newRow();
-    db::Query q = db.query(QStringLiteral("SELECT * FROM DET WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 "
-                                          "AND PERIODO = ? AND FORMULARIO = ? AND CASILLA = ?"),
-                           {doc, per, formulario, casilla});
-    const bool existing = q.next();
-    if (existing) {
-        row.load(q);
-    } else {
-        row.set(QStringLiteral("Doc_id_d"), doc);
-        row.set(QStringLiteral("TIP_DOC_D"), 6);
-        row.set(QStringLiteral("periodo"), per);
-        row.set(QStringLiteral("Formulario"), formulario);
-        row.set(QStringLiteral("Casilla"), casilla);
-    }
     QString stored;
     if (storedAsTyped(casilla)) {
         stored = valor;
@@ -312,21 +292,14 @@ bool GrabaCasilla(FrmQZNModel& form, const QString& casilla, const QString& valo
     } else {
         stored = vb::Format(valor, QStringLiteral("###########0"));
     }
-    row.set(QStringLiteral("i_valor"), stored);
     const double number = vb::Val(casilla);
-    row.set(QStringLiteral("idcasilla"),
-            number == 180 || number == 181 ? QStringLiteral("05") : QStringLiteral("01"));
-    // The control code of a box row covers its key, box and value (k = 6).
-    row.set(QStringLiteral("cNumero"), fCalculaCNumero(row, 6));
-    if (existing) {
-        writer.update(row, {QStringLiteral("DOC_ID_D"), QStringLiteral("TIP_DOC_D"),
-                            QStringLiteral("PERIODO"), QStringLiteral("FORMULARIO"),
-                            QStringLiteral("CASILLA")});
-    } else {
-        writer.insert(row);
-    }
+    BoxRow row(*form.services().db,
+               {doc, vb::Trim(periodo), form.services().formulario, std::nullopt, casilla});
+    row.write({{QStringLiteral("i_valor"), stored},
+               {QStringLiteral("idcasilla"),
+                number == 180 || number == 181 ? QStringLiteral("05") : QStringLiteral("01")}});
     if (casilla == u"291") {
-        form.boxes().setText(291, row.value(QStringLiteral("i_valor")).toString());
+        form.boxes().setText(291, row.row().value(QStringLiteral("i_valor")).toString());
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "db_row.h"
 #include "db_schema.h"
 #include "error_number.h"
+#include "query_rows.h"
 #include "temp_database.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 using namespace kvr;
 using namespace kvr::db;
 using kvr::test::errorNumberOf;
+using kvr::test::queryRows;
 
 namespace {
 
@@ -118,6 +120,53 @@ TEST_F(RowBuffer, WritersOfOneTableShareTheirInsert) {
     }
     EXPECT_EQ(db.scalar("SELECT group_concat(Secuencia, ' ') FROM SPOOL").toString(),
               "1A 1B 2A 2B 3A 3B");
+}
+
+TEST_F(RowBuffer, NamedColumnsAreStoredAndChangedOfTheirColumnsTypes) {
+    RowWriter spool(db, "SPOOL");
+    spool.insert({{"codrep", "RPJ023"},
+                  {"Secuencia", 1}, // a number into a text column
+                  {"Archivo", "00000001.PRN"},
+                  {"Fecha", "31/12/2006"},
+                  {"tip_doc_d", "6"}});
+    spool.insert({{"CodRep", "RPJ024"}, {"Archivo", "00000002.PRN"}, {"TIP_DOC_D", " "}});
+    // A whole row buffer of the same values stores the same row.
+    Row row = spool.newRow();
+    row.set("codrep", "RPJ025");
+    row.set("Secuencia", 1);
+    row.set("Archivo", "00000003.PRN");
+    row.set("Fecha", "31/12/2006");
+    row.set("tip_doc_d", "6");
+    spool.insert(row);
+    const QString everyRow = "SELECT CodRep, Secuencia, typeof(Secuencia), Archivo, Fecha, "
+                             "Usuario, TIP_DOC_D, typeof(TIP_DOC_D) FROM SPOOL ORDER BY CodRep";
+    EXPECT_EQ(queryRows(db, everyRow),
+              (QStringList{"RPJ023|1|text|00000001.PRN|2006-12-31||6|integer",
+                           "RPJ024||null|00000002.PRN||||null",
+                           "RPJ025|1|text|00000003.PRN|2006-12-31||6|integer"}));
+
+    // Conditions are converted too, and a Null one matches the Null column.
+    EXPECT_EQ(spool.update({{"Usuario", "luis"}}, {{"TIP_DOC_D", QVariant()}}), 1);
+    EXPECT_EQ(spool.update({{"Usuario", "ana"}, {"Secuencia", 7}},
+                           {{"codrep", "RPJ023"}, {"Fecha", QDate(2006, 12, 31)}}),
+              1);
+    EXPECT_EQ(spool.update({{"Usuario", "eva"}}, {{"tip_doc_d", "6.0"}, {"Archivo", "nada"}}), 0);
+    EXPECT_EQ(queryRows(db, "SELECT CodRep, Secuencia, Usuario FROM SPOOL ORDER BY CodRep"),
+              (QStringList{"RPJ023|7|ana", "RPJ024||luis", "RPJ025|1|"}));
+
+    Params params;
+    EXPECT_EQ(
+        whereClause(spool.layout(), {{"Archivo", 3}, {"Fecha", ""}, {"TIP_DOC_D", "6"}}, params),
+        R"( WHERE "Archivo" = ? AND "Fecha" IS NULL AND "TIP_DOC_D" = ?)");
+    EXPECT_EQ(params, (Params{QVariant("3"), QVariant(qlonglong{6})}));
+    EXPECT_EQ(whereClause(spool.layout(), {}, params), "");
+
+    EXPECT_EQ(errorNumberOf([&] { spool.insert({{"falta", 1}}); }), err::ItemNotFound);
+    EXPECT_EQ(errorNumberOf([&] {
+                  spool.update({{"Usuario", "x"}}, {{"TIP_DOC_D", "seis"}});
+              }),
+              err::ConversionFailed);
+    EXPECT_EQ(queryRows(db, "SELECT count(*) FROM SPOOL WHERE Usuario = 'x'"), QStringList{"0"});
 }
 
 TEST(Dates, WrittenAsIsoAndAsDigits) {
