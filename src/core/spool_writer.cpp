@@ -59,11 +59,11 @@ private:
 class NumberLine {
 public:
     explicit NumberLine(std::string_view keyword) {
-        end_ = std::copy(keyword.begin(), keyword.end(), bytes_.begin());
+        end_ = std::copy(keyword.begin(), keyword.end(), bytes_.data());
         *end_++ = '|';
     }
     NumberLine& operator<<(int value) {
-        end_ = std::to_chars(end_, bytes_.end(), value).ptr;
+        end_ = std::to_chars(end_, bytes_.data() + bytes_.size(), value).ptr;
         *end_++ = '|';
         return *this;
     }
