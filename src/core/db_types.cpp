@@ -151,10 +151,13 @@ std::optional<QDateTime> parseDateTime(const QString& text) {
 
 namespace {
 
-// A date of the years 1000 to 9999 as "yyyy", "MM" and "dd" with the
-// separator between them (none when 0), written digit by digit as
-// QDate::toString writes it; nothing for any other date.
-std::optional<QString> writtenDate(const QDate& date, char16_t separator) {
+enum class Order { YearFirst, DayFirst };
+
+// A date of the years 1000 to 9999 as "yyyy", "MM" and "dd" (or "dd", "MM"
+// and "yyyy") with the separator between them (none when 0), written digit by
+// digit as QDate::toString writes it; nothing for any other date.
+std::optional<QString> writtenDate(const QDate& date, char16_t separator,
+                                   Order order = Order::YearFirst) {
     int year = 0;
     int month = 0;
     int day = 0;
@@ -165,21 +168,24 @@ std::optional<QString> writtenDate(const QDate& date, char16_t separator) {
     char16_t text[10];
     int n = 0;
     const auto put = [&](int value, int digits) {
+        if (n > 0 && separator) {
+            text[n++] = separator;
+        }
         for (int d = digits - 1; d >= 0; --d) {
             text[n + d] = static_cast<char16_t>(u'0' + value % 10);
             value /= 10;
         }
         n += digits;
     };
-    put(year, 4);
-    if (separator) {
-        text[n++] = separator;
+    if (order == Order::YearFirst) {
+        put(year, 4);
+        put(month, 2);
+        put(day, 2);
+    } else {
+        put(day, 2);
+        put(month, 2);
+        put(year, 4);
     }
-    put(month, 2);
-    if (separator) {
-        text[n++] = separator;
-    }
-    put(day, 2);
     return QString(reinterpret_cast<const QChar*>(text), n);
 }
 
@@ -197,6 +203,9 @@ QString isoDateTime(const QDateTime& moment) {
 }
 
 QString dayMonthYear(const QDate& date) {
+    if (std::optional<QString> text = writtenDate(date, u'/', Order::DayFirst)) {
+        return *std::move(text);
+    }
     return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 

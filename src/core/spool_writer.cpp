@@ -4,9 +4,12 @@
 #include "spool_format.h"
 #include "vb_number.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
 #include <limits>
+#include <string_view>
 
 namespace kvr {
 
@@ -51,6 +54,27 @@ private:
     QString line_;
 };
 
+// A command line of whole numbers: the keyword and each number followed by
+// "|", all ASCII, so it is built as the bytes the file takes.
+class NumberLine {
+public:
+    explicit NumberLine(std::string_view keyword) {
+        end_ = std::copy(keyword.begin(), keyword.end(), bytes_.data());
+        *end_++ = '|';
+    }
+    NumberLine& operator<<(int value) {
+        end_ = std::to_chars(end_, bytes_.data() + bytes_.size(), value).ptr;
+        *end_++ = '|';
+        return *this;
+    }
+    QByteArrayView bytes() const { return {bytes_.data(), end_ - bytes_.data()}; }
+
+private:
+    // The keyword and five numbers of up to eleven characters, each with its bar.
+    std::array<char, 16 + 5 * 12> bytes_;
+    char* end_;
+};
+
 } // namespace
 
 SpoolWriter::SpoolWriter(const QString& path, Dialect dialect) : file_(path), dialect_(dialect) {}
@@ -59,6 +83,15 @@ void SpoolWriter::write(const QString& line) {
     // Tag lines pass as they are given; a line break inside one must not start
     // a line of its own.
     if (!file_.writeLine(spool::singleLine(line))) {
+        throw Error(err::FileNotFound,
+                    QStringLiteral("No se pudo escribir el archivo del reporte."));
+    }
+}
+
+void SpoolWriter::writeAscii(QByteArrayView line) {
+    // No line break nor character outside ASCII to replace: the bytes go in
+    // as they are.
+    if (!file_.writeAsciiLine(line)) {
         throw Error(err::FileNotFound,
                     QStringLiteral("No se pudo escribir el archivo del reporte."));
     }
@@ -130,11 +163,11 @@ void SpoolWriter::positionedTextSpelt(int x, int y, const QString& text, const Q
 }
 
 void SpoolWriter::pageBreak() {
-    write(QStringLiteral("pNuevaHoja"));
+    writeAscii("pNuevaHoja");
 }
 
 void SpoolWriter::pEscribeCuadro(int x1, int y1, int x2, int y2, int page) {
-    write((CommandLine(QLatin1StringView("pCuadro"), 0) << x1 << y1 << x2 << y2 << page).text());
+    writeAscii((NumberLine("pCuadro") << x1 << y1 << x2 << y2 << page).bytes());
 }
 
 void SpoolWriter::tagLine(const QString& name, const QString& value) {

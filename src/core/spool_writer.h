@@ -61,6 +61,8 @@ public:
 
 private:
     void write(const QString& line);
+    // A line of ASCII bytes, written as they stand.
+    void writeAscii(QByteArrayView line);
     int pageLimit() const;
     TextFileWriter file_;
     Dialect dialect_;

@@ -91,6 +91,13 @@ bool TextFileWriter::writeLine(const QString& line) {
     return file_.write(bytes) == bytes.size();
 }
 
+bool TextFileWriter::writeAsciiLine(QByteArrayView line) {
+    if (!file_.isOpen()) {
+        return false;
+    }
+    return file_.write(line.data(), line.size()) == line.size() && file_.write("\r\n", 2) == 2;
+}
+
 bool TextFileWriter::close() {
     if (!file_.isOpen()) {
         return false;

@@ -33,6 +33,9 @@ public:
     bool isOpen() const { return file_.isOpen(); }
     // Writes the text and CR LF; false when the write failed.
     bool writeLine(const QString& line);
+    // Writes a line of ASCII bytes, which Windows-1252 spells as they are,
+    // and CR LF; false when the write failed.
+    bool writeAsciiLine(QByteArrayView line);
     // Writes the text without a line end.
     bool write(const QString& text);
     bool close();

@@ -60,6 +60,7 @@ void printListing(ReturnPrintJob& job, PrintPage& page, const DetailListing& lis
         values.push_back(*box);
     }
     db::Query rows = job.printed.rows(job.db, QString::fromLatin1(listing.table), filter, values);
+    ListingColumns columns(listing.columns);
     int onPage = 0;
     while (rows.next()) {
         if (++onPage > kRowsPerPage) {
@@ -67,7 +68,7 @@ void printListing(ReturnPrintJob& job, PrintPage& page, const DetailListing& lis
             onPage = 1;
         }
         page.advance();
-        writeColumns(page, job, rows, listing.columns);
+        columns.write(page, job, rows);
     }
     if (listing.legend != nullptr) {
         writeLegend(page, job, *listing.legend);
@@ -128,22 +129,49 @@ void writeHeading(PrintPage& page, const ListingHeading& heading, std::optional<
     }
 }
 
-void writeColumns(PrintPage& page, const ReturnPrintJob& job, const db::Query& row,
-                  std::span<const ListingColumn> columns, double size) {
+QString cellText(const cUtilitarios& util, db::Database& db, const db::Query& row,
+                 const ListingColumn& column, const DocTypeNames* docTypes) {
+    const ListingCell cell{row,
+                           db,
+                           column.column,
+                           row.indexOf(QString::fromLatin1(column.column)),
+                           QString::fromLatin1(column.mask),
+                           docTypes};
+    return fitted(util, column.rule(cell), column.fit, column.width);
+}
+
+ListingColumns::ListingColumns(std::span<const ListingColumn> columns) : columns_(columns) {
+    masks_.reserve(columns.size());
     for (const ListingColumn& c : columns) {
-        if (c.onNull == OnNull::Skip && row.isNull(QString::fromLatin1(c.column))) {
-            continue;
-        }
-        page.text(c.x, page.iYTexto(), cellText(job.util, job.db, row, c, &job.docTypes()), false,
-                  size);
+        masks_.push_back(QString::fromLatin1(c.mask));
     }
 }
 
-QString cellText(const cUtilitarios& util, db::Database& db, const db::Query& row,
-                 const ListingColumn& column, const DocTypeNames* docTypes) {
-    const ListingCell cell{row, db, QString::fromLatin1(column.column),
-                           QString::fromLatin1(column.mask), docTypes};
-    return fitted(util, column.rule(cell), column.fit, column.width);
+ListingCell ListingColumns::cell(const db::Query& row, db::Database& db, std::size_t i,
+                                 const DocTypeNames* docTypes) {
+    if (indexes_.size() != columns_.size()) {
+        indexes_.clear();
+        for (const ListingColumn& c : columns_) {
+            indexes_.push_back(row.indexOf(QString::fromLatin1(c.column)));
+        }
+    }
+    return {row, db, columns_[i].column, indexes_[i], masks_[i], docTypes};
+}
+
+void ListingColumns::write(PrintPage& page, const ReturnPrintJob& job, const db::Query& row,
+                           double size) {
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const ListingColumn& c = columns_[i];
+        if (c.onNull == OnNull::Skip && cell(row, job.db, i, nullptr).isNull()) {
+            continue;
+        }
+        const QString text = c.rule(cell(row, job.db, i, &job.docTypes()));
+        page.text(c.x, page.iYTexto(), fitted(job.util, text, c.fit, c.width), false, size);
+    }
+}
+
+QString ListingColumns::stored(const db::Query& row, db::Database& db, std::size_t i) {
+    return cell(row, db, i, nullptr).value();
 }
 
 void pImprimeListado(ReturnPrintJob& job, PrintPage& page, const DetailListing& listing) {

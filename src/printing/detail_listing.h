@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 // The detail listings of the return print-out, each on pages of its own
 // after the complementary information. A listing is declared as data: the
@@ -18,12 +19,20 @@ namespace kvr {
 struct ListingCell {
     const db::Query& row;
     db::Database& db;
-    QString column;
+    const char* column; // its name
+    int index;          // its position in the row's query, -1 when the query lacks it
     QString mask;
     const DocTypeNames* docTypes = nullptr; // the print-out's names, when it has read them
 
-    // The stored value as text ("" for Null).
-    QString value() const { return row.text(column); }
+    // The stored value as text ("" for Null). A column the query lacks is
+    // read by its name, which raises 3265.
+    QString value() const {
+        return index >= 0 ? row.text(index) : row.text(QString::fromLatin1(column));
+    }
+    bool isNull() const {
+        return index >= 0 ? row.stored(index) == db::Stored::Null
+                          : row.isNull(QString::fromLatin1(column));
+    }
 };
 // How a column's value becomes the text of its cell.
 using CellRule = QString (*)(const ListingCell& cell);
@@ -120,9 +129,26 @@ void writeHeading(PrintPage& page, const ListingHeading& heading,
 // Document types are named from `docTypes` when given, else read anew.
 QString cellText(const cUtilitarios& util, db::Database& db, const db::Query& row,
                  const ListingColumn& column, const DocTypeNames* docTypes = nullptr);
-// The cells of the current row at the cursor's text y, not bold, size 8.
-void writeColumns(PrintPage& page, const ReturnPrintJob& job, const db::Query& row,
-                  std::span<const ListingColumn> columns, double size = 8);
+
+// A listing's columns written from the rows of one query. Each column is
+// found in the query by name once, at the first row written, and read by
+// its position in every row after.
+class ListingColumns {
+public:
+    explicit ListingColumns(std::span<const ListingColumn> columns);
+
+    // The cells of the query's current row at the cursor's text y, not bold.
+    void write(PrintPage& page, const ReturnPrintJob& job, const db::Query& row, double size = 8);
+    // The stored text of the `i`-th column in the query's current row.
+    QString stored(const db::Query& row, db::Database& db, std::size_t i);
+
+private:
+    ListingCell cell(const db::Query& row, db::Database& db, std::size_t i,
+                     const DocTypeNames* docTypes);
+    std::span<const ListingColumn> columns_;
+    std::vector<int> indexes_; // found at the first row
+    std::vector<QString> masks_;
+};
 
 // The listing on pages of its own from the page after the current one,
 // nothing at all when its flag is down; its legend follows the last row on

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 // The hydrocarbons and mining annexes: one page for each exploration block
 // or concession of the return, a framed form of label and value rows (the
@@ -136,11 +137,11 @@ const MiningAnnex kHidrocarburos{"FQZNHIDROCAR", "Anexo de Hidrocarburos", kHidr
                                  true};
 const MiningAnnex kMineria{"FQZNMINERIA", "Anexo de Minería", kMineriaRows, false};
 
-// The value text of a row for the record, none when the row shows nothing.
-std::optional<QString> valueText(const ReturnPrintJob& job, const db::Query& record,
+// The value text of a row for the record's cell of its column, none when
+// the row shows nothing.
+std::optional<QString> valueText(const ReturnPrintJob& job, const ListingCell& cell,
                                  const AnnexRow& row, const MiningAnnex& annex) {
-    const QString column = QString::fromLatin1(row.column);
-    const QString stored = record.text(column);
+    const QString stored = cell.value();
     switch (row.shown) {
     case Shown::Heading:
         return std::nullopt;
@@ -150,14 +151,13 @@ std::optional<QString> valueText(const ReturnPrintJob& job, const db::Query& rec
         return job.util.AjustaTexto(vb::Left(stored, kDescriptionWidth), kDescriptionWidth);
     case Shown::Date:
     case Shown::Term:
-        if (record.isNull(column) && !annex.emptyTextForNullDate) {
+        if (cell.isNull() && !annex.emptyTextForNullDate) {
             return std::nullopt;
         }
-        return job.util.AjustaNumero(
-            row.shown == Shown::Date ? dayMonthYearText({record, job.db, column, {}}) : stored,
-            kValueWidth);
+        return job.util.AjustaNumero(row.shown == Shown::Date ? dayMonthYearText(cell) : stored,
+                                     kValueWidth);
     case Shown::Amount:
-        if (record.isNull(column)) {
+        if (cell.isNull()) {
             return std::nullopt;
         }
         return amountText(job.util, stored);
@@ -166,22 +166,38 @@ std::optional<QString> valueText(const ReturnPrintJob& job, const db::Query& rec
 }
 
 // One row one or more rows below the previous: the label, the frame across
-// the row, then the value and its cell where the row has them.
+// the row, then the value and its cell where the row has them. `index` is
+// the position of the row's column in the record's query.
 void writeRow(PrintPage& page, const ReturnPrintJob& job, const db::Query& record,
-              const AnnexRow& row, const MiningAnnex& annex) {
+              const AnnexRow& row, int index, const MiningAnnex& annex) {
     page.advance(row.linesBefore);
     page.text(kLabelX, page.iYTexto(), QString::fromUtf8(row.label));
     page.cell(kRowLeft, kRowRight);
     if (row.shown == Shown::Heading) {
         return;
     }
-    if (const std::optional<QString> value = valueText(job, record, row, annex)) {
+    const ListingCell cell{record, job.db, row.column, index, {}};
+    if (const std::optional<QString> value = valueText(job, cell, row, annex)) {
         page.text(row.shown == Shown::Description ? kDescriptionX : kValueX, page.iYTexto(),
                   *value);
     }
     if (row.shown != Shown::Description) {
         page.cell(kValueLeft, kRowRight);
     }
+}
+
+// The position in the records' query of each row's column, in page order
+// (-1 for a heading, or a column the query lacks).
+std::vector<int> columnIndexes(const db::Query& records, const MiningAnnex& annex) {
+    std::vector<int> indexes;
+    for (const std::span<const AnnexRow> part : annex.parts) {
+        for (const AnnexRow& row : part) {
+            indexes.push_back(row.shown == Shown::Heading
+                                  ? -1
+                                  : records.indexOf(QString::fromLatin1(row.column)));
+        }
+    }
+    return indexes;
 }
 
 // A new page with the annex's title on its first line.
@@ -197,15 +213,19 @@ void pImprimeAnexoMinero(ReturnPrintJob& job, const MiningAnnex& annex) {
     PrintPage page = job.page(job.giPagina);
     startPage(page, annex);
     db::Query records = job.printed.rows(job.db, QString::fromLatin1(annex.table));
+    std::vector<int> indexes; // found at the first record
     bool first = true;
     while (records.next()) {
-        if (!first) {
+        if (first) {
+            indexes = columnIndexes(records, annex);
+        } else {
             startPage(page, annex);
         }
         first = false;
+        auto index = indexes.cbegin();
         for (const std::span<const AnnexRow> part : annex.parts) {
             for (const AnnexRow& row : part) {
-                writeRow(page, job, records, row, annex);
+                writeRow(page, job, records, row, *index++, annex);
             }
         }
     }

@@ -112,19 +112,20 @@ void pImprimeNoDomiciliados(ReturnPrintJob& job, PrintPage& page) {
     std::array<double, kNonDomiciledSummed.size()> sums{};
     db::Query rows = job.printed.rows(job.db, QStringLiteral("FMBWNODOMIC"),
                                       QStringLiteral(" ORDER BY BENEFICIARIO COLLATE NOCASE"));
+    ListingColumns firstLine(kFirstLine);
+    ListingColumns secondLine(kSecondLine);
     int count = 0;
     while (rows.next()) {
         if (++count % kBeneficiariesPerPage == 0) {
             page.newPage(page.page() + 1);
         }
         page.advance();
-        writeColumns(page, job, rows, kFirstLine);
+        firstLine.write(page, job, rows);
         page.advance();
-        writeColumns(page, job, rows, kSecondLine);
+        secondLine.write(page, job, rows);
         for (std::size_t i = 0; i < kNonDomiciledSummed.size(); ++i) {
-            const QString column =
-                QString::fromLatin1(kSecondLine.at(kNonDomiciledSummed[i]).column);
-            sums[i] += nonDomiciledWholeUnits(rows.text(column));
+            sums[i] +=
+                nonDomiciledWholeUnits(secondLine.stored(rows, job.db, kNonDomiciledSummed[i]));
         }
     }
     page.advance(2);

@@ -84,6 +84,7 @@ void pImprimeListadoHorizontal(ReturnPrintJob& job, const LandscapeListing& list
     // Without rows the title stands alone.
     if (rows.next()) {
         writeHeadings(page, listing, kFirstPage);
+        ListingColumns columns(listing.columns);
         int onPage = 0;
         do {
             page.advance();
@@ -92,7 +93,7 @@ void pImprimeListadoHorizontal(ReturnPrintJob& job, const LandscapeListing& list
                 writeHeadings(page, listing, kLaterPage);
                 onPage = 0;
             }
-            writeColumns(page, job, rows, listing.columns, kSize);
+            columns.write(page, job, rows, kSize);
         } while (rows.next());
     }
     job.giPagina = page.page();

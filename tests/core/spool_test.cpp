@@ -6,6 +6,7 @@
 #include "spool_writer.h"
 #include "temp_database.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,21 @@ TEST_F(Spool, WriterGoldenLines) {
                                     "pPos|300|350|TOTAL|True|8|3|", "pPos|300|350|x|False|7.5|0|",
                                     "pNuevaHoja", "pCuadro|290|2160|2560|2260|0|",
                                     "pPos|10|525|A¦B|False|8|0|"}));
+}
+
+TEST_F(Spool, FramesKeepEveryDigitAndSign) {
+    {
+        SpoolWriter w(path);
+        w.pEscribeCuadro(-2147483647 - 1, 2147483647, -1, 0, -32768);
+        w.pageBreak();
+        w.pEscribeCuadro(150, 300, 11000, 570, 12);
+        ASSERT_TRUE(w.close());
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("pCuadro|-2147483648|2147483647|-1|0|-32768|\r\n"
+                                         "pNuevaHoja\r\n"
+                                         "pCuadro|150|300|11000|570|12|\r\n"));
 }
 
 TEST_F(Spool, APageBreakWritesTheListHeader) {

@@ -31,6 +31,18 @@ TEST(TextFile, WritesWindows1252WithCrLf) {
     EXPECT_TRUE(bytesOf(path).endsWith("19\xB0\r\nfin\r\n"));
 }
 
+TEST(TextFile, AsciiLinesGoBetweenTextLinesWithCrLf) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Mixto.txt"));
+    kvr::TextFileWriter writer(path);
+    ASSERT_TRUE(writer.writeLine(QStringLiteral("AÑO")));
+    ASSERT_TRUE(writer.writeAsciiLine("pCuadro|150|-300|0|"));
+    ASSERT_TRUE(writer.writeAsciiLine(""));
+    ASSERT_TRUE(writer.writeLine(QStringLiteral("fin")));
+    ASSERT_TRUE(writer.close());
+    EXPECT_EQ(bytesOf(path), QByteArray("A\xD1O\r\npCuadro|150|-300|0|\r\n\r\nfin\r\n"));
+}
+
 TEST(TextFile, ReadsEveryLineEndAndBothEncodings) {
     QTemporaryDir dir;
     const QString ansi = dir.filePath(QStringLiteral("a.txt"));
@@ -53,6 +65,7 @@ TEST(TextFile, WriterOnAMissingFolderReportsFailure) {
     kvr::TextFileWriter writer(QStringLiteral("/nonexistent-folder-kvr/x.txt"));
     EXPECT_FALSE(writer.isOpen());
     EXPECT_FALSE(writer.writeLine(QStringLiteral("x")));
+    EXPECT_FALSE(writer.writeAsciiLine("x"));
 }
 
 } // namespace
