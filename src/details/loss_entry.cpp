@@ -1,6 +1,7 @@
 #include "clock.h"
 #include "entry_dialogs.h"
 #include "param_combos.h"
+#include "row_mapping.h"
 #include "vb_format.h"
 #include "vb_number.h"
 
@@ -33,8 +34,6 @@ const QString kProvenCaption = QStringLiteral("Label1_80");
 // The answers of a question: element 0 "No", element 1 "Si".
 constexpr int kNo = 0;
 constexpr int kYes = 1;
-
-const QString kNumber = QStringLiteral("num_corr_perd");
 
 ParamComboDecl courts() {
     ParamComboDecl d;
@@ -125,8 +124,9 @@ void fillLists(EntryDialog& e) {
     resetQuestions(e);
 }
 
-void fill(EntryDialog& e, const ColumnValues& row) {
-    e.setFieldText(kDate, columnDate(row, QStringLiteral("fec_perd_extra")));
+// The three answers and the court's resolution, kept together: a question
+// is asked only once the answer before it allows it.
+void showInquiry(EntryDialog& e, const ColumnValues& row) {
     const auto answerOf = [&row](const char* column) {
         return columnText(row, QLatin1String(column)) == u"0" ? kNo : kYes;
     };
@@ -139,23 +139,13 @@ void fill(EntryDialog& e, const ColumnValues& row) {
             ParamCombo(courts(), e).selectCode(columnText(row, QStringLiteral("ind_ident_juz")));
         }
     }
-    e.setFieldText(kForceMajeure, columnText(row, QStringLiteral("mto_caso_fort")));
-    e.setFieldText(kOffence, columnText(row, QStringLiteral("mto_del_comet")));
 }
 
-// An amount as a whole number without leading zeros ("0012" -> "12"); "" when empty.
-QString amountValue(const EntryDialog& e, const QString& field) {
-    const QString typed = e.trimmed(field);
-    return typed.isEmpty() ? QStringLiteral("")
-                           : vb::Format(vb::Val(typed), QStringLiteral("###########0"));
-}
-
-ColumnValues values(const EntryDialog& e) {
+// Without an inquiry the offence columns hold the empty text, not Null.
+ColumnValues inquiryValues(const EntryDialog& e) {
     const auto flag = [](bool yes) { return yes ? QStringLiteral("1") : QStringLiteral("0"); };
     const bool inquiry = uselessNo(e);
-    // Without an inquiry the offence columns hold the empty text, not Null.
     return {
-        {QStringLiteral("fec_perd_extra"), dateValue(e.fieldText(kDate))},
         {QStringLiteral("ind_perd_cub"), flag(answer(e, kInsured) != kNo)},
         {QStringLiteral("ind_hech_inut"), flag(!inquiry)},
         {QStringLiteral("ind_hech_delic"),
@@ -163,9 +153,30 @@ ColumnValues values(const EntryDialog& e) {
         {QStringLiteral("fec_res_judic"),
          proven(e) ? dateValue(e.fieldText(kResolution)) : QVariant()},
         {QStringLiteral("ind_ident_juz"), proven(e) ? courtCode(e) : QStringLiteral("")},
-        {QStringLiteral("mto_caso_fort"), amountValue(e, kForceMajeure)},
-        {QStringLiteral("mto_del_comet"), amountValue(e, kOffence)},
     };
+}
+
+// An amount kept as a whole number without leading zeros ("0012" -> "12"),
+// the empty text when none is typed.
+FieldDecl wholeAmount(FieldDecl field, const char* column) {
+    const QString name = field.name;
+    field = stored(std::move(field), QLatin1String(column));
+    field.column.value = [name](const EntryDialog& e) {
+        const QString typed = e.trimmed(name);
+        return QVariant(typed.isEmpty()
+                            ? QStringLiteral("")
+                            : vb::Format(vb::Val(typed), QStringLiteral("###########0")));
+    };
+    return field;
+}
+
+// A new loss takes the next number of the return (read inside the save); the
+// list hands over the number of the loss to modify as it shows it.
+KeyColumn lossNumber() {
+    KeyColumn number =
+        numberedColumn(QStringLiteral("num_corr_perd"), QStringLiteral("sNumPerdida"));
+    number.written = Written::AsTyped;
+    return number;
 }
 
 // Today as "dd/mm/yyyy", from the program's clock.
@@ -261,16 +272,21 @@ const EntryDecl& extraordinaryLossEntry() {
         d.helpContext = 1052;
         d.frameCaption = QStringLiteral("Pérdidas Extraordinarias");
         d.fields = {
-            {kDate, QStringLiteral("Fecha de la Pérdida Extraord. :"), FieldKind::Date, 10,
-             Changes::Never, false},
-            {kResolution, QStringLiteral("Fecha de Resolución Judicial :"), FieldKind::Date, 10,
-             Changes::Never, false},
+            stored({kDate, QStringLiteral("Fecha de la Pérdida Extraord. :"), FieldKind::Date, 10,
+                    Changes::Never, false},
+                   QStringLiteral("fec_perd_extra"), Written::Date),
+            storedBlock({kResolution, QStringLiteral("Fecha de Resolución Judicial :"),
+                         FieldKind::Date, 10, Changes::Never, false},
+                        inquiryValues, showInquiry),
             {kCourt, QStringLiteral("Identificación del Juzgado :"), FieldKind::Combo, 0,
              Changes::Never, false},
-            {kForceMajeure, QStringLiteral("Por Caso Fortuito o Fuerza Mayor :"), FieldKind::Amount,
-             12, Changes::OnKey, false},
-            {kOffence, QStringLiteral("Por delitos cometidos por dependientes o terceros :"),
-             FieldKind::Amount, 12, Changes::OnKey, false},
+            wholeAmount({kForceMajeure, QStringLiteral("Por Caso Fortuito o Fuerza Mayor :"),
+                         FieldKind::Amount, 12, Changes::OnKey, false},
+                        "mto_caso_fort"),
+            wholeAmount({kOffence,
+                         QStringLiteral("Por delitos cometidos por dependientes o terceros :"),
+                         FieldKind::Amount, 12, Changes::OnKey, false},
+                        "mto_del_comet"),
         };
         d.moreControls = {
             labelControl(
@@ -293,16 +309,7 @@ const EntryDecl& extraordinaryLossEntry() {
         d.mode.loadedRowChanges = true;
 
         d.table = QStringLiteral("TMPFMBWPEREXTRA");
-        d.keyColumns = {kNumber};
-        d.loadKey = [](const EntryDialog& e) {
-            return ColumnValues{{kNumber, e.memberText(QStringLiteral("sNumPerdida"))}};
-        };
-        // A new loss takes the next number of the return (read inside the save).
-        d.screenKey = [](const EntryDialog& e) {
-            return ColumnValues{{kNumber, e.rows().nextCorrelative(kNumber)}};
-        };
-        d.values = values;
-        d.fill = fill;
+        d.moreKeyColumns = {lossNumber()};
         d.firstFocus = kDate;
 
         d.checks = checks();
