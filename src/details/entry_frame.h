@@ -62,13 +62,15 @@ struct ModePolicy {
 // an option, the number of the row): its value for the row on screen, the
 // member that hands over its value for the row to modify ("" when that is
 // the same value) and how that text is written, and what shows a found
-// row's stored value (empty: nothing).
+// row's stored value (empty: nothing). A column the row to modify is not
+// found by (the other key columns name it alone) has `findsTheRow` false.
 struct KeyColumn {
     QString column;
     std::function<QVariant(const EntryDialog&)> value;
     QString member = QString();
     std::function<void(EntryDialog&, const QString&)> show = {};
     Written written = Written::AsTyped;
+    bool findsTheRow = true;
 };
 
 struct EntryButtons {

@@ -54,13 +54,15 @@ QVariant handedOver(Written written, const QString& text) {
     }
 }
 
-// The key columns no field shows, then those of the fields, each that
-// `holds` and with the value `more` or `field` gives it.
+// The key columns no field shows, then those of the fields: each that
+// `holds`, with the value `more` or `field` gives it.
 template <typename Holds, typename More, typename Field>
 ColumnValues keyOf(const EntryDialog& e, const Holds& holds, const More& more, const Field& field) {
     ColumnValues key;
     for (const KeyColumn& column : e.decl().moreKeyColumns) {
-        key.push_back({column.column, more(column)});
+        if (holds(column)) {
+            key.push_back({column.column, more(column)});
+        }
     }
     for (const FieldDecl& f : e.decl().fields) {
         if (f.column.isKey() && holds(f.column)) {
@@ -73,6 +75,10 @@ ColumnValues keyOf(const EntryDialog& e, const Holds& holds, const More& more, c
 // The row to modify is found by the key column.
 bool findsTheRow(const EntryDialog& e, const RowColumn& column) {
     return !column.member.isEmpty() && (!column.findsWhen || column.findsWhen(e));
+}
+
+bool findsTheRow(const EntryDialog&, const KeyColumn& column) {
+    return column.findsTheRow;
 }
 
 // Shows the stored value of the field's column (nothing for a field kept in none).
@@ -160,7 +166,7 @@ ColumnValues loadKeyOf(const EntryDialog& e) {
         return e.decl().loadKey(e);
     }
     return keyOf(
-        e, [&e](const RowColumn& column) { return findsTheRow(e, column); },
+        e, [&e](const auto& column) { return findsTheRow(e, column); },
         [&e](const KeyColumn& more) {
             return more.member.isEmpty() ? more.value(e)
                                          : handedOver(more.written, e.memberText(more.member));
@@ -175,8 +181,7 @@ ColumnValues screenKeyOf(const EntryDialog& e) {
         return e.decl().screenKey(e);
     }
     return keyOf(
-        e, [](const RowColumn&) { return true; },
-        [&e](const KeyColumn& more) { return more.value(e); },
+        e, [](const auto&) { return true; }, [&e](const KeyColumn& more) { return more.value(e); },
         [&e](const FieldDecl& field) {
             return writtenValue(field.column.written, textOf(e, field));
         });
