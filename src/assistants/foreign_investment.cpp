@@ -268,7 +268,6 @@ const details::EntryDecl& investmentDecl() {
 
         d.table = kTable;
         d.semana = true;
-        d.keyFields = {kName, kCountry, kLink, kOperation};
         d.firstFocus = kName;
         d.checks = investmentChecks();
         d.newRowChecks = {

@@ -108,18 +108,13 @@ struct EntryDecl {
     bool semana = false;
     // The row's key columns no field shows, before those of the fields.
     std::vector<KeyColumn> moreKeyColumns;
-    // The row is mapped from the fields' columns (see row_mapping.h). A
-    // dialog whose row is not that sets these instead: its detail key
-    // columns; the key of the row to modify, from the members; the key of
-    // the fields on screen; the value columns written from the fields; and
-    // what puts a found row into the fields (the filling flag is set).
-    QStringList keyColumns;
-    std::function<ColumnValues(const EntryDialog&)> loadKey;
-    std::function<ColumnValues(const EntryDialog&)> screenKey;
+    // The row is mapped from the fields' columns (see row_mapping.h); the
+    // fields of its key are locked in Modify (disabled, on the button face),
+    // found or not. A dialog whose values are not kept field by field sets
+    // these instead: the value columns written from the fields, and what
+    // puts a found row into the fields (the filling flag is set).
     std::function<ColumnValues(const EntryDialog&)> values;
     std::function<void(EntryDialog&, const ColumnValues& row)> fill;
-    // The fields locked in Modify (disabled, on the button face), found or not.
-    QStringList keyFields;
     QString firstFocus;
 
     std::vector<EntryCheck> checks;

@@ -372,7 +372,6 @@ const EntryDecl& nonDomiciledEntry() {
             QStringLiteral("¿Los datos han sido modificados, desea guardar los cambios?");
 
         d.table = QString::fromLatin1(kBeneficiaryTable);
-        d.keyFields = {kTipoDoc, kNumDoc};
         d.firstFocus = kTipoDoc;
 
         d.checks = beneficiaryChecks();

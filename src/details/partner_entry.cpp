@@ -443,7 +443,6 @@ const EntryDecl& partnerEntry() {
         d.mode.loadedRowChanges = true;
 
         d.table = QStringLiteral("TMPFMBWSOCIOS");
-        d.keyFields = {kPartnerType, kDocType, kNumber};
         d.firstFocus = kPartnerType;
 
         d.checks = checks();

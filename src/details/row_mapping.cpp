@@ -146,9 +146,6 @@ ColumnValues onlyColumns(const ColumnValues& values, const QStringList& columns)
 }
 
 QStringList keyColumnsOf(const EntryDecl& decl) {
-    if (!decl.keyColumns.isEmpty()) {
-        return decl.keyColumns;
-    }
     QStringList columns;
     for (const KeyColumn& key : decl.moreKeyColumns) {
         columns << key.column;
@@ -161,10 +158,17 @@ QStringList keyColumnsOf(const EntryDecl& decl) {
     return columns;
 }
 
-ColumnValues loadKeyOf(const EntryDialog& e) {
-    if (e.decl().loadKey) {
-        return e.decl().loadKey(e);
+QStringList keyFieldsOf(const EntryDecl& decl) {
+    QStringList fields;
+    for (const FieldDecl& field : decl.fields) {
+        if (field.column.isKey()) {
+            fields << field.name;
+        }
     }
+    return fields;
+}
+
+ColumnValues loadKeyOf(const EntryDialog& e) {
     return keyOf(
         e, [&e](const auto& column) { return findsTheRow(e, column); },
         [&e](const KeyColumn& more) {
@@ -177,9 +181,6 @@ ColumnValues loadKeyOf(const EntryDialog& e) {
 }
 
 ColumnValues screenKeyOf(const EntryDialog& e) {
-    if (e.decl().screenKey) {
-        return e.decl().screenKey(e);
-    }
     return keyOf(
         e, [](const auto&) { return true; }, [&e](const KeyColumn& more) { return more.value(e); },
         [&e](const FieldDecl& field) {

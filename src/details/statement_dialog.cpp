@@ -232,7 +232,6 @@ EntryDecl statementDecl(const StatementSheet& sheet) {
     d.fill = [&sheet](EntryDialog& e, const ColumnValues& row) {
         statementOf(e).engine().load(row, e.memberText(sheet.keyMember));
     };
-    d.keyFields = {lineControl(0)};
     d.firstFocus = lineControl(0);
     d.checks = entryChecks(sheet);
     d.newRowChecks = {

@@ -385,8 +385,6 @@ const EntryDecl& trustEntry() {
 
         d.table = QStringLiteral("TMPFMBWFIDEICO");
         d.semana = true;
-        d.keyFields = {kSettlorType,     kSettlorNumber,     kTrusteeType, kTrusteeName,
-                       kBeneficiaryType, kBeneficiaryNumber, kAssetType};
         d.firstFocus = kSettlorType;
 
         d.checks = checks();

@@ -267,7 +267,6 @@ const EntryDecl& writeOffEntry() {
 
         d.table = QStringLiteral("TMPFMBWDESMEDROS");
         d.moreKeyColumns = {writeOffNumber()};
-        d.keyFields = {kDestruction, kType, kNumber, kNames, kCourt};
         d.firstFocus = kDestruction;
 
         d.checks = checks();
