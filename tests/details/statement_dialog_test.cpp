@@ -232,24 +232,20 @@ TEST_F(StatementDialogs, AStoredLotOpensChangedAndSavesOverItsRow) {
 // The number alone finds the statement to modify, whatever annex the opener
 // hands over; the row keeps its own annex.
 TEST_F(StatementDialogs, TheStatementToModifyIsFoundByItsNumberAlone) {
-    store(kHydrocarbons, 2, "LT5",
-          {{"des_activ_rel", "PERFORACION"},
-           {"mto_tot_activo", "1000"},
-           {"mto_tot_pasivo", "1500"},
-           {"mto_tot_patrim", "-500"},
-           {"mto_vtas_netas", "12345"},
-           {"mto_cost_vntas", "-1500"},
-           {"tasa_imp_renta", "30.00"},
-           {"mto_imp_renta", "3243"}});
+    auto first = open(kHydrocarbons, 1, "1");
+    typeValid(*first, kHydrocarbons, "LT5");
+    click(*first, kSave);
+    ASSERT_EQ(column(kHydrocarbons, "LT5", "nro_anexo"), "2");
+
     auto dialog = open(kHydrocarbons, 2, "5", "LT5", false);
     EXPECT_EQ(dialog->fieldText(line(0)), "LT5");
-    EXPECT_EQ(dialog->fieldText(line(1)), "PERFORACION");
+    EXPECT_EQ(dialog->fieldText(line(1)), "NOMBRE");
     typeInto(*dialog, line(1), "X");
     click(*dialog, kSave);
     EXPECT_EQ(takeMessages(), QStringList());
     EXPECT_EQ(rows(kHydrocarbons.table).count(), 1);
     EXPECT_EQ(column(kHydrocarbons, "LT5", "nro_anexo"), "2");
-    EXPECT_EQ(column(kHydrocarbons, "LT5", "des_activ_rel"), "PERFORACIONX");
+    EXPECT_EQ(column(kHydrocarbons, "LT5", "des_activ_rel"), "NOMBREX");
 }
 
 TEST_F(StatementDialogs, AStoredConcessionWithoutItsBalanceIsRefused) {
