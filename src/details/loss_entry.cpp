@@ -31,6 +31,13 @@ const QString kInsuredCaption = QStringLiteral("lblPerdidaCubierta");
 const QString kUselessCaption = QStringLiteral("lblHechoInutil");
 const QString kProvenCaption = QStringLiteral("Label1_80");
 
+// The columns of the answers ("0" No, "1" Si) and of the court's resolution.
+const QString kInsuredColumn = QStringLiteral("ind_perd_cub");
+const QString kUselessColumn = QStringLiteral("ind_hech_inut");
+const QString kProvenColumn = QStringLiteral("ind_hech_delic");
+const QString kResolutionColumn = QStringLiteral("fec_res_judic");
+const QString kCourtColumn = QStringLiteral("ind_ident_juz");
+
 // The answers of a question: element 0 "No", element 1 "Si".
 constexpr int kNo = 0;
 constexpr int kYes = 1;
@@ -127,16 +134,16 @@ void fillLists(EntryDialog& e) {
 // The three answers and the court's resolution, kept together: a question
 // is asked only once the answer before it allows it.
 void showInquiry(EntryDialog& e, const ColumnValues& row) {
-    const auto answerOf = [&row](const char* column) {
-        return columnText(row, QLatin1String(column)) == u"0" ? kNo : kYes;
+    const auto answerOf = [&row](const QString& column) {
+        return columnText(row, column) == u"0" ? kNo : kYes;
     };
-    e.controls().option(kInsured).select(answerOf("ind_perd_cub"));
-    e.controls().option(kUseless).select(answerOf("ind_hech_inut"));
+    e.controls().option(kInsured).select(answerOf(kInsuredColumn));
+    e.controls().option(kUseless).select(answerOf(kUselessColumn));
     if (uselessNo(e)) {
-        e.controls().option(kProven).select(answerOf("ind_hech_delic"));
+        e.controls().option(kProven).select(answerOf(kProvenColumn));
         if (proven(e)) {
-            e.setFieldText(kResolution, columnDate(row, QStringLiteral("fec_res_judic")));
-            ParamCombo(courts(), e).selectCode(columnText(row, QStringLiteral("ind_ident_juz")));
+            e.setFieldText(kResolution, columnDate(row, kResolutionColumn));
+            ParamCombo(courts(), e).selectCode(columnText(row, kCourtColumn));
         }
     }
 }
@@ -146,13 +153,11 @@ ColumnValues inquiryValues(const EntryDialog& e) {
     const auto flag = [](bool yes) { return yes ? QStringLiteral("1") : QStringLiteral("0"); };
     const bool inquiry = uselessNo(e);
     return {
-        {QStringLiteral("ind_perd_cub"), flag(answer(e, kInsured) != kNo)},
-        {QStringLiteral("ind_hech_inut"), flag(!inquiry)},
-        {QStringLiteral("ind_hech_delic"),
-         inquiry ? flag(answer(e, kProven) != kNo) : QStringLiteral("")},
-        {QStringLiteral("fec_res_judic"),
-         proven(e) ? dateValue(e.fieldText(kResolution)) : QVariant()},
-        {QStringLiteral("ind_ident_juz"), proven(e) ? courtCode(e) : QStringLiteral("")},
+        {kInsuredColumn, flag(answer(e, kInsured) != kNo)},
+        {kUselessColumn, flag(!inquiry)},
+        {kProvenColumn, inquiry ? flag(answer(e, kProven) != kNo) : QStringLiteral("")},
+        {kResolutionColumn, proven(e) ? dateValue(e.fieldText(kResolution)) : QVariant()},
+        {kCourtColumn, proven(e) ? courtCode(e) : QStringLiteral("")},
     };
 }
 
