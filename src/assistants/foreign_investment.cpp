@@ -84,14 +84,6 @@ bool carriesPercentage(const EntryDialog& e) {
     return vb::Mid(e.combo(kLink).text(), 123, 1) == u"1";
 }
 
-ColumnValues rowKey(const QString& company, const QString& country, const QString& link,
-                    const QString& operation) {
-    return {{QStringLiteral("des_emp_ext"), company},
-            {QStringLiteral("cod_pais"), country},
-            {QStringLiteral("cod_vinc"), link},
-            {QStringLiteral("tipo_oper"), operation}};
-}
-
 bool nameKey(int key) {
     return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || (key >= '0' && key <= '9') ||
            key == ' ' || key == kBackspace;
@@ -128,32 +120,48 @@ std::vector<details::EntryCheck> investmentChecks() {
     return checks;
 }
 
-void fillRow(EntryDialog& e, const ColumnValues& row) {
-    e.setFieldText(kName, details::columnText(row, QStringLiteral("des_emp_ext")));
-    details::ParamCombo(countries(), e)
-        .selectCode(details::columnText(row, QStringLiteral("cod_pais")));
-    details::ParamCombo(linkTypes(), e)
-        .selectCode(details::columnText(row, QStringLiteral("cod_vinc")));
-    details::ParamCombo(operationTypes(), e)
-        .selectCode(details::columnText(row, QStringLiteral("tipo_oper")));
-    e.setFieldText(kPercent, details::columnText(row, QStringLiteral("mto_porc")));
-    e.setFieldText(kBalance,
-                   details::amountShown(details::columnText(row, QStringLiteral("mto_saldo")),
-                                        singleAmountStyle({}).restPicture));
+// A list kept in a key column as the code at the head of the chosen item; a
+// found row chooses the item of its code.
+details::FieldDecl listKey(const details::ParamComboDecl& list, const QString& caption,
+                           const char* column, const char* member, int codeLength) {
+    details::FieldDecl field =
+        details::keyed(details::paramComboField(list.combo, caption), QLatin1String(column),
+                       details::Written::AsTyped, QLatin1String(member));
+    field.column.read = [combo = list.combo, codeLength](const EntryDialog& e) {
+        return leadingCode(e, combo, codeLength);
+    };
+    field.column.show = [list](EntryDialog& e, const QString& code) {
+        details::ParamCombo(list, e).selectCode(code);
+    };
+    return field;
 }
 
 // The percentage is written only when there is one: a row modified with the
 // field empty keeps the one it has.
-ColumnValues investmentValues(const EntryDialog& e) {
-    ColumnValues values;
-    const QString percent = e.trimmed(kPercent);
-    if (!percent.isEmpty()) {
-        values.push_back(
-            {QStringLiteral("mto_porc"), details::amountShown(percent, kPercentShown)});
-    }
-    values.push_back({QStringLiteral("mto_saldo"),
-                      vb::Format(e.fieldText(kBalance), QStringLiteral("###########0"))});
-    return values;
+details::FieldDecl percentage(details::FieldDecl field) {
+    return details::storedBlock(
+        std::move(field),
+        [](const EntryDialog& e) {
+            const QString percent = e.trimmed(kPercent);
+            return percent.isEmpty() ? ColumnValues{}
+                                     : ColumnValues{{QStringLiteral("mto_porc"),
+                                                     details::amountShown(percent, kPercentShown)}};
+        },
+        [](EntryDialog& e, const ColumnValues& row) {
+            e.setFieldText(kPercent, details::columnText(row, QStringLiteral("mto_porc")));
+        });
+}
+
+// The balance is stored as plain digits and shown with the amount's picture.
+details::FieldDecl balance(details::FieldDecl field) {
+    field = details::stored(std::move(field), QStringLiteral("mto_saldo"));
+    field.column.value = [](const EntryDialog& e) {
+        return QVariant(vb::Format(e.fieldText(kBalance), QStringLiteral("###########0")));
+    };
+    field.column.show = [](EntryDialog& e, const QString& text) {
+        e.setFieldText(kBalance, details::amountShown(text, singleAmountStyle({}).restPicture));
+    };
+    return field;
 }
 
 // Choosing a link type shows its description and opens the percentage only
@@ -230,20 +238,26 @@ const details::EntryDecl& investmentDecl() {
         using details::Changes;
         using details::FieldKind;
         d.fields = {
-            {kName, QStringLiteral("Razón Social, Entidad o Nombre de la Empresa en el Exterior"),
-             FieldKind::FreeText, 40, Changes::Never, true},
-            details::paramComboField(kCountry, QStringLiteral("País")),
-            details::paramComboField(kLink,
-                                     QStringLiteral("Vinculación con la empresa en el exterior")),
+            details::keyed(
+                {kName,
+                 QStringLiteral("Razón Social, Entidad o Nombre de la Empresa en el Exterior"),
+                 FieldKind::FreeText, 40, Changes::Never, true},
+                QStringLiteral("des_emp_ext"), details::Written::Trimmed,
+                QStringLiteral("sEmpresa")),
+            listKey(countries(), QStringLiteral("País"), "cod_pais", "sPais", 4),
+            listKey(linkTypes(), QStringLiteral("Vinculación con la empresa en el exterior"),
+                    "cod_vinc", "sVinculo", 2),
             {kLinkText, QStringLiteral("Descripción :"), FieldKind::FreeText, 0, Changes::Never,
              false},
-            {kPercent, QStringLiteral("% de participación :"), FieldKind::AmountWithDecimals, 0,
-             Changes::OnKey, true, kPercentShown, QStringLiteral("###.#0"), 3},
-            details::paramComboField(kOperation, QStringLiteral("Tipo de operación realizada")),
+            percentage({kPercent, QStringLiteral("% de participación :"),
+                        FieldKind::AmountWithDecimals, 0, Changes::OnKey, true, kPercentShown,
+                        QStringLiteral("###.#0"), 3}),
+            listKey(operationTypes(), QStringLiteral("Tipo de operación realizada"), "tipo_oper",
+                    "sOperacion", 2),
             {kOperationText, QStringLiteral("Descripción :"), FieldKind::FreeText, 0,
              Changes::Never, false},
-            {kBalance, QStringLiteral("Saldo al 31/12/2004 :"), FieldKind::Amount,
-             kSingleAmountLength, Changes::OnKey, true},
+            balance({kBalance, QStringLiteral("Saldo al 31/12/2004 :"), FieldKind::Amount,
+                     kSingleAmountLength, Changes::OnKey, true}),
         };
         d.moreControls = {details::labelControl(kCountryName)};
         d.rowOrder = {kName,    kCountry,   kCountryName,   kLink,   kLinkText,
@@ -254,21 +268,6 @@ const details::EntryDecl& investmentDecl() {
 
         d.table = kTable;
         d.semana = true;
-        d.keyColumns = {QStringLiteral("des_emp_ext"), QStringLiteral("cod_pais"),
-                        QStringLiteral("cod_vinc"), QStringLiteral("tipo_oper")};
-        d.loadKey = [](const EntryDialog& e) {
-            return rowKey(e.memberText(QStringLiteral("sEmpresa")),
-                          e.memberText(QStringLiteral("sPais")),
-                          e.memberText(QStringLiteral("sVinculo")),
-                          e.memberText(QStringLiteral("sOperacion")));
-        };
-        d.screenKey = [](const EntryDialog& e) {
-            return rowKey(e.trimmed(kName), leadingCode(e, kCountry, 4), leadingCode(e, kLink, 2),
-                          leadingCode(e, kOperation, 2));
-        };
-        d.values = investmentValues;
-        d.fill = fillRow;
-        d.keyFields = {kName, kCountry, kLink, kOperation};
         d.firstFocus = kName;
         d.checks = investmentChecks();
         d.newRowChecks = {

@@ -21,13 +21,10 @@ int codeK(const QString& finalTable) {
     return controlCodeK(finalTable).value_or(0);
 }
 
-void setValues(db::Row& row, const BeneficiaryValues& v) {
-    row.set(QStringLiteral("Beneficiario"), v.beneficiario);
-    row.set(QStringLiteral("cod_pais"), v.codPais);
-    row.set(QStringLiteral("direccion"), v.direccion);
-    row.set(QStringLiteral("No_retencion"), v.noRetencion);
-    row.set(QStringLiteral("retencion"), v.retencion);
-    row.set(QStringLiteral("mto_retenido"), v.mtoRetenido);
+void setValues(db::Row& row, const ColumnValues& values) {
+    for (const ColumnValue& value : values) {
+        row.set(value.column, value.value);
+    }
 }
 
 // The code is computed once every other column holds its value.
@@ -56,7 +53,7 @@ bool beneficiaryStored(db::Database& db, const Beneficiary& b) {
                .toInt() > 0;
 }
 
-void insertBeneficiary(db::Database& db, const Beneficiary& b, const BeneficiaryValues& values) {
+void insertBeneficiary(db::Database& db, const Beneficiary& b, const ColumnValues& values) {
     const QString finalTable = table(kBeneficiaryTable);
     db::RowWriter writer(db, finalTable);
     db::Row row = writer.newRow();
@@ -72,7 +69,7 @@ void insertBeneficiary(db::Database& db, const Beneficiary& b, const Beneficiary
     writer.insert(row);
 }
 
-bool updateBeneficiary(db::Database& db, const Beneficiary& b, const BeneficiaryValues& values) {
+bool updateBeneficiary(db::Database& db, const Beneficiary& b, const ColumnValues& values) {
     const QString finalTable = table(kBeneficiaryTable);
     db::RowWriter writer(db, finalTable);
     db::Query stored = db.query(QStringLiteral("SELECT * FROM FMBWNODOMIC") + kDocumentRows +

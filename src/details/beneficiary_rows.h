@@ -18,16 +18,6 @@ struct Beneficiary {
     QString nroDoc;
 };
 
-// What the beneficiary dialog writes beside the key.
-struct BeneficiaryValues {
-    QString beneficiario;
-    QString codPais;
-    QString direccion;
-    QString noRetencion;
-    QString retencion;
-    QString mtoRetenido;
-};
-
 // The final table of the beneficiaries and the expense tables.
 inline constexpr auto kBeneficiaryTable = "FMBWNODOMIC";
 inline constexpr auto kWorkingExpenseTable = "TMPFMBWGNDOMRRTA";
@@ -38,11 +28,12 @@ ColumnValues documentOf(const Beneficiary& b);
 
 // A row of the document in FMBWNODOMIC, whatever its Semana.
 bool beneficiaryStored(db::Database& db, const Beneficiary& b);
-// Adds the beneficiary's row (Semana 0) with its row code.
-void insertBeneficiary(db::Database& db, const Beneficiary& b, const BeneficiaryValues& values);
+// Adds the beneficiary's row (Semana 0) with the values beside its key and
+// its row code.
+void insertBeneficiary(db::Database& db, const Beneficiary& b, const ColumnValues& values);
 // Rewrites the values and the row code of the beneficiary's Semana 0 row;
 // false when there is none (nothing written).
-bool updateBeneficiary(db::Database& db, const Beneficiary& b, const BeneficiaryValues& values);
+bool updateBeneficiary(db::Database& db, const Beneficiary& b, const ColumnValues& values);
 
 // The beneficiary's working expense rows.
 WorkingRows workingExpenses(db::Database& db, const DeclarationKey& declaration);

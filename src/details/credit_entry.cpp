@@ -88,7 +88,6 @@ const EntryDecl& creditEntry() {
              [](const EntryDialog&) { return QVariant(QStringLiteral("00000")); },
              QStringLiteral("sArticNorma")},
         };
-        d.keyFields = {kType, kNumber};
         d.firstFocus = kType;
 
         d.checks = {itemChosenCheck(kType, QStringLiteral("Seleccione el tipo de norma ")),

@@ -102,7 +102,6 @@ const EntryDecl& donationEntry() {
         // The donee is named by RUC.
         d.table = QStringLiteral("TMPFQZNDONAC");
         d.moreKeyColumns = {fixedColumn(QStringLiteral("tip_documento"), 6)};
-        d.keyFields = {kRuc, kDate};
         d.firstFocus = kRuc;
 
         d.checks = checks();

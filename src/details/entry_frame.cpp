@@ -236,7 +236,7 @@ void EntryDialog::start() {
             loaded = true;
         }
         // Found or not, the key of the row cannot change in Modify.
-        for (const QString& name : decl_.keyFields) {
+        for (const QString& name : keyFieldsOf(decl_)) {
             if (controls().definition(name)->kind == ControlKind::ComboBox) {
                 controls().combo(name).enabled = false;
             } else {

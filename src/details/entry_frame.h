@@ -62,13 +62,15 @@ struct ModePolicy {
 // an option, the number of the row): its value for the row on screen, the
 // member that hands over its value for the row to modify ("" when that is
 // the same value) and how that text is written, and what shows a found
-// row's stored value (empty: nothing).
+// row's stored value (empty: nothing). A column the row to modify is not
+// found by (the other key columns name it alone) has `findsTheRow` false.
 struct KeyColumn {
     QString column;
     std::function<QVariant(const EntryDialog&)> value;
     QString member = QString();
     std::function<void(EntryDialog&, const QString&)> show = {};
     Written written = Written::AsTyped;
+    bool findsTheRow = true;
 };
 
 struct EntryButtons {
@@ -106,18 +108,13 @@ struct EntryDecl {
     bool semana = false;
     // The row's key columns no field shows, before those of the fields.
     std::vector<KeyColumn> moreKeyColumns;
-    // The row is mapped from the fields' columns (see row_mapping.h). A
-    // dialog whose row is not that sets these instead: its detail key
-    // columns; the key of the row to modify, from the members; the key of
-    // the fields on screen; the value columns written from the fields; and
-    // what puts a found row into the fields (the filling flag is set).
-    QStringList keyColumns;
-    std::function<ColumnValues(const EntryDialog&)> loadKey;
-    std::function<ColumnValues(const EntryDialog&)> screenKey;
+    // The row is mapped from the fields' columns (see row_mapping.h); the
+    // fields of its key are locked in Modify (disabled, on the button face),
+    // found or not. A dialog whose values are not kept field by field sets
+    // these instead: the value columns written from the fields, and what
+    // puts a found row into the fields (the filling flag is set).
     std::function<ColumnValues(const EntryDialog&)> values;
     std::function<void(EntryDialog&, const ColumnValues& row)> fill;
-    // The fields locked in Modify (disabled, on the button face), found or not.
-    QStringList keyFields;
     QString firstFocus;
 
     std::vector<EntryCheck> checks;

@@ -250,7 +250,6 @@ const EntryDecl& expenseEntry() {
         d.semana = true;
         d.moreKeyColumns = {memberColumn(QStringLiteral("tipo_doc"), QStringLiteral("sTipoDoc")),
                             memberColumn(QStringLiteral("nro_doc"), QStringLiteral("sNumeroDoc"))};
-        d.keyFields = {kService};
         d.firstFocus = kService;
 
         d.checks = expenseChecks();

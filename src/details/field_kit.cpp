@@ -153,6 +153,7 @@ FieldDecl stored(FieldDecl field, const QString& column, Written written) {
 FieldDecl keyed(FieldDecl field, const QString& column, Written written, const QString& member,
                 KeyShown shown) {
     field = stored(std::move(field), column, written);
+    field.column.key = true;
     field.column.member = member;
     field.column.shown = shown;
     return field;

@@ -56,14 +56,23 @@ enum class KeyShown { Stored, HandedOver };
 struct RowColumn {
     QString name; // "" when the field is not kept in the row
     Written written = Written::AsTyped;
+    // A key column of the row (see keyed); false for a value column.
+    bool key = false;
     // A key column: the member that hands over the value of the row to modify
-    // ("" for a value column).
+    // ("" when the row to modify is not found by it).
     QString member = QString();
     KeyShown shown = KeyShown::Stored;
-    // A key column that names the row: false for one that only helps find the
-    // row to modify and is written with a new row, where the other key
-    // columns name the row alone (an update leaves it as it is).
+    // A key column that names the row: false for one written with a new row
+    // where the other key columns name the row alone (it may help find the
+    // row to modify; an update leaves it as it is).
     bool namesTheRow = true;
+    // A key column that only some rows are found by: whether the row to
+    // modify is (the members tell which kind of row it is); empty: always.
+    std::function<bool(const EntryDialog&)> findsWhen = {};
+    // A found row shows this field right after the field named, whose own
+    // show would undo it (a document type chosen empties its number); ""
+    // shows it in tab order.
+    QString shownAfter = QString();
     // The text read from the dialog when it is not the field's own (a
     // combo's chosen code); empty for the field's text.
     std::function<QString(const EntryDialog&)> read = {};
@@ -79,7 +88,7 @@ struct RowColumn {
     std::function<ColumnValues(const EntryDialog&)> blockValues = {};
     std::function<void(EntryDialog&, const ColumnValues&)> blockShow = {};
 
-    bool isKey() const { return !member.isEmpty(); }
+    bool isKey() const { return key; }
     bool isBlock() const { return static_cast<bool>(blockValues); }
 };
 
@@ -109,7 +118,8 @@ struct FieldDecl {
 
 // The field kept in the value column named, written as told.
 FieldDecl stored(FieldDecl field, const QString& column, Written written = Written::AsTyped);
-// The field kept in a key column; `member` hands over the row to modify.
+// The field kept in a key column; `member` hands over the row to modify ("":
+// the row to modify is not found by it).
 FieldDecl keyed(FieldDecl field, const QString& column, Written written, const QString& member,
                 KeyShown shown = KeyShown::Stored);
 // The first field of a block kept in several value columns (see RowColumn).

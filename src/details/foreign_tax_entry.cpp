@@ -40,7 +40,6 @@ const EntryDecl& foreignTaxEntry() {
 
         d.table = QStringLiteral("TMPFMBWRTAFTEEXT");
         d.moreKeyColumns = {fixedColumn(QStringLiteral("casilla"), kBox)};
-        d.keyFields = {kCountry};
         d.firstFocus = kCountry;
 
         d.checks = {itemChosenCheck(kCountry, QStringLiteral("Seleccione el país "))};

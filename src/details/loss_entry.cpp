@@ -1,6 +1,7 @@
 #include "clock.h"
 #include "entry_dialogs.h"
 #include "param_combos.h"
+#include "row_mapping.h"
 #include "vb_format.h"
 #include "vb_number.h"
 
@@ -30,11 +31,16 @@ const QString kInsuredCaption = QStringLiteral("lblPerdidaCubierta");
 const QString kUselessCaption = QStringLiteral("lblHechoInutil");
 const QString kProvenCaption = QStringLiteral("Label1_80");
 
+// The columns of the answers ("0" No, "1" Si) and of the court's resolution.
+const QString kInsuredColumn = QStringLiteral("ind_perd_cub");
+const QString kUselessColumn = QStringLiteral("ind_hech_inut");
+const QString kProvenColumn = QStringLiteral("ind_hech_delic");
+const QString kResolutionColumn = QStringLiteral("fec_res_judic");
+const QString kCourtColumn = QStringLiteral("ind_ident_juz");
+
 // The answers of a question: element 0 "No", element 1 "Si".
 constexpr int kNo = 0;
 constexpr int kYes = 1;
-
-const QString kNumber = QStringLiteral("num_corr_perd");
 
 ParamComboDecl courts() {
     ParamComboDecl d;
@@ -125,47 +131,57 @@ void fillLists(EntryDialog& e) {
     resetQuestions(e);
 }
 
-void fill(EntryDialog& e, const ColumnValues& row) {
-    e.setFieldText(kDate, columnDate(row, QStringLiteral("fec_perd_extra")));
-    const auto answerOf = [&row](const char* column) {
-        return columnText(row, QLatin1String(column)) == u"0" ? kNo : kYes;
+// The three answers and the court's resolution, kept together: a question
+// is asked only once the answer before it allows it.
+void showInquiry(EntryDialog& e, const ColumnValues& row) {
+    const auto answerOf = [&row](const QString& column) {
+        return columnText(row, column) == u"0" ? kNo : kYes;
     };
-    e.controls().option(kInsured).select(answerOf("ind_perd_cub"));
-    e.controls().option(kUseless).select(answerOf("ind_hech_inut"));
+    e.controls().option(kInsured).select(answerOf(kInsuredColumn));
+    e.controls().option(kUseless).select(answerOf(kUselessColumn));
     if (uselessNo(e)) {
-        e.controls().option(kProven).select(answerOf("ind_hech_delic"));
+        e.controls().option(kProven).select(answerOf(kProvenColumn));
         if (proven(e)) {
-            e.setFieldText(kResolution, columnDate(row, QStringLiteral("fec_res_judic")));
-            ParamCombo(courts(), e).selectCode(columnText(row, QStringLiteral("ind_ident_juz")));
+            e.setFieldText(kResolution, columnDate(row, kResolutionColumn));
+            ParamCombo(courts(), e).selectCode(columnText(row, kCourtColumn));
         }
     }
-    e.setFieldText(kForceMajeure, columnText(row, QStringLiteral("mto_caso_fort")));
-    e.setFieldText(kOffence, columnText(row, QStringLiteral("mto_del_comet")));
 }
 
-// An amount as a whole number without leading zeros ("0012" -> "12"); "" when empty.
-QString amountValue(const EntryDialog& e, const QString& field) {
-    const QString typed = e.trimmed(field);
-    return typed.isEmpty() ? QStringLiteral("")
-                           : vb::Format(vb::Val(typed), QStringLiteral("###########0"));
-}
-
-ColumnValues values(const EntryDialog& e) {
+// Without an inquiry the offence columns hold the empty text, not Null.
+ColumnValues inquiryValues(const EntryDialog& e) {
     const auto flag = [](bool yes) { return yes ? QStringLiteral("1") : QStringLiteral("0"); };
     const bool inquiry = uselessNo(e);
-    // Without an inquiry the offence columns hold the empty text, not Null.
     return {
-        {QStringLiteral("fec_perd_extra"), dateValue(e.fieldText(kDate))},
-        {QStringLiteral("ind_perd_cub"), flag(answer(e, kInsured) != kNo)},
-        {QStringLiteral("ind_hech_inut"), flag(!inquiry)},
-        {QStringLiteral("ind_hech_delic"),
-         inquiry ? flag(answer(e, kProven) != kNo) : QStringLiteral("")},
-        {QStringLiteral("fec_res_judic"),
-         proven(e) ? dateValue(e.fieldText(kResolution)) : QVariant()},
-        {QStringLiteral("ind_ident_juz"), proven(e) ? courtCode(e) : QStringLiteral("")},
-        {QStringLiteral("mto_caso_fort"), amountValue(e, kForceMajeure)},
-        {QStringLiteral("mto_del_comet"), amountValue(e, kOffence)},
+        {kInsuredColumn, flag(answer(e, kInsured) != kNo)},
+        {kUselessColumn, flag(!inquiry)},
+        {kProvenColumn, inquiry ? flag(answer(e, kProven) != kNo) : QStringLiteral("")},
+        {kResolutionColumn, proven(e) ? dateValue(e.fieldText(kResolution)) : QVariant()},
+        {kCourtColumn, proven(e) ? courtCode(e) : QStringLiteral("")},
     };
+}
+
+// An amount kept as a whole number without leading zeros ("0012" -> "12"),
+// the empty text when none is typed.
+FieldDecl wholeAmount(FieldDecl field, const char* column) {
+    const QString name = field.name;
+    field = stored(std::move(field), QLatin1String(column));
+    field.column.value = [name](const EntryDialog& e) {
+        const QString typed = e.trimmed(name);
+        return QVariant(typed.isEmpty()
+                            ? QStringLiteral("")
+                            : vb::Format(vb::Val(typed), QStringLiteral("###########0")));
+    };
+    return field;
+}
+
+// A new loss takes the next number of the return (read inside the save); the
+// list hands over the number of the loss to modify as it shows it.
+KeyColumn lossNumber() {
+    KeyColumn number =
+        numberedColumn(QStringLiteral("num_corr_perd"), QStringLiteral("sNumPerdida"));
+    number.written = Written::AsTyped;
+    return number;
 }
 
 // Today as "dd/mm/yyyy", from the program's clock.
@@ -261,16 +277,21 @@ const EntryDecl& extraordinaryLossEntry() {
         d.helpContext = 1052;
         d.frameCaption = QStringLiteral("Pérdidas Extraordinarias");
         d.fields = {
-            {kDate, QStringLiteral("Fecha de la Pérdida Extraord. :"), FieldKind::Date, 10,
-             Changes::Never, false},
-            {kResolution, QStringLiteral("Fecha de Resolución Judicial :"), FieldKind::Date, 10,
-             Changes::Never, false},
+            stored({kDate, QStringLiteral("Fecha de la Pérdida Extraord. :"), FieldKind::Date, 10,
+                    Changes::Never, false},
+                   QStringLiteral("fec_perd_extra"), Written::Date),
+            storedBlock({kResolution, QStringLiteral("Fecha de Resolución Judicial :"),
+                         FieldKind::Date, 10, Changes::Never, false},
+                        inquiryValues, showInquiry),
             {kCourt, QStringLiteral("Identificación del Juzgado :"), FieldKind::Combo, 0,
              Changes::Never, false},
-            {kForceMajeure, QStringLiteral("Por Caso Fortuito o Fuerza Mayor :"), FieldKind::Amount,
-             12, Changes::OnKey, false},
-            {kOffence, QStringLiteral("Por delitos cometidos por dependientes o terceros :"),
-             FieldKind::Amount, 12, Changes::OnKey, false},
+            wholeAmount({kForceMajeure, QStringLiteral("Por Caso Fortuito o Fuerza Mayor :"),
+                         FieldKind::Amount, 12, Changes::OnKey, false},
+                        "mto_caso_fort"),
+            wholeAmount({kOffence,
+                         QStringLiteral("Por delitos cometidos por dependientes o terceros :"),
+                         FieldKind::Amount, 12, Changes::OnKey, false},
+                        "mto_del_comet"),
         };
         d.moreControls = {
             labelControl(
@@ -293,16 +314,7 @@ const EntryDecl& extraordinaryLossEntry() {
         d.mode.loadedRowChanges = true;
 
         d.table = QStringLiteral("TMPFMBWPEREXTRA");
-        d.keyColumns = {kNumber};
-        d.loadKey = [](const EntryDialog& e) {
-            return ColumnValues{{kNumber, e.memberText(QStringLiteral("sNumPerdida"))}};
-        };
-        // A new loss takes the next number of the return (read inside the save).
-        d.screenKey = [](const EntryDialog& e) {
-            return ColumnValues{{kNumber, e.rows().nextCorrelative(kNumber)}};
-        };
-        d.values = values;
-        d.fill = fill;
+        d.moreKeyColumns = {lossNumber()};
         d.firstFocus = kDate;
 
         d.checks = checks();

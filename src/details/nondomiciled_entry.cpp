@@ -5,6 +5,7 @@
 #include "form_dispatcher.h"
 #include "param_amount_entry.h"
 #include "param_combos.h"
+#include "row_mapping.h"
 #include "uit.h"
 #include "vb_format.h"
 #include "vb_text.h"
@@ -97,24 +98,6 @@ bool shortOfThreeUit(const EntryDialog& e, const QString& field) {
 // An amount as stored: a whole number without separators, "0" for none.
 QString storedAmount(const QString& text) {
     return vb::Format(amountValue(text), kStoredAmount);
-}
-
-BeneficiaryValues valuesOf(const EntryDialog& e) {
-    return {e.fieldText(kBeneficiario),
-            countryCode(e),
-            e.fieldText(kDireccion),
-            storedAmount(e.fieldText(kNotSubject)),
-            storedAmount(e.fieldText(kSubject)),
-            storedAmount(e.fieldText(kRetained))};
-}
-
-ColumnValues columnsOf(const BeneficiaryValues& v) {
-    return {{QStringLiteral("Beneficiario"), v.beneficiario},
-            {QStringLiteral("cod_pais"), v.codPais},
-            {QStringLiteral("direccion"), v.direccion},
-            {QStringLiteral("No_retencion"), v.noRetencion},
-            {QStringLiteral("retencion"), v.retencion},
-            {QStringLiteral("mto_retenido"), v.mtoRetenido}};
 }
 
 // --- Keys ---------------------------------------------------------------------------------------
@@ -329,10 +312,22 @@ FieldDecl textField(const QString& name, const QString& caption, int length, Cha
     return {name, caption, FieldKind::FreeText, length, changes, true};
 }
 
+// An amount kept in its column as stored (see storedAmount).
 FieldDecl amountField(const QString& name, const QString& caption, int length, Changes changes,
-                      QString editPicture = QString()) {
+                      const char* column, QString editPicture = QString()) {
     FieldDecl field{name, caption, FieldKind::Amount, length, changes, true, kShownAmount};
     field.editPicture = std::move(editPicture);
+    field = stored(std::move(field), QLatin1String(column));
+    field.column.value = [name](const EntryDialog& e) {
+        return QVariant(storedAmount(e.fieldText(name)));
+    };
+    return field;
+}
+
+// The country kept as the code of the chosen entry.
+FieldDecl countryField(FieldDecl field) {
+    field = stored(std::move(field), QStringLiteral("cod_pais"));
+    field.column.read = countryCode;
     return field;
 }
 
@@ -349,16 +344,25 @@ const EntryDecl& nonDomiciledEntry() {
         };
         d.helpContext = 1042;
         d.frameCaption = QStringLiteral("Datos del no domiciliado");
+        // The document keys the beneficiary's rows; the opener's list hands
+        // over the beneficiary to modify whole (see fillChosen), so no row is
+        // found by a member.
         d.fields = {
-            textField(kTipoDoc, QStringLiteral("Tipo de Documento  :"), 15, Changes::OnKey),
-            textField(kNumDoc, QStringLiteral("Número de Documento :"), 15, Changes::OnKey),
-            textField(kBeneficiario, QStringLiteral("Beneficiario"), 25, Changes::Never),
-            paramComboField(kCountry, QStringLiteral("País :")),
-            textField(kDireccion, QStringLiteral("Dirección :"), 30, Changes::OnKey),
-            amountField(kNotSubject, QStringLiteral("No Sujeto a Retención :"), 12, Changes::OnKey),
-            amountField(kSubject, QStringLiteral("Sujeto a Retención :"), 0, Changes::OnChange),
+            keyed(textField(kTipoDoc, QStringLiteral("Tipo de Documento  :"), 15, Changes::OnKey),
+                  QStringLiteral("tipo_doc"), Written::Trimmed, QString()),
+            keyed(textField(kNumDoc, QStringLiteral("Número de Documento :"), 15, Changes::OnKey),
+                  QStringLiteral("nro_doc"), Written::AsTyped, QString()),
+            stored(textField(kBeneficiario, QStringLiteral("Beneficiario"), 25, Changes::Never),
+                   QStringLiteral("Beneficiario")),
+            countryField(paramComboField(kCountry, QStringLiteral("País :"))),
+            stored(textField(kDireccion, QStringLiteral("Dirección :"), 30, Changes::OnKey),
+                   QStringLiteral("direccion")),
+            amountField(kNotSubject, QStringLiteral("No Sujeto a Retención :"), 12, Changes::OnKey,
+                        "No_retencion"),
+            amountField(kSubject, QStringLiteral("Sujeto a Retención :"), 0, Changes::OnChange,
+                        "retencion"),
             amountField(kRetained, QStringLiteral("Monto Retenido"), 0, Changes::OnChange,
-                        QStringLiteral("##########0")),
+                        "mto_retenido", QStringLiteral("##########0")),
         };
         d.moreControls = {labelControl(kCountryName)};
         d.buttons = acceptButtons();
@@ -368,15 +372,6 @@ const EntryDecl& nonDomiciledEntry() {
             QStringLiteral("¿Los datos han sido modificados, desea guardar los cambios?");
 
         d.table = QString::fromLatin1(kBeneficiaryTable);
-        d.keyColumns = {QStringLiteral("tipo_doc"), QStringLiteral("nro_doc")};
-        d.loadKey = [](const EntryDialog& e) {
-            ColumnValues key = documentOf(chosen(e));
-            key.push_back({QStringLiteral("Semana"), 0});
-            return key;
-        };
-        d.screenKey = [](const EntryDialog& e) { return documentOf(onScreen(e)); };
-        d.values = [](const EntryDialog& e) { return columnsOf(valuesOf(e)); };
-        d.keyFields = {kTipoDoc, kNumDoc};
         d.firstFocus = kTipoDoc;
 
         d.checks = beneficiaryChecks();

@@ -221,7 +221,6 @@ const EntryDecl& financialOperationEntry() {
             {QStringLiteral("ind_tipo_oper"), kindOf},
             correlativeColumn(),
         };
-        d.keyFields = {kType, kNumber};
         d.firstFocus = kType;
 
         d.checks = checks();

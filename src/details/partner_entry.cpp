@@ -1,4 +1,3 @@
-#include "db_types.h"
 #include "detail_list.h"
 #include "document_type_field.h"
 #include "entry_dialogs.h"
@@ -6,6 +5,7 @@
 #include "param_combos.h"
 #include "return_list_entries.h"
 #include "row_limit.h"
+#include "row_mapping.h"
 #include "vb_number.h"
 #include "vb_text.h"
 
@@ -97,11 +97,6 @@ int documentTypeNumber(const EntryDialog& e) {
 
 bool emptyDate(const EntryDialog& e, const QString& field) {
     return e.fieldText(field) == emptyText(FieldKind::Date);
-}
-
-QVariant dateValue(const EntryDialog& e, const QString& field) {
-    const auto date = db::parseDate(e.fieldText(field));
-    return date ? QVariant(*date) : QVariant();
 }
 
 // Opens a field for typing (enabled, white) or closes it (disabled, grey).
@@ -375,31 +370,37 @@ std::vector<EntryCheck> checks() {
     };
 }
 
-// A partner's identity: document type (0 for none) and number.
-ColumnValues identity(const EntryDialog& e) {
-    return {{QStringLiteral("tipo_doc_socio"), documentTypeNumber(e)},
-            {QStringLiteral("nro_doc_socio"), e.trimmed(kNumber)}};
+// The kind of partner, kept as its code; the list hands over the kind of the
+// row to modify, which shapes the form as the user's choice would.
+FieldDecl partnerKindKey(FieldDecl field) {
+    field = paramComboKey(std::move(field), partnerTypes(), QStringLiteral("tipo_socio"),
+                          QStringLiteral("sTipoSocio"), KeyShown::HandedOver);
+    field.column.written = Written::AsTyped;
+    return field;
 }
 
-void fill(EntryDialog& e, const ColumnValues& row) {
-    // Each choice shapes the form as the user's would.
-    ParamCombo(partnerTypes(), e).selectCode(e.memberText(QStringLiteral("sTipoSocio")));
-    const QString storedType = e.memberText(QStringLiteral("sTipoDoc"));
-    DocumentTypeField(documentDecl(), e)
-        .selectCode(vb::Val(storedType) == 0 ? QString() : storedType);
-    const auto dateOr = [&row](const QString& column) {
-        const QString date = columnDate(row, column);
-        return date.isEmpty() ? emptyText(FieldKind::Date) : date;
+// The document type, kept as its number (0 for none, the blank item); the
+// type handed over for the row to modify is chosen again, 0 as the blank item.
+FieldDecl documentTypeNumberKey(FieldDecl field) {
+    field = documentTypeKey(std::move(field), documentDecl(), QStringLiteral("tipo_doc_socio"),
+                            QStringLiteral("sTipoDoc"), KeyShown::HandedOver);
+    field.column.read = [](const EntryDialog& e) { return QString::number(documentTypeNumber(e)); };
+    field.column.show = [](EntryDialog& e, const QString& type) {
+        DocumentTypeField(documentDecl(), e).selectCode(vb::Val(type) == 0 ? QString() : type);
     };
-    e.setFieldText(kNumber, e.memberText(QStringLiteral("sNumDoc")));
-    e.setFieldText(kName, columnText(row, QStringLiteral("des_nom_razon")));
-    e.setFieldText(kBirth, dateOr(QStringLiteral("fec_nac_socio")));
-    const QString country = columnText(row, QStringLiteral("cod_pais"));
-    if (!country.isEmpty() && e.combo(kCountry).count() > 0) {
-        ParamCombo(countries(), e).selectCode(country);
-    }
-    e.setFieldText(kPercentage, columnText(row, QStringLiteral("porcentaje")));
-    e.setFieldText(kPartnerDate, dateOr(QStringLiteral("fec_cosnt_socio")));
+    return field;
+}
+
+// The country is chosen again only where the partner's kind lists countries.
+FieldDecl countryField(FieldDecl field) {
+    field = stored(std::move(field), QStringLiteral("cod_pais"));
+    field.column.read = countryCode;
+    field.column.show = [](EntryDialog& e, const QString& country) {
+        if (!country.isEmpty() && e.combo(kCountry).count() > 0) {
+            ParamCombo(countries(), e).selectCode(country);
+        }
+    };
+    return field;
 }
 
 } // namespace
@@ -414,52 +415,34 @@ const EntryDecl& partnerEntry() {
         };
         d.helpContext = 1048;
         d.fields = {
-            {kPartnerType, QStringLiteral("Tipo de Socio :"), FieldKind::Combo, 0, Changes::Never},
-            {kDocType, QStringLiteral("Tipo de Documento :"), FieldKind::Combo, 0, Changes::Never},
+            partnerKindKey({kPartnerType, QStringLiteral("Tipo de Socio :"), FieldKind::Combo, 0,
+                            Changes::Never}),
+            documentTypeNumberKey({kDocType, QStringLiteral("Tipo de Documento :"),
+                                   FieldKind::Combo, 0, Changes::Never}),
             {kDescription, QString(), FieldKind::FreeText, 25, Changes::Never},
-            {kNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 15,
-             Changes::Never},
-            {kName, QStringLiteral("Nombre o Razón Social :"), FieldKind::FreeText, 40,
-             Changes::OnKey},
-            {kBirth, QStringLiteral("Fecha de Nacimiento :"), FieldKind::Date, 10,
-             Changes::OnChange, false},
-            {kCountry, QStringLiteral("País de Residencia :"), FieldKind::Combo, 0,
-             Changes::OnSelect},
-            {kPercentage, QStringLiteral("Porcentaje de Participación :"),
-             FieldKind::AmountWithDecimals, 6, Changes::Never},
-            {kPartnerDate, QStringLiteral("Fecha en que se Constituye como Socio :"),
-             FieldKind::Date, 10, Changes::OnChange, false},
+            keyed({kNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 15,
+                   Changes::Never},
+                  QStringLiteral("nro_doc_socio"), Written::Trimmed, QStringLiteral("sNumDoc"),
+                  KeyShown::HandedOver),
+            stored({kName, QStringLiteral("Nombre o Razón Social :"), FieldKind::FreeText, 40,
+                    Changes::OnKey},
+                   QStringLiteral("des_nom_razon")),
+            stored({kBirth, QStringLiteral("Fecha de Nacimiento :"), FieldKind::Date, 10,
+                    Changes::OnChange, false},
+                   QStringLiteral("fec_nac_socio"), Written::Date),
+            countryField({kCountry, QStringLiteral("País de Residencia :"), FieldKind::Combo, 0,
+                          Changes::OnSelect}),
+            stored({kPercentage, QStringLiteral("Porcentaje de Participación :"),
+                    FieldKind::AmountWithDecimals, 6, Changes::Never},
+                   QStringLiteral("porcentaje"), Written::Amount),
+            stored({kPartnerDate, QStringLiteral("Fecha en que se Constituye como Socio :"),
+                    FieldKind::Date, 10, Changes::OnChange, false},
+                   QStringLiteral("fec_cosnt_socio"), Written::Date),
         };
         d.mode.loadMember = QStringLiteral("sTipoSocio");
         d.mode.loadedRowChanges = true;
 
         d.table = QStringLiteral("TMPFMBWSOCIOS");
-        d.keyColumns = {QStringLiteral("tipo_socio"), QStringLiteral("tipo_doc_socio"),
-                        QStringLiteral("nro_doc_socio")};
-        d.loadKey = [](const EntryDialog& e) {
-            return ColumnValues{
-                {QStringLiteral("tipo_socio"), e.memberText(QStringLiteral("sTipoSocio"))},
-                {QStringLiteral("tipo_doc_socio"),
-                 numericKey(e.memberText(QStringLiteral("sTipoDoc")))},
-                {QStringLiteral("nro_doc_socio"), e.memberText(QStringLiteral("sNumDoc"))}};
-        };
-        d.screenKey = [](const EntryDialog& e) {
-            ColumnValues key{{QStringLiteral("tipo_socio"), partnerType(e)}};
-            for (ColumnValue& c : identity(e)) {
-                key.push_back(std::move(c));
-            }
-            return key;
-        };
-        d.values = [](const EntryDialog& e) {
-            return ColumnValues{
-                {QStringLiteral("des_nom_razon"), e.fieldText(kName)},
-                {QStringLiteral("fec_nac_socio"), dateValue(e, kBirth)},
-                {QStringLiteral("cod_pais"), countryCode(e)},
-                {QStringLiteral("porcentaje"), plainAmount(e.fieldText(kPercentage))},
-                {QStringLiteral("fec_cosnt_socio"), dateValue(e, kPartnerDate)}};
-        };
-        d.fill = fill;
-        d.keyFields = {kPartnerType, kDocType, kNumber};
         d.firstFocus = kPartnerType;
 
         d.checks = checks();
@@ -467,7 +450,11 @@ const EntryDecl& partnerEntry() {
         // under whichever kind.
         d.newRowChecks = {
             rowLimitCheck(partnerLimit()),
-            {[](const EntryDialog& e) { return e.rows().exists(identity(e)); },
+            {[](const EntryDialog& e) {
+                 return e.rows().exists(
+                     onlyColumns(screenKeyOf(e), {QStringLiteral("tipo_doc_socio"),
+                                                  QStringLiteral("nro_doc_socio")}));
+             },
              QStringLiteral("Ya se registró el dato.")},
         };
         d.fillLists = prepare;

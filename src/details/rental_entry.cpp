@@ -92,7 +92,6 @@ const EntryDecl& rentalEntry() {
         d.mode.loadMember = QStringLiteral("sNumDoc");
 
         d.table = QStringLiteral("TMPFMBWALQUILER");
-        d.keyFields = {kType, kNumber};
         d.firstFocus = kType;
 
         d.checks = checks();

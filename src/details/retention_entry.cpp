@@ -289,7 +289,6 @@ EntryDecl declareRetentionEntry() {
     d.table = QStringLiteral("TMPFQZNREDUIT");
     // Each new row takes the next number of the return.
     d.moreKeyColumns = {numberedColumn(kCorrelative, kDistribution)};
-    d.keyFields = {kType, kNumber};
     d.firstFocus = kType;
 
     d.checks = checks();

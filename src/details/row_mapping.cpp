@@ -54,27 +54,47 @@ QVariant handedOver(Written written, const QString& text) {
     }
 }
 
-// The key columns of the fields.
-template <typename Value> ColumnValues fieldKeyOf(const EntryDecl& decl, const Value& value) {
-    ColumnValues columns;
-    for (const FieldDecl& field : decl.fields) {
-        if (field.column.isKey()) {
-            columns.push_back({field.column.name, value(field)});
-        }
-    }
-    return columns;
-}
-
-// The key columns no field shows, then those of the fields.
-template <typename More, typename Field>
-ColumnValues keyOf(const EntryDialog& e, const More& more, const Field& field) {
+// The key columns no field shows, then those of the fields: each that
+// `holds`, with the value `more` or `field` gives it.
+template <typename Holds, typename More, typename Field>
+ColumnValues keyOf(const EntryDialog& e, const Holds& holds, const More& more, const Field& field) {
     ColumnValues key;
     for (const KeyColumn& column : e.decl().moreKeyColumns) {
-        key.push_back({column.column, more(column)});
+        if (holds(column)) {
+            key.push_back({column.column, more(column)});
+        }
     }
-    const ColumnValues fields = fieldKeyOf(e.decl(), field);
-    key.insert(key.end(), fields.begin(), fields.end());
+    for (const FieldDecl& f : e.decl().fields) {
+        if (f.column.isKey() && holds(f.column)) {
+            key.push_back({f.column.name, field(f)});
+        }
+    }
     return key;
+}
+
+// The row to modify is found by the key column.
+bool findsTheRow(const EntryDialog& e, const RowColumn& column) {
+    return !column.member.isEmpty() && (!column.findsWhen || column.findsWhen(e));
+}
+
+bool findsTheRow(const EntryDialog&, const KeyColumn& column) {
+    return column.findsTheRow;
+}
+
+// Shows the stored value of the field's column (nothing for a field kept in none).
+void showColumn(EntryDialog& e, const FieldDecl& field, const ColumnValues& row) {
+    const RowColumn& column = field.column;
+    if (column.isBlock()) {
+        column.blockShow(e, row);
+        return;
+    }
+    if (column.name.isEmpty()) {
+        return;
+    }
+    show(e, field,
+         column.isKey() && column.shown == KeyShown::HandedOver
+             ? e.memberText(column.member)
+             : shownText(column.written, row, column.name));
 }
 
 } // namespace
@@ -126,9 +146,6 @@ ColumnValues onlyColumns(const ColumnValues& values, const QStringList& columns)
 }
 
 QStringList keyColumnsOf(const EntryDecl& decl) {
-    if (!decl.keyColumns.isEmpty()) {
-        return decl.keyColumns;
-    }
     QStringList columns;
     for (const KeyColumn& key : decl.moreKeyColumns) {
         columns << key.column;
@@ -141,12 +158,19 @@ QStringList keyColumnsOf(const EntryDecl& decl) {
     return columns;
 }
 
-ColumnValues loadKeyOf(const EntryDialog& e) {
-    if (e.decl().loadKey) {
-        return e.decl().loadKey(e);
+QStringList keyFieldsOf(const EntryDecl& decl) {
+    QStringList fields;
+    for (const FieldDecl& field : decl.fields) {
+        if (field.column.isKey()) {
+            fields << field.name;
+        }
     }
+    return fields;
+}
+
+ColumnValues loadKeyOf(const EntryDialog& e) {
     return keyOf(
-        e,
+        e, [&e](const auto& column) { return findsTheRow(e, column); },
         [&e](const KeyColumn& more) {
             return more.member.isEmpty() ? more.value(e)
                                          : handedOver(more.written, e.memberText(more.member));
@@ -157,11 +181,8 @@ ColumnValues loadKeyOf(const EntryDialog& e) {
 }
 
 ColumnValues screenKeyOf(const EntryDialog& e) {
-    if (e.decl().screenKey) {
-        return e.decl().screenKey(e);
-    }
     return keyOf(
-        e, [&e](const KeyColumn& more) { return more.value(e); },
+        e, [](const auto&) { return true; }, [&e](const KeyColumn& more) { return more.value(e); },
         [&e](const FieldDecl& field) {
             return writtenValue(field.column.written, textOf(e, field));
         });
@@ -199,18 +220,15 @@ void fillFrom(EntryDialog& e, const ColumnValues& row) {
         }
     }
     for (const FieldDecl& field : decl.fields) {
-        const RowColumn& column = field.column;
-        if (column.isBlock()) {
-            column.blockShow(e, row);
-            continue;
+        if (!field.column.shownAfter.isEmpty()) {
+            continue; // shown with the field it follows
         }
-        if (column.name.isEmpty()) {
-            continue;
+        showColumn(e, field, row);
+        for (const FieldDecl& after : decl.fields) {
+            if (after.column.shownAfter == field.name) {
+                showColumn(e, after, row);
+            }
         }
-        show(e, field,
-             column.isKey() && column.shown == KeyShown::HandedOver
-                 ? e.memberText(column.member)
-                 : shownText(column.written, row, column.name));
     }
 }
 

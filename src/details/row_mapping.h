@@ -8,11 +8,13 @@
 // The working row of an entry dialog, read from its declaration: the key
 // columns no field shows, then each field kept in a column (see RowColumn),
 // in tab order. A dialog that declares a hook of its own (EntryDecl's
-// keyColumns, loadKey, screenKey, values, fill) is mapped by that hook.
+// values, fill) is mapped by that hook.
 namespace kvr::details {
 
 // The row's detail key columns.
 QStringList keyColumnsOf(const EntryDecl& decl);
+// The fields kept in key columns, in tab order: locked in Modify.
+QStringList keyFieldsOf(const EntryDecl& decl);
 // The key of the row to modify, from the members the opener handed over.
 ColumnValues loadKeyOf(const EntryDialog& e);
 // The key of the fields on screen.

@@ -76,7 +76,6 @@ const EntryDecl& royaltyEntry() {
         d.mode.loadMember = QStringLiteral("sNumDocumento");
 
         d.table = QStringLiteral("TMPFMBWREGALIAS");
-        d.keyFields = {kDate, kType, kNumber};
         d.firstFocus = kDate;
 
         d.checks = checks();

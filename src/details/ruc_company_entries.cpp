@@ -55,7 +55,6 @@ EntryDecl declare(const RucCompanyVariant& v) {
     d.mode.loadMember = QStringLiteral("sNumRuc");
     d.table = QStringLiteral("TMPFMBWDETVAR");
     d.moreKeyColumns = {fixedColumn(QStringLiteral("casilla"), v.casilla)};
-    d.keyFields = {kRucField};
     d.firstFocus = kRucField;
 
     const auto ruc = [](const EntryDialog& e) { return e.trimmed(kRucField); };

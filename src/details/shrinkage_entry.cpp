@@ -137,7 +137,6 @@ const EntryDecl& shrinkageEntry() {
         d.mode.loadMember = QStringLiteral("sNumDocumento");
 
         d.table = QStringLiteral("TMPFMBWMERMAS");
-        d.keyFields = {kIssuer, kReport, kType, kNumber};
         d.firstFocus = kIssuer;
 
         d.checks = checks();

@@ -170,7 +170,6 @@ EntryDecl declareStatementDetailEntry() {
     d.table = QStringLiteral("TMPFMBWCASEF");
     d.semana = true;
     d.moreKeyColumns = {memberColumn(QStringLiteral("casilla"), kCasilla)};
-    d.keyFields = {kType, kNumber};
     d.firstFocus = kType;
 
     d.checks = checks();

@@ -201,6 +201,13 @@ EntryDecl statementDecl(const StatementSheet& sheet) {
     d.helpContext = 1039;
     d.frameCaption = sheet.frameCaption;
     d.fields = statementFields(sheet, false);
+    // The number on line 0 names the statement to modify alone: a number is
+    // in one annex only.
+    for (FieldDecl& field : d.fields) {
+        if (field.name == lineControl(0)) {
+            field = keyed(std::move(field), sheet.keyColumn, Written::AsTyped, sheet.keyMember);
+        }
+    }
     for (const FieldDecl& kept : statementFields(sheet, true)) {
         d.moreControls.push_back(controlOf(kept));
     }
@@ -214,20 +221,17 @@ EntryDecl statementDecl(const StatementSheet& sheet) {
     d.mode.loadMember = sheet.keyMember;
 
     d.table = sheet.table;
-    d.keyColumns = {kAnnexColumn, sheet.keyColumn};
-    // The number alone names the row to modify: a number is in one annex only.
-    d.loadKey = [&sheet](const EntryDialog& e) {
-        return ColumnValues{{sheet.keyColumn, e.memberText(sheet.keyMember)}};
-    };
-    d.screenKey = [&sheet](const EntryDialog& e) {
-        return ColumnValues{{kAnnexColumn, statementOf(e).annex()},
-                            {sheet.keyColumn, e.fieldText(lineControl(0))}};
-    };
+    d.moreKeyColumns = {{kAnnexColumn,
+                         [](const EntryDialog& e) { return QVariant(statementOf(e).annex()); },
+                         QString(),
+                         {},
+                         Written::AsTyped,
+                         false}};
+    // The lines are stored and shown by the statement's engine.
     d.values = [](const EntryDialog& e) { return statementOf(e).engine().stored(); };
     d.fill = [&sheet](EntryDialog& e, const ColumnValues& row) {
         statementOf(e).engine().load(row, e.memberText(sheet.keyMember));
     };
-    d.keyFields = {lineControl(0)};
     d.firstFocus = lineControl(0);
     d.checks = entryChecks(sheet);
     d.newRowChecks = {

@@ -56,6 +56,9 @@ struct Party {
     PersonNameDecl name;
     QString columnSuffix; // "_fide", "_ben"
     QString label;        // " del Fideicomitente"
+    // The members that hand over the party's document of the trust to modify.
+    QString typeMember;
+    QString numberMember;
 };
 
 Party settlor() {
@@ -71,6 +74,8 @@ Party settlor() {
     p.name.names = kSettlorNames;
     p.columnSuffix = QStringLiteral("_fide");
     p.label = QStringLiteral(" del Fideicomitente");
+    p.typeMember = QStringLiteral("sTipoDocFide");
+    p.numberMember = QStringLiteral("sNroDocFide");
     return p;
 }
 
@@ -88,6 +93,8 @@ Party beneficiary() {
     p.name.names = kBeneficiaryNames;
     p.columnSuffix = QStringLiteral("_ben");
     p.label = QStringLiteral(" del Beneficiario");
+    p.typeMember = QStringLiteral("sTipoDocBen");
+    p.numberMember = QStringLiteral("sNroDocBen");
     return p;
 }
 
@@ -150,45 +157,6 @@ QString catalogueCode(const EntryDialog& e, const ParamComboDecl& list) {
     return paramItemCode(list.layout, e.combo(list.combo).text());
 }
 
-// The seven columns that tell one trust of the return from another.
-ColumnValues trustKey(const QString& settlorType, const QString& settlorNumber,
-                      const QString& trusteeType, const QString& trusteeName,
-                      const QString& beneficiaryType, const QString& beneficiaryNumber,
-                      const QString& assetType) {
-    return {{QStringLiteral("tipo_doc_fide"), settlorType},
-            {QStringLiteral("nro_doc_fide"), settlorNumber},
-            {QStringLiteral("tip_emp_fidu"), trusteeType},
-            {QStringLiteral("des_razon_fidu"), trusteeName},
-            {QStringLiteral("tipo_doc_ben"), beneficiaryType},
-            {QStringLiteral("nro_doc_ben"), beneficiaryNumber},
-            {QStringLiteral("cod_pat_fide"), assetType}};
-}
-
-ColumnValues screenKey(const EntryDialog& e) {
-    return trustKey(documentCode(e, settlorParty()), e.fieldText(kSettlorNumber),
-                    catalogueCode(e, trusteeTypes()), e.fieldText(kTrusteeName),
-                    documentCode(e, beneficiaryParty()), e.fieldText(kBeneficiaryNumber),
-                    catalogueCode(e, assetTypes()));
-}
-
-ColumnValues loadKey(const EntryDialog& e) {
-    const auto member = [&e](const char* name) { return e.memberText(QLatin1String(name)); };
-    return trustKey(member("sTipoDocFide"), member("sNroDocFide"), member("sTipoEmpFidu"),
-                    member("sRazonFidu"), member("sTipoDocBen"), member("sNroDocBen"),
-                    member("sCodPatFide"));
-}
-
-ColumnValues values(const EntryDialog& e) {
-    ColumnValues out;
-    for (const Party* party : {&settlorParty(), &beneficiaryParty()}) {
-        const ColumnValues name =
-            names(*party, e).values(nameColumnsWithSuffix(party->columnSuffix));
-        out.insert(out.end(), name.begin(), name.end());
-    }
-    out.push_back({QStringLiteral("mto_saldo"), e.fieldText(kBalance)});
-    return out;
-}
-
 // A catalogue's chosen item shows its description beside the list.
 void showDescription(EntryDialog& e, const ParamComboDecl& list, const QString& description) {
     ComboState& combo = e.controls().combo(list.combo);
@@ -234,23 +202,6 @@ void fillLists(EntryDialog& e) {
         e.controls().setHandler(name, ControlEvent::LostFocus,
                                 [&e, name] { e.setFieldText(name, vb::Trim(e.fieldText(name))); });
     }
-}
-
-void fillParty(EntryDialog& e, const Party& party, const ColumnValues& row) {
-    DocumentTypeField(party.document, e)
-        .selectCode(columnText(row, QStringLiteral("tipo_doc") + party.columnSuffix));
-    e.setFieldText(party.document.number,
-                   columnText(row, QStringLiteral("nro_doc") + party.columnSuffix));
-    PersonNameBlock(party.name, e).load(row, nameColumnsWithSuffix(party.columnSuffix));
-}
-
-void fill(EntryDialog& e, const ColumnValues& row) {
-    fillParty(e, settlorParty(), row);
-    ParamCombo(trusteeTypes(), e).selectCode(columnText(row, QStringLiteral("tip_emp_fidu")));
-    e.setFieldText(kTrusteeName, columnText(row, QStringLiteral("des_razon_fidu")));
-    fillParty(e, beneficiaryParty(), row);
-    ParamCombo(assetTypes(), e).selectCode(columnText(row, QStringLiteral("cod_pat_fide")));
-    e.setFieldText(kBalance, columnText(row, QStringLiteral("mto_saldo")));
 }
 
 EntryCheck check(std::function<bool(const EntryDialog&)> failsWhen, const char* message,
@@ -327,32 +278,73 @@ FieldDecl name(const QString& field, const char* caption, int length, Changes ch
     return {field, QString::fromUtf8(caption), FieldKind::Name, length, changes};
 }
 
-FieldDecl documentNumber(const QString& field) {
-    return {field, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 8};
+// A catalogue's list kept in its key column as the chosen code, as the list
+// reads it; a found row chooses the item of its code.
+FieldDecl catalogueKey(const ParamComboDecl& catalogue, const char* caption, const char* column,
+                       const char* member) {
+    FieldDecl field = paramComboKey(list(catalogue.combo, caption), catalogue,
+                                    QLatin1String(column), QLatin1String(member));
+    field.column.written = Written::AsTyped;
+    return field;
+}
+
+// A party's document type and number, kept in the key columns of its suffix
+// (the type as its list reads it). The type chosen empties the number: a
+// found row shows the number after its type.
+FieldDecl partyType(const Party& party) {
+    FieldDecl field =
+        documentTypeKey(list(party.document.combo, "Tipo Documento :"), party.document,
+                        QStringLiteral("tipo_doc") + party.columnSuffix, party.typeMember);
+    field.column.written = Written::AsTyped;
+    return field;
+}
+
+FieldDecl partyNumber(const Party& party) {
+    FieldDecl field =
+        keyed({party.document.number, QStringLiteral("Número de Documento :"),
+               FieldKind::DocumentNumber, 8},
+              QStringLiteral("nro_doc") + party.columnSuffix, Written::AsTyped, party.numberMember);
+    field.column.shownAfter = party.document.combo;
+    return field;
+}
+
+// A party's name block, kept in the name columns of its suffix.
+FieldDecl partyNames(const Party& party) {
+    const NameColumns columns = nameColumnsWithSuffix(party.columnSuffix);
+    return storedBlock(
+        name(party.name.businessName, "Razón Social :", 40, Changes::OnKey),
+        [&party, columns](const EntryDialog& e) { return names(party, e).values(columns); },
+        [&party, columns](EntryDialog& e, const ColumnValues& row) {
+            PersonNameBlock(party.name, e).load(row, columns);
+        });
 }
 
 // The fields in the order Tab and Enter move through them (the trustee
 // company and the beneficiary first, the settlor last), each list's
 // description beside it.
 std::vector<FieldDecl> fields() {
+    const Party& settlor = settlorParty();
+    const Party& beneficiary = beneficiaryParty();
     return {
-        list(kTrusteeType, "Cod.Tipo :  "),
+        catalogueKey(trusteeTypes(), "Cod.Tipo :  ", "tip_emp_fidu", "sTipoEmpFidu"),
         description(kTrusteeTypeName, "Descripción :  "),
-        list(kBeneficiaryType, "Tipo Documento :"),
+        partyType(beneficiary),
         description(kBeneficiaryTypeName),
-        documentNumber(kBeneficiaryNumber),
-        name(kBeneficiaryBusiness, "Razón Social :", 40, Changes::OnKey),
+        partyNumber(beneficiary),
+        partyNames(beneficiary),
         name(kBeneficiaryPaternal, "Apellido Paterno :", 20, Changes::Never),
         name(kBeneficiaryMaternal, "Apellido Materno :", 20, Changes::Never),
         name(kBeneficiaryNames, "Nombres :", 20, Changes::Never),
-        list(kAssetType, "Patrimonio Fideicometido :"),
+        catalogueKey(assetTypes(), "Patrimonio Fideicometido :", "cod_pat_fide", "sCodPatFide"),
         description(kAssetTypeName),
-        {kBalance, QStringLiteral("Saldo al 31/12/2004 :"), FieldKind::Amount, 12},
-        name(kTrusteeName, "Razón Social  Fiduciario :", 40, Changes::OnKey),
-        documentNumber(kSettlorNumber),
-        list(kSettlorType, "Tipo Documento :"),
+        stored({kBalance, QStringLiteral("Saldo al 31/12/2004 :"), FieldKind::Amount, 12},
+               QStringLiteral("mto_saldo")),
+        keyed(name(kTrusteeName, "Razón Social  Fiduciario :", 40, Changes::OnKey),
+              QStringLiteral("des_razon_fidu"), Written::AsTyped, QStringLiteral("sRazonFidu")),
+        partyNumber(settlor),
+        partyType(settlor),
         description(kSettlorTypeName),
-        name(kSettlorBusiness, "Razón Social :", 40, Changes::OnKey),
+        partyNames(settlor),
         name(kSettlorPaternal, "Apellido Paterno :", 20, Changes::Never),
         name(kSettlorMaternal, "Apellido Materno :", 20, Changes::Never),
         name(kSettlorNames, "Nombres :", 20, Changes::Never),
@@ -393,16 +385,6 @@ const EntryDecl& trustEntry() {
 
         d.table = QStringLiteral("TMPFMBWFIDEICO");
         d.semana = true;
-        d.keyColumns = {QStringLiteral("tipo_doc_fide"), QStringLiteral("nro_doc_fide"),
-                        QStringLiteral("tip_emp_fidu"),  QStringLiteral("des_razon_fidu"),
-                        QStringLiteral("tipo_doc_ben"),  QStringLiteral("nro_doc_ben"),
-                        QStringLiteral("cod_pat_fide")};
-        d.loadKey = loadKey;
-        d.screenKey = screenKey;
-        d.values = values;
-        d.fill = fill;
-        d.keyFields = {kSettlorType,     kSettlorNumber,     kTrusteeType, kTrusteeName,
-                       kBeneficiaryType, kBeneficiaryNumber, kAssetType};
         d.firstFocus = kSettlorType;
 
         d.checks = checks();

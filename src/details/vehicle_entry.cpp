@@ -206,7 +206,6 @@ const EntryDecl& vehicleEntry() {
         d.moreKeyColumns = {{QStringLiteral("cod_categ"),
                              [](const EntryDialog& e) { return QVariant(categoryCode(e)); },
                              QStringLiteral("sCategoria"), selectCategory}};
-        d.keyFields = {kPlate};
         d.firstFocus = kCategory;
 
         d.checks = checks();

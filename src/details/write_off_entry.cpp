@@ -1,7 +1,7 @@
 #include "entry_dialogs.h"
 #include "param_combos.h"
 #include "record_editors.h"
-#include "return_list_entries.h"
+#include "row_mapping.h"
 #include "vb_number.h"
 #include "vb_text.h"
 
@@ -101,7 +101,7 @@ void prepare(EntryDialog& e) {
 }
 
 // The number of the document of a notary: empty, wrong, not a RUC, the declarant's own.
-EntryCheck notaryNumber(NumberRule rule, const char* message) {
+EntryCheck notaryNumberCheck(NumberRule rule, const char* message) {
     return numberCheck(documentType(), rule, QString::fromUtf8(message));
 }
 
@@ -116,15 +116,16 @@ std::vector<EntryCheck> checks() {
                {
                    {[](const EntryDialog& e) { return e.combo(kType).listIndex() < 0; },
                     QStringLiteral("Debe seleccionar el tipo de documento."), kType},
-                   notaryNumber(NumberRule::Empty, "Registre el número de documento."),
+                   notaryNumberCheck(NumberRule::Empty, "Registre el número de documento."),
                    {[](const EntryDialog& e) { return e.trimmed(kNames).isEmpty(); },
                     QStringLiteral("Registre los apellidos y nombres."), kNames},
-                   notaryNumber(NumberRule::InvalidNumber, "El número de documento es incorrecto."),
+                   notaryNumberCheck(NumberRule::InvalidNumber,
+                                     "El número de documento es incorrecto."),
                    {[](const EntryDialog& e) { return vb::Val(typeCode(e)) != 6; },
                     QStringLiteral("El tipo de documento debe ser RUC."), kType},
-                   notaryNumber(NumberRule::InvalidRuc, "El número de RUC es incorrecto."),
-                   notaryNumber(NumberRule::OwnRuc,
-                                "El número de RUC no debe ser igual al RUC del declarante."),
+                   notaryNumberCheck(NumberRule::InvalidRuc, "El número de RUC es incorrecto."),
+                   notaryNumberCheck(NumberRule::OwnRuc,
+                                     "El número de RUC no debe ser igual al RUC del declarante."),
                })));
     append(all,
            keyChecks(when(
@@ -159,61 +160,77 @@ std::vector<EntryCheck> checks() {
     return all;
 }
 
-// A new row: the next number of the return, the choice and who certified it
-// (a notary's RUC and name, or the court); written when it is added only.
-ColumnValues newRowKey(const EntryDialog& e) {
-    ColumnValues key{{kCorrelative, e.rows().nextCorrelative(kCorrelative)},
-                     {QStringLiteral("ind_destruccion"), numericKey(destructionCode(e))}};
-    if (notary(e)) {
-        key.insert(key.end(), {{QStringLiteral("tip_documento"), numericKey(typeCode(e))},
-                               {QStringLiteral("num_documento"), e.trimmed(kNumber)},
-                               {QStringLiteral("des_ape_nom"), e.trimmed(kNames)},
-                               {QStringLiteral("id_juzg_paz"), QStringLiteral("")}});
-    } else {
-        key.insert(key.end(), {{QStringLiteral("tip_documento"), 0},
-                               {QStringLiteral("num_documento"), kNoDocument},
-                               {QStringLiteral("des_ape_nom"), QStringLiteral("")},
-                               {QStringLiteral("id_juzg_paz"), e.trimmed(kCourt)}});
-    }
-    return key;
-}
-
+// The members name a row certified by a notary.
 bool loadsNotary(const EntryDialog& e) {
     return vb::Trim(e.memberText(QStringLiteral("sIndDestrucc"))) == kNotary;
 }
 
-ColumnValues loadKey(const EntryDialog& e) {
-    ColumnValues key{{kCorrelative, numericKey(e.memberText(QStringLiteral("sNumDesmedro")))},
-                     {QStringLiteral("ind_destruccion"),
-                      numericKey(e.memberText(QStringLiteral("sIndDestrucc")))}};
-    if (loadsNotary(e)) {
-        key.insert(key.end(), {{QStringLiteral("tip_documento"),
-                                numericKey(e.memberText(QStringLiteral("sTipDocumento")))},
-                               {QStringLiteral("num_documento"),
-                                e.memberText(QStringLiteral("sNumDocumento"))}});
-    } else {
-        key.push_back({QStringLiteral("id_juzg_paz"), e.memberText(QStringLiteral("sIndJuzPaz"))});
-    }
-    return key;
+// Who certified the write-off is kept in key columns, each filled for one
+// kind of row (`ofNotary`): written from its field when that kind is chosen
+// (`otherwise` for the other kind), shown from a found row of that kind (the
+// choice has closed it for the other kind; it is closed empty again), and
+// the row to modify is found by it when the members name a row of that kind.
+FieldDecl certifierKey(FieldDecl field, const char* column, const QString& member, bool ofNotary,
+                       const QString& otherwise) {
+    const QString name = field.name;
+    field = keyed(std::move(field), QLatin1String(column), Written::AsTyped, member);
+    field.column.read = [name, ofNotary, otherwise](const EntryDialog& e) {
+        return notary(e) == ofNotary ? e.trimmed(name) : otherwise;
+    };
+    field.column.show = [name, ofNotary](EntryDialog& e, const QString& text) {
+        if (loadsNotary(e) == ofNotary) {
+            e.setFieldText(name, text);
+        } else {
+            closeField(e, name, true);
+        }
+    };
+    field.column.findsWhen = [ofNotary](const EntryDialog& e) {
+        return loadsNotary(e) == ofNotary;
+    };
+    return field;
 }
 
-void fill(EntryDialog& e, const ColumnValues& row) {
-    ParamCombo(destructions(), e).selectCode(e.memberText(QStringLiteral("sIndDestrucc")));
-    if (loadsNotary(e)) {
-        DocumentTypeField(documentType(), e)
-            .selectCode(e.memberText(QStringLiteral("sTipDocumento")));
-        e.setFieldText(kNumber, e.memberText(QStringLiteral("sNumDocumento")));
-        e.setFieldText(kNames, columnText(row, QStringLiteral("des_ape_nom")));
-        closeField(e, kCourt, true);
-    } else {
-        e.controls().combo(kType).setListIndex(-1);
-        closeField(e, kNumber, true);
-        closeField(e, kNames, true);
-        e.setFieldText(kCourt, columnText(row, QStringLiteral("id_juzg_paz")));
-    }
-    fillDate(e, kNotice, row, QStringLiteral("fec_com_velka"));
-    fillDate(e, kDestroyed, row, QStringLiteral("fec_destruccion"));
-    e.setFieldText(kAmount, columnText(row, QStringLiteral("mto_desmedro")));
+// The notary's document type as handed over; a court's row holds type 0 and
+// shows none.
+FieldDecl notaryType(FieldDecl field) {
+    field = documentTypeKey(std::move(field), documentType(), QStringLiteral("tip_documento"),
+                            QStringLiteral("sTipDocumento"), KeyShown::HandedOver);
+    field.column.read = [](const EntryDialog& e) {
+        return notary(e) ? typeCode(e) : QStringLiteral("0");
+    };
+    field.column.show = [](EntryDialog& e, const QString& type) {
+        if (loadsNotary(e)) {
+            DocumentTypeField(documentType(), e).selectCode(type);
+        } else {
+            e.controls().combo(kType).setListIndex(-1);
+        }
+    };
+    field.column.findsWhen = loadsNotary;
+    return field;
+}
+
+// The notary's number as handed over; a court's row holds none.
+FieldDecl notaryNumber(FieldDecl field) {
+    field = certifierKey(std::move(field), "num_documento", QStringLiteral("sNumDocumento"), true,
+                         kNoDocument);
+    field.column.shown = KeyShown::HandedOver;
+    return field;
+}
+
+// The notary's name is written with a new row only: the other columns name
+// the row, and the row to modify is not found by it.
+FieldDecl notaryName(FieldDecl field) {
+    field = certifierKey(std::move(field), "des_ape_nom", QString(), true, QStringLiteral(""));
+    field.column.namesTheRow = false;
+    return field;
+}
+
+// A new row takes the next number of the return (read inside the save); the
+// list hands over the number of the row to modify.
+KeyColumn writeOffNumber() {
+    KeyColumn number = numberedColumn(kCorrelative, QStringLiteral("sNumDesmedro"));
+    number.written = Written::Code;
+    return number;
 }
 
 } // namespace
@@ -224,36 +241,32 @@ const EntryDecl& writeOffEntry() {
                                    QStringLiteral("Registro de Detalle de Desmedros"), 1050,
                                    QStringLiteral("Desmedro"));
         d.fields = {
-            {kDestruction, QStringLiteral("Destrucción efectuada ante :"), FieldKind::Combo, 0,
-             Changes::Never, false},
-            typeField(kType),
+            paramComboKey({kDestruction, QStringLiteral("Destrucción efectuada ante :"),
+                           FieldKind::Combo, 0, Changes::Never, false},
+                          destructions(), QStringLiteral("ind_destruccion"),
+                          QStringLiteral("sIndDestrucc"), KeyShown::HandedOver),
+            notaryType(typeField(kType)),
             descriptionField(kDescription),
-            numberField(kNumber),
-            {kNames, QStringLiteral("Apellidos y Nombres :"), FieldKind::Name, 40, Changes::OnKey},
-            {kCourt, QStringLiteral("Identificación Juzgado de Paz :"), FieldKind::Name, 20,
-             Changes::OnKey},
-            dateField(kNotice, QStringLiteral("Fecha de Comunicación Previa a VELKA :"),
-                      QStringLiteral("La Fecha de comunicación previa a VELKA no es Válida.")),
-            dateField(kDestroyed, QStringLiteral("Fecha de Destrucción :"),
-                      QStringLiteral("La Fecha de destrucción no es Válida.")),
-            amountField(kAmount, QStringLiteral("Importe del Desmedro en S/. :")),
+            notaryNumber(numberField(kNumber)),
+            notaryName({kNames, QStringLiteral("Apellidos y Nombres :"), FieldKind::Name, 40,
+                        Changes::OnKey}),
+            certifierKey({kCourt, QStringLiteral("Identificación Juzgado de Paz :"),
+                          FieldKind::Name, 20, Changes::OnKey},
+                         "id_juzg_paz", QStringLiteral("sIndJuzPaz"), false, QStringLiteral("")),
+            stored(
+                dateField(kNotice, QStringLiteral("Fecha de Comunicación Previa a VELKA :"),
+                          QStringLiteral("La Fecha de comunicación previa a VELKA no es Válida.")),
+                QStringLiteral("fec_com_velka"), Written::Date),
+            stored(dateField(kDestroyed, QStringLiteral("Fecha de Destrucción :"),
+                             QStringLiteral("La Fecha de destrucción no es Válida.")),
+                   QStringLiteral("fec_destruccion"), Written::Date),
+            stored(amountField(kAmount, QStringLiteral("Importe del Desmedro en S/. :")),
+                   QStringLiteral("mto_desmedro"), Written::Amount),
         };
         d.mode.loadMember = QStringLiteral("sNumDesmedro");
 
         d.table = QStringLiteral("TMPFMBWDESMEDROS");
-        d.keyColumns = {kCorrelative, QStringLiteral("ind_destruccion"),
-                        QStringLiteral("tip_documento"), QStringLiteral("num_documento"),
-                        QStringLiteral("id_juzg_paz")};
-        d.loadKey = loadKey;
-        d.screenKey = newRowKey;
-        d.values = [](const EntryDialog& e) {
-            return ColumnValues{
-                {QStringLiteral("fec_com_velka"), dateValue(e.fieldText(kNotice))},
-                {QStringLiteral("fec_destruccion"), dateValue(e.fieldText(kDestroyed))},
-                {QStringLiteral("mto_desmedro"), plainAmount(e.fieldText(kAmount))}};
-        };
-        d.fill = fill;
-        d.keyFields = {kDestruction, kType, kNumber, kNames, kCourt};
+        d.moreKeyColumns = {writeOffNumber()};
         d.firstFocus = kDestruction;
 
         d.checks = checks();

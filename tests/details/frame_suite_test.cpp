@@ -142,7 +142,7 @@ TEST_P(EntryFrame, ModifyLocksTheKeyUpdatesTheLoadedRowAndCloses) {
     savedNewRow();
     auto dialog = open(sample().modifyMembers);
     EXPECT_EQ(dialog->changed(), modifyStartsChanged(decl().dialog));
-    for (const QString& key : decl().keyFields) {
+    for (const QString& key : details::keyFieldsOf(decl())) {
         const bool enabled = dialog->controls().definition(key)->kind == ControlKind::ComboBox
                                  ? dialog->combo(key).enabled
                                  : dialog->controls().field(key).enabled;
@@ -245,7 +245,7 @@ TEST_P(EntryFrame, TheDeclarationNamesWhatExists) {
         EXPECT_TRUE(check.focus.isEmpty() || isField(check.focus)) << check.focus.toStdString();
     }
     EXPECT_TRUE(isField(d.firstFocus));
-    for (const QString& key : d.keyFields) {
+    for (const QString& key : details::keyFieldsOf(d)) {
         EXPECT_TRUE(isField(key)) << key.toStdString();
     }
     EXPECT_TRUE(d.mode.loadMember.isEmpty() ||

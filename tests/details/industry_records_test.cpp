@@ -485,6 +485,52 @@ TEST_F(WriteOffs, ModifyRewritesOnlyTheDaysAndTheAmount) {
     EXPECT_EQ(stored(), QStringList{"1|1|6|20100047218|NOTARIA LOPEZ||2006-03-15|2006-03-20|900"});
 }
 
+// The row to modify is found by who certified it as its kind has it: a
+// notary's row by its document (whatever the court handed over), a court's
+// row by the court (whatever document). The other kind's fields stay empty.
+TEST_F(WriteOffs, ModifyFindsTheRowByWhoCertifiedItAsItsKindHasIt) {
+    db().execute("INSERT INTO TMPFMBWDESMEDROS VALUES (6, ?, '2006', '0QZN', 1, 1, 6, ?, "
+                 "'NOTARIA LOPEZ', '', '2006-03-15', '2006-03-16', '100', '000000')",
+                 {kDeclarant, kCompany});
+    db().execute("INSERT INTO TMPFMBWDESMEDROS VALUES (6, ?, '2006', '0QZN', 2, 2, 0, "
+                 "'000000000000000', NULL, 'JUZ-1', '2006-03-15', '2006-03-16', '200', '000000')",
+                 {kDeclarant});
+    struct Case {
+        Members modify;
+        // The type's index, the number, the names and the court shown.
+        QStringList shown;
+        QString updated;
+    };
+    const Case cases[] = {
+        {members(2, {{"sIndDestrucc", "1"},
+                     {"sTipDocumento", "6"},
+                     {"sNumDocumento", kCompany},
+                     {"sIndJuzPaz", "NINGUNO"},
+                     {"sNumDesmedro", "1"}}),
+         {"0", kCompany, "NOTARIA LOPEZ", ""},
+         "1|1|6|20100047218|NOTARIA LOPEZ||2006-03-15|2006-03-16|1007"},
+        {members(2, {{"sIndDestrucc", "2"},
+                     {"sTipDocumento", ""},
+                     {"sNumDocumento", ""},
+                     {"sIndJuzPaz", "JUZ-1"},
+                     {"sNumDesmedro", "2"}}),
+         {"-1", "", "", "JUZ-1"},
+         "2|2|0|000000000000000|<null>|JUZ-1|2006-03-15|2006-03-16|2007"},
+    };
+    for (const Case& c : cases) {
+        auto d = open(kWriteOff, c.modify);
+        EXPECT_EQ((QStringList{QString::number(d->combo("cboTipoDocumento").listIndex()),
+                               d->fieldText("txtNumDoc"), d->fieldText("txtNombres"),
+                               d->fieldText("txtJuzgado")}),
+                  c.shown);
+        typeInto(*d, "txtImporteDesmedro", "7");
+        EXPECT_EQ(save(*d), QStringList());
+        EXPECT_TRUE(d->closeRequested());
+        EXPECT_TRUE(stored().contains(c.updated)) << c.updated.toStdString();
+    }
+    EXPECT_EQ(stored().size(), 2) << "the rows updated; none added";
+}
+
 // --- Royalties ---------------------------------------------------------------------------------
 
 class Royalties : public IndustryRecords {

@@ -3,7 +3,9 @@
 #include "row_mapping.h"
 
 #include <QDate>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace kvr::test {
 namespace {
@@ -69,30 +71,64 @@ TEST(RowMapping, TheOnlyColumnsNamedAreKeptInTheirOrder) {
     EXPECT_EQ(kept[1].column, QStringLiteral("tip_norma"));
 }
 
-// A dialog mapped from its fields locks in Modify exactly the fields of its
-// key, and names each key column once.
+// Each dialog locks in Modify exactly the fields of its key, as stated here,
+// and names each key column once.
 TEST(RowMapping, TheFieldsLockedInModifyAreTheFieldsOfTheKey) {
-    int mapped = 0;
+    const std::map<QString, QStringList> locked{
+        {"frmDetEmpresasReorg", {"txtNumDoc"}},
+        {"frmDetInverAmazoniaIng", {"txtNumDoc"}},
+        {"frmDetalleDonaciones", {"txtNumRUC", "mkeFecDonacion"}},
+        {"frmDetalleFuenteExt", {"cboPais"}},
+        {"frmDetalleCredReinversIng", {"cboNorma", "txtNumero"}},
+        {"frmFideicomiso",
+         {"cboDocumentoFide", "txtNumDocFide", "cboTipoFid", "txtRazonFidu", "cboDocumentoBen",
+          "txtNumDocBen", "cboPatrimonio"}},
+        {"frmPerdidasExtraord", {}},
+        {"frmDetVehiculos", {"txtPlaca"}},
+        {"frmOperacFinancieras", {"cboTipoDoc", "txtNumDoc"}},
+        {"frmDetalleSocios", {"cboTipoSocio240", "CmbTipDoc245", "txtNumDoc"}},
+        {"frmAsisCasillasEFIng", {"cboDocumento", "txtNumDoc"}},
+        {"frmNoDomic", {"txtTipoDoc", "txtNumDoc"}},
+        {"frmGastosNoDomDet", {"cboGastos"}},
+        {"frmRetDistribucionUtil", {"cboDocumento", "txtNumDoc"}},
+        {"frmDetalleMermas", {"cboInformeElabPor", "txtNumInforme", "cboTipoDoc", "txtNumDoc"}},
+        {"frmDetalleDesmedros",
+         {"cboDestruccionEfectuada", "cboTipoDocumento", "txtNumDoc", "txtNombres", "txtJuzgado"}},
+        {"frmDetalleRegalias", {"mkeFecContrato", "cboTipoDoc", "txtNumDoc"}},
+        {"frmDetalleAlquileres", {"CmbTipDoc245", "txtNumDoc"}},
+    };
+    ASSERT_EQ(details::entryDecls().size(), locked.size());
     for (const details::EntryDecl* decl : details::entryDecls()) {
-        if (!decl->keyColumns.isEmpty()) {
-            continue;
-        }
-        ++mapped;
-        QStringList keyFields;
-        for (const details::FieldDecl& field : decl->fields) {
-            if (field.column.isKey()) {
-                keyFields << field.name;
-            }
-        }
-        QStringList locked = decl->keyFields;
-        locked.sort();
+        QStringList keyFields = details::keyFieldsOf(*decl);
+        QStringList expected = locked.at(decl->dialog);
         keyFields.sort();
-        EXPECT_EQ(locked, keyFields) << decl->dialog.toStdString();
+        expected.sort();
+        EXPECT_EQ(keyFields, expected) << decl->dialog.toStdString();
         QStringList columns = details::keyColumnsOf(*decl);
         EXPECT_FALSE(columns.isEmpty()) << decl->dialog.toStdString();
         EXPECT_EQ(columns.removeDuplicates(), 0) << decl->dialog.toStdString();
     }
-    EXPECT_GE(mapped, 9);
+}
+
+// A field shown after another names another field of its dialog (a name no
+// field has would leave it never shown).
+TEST(RowMapping, AFieldShownAfterAnotherNamesAnotherFieldOfItsDialog) {
+    int followers = 0;
+    for (const details::EntryDecl* decl : details::entryDecls()) {
+        QStringList names;
+        for (const details::FieldDecl& field : decl->fields) {
+            names << field.name;
+        }
+        for (const details::FieldDecl& field : decl->fields) {
+            const QString after = field.column.shownAfter;
+            if (!after.isEmpty()) {
+                ++followers;
+                EXPECT_TRUE(names.contains(after) && after != field.name)
+                    << field.name.toStdString();
+            }
+        }
+    }
+    EXPECT_GE(followers, 2);
 }
 
 } // namespace

@@ -229,6 +229,25 @@ TEST_F(StatementDialogs, AStoredLotOpensChangedAndSavesOverItsRow) {
     EXPECT_EQ(column(kHydrocarbons, "LT5", "mto_rei_negati"), "");
 }
 
+// The number alone finds the statement to modify, whatever annex the opener
+// hands over; the row keeps its own annex.
+TEST_F(StatementDialogs, TheStatementToModifyIsFoundByItsNumberAlone) {
+    auto first = open(kHydrocarbons, 1, "1");
+    typeValid(*first, kHydrocarbons, "LT5");
+    click(*first, kSave);
+    ASSERT_EQ(column(kHydrocarbons, "LT5", "nro_anexo"), "2");
+
+    auto dialog = open(kHydrocarbons, 2, "5", "LT5", false);
+    EXPECT_EQ(dialog->fieldText(line(0)), "LT5");
+    EXPECT_EQ(dialog->fieldText(line(1)), "NOMBRE");
+    typeInto(*dialog, line(1), "X");
+    click(*dialog, kSave);
+    EXPECT_EQ(takeMessages(), QStringList());
+    EXPECT_EQ(rows(kHydrocarbons.table).count(), 1);
+    EXPECT_EQ(column(kHydrocarbons, "LT5", "nro_anexo"), "2");
+    EXPECT_EQ(column(kHydrocarbons, "LT5", "des_activ_rel"), "NOMBREX");
+}
+
 TEST_F(StatementDialogs, AStoredConcessionWithoutItsBalanceIsRefused) {
     store(kMining, 1, "C1",
           {{"mto_tot_activo", "1000"},
