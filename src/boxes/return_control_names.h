@@ -85,6 +85,12 @@ inline QString indexed(QLatin1StringView name, int index) {
 struct ControlArray {
     QLatin1StringView name;
     QString operator[](int index) const { return indexed(name, index); }
+    // Whether a control's name is that of an element of this array.
+    bool holds(QStringView control) const {
+        return control.size() > name.size() && control.startsWith(name) &&
+               control[name.size()] == u'_';
+    }
+    bool operator==(const ControlArray&) const = default;
 };
 
 #define KVR_CONTROL_NAME(name) inline constexpr QLatin1StringView name{#name};

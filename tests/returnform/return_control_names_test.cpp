@@ -54,6 +54,9 @@ TEST(ReturnControlNames, NamesAreTheirOwnSpellingAndElementsTakeTheirIndex) {
     EXPECT_EQ(ctl::Label1[25], "Label1_25");
     EXPECT_EQ(ctl::TxtNumOrdenE[0], "TxtNumOrdenE_0");
     EXPECT_EQ(ctl::indexed(ctl::OptReorganizacion, 1), "OptReorganizacion_1");
+    EXPECT_TRUE(ctl::Frame1.holds(u"Frame1_4"));
+    EXPECT_FALSE(ctl::Frame1.holds(u"Frame17"));
+    EXPECT_FALSE(ctl::Frame1.holds(u"Frame1"));
     EXPECT_EQ(std::size(ctl::kEveryControl), 128u);
     EXPECT_EQ(std::size(ctl::kEveryArray), 17u);
 }
