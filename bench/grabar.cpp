@@ -10,6 +10,7 @@
 #include "frm_qzn_model.h"
 #include "frm_qzn_save.h"
 #include "maximal_return.h"
+#include "return_control_names.h"
 #include "return_form_model.h"
 #include "session.h"
 #include "status_panels.h"
@@ -43,7 +44,7 @@ double grabarInTheWindow(test::TestServices& fixture, FrmQZN& window, QString& m
     fixture.messages.clear();
     QElapsedTimer timer;
     timer.start();
-    window.model().controls().raise(QStringLiteral("CmdGrabar"), ControlEvent::Click);
+    window.model().controls().raise(ctl::CmdGrabar, ControlEvent::Click);
     const double elapsed = millisecondsOf(timer);
     message = lastMessage(fixture.messages);
     return elapsed;

@@ -2,6 +2,7 @@
 // recalculation cascade; prints the time per keystroke and how many box
 // texts the cascade rewrote (target: under 1 ms per keystroke).
 #include "frm_qzn_model.h"
+#include "return_control_names.h"
 #include "return_form_model.h"
 
 #include <QElapsedTimer>
@@ -11,7 +12,7 @@ namespace {
 
 void fill(kvr::FrmQZNModel& form) {
     kvr::BoxStore& boxes = form.boxes();
-    form.controls().option("OptRectifica").select(0);
+    form.controls().option(kvr::ctl::OptRectifica).select(0);
     for (int n : {101, 103, 105, 123, 124, 125, 127, 129, 134, 136, 140,
                   142, 144, 145, 150, 155, 156, 163, 164, 180, 181}) {
         boxes.setText(n, QString::number(n * 10));

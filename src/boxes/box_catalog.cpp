@@ -4,6 +4,7 @@
 #include "box_catalog.h"
 
 #include "box_list.h"
+#include "return_control_names.h"
 
 #include <algorithm>
 #include <map>
@@ -285,10 +286,6 @@ std::vector<FormulaRow> formulas() {
 
 // --- Where a box sits ------------------------------------------------------
 
-Placement at(const char* tabs, int tab, const char* frame = "") {
-    return {QString::fromLatin1(tabs), tab, QString::fromLatin1(frame)};
-}
-
 struct PlacementRow {
     Placement placement;
     const char* boxes;
@@ -300,32 +297,32 @@ std::vector<PlacementRow> placements() {
     return {
         // The main tabs: income tax, credits against it, the debt in its
         // income-tax and ITF columns, the financial-transactions tax.
-        {at("SSTab1", 2, "Frame1_2"), "100, 101, 103, 105-108, 110, 111, 113, 150"},
-        {at("SSTab1", 3, "Frame1_3"), "123-131, 134, 136, 279, 504, 506"},
-        {at("SSTab1", 4, "Frame1_4"),
+        {{ctl::SSTab1, 2, ctl::Frame1[2]}, "100, 101, 103, 105-108, 110, 111, 113, 150"},
+        {{ctl::SSTab1, 3, ctl::Frame1[3]}, "123-131, 134, 136, 279, 504, 506"},
+        {{ctl::SSTab1, 4, ctl::Frame1[4]},
          "137-139, 141, 142, 144-146, 161, 163-165, 180, 181, 505, 565"},
-        {at("SSTab1", 6, "Frame30"), "155-160"},
+        {{ctl::SSTab1, 6, ctl::Frame30}, "155-160"},
         // The financial statements: assets, liabilities and equity, the income
         // statement, and the result of the year below the trial balance.
-        {at("SSTab3", 0, "Frame1_1"), "300-308, 310, 311, 313-317, 325-330"},
-        {at("SSTab3", 1, "Frame1_6"), "331-333, 335-342, 344-350, 352-356, 358"},
-        {at("SSTab3", 2, "Frame1_7"),
+        {{ctl::SSTab3, 0, ctl::Frame1[1]}, "300-308, 310, 311, 313-317, 325-330"},
+        {{ctl::SSTab3, 1, ctl::Frame1[6]}, "331-333, 335-342, 344-350, 352-356, 358"},
+        {{ctl::SSTab3, 2, ctl::Frame1[7]},
          "461-464, 466-473, 475-478, 480, 484-487, 489, 490, 492, 493"},
-        {at("SSTab3", 3, "Frame31"), "240-243"},
+        {{ctl::SSTab3, 3, ctl::Frame31}, "240-243"},
         // Identification: exonerations and other benefits, mining and
         // hydrocarbons, reorganisation of companies.
-        {at("SSTab2", 1, "Frame15"), "201"},
-        {at("SSTab2", 1, "Frame12"), "216"},
-        {at("SSTab2", 1, "Frame33"), "222"},
-        {at("SSTab2", 1, "Frame14"), "224"},
-        {at("SSTab2", 1), "227"},
-        {at("SSTab2", 2), "228, 275-277"},
-        {at("SSTab2", 4), "278"},
+        {{ctl::SSTab2, 1, ctl::Frame15}, "201"},
+        {{ctl::SSTab2, 1, ctl::Frame12}, "216"},
+        {{ctl::SSTab2, 1, ctl::Frame33}, "222"},
+        {{ctl::SSTab2, 1, ctl::Frame14}, "224"},
+        {{ctl::SSTab2, 1, {}}, "227"},
+        {{ctl::SSTab2, 2, {}}, "228, 275-277"},
+        {{ctl::SSTab2, 4, {}}, "278"},
         // Complementary information: the general page (accountant, legal
         // representative, annual income of joint ventures, disabled staff) and
         // the vehicles page.
-        {at("SSTab4", 0), "208, 211, 212, 215, 226, 289-291"},
-        {at("SSTab4", 4), "876, 877"},
+        {{ctl::SSTab4, 0, {}}, "208, 211, 212, 215, 226, 289-291"},
+        {{ctl::SSTab4, 4, {}}, "876, 877"},
     };
 }
 

@@ -8,6 +8,7 @@
 #include "frm_qzn_load.h"
 #include "frm_qzn_model.h"
 #include "installation.h"
+#include "return_control_names.h"
 #include "return_form_model.h"
 #include "return_sending.h"
 #include "session.h"
@@ -21,32 +22,32 @@ namespace {
 // The identification questions in the order the form restores them, each
 // with the element chosen (0 "No", 1 "Sí"): a domiciled company with no
 // special regime, topic or rectification.
-const std::pair<const char*, int> kAnswers[] = {
-    {"OptTipoCont", 0},
-    {"OptIngAnual", 0},
-    {"OptConvEstab", 0},
-    {"OptDomiciliado", 1},
-    {"OptActEco", 0},
-    {"OptLeyAmazonia", 0},
-    {"OptUbicAmazonia", 0},
-    {"OptAlquileres", 0},
-    {"OptInafectacion", 0},
-    {"OptDonaciones", 0},
-    {"OptContMonExt", 0},
-    {"OptDecPagMonExt", 0},
-    {"OptBeneficiosTrib", 0},
-    {"OptMineria", 0},
-    {"OptHidrocarburos", 0},
-    {"OptReorganizacion", 0},
-    {"OptItan", 0},
-    {"OptMermas", 0},
-    {"OptDesmedros", 0},
-    {"OptRegalias", 0},
-    {"OptPerdidaExtraord", 0},
-    {"OptITF", 0},
-    {"OptOperFinAdmin", 0},
-    {"OptOperAdminFin", 0},
-    {"OptRectifica", 0},
+constexpr std::pair<QLatin1StringView, int> kAnswers[] = {
+    {ctl::OptTipoCont, 0},
+    {ctl::OptIngAnual, 0},
+    {ctl::OptConvEstab, 0},
+    {ctl::OptDomiciliado, 1},
+    {ctl::OptActEco, 0},
+    {ctl::OptLeyAmazonia, 0},
+    {ctl::OptUbicAmazonia, 0},
+    {ctl::OptAlquileres, 0},
+    {ctl::OptInafectacion, 0},
+    {ctl::OptDonaciones, 0},
+    {ctl::OptContMonExt, 0},
+    {ctl::OptDecPagMonExt, 0},
+    {ctl::OptBeneficiosTrib, 0},
+    {ctl::OptMineria, 0},
+    {ctl::OptHidrocarburos, 0},
+    {ctl::OptReorganizacion, 0},
+    {ctl::OptItan, 0},
+    {ctl::OptMermas, 0},
+    {ctl::OptDesmedros, 0},
+    {ctl::OptRegalias, 0},
+    {ctl::OptPerdidaExtraord, 0},
+    {ctl::OptITF, 0},
+    {ctl::OptOperFinAdmin, 0},
+    {ctl::OptOperAdminFin, 0},
+    {ctl::OptRectifica, 0},
 };
 
 // The boxes typed: income, assets, liabilities and equity, the income
@@ -107,15 +108,15 @@ QString addDemoReturn(const QString& databasePath, const QString& installationFo
                 .arg(shownTexts(messages));
         }
         ControlRegistry& controls = form.controls();
-        if (!chooseItem(controls.combo(QStringLiteral("CmbRuc")), kDemoRuc)) {
+        if (!chooseItem(controls.combo(ctl::CmbRuc), kDemoRuc)) {
             return QStringLiteral("El contribuyente de demostración %1 no está en la lista.")
                 .arg(kDemoRuc);
         }
         for (const auto& [option, element] : kAnswers) {
-            controls.option(QString::fromLatin1(option)).select(element);
+            controls.option(option).select(element);
         }
-        controls.setFieldText(QStringLiteral("TxtTelefono"), QStringLiteral("4711234"));
-        chooseItem(controls.combo(QStringLiteral("cboTipDocRepLegal")), QStringLiteral("01"));
+        controls.setFieldText(ctl::TxtTelefono, QStringLiteral("4711234"));
+        chooseItem(controls.combo(ctl::cboTipDocRepLegal), QStringLiteral("01"));
         for (const auto& [box, text] : kBoxes) {
             form.boxes().setText(box, QString::fromLatin1(text));
         }
@@ -123,7 +124,7 @@ QString addDemoReturn(const QString& databasePath, const QString& installationFo
         addPartner(*db);
         form.AlgunCambio = true;
         messages.clear();
-        controls.raise(QStringLiteral("CmdGrabar"), ControlEvent::Click);
+        controls.raise(ctl::CmdGrabar, ControlEvent::Click);
         const QVariant estado = db->scalar(
             QStringLiteral("SELECT estado FROM CAB WHERE TIP_DOC_D = 6 AND DOC_ID_D = ?"),
             {kDemoRuc});

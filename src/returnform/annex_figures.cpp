@@ -3,6 +3,7 @@
 #include "box_values.h"
 #include "error.h"
 #include "frm_qzn_model.h"
+#include "return_control_names.h"
 #include "vb_number.h"
 #include "working_copies.h"
 
@@ -68,11 +69,9 @@ void deriveMiningFigures(FrmQZNModel& form, db::Database& db, const WorkingCopyK
             itanNotApplied = sumOf(q, 2);
         }
     }
-    controls.setFieldText(QStringLiteral("txtSaldoFavorFisco"),
-                          boxes::format(favourTreasury, boxes::F1));
-    controls.setFieldText(QStringLiteral("txtSaldoFavorContrib"),
-                          boxes::format(favourTaxpayer, boxes::F1));
-    controls.setFieldText(QStringLiteral("txtTotalSaldoItanNoAplicado"), vb::CStr(itanNotApplied));
+    controls.setFieldText(ctl::txtSaldoFavorFisco, boxes::format(favourTreasury, boxes::F1));
+    controls.setFieldText(ctl::txtSaldoFavorContrib, boxes::format(favourTaxpayer, boxes::F1));
+    controls.setFieldText(ctl::txtTotalSaldoItanNoAplicado, vb::CStr(itanNotApplied));
 
     // Box 142: the balance updates of the concessions with REI amounts, added
     // as a whole number of 32 bits (halves to even after each row). An update
@@ -117,7 +116,7 @@ void deriveHydrocarbonFigures(FrmQZNModel& form, db::Database& db, const Working
             tax = sumOf(q, 0);
         }
     }
-    form.controls().setFieldText(QStringLiteral("txtTotalHidrocar"), boxes::format(tax, boxes::F1));
+    form.controls().setFieldText(ctl::txtTotalHidrocar, boxes::format(tax, boxes::F1));
 
     // The hydrocarbons rows never give box 142 a value; with REI amounts they
     // show it, locked. The flag keeps what the mining rows set.

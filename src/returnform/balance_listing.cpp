@@ -4,6 +4,7 @@
 #include "cp1252.h"
 #include "frm_qzn_model.h"
 #include "messages.h"
+#include "return_control_names.h"
 #include "vb_text.h"
 #include "working_copies.h"
 
@@ -68,9 +69,8 @@ const QString kListingTitle = QStringLiteral("BALANCE DE COMPROBACION HISTORICO"
 // identification field's otherwise.
 QString rucOfReturn(const FrmQZNModel& form) {
     const ControlRegistry& controls = form.controls();
-    return form.iAccion == 0
-               ? vb::Trim(vb::Left(controls.combo(QStringLiteral("CmbRuc")).text(), 11))
-               : vb::Trim(controls.field(QStringLiteral("txtNumRUC")).text);
+    return form.iAccion == 0 ? vb::Trim(vb::Left(controls.combo(ctl::CmbRuc).text(), 11))
+                             : vb::Trim(controls.field(ctl::txtNumRUC).text);
 }
 
 // Writes the lines whole or not at all: a listing of the same name from
@@ -148,7 +148,7 @@ QString amountTooLongMessage(const QString& account) {
 bool cmdArchivo_Click(FrmQZNModel& form, const QString& tmpFolder) {
     const FrmQZNModel::Services& s = form.services();
     db::Database& db = *s.db;
-    QueryTableModel& grid = form.list(QStringLiteral("grdBalanceAPP"));
+    QueryTableModel& grid = form.list(ctl::grdBalanceAPP);
     const int current = grid.currentRow();
     bool empty = true;
     BalanceListingAccounts accounts;
@@ -193,7 +193,7 @@ bool cmdArchivo_Click(FrmQZNModel& form, const QString& tmpFolder) {
 }
 
 void installBalanceListing(FrmQZNModel& form) {
-    form.controls().setHandler(QStringLiteral("cmdArchivo"), ControlEvent::Click,
+    form.controls().setHandler(ctl::cmdArchivo, ControlEvent::Click,
                                [&form] { cmdArchivo_Click(form, form.services().tmpPath); });
 }
 

@@ -1,6 +1,7 @@
 // Annex-fed boxes: additions, deductions, loss carry-forward, fixed-asset schedules.
 #include "box_values.h"
 #include "frm_qzn_model.h"
+#include "return_control_names.h"
 #include "vb_number.h"
 #include "vb_text.h"
 
@@ -148,8 +149,8 @@ void FrmQZNModel::Calcular108(const QString& casilla) {
     const double balance = lines[1] + lines[2] + lines[3] + lines[4];
     boxes_.setText(108, boxes::format(compensated, boxes::FP));
     static const QString plain = QStringLiteral("###########0");
-    controls_.text(QStringLiteral("TxtTotalSaldo")) = boxes::format(balance, plain);
-    controls_.text(QStringLiteral("TxtCasilla884")) = boxes::format(lines[4], plain);
+    controls_.text(ctl::TxtTotalSaldo) = boxes::format(balance, plain);
+    controls_.text(ctl::TxtCasilla884) = boxes::format(lines[4], plain);
 }
 
 void FrmQZNModel::Calcular317417(const QString& casilla) {

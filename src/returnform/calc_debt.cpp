@@ -1,6 +1,7 @@
 // Debt determination: the balance owed or in favour.
 #include "box_values.h"
 #include "frm_qzn_model.h"
+#include "return_control_names.h"
 
 #include <cmath>
 
@@ -11,8 +12,8 @@ using boxes::read;
 void FrmQZNModel::Calcular506() {
     // A mining return without hydrocarbons takes its subtotal from the mining
     // statements: box 506 keeps its text.
-    if (controls_.option(QStringLiteral("OptMineria")).isSelected(1) &&
-        !controls_.option(QStringLiteral("OptHidrocarburos")).isSelected(1)) {
+    if (controls_.option(ctl::OptMineria).isSelected(1) &&
+        !controls_.option(ctl::OptHidrocarburos).isSelected(1)) {
         return;
     }
     const double subtotal = read(boxes_.text(504)) - std::fabs(read(boxes_.text(127))) -
@@ -117,27 +118,27 @@ void FrmQZNModel::Calcular505_138y139() {
         if (openDebtBoxes) {
             boxes_.open(137);
         }
-        const QString& favour = controls_.text(QStringLiteral("txtSaldoFavorContrib"));
+        const QString& favour = controls_.text(ctl::txtSaldoFavorContrib);
         if (sCasilla137 == u"1") {
             boxes_.setText(138, boxes::format(read(favour), boxes::FM));
         } else if (sCasilla137 == u"2") {
-            const double itan = read(controls_.text(QStringLiteral("txtTotalSaldoItanNoAplicado")));
+            const double itan = read(controls_.text(ctl::txtTotalSaldoItanNoAplicado));
             boxes_.setText(138, boxes::format(read(favour) + itan, boxes::FM));
         } else if (!favour.isEmpty()) {
             boxes_.setText(138, boxes::format(read(favour), boxes::FM));
         }
         const QString owed =
-            boxes::format(read(controls_.text(QStringLiteral("txtSaldoFavorFisco"))), boxes::F14);
+            boxes::format(read(controls_.text(ctl::txtSaldoFavorFisco)), boxes::F14);
         boxes_.setText(139, owed);
         return owed;
     };
 
-    const bool notSubject = storedAnswer(217) == u"1" ||
-                            controls_.option(QStringLiteral("OptInafectacion")).isSelected(1);
-    const bool hydrocarbons = controls_.option(QStringLiteral("OptHidrocarburos")).isSelected(1);
-    const bool mining = controls_.option(QStringLiteral("OptMineria")).isSelected(1);
+    const bool notSubject =
+        storedAnswer(217) == u"1" || controls_.option(ctl::OptInafectacion).isSelected(1);
+    const bool hydrocarbons = controls_.option(ctl::OptHidrocarburos).isSelected(1);
+    const bool mining = controls_.option(ctl::OptMineria).isSelected(1);
     const bool stability =
-        storedAnswer(804) == u"1" || controls_.option(QStringLiteral("OptConvEstab")).isSelected(1);
+        storedAnswer(804) == u"1" || controls_.option(ctl::OptConvEstab).isSelected(1);
 
     QString owed;
     if (notSubject) {

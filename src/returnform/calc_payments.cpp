@@ -1,6 +1,7 @@
 // Payments on account and credits from the payment rows.
 #include "box_values.h"
 #include "frm_qzn_model.h"
+#include "return_control_names.h"
 
 #include <QStringList>
 #include <cmath>
@@ -84,11 +85,11 @@ void writePaymentTotal(db::Database* db, BoxStore& store, const QString& periodo
 } // namespace
 
 void FrmQZNModel::Calcular504() {
-    const bool mining = controls_.option(QStringLiteral("OptMineria")).isSelected(1);
-    const bool hydrocarbons = controls_.option(QStringLiteral("OptHidrocarburos")).isSelected(1);
+    const bool mining = controls_.option(ctl::OptMineria).isSelected(1);
+    const bool hydrocarbons = controls_.option(ctl::OptHidrocarburos).isSelected(1);
     QString base;
     if (hydrocarbons) {
-        base = controls_.text(QStringLiteral("txtTotalHidrocar"));
+        base = controls_.text(ctl::txtTotalHidrocar);
     } else if (mining) {
         return; // a mining return keeps its box 504 as it is
     } else {

@@ -1,6 +1,7 @@
 // Income-tax determination: net income or loss, taxable income, rate and tax.
 #include "box_values.h"
 #include "frm_qzn_model.h"
+#include "return_control_names.h"
 #include "vb_text.h"
 
 #include <cmath>
@@ -50,7 +51,7 @@ void FrmQZNModel::Calcular110y111() {
     if (boxes_.allEmpty({106, 107, 108})) {
         boxes_.setText(111, QString());
     } else {
-        const QString& totalSaldo = controls_.text(QStringLiteral("TxtTotalSaldo"));
+        const QString& totalSaldo = controls_.text(ctl::TxtTotalSaldo);
         double s = 0;
         if (!boxes_.isEmpty(107) && std::fabs(read(boxes_.text(107))) > 0) {
             s = std::fabs(read(boxes_.text(107))) + std::fabs(read(totalSaldo));
@@ -83,38 +84,37 @@ void FrmQZNModel::Calcular113() {
         box113.locked = false;
         box113.color = BoxColor::White;
     };
-    auto answer = [this](const char* name) -> OptionPair& {
-        return controls_.option(QLatin1String(name));
-    };
+    auto answer = [this](QLatin1StringView name) -> OptionPair& { return controls_.option(name); };
 
     gsTasa = QStringLiteral("30");
     double rate = 0.30;
 
-    const bool benefits = answer("OptBeneficiosTrib").isSelected(1);
+    const bool benefits = answer(ctl::OptBeneficiosTrib).isSelected(1);
     const bool otherBenefit = benefits && std::as_const(boxes_).box(201).enabled;
     const QString benefitCode =
-        vb::Trim(vb::Right(controls_.combo(QStringLiteral("cboBeneficiosTrib")).text(), 10));
+        vb::Trim(vb::Right(controls_.combo(ctl::cboBeneficiosTrib).text(), 10));
 
-    if (storedAnswer(803) == u"1" || answer("OptTipoCont").isSelected(1)) {
+    if (storedAnswer(803) == u"1" || answer(ctl::OptTipoCont).isSelected(1)) {
         // Exempt from the income tax.
         gsTasa = QStringLiteral("0");
         rate = 0;
         boxes_.setText(113, QStringLiteral("0"));
         lock113();
-    } else if (storedAnswer(217) == u"1" || answer("OptInafectacion").isSelected(1)) {
+    } else if (storedAnswer(217) == u"1" || answer(ctl::OptInafectacion).isSelected(1)) {
         // Not subject to the income tax: as exempt.
         gsTasa = QStringLiteral("0");
         rate = 0;
         boxes_.setText(113, QStringLiteral("0"));
         lock113();
-    } else if (storedAnswer(804) == u"1" || answer("OptConvEstab").isSelected(1) || otherBenefit) {
+    } else if (storedAnswer(804) == u"1" || answer(ctl::OptConvEstab).isSelected(1) ||
+               otherBenefit) {
         // A stability agreement or a benefit of its own: the user types the
         // tax; a sent return shown read-only stays as it is.
         if (!bHistorico) {
             letUserType113();
         }
         return;
-    } else if (storedAnswer(807) == u"0" || answer("OptDomiciliado").isSelected(0)) {
+    } else if (storedAnswer(807) == u"0" || answer(ctl::OptDomiciliado).isSelected(0)) {
         // Not domiciled: the user types the tax.
         letUserType113();
         return;
@@ -126,14 +126,16 @@ void FrmQZNModel::Calcular113() {
         gsTasa = QStringLiteral("10");
         rate = 0.10;
         lock113();
-    } else if (!controls_.tabs(QStringLiteral("SSTab2")).isEnabled(3)) {
+    } else if (!controls_.tabs(ctl::SSTab2).isEnabled(3)) {
         // The Amazon-region tab is not available: the general rate.
-    } else if (answer("OptUbicAmazonia").isSelected(0) && answer("OptLeyAmazonia").isSelected(0)) {
+    } else if (answer(ctl::OptUbicAmazonia).isSelected(0) &&
+               answer(ctl::OptLeyAmazonia).isSelected(0)) {
         lock113();
-    } else if (answer("OptUbicAmazonia").isSelected(1) || answer("OptLeyAmazonia").isSelected(1)) {
-        OptionPair& domicile = answer("OptDomFiscal");
+    } else if (answer(ctl::OptUbicAmazonia).isSelected(1) ||
+               answer(ctl::OptLeyAmazonia).isSelected(1)) {
+        OptionPair& domicile = answer(ctl::OptDomFiscal);
         if (domicile.isSelected(1)) {
-            OptionPair& zone = answer("OptZona");
+            OptionPair& zone = answer(ctl::OptZona);
             if (zone.isSelected(0)) {
                 gsTasa = QStringLiteral("10");
                 rate = 0.10;

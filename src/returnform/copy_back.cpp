@@ -10,6 +10,7 @@
 #include "db_row_batch.h"
 #include "error.h"
 #include "frm_qzn_model.h"
+#include "return_control_names.h"
 #include "return_schema.h"
 #include "return_tables.h"
 #include "row_control_code.h"
@@ -24,8 +25,8 @@ namespace {
 
 // --- The conditions on the form's answers ---------------------------------------------------
 
-bool selected(const FrmQZNModel& form, const char* pair, int index) {
-    return form.controls().option(QString::fromLatin1(pair)).isSelected(index);
+bool selected(const FrmQZNModel& form, QLatin1StringView pair, int index) {
+    return form.controls().option(pair).isSelected(index);
 }
 
 bool incomeTaxScope(const FrmQZNModel& form) {
@@ -35,24 +36,25 @@ bool incomeTaxScope(const FrmQZNModel& form) {
 // Donations were made and box 227 holds their amount (a zero counts) and is open.
 bool donationsDeclared(const FrmQZNModel& form) {
     const Box& amount = form.boxes().box(227);
-    return selected(form, "OptDonaciones", 1) && !vb::Trim(amount.text).isEmpty() && amount.enabled;
+    return selected(form, ctl::OptDonaciones, 1) && !vb::Trim(amount.text).isEmpty() &&
+           amount.enabled;
 }
 
 bool trialBalanceDeclared(const FrmQZNModel& form) {
-    return incomeTaxScope(form) && selected(form, "OptActEco", 1);
+    return incomeTaxScope(form) && selected(form, ctl::OptActEco, 1);
 }
 
 bool miningDeclared(const FrmQZNModel& form) {
-    return incomeTaxScope(form) && selected(form, "OptMineria", 1);
+    return incomeTaxScope(form) && selected(form, ctl::OptMineria, 1);
 }
 
 bool hydrocarbonsDeclared(const FrmQZNModel& form) {
-    return incomeTaxScope(form) && selected(form, "OptHidrocarburos", 1);
+    return incomeTaxScope(form) && selected(form, ctl::OptHidrocarburos, 1);
 }
 
 bool industryDeclared(const FrmQZNModel& form) {
     return incomeTaxScope(form) &&
-           (selected(form, "OptMineria", 1) || selected(form, "OptHidrocarburos", 1));
+           (selected(form, ctl::OptMineria, 1) || selected(form, ctl::OptHidrocarburos, 1));
 }
 
 // --- The families in the save's order -------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "form_binder.h"
 #include "frm_qzn.h"
 #include "frm_qzn_layout.h"
+#include "return_control_names.h"
 #include "return_controls.h"
 
 #include <QApplication>
@@ -125,11 +126,11 @@ int main(int argc, char** argv) {
     model.iAccion = 1;
     model.sRuc = QStringLiteral("20100070970");
     model.sRazon = QStringLiteral("COMERCIAL DEMOSTRACION S.A.C.");
-    model.controls().field(QStringLiteral("txtNumRUC")).text = model.sRuc;
-    model.controls().field(QStringLiteral("TxtRazon")).text = model.sRazon;
-    model.controls().field(QStringLiteral("TxtTelefono")).text = QStringLiteral("4421234");
+    model.controls().field(ctl::txtNumRUC).text = model.sRuc;
+    model.controls().field(ctl::TxtRazon).text = model.sRazon;
+    model.controls().field(ctl::TxtTelefono).text = QStringLiteral("4421234");
     model.gsTasa = QStringLiteral("30");
-    model.controls().frame(QStringLiteral("fraNOrden")).visible = false; // not a sent return
+    model.controls().frame(ctl::fraNOrden).visible = false; // not a sent return
     for (const Typed& t : kBoxes) {
         model.boxes().setText(t.box, QString::fromLatin1(t.text));
     }

@@ -15,6 +15,7 @@
 #include "list_grid.h"
 #include "masked_line_edit.h"
 #include "return_chooser_model.h"
+#include "return_control_names.h"
 #include "return_controls.h"
 #include "return_form_model.h"
 #include "send_key.h"
@@ -61,13 +62,13 @@ bool countsAsFocusMove(Qt::FocusReason reason) {
 QString gridOf(ReturnList list) {
     switch (list) {
     case ReturnList::Vehicles:
-        return QStringLiteral("grdVehiculos");
+        return ctl::grdVehiculos;
     case ReturnList::Partners:
-        return QStringLiteral("grdPricipalesSocios");
+        return ctl::grdPricipalesSocios;
     case ReturnList::OperationsAdministered:
-        return QStringLiteral("grdOperAdministradas");
+        return ctl::grdOperAdministradas;
     case ReturnList::OperationsAdministering:
-        return QStringLiteral("grdAdmistOperaciones");
+        return ctl::grdAdmistOperaciones;
     }
     return {};
 }
@@ -88,7 +89,7 @@ void fitWidth(QWidget* field, int maxLength) {
 
 // The frames over which the pointer brings back the general instruction.
 bool showsGeneralHelp(const QString& frame) {
-    return frame.startsWith(QLatin1String("Frame1_")) || frame == u"Frame17";
+    return ctl::Frame1.holds(frame) || frame == ctl::Frame17;
 }
 
 } // namespace
@@ -547,9 +548,8 @@ bool FrmQZN::leaveBox(QWidget* focused) {
 
 void FrmQZN::reject() {
     if (!closePending_) {
-        binder_->command([this] {
-            model_.controls().raise(QStringLiteral("CmdCancelar"), ControlEvent::Click);
-        });
+        binder_->command(
+            [this] { model_.controls().raise(ctl::CmdCancelar, ControlEvent::Click); });
     }
     finishClosing();
 }

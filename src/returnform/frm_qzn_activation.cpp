@@ -1,5 +1,7 @@
 #include "frm_qzn_activation.h"
 
+#include "return_control_names.h"
+
 namespace kvr {
 
 void FrmQZNActivation::showReturn(StatusPanels& panels) const {
@@ -31,20 +33,20 @@ bool FrmQZNActivation::canTakeFocus(const QString& name) const {
 
 QString FrmQZNActivation::Form_Activate(StatusPanels& panels, const QString& gsUbigeo) {
     FrmQZNModel& f = form();
-    f.controls().tabs(QStringLiteral("SSTab2")).enabled[5] = false;
+    f.controls().tabs(ctl::SSTab2).enabled[5] = false;
     QString focus;
     if (!f.AlgunCambio) {
-        if (f.bHistorico && canTakeFocus(QStringLiteral("TxtNumOrdenE_0"))) {
-            focus = QStringLiteral("TxtNumOrdenE_0");
+        if (f.bHistorico && canTakeFocus(ctl::TxtNumOrdenE[0])) {
+            focus = ctl::TxtNumOrdenE[0];
         }
         showReturn(panels);
     }
-    if (f.iAccion == 0 && canTakeFocus(QStringLiteral("CmbRuc"))) {
-        focus = QStringLiteral("CmbRuc");
-    } else if (f.iAccion == 1 && canTakeFocus(QStringLiteral("TxtTelefono"))) {
-        focus = QStringLiteral("TxtTelefono");
+    if (f.iAccion == 0 && canTakeFocus(ctl::CmbRuc)) {
+        focus = ctl::CmbRuc;
+    } else if (f.iAccion == 1 && canTakeFocus(ctl::TxtTelefono)) {
+        focus = ctl::TxtTelefono;
     }
-    f.controls().setFieldText(QStringLiteral("TxtUbigeo"), gsUbigeo);
+    f.controls().setFieldText(ctl::TxtUbigeo, gsUbigeo);
     return focus;
 }
 

@@ -1,6 +1,7 @@
 #include "frm_qzn_amazon.h"
 
 #include "detail_form.h"
+#include "return_control_names.h"
 #include "session.h"
 #include "vb_text.h"
 
@@ -10,27 +11,25 @@ namespace kvr {
 
 namespace {
 
-const QString kUbigeo = QStringLiteral("TxtUbigeo");
-const QString kZone = QStringLiteral("OptZona");
-const QString kLocationButton = QStringLiteral("CmdZona1");
 // The answer box whose stored text gives the zone of the stored location code.
 constexpr int kZoneBox = 811;
 
 // The captions of the zone, the location code and the registry data, in this order.
-const char* const kDetailLabels[] = {"Label1_14", "Label1_20", "Label1_18", "Label1_19",
-                                     "Label1_22"};
-const char* const kRegistryFields[] = {"TxtOfReg", "TxtFicha", "TxtFolio", "TxtAsiento"};
-const char* const kAssetLabels[] = {"Label1_24", "Label1_23"};
+const QString kDetailLabels[] = {ctl::Label1[14], ctl::Label1[20], ctl::Label1[18], ctl::Label1[19],
+                                 ctl::Label1[22]};
+constexpr QLatin1StringView kRegistryFields[] = {ctl::TxtOfReg, ctl::TxtFicha, ctl::TxtFolio,
+                                                 ctl::TxtAsiento};
+const QString kAssetLabels[] = {ctl::Label1[24], ctl::Label1[23]};
 
-void enableFrames(ControlRegistry& controls, std::initializer_list<const char*> frames,
+void enableFrames(ControlRegistry& controls, std::initializer_list<QLatin1StringView> frames,
                   bool enabled) {
-    for (const char* name : frames) {
-        controls.frame(QString::fromLatin1(name)).enabled = enabled;
+    for (const QLatin1StringView name : frames) {
+        controls.frame(name).enabled = enabled;
     }
 }
 
-void enableLabel(ControlRegistry& controls, const char* name, bool enabled) {
-    controls.field(QString::fromLatin1(name)).enabled = enabled;
+void enableLabel(ControlRegistry& controls, const QString& name, bool enabled) {
+    controls.field(name).enabled = enabled;
 }
 
 void enableOptions(ControlRegistry& controls, const QString& name, bool enabled) {
@@ -53,21 +52,21 @@ void setField(ControlRegistry& controls, const QString& name, bool open) {
 
 void FrmQZNAmazon::install(FrmQZNModel& form) {
     ControlRegistry& controls = form.controls();
-    controls.option(QStringLiteral("OptUbicAmazonia")).onClick = [&form](int index) {
+    controls.option(ctl::OptUbicAmazonia).onClick = [&form](int index) {
         FrmQZNAmazon(form).OptUbicAmazonia_Click(index);
     };
-    controls.option(QStringLiteral("OptLeyAmazonia")).onClick = [&form](int index) {
+    controls.option(ctl::OptLeyAmazonia).onClick = [&form](int index) {
         FrmQZNAmazon(form).OptLeyAmazonia_Click(index);
     };
-    controls.option(QStringLiteral("OptDomFiscal")).onClick = [&form](int index) {
+    controls.option(ctl::OptDomFiscal).onClick = [&form](int index) {
         FrmQZNAmazon(form).OptDomFiscal_Click(index);
     };
-    controls.option(kZone).onClick = [&form](int index) {
+    controls.option(ctl::OptZona).onClick = [&form](int index) {
         FrmQZNAmazon(form).OptZona_Click(index);
     };
-    controls.setHandler(kLocationButton, ControlEvent::Click,
+    controls.setHandler(ctl::CmdZona1, ControlEvent::Click,
                         [&form] { FrmQZNAmazon(form).CmdZona1_Click(); });
-    controls.setHandler(kUbigeo, ControlEvent::Change,
+    controls.setHandler(ctl::TxtUbigeo, ControlEvent::Change,
                         [&form] { FrmQZNAmazon(form).TxtUbigeo_Change(); });
 }
 
@@ -89,40 +88,40 @@ void FrmQZNAmazon::emptyLocation() {
     if (ReturnExchange* exchange = form().services().exchange) {
         exchange->gsUbigeo.clear();
     }
-    form().controls().setFieldText(kUbigeo, QString());
+    form().controls().setFieldText(ctl::TxtUbigeo, QString());
 }
 
 void FrmQZNAmazon::setDetails(bool open) {
     ControlRegistry& controls = form().controls();
-    for (const char* label : kDetailLabels) {
+    for (const QString& label : kDetailLabels) {
         enableLabel(controls, label, open);
     }
-    for (const char* field : kRegistryFields) {
-        setField(controls, QString::fromLatin1(field), open);
+    for (const QLatin1StringView field : kRegistryFields) {
+        setField(controls, field, open);
     }
-    for (const char* label : kAssetLabels) {
+    for (const QString& label : kAssetLabels) {
         enableLabel(controls, label, open);
     }
-    setField(controls, QStringLiteral("TxtActFijAmazonia"), open);
+    setField(controls, ctl::TxtActFijAmazonia, open);
 }
 
 void FrmQZNAmazon::closeZone() {
     ControlRegistry& controls = form().controls();
-    controls.option(kZone).clear();
-    controls.frame(kLocationButton).enabled = false;
-    enableOptions(controls, kZone, false);
+    controls.option(ctl::OptZona).clear();
+    controls.frame(ctl::CmdZona1).enabled = false;
+    enableOptions(controls, ctl::OptZona, false);
 }
 
 void FrmQZNAmazon::openRegion() {
     ControlRegistry& controls = form().controls();
-    enableFrames(controls, {"Frame20", "Frame28", "Frame22", "Frame23"}, true);
-    enableLabel(controls, "Label1_13", true);
-    controls.option(QStringLiteral("OptDomFiscal")).clear();
-    enableOptions(controls, QStringLiteral("OptDomFiscal"), true);
+    enableFrames(controls, {ctl::Frame20, ctl::Frame28, ctl::Frame22, ctl::Frame23}, true);
+    enableLabel(controls, ctl::Label1[13], true);
+    controls.option(ctl::OptDomFiscal).clear();
+    enableOptions(controls, ctl::OptDomFiscal, true);
     closeZone();
     // The opening keeps the stored location code; an answer drops it.
     if (!form().bCargando) {
-        controls.setFieldText(kUbigeo, QString());
+        controls.setFieldText(ctl::TxtUbigeo, QString());
     }
     setDetails(true);
 }
@@ -130,22 +129,22 @@ void FrmQZNAmazon::openRegion() {
 void FrmQZNAmazon::OptLeyAmazonia_Click(int Index) {
     ControlRegistry& controls = form().controls();
     if (Index == 0) {
-        controls.frame(QStringLiteral("Frame21")).enabled = true;
-        enableLabel(controls, "Label1_17", true);
-        enableOptions(controls, QStringLiteral("OptUbicAmazonia"), true);
+        controls.frame(ctl::Frame21).enabled = true;
+        enableLabel(controls, ctl::Label1[17], true);
+        enableOptions(controls, ctl::OptUbicAmazonia, true);
         emptyLocation();
-        enableFrames(controls, {"Frame20", "Frame28", "Frame22", "Frame23"}, false);
-        enableLabel(controls, "Label1_13", false);
-        controls.option(QStringLiteral("OptDomFiscal")).clear();
-        enableOptions(controls, QStringLiteral("OptDomFiscal"), false);
+        enableFrames(controls, {ctl::Frame20, ctl::Frame28, ctl::Frame22, ctl::Frame23}, false);
+        enableLabel(controls, ctl::Label1[13], false);
+        controls.option(ctl::OptDomFiscal).clear();
+        enableOptions(controls, ctl::OptDomFiscal, false);
         closeZone();
         setDetails(false);
         markChanged();
     } else if (Index == 1) {
-        controls.frame(QStringLiteral("Frame21")).enabled = false;
-        enableLabel(controls, "Label1_17", false);
-        controls.option(QStringLiteral("OptUbicAmazonia")).clear();
-        enableOptions(controls, QStringLiteral("OptUbicAmazonia"), false);
+        controls.frame(ctl::Frame21).enabled = false;
+        enableLabel(controls, ctl::Label1[17], false);
+        controls.option(ctl::OptUbicAmazonia).clear();
+        enableOptions(controls, ctl::OptUbicAmazonia, false);
         openRegion();
         markChanged();
     }
@@ -155,15 +154,15 @@ void FrmQZNAmazon::OptLeyAmazonia_Click(int Index) {
 void FrmQZNAmazon::OptUbicAmazonia_Click(int Index) {
     ControlRegistry& controls = form().controls();
     if (Index == 0) {
-        enableOptions(controls, QStringLiteral("OptLeyAmazonia"), true);
-        enableLabel(controls, "Label1_12", true);
-        controls.frame(QStringLiteral("Frame19")).enabled = true;
+        enableOptions(controls, ctl::OptLeyAmazonia, true);
+        enableLabel(controls, ctl::Label1[12], true);
+        controls.frame(ctl::Frame19).enabled = true;
         markChanged();
     } else if (Index == 1) {
-        controls.option(QStringLiteral("OptLeyAmazonia")).clear();
-        enableOptions(controls, QStringLiteral("OptLeyAmazonia"), false);
-        enableLabel(controls, "Label1_12", false);
-        controls.frame(QStringLiteral("Frame19")).enabled = false;
+        controls.option(ctl::OptLeyAmazonia).clear();
+        enableOptions(controls, ctl::OptLeyAmazonia, false);
+        enableLabel(controls, ctl::Label1[12], false);
+        controls.frame(ctl::Frame19).enabled = false;
         openRegion();
         markChanged();
     }
@@ -174,17 +173,17 @@ void FrmQZNAmazon::OptDomFiscal_Click(int Index) {
     ControlRegistry& controls = form().controls();
     if (Index == 0) {
         emptyLocation();
-        enableFrames(controls, {"Frame22", "Frame23"}, false);
-        enableLabel(controls, "Label1_13", false);
+        enableFrames(controls, {ctl::Frame22, ctl::Frame23}, false);
+        enableLabel(controls, ctl::Label1[13], false);
         closeZone();
         setDetails(false);
         markChanged();
     } else if (Index == 1) {
-        enableFrames(controls, {"Frame22", "Frame23"}, true);
-        enableLabel(controls, "Label1_13", true);
-        controls.option(kZone).clear();
-        controls.frame(kLocationButton).enabled = false;
-        enableOptions(controls, kZone, true);
+        enableFrames(controls, {ctl::Frame22, ctl::Frame23}, true);
+        enableLabel(controls, ctl::Label1[13], true);
+        controls.option(ctl::OptZona).clear();
+        controls.frame(ctl::CmdZona1).enabled = false;
+        enableOptions(controls, ctl::OptZona, true);
         setDetails(true);
         markChanged();
     }
@@ -195,7 +194,8 @@ void FrmQZNAmazon::OptZona_Click(int Index) {
     FrmQZNModel& f = form();
     ControlRegistry& controls = f.controls();
     ReturnExchange* exchange = f.services().exchange;
-    QString code = exchange ? exchange->gsUbigeo : std::as_const(controls).field(kUbigeo).text;
+    QString code =
+        exchange ? exchange->gsUbigeo : std::as_const(controls).field(ctl::TxtUbigeo).text;
     // A code chosen for the other zone does not belong to this one.
     const QString zone = Index == 0 ? QStringLiteral("0") : QStringLiteral("1");
     const QString other = Index == 0 ? QStringLiteral("1") : QStringLiteral("0");
@@ -206,8 +206,8 @@ void FrmQZNAmazon::OptZona_Click(int Index) {
     if (exchange) {
         exchange->gsUbigeo = code;
     }
-    controls.setFieldText(kUbigeo, code);
-    controls.frame(kLocationButton).enabled = true;
+    controls.setFieldText(ctl::TxtUbigeo, code);
+    controls.frame(ctl::CmdZona1).enabled = true;
     markChanged();
     f.Calcular113();
 }
@@ -219,7 +219,7 @@ void FrmQZNAmazon::CmdZona1_Click() {
     if (!exchange || !forms) {
         return;
     }
-    const OptionPair& zone = std::as_const(f.controls()).option(kZone);
+    const OptionPair& zone = std::as_const(f.controls()).option(ctl::OptZona);
     exchange->gsModoUbigeo = zone.isSelected(0)   ? QStringLiteral("1")
                              : zone.isSelected(1) ? QStringLiteral("2")
                                                   : QString();
@@ -232,13 +232,13 @@ void FrmQZNAmazon::CmdZona1_Click() {
     dialog->showModal();
     dialog.reset();
     // The form is active again: it shows the code the dialog left.
-    f.controls().setFieldText(kUbigeo, exchange->gsUbigeo);
+    f.controls().setFieldText(ctl::TxtUbigeo, exchange->gsUbigeo);
 }
 
 void FrmQZNAmazon::TxtUbigeo_Change() {
     FrmQZNModel& f = form();
     if (ReturnExchange* exchange = f.services().exchange) {
-        exchange->gsUbigeo = vb::Trim(std::as_const(f.controls()).field(kUbigeo).text);
+        exchange->gsUbigeo = vb::Trim(std::as_const(f.controls()).field(ctl::TxtUbigeo).text);
     }
     markChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "detail_form.h"
+#include "return_control_names.h"
 #include "row_choice.h"
 #include "session.h"
 #include "utilitarios.h"
@@ -14,7 +15,6 @@ namespace kvr {
 
 namespace {
 
-const QString kGrid = QStringLiteral("grdBalanceAPP");
 // The title of the box that reports a statement the database refused.
 const QString kSqlErrorTitle = QStringLiteral("Error al Ejecutar Sentencia SQL");
 
@@ -38,13 +38,13 @@ void showDialog(const FrmQZNModel& form, const QString& dialog,
 
 void FrmQZNBalanceList::install(FrmQZNModel& form) {
     ControlRegistry& controls = form.controls();
-    controls.setHandler(QStringLiteral("cmdDetalleBalance"), ControlEvent::Click,
+    controls.setHandler(ctl::cmdDetalleBalance, ControlEvent::Click,
                         [&form] { FrmQZNBalanceList(form).cmdDetalleBalance_Click(); });
-    controls.setHandler(QStringLiteral("CmdEliminar"), ControlEvent::Click,
+    controls.setHandler(ctl::CmdEliminar, ControlEvent::Click,
                         [&form] { FrmQZNBalanceList(form).CmdEliminar_Click(); });
-    controls.setHandler(QStringLiteral("CmdImportar"), ControlEvent::Click,
+    controls.setHandler(ctl::CmdImportar, ControlEvent::Click,
                         [&form] { FrmQZNBalanceList(form).CmdImportar_Click(); });
-    controls.setHandler(kGrid, ControlEvent::DoubleClick,
+    controls.setHandler(ctl::grdBalanceAPP, ControlEvent::DoubleClick,
                         [&form] { FrmQZNBalanceList(form).grdBalanceAPP_DblClick(); });
 }
 
@@ -58,7 +58,7 @@ void FrmQZNBalanceList::pTotalizaBalanceGrilla() {
 
 void FrmQZNBalanceList::cmdDetalleBalance_Click() {
     FrmQZNModel& f = form();
-    QueryTableModel& list = f.list(kGrid);
+    QueryTableModel& list = f.list(ctl::grdBalanceAPP);
     const int row = list.currentRow();
     const QVariant code = list.value(row, QStringLiteral("codigo"));
     if (code.isNull() || code.toString().isEmpty()) {
@@ -79,7 +79,7 @@ void FrmQZNBalanceList::cmdDetalleBalance_Click() {
 
 void FrmQZNBalanceList::CmdEliminar_Click() {
     FrmQZNModel& f = form();
-    QueryTableModel& list = f.list(kGrid);
+    QueryTableModel& list = f.list(ctl::grdBalanceAPP);
     // An empty list says nothing; accounts listed but none chosen are told so.
     if (chosenRow(list, *f.services().util, {QString(), kNoRowChosenToDelete}) < 0) {
         f.busyPointer = false;
@@ -129,7 +129,7 @@ void FrmQZNBalanceList::CmdImportar_Click() {
                {{QStringLiteral("sRuc"), f.sRuc}, {QStringLiteral("sRazon"), f.taxpayerName()}});
     f.busyPointer = false;
     if (db::Database* db = f.services().db) {
-        f.list(kGrid).refresh(*db);
+        f.list(ctl::grdBalanceAPP).refresh(*db);
     }
     // Also when the dialog was left without importing: the next import asks.
     f.bHayBalance = true;

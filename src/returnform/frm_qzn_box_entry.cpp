@@ -2,6 +2,7 @@
 
 #include "box_catalog.h"
 #include "form_dispatcher.h"
+#include "return_control_names.h"
 #include "utilitarios.h"
 #include "vb_format.h"
 #include "vb_number.h"
@@ -71,12 +72,12 @@ FrmQZNBoxEntry::FrmQZNBoxEntry(FrmQZNModel& form, const FormRegistry& forms,
     : FrmQZNPart(form), forms_(forms), util_(util) {}
 
 int FrmQZNBoxEntry::documentLength() const {
-    const QString item = form().controls().combo(QStringLiteral("cboTipDocRepLegal")).text();
+    const QString item = form().controls().combo(ctl::cboTipDocRepLegal).text();
     return static_cast<int>(vb::Val(vb::Mid(item, 68, 2)));
 }
 
 bool FrmQZNBoxEntry::documentDigitsOnly() const {
-    const QString item = form().controls().combo(QStringLiteral("cboTipDocRepLegal")).text();
+    const QString item = form().controls().combo(ctl::cboTipDocRepLegal).text();
     const QString type = vb::Mid(item, 71, 1);
     return type.size() == 1 && type.at(0) >= u'1' && type.at(0) <= u'9';
 }

@@ -4,6 +4,7 @@
 #include "box_list.h"
 #include "box_values.h"
 #include "frm_qzn_model.h"
+#include "return_control_names.h"
 #include "vb_format.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -140,15 +141,15 @@ void FrmQZNModel::TxtValor_Change(int n) {
 }
 
 void FrmQZNModel::carryForwardFrameRule() {
-    FrameState& frame = controls_.frame(QStringLiteral("FrameArrastre2005"));
-    if (controls_.option(QStringLiteral("OptTipoCont")).isSelected(1)) {
+    FrameState& frame = controls_.frame(ctl::FrameArrastre2005);
+    if (controls_.option(ctl::OptTipoCont).isSelected(1)) {
         frame.visible = false;
         return;
     }
     const QString box107 = boxes_.text(107);
     if (!vb::Trim(box107).isEmpty() && read(box107) != 0) {
         frame.visible = true;
-        OptionPair& system = controls_.option(QStringLiteral("OptArrastre2005"));
+        OptionPair& system = controls_.option(ctl::OptArrastre2005);
         if (system.value() < 0) {
             system.select(0);
         }
@@ -164,7 +165,7 @@ void FrmQZNModel::carryForwardFrameRule() {
 }
 
 void FrmQZNModel::refundOrApplicationRule() {
-    const bool mining = controls_.option(QStringLiteral("OptMineria")).isSelected(1);
+    const bool mining = controls_.option(ctl::OptMineria).isSelected(1);
     auto closeBox137 = [this] { boxes_.close(137, true); };
     auto open137IfRectifying = [this] {
         if (answeredNoOrIncomeTaxTicked()) {
@@ -177,12 +178,11 @@ void FrmQZNModel::refundOrApplicationRule() {
             closeBox137();
         } else {
             open137IfRectifying();
-            const double favour = read(controls_.text(QStringLiteral("txtSaldoFavorContrib")));
+            const double favour = read(controls_.text(ctl::txtSaldoFavorContrib));
             if (choice == u"1") {
                 boxes_.setText(138, boxes::format(favour, boxes::FM));
             } else if (choice == u"2") {
-                const double itan =
-                    read(controls_.text(QStringLiteral("txtTotalSaldoItanNoAplicado")));
+                const double itan = read(controls_.text(ctl::txtTotalSaldoItanNoAplicado));
                 boxes_.setText(138, boxes::format(favour + itan, boxes::FM));
             }
         }
@@ -225,7 +225,7 @@ void FrmQZNModel::debtBoxRule() {
             boxes_.close(n, !bCargando);
         }
     };
-    if (controls_.option(QStringLiteral("OptMineria")).isSelected(1)) {
+    if (controls_.option(ctl::OptMineria).isSelected(1)) {
         if (read(boxes_.text(138)) == 0) {
             boxes_.close(137, true);
         } else if (answeredNoOrIncomeTaxTicked()) {
@@ -287,8 +287,7 @@ void FrmQZNModel::rucCheck(int box) {
     if (bCargando) {
         return;
     }
-    if (box == 226 &&
-        vb::Left(controls_.combo(QStringLiteral("cboTipDocRepLegal")).text(), 2) != u"06") {
+    if (box == 226 && vb::Left(controls_.combo(ctl::cboTipDocRepLegal).text(), 2) != u"06") {
         return;
     }
     const QString value = boxes_.text(box);
@@ -300,9 +299,9 @@ void FrmQZNModel::rucCheck(int box) {
                                                 : QStringLiteral("El RUC no es válido."),
                                      caption);
     }
-    controls_.tabs(QStringLiteral("SSTab1")).current = 5;
+    controls_.tabs(ctl::SSTab1).current = 5;
     if (box == 226) {
-        controls_.tabs(QStringLiteral("SSTab4")).current = 0;
+        controls_.tabs(ctl::SSTab4).current = 0;
     }
     focusedBox = box;
 }
@@ -323,8 +322,7 @@ void FrmQZNModel::box303Display() {
 }
 
 void FrmQZNModel::trialBalanceTabRule() {
-    controls_.tabs(QStringLiteral("SSTab3")).enabled[3] =
-        controls_.option(QStringLiteral("OptActEco")).isSelected(1);
+    controls_.tabs(ctl::SSTab3).enabled[3] = controls_.option(ctl::OptActEco).isSelected(1);
 }
 
 void FrmQZNModel::pConfirmaExcluyentes(int casilla, int otra) {

@@ -1,6 +1,7 @@
 #include "frm_qzn_exit.h"
 
 #include "placeholder_header.h"
+#include "return_control_names.h"
 
 #include "command.h"
 #include "db_row.h"
@@ -38,7 +39,7 @@ const QString kWholeNumber = QStringLiteral("###########0");
 } // namespace
 
 void FrmQZNExit::install(FrmQZNModel& form) {
-    form.controls().setHandler(QStringLiteral("CmdCancelar"), ControlEvent::Click,
+    form.controls().setHandler(ctl::CmdCancelar, ControlEvent::Click,
                                [&form] { FrmQZNExit(form).CmdCancelar_Click(); });
 }
 
@@ -73,19 +74,19 @@ bool FrmQZNExit::box113RemarkApplies() const {
     if (f.bHistorico || !exchange || exchange->giModo != 1) {
         return false;
     }
-    if (!controls.option(QStringLiteral("OptTipoCont")).isSelected(0)) {
+    if (!controls.option(ctl::OptTipoCont).isSelected(0)) {
         return false;
     }
-    const bool itfAlone = controls.option(QStringLiteral("OptRectifica")).isSelected(1) &&
-                          controls.check(QStringLiteral("ChkITF")).value() == 1 &&
-                          controls.check(QStringLiteral("ChkRenta")).value() == 0;
+    const bool itfAlone = controls.option(ctl::OptRectifica).isSelected(1) &&
+                          controls.check(ctl::ChkITF).value() == 1 &&
+                          controls.check(ctl::ChkRenta).value() == 0;
     return !itfAlone;
 }
 
 bool FrmQZNExit::remarkChangedBox113() {
     FrmQZNModel& f = form();
     const FrmQZNModel::Services& s = f.services();
-    const QString ruc = keyRuc(f.controls().field(QStringLiteral("txtNumRUC")).text);
+    const QString ruc = keyRuc(f.controls().field(ctl::txtNumRUC).text);
     if (!s.db || ruc.isEmpty()) {
         return true;
     }
@@ -125,8 +126,7 @@ bool FrmQZNExit::removePlaceholder() {
     if (!s.db || f.iAccion != 0 || f.bHistorico) {
         return true;
     }
-    const QString ruc =
-        keyRuc(vb::Left(std::as_const(f.controls()).combo(QStringLiteral("CmbRuc")).text(), 11));
+    const QString ruc = keyRuc(vb::Left(std::as_const(f.controls()).combo(ctl::CmbRuc).text(), 11));
     if (ruc.isEmpty()) {
         return true;
     }

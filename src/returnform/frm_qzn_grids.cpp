@@ -1,5 +1,7 @@
 #include "frm_qzn_grids.h"
 
+#include "return_control_names.h"
+
 #include <map>
 #include <stdexcept>
 
@@ -276,27 +278,27 @@ std::vector<GridColumn> trialBalance() {
 
 const std::map<QString, std::vector<GridColumn>>& grids() {
     static const std::map<QString, std::vector<GridColumn>> all{
-        {QStringLiteral("grdAlquileres"), rentals()},
-        {QStringLiteral("grdPricipalesSocios"), partners()},
-        {QStringLiteral("grdMermas"), shrinkage()},
-        {QStringLiteral("grdDesmedros"), writeOffs()},
-        {QStringLiteral("grdRegalias"), royalties()},
-        {QStringLiteral("grdPerdidasExtraord"), extraordinaryLosses()},
-        {QStringLiteral("grdOperAdministradas"),
+        {ctl::grdAlquileres, rentals()},
+        {ctl::grdPricipalesSocios, partners()},
+        {ctl::grdMermas, shrinkage()},
+        {ctl::grdDesmedros, writeOffs()},
+        {ctl::grdRegalias, royalties()},
+        {ctl::grdPerdidasExtraord, extraordinaryLosses()},
+        {ctl::grdOperAdministradas,
          operations(QStringLiteral("Tipo de Documento del Administrador"),
                     QStringLiteral("Número de Documento del Administrador"),
                     QStringLiteral("Apellidos y Nombres o Razón Social del Administrador"),
                     QStringLiteral("Plazo de Duración Indefinido"))},
-        {QStringLiteral("grdAdmistOperaciones"),
+        {ctl::grdAdmistOperaciones,
          operations(QStringLiteral("Tipo de Documento del Administrado"),
                     QStringLiteral("Número de Documento del Administrado"),
                     QStringLiteral("Apellidos y Nombres o Razón Social  del Administrado"),
                     QStringLiteral("Plazo de Duracion Indefinido"))},
-        {QStringLiteral("grdMineria"), mining()},
-        {QStringLiteral("grdHidrocarburos"), hydrocarbons()},
-        {QStringLiteral("grdDistribucion"), distribution()},
-        {QStringLiteral("grdVehiculos"), vehicles()},
-        {QStringLiteral("grdBalanceAPP"), trialBalance()},
+        {ctl::grdMineria, mining()},
+        {ctl::grdHidrocarburos, hydrocarbons()},
+        {ctl::grdDistribucion, distribution()},
+        {ctl::grdVehiculos, vehicles()},
+        {ctl::grdBalanceAPP, trialBalance()},
     };
     return all;
 }

@@ -1,13 +1,12 @@
 #include "frm_qzn_help.h"
 
 #include "box_catalog.h"
+#include "return_control_names.h"
 
 namespace kvr {
 
 namespace {
 
-const QString kFirstLine = QStringLiteral("TxtAyuda");
-const QString kSecondLine = QStringLiteral("TxtAyuda1");
 constexpr int kComplementaryTab = 5;
 
 } // namespace
@@ -20,8 +19,8 @@ const QString FrmQZNHelp::kComplementary2 = QStringLiteral("en los conceptos que
 
 void FrmQZNHelp::write(const QString& first, const QString* second, TextColor color) {
     ControlRegistry& controls = form().controls();
-    Box& line1 = controls.field(kFirstLine);
-    Box& line2 = controls.field(kSecondLine);
+    Box& line1 = controls.field(ctl::TxtAyuda);
+    Box& line2 = controls.field(ctl::TxtAyuda1);
     line1.textColor = color;
     line2.textColor = color;
     line1.text = first;
@@ -49,14 +48,13 @@ void FrmQZNHelp::TxtValor_MouseMove(int box) {
         const FrmQZNModel& f = form();
         const ControlRegistry& controls = f.controls();
         const QString none;
-        if (f.storedAnswer(803) == u"1" ||
-            controls.option(QStringLiteral("OptTipoCont")).isSelected(1)) {
+        if (f.storedAnswer(803) == u"1" || controls.option(ctl::OptTipoCont).isSelected(1)) {
             const QString zero = QStringLiteral("c113 = 0");
             write(zero, &none, TextColor::Blue);
         } else if (f.storedAnswer(804) == u"1" ||
-                   controls.option(QStringLiteral("OptConvEstab")).isSelected(1) ||
+                   controls.option(ctl::OptConvEstab).isSelected(1) ||
                    f.storedAnswer(807) == u"0" ||
-                   controls.option(QStringLiteral("OptDomiciliado")).isSelected(0)) {
+                   controls.option(ctl::OptDomiciliado).isSelected(0)) {
             write(none, &none, TextColor::Blue);
         } else {
             write(QStringLiteral("c113 = c110 * ") + f.gsTasa + QStringLiteral(" %"), &none,
@@ -70,8 +68,7 @@ void FrmQZNHelp::TxtValor_MouseMove(int box) {
 void FrmQZNHelp::Form_MouseMove() {
     const QString none;
     write(kGeneral, &none, TextColor::Black);
-    if (std::as_const(form()).controls().tabs(QStringLiteral("SSTab1")).current ==
-        kComplementaryTab) {
+    if (std::as_const(form()).controls().tabs(ctl::SSTab1).current == kComplementaryTab) {
         write(kComplementary1, &kComplementary2, TextColor::Black);
     }
 }

@@ -1,5 +1,6 @@
 #include "frm_qzn_ident_fields.h"
 
+#include "return_control_names.h"
 #include "vb_number.h"
 #include "vb_text.h"
 
@@ -18,28 +19,26 @@ bool isAsciiLetterOrDigit(int key) {
 void FrmQZNIdentFields::install(FrmQZNModel& form) {
     ControlRegistry& controls = form.controls();
     using KeyHandler = int (FrmQZNIdentFields::*)(int);
-    const std::pair<const char*, KeyHandler> keyHandlers[] = {
-        {"TxtTelefono", &FrmQZNIdentFields::TxtTelefono_KeyPress},
-        {"TxtActFijAmazonia", &FrmQZNIdentFields::TxtActFijAmazonia_KeyPress},
-        {"TxtOfReg", &FrmQZNIdentFields::TxtOfReg_KeyPress},
-        {"TxtFicha", &FrmQZNIdentFields::TxtFicha_KeyPress},
-        {"TxtFolio", &FrmQZNIdentFields::TxtFolio_KeyPress},
-        {"TxtAsiento", &FrmQZNIdentFields::TxtAsiento_KeyPress},
-        {"TxtNombreA", &FrmQZNIdentFields::TxtNombreA_KeyPress},
-        {"TxtNombreN", &FrmQZNIdentFields::TxtNombreN_KeyPress},
-        {"txtApellidoRL", &FrmQZNIdentFields::txtApellidoRL_KeyPress},
-        {"txtNombreRL", &FrmQZNIdentFields::txtNombreRL_KeyPress},
+    const std::pair<QLatin1StringView, KeyHandler> keyHandlers[] = {
+        {ctl::TxtTelefono, &FrmQZNIdentFields::TxtTelefono_KeyPress},
+        {ctl::TxtActFijAmazonia, &FrmQZNIdentFields::TxtActFijAmazonia_KeyPress},
+        {ctl::TxtOfReg, &FrmQZNIdentFields::TxtOfReg_KeyPress},
+        {ctl::TxtFicha, &FrmQZNIdentFields::TxtFicha_KeyPress},
+        {ctl::TxtFolio, &FrmQZNIdentFields::TxtFolio_KeyPress},
+        {ctl::TxtAsiento, &FrmQZNIdentFields::TxtAsiento_KeyPress},
+        {ctl::TxtNombreA, &FrmQZNIdentFields::TxtNombreA_KeyPress},
+        {ctl::TxtNombreN, &FrmQZNIdentFields::TxtNombreN_KeyPress},
+        {ctl::txtApellidoRL, &FrmQZNIdentFields::txtApellidoRL_KeyPress},
+        {ctl::txtNombreRL, &FrmQZNIdentFields::txtNombreRL_KeyPress},
     };
     for (const auto& [name, handler] : keyHandlers) {
-        controls.setKeyFilter(QString::fromLatin1(name), [&form, handler = handler](int key) {
+        controls.setKeyFilter(name, [&form, handler = handler](int key) {
             FrmQZNIdentFields fields(form);
             return (fields.*handler)(key);
         });
     }
-    controls.combo(QStringLiteral("CmbZona")).onClick = [&form] {
-        FrmQZNIdentFields(form).CmbZona_Click();
-    };
-    controls.combo(QStringLiteral("cboTipDocRepLegal")).onClick = [&form] {
+    controls.combo(ctl::CmbZona).onClick = [&form] { FrmQZNIdentFields(form).CmbZona_Click(); };
+    controls.combo(ctl::cboTipDocRepLegal).onClick = [&form] {
         FrmQZNIdentFields(form).cboTipDocRepLegal_Click();
     };
 }
@@ -67,7 +66,7 @@ int FrmQZNIdentFields::textKey(int KeyAscii, int extra) {
 
 void FrmQZNIdentFields::CmbZona_Click() {
     FrmQZNModel& f = form();
-    ComboState& zones = f.controls().combo(QStringLiteral("CmbZona"));
+    ComboState& zones = f.controls().combo(ctl::CmbZona);
     zones.dropWidth = 40;
     f.boxes().setText(209, vb::Right(zones.text(), 2));
     f.AlgunCambio = true;
@@ -77,9 +76,9 @@ void FrmQZNIdentFields::cboTipDocRepLegal_Click() {
     FrmQZNModel& f = form();
     ControlRegistry& controls = f.controls();
     BoxStore& boxes = f.boxes();
-    const QString item = std::as_const(controls).combo(QStringLiteral("cboTipDocRepLegal")).text();
+    const QString item = std::as_const(controls).combo(ctl::cboTipDocRepLegal).text();
     const QString code = vb::Left(item, 2);
-    QString& shown = controls.text(QStringLiteral("lblocul"));
+    QString& shown = controls.text(ctl::lblocul);
     // A number typed for another type is not a number of this one.
     if (code != shown && !f.bCargando) {
         boxes.setText(226, QString());

@@ -1,5 +1,6 @@
 #include "frm_qzn_layout.h"
 
+#include "return_control_names.h"
 #include "return_controls.h"
 
 #include <algorithm>
@@ -16,20 +17,23 @@ namespace {
 // the loss balance of box 884 with the income-tax boxes.
 Placement chosenPlace(const QString& name) {
     struct Row {
-        const char* name;
-        const char* tabs;
+        QLatin1StringView name;
+        QLatin1StringView tabs;
         int tab;
-        const char* frame;
+        QString frame;
     };
     static const Row rows[] = {
-        {"Frame17", "SSTab2", 0, ""},          {"Frame27", "SSTab2", 0, ""},
-        {"Frame38", "SSTab2", 1, ""},          {"Frame39", "SSTab2", 1, ""},
-        {"Frame5", "SSTab4", 0, ""},           {"Frame45", "SSTab4", 0, ""},
-        {"TxtCasilla884", "", -1, "Frame1_2"},
+        {ctl::Frame17, ctl::SSTab2, 0, ""},
+        {ctl::Frame27, ctl::SSTab2, 0, ""},
+        {ctl::Frame38, ctl::SSTab2, 1, ""},
+        {ctl::Frame39, ctl::SSTab2, 1, ""},
+        {ctl::Frame5, ctl::SSTab4, 0, ""},
+        {ctl::Frame45, ctl::SSTab4, 0, ""},
+        {ctl::TxtCasilla884, {}, -1, ctl::Frame1[2]},
     };
     for (const Row& r : rows) {
-        if (name == QLatin1String(r.name)) {
-            return {QString::fromLatin1(r.tabs), r.tab, QString::fromLatin1(r.frame)};
+        if (name == r.name) {
+            return {r.tabs, r.tab, r.frame};
         }
     }
     return {};
@@ -39,22 +43,22 @@ Placement chosenPlace(const QString& name) {
 struct Section {
     int first;
     int last;
-    const char* tabs;
+    QLatin1StringView tabs;
     int tab;
 };
-const Section kSections[] = {
-    {1, 99, "SSTab2", 0},    // identification, general data
-    {100, 122, "SSTab1", 2}, // income tax
-    {123, 136, "SSTab1", 3}, // credits against the income tax
-    {137, 154, "SSTab1", 4}, // determination of the debt
-    {155, 160, "SSTab1", 6}, // financial-transactions tax
-    {161, 199, "SSTab1", 4}, // the ITF debt
-    {200, 299, "SSTab4", 0}, // complementary information
-    {300, 330, "SSTab3", 0}, // assets
-    {331, 399, "SSTab3", 1}, // liabilities and equity
-    {400, 499, "SSTab3", 2}, // income statement
-    {500, 599, "SSTab1", 3}, // subtotals of the credits
-    {800, 899, "SSTab4", 0}, // complementary information
+constexpr Section kSections[] = {
+    {1, 99, ctl::SSTab2, 0},    // identification, general data
+    {100, 122, ctl::SSTab1, 2}, // income tax
+    {123, 136, ctl::SSTab1, 3}, // credits against the income tax
+    {137, 154, ctl::SSTab1, 4}, // determination of the debt
+    {155, 160, ctl::SSTab1, 6}, // financial-transactions tax
+    {161, 199, ctl::SSTab1, 4}, // the ITF debt
+    {200, 299, ctl::SSTab4, 0}, // complementary information
+    {300, 330, ctl::SSTab3, 0}, // assets
+    {331, 399, ctl::SSTab3, 1}, // liabilities and equity
+    {400, 499, ctl::SSTab3, 2}, // income statement
+    {500, 599, ctl::SSTab1, 3}, // subtotals of the credits
+    {800, 899, ctl::SSTab4, 0}, // complementary information
 };
 
 // The lowest box a child holds, through its frames and pages.
@@ -90,10 +94,10 @@ std::optional<int> lowestBox(const Child& child, const std::map<QString, std::ve
 // The boxes whose caption is a label control of the form, with that label.
 const std::map<int, QString>& captionLabels() {
     static const std::map<int, QString> labels{
-        {201, QStringLiteral("Label1_36")}, // "Otros - Especifique :" of the tax benefits
-        {216, QStringLiteral("Label1_15")}, // "Otros - Especifique :" of the exoneration
-        {222, QStringLiteral("Label1_34")}, // "Otros - Especifique :" of the non-taxability
-        {224, QStringLiteral("Label1_46")}, // the order number of the stability agreement
+        {201, ctl::Label1[36]}, // "Otros - Especifique :" of the tax benefits
+        {216, ctl::Label1[15]}, // "Otros - Especifique :" of the exoneration
+        {222, ctl::Label1[34]}, // "Otros - Especifique :" of the non-taxability
+        {224, ctl::Label1[46]}, // the order number of the stability agreement
     };
     return labels;
 }
@@ -170,7 +174,7 @@ Placement boxPlace(const BoxDef& box) {
     }
     for (const Section& s : kSections) {
         if (box.number >= s.first && box.number <= s.last) {
-            return {QString::fromLatin1(s.tabs), s.tab, QString()};
+            return {s.tabs, s.tab, QString()};
         }
     }
     return {};
@@ -207,22 +211,21 @@ std::vector<std::pair<QString, int>> pathTo(const QString& tabs, int tab) {
 
 QString fieldCaption(const QString& control) {
     static const std::map<QString, QString> captions{
-        {QStringLiteral("CmbRuc"), QStringLiteral("RUC :")},
-        {QStringLiteral("txtNumRUC"), QStringLiteral("RUC :")},
-        {QStringLiteral("TxtRazon"), QStringLiteral("Razón social :")},
-        {QStringLiteral("TxtTelefono"), QStringLiteral("Teléfono :")},
-        {QStringLiteral("TxtNombreA"), QStringLiteral("Apellidos :")},
-        {QStringLiteral("TxtNombreN"), QStringLiteral("Nombres :")},
-        {QStringLiteral("CmbZona"),
-         QStringLiteral("Código de zona de la colegiatura o registro :")},
-        {QStringLiteral("txtApellidoRL"), QStringLiteral("Apellidos :")},
-        {QStringLiteral("txtNombreRL"), QStringLiteral("Nombres :")},
-        {QStringLiteral("cboTipDocRepLegal"), QStringLiteral("Tip. doc. :")},
-        {QStringLiteral("cboTipoReorganizacion"), QStringLiteral("Tipo de reorganización :")},
-        {QStringLiteral("mkeFechaReorganiza"), QStringLiteral("Fecha :")},
-        {QStringLiteral("txtTotalNoSujeto"), QStringLiteral("Total no sujeto a retención :")},
-        {QStringLiteral("txtTotalSujeto"), QStringLiteral("Total sujeto a retención :")},
-        {QStringLiteral("TxtCasilla884"),
+        {ctl::CmbRuc, QStringLiteral("RUC :")},
+        {ctl::txtNumRUC, QStringLiteral("RUC :")},
+        {ctl::TxtRazon, QStringLiteral("Razón social :")},
+        {ctl::TxtTelefono, QStringLiteral("Teléfono :")},
+        {ctl::TxtNombreA, QStringLiteral("Apellidos :")},
+        {ctl::TxtNombreN, QStringLiteral("Nombres :")},
+        {ctl::CmbZona, QStringLiteral("Código de zona de la colegiatura o registro :")},
+        {ctl::txtApellidoRL, QStringLiteral("Apellidos :")},
+        {ctl::txtNombreRL, QStringLiteral("Nombres :")},
+        {ctl::cboTipDocRepLegal, QStringLiteral("Tip. doc. :")},
+        {ctl::cboTipoReorganizacion, QStringLiteral("Tipo de reorganización :")},
+        {ctl::mkeFechaReorganiza, QStringLiteral("Fecha :")},
+        {ctl::txtTotalNoSujeto, QStringLiteral("Total no sujeto a retención :")},
+        {ctl::txtTotalSujeto, QStringLiteral("Total sujeto a retención :")},
+        {ctl::TxtCasilla884,
          QStringLiteral("884 Saldo de pérdidas al 31/12/2006 del ejercicio 2005 :")},
     };
     const auto it = captions.find(control);
@@ -231,30 +234,30 @@ QString fieldCaption(const QString& control) {
 
 QString questionCaption(const QString& optionPair) {
     static const std::map<QString, QString> questions{
-        {QStringLiteral("OptDesmedros"),
+        {ctl::OptDesmedros,
          QStringLiteral("¿ Ha deducido gastos por desmedros en el ejercicio gravable 2006 ?")},
-        {QStringLiteral("OptIngAnual"),
+        {ctl::OptIngAnual,
          QStringLiteral("¿Ha sido ud.parte de una asociación, entidad o contrato de colaboración "
                         "empresarial ?")},
-        {QStringLiteral("OptMermas"),
+        {ctl::OptMermas,
          QStringLiteral("¿ Ha deducido gastos por mermas en el ejercicio gravable 2006 ?")},
-        {QStringLiteral("OptOperAdminFin"),
+        {ctl::OptOperAdminFin,
          QStringLiteral("¿Durante el 2006 ha administrado operaciones financieras que "
                         "correspondan a terceros?")},
-        {QStringLiteral("OptOperFinAdmin"),
+        {ctl::OptOperFinAdmin,
          QStringLiteral("¿Durante el 2006 le han administrado sus operaciones financieras?")},
-        {QStringLiteral("OptPerdidaExtraord"),
+        {ctl::OptPerdidaExtraord,
          QStringLiteral("¿ Ha sufrido pérdidas extraordinarias por caso fortuito, fuerza mayor o "
                         "delitos cometidos en su perjuicio durante el 2006 ?")},
-        {QStringLiteral("OptPTransaccPaisesNBI"),
+        {ctl::OptPTransaccPaisesNBI,
          QStringLiteral("¿ Realizó transacciones desde, hacia o a través de países o territorios "
                         "de baja o nula imposición en el ejercicio 2006? ")},
-        {QStringLiteral("OptPTransfRealizo"),
+        {ctl::OptPTransfRealizo,
          QStringLiteral("¿ Realizó transacciones con partes vinculadas en el 2006?  ")},
-        {QStringLiteral("OptRegalias"),
+        {ctl::OptRegalias,
          QStringLiteral("¿ Ha devengado Regalías a Beneficiarios Domiciliados durante el "
                         "ejercicio 2006?")},
-        {QStringLiteral("OptReorganizacion"),
+        {ctl::OptReorganizacion,
          QStringLiteral("¿Ha participado como adquirente en un proceso de reorganización de "
                         "sociedades durante el ejercicio? ")},
     };
@@ -276,7 +279,7 @@ QString captionControl(int box) {
 
 QString textBeforeOnRow(const QString& control) {
     // The order number of a sent return: its two parts side by side.
-    return control == u"TxtNumOrdenE_1" ? QStringLiteral("-") : QString();
+    return control == ctl::TxtNumOrdenE[1] ? QStringLiteral("-") : QString();
 }
 
 } // namespace kvr::layout

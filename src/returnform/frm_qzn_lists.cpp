@@ -3,6 +3,7 @@
 #include "command.h"
 #include "db_types.h"
 #include "form_dispatcher.h"
+#include "return_control_names.h"
 #include "row_choice.h"
 #include "utilitarios.h"
 #include "vb_number.h"
@@ -38,8 +39,8 @@ struct KeyColumn {
 // fields it hands over on Modify, the columns its delete binds, its tests,
 // its question and, for two lists, its import.
 struct DetailList {
-    const char* buttons;
-    const char* grid;
+    ctl::ControlArray buttons;
+    QLatin1StringView grid;
     const char* table;
     const char* dialog;
     // The kind of financial operation handed over first ("1", "2"), and fixed
@@ -65,8 +66,8 @@ namespace {
 
 const char* const kDeleteQuestionRetention = "¿ Esta seguro de eliminar el registro ? ";
 
-const DetailList kPartners{"cmdSocios",
-                           "grdPricipalesSocios",
+const DetailList kPartners{ctl::cmdSocios,
+                           ctl::grdPricipalesSocios,
                            "TMPFMBWSOCIOS",
                            "frmDetalleSocios",
                            nullptr,
@@ -82,8 +83,8 @@ const DetailList kPartners{"cmdSocios",
                            1,
                            false};
 
-const DetailList kRentals{"cmdAlquileres",
-                          "grdAlquileres",
+const DetailList kRentals{ctl::cmdAlquileres,
+                          ctl::grdAlquileres,
                           "TMPFMBWALQUILER",
                           "frmDetalleAlquileres",
                           nullptr,
@@ -100,8 +101,8 @@ const DetailList kRentals{"cmdAlquileres",
                           false};
 
 const DetailList kShrinkage{
-    "cmdMermas",
-    "grdMermas",
+    ctl::cmdMermas,
+    ctl::grdMermas,
     "TMPFMBWMERMAS",
     "frmDetalleMermas",
     nullptr,
@@ -120,8 +121,8 @@ const DetailList kShrinkage{
 // The write-off's own number is part of the delete, so a row that shares
 // every other key column with another one goes alone.
 const DetailList kWriteOffs{
-    "cmdDesmedros",
-    "grdDesmedros",
+    ctl::cmdDesmedros,
+    ctl::grdDesmedros,
     "TMPFMBWDESMEDROS",
     "frmDetalleDesmedros",
     nullptr,
@@ -137,8 +138,8 @@ const DetailList kWriteOffs{
     0,
     false};
 
-const DetailList kRoyalties{"cmdRegalias",
-                            "grdRegalias",
+const DetailList kRoyalties{ctl::cmdRegalias,
+                            ctl::grdRegalias,
                             "TMPFMBWREGALIAS",
                             "frmDetalleRegalias",
                             nullptr,
@@ -154,8 +155,8 @@ const DetailList kRoyalties{"cmdRegalias",
                             0,
                             false};
 
-const DetailList kExtraordinaryLosses{"cmdPerdidasExtraord",
-                                      "grdPerdidasExtraord",
+const DetailList kExtraordinaryLosses{ctl::cmdPerdidasExtraord,
+                                      ctl::grdPerdidasExtraord,
                                       "TMPFMBWPEREXTRA",
                                       "frmPerdidasExtraord",
                                       nullptr,
@@ -176,8 +177,8 @@ const DetailList kExtraordinaryLosses{"cmdPerdidasExtraord",
 const std::vector<KeyColumn> kOperationKey{
     {"correl_cont"}, {"tip_documento", false, true}, {"num_documento", false, true}};
 
-const DetailList kOperationsAdministered{"cmdOperAdminis",
-                                         "grdOperAdministradas",
+const DetailList kOperationsAdministered{ctl::cmdOperAdminis,
+                                         ctl::grdOperAdministradas,
                                          "TMPFMBWOPERFIN",
                                          "frmOperacFinancieras",
                                          "1",
@@ -193,8 +194,8 @@ const DetailList kOperationsAdministered{"cmdOperAdminis",
                                          0,
                                          false};
 
-const DetailList kOperationsAdministering{"cmdAdministradorOper",
-                                          "grdAdmistOperaciones",
+const DetailList kOperationsAdministering{ctl::cmdAdministradorOper,
+                                          ctl::grdAdmistOperaciones,
                                           "TMPFMBWOPERFIN",
                                           "frmOperacFinancieras",
                                           "2",
@@ -210,8 +211,8 @@ const DetailList kOperationsAdministering{"cmdAdministradorOper",
                                           0,
                                           false};
 
-const DetailList kDistribution{"cmdDistribucion",
-                               "grdDistribucion",
+const DetailList kDistribution{ctl::cmdDistribucion,
+                               ctl::grdDistribucion,
                                "TMPFQZNREDUIT",
                                "frmRetDistribucionUtil",
                                nullptr,
@@ -227,8 +228,8 @@ const DetailList kDistribution{"cmdDistribucion",
                                0,
                                true};
 
-const DetailList kVehicles{"cmdVehiculos",
-                           "grdVehiculos",
+const DetailList kVehicles{ctl::cmdVehiculos,
+                           ctl::grdVehiculos,
                            "TMPFMBWVEHIC",
                            "frmDetVehiculos",
                            nullptr,
@@ -313,18 +314,17 @@ void FrmQZNLists::install(FrmQZNModel& form) {
         const int last = entry.list->importKey ? 3 : 2;
         for (int index = 0; index <= last; ++index) {
             const ClickHandler handler = entry.handler;
-            controls.setHandler(text(entry.list->buttons) + u'_' + QString::number(index),
-                                ControlEvent::Click,
+            controls.setHandler(entry.list->buttons[index], ControlEvent::Click,
                                 [&form, handler, index] { (FrmQZNLists(form).*handler)(index); });
         }
     }
-    controls.setHandler(QStringLiteral("grdDistribucion"), ControlEvent::DoubleClick,
+    controls.setHandler(ctl::grdDistribucion, ControlEvent::DoubleClick,
                         [&form] { FrmQZNLists(form).grdDistribucion_DblClick(); });
-    controls.setHandler(QStringLiteral("grdVehiculos"), ControlEvent::DoubleClick,
+    controls.setHandler(ctl::grdVehiculos, ControlEvent::DoubleClick,
                         [&form] { FrmQZNLists(form).grdVehiculos_DblClick(); });
-    controls.setHandler(QStringLiteral("grdDistribucion"), ControlEvent::RowChange,
+    controls.setHandler(ctl::grdDistribucion, ControlEvent::RowChange,
                         [&form] { FrmQZNLists(form).grdDistribucion_RowColChange(); });
-    controls.setHandler(QStringLiteral("grdVehiculos"), ControlEvent::RowChange,
+    controls.setHandler(ctl::grdVehiculos, ControlEvent::RowChange,
                         [&form] { FrmQZNLists(form).grdVehiculos_RowColChange(); });
 }
 
@@ -382,9 +382,9 @@ void FrmQZNLists::grdVehiculos_RowColChange() {
 QString FrmQZNLists::listRuc() const {
     const ControlRegistry& controls = form().controls();
     if (form().iAccion == 0) {
-        return vb::Trim(vb::Left(controls.combo(QStringLiteral("CmbRuc")).text(), 11));
+        return vb::Trim(vb::Left(controls.combo(ctl::CmbRuc).text(), 11));
     }
-    return controls.field(QStringLiteral("txtNumRUC")).text;
+    return controls.field(ctl::txtNumRUC).text;
 }
 
 void FrmQZNLists::click(const DetailList& def, int index) {
@@ -409,7 +409,7 @@ void FrmQZNLists::click(const DetailList& def, int index) {
 }
 
 void FrmQZNLists::nuevo(const DetailList& def) {
-    QueryTableModel& list = form().list(text(def.grid));
+    QueryTableModel& list = form().list(def.grid);
     // At most 100 partners: the user is told, no dialog opens, the list is read again.
     if (&def == &kPartners && list.rowCount() >= 100) {
         form().services().messages->show(
@@ -432,7 +432,7 @@ void FrmQZNLists::nuevo(const DetailList& def) {
 }
 
 void FrmQZNLists::modificar(const DetailList& def) {
-    QueryTableModel& list = form().list(text(def.grid));
+    QueryTableModel& list = form().list(def.grid);
     const int row = list.currentRow();
     switch (def.modifyCheck) {
     case ModifyCheck::NullField:
@@ -478,7 +478,7 @@ void FrmQZNLists::modificar(const DetailList& def) {
 }
 
 void FrmQZNLists::eliminar(const DetailList& def) {
-    QueryTableModel& list = form().list(text(def.grid));
+    QueryTableModel& list = form().list(def.grid);
     // An empty list says its own text, or the one of a row not chosen.
     const QString noRows =
         def.emptyDeleteMessage ? text(def.emptyDeleteMessage) : kNoRowChosenToDelete;
@@ -526,7 +526,7 @@ void FrmQZNLists::eliminar(const DetailList& def) {
 }
 
 void FrmQZNLists::importar(const DetailList& def) {
-    QueryTableModel& list = form().list(text(def.grid));
+    QueryTableModel& list = form().list(def.grid);
     // The partners' import counts on from the rows listed, up to 100 in all.
     const QVariantList values{&def == &kPartners ? QString::number(list.rowCount()) : QString()};
     openDialog(text(def.importKey), def.importMode, values);
@@ -549,7 +549,7 @@ void FrmQZNLists::refresh(const DetailList& def, int position) {
     if (!db) {
         return;
     }
-    QueryTableModel& list = form().list(text(def.grid));
+    QueryTableModel& list = form().list(def.grid);
     if (&def == &kVehicles && form().iAccion == 0) {
         // A new return's taxpayer is chosen after the opening: the list
         // follows the one chosen now.
@@ -567,7 +567,7 @@ void FrmQZNLists::refresh(const DetailList& def, int position) {
 }
 
 QString FrmQZNLists::firstColumnText(const DetailList& def) {
-    QueryTableModel& list = form().list(text(def.grid));
+    QueryTableModel& list = form().list(def.grid);
     const int row = list.currentRow();
     if (row < 0 || list.columnCount() == 0) {
         return {};

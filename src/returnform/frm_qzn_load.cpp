@@ -4,6 +4,7 @@
 #include "command.h"
 #include "identification_boxes.h"
 #include "parameter_lists.h"
+#include "return_control_names.h"
 #include "session.h"
 #include "status_panels.h"
 #include "stored_boxes.h"
@@ -23,93 +24,93 @@ namespace {
 const int kOpenInSentReturn[] = {103, 105, 108, 128, 301, 303, 304, 335, 337};
 
 // What a sent return must not change, in the order it is switched off.
-const char* const kDisabledInSentReturn[] = {
-    "TxtTelefono",
-    "Frame17",
-    "OptRectifica",
-    "Frame1_4",
-    "Frame4",
-    "Frame6",
-    "Frame7",
-    "Frame8",
-    "fraAlquileres",
-    "Frame12",
-    "Frame14",
-    "Frame15",
-    "Frame19",
-    "Frame21",
-    "Frame22",
-    "Frame27",
-    "Label1_27",
-    "OptITF",
-    "Frame28",
-    "Frame33",
-    "OptDonaciones",
-    "Frame38",
-    "Frame39",
-    "OptReorganizacion",
-    "cboTipoReorganizacion",
-    "mkeFechaReorganiza",
-    "Frame41",
-    "Frame5",
-    "TxtNombreA",
-    "TxtNombreN",
-    "CmbZona",
-    "cboTipDocRepLegal",
-    "txtApellidoRL",
-    "txtNombreRL",
-    "cmdNoDomic_0",
-    "cmdNoDomic_1",
-    "cmdNoDomic_2",
-    "cmdVehiculos_0",
-    "cmdVehiculos_1",
-    "cmdVehiculos_2",
-    "cmdDistribucion_0",
-    "cmdDistribucion_1",
-    "cmdDistribucion_2",
-    "cmdDistribucion_3",
-    "cmdHidrocarburos_0",
-    "cmdHidrocarburos_1",
-    "cmdHidrocarburos_2",
-    "cmdMineria_0",
-    "cmdMineria_1",
-    "cmdMineria_2",
+const QString kDisabledInSentReturn[] = {
+    ctl::TxtTelefono,
+    ctl::Frame17,
+    ctl::OptRectifica,
+    ctl::Frame1[4],
+    ctl::Frame4,
+    ctl::Frame6,
+    ctl::Frame7,
+    ctl::Frame8,
+    ctl::fraAlquileres,
+    ctl::Frame12,
+    ctl::Frame14,
+    ctl::Frame15,
+    ctl::Frame19,
+    ctl::Frame21,
+    ctl::Frame22,
+    ctl::Frame27,
+    ctl::Label1[27],
+    ctl::OptITF,
+    ctl::Frame28,
+    ctl::Frame33,
+    ctl::OptDonaciones,
+    ctl::Frame38,
+    ctl::Frame39,
+    ctl::OptReorganizacion,
+    ctl::cboTipoReorganizacion,
+    ctl::mkeFechaReorganiza,
+    ctl::Frame41,
+    ctl::Frame5,
+    ctl::TxtNombreA,
+    ctl::TxtNombreN,
+    ctl::CmbZona,
+    ctl::cboTipDocRepLegal,
+    ctl::txtApellidoRL,
+    ctl::txtNombreRL,
+    ctl::cmdNoDomic[0],
+    ctl::cmdNoDomic[1],
+    ctl::cmdNoDomic[2],
+    ctl::cmdVehiculos[0],
+    ctl::cmdVehiculos[1],
+    ctl::cmdVehiculos[2],
+    ctl::cmdDistribucion[0],
+    ctl::cmdDistribucion[1],
+    ctl::cmdDistribucion[2],
+    ctl::cmdDistribucion[3],
+    ctl::cmdHidrocarburos[0],
+    ctl::cmdHidrocarburos[1],
+    ctl::cmdHidrocarburos[2],
+    ctl::cmdMineria[0],
+    ctl::cmdMineria[1],
+    ctl::cmdMineria[2],
 };
 
 // The lists' questions and buttons of a sent return, switched off once the
 // calculations have run.
-const char* const kDisabledAfterCalculations[] = {
-    "OptMermas",
-    "cmdMermas_0",
-    "cmdMermas_1",
-    "cmdMermas_2",
-    "OptDesmedros",
-    "cmdDesmedros_0",
-    "cmdDesmedros_1",
-    "cmdDesmedros_2",
-    "cmdAlquileres_0",
-    "cmdAlquileres_1",
-    "cmdAlquileres_2",
-    "cmdSocios_0",
-    "cmdSocios_1",
-    "cmdSocios_2",
-    "cmdSocios_3",
-    "OptRegalias",
-    "cmdRegalias_0",
-    "cmdRegalias_1",
-    "cmdRegalias_2",
-    "OptPerdidaExtraord",
-    "cmdPerdidasExtraord_0",
-    "cmdPerdidasExtraord_1",
-    "cmdPerdidasExtraord_2",
-    "OptOperFinAdmin",
-    "cmdOperAdminis_0",
-    "cmdOperAdminis_1",
-    "cmdOperAdminis_2",
-    "OptOperAdminFin",
-    "cmdAdministradorOper_0",
-    "cmdAdministradorOper_1",
-    "cmdAdministradorOper_2",
+const QString kDisabledAfterCalculations[] = {
+    ctl::OptMermas,
+    ctl::cmdMermas[0],
+    ctl::cmdMermas[1],
+    ctl::cmdMermas[2],
+    ctl::OptDesmedros,
+    ctl::cmdDesmedros[0],
+    ctl::cmdDesmedros[1],
+    ctl::cmdDesmedros[2],
+    ctl::cmdAlquileres[0],
+    ctl::cmdAlquileres[1],
+    ctl::cmdAlquileres[2],
+    ctl::cmdSocios[0],
+    ctl::cmdSocios[1],
+    ctl::cmdSocios[2],
+    ctl::cmdSocios[3],
+    ctl::OptRegalias,
+    ctl::cmdRegalias[0],
+    ctl::cmdRegalias[1],
+    ctl::cmdRegalias[2],
+    ctl::OptPerdidaExtraord,
+    ctl::cmdPerdidasExtraord[0],
+    ctl::cmdPerdidasExtraord[1],
+    ctl::cmdPerdidasExtraord[2],
+    ctl::OptOperFinAdmin,
+    ctl::cmdOperAdminis[0],
+    ctl::cmdOperAdminis[1],
+    ctl::cmdOperAdminis[2],
+    ctl::OptOperAdminFin,
+    ctl::cmdAdministradorOper[0],
+    ctl::cmdAdministradorOper[1],
+    ctl::cmdAdministradorOper[2],
 };
 
 } // namespace
@@ -126,7 +127,7 @@ bool FrmQZNLoad::load(const QString& sentOrderNumber) {
     }
     f.giEstadoDecl = 0;
     f.gbHayReinversion = false;
-    f.controls().tabs(QStringLiteral("SSTab1")).current = 0;
+    f.controls().tabs(ctl::SSTab1).current = 0;
     f.bCargando = true;
     const bool opened = runCommand(*s.db, *s.messages, f.caption, [&] { open(sentOrderNumber); });
     f.bCargando = false;
@@ -142,12 +143,12 @@ void FrmQZNLoad::open(const QString& sentOrderNumber) {
     f.payment().TipoPago = QStringLiteral("X");
     // The tabs that the answers open later: the mining and hydrocarbons
     // questions, the trial balance and the two statements.
-    controls.tabs(QStringLiteral("SSTab3")).enabled[3] = false;
-    controls.tabs(QStringLiteral("SSTab2")).enabled[2] = false;
-    controls.tabs(QStringLiteral("SSTab3")).enabled[4] = false;
-    controls.tabs(QStringLiteral("SSTab3")).enabled[5] = false;
+    controls.tabs(ctl::SSTab3).enabled[3] = false;
+    controls.tabs(ctl::SSTab2).enabled[2] = false;
+    controls.tabs(ctl::SSTab3).enabled[4] = false;
+    controls.tabs(ctl::SSTab3).enabled[5] = false;
     if (!f.bHistorico) {
-        controls.frame(QStringLiteral("fraNOrden")).visible = false;
+        controls.frame(ctl::fraNOrden).visible = false;
     }
 
     // The payments on account are there for the boxes that the stored boxes
@@ -158,7 +159,7 @@ void FrmQZNLoad::open(const QString& sentOrderNumber) {
     emptyCounterparties(db);
     pCargaIdent();
     if (f.bHistorico) {
-        controls.setFieldText(QStringLiteral("TxtNumOrdenE_0"),
+        controls.setFieldText(ctl::TxtNumOrdenE[0],
                               sentOrderNumber != u"0" ? vb::Trim(sentOrderNumber) : QString());
     }
     f.bCargando = false;
@@ -189,22 +190,22 @@ void FrmQZNLoad::pCargaIdent() {
     BoxStore& boxes = f.boxes();
     if (f.iAccion == 0) {
         pLlenaContribuyentes(f, *f.services().db);
-        ComboState& taxpayers = controls.combo(QStringLiteral("CmbRuc"));
+        ComboState& taxpayers = controls.combo(ctl::CmbRuc);
         taxpayers.dropWidth = 65;
         writeStatusBar(QString(), QString());
-        Box& number = controls.field(QStringLiteral("txtNumRUC"));
+        Box& number = controls.field(ctl::txtNumRUC);
         number.enabled = false;
         number.visible = false;
         taxpayers.enabled = true;
         taxpayers.visible = true;
-        controls.field(QStringLiteral("TxtRazon")).enabled = false;
-        controls.field(QStringLiteral("TxtTelefono")).enabled = true;
-        controls.field(QStringLiteral("Label1_15")).enabled = false;
-        controls.field(QStringLiteral("Label1_9")).enabled = false;
+        controls.field(ctl::TxtRazon).enabled = false;
+        controls.field(ctl::TxtTelefono).enabled = true;
+        controls.field(ctl::Label1[15]).enabled = false;
+        controls.field(ctl::Label1[9]).enabled = false;
         // The Amazon-region questions start at "No", and their handlers run
         // once more for that answer.
-        OptionPair& law = controls.option(QStringLiteral("OptLeyAmazonia"));
-        OptionPair& located = controls.option(QStringLiteral("OptUbicAmazonia"));
+        OptionPair& law = controls.option(ctl::OptLeyAmazonia);
+        OptionPair& located = controls.option(ctl::OptUbicAmazonia);
         law.select(0);
         located.select(0);
         if (law.onClick) {
@@ -219,22 +220,22 @@ void FrmQZNLoad::pCargaIdent() {
         return;
     }
     writeStatusBar(f.sRuc, f.sRazon);
-    ComboState& taxpayers = controls.combo(QStringLiteral("CmbRuc"));
+    ComboState& taxpayers = controls.combo(ctl::CmbRuc);
     taxpayers.enabled = false;
     taxpayers.visible = false;
-    controls.field(QStringLiteral("txtNumRUC")).enabled = false;
-    controls.field(QStringLiteral("TxtRazon")).enabled = false;
-    controls.field(QStringLiteral("TxtTelefono")).enabled = true;
-    controls.setFieldText(QStringLiteral("txtNumRUC"), f.sRuc);
+    controls.field(ctl::txtNumRUC).enabled = false;
+    controls.field(ctl::TxtRazon).enabled = false;
+    controls.field(ctl::TxtTelefono).enabled = true;
+    controls.setFieldText(ctl::txtNumRUC, f.sRuc);
     // The name is shown as it is; the stored boxes are loaded whatever it holds.
-    controls.field(QStringLiteral("TxtRazon")).text = f.sRazon;
+    controls.field(ctl::TxtRazon).text = f.sRazon;
     if (!CargaCasillas(f)) {
         for (const int n : aListaCasillas()) {
             boxes.setText(n, QString());
         }
     }
 
-    ComboState& zones = controls.combo(QStringLiteral("CmbZona"));
+    ComboState& zones = controls.combo(ctl::CmbZona);
     const QString zone = vb::Trim(boxes.text(209));
     for (int i = 0; i < zones.count(); ++i) {
         if (vb::Right(zones.items().at(i), 2) == zone) {
@@ -242,7 +243,7 @@ void FrmQZNLoad::pCargaIdent() {
             break;
         }
     }
-    ComboState& types = controls.combo(QStringLiteral("cboTipDocRepLegal"));
+    ComboState& types = controls.combo(ctl::cboTipDocRepLegal);
     const QString type = vb::Trim(boxes.text(225));
     for (int i = 0; i < types.count(); ++i) {
         if (vb::Left(types.items().at(i), 2) == type) {
@@ -273,18 +274,17 @@ void FrmQZNLoad::restoreAnswers() {
             continue;
         }
         const int value = answer == u"1" ? 1 : 0;
-        const QString name = QString::fromLatin1(a->control);
+        const QString& name = a->control;
         if (a->kind == StoredKind::Checked) {
             controls.check(name).set(value);
             continue;
         }
         controls.option(name).select(value);
         if (a->box == 811) {
-            controls.frame(QStringLiteral("CmdZona1")).enabled = true;
+            controls.frame(ctl::CmdZona1).enabled = true;
         }
-        if (a->box == 805 && value == 0 &&
-            controls.option(QStringLiteral("OptBeneficiosTrib")).value() < 0) {
-            controls.field(QStringLiteral("Label1_9")).enabled = false;
+        if (a->box == 805 && value == 0 && controls.option(ctl::OptBeneficiosTrib).value() < 0) {
+            controls.field(ctl::Label1[9]).enabled = false;
         }
     }
 }
@@ -292,9 +292,8 @@ void FrmQZNLoad::restoreAnswers() {
 WorkingCopyKey FrmQZNLoad::workingKey() {
     FrmQZNModel& f = form();
     WorkingCopyKey key;
-    key.ruc = f.iAccion == 0
-                  ? vb::Trim(vb::Left(f.controls().combo(QStringLiteral("CmbRuc")).text(), 11))
-                  : f.controls().text(QStringLiteral("txtNumRUC"));
+    key.ruc = f.iAccion == 0 ? vb::Trim(vb::Left(f.controls().combo(ctl::CmbRuc).text(), 11))
+                             : f.controls().text(ctl::txtNumRUC);
     key.periodo = f.services().periodo;
     key.formulario = f.services().formulario;
     key.historico = f.bHistorico;
@@ -346,19 +345,19 @@ void FrmQZNLoad::makeReadOnly() {
         }
         boxes.lock(n);
     }
-    for (const char* name : kDisabledInSentReturn) {
-        disable(QString::fromLatin1(name));
+    for (const QString& name : kDisabledInSentReturn) {
+        disable(name);
     }
     if (!boxes.isEmpty(278)) {
         boxes.box(278).color = BoxColor::Cyan;
     }
-    disable(QStringLiteral("CmdValidar"));
+    disable(ctl::CmdValidar);
 }
 
 void FrmQZNLoad::itfBoxesOnOpen() {
     FrmQZNModel& f = form();
     BoxStore& boxes = f.boxes();
-    const OptionPair& itf = f.controls().option(QStringLiteral("OptITF"));
+    const OptionPair& itf = f.controls().option(ctl::OptITF);
     auto emptyAndClose = [&boxes](int n) {
         boxes.setText(n, QString());
         Box& box = boxes.box(n);
@@ -386,8 +385,8 @@ void FrmQZNLoad::disableAfterCalculations() {
     Box& box113 = form().boxes().box(113);
     box113.enabled = false;
     box113.color = BoxColor::Grey;
-    for (const char* name : kDisabledAfterCalculations) {
-        disable(QString::fromLatin1(name));
+    for (const QString& name : kDisabledAfterCalculations) {
+        disable(name);
     }
 }
 

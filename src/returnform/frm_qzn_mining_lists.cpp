@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "form_dispatcher.h"
+#include "return_control_names.h"
 #include "row_choice.h"
 #include "utilitarios.h"
 #include "vb_number.h"
@@ -35,7 +36,7 @@ struct Annex {
 };
 
 const Annex& annexOf(bool mining) {
-    static const Annex minas{QStringLiteral("grdMineria"),
+    static const Annex minas{ctl::grdMineria,
                              QStringLiteral("TMPFQZNMINERIA"),
                              QStringLiteral("nro_concesion"),
                              QStringLiteral("frmDetalleMineras"),
@@ -43,7 +44,7 @@ const Annex& annexOf(bool mining) {
                              QStringLiteral("No existen concesiones para eliminar."),
                              QStringLiteral("Desea eliminar los datos de la concesión ?"),
                              true};
-    static const Annex lotes{QStringLiteral("grdHidrocarburos"),
+    static const Annex lotes{ctl::grdHidrocarburos,
                              QStringLiteral("TMPFQZNHIDROCAR"),
                              QStringLiteral("nro_lote"),
                              QStringLiteral("frmDetalleHidrocarburos"),
@@ -68,11 +69,11 @@ WorkingCopyKey workingKey(const FrmQZNModel& form) {
 void FrmQZNMiningLists::install(FrmQZNModel& form) {
     ControlRegistry& controls = form.controls();
     for (int index = 0; index < 3; ++index) {
-        controls.setHandler(QStringLiteral("cmdMineria_%1").arg(index), ControlEvent::Click,
+        controls.setHandler(ctl::cmdMineria[index], ControlEvent::Click,
                             [&form, index] { FrmQZNMiningLists(form).cmdMineria_Click(index); });
-        controls.setHandler(
-            QStringLiteral("cmdHidrocarburos_%1").arg(index), ControlEvent::Click,
-            [&form, index] { FrmQZNMiningLists(form).cmdHidrocarburos_Click(index); });
+        controls.setHandler(ctl::cmdHidrocarburos[index], ControlEvent::Click, [&form, index] {
+            FrmQZNMiningLists(form).cmdHidrocarburos_Click(index);
+        });
     }
 }
 
@@ -93,10 +94,9 @@ void FrmQZNMiningLists::command(bool mining, int Index) {
     // The REI fields of the editor are open unless the accounts are kept in
     // a foreign currency; the losses of other contracts when the return
     // gives contracts or related activities.
-    const QString rei =
-        std::as_const(f.controls()).option(QStringLiteral("OptContMonExt")).isSelected(0)
-            ? QStringLiteral("1")
-            : QStringLiteral("0");
+    const QString rei = std::as_const(f.controls()).option(ctl::OptContMonExt).isSelected(0)
+                            ? QStringLiteral("1")
+                            : QStringLiteral("0");
     const auto openEditor = [&](int iAccion, const QString& number, const QString& key) {
         QVariantList values{number, key, rei};
         if (!annex.mining) {

@@ -2,6 +2,7 @@
 
 #include "box_catalog.h"
 #include "frm_qzn_grids.h"
+#include "return_control_names.h"
 #include "return_controls.h"
 #include "vb_text.h"
 
@@ -22,7 +23,7 @@ template <typename Check> Check given(Check check, const char* which) {
 }
 
 bool rectifies(const ControlRegistry& controls, int answer) {
-    return controls.option(QStringLiteral("OptRectifica")).isSelected(answer);
+    return controls.option(ctl::OptRectifica).isSelected(answer);
 }
 
 bool ticked(const ControlRegistry& controls, const QString& check) {
@@ -70,28 +71,26 @@ const QueryTableModel& FrmQZNModel::list(const QString& grid) const {
 }
 
 bool FrmQZNModel::coversIncomeTax() const {
-    return rectifies(controls_, 0) ||
-           (rectifies(controls_, 1) && ticked(controls_, QStringLiteral("ChkRenta")));
+    return rectifies(controls_, 0) || (rectifies(controls_, 1) && ticked(controls_, ctl::ChkRenta));
 }
 
 bool FrmQZNModel::coversItf() const {
-    return rectifies(controls_, 0) ||
-           (rectifies(controls_, 1) && ticked(controls_, QStringLiteral("ChkITF")));
+    return rectifies(controls_, 0) || (rectifies(controls_, 1) && ticked(controls_, ctl::ChkITF));
 }
 
 bool FrmQZNModel::answeredNoOrIncomeTaxTicked() const {
-    return rectifies(controls_, 0) || ticked(controls_, QStringLiteral("ChkRenta"));
+    return rectifies(controls_, 0) || ticked(controls_, ctl::ChkRenta);
 }
 
 bool FrmQZNModel::rectifiesWithoutIncomeTax() const {
-    return rectifies(controls_, 1) && !ticked(controls_, QStringLiteral("ChkRenta"));
+    return rectifies(controls_, 1) && !ticked(controls_, ctl::ChkRenta);
 }
 
 QString FrmQZNModel::taxpayerName() const {
     if (iAccion != 0) {
         return sRazon;
     }
-    return sRuc.isEmpty() ? QString() : vb::Trim(controls_.field(QStringLiteral("TxtRazon")).text);
+    return sRuc.isEmpty() ? QString() : vb::Trim(controls_.field(ctl::TxtRazon).text);
 }
 
 } // namespace kvr

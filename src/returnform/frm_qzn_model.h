@@ -5,6 +5,7 @@
 #include "db_database.h"
 #include "messages.h"
 #include "query_table_model.h"
+#include "return_control_names.h"
 #include "utilitarios.h"
 
 #include <QString>
@@ -148,10 +149,8 @@ public:
     bool bHaySaldo884 = false;
     bool bHayBalance = false;
     // The payment control FormaDePagoKVR1: payment type, bank, cheque and amount to pay.
-    PaymentState& payment() { return controls_.payment(QStringLiteral("FormaDePagoKVR1")); }
-    const PaymentState& payment() const {
-        return controls_.payment(QStringLiteral("FormaDePagoKVR1"));
-    }
+    PaymentState& payment() { return controls_.payment(ctl::FormaDePagoKVR1); }
+    const PaymentState& payment() const { return controls_.payment(ctl::FormaDePagoKVR1); }
     // A mining or hydrocarbons working row carries REI amounts (box 142 is theirs).
     bool gbHayReinversion = false;
     // The state of the return that the save and the validation keep.

@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "form_dispatcher.h"
+#include "return_control_names.h"
 #include "row_choice.h"
 #include "session.h"
 #include "vb_format.h"
@@ -14,7 +15,6 @@ namespace kvr {
 
 namespace {
 
-const QString kGrid = QStringLiteral("grdGastos");
 const QString kSqlErrorTitle = QStringLiteral("Error al Ejecutar Sentencia SQL");
 const QString kTotalPicture = QStringLiteral("###,###,###,##0");
 
@@ -76,37 +76,37 @@ Beneficiaries beneficiariesOf(const FrmQZNModel& form, const QString& ruc) {
 } // namespace
 
 void FrmQZNNonDomiciledList::install(FrmQZNModel& form) {
-    QueryTableModel& list = form.list(kGrid);
+    QueryTableModel& list = form.list(ctl::grdGastos);
     if (list.columnCount() == 0) {
         list.setColumns(columns());
     }
     ControlRegistry& controls = form.controls();
     for (int index = 0; index < 3; ++index) {
-        controls.setHandler(
-            QStringLiteral("cmdNoDomic_%1").arg(index), ControlEvent::Click,
-            [&form, index] { FrmQZNNonDomiciledList(form).cmdNoDomic_Click(index); });
+        controls.setHandler(ctl::cmdNoDomic[index], ControlEvent::Click, [&form, index] {
+            FrmQZNNonDomiciledList(form).cmdNoDomic_Click(index);
+        });
     }
-    controls.setHandler(kGrid, ControlEvent::DoubleClick,
+    controls.setHandler(ctl::grdGastos, ControlEvent::DoubleClick,
                         [&form] { FrmQZNNonDomiciledList(form).grdGastos_DblClick(); });
-    controls.setHandler(kGrid, ControlEvent::RowChange,
+    controls.setHandler(ctl::grdGastos, ControlEvent::RowChange,
                         [&form] { FrmQZNNonDomiciledList(form).grdGastos_RowColChange(); });
 }
 
 QString FrmQZNNonDomiciledList::rucDeclarante() const {
     const FrmQZNModel& f = form();
     if (f.iAccion == 0) {
-        return vb::Trim(vb::Left(f.controls().combo(QStringLiteral("CmbRuc")).text(), 11));
+        return vb::Trim(vb::Left(f.controls().combo(ctl::CmbRuc).text(), 11));
     }
-    return f.controls().field(QStringLiteral("txtNumRUC")).text;
+    return f.controls().field(ctl::txtNumRUC).text;
 }
 
 void FrmQZNNonDomiciledList::pCargaNoDomiciliados() {
     FrmQZNModel& f = form();
     const QString ruc = rucDeclarante();
-    const int page = std::as_const(f.controls()).tabs(QStringLiteral("SSTab4")).current;
+    const int page = std::as_const(f.controls()).tabs(ctl::SSTab4).current;
     if (page == 0) {
-        if (std::as_const(f.controls()).field(QStringLiteral("TxtNombreA")).enabled) {
-            f.controls().requestFocus(QStringLiteral("TxtNombreA"));
+        if (std::as_const(f.controls()).field(ctl::TxtNombreA).enabled) {
+            f.controls().requestFocus(ctl::TxtNombreA);
         }
         f.helpContext = 1038;
     }
@@ -118,19 +118,20 @@ void FrmQZNNonDomiciledList::pCargaNoDomiciliados() {
         // table does not know (its country name is then empty), so that it
         // can be changed or deleted.
         const Beneficiaries b = beneficiariesOf(f, ruc);
-        f.list(kGrid).load(
-            *db,
-            QStringLiteral("SELECT A.Beneficiario, A.cod_pais, A.direccion, A.tipo_doc, "
-                           "A.nro_doc, A.No_retencion, A.retencion, A.mto_retenido, "
-                           "substr(B.Funcion, 1, 30) AS PAIS FROM ") +
-                b.table +
-                QStringLiteral(" AS A LEFT JOIN PARAM AS B ON B.Numero = '976' "
-                               "AND B.Argumento = A.cod_pais") +
-                b.condition + QStringLiteral(" ORDER BY A.Beneficiario, A.tipo_doc, A.nro_doc"),
-            b.params);
+        f.list(ctl::grdGastos)
+            .load(*db,
+                  QStringLiteral("SELECT A.Beneficiario, A.cod_pais, A.direccion, A.tipo_doc, "
+                                 "A.nro_doc, A.No_retencion, A.retencion, A.mto_retenido, "
+                                 "substr(B.Funcion, 1, 30) AS PAIS FROM ") +
+                      b.table +
+                      QStringLiteral(" AS A LEFT JOIN PARAM AS B ON B.Numero = '976' "
+                                     "AND B.Argumento = A.cod_pais") +
+                      b.condition +
+                      QStringLiteral(" ORDER BY A.Beneficiario, A.tipo_doc, A.nro_doc"),
+                  b.params);
         pTotales();
     }
-    f.defaultButton = QStringLiteral("cmdNoDomic_0");
+    f.defaultButton = ctl::cmdNoDomic[0];
     f.helpContext = 1036;
 }
 
@@ -139,7 +140,7 @@ void FrmQZNNonDomiciledList::cmdNoDomic_Click(int Index) {
     const FrmQZNModel::Services& s = f.services();
     ReturnExchange scratch;
     ReturnExchange& exchange = s.exchange ? *s.exchange : scratch;
-    QueryTableModel& list = f.list(kGrid);
+    QueryTableModel& list = f.list(ctl::grdGastos);
     const int row = list.currentRow();
     const auto open = [&](int iAccion) {
         if (s.forms && s.util) {
@@ -230,7 +231,7 @@ void FrmQZNNonDomiciledList::grdGastos_RowColChange() {
 void FrmQZNNonDomiciledList::refresh() {
     FrmQZNModel& f = form();
     if (db::Database* db = f.services().db) {
-        f.list(kGrid).refresh(*db);
+        f.list(ctl::grdGastos).refresh(*db);
     }
     // The list read again moves its current row, which brings its totals up
     // to date and marks the return changed.
@@ -261,8 +262,8 @@ void FrmQZNNonDomiciledList::pTotales() {
         }
     }
     ControlRegistry& controls = f.controls();
-    controls.setFieldText(QStringLiteral("txtTotalNoSujeto"), notSubject);
-    controls.setFieldText(QStringLiteral("txtTotalSujeto"), subject);
+    controls.setFieldText(ctl::txtTotalNoSujeto, notSubject);
+    controls.setFieldText(ctl::txtTotalSujeto, subject);
 }
 
 } // namespace kvr

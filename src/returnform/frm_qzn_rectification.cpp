@@ -1,6 +1,7 @@
 #include "frm_qzn_rectification.h"
 
 #include "command.h"
+#include "return_control_names.h"
 #include "vb_text.h"
 
 #include <functional>
@@ -19,28 +20,24 @@ const QString kStatementErrorTitle = QStringLiteral("Error al Ejecutar Sentencia
 
 void FrmQZNRectification::install(FrmQZNModel& form) {
     ControlRegistry& c = form.controls();
-    c.option(QStringLiteral("OptRectifica")).onClick = [&form](int index) {
+    c.option(ctl::OptRectifica).onClick = [&form](int index) {
         FrmQZNRectification(form).OptRectifica_Click(index);
     };
-    c.check(QStringLiteral("ChkRenta")).onClick = [&form] {
-        FrmQZNRectification(form).ChkRenta_Click();
-    };
-    c.check(QStringLiteral("ChkITF")).onClick = [&form] {
-        FrmQZNRectification(form).ChkITF_Click();
-    };
-    c.option(QStringLiteral("OptITF")).onClick = [&form](int index) {
+    c.check(ctl::ChkRenta).onClick = [&form] { FrmQZNRectification(form).ChkRenta_Click(); };
+    c.check(ctl::ChkITF).onClick = [&form] { FrmQZNRectification(form).ChkITF_Click(); };
+    c.option(ctl::OptITF).onClick = [&form](int index) {
         FrmQZNRectification(form).OptITF_Click(index);
     };
-    c.option(QStringLiteral("OptItan")).onClick = [&form](int index) {
+    c.option(ctl::OptItan).onClick = [&form](int index) {
         FrmQZNRectification(form).OptItan_Click(index);
     };
-    c.option(QStringLiteral("OptItanAnexo")).onClick = [&form](int index) {
+    c.option(ctl::OptItanAnexo).onClick = [&form](int index) {
         FrmQZNRectification(form).OptItanAnexo_Click(index);
     };
-    c.check(QStringLiteral("chkItanPagos_0")).onClick = [&form] {
+    c.check(ctl::chkItanPagos[0]).onClick = [&form] {
         FrmQZNRectification(form).chkItanPagos_Click(0);
     };
-    c.check(QStringLiteral("chkItanPagos_1")).onClick = [&form] {
+    c.check(ctl::chkItanPagos[1]).onClick = [&form] {
         FrmQZNRectification(form).chkItanPagos_Click(1);
     };
 }
@@ -52,14 +49,14 @@ void FrmQZNRectification::OptRectifica_Click(int Index) {
     ControlRegistry& c = f.controls();
     if (Index == 0) {
         f.sCasilla[805] = QStringLiteral("0");
-        for (const char* name : {"ChkRenta", "ChkITF"}) {
-            CheckState& taxCovered = c.check(QString::fromLatin1(name));
+        for (const QLatin1StringView name : {ctl::ChkRenta, ctl::ChkITF}) {
+            CheckState& taxCovered = c.check(name);
             taxCovered.enabled = false;
             taxCovered.set(0);
         }
         enableItfQuestion(true);
         showIncomeTaxTabs();
-        setTabVisible("SSTab2", {1, 3, 4}, true);
+        setTabVisible(ctl::SSTab2, {1, 3, 4}, true);
         f.HabilitaDeuda(true);
         f.AlgunCambio = true;
         enableRentalsQuestion(true);
@@ -69,19 +66,19 @@ void FrmQZNRectification::OptRectifica_Click(int Index) {
         if (!f.bCargando) {
             f.services().messages->inform(kRectificationNotice, f.caption, Icon::Exclamation);
         }
-        c.check(QStringLiteral("ChkRenta")).enabled = true;
-        c.check(QStringLiteral("ChkITF")).enabled = true;
+        c.check(ctl::ChkRenta).enabled = true;
+        c.check(ctl::ChkITF).enabled = true;
         enableItfQuestion(false);
         f.AlgunCambio = true;
-        setTabVisible("SSTab1", {6}, false);
+        setTabVisible(ctl::SSTab1, {6}, false);
         enableTrialBalanceQuestion(false);
         // With no tax covered yet there is no ITF to regularise. While a
         // return is being opened its stored ITF answer and the taxes it covers
         // are restored after this answer, so its ITF boxes stay as stored.
-        const bool noTaxCovered = c.check(QStringLiteral("ChkRenta")).value() == 0 &&
-                                  c.check(QStringLiteral("ChkITF")).value() == 0;
+        const bool noTaxCovered =
+            c.check(ctl::ChkRenta).value() == 0 && c.check(ctl::ChkITF).value() == 0;
         if (noTaxCovered && !f.bCargando) {
-            c.option(QStringLiteral("OptITF")).select(0);
+            c.option(ctl::OptITF).select(0);
         }
     }
 }
@@ -91,14 +88,14 @@ void FrmQZNRectification::ChkRenta_Click() {
         return;
     }
     FrmQZNModel& f = form();
-    const int renta = f.controls().check(QStringLiteral("ChkRenta")).value();
+    const int renta = f.controls().check(ctl::ChkRenta).value();
     if (renta == 1) {
         showIncomeTaxTabs();
-        setTabVisible("SSTab2", {1, 2, 3, 4}, true);
+        setTabVisible(ctl::SSTab2, {1, 2, 3, 4}, true);
         f.HabilitaDeuda(true);
         reapplyItfAnswer();
-        if (f.controls().check(QStringLiteral("ChkITF")).value() == 0) {
-            setTabVisible("SSTab1", {6}, false);
+        if (f.controls().check(ctl::ChkITF).value() == 0) {
+            setTabVisible(ctl::SSTab1, {6}, false);
         }
         reapplyNonTaxableAnswer();
         enableRentalsQuestion(true);
@@ -119,12 +116,12 @@ void FrmQZNRectification::ChkITF_Click() {
     }
     FrmQZNModel& f = form();
     ControlRegistry& c = f.controls();
-    const int itf = c.check(QStringLiteral("ChkITF")).value();
+    const int itf = c.check(ctl::ChkITF).value();
     if (itf == 0) {
         enableItfQuestion(false);
-        c.option(QStringLiteral("OptITF")).select(0);
+        c.option(ctl::OptITF).select(0);
         reapplyItfAnswer();
-        setTabVisible("SSTab1", {6}, false);
+        setTabVisible(ctl::SSTab1, {6}, false);
     } else if (itf == 1) {
         reapplyItfAnswer();
         enableItfQuestion(true);
@@ -134,7 +131,7 @@ void FrmQZNRectification::ChkITF_Click() {
     // The income tax as the other concept box has it, with the same tabs as
     // when that box is clicked: a mining or hydrocarbons return keeps the
     // income-tax tabs its own questions hide.
-    const int renta = c.check(QStringLiteral("ChkRenta")).value();
+    const int renta = c.check(ctl::ChkRenta).value();
     if (renta == 1) {
         coverIncomeTax(true);
     } else if (renta == 0) {
@@ -148,7 +145,7 @@ void FrmQZNRectification::OptITF_Click(int Index) {
     FrmQZNModel& f = form();
     BoxStore& boxes = f.boxes();
     if (Index == 1) {
-        setTabVisible("SSTab1", {6}, true);
+        setTabVisible(ctl::SSTab1, {6}, true);
         for (const int n : {155, 156, 163, 164, 181}) {
             boxes.open(n);
         }
@@ -162,10 +159,10 @@ void FrmQZNRectification::OptITF_Click(int Index) {
             boxes.setText(n, QString());
         }
         boxes.close(181, false);
-        if (hadItf && f.controls().option(QStringLiteral("OptRectifica")).isSelected(0)) {
+        if (hadItf && f.controls().option(ctl::OptRectifica).isSelected(0)) {
             f.busyPointer = false;
         }
-        setTabVisible("SSTab1", {6}, false);
+        setTabVisible(ctl::SSTab1, {6}, false);
     }
 }
 
@@ -176,15 +173,15 @@ void FrmQZNRectification::OptItan_Click(int Index) {
     ControlRegistry& c = f.controls();
     if (Index == 1) {
         enableLabel(68, true);
-        enablePair("OptItanAnexo", true);
+        enablePair(ctl::OptItanAnexo, true);
         openAssistantBox(126);
         openAssistantBox(131);
     } else if (Index == 0) {
         enableLabel(68, false);
-        enablePair("OptItanAnexo", false);
-        c.option(QStringLiteral("OptItanAnexo")).clear();
-        for (const char* name : {"chkItanPagos_0", "chkItanPagos_1"}) {
-            CheckState& use = c.check(QString::fromLatin1(name));
+        enablePair(ctl::OptItanAnexo, false);
+        c.option(ctl::OptItanAnexo).clear();
+        for (const QString& name : {ctl::chkItanPagos[0], ctl::chkItanPagos[1]}) {
+            CheckState& use = c.check(name);
             use.enabled = false;
             use.set(0);
         }
@@ -201,15 +198,15 @@ void FrmQZNRectification::OptItanAnexo_Click(int Index) {
     if (Index == 1) {
         emptyAndClose(279);
         enableLabel(67, true);
-        c.check(QStringLiteral("chkItanPagos_0")).enabled = true;
-        c.check(QStringLiteral("chkItanPagos_1")).enabled = true;
+        c.check(ctl::chkItanPagos[0]).enabled = true;
+        c.check(ctl::chkItanPagos[1]).enabled = true;
         deletePayments({"9"});
         emptyAndClose(131);
     } else if (Index == 0) {
         f.boxes().open(279);
         enableLabel(67, false);
-        for (const char* name : {"chkItanPagos_0", "chkItanPagos_1"}) {
-            CheckState& use = c.check(QString::fromLatin1(name));
+        for (const QString& name : {ctl::chkItanPagos[0], ctl::chkItanPagos[1]}) {
+            CheckState& use = c.check(name);
             use.enabled = false;
             use.set(0);
         }
@@ -224,7 +221,7 @@ void FrmQZNRectification::chkItanPagos_Click(int Index) {
         return;
     }
     // Box 126 follows the "Crédito" box, whichever box was clicked.
-    const int credit = form().controls().check(QStringLiteral("chkItanPagos_1")).value();
+    const int credit = form().controls().check(ctl::chkItanPagos[1]).value();
     const bool asCredit = Index == 1 ? credit == 1 : credit != 0;
     if (asCredit) {
         openAssistantBox(126);
@@ -237,19 +234,19 @@ void FrmQZNRectification::chkItanPagos_Click(int Index) {
 // --- Steps the handlers share ------------------------------------------------
 
 bool FrmQZNRectification::rectifies() const {
-    return form().controls().option(QStringLiteral("OptRectifica")).isSelected(1);
+    return form().controls().option(ctl::OptRectifica).isSelected(1);
 }
 
 bool FrmQZNRectification::mining() const {
-    return form().controls().option(QStringLiteral("OptMineria")).isSelected(1);
+    return form().controls().option(ctl::OptMineria).isSelected(1);
 }
 
 bool FrmQZNRectification::miningOrHydrocarbons() const {
-    return mining() || form().controls().option(QStringLiteral("OptHidrocarburos")).isSelected(1);
+    return mining() || form().controls().option(ctl::OptHidrocarburos).isSelected(1);
 }
 
 void FrmQZNRectification::showIncomeTaxTabs() {
-    TabState& main = form().controls().tabs(QStringLiteral("SSTab1"));
+    TabState& main = form().controls().tabs(ctl::SSTab1);
     main.visible[1] = true;
     main.visible[2] = !miningOrHydrocarbons();
     main.visible[3] = !mining();
@@ -257,15 +254,15 @@ void FrmQZNRectification::showIncomeTaxTabs() {
 }
 
 void FrmQZNRectification::hideIncomeTaxTabs() {
-    setTabVisible("SSTab1", {1, 2, 3, 5}, false);
-    setTabVisible("SSTab2", {1, 2, 3, 4}, false);
+    setTabVisible(ctl::SSTab1, {1, 2, 3, 5}, false);
+    setTabVisible(ctl::SSTab2, {1, 2, 3, 4}, false);
 }
 
 void FrmQZNRectification::coverIncomeTax(bool covered) {
     FrmQZNModel& f = form();
     if (covered) {
         showIncomeTaxTabs();
-        setTabVisible("SSTab2", {1, 2, 3, 4}, true);
+        setTabVisible(ctl::SSTab2, {1, 2, 3, 4}, true);
     } else {
         hideIncomeTaxTabs();
     }
@@ -275,25 +272,25 @@ void FrmQZNRectification::coverIncomeTax(bool covered) {
 }
 
 void FrmQZNRectification::enableItfQuestion(bool enabled) {
-    form().controls().frame(QStringLiteral("Frame27")).enabled = enabled;
+    form().controls().frame(ctl::Frame27).enabled = enabled;
     enableLabel(27, enabled);
-    enablePair("OptITF", enabled);
+    enablePair(ctl::OptITF, enabled);
 }
 
 void FrmQZNRectification::enableRentalsQuestion(bool enabled) {
-    enablePair("OptAlquileres", enabled);
+    enablePair(ctl::OptAlquileres, enabled);
     enableLabel(8, enabled);
-    form().controls().frame(QStringLiteral("fraAlquileres")).enabled = enabled;
+    form().controls().frame(ctl::fraAlquileres).enabled = enabled;
 }
 
 void FrmQZNRectification::enableTrialBalanceQuestion(bool enabled) {
-    enablePair("OptActEco", enabled);
+    enablePair(ctl::OptActEco, enabled);
     enableLabel(25, enabled);
-    form().controls().frame(QStringLiteral("Frame4")).enabled = enabled;
+    form().controls().frame(ctl::Frame4).enabled = enabled;
 }
 
 void FrmQZNRectification::reapplyItfAnswer() {
-    const OptionPair& itf = form().controls().option(QStringLiteral("OptITF"));
+    const OptionPair& itf = form().controls().option(ctl::OptITF);
     if (itf.isSelected(1)) {
         OptITF_Click(1);
     }
@@ -303,27 +300,27 @@ void FrmQZNRectification::reapplyItfAnswer() {
 }
 
 void FrmQZNRectification::reapplyNonTaxableAnswer() {
-    const OptionPair& nonTaxable = form().controls().option(QStringLiteral("OptInafectacion"));
+    const OptionPair& nonTaxable = form().controls().option(ctl::OptInafectacion);
     if (nonTaxable.isSelected(1) && nonTaxable.onClick) {
         const std::function<void(int)> handler = nonTaxable.onClick;
         handler(1);
     }
 }
 
-void FrmQZNRectification::setTabVisible(const char* tabs, std::initializer_list<int> tab,
+void FrmQZNRectification::setTabVisible(QLatin1StringView tabs, std::initializer_list<int> tab,
                                         bool visible) {
-    TabState& t = form().controls().tabs(QString::fromLatin1(tabs));
+    TabState& t = form().controls().tabs(tabs);
     for (const int n : tab) {
         t.visible[n] = visible;
     }
 }
 
 void FrmQZNRectification::enableLabel(int index, bool enabled) {
-    form().controls().field(QStringLiteral("Label1_%1").arg(index)).enabled = enabled;
+    form().controls().field(ctl::Label1[index]).enabled = enabled;
 }
 
-void FrmQZNRectification::enablePair(const char* name, bool enabled) {
-    OptionPair& p = form().controls().option(QString::fromLatin1(name));
+void FrmQZNRectification::enablePair(QLatin1StringView name, bool enabled) {
+    OptionPair& p = form().controls().option(name);
     p.enabled.assign(p.enabled.size(), enabled);
 }
 

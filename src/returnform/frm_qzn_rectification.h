@@ -52,9 +52,9 @@ private:
     // Runs the non-taxable handler again when it is answered "Si".
     void reapplyNonTaxableAnswer();
 
-    void setTabVisible(const char* tabs, std::initializer_list<int> tab, bool visible);
+    void setTabVisible(QLatin1StringView tabs, std::initializer_list<int> tab, bool visible);
     void enableLabel(int index, bool enabled);
-    void enablePair(const char* name, bool enabled);
+    void enablePair(QLatin1StringView name, bool enabled);
     // Emptied, disabled and grey; the text first, so its change handling
     // runs before the box closes.
     void emptyAndClose(int box);

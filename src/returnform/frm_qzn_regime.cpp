@@ -1,8 +1,8 @@
 #include "frm_qzn_regime.h"
 
+#include "return_control_names.h"
 #include "vb_text.h"
 
-#include <cstring>
 #include <utility>
 
 namespace kvr {
@@ -11,19 +11,19 @@ namespace {
 
 // The regime questions whose answer text the rate of box 113 reads.
 struct AnswerBox {
-    const char* question;
+    QLatin1StringView question;
     int box;
 };
 const AnswerBox kAnswerBoxes[] = {
-    {"OptDomiciliado", 807},
-    {"OptInafectacion", 217},
-    {"OptTipoCont", 803},
-    {"OptConvEstab", 804},
+    {ctl::OptDomiciliado, 807},
+    {ctl::OptInafectacion, 217},
+    {ctl::OptTipoCont, 803},
+    {ctl::OptConvEstab, 804},
 };
 
-int answerBoxOf(const char* question) {
+int answerBoxOf(QLatin1StringView question) {
     for (const AnswerBox& a : kAnswerBoxes) {
-        if (std::strcmp(a.question, question) == 0) {
+        if (a.question == question) {
             return a.box;
         }
     }
@@ -37,30 +37,30 @@ const QString kNo = QStringLiteral("0");
 
 void FrmQZNRegime::install(FrmQZNModel& form) {
     ControlRegistry& c = form.controls();
-    c.option(QStringLiteral("OptDomiciliado")).onClick = [&form](int index) {
+    c.option(ctl::OptDomiciliado).onClick = [&form](int index) {
         FrmQZNRegime(form).OptDomiciliado_Click(index);
     };
-    c.option(QStringLiteral("OptInafectacion")).onClick = [&form](int index) {
+    c.option(ctl::OptInafectacion).onClick = [&form](int index) {
         FrmQZNRegime(form).OptInafectacion_Click(index);
     };
-    c.option(QStringLiteral("OptTipoCont")).onClick = [&form](int index) {
+    c.option(ctl::OptTipoCont).onClick = [&form](int index) {
         FrmQZNRegime(form).OptTipoCont_Click(index);
     };
-    c.option(QStringLiteral("OptBeneficiosTrib")).onClick = [&form](int index) {
+    c.option(ctl::OptBeneficiosTrib).onClick = [&form](int index) {
         FrmQZNRegime(form).OptBeneficiosTrib_Click(index);
     };
-    c.option(QStringLiteral("OptConvEstab")).onClick = [&form](int index) {
+    c.option(ctl::OptConvEstab).onClick = [&form](int index) {
         FrmQZNRegime(form).OptConvEstab_Click(index);
     };
     // The lists are chosen from, not typed into: their selection runs the
     // click handlers; the change handlers stay callable for a typed text.
-    c.combo(QStringLiteral("cboBaseLegalInafecta")).onClick = [&form] {
+    c.combo(ctl::cboBaseLegalInafecta).onClick = [&form] {
         FrmQZNRegime(form).cboBaseLegalInafecta_Click();
     };
-    c.combo(QStringLiteral("cboBaseLegalExonera")).onClick = [&form] {
+    c.combo(ctl::cboBaseLegalExonera).onClick = [&form] {
         FrmQZNRegime(form).cboBaseLegalExonera_Click();
     };
-    c.combo(QStringLiteral("cboBeneficiosTrib")).onClick = [&form] {
+    c.combo(ctl::cboBeneficiosTrib).onClick = [&form] {
         FrmQZNRegime(form).cboBeneficiosTrib_Click();
     };
 }
@@ -71,52 +71,52 @@ void FrmQZNRegime::OptDomiciliado_Click(int Index) {
     FrmQZNModel& f = form();
     if (Index == 1) {
         f.sCasilla[807] = kYes;
-        for (const char* frame : {"Frame12", "Frame14", "Frame15"}) {
+        for (QLatin1StringView frame : {ctl::Frame12, ctl::Frame14, ctl::Frame15}) {
             enableFrame(frame, true);
         }
         enableLabels({4, 6, 7, 47, 48, 49, 50}, true);
-        for (const char* q :
-             {"OptTipoCont", "OptConvEstab", "OptBeneficiosTrib", "OptInafectacion"}) {
+        for (QLatin1StringView q :
+             {ctl::OptTipoCont, ctl::OptConvEstab, ctl::OptBeneficiosTrib, ctl::OptInafectacion}) {
             unlockPair(q);
         }
-        openAmazonTabWhen({"OptInafectacion", "OptTipoCont", "OptBeneficiosTrib"});
+        openAmazonTabWhen({ctl::OptInafectacion, ctl::OptTipoCont, ctl::OptBeneficiosTrib});
         // The reorganisation topic is open again with the answer it shows.
-        enableFrame("Frame40", true);
-        unlockPair("OptReorganizacion");
-        const OptionPair& reorganisation = pair("OptReorganizacion");
+        enableFrame(ctl::Frame40, true);
+        unlockPair(ctl::OptReorganizacion);
+        const OptionPair& reorganisation = pair(ctl::OptReorganizacion);
         if (reorganisation.isSelected(0)) {
-            applyAnswer("OptReorganizacion", 0);
+            applyAnswer(ctl::OptReorganizacion, 0);
         } else if (reorganisation.isSelected(1)) {
-            applyAnswer("OptReorganizacion", 1);
+            applyAnswer(ctl::OptReorganizacion, 1);
         }
     } else if (Index == 0) {
         f.sCasilla[807] = kNo;
         OptInafectacion_Click(0);
-        f.controls().tabs(QStringLiteral("SSTab2")).enabled[3] = false;
-        for (const char* frame : {"Frame12", "Frame14", "Frame15"}) {
+        f.controls().tabs(ctl::SSTab2).enabled[3] = false;
+        for (QLatin1StringView frame : {ctl::Frame12, ctl::Frame14, ctl::Frame15}) {
             enableFrame(frame, false);
         }
-        for (const char* q : {"OptTipoCont", "OptConvEstab", "OptBeneficiosTrib"}) {
+        for (QLatin1StringView q : {ctl::OptTipoCont, ctl::OptConvEstab, ctl::OptBeneficiosTrib}) {
             select(q, 0);
         }
-        for (const char* q : {"OptTipoCont", "OptConvEstab", "OptBeneficiosTrib"}) {
+        for (QLatin1StringView q : {ctl::OptTipoCont, ctl::OptConvEstab, ctl::OptBeneficiosTrib}) {
             lockPair(q);
         }
-        deselect("OptContMonExt");
+        deselect(ctl::OptContMonExt);
         enableLabels({4, 6, 7, 47, 48, 49, 50}, false);
-        for (const char* q : {"OptTipoCont", "OptConvEstab", "OptBeneficiosTrib"}) {
+        for (QLatin1StringView q : {ctl::OptTipoCont, ctl::OptConvEstab, ctl::OptBeneficiosTrib}) {
             deselect(q);
         }
         if (!f.bCargando) {
             f.boxes().setText(113, QString());
         }
-        enableFrame("Frame40", false);
-        applyAnswer("OptReorganizacion", 0);
-        lockPair("OptReorganizacion");
-        deselect("OptReorganizacion");
+        enableFrame(ctl::Frame40, false);
+        applyAnswer(ctl::OptReorganizacion, 0);
+        lockPair(ctl::OptReorganizacion);
+        deselect(ctl::OptReorganizacion);
         // The non-taxable answer stays as it is, locked.
-        lockPair("OptInafectacion");
-        withdrawTab("SSTab2", 3);
+        lockPair(ctl::OptInafectacion);
+        withdrawTab(ctl::SSTab2, 3);
     }
     recalculateTax();
 }
@@ -127,34 +127,34 @@ void FrmQZNRegime::OptInafectacion_Click(int Index) {
     FrmQZNModel& f = form();
     ControlRegistry& c = f.controls();
     BoxStore& boxes = f.boxes();
-    const bool rentals = pair("OptAlquileres").isSelected(1);
+    const bool rentals = pair(ctl::OptAlquileres).isSelected(1);
     if (Index == 1) {
         enableLabel(33, true);
-        openCombo("cboBaseLegalInafecta");
+        openCombo(ctl::cboBaseLegalInafecta);
         boxes.close(144, true);
         f.sCasilla[217] = kYes;
 
-        applyAnswer("OptReorganizacion", 0);
-        select("OptReorganizacion", 0);
-        applyAnswer("OptItan", 0);
-        TabState& identification = c.tabs(QStringLiteral("SSTab2"));
+        applyAnswer(ctl::OptReorganizacion, 0);
+        select(ctl::OptReorganizacion, 0);
+        applyAnswer(ctl::OptItan, 0);
+        TabState& identification = c.tabs(ctl::SSTab2);
         identification.visible[4] = false;
         identification.visible[3] = false;
 
-        withdraw("OptTipoCont", &FrmQZNRegime::OptTipoCont_Click, "Frame12");
+        withdraw(ctl::OptTipoCont, &FrmQZNRegime::OptTipoCont_Click, ctl::Frame12);
 
-        withdraw("OptDonaciones", nullptr, nullptr, 39);
+        withdraw(ctl::OptDonaciones, nullptr, nullptr, 39);
 
-        withdraw("OptConvEstab", &FrmQZNRegime::OptConvEstab_Click, "Frame14");
+        withdraw(ctl::OptConvEstab, &FrmQZNRegime::OptConvEstab_Click, ctl::Frame14);
 
-        withdraw("OptBeneficiosTrib", &FrmQZNRegime::OptBeneficiosTrib_Click, "Frame15");
+        withdraw(ctl::OptBeneficiosTrib, &FrmQZNRegime::OptBeneficiosTrib_Click, ctl::Frame15);
 
-        applyAnswer("OptITF", 0);
-        select("OptITF", 0);
-        lockPair("OptITF");
+        applyAnswer(ctl::OptITF, 0);
+        select(ctl::OptITF, 0);
+        lockPair(ctl::OptITF);
 
         // No income tax: its tabs and the debt go.
-        TabState& main = c.tabs(QStringLiteral("SSTab1"));
+        TabState& main = c.tabs(ctl::SSTab1);
         main.visible[2] = false;
         main.visible[3] = false;
         for (const int n : {137, 138, 139, 505, 146, 180}) {
@@ -163,38 +163,38 @@ void FrmQZNRegime::OptInafectacion_Click(int Index) {
         main.visible[4] = false;
 
         showComplementaryPages(false, rentals);
-        lockPair("OptIngAnual");
-        deselect("OptIngAnual");
+        lockPair(ctl::OptIngAnual);
+        deselect(ctl::OptIngAnual);
         boxes.close(215, true);
-        withdrawTab("SSTab2", 3);
+        withdrawTab(ctl::SSTab2, 3);
     } else if (Index == 0) {
         f.sCasilla[217] = kNo;
         enableLabel(33, false);
-        closeCombo("cboBaseLegalInafecta");
+        closeCombo(ctl::cboBaseLegalInafecta);
         enableLabel(34, false);
         boxes.close(222, true);
         clear113ForAgreement();
-        openAmazonTabWhen({"OptTipoCont", "OptConvEstab", "OptBeneficiosTrib"});
+        openAmazonTabWhen({ctl::OptTipoCont, ctl::OptConvEstab, ctl::OptBeneficiosTrib});
         boxes.open(144);
 
-        unlockPair("OptTipoCont");
-        enableFrame("Frame12", true);
-        unlockPair("OptDonaciones");
+        unlockPair(ctl::OptTipoCont);
+        enableFrame(ctl::Frame12, true);
+        unlockPair(ctl::OptDonaciones);
         enableLabel(39, true);
-        unlockPair("OptConvEstab");
-        deselect("OptConvEstab");
-        enableFrame("Frame14", true);
-        unlockPair("OptBeneficiosTrib");
-        enableFrame("Frame15", true);
+        unlockPair(ctl::OptConvEstab);
+        deselect(ctl::OptConvEstab);
+        enableFrame(ctl::Frame14, true);
+        unlockPair(ctl::OptBeneficiosTrib);
+        enableFrame(ctl::Frame15, true);
 
-        c.tabs(QStringLiteral("SSTab2")).visible[4] = true;
-        unlockPair("OptITF");
-        TabState& main = c.tabs(QStringLiteral("SSTab1"));
+        c.tabs(ctl::SSTab2).visible[4] = true;
+        unlockPair(ctl::OptITF);
+        TabState& main = c.tabs(ctl::SSTab1);
         for (const int tab : {2, 3, 4}) {
             main.visible[tab] = true;
         }
         showComplementaryPages(true, rentals);
-        unlockPair("OptIngAnual");
+        unlockPair(ctl::OptIngAnual);
     }
     recalculateTax();
     f.AlgunCambio = true;
@@ -208,37 +208,37 @@ void FrmQZNRegime::OptTipoCont_Click(int Index) {
     if (Index == 1) {
         f.sCasilla[803] = kYes;
         enableLabel(28, true);
-        openCombo("cboBaseLegalExonera");
-        c.tabs(QStringLiteral("SSTab2")).enabled[3] = false;
+        openCombo(ctl::cboBaseLegalExonera);
+        c.tabs(ctl::SSTab2).enabled[3] = false;
 
-        select("OptInafectacion", 0);
-        deselect("OptInafectacion");
-        lockPair("OptInafectacion");
+        select(ctl::OptInafectacion, 0);
+        deselect(ctl::OptInafectacion);
+        lockPair(ctl::OptInafectacion);
 
-        withdraw("OptDonaciones", nullptr, nullptr, 39);
+        withdraw(ctl::OptDonaciones, nullptr, nullptr, 39);
 
-        withdraw("OptConvEstab", &FrmQZNRegime::OptConvEstab_Click, "Frame14");
+        withdraw(ctl::OptConvEstab, &FrmQZNRegime::OptConvEstab_Click, ctl::Frame14);
 
-        withdraw("OptBeneficiosTrib", &FrmQZNRegime::OptBeneficiosTrib_Click, "Frame15");
+        withdraw(ctl::OptBeneficiosTrib, &FrmQZNRegime::OptBeneficiosTrib_Click, ctl::Frame15);
 
-        withdrawTab("SSTab2", 3);
-        c.frame(QStringLiteral("FrameArrastre2005")).visible = false;
+        withdrawTab(ctl::SSTab2, 3);
+        c.frame(ctl::FrameArrastre2005).visible = false;
     } else if (Index == 0) {
         f.sCasilla[803] = kNo;
         enableLabel(28, false);
-        closeCombo("cboBaseLegalExonera");
+        closeCombo(ctl::cboBaseLegalExonera);
         enableLabel(15, false);
         clear113ForAgreement();
-        openAmazonTabWhen({"OptInafectacion", "OptConvEstab", "OptBeneficiosTrib"});
+        openAmazonTabWhen({ctl::OptInafectacion, ctl::OptConvEstab, ctl::OptBeneficiosTrib});
 
-        unlockPair("OptInafectacion");
-        unlockPair("OptDonaciones");
+        unlockPair(ctl::OptInafectacion);
+        unlockPair(ctl::OptDonaciones);
         enableLabel(39, true);
-        unlockPair("OptConvEstab");
-        deselect("OptConvEstab");
-        enableFrame("Frame14", true);
-        unlockPair("OptBeneficiosTrib");
-        enableFrame("Frame15", true);
+        unlockPair(ctl::OptConvEstab);
+        deselect(ctl::OptConvEstab);
+        enableFrame(ctl::Frame14, true);
+        unlockPair(ctl::OptBeneficiosTrib);
+        enableFrame(ctl::Frame15, true);
     }
     recalculateTax();
     f.AlgunCambio = true;
@@ -250,19 +250,19 @@ void FrmQZNRegime::OptBeneficiosTrib_Click(int Index) {
     FrmQZNModel& f = form();
     if (Index == 1) {
         enableLabel(9, true);
-        openCombo("cboBeneficiosTrib");
+        openCombo(ctl::cboBeneficiosTrib);
         f.AlgunCambio = true;
-        if (chosenCode("cboBeneficiosTrib") == u"1") {
-            withdrawTab("SSTab2", 3);
+        if (chosenCode(ctl::cboBeneficiosTrib) == u"1") {
+            withdrawTab(ctl::SSTab2, 3);
         } else {
-            openTab("SSTab2", 3);
+            openTab(ctl::SSTab2, 3);
         }
     } else if (Index == 0) {
         enableLabel(9, false);
         f.AlgunCambio = true;
-        closeCombo("cboBeneficiosTrib");
+        closeCombo(ctl::cboBeneficiosTrib);
         f.boxes().close(201, true);
-        openAmazonTabWhen({"OptInafectacion", "OptTipoCont", "OptConvEstab"});
+        openAmazonTabWhen({ctl::OptInafectacion, ctl::OptTipoCont, ctl::OptConvEstab});
     }
     recalculateTax();
 }
@@ -277,71 +277,71 @@ void FrmQZNRegime::OptConvEstab_Click(int Index) {
         f.sCasilla[804] = kYes;
         boxes.open(224);
         enableLabels({46, 30, 31}, true);
-        enableFrame("Frame16", true);
-        enableFrame("Frame32", true);
-        unlockPair("OptContMonExt");
-        c.tabs(QStringLiteral("SSTab2")).enabled[3] = false;
+        enableFrame(ctl::Frame16, true);
+        enableFrame(ctl::Frame32, true);
+        unlockPair(ctl::OptContMonExt);
+        c.tabs(ctl::SSTab2).enabled[3] = false;
         f.Calcular505_138y139();
-        if (f.storedAnswer(803) != kYes && !pair("OptTipoCont").isSelected(1)) {
+        if (f.storedAnswer(803) != kYes && !pair(ctl::OptTipoCont).isSelected(1)) {
             clear113ForAgreement();
         }
         // Hydrocarbons and mining are answered again under the agreement.
-        unlockPair("OptHidrocarburos");
-        deselect("OptHidrocarburos");
-        TabState& statements = c.tabs(QStringLiteral("SSTab3"));
+        unlockPair(ctl::OptHidrocarburos);
+        deselect(ctl::OptHidrocarburos);
+        TabState& statements = c.tabs(ctl::SSTab3);
         statements.enabled[5] = false;
         enableLabel(44, false);
-        lockPair("OptMineria");
-        deselect("OptMineria");
+        lockPair(ctl::OptMineria);
+        deselect(ctl::OptMineria);
         statements.enabled[4] = false;
-        openTab("SSTab2", 2);
-        withdrawTab("SSTab2", 3);
+        openTab(ctl::SSTab2, 2);
+        withdrawTab(ctl::SSTab2, 3);
 
         OptBeneficiosTrib_Click(0);
-        deselect("OptBeneficiosTrib");
-        lockPair("OptBeneficiosTrib");
+        deselect(ctl::OptBeneficiosTrib);
+        lockPair(ctl::OptBeneficiosTrib);
         f.AlgunCambio = true;
     } else if (Index == 0) {
         f.sCasilla[804] = kNo;
         boxes.close(224, true);
         enableLabels({46, 30, 31}, false);
-        enableFrame("Frame16", false);
-        enableFrame("Frame32", false);
-        for (const char* q : {"OptContMonExt", "OptDecPagMonExt"}) {
+        enableFrame(ctl::Frame16, false);
+        enableFrame(ctl::Frame32, false);
+        for (QLatin1StringView q : {ctl::OptContMonExt, ctl::OptDecPagMonExt}) {
             lockPair(q);
             deselect(q);
         }
-        openAmazonTabWhen({"OptInafectacion", "OptTipoCont", "OptBeneficiosTrib"});
+        openAmazonTabWhen({ctl::OptInafectacion, ctl::OptTipoCont, ctl::OptBeneficiosTrib});
         f.Calcular505_138y139();
 
-        TabState& statements = c.tabs(QStringLiteral("SSTab3"));
-        applyAnswer("OptHidrocarburos", 0);
+        TabState& statements = c.tabs(ctl::SSTab3);
+        applyAnswer(ctl::OptHidrocarburos, 0);
         enableLabel(41, false);
-        lockPair("OptHidrocarburos");
-        deselect("OptHidrocarburos");
+        lockPair(ctl::OptHidrocarburos);
+        deselect(ctl::OptHidrocarburos);
         statements.enabled[5] = false;
-        applyAnswer("OptMineria", 0);
+        applyAnswer(ctl::OptMineria, 0);
         enableLabel(44, false);
-        lockPair("OptMineria");
-        deselect("OptMineria");
+        lockPair(ctl::OptMineria);
+        deselect(ctl::OptMineria);
         statements.enabled[4] = false;
-        withdrawTab("SSTab2", 2);
-        openTab("SSTab2", 3);
+        withdrawTab(ctl::SSTab2, 2);
+        openTab(ctl::SSTab2, 3);
         f.AlgunCambio = true;
 
         enableLabel(6, true);
         OptBeneficiosTrib_Click(0);
-        deselect("OptBeneficiosTrib");
-        lockPair("OptBeneficiosTrib");
+        deselect(ctl::OptBeneficiosTrib);
+        lockPair(ctl::OptBeneficiosTrib);
         enableLabel(9, true);
-        if (pair("OptDomiciliado").isSelected(1)) {
+        if (pair(ctl::OptDomiciliado).isSelected(1)) {
             // The benefit question is offered again with its list; the
             // "Otros - Especifique" box follows the benefit chosen in the
             // list, so an empty list leaves it closed and the rate of box
             // 113 never takes an unanswered benefit for "Otros".
-            unlockPair("OptBeneficiosTrib");
-            openCombo("cboBeneficiosTrib");
-            const bool other = chosenCode("cboBeneficiosTrib") == u"9";
+            unlockPair(ctl::OptBeneficiosTrib);
+            openCombo(ctl::cboBeneficiosTrib);
+            const bool other = chosenCode(ctl::cboBeneficiosTrib) == u"9";
             enableLabel(36, other);
             if (other) {
                 boxes.open(201);
@@ -354,14 +354,15 @@ void FrmQZNRegime::OptConvEstab_Click(int Index) {
 // --- Legal bases and benefits ------------------------------------------------
 
 void FrmQZNRegime::cboBaseLegalInafecta_Click() {
-    otherLegalBasis("cboBaseLegalInafecta", u"6", 34, 222);
+    otherLegalBasis(ctl::cboBaseLegalInafecta, u"6", 34, 222);
 }
 
 void FrmQZNRegime::cboBaseLegalExonera_Click() {
-    otherLegalBasis("cboBaseLegalExonera", u"4", 15, 216);
+    otherLegalBasis(ctl::cboBaseLegalExonera, u"4", 15, 216);
 }
 
-void FrmQZNRegime::otherLegalBasis(const char* list, QStringView otherCode, int label, int box) {
+void FrmQZNRegime::otherLegalBasis(QLatin1StringView list, QStringView otherCode, int label,
+                                   int box) {
     const bool other = chosenCode(list) == otherCode;
     enableLabel(label, other);
     if (other) {
@@ -372,12 +373,12 @@ void FrmQZNRegime::otherLegalBasis(const char* list, QStringView otherCode, int 
 }
 
 void FrmQZNRegime::cboBaseLegalExonera_Change() {
-    enableLabel(15, chosenCode("cboBaseLegalExonera") == u"4");
+    enableLabel(15, chosenCode(ctl::cboBaseLegalExonera) == u"4");
 }
 
 void FrmQZNRegime::cboBeneficiosTrib_Click() {
     FrmQZNModel& f = form();
-    const QString code = chosenCode("cboBeneficiosTrib");
+    const QString code = chosenCode(ctl::cboBeneficiosTrib);
     const bool other = code == u"9";
     enableLabel(36, other);
     if (other) {
@@ -386,9 +387,9 @@ void FrmQZNRegime::cboBeneficiosTrib_Click() {
         f.boxes().close(201, true);
     }
     if (code == u"1" || code == u"2") {
-        withdrawTab("SSTab2", 3);
+        withdrawTab(ctl::SSTab2, 3);
     } else {
-        openAmazonTabWhen({"OptInafectacion", "OptTipoCont", "OptConvEstab"});
+        openAmazonTabWhen({ctl::OptInafectacion, ctl::OptTipoCont, ctl::OptConvEstab});
     }
     recalculateTax();
     f.AlgunCambio = true;
@@ -396,7 +397,7 @@ void FrmQZNRegime::cboBeneficiosTrib_Click() {
 
 void FrmQZNRegime::cboBeneficiosTrib_Change() {
     FrmQZNModel& f = form();
-    const QString code = chosenCode("cboBeneficiosTrib");
+    const QString code = chosenCode(ctl::cboBeneficiosTrib);
     const bool other = code == u"9";
     enableLabel(36, other);
     if (other) {
@@ -405,9 +406,9 @@ void FrmQZNRegime::cboBeneficiosTrib_Change() {
         f.boxes().close(201, true);
     }
     if (code == u"3") {
-        openAmazonTabWhen({"OptInafectacion", "OptTipoCont", "OptConvEstab"});
+        openAmazonTabWhen({ctl::OptInafectacion, ctl::OptTipoCont, ctl::OptConvEstab});
     } else {
-        withdrawTab("SSTab2", 3);
+        withdrawTab(ctl::SSTab2, 3);
     }
     recalculateTax();
     f.AlgunCambio = true;
@@ -415,38 +416,38 @@ void FrmQZNRegime::cboBeneficiosTrib_Change() {
 
 // --- Steps the handlers share ------------------------------------------------
 
-OptionPair& FrmQZNRegime::pair(const char* name) {
-    return form().controls().option(QString::fromLatin1(name));
+OptionPair& FrmQZNRegime::pair(QLatin1StringView name) {
+    return form().controls().option(name);
 }
 
-void FrmQZNRegime::unlockPair(const char* name) {
+void FrmQZNRegime::unlockPair(QLatin1StringView name) {
     OptionPair& p = pair(name);
     p.enabled.assign(p.enabled.size(), true);
 }
 
-void FrmQZNRegime::lockPair(const char* name) {
+void FrmQZNRegime::lockPair(QLatin1StringView name) {
     OptionPair& p = pair(name);
     p.enabled.assign(p.enabled.size(), false);
 }
 
-void FrmQZNRegime::deselect(const char* name) {
+void FrmQZNRegime::deselect(QLatin1StringView name) {
     pair(name).clear();
     if (const int box = answerBoxOf(name); box != 0) {
         form().sCasilla[box] = QString();
     }
 }
 
-void FrmQZNRegime::select(const char* name, int index) {
+void FrmQZNRegime::select(QLatin1StringView name, int index) {
     pair(name).select(index);
 }
 
 void FrmQZNRegime::showComplementaryPages(bool shown, bool rentals) {
-    TabState& complementary = form().controls().tabs(QStringLiteral("SSTab4"));
+    TabState& complementary = form().controls().tabs(ctl::SSTab4);
     for (const int tab : {1, 2, 3, 4, 7, 8, 9}) {
         complementary.visible[tab] = shown;
     }
     complementary.visible[6] = rentals;
-    enableFrame("Frame45", shown);
+    enableFrame(ctl::Frame45, shown);
     BoxStore& boxes = form().boxes();
     for (const int n : {289, 290, 291}) {
         if (shown) {
@@ -455,11 +456,11 @@ void FrmQZNRegime::showComplementaryPages(bool shown, bool rentals) {
             boxes.close(n, true);
         }
     }
-    enableFrame("Frame5", shown);
+    enableFrame(ctl::Frame5, shown);
 }
 
-void FrmQZNRegime::withdraw(const char* name, void (FrmQZNRegime::*no)(int), const char* frame,
-                            int label) {
+void FrmQZNRegime::withdraw(QLatin1StringView name, void (FrmQZNRegime::*no)(int),
+                            QLatin1StringView frame, int label) {
     if (no) {
         (this->*no)(0);
     } else {
@@ -467,7 +468,7 @@ void FrmQZNRegime::withdraw(const char* name, void (FrmQZNRegime::*no)(int), con
     }
     deselect(name);
     lockPair(name);
-    if (frame) {
+    if (!frame.isNull()) {
         enableFrame(frame, false);
     }
     if (label >= 0) {
@@ -475,7 +476,7 @@ void FrmQZNRegime::withdraw(const char* name, void (FrmQZNRegime::*no)(int), con
     }
 }
 
-void FrmQZNRegime::applyAnswer(const char* name, int index) {
+void FrmQZNRegime::applyAnswer(QLatin1StringView name, int index) {
     const OptionPair& p = pair(name);
     if (p.onClick) {
         // A copy: the handler may install handlers anew while it runs.
@@ -485,7 +486,7 @@ void FrmQZNRegime::applyAnswer(const char* name, int index) {
 }
 
 void FrmQZNRegime::enableLabel(int index, bool enabled) {
-    form().controls().field(QStringLiteral("Label1_%1").arg(index)).enabled = enabled;
+    form().controls().field(ctl::Label1[index]).enabled = enabled;
 }
 
 void FrmQZNRegime::enableLabels(std::initializer_list<int> indexes, bool enabled) {
@@ -494,43 +495,43 @@ void FrmQZNRegime::enableLabels(std::initializer_list<int> indexes, bool enabled
     }
 }
 
-void FrmQZNRegime::enableFrame(const char* name, bool enabled) {
-    form().controls().frame(QString::fromLatin1(name)).enabled = enabled;
+void FrmQZNRegime::enableFrame(QLatin1StringView name, bool enabled) {
+    form().controls().frame(name).enabled = enabled;
 }
 
-void FrmQZNRegime::openCombo(const char* name) {
-    form().controls().combo(QString::fromLatin1(name)).enabled = true;
+void FrmQZNRegime::openCombo(QLatin1StringView name) {
+    form().controls().combo(name).enabled = true;
 }
 
-void FrmQZNRegime::closeCombo(const char* name) {
-    ComboState& combo = form().controls().combo(QString::fromLatin1(name));
+void FrmQZNRegime::closeCombo(QLatin1StringView name) {
+    ComboState& combo = form().controls().combo(name);
     combo.enabled = false;
     if (combo.listIndex() != -1) {
         combo.setListIndex(-1);
     }
 }
 
-QString FrmQZNRegime::chosenCode(const char* name) const {
-    return vb::Trim(vb::Right(form().controls().combo(QString::fromLatin1(name)).text(), 10));
+QString FrmQZNRegime::chosenCode(QLatin1StringView name) const {
+    return vb::Trim(vb::Right(form().controls().combo(name).text(), 10));
 }
 
-void FrmQZNRegime::openTab(const char* tabs, int tab) {
-    TabState& t = form().controls().tabs(QString::fromLatin1(tabs));
+void FrmQZNRegime::openTab(QLatin1StringView tabs, int tab) {
+    TabState& t = form().controls().tabs(tabs);
     t.enabled[tab] = true;
     t.visible[tab] = true;
 }
 
-void FrmQZNRegime::withdrawTab(const char* tabs, int tab) {
-    TabState& t = form().controls().tabs(QString::fromLatin1(tabs));
+void FrmQZNRegime::withdrawTab(QLatin1StringView tabs, int tab) {
+    TabState& t = form().controls().tabs(tabs);
     t.enabled[tab] = false;
     t.visible[tab] = false;
 }
 
-bool FrmQZNRegime::amazonCondition(std::initializer_list<const char*> questions) {
-    if (!pair("OptDomiciliado").isSelected(1)) {
+bool FrmQZNRegime::amazonCondition(std::initializer_list<QLatin1StringView> questions) {
+    if (!pair(ctl::OptDomiciliado).isSelected(1)) {
         return false;
     }
-    for (const char* q : questions) {
+    for (QLatin1StringView q : questions) {
         if (!pair(q).isSelected(0)) {
             return false;
         }
@@ -538,15 +539,15 @@ bool FrmQZNRegime::amazonCondition(std::initializer_list<const char*> questions)
     return true;
 }
 
-void FrmQZNRegime::openAmazonTabWhen(std::initializer_list<const char*> questions) {
+void FrmQZNRegime::openAmazonTabWhen(std::initializer_list<QLatin1StringView> questions) {
     if (amazonCondition(questions)) {
-        openTab("SSTab2", 3);
+        openTab(ctl::SSTab2, 3);
     }
 }
 
 void FrmQZNRegime::clear113ForAgreement() {
     FrmQZNModel& f = form();
-    const bool agreement = f.storedAnswer(804) == kYes || pair("OptConvEstab").isSelected(1);
+    const bool agreement = f.storedAnswer(804) == kYes || pair(ctl::OptConvEstab).isSelected(1);
     if (agreement && !f.bCargando) {
         f.boxes().setText(113, QString());
     }

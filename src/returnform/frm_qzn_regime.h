@@ -35,17 +35,17 @@ public:
     void cboBeneficiosTrib_Change();
 
 private:
-    OptionPair& pair(const char* name);
+    OptionPair& pair(QLatin1StringView name);
     // Both options of a pair enabled or disabled.
-    void unlockPair(const char* name);
-    void lockPair(const char* name);
+    void unlockPair(QLatin1StringView name);
+    void lockPair(QLatin1StringView name);
     // No option selected. A regime question left without an answer no longer
     // holds its former answer either: its answer text is cleared, so the rate
     // of box 113 follows the answers the form shows.
-    void deselect(const char* name);
+    void deselect(QLatin1StringView name);
     // Selects an option from code, which runs its handler when it was not
     // selected yet.
-    void select(const char* name, int index);
+    void select(QLatin1StringView name, int index);
     // Runs the handler of a question of another part of the form.
     // The complementary-information pages and the boxes of the income tax's
     // complementary data, shown or taken away with the income tax (the
@@ -54,28 +54,28 @@ private:
     // A question another answer takes away: answered No (by its own handler,
     // or through its control), left unanswered and locked, with its frame or
     // label switched off.
-    void withdraw(const char* name, void (FrmQZNRegime::*no)(int), const char* frame,
+    void withdraw(QLatin1StringView name, void (FrmQZNRegime::*no)(int), QLatin1StringView frame,
                   int label = -1);
-    void applyAnswer(const char* name, int index);
+    void applyAnswer(QLatin1StringView name, int index);
 
     void enableLabel(int index, bool enabled);
-    void enableFrame(const char* name, bool enabled);
+    void enableFrame(QLatin1StringView name, bool enabled);
     void enableLabels(std::initializer_list<int> indexes, bool enabled);
-    void openCombo(const char* name);
+    void openCombo(QLatin1StringView name);
     // Disabled with no item selected; its click handler runs when the
     // selection changes.
-    void closeCombo(const char* name);
+    void closeCombo(QLatin1StringView name);
     // The code of the item chosen in a list ("" for none or the blank item).
-    QString chosenCode(const char* name) const;
+    QString chosenCode(QLatin1StringView name) const;
     // A legal-basis list: its "Otros" code opens the label and the box where
     // the other basis is written; any other code closes and empties them.
-    void otherLegalBasis(const char* list, QStringView otherCode, int label, int box);
+    void otherLegalBasis(QLatin1StringView list, QStringView otherCode, int label, int box);
 
-    void openTab(const char* tabs, int tab);
-    void withdrawTab(const char* tabs, int tab);
+    void openTab(QLatin1StringView tabs, int tab);
+    void withdrawTab(QLatin1StringView tabs, int tab);
     // Domiciled, and each question given answered "No".
-    bool amazonCondition(std::initializer_list<const char*> questions);
-    void openAmazonTabWhen(std::initializer_list<const char*> questions);
+    bool amazonCondition(std::initializer_list<QLatin1StringView> questions);
+    void openAmazonTabWhen(std::initializer_list<QLatin1StringView> questions);
     // While an agreement holds the tax is the user's to type: box 113 is
     // emptied (not while a return is being opened).
     void clear113ForAgreement();

@@ -4,6 +4,7 @@
 #include "frm_qzn_save.h"
 
 #include "command_refusals.h"
+#include "return_control_names.h"
 
 #include "command.h"
 #include "copy_back.h"
@@ -27,8 +28,6 @@ constexpr int kComplementaryTab = 5;
 constexpr int kGeneralInformationPage = 0;
 constexpr int kSavedMessage = 151;
 
-const QString kMainTabs = QStringLiteral("SSTab1");
-const QString kTaxpayer = QStringLiteral("CmbRuc");
 const QString kInvalidRuc = QStringLiteral("El RUC no es Válido.");
 
 class SaveCommand {
@@ -56,8 +55,8 @@ bool SaveCommand::run() {
     if (!f.services().db) {
         return false;
     }
-    key.workingRuc = f.iAccion == 0 ? vb::Trim(vb::Left(f.controls().combo(kTaxpayer).text(), 11))
-                                    : f.controls().field(QStringLiteral("txtNumRUC")).text;
+    key.workingRuc = f.iAccion == 0 ? vb::Trim(vb::Left(f.controls().combo(ctl::CmbRuc).text(), 11))
+                                    : f.controls().field(ctl::txtNumRUC).text;
     key.sRuc = f.sRuc;
     key.periodo = f.services().periodo;
     key.formulario = f.services().formulario;
@@ -74,14 +73,13 @@ bool SaveCommand::run() {
         return false;
     }
     const ControlRegistry& controls = f.controls();
-    if (controls.option(QStringLiteral("OptITF")).value() < 0) {
+    if (controls.option(ctl::OptITF).value() < 0) {
         refuse(kIdentificationTab,
                QStringLiteral("Debe indicar si tiene saldo por regularizar del ITF"));
         return false;
     }
-    if (controls.option(QStringLiteral("OptRectifica")).isSelected(1) &&
-        controls.check(QStringLiteral("ChkRenta")).value() == 0 &&
-        controls.check(QStringLiteral("ChkITF")).value() == 0) {
+    if (controls.option(ctl::OptRectifica).isSelected(1) &&
+        controls.check(ctl::ChkRenta).value() == 0 && controls.check(ctl::ChkITF).value() == 0) {
         refuse(kIdentificationTab, QStringLiteral("Ingrese el concepto que está rectificando"));
         return false;
     }
@@ -100,7 +98,7 @@ void SaveCommand::refuse(int mainTab, const QString& message, const QString& foc
 }
 
 void SaveCommand::refuseOnGeneralInformation(const QString& message, const QString& focus) {
-    f.controls().tabs(QStringLiteral("SSTab4")).current = kGeneralInformationPage;
+    f.controls().tabs(ctl::SSTab4).current = kGeneralInformationPage;
     refuse(kComplementaryTab, message, focus);
 }
 
@@ -128,8 +126,7 @@ bool SaveCommand::identificationIsComplete() {
         refuseOnGeneralInformation(kInvalidRuc, QStringLiteral("TxtValor_208"));
         return false;
     }
-    const QString documentType =
-        vb::Left(f.controls().combo(QStringLiteral("cboTipDocRepLegal")).text(), 2);
+    const QString documentType = vb::Left(f.controls().combo(ctl::cboTipDocRepLegal).text(), 2);
     if (documentType == u"06" && !rucIsValid(226)) {
         refuseOnGeneralInformation(kInvalidRuc, QStringLiteral("TxtValor_226"));
         return false;
@@ -220,7 +217,7 @@ void SaveCommand::closingMessages() {
 } // namespace
 
 void FrmQZNSave::install(FrmQZNModel& form) {
-    form.controls().setHandler(QStringLiteral("CmdGrabar"), ControlEvent::Click,
+    form.controls().setHandler(ctl::CmdGrabar, ControlEvent::Click,
                                [&form] { FrmQZNSave(form).CmdGrabar_Click(); });
 }
 

@@ -3,6 +3,7 @@
 #include "box_values.h"
 #include "frm_qzn_nondomiciled_list.h"
 #include "messages.h"
+#include "return_control_names.h"
 #include "vb_format.h"
 #include "vb_number.h"
 
@@ -26,9 +27,9 @@ const QString kInflation = QStringLiteral("Debe ingresar la información ajustad
 
 void FrmQZNTabs::install(FrmQZNModel& form) {
     ControlRegistry& controls = form.controls();
-    const auto on = [&form, &controls](const char* tabs, void (FrmQZNTabs::*click)(),
+    const auto on = [&form, &controls](QLatin1StringView tabs, void (FrmQZNTabs::*click)(),
                                        void (FrmQZNTabs::*gotFocus)()) {
-        const QString name = QString::fromLatin1(tabs);
+        const QString name = tabs;
         if (click) {
             controls.tabs(name).onClick = [&form, click](int) { (FrmQZNTabs(form).*click)(); };
         }
@@ -37,12 +38,12 @@ void FrmQZNTabs::install(FrmQZNModel& form) {
                                 [&form, gotFocus] { (FrmQZNTabs(form).*gotFocus)(); });
         }
     };
-    on("SSTab1", &FrmQZNTabs::SSTab1_Click, &FrmQZNTabs::SSTab1_GotFocus);
-    on("SSTab2", nullptr, &FrmQZNTabs::SSTab2_GotFocus);
-    on("SSTab3", &FrmQZNTabs::SSTab3_Click, &FrmQZNTabs::SSTab3_GotFocus);
-    on("SSTab4", &FrmQZNTabs::SSTab4_Click, &FrmQZNTabs::SSTab4_GotFocus);
-    on("SSTab6", &FrmQZNTabs::SSTab6_Click, nullptr);
-    on("SSTab7", &FrmQZNTabs::SSTab7_Click, nullptr);
+    on(ctl::SSTab1, &FrmQZNTabs::SSTab1_Click, &FrmQZNTabs::SSTab1_GotFocus);
+    on(ctl::SSTab2, nullptr, &FrmQZNTabs::SSTab2_GotFocus);
+    on(ctl::SSTab3, &FrmQZNTabs::SSTab3_Click, &FrmQZNTabs::SSTab3_GotFocus);
+    on(ctl::SSTab4, &FrmQZNTabs::SSTab4_Click, &FrmQZNTabs::SSTab4_GotFocus);
+    on(ctl::SSTab6, &FrmQZNTabs::SSTab6_Click, nullptr);
+    on(ctl::SSTab7, &FrmQZNTabs::SSTab7_Click, nullptr);
 }
 
 int FrmQZNTabs::mainTabHelp(int tab) {
@@ -64,12 +65,12 @@ int FrmQZNTabs::complementaryTabHelp(int tab) {
                                                             : -1;
 }
 
-int FrmQZNTabs::currentTab(const char* tabs) const {
-    return form().controls().tabs(QString::fromLatin1(tabs)).current;
+int FrmQZNTabs::currentTab(QLatin1StringView tabs) const {
+    return form().controls().tabs(tabs).current;
 }
 
-bool FrmQZNTabs::optionSelected(const char* pair, int index) const {
-    return form().controls().option(QString::fromLatin1(pair)).isSelected(index);
+bool FrmQZNTabs::optionSelected(QLatin1StringView pair, int index) const {
+    return form().controls().option(pair).isSelected(index);
 }
 
 bool FrmQZNTabs::boxEnabled(int box) const {
@@ -83,7 +84,7 @@ void FrmQZNTabs::focusBox(int box) {
 // --- The main tab control ------------------------------------------------------
 
 void FrmQZNTabs::SSTab1_Click() {
-    if (const int help = mainTabHelp(currentTab("SSTab1")); help >= 0) {
+    if (const int help = mainTabHelp(currentTab(ctl::SSTab1)); help >= 0) {
         form().helpContext = help;
     }
 }
@@ -91,16 +92,16 @@ void FrmQZNTabs::SSTab1_Click() {
 void FrmQZNTabs::SSTab1_GotFocus() {
     FrmQZNModel& f = form();
     f.busyPointer = true;
-    if (f.defaultButton == u"cmdNoDomic_0") {
+    if (f.defaultButton == ctl::cmdNoDomic[0]) {
         f.defaultButton.clear();
     }
     f.Calcular126(126);
     f.Calcular505_138y139();
-    const int tab = currentTab("SSTab1");
+    const int tab = currentTab(ctl::SSTab1);
     if (tab == 0) {
         ControlRegistry& controls = f.controls();
-        for (const char* frame : {"Frame1_1", "Frame1_2", "Frame1_4"}) {
-            controls.frame(QString::fromLatin1(frame)).visible = true;
+        for (const QString& frame : {ctl::Frame1[1], ctl::Frame1[2], ctl::Frame1[4]}) {
+            controls.frame(frame).visible = true;
         }
         f.helpContext = kIdentificationHelp;
     } else if (tab >= 1 && tab <= 6) {
@@ -123,12 +124,12 @@ void FrmQZNTabs::preparePage(int tab) {
         prepareStatements();
         break;
     case 2:
-        controls.frame(QStringLiteral("Frame1_2")).visible = true;
+        controls.frame(ctl::Frame1[2]).visible = true;
         focusBox(103);
         f.helpContext = 1045;
         break;
     case 3:
-        if (std::as_const(controls).frame(QStringLiteral("Frame1_3")).visible && boxEnabled(123)) {
+        if (std::as_const(controls).frame(ctl::Frame1[3]).visible && boxEnabled(123)) {
             focusBox(123);
         }
         f.helpContext = 1032;
@@ -140,8 +141,8 @@ void FrmQZNTabs::preparePage(int tab) {
     case 5:
         f.helpContext = 1047;
         SSTab4_GotFocus();
-        if (std::as_const(controls).field(QStringLiteral("TxtNombreA")).enabled) {
-            controls.requestFocus(QStringLiteral("TxtNombreA"));
+        if (std::as_const(controls).field(ctl::TxtNombreA).enabled) {
+            controls.requestFocus(ctl::TxtNombreA);
         }
         break;
     default:
@@ -154,8 +155,8 @@ void FrmQZNTabs::prepareStatements() {
     // The three statement frames are shown again (redrawn) before the focus
     // goes to the first box of the assets.
     ControlRegistry& controls = f.controls();
-    for (const char* frame : {"Frame1_1", "Frame1_6", "Frame1_7"}) {
-        controls.frame(QString::fromLatin1(frame)).visible = true;
+    for (const QString& frame : {ctl::Frame1[1], ctl::Frame1[6], ctl::Frame1[7]}) {
+        controls.frame(frame).visible = true;
     }
     focusBox(300);
     f.helpContext = kStatementsHelp;
@@ -166,7 +167,7 @@ void FrmQZNTabs::prepareStatements() {
 void FrmQZNTabs::reloadTrialBalance() {
     FrmQZNModel& f = form();
     if (db::Database* db = f.services().db) {
-        f.list(QStringLiteral("grdBalanceAPP")).refresh(*db);
+        f.list(ctl::grdBalanceAPP).refresh(*db);
     }
 }
 
@@ -182,7 +183,7 @@ void FrmQZNTabs::prepareDebt() {
         }
     };
     f.Calcular505_138y139();
-    if (optionSelected("OptMineria", 1)) {
+    if (optionSelected(ctl::OptMineria, 1)) {
         if (boxes::read(vb::Format(boxes.text(138), QStringLiteral("#############"))) == 0) {
             closeEmptied(137);
         } else if (covered) {
@@ -219,7 +220,7 @@ void FrmQZNTabs::SSTab2_GotFocus() {
 
 void FrmQZNTabs::SSTab3_Click() {
     form().helpContext = kStatementsHelp;
-    if (const int help = statementTabHelp(currentTab("SSTab3")); help >= 0) {
+    if (const int help = statementTabHelp(currentTab(ctl::SSTab3)); help >= 0) {
         form().helpContext = help;
     }
 }
@@ -227,10 +228,10 @@ void FrmQZNTabs::SSTab3_Click() {
 void FrmQZNTabs::SSTab3_GotFocus() {
     FrmQZNModel& f = form();
     f.helpContext = kStatementsHelp;
-    const int tab = currentTab("SSTab3");
+    const int tab = currentTab(ctl::SSTab3);
     Messages& messages = *f.services().messages;
     if (!f.bHistorico && tab >= 0 && tab <= 3 &&
-        (optionSelected("OptMineria", 1) || optionSelected("OptHidrocarburos", 1))) {
+        (optionSelected(ctl::OptMineria, 1) || optionSelected(ctl::OptHidrocarburos, 1))) {
         messages.inform(kConsolidated, f.caption, Icon::Information);
     }
     switch (tab) {
@@ -251,7 +252,8 @@ void FrmQZNTabs::SSTab3_GotFocus() {
     if (const int help = statementTabHelp(tab); help >= 0) {
         f.helpContext = help;
     }
-    if (!f.bHistorico && optionSelected("OptConvEstab", 1) && optionSelected("OptContMonExt", 0)) {
+    if (!f.bHistorico && optionSelected(ctl::OptConvEstab, 1) &&
+        optionSelected(ctl::OptContMonExt, 0)) {
         messages.inform(kInflation, f.caption, Icon::Exclamation);
     }
 }
@@ -265,12 +267,12 @@ void FrmQZNTabs::SSTab4_Click() {
 
 void FrmQZNTabs::SSTab4_GotFocus() {
     FrmQZNModel& f = form();
-    if (f.defaultButton == u"cmdNoDomic_0") {
+    if (f.defaultButton == ctl::cmdNoDomic[0]) {
         f.defaultButton.clear();
     }
-    const int tab = currentTab("SSTab4");
-    if (tab == 0 && std::as_const(f.controls()).field(QStringLiteral("TxtNombreA")).enabled) {
-        f.controls().requestFocus(QStringLiteral("TxtNombreA"));
+    const int tab = currentTab(ctl::SSTab4);
+    if (tab == 0 && std::as_const(f.controls()).field(ctl::TxtNombreA).enabled) {
+        f.controls().requestFocus(ctl::TxtNombreA);
     }
     if (tab == kNonDomiciledPage) {
         loadNonDomiciled();
@@ -283,7 +285,7 @@ void FrmQZNTabs::SSTab4_GotFocus() {
 void FrmQZNTabs::loadNonDomiciled() {
     FrmQZNNonDomiciledList(form()).pCargaNoDomiciliados();
     // Enter presses New while the page is prepared.
-    form().defaultButton = QStringLiteral("cmdNoDomic_0");
+    form().defaultButton = ctl::cmdNoDomic[0];
 }
 
 void FrmQZNTabs::SSTab6_Click() {

@@ -34,7 +34,7 @@ public:
     static int statementTabHelp(int tab);
 
 private:
-    int currentTab(const char* tabs) const;
+    int currentTab(QLatin1StringView tabs) const;
     void preparePage(int tab);
     void prepareStatements();
     // Entering "Determinac. de la De&uda": opens, closes or clears boxes 137,
@@ -42,7 +42,7 @@ private:
     void prepareDebt();
     void focusBox(int box);
     bool boxEnabled(int box) const;
-    bool optionSelected(const char* pair, int index) const;
+    bool optionSelected(QLatin1StringView pair, int index) const;
     void loadNonDomiciled();
     // The list of the trial balance shows the working rows as they are now.
     void reloadTrialBalance();

@@ -1,6 +1,7 @@
 #include "frm_qzn_taxpayer.h"
 
 #include "placeholder_header.h"
+#include "return_control_names.h"
 
 #include "command.h"
 #include "status_panels.h"
@@ -39,13 +40,11 @@ QString nameOfItem(const QString& item) {
 
 void FrmQZNTaxpayer::install(FrmQZNModel& form) {
     ControlRegistry& controls = form.controls();
-    controls.combo(QStringLiteral("CmbRuc")).onClick = [&form] {
-        FrmQZNTaxpayer(form).CmbRuc_Click();
-    };
-    controls.setHandler(QStringLiteral("TxtRazon"), ControlEvent::Change,
+    controls.combo(ctl::CmbRuc).onClick = [&form] { FrmQZNTaxpayer(form).CmbRuc_Click(); };
+    controls.setHandler(ctl::TxtRazon, ControlEvent::Change,
                         [&form] { FrmQZNTaxpayer(form).TxtRazon_Change(); });
     for (int index = 0; index <= 1; ++index) {
-        const QString name = QStringLiteral("TxtNumOrdenE_%1").arg(index);
+        const QString name = ctl::TxtNumOrdenE[index];
         controls.setHandler(name, ControlEvent::Change,
                             [&form, index] { FrmQZNTaxpayer(form).TxtNumOrdenE_Change(index); });
         controls.setKeyFilter(name, [&form, index](int key) {
@@ -57,7 +56,7 @@ void FrmQZNTaxpayer::install(FrmQZNModel& form) {
 void FrmQZNTaxpayer::CmbRuc_Click() {
     FrmQZNModel& f = form();
     ControlRegistry& controls = f.controls();
-    ComboState& list = controls.combo(QStringLiteral("CmbRuc"));
+    ComboState& list = controls.combo(ctl::CmbRuc);
     // A list left without a chosen entry names no taxpayer to check or adopt.
     if (list.listIndex() < 0) {
         return;
@@ -66,7 +65,7 @@ void FrmQZNTaxpayer::CmbRuc_Click() {
     const QString name = nameOfItem(item);
     list.dropWidth = 65;
     if (f.iAccion != 0) {
-        controls.setFieldText(QStringLiteral("TxtRazon"), name);
+        controls.setFieldText(ctl::TxtRazon, name);
         return;
     }
 
@@ -82,30 +81,30 @@ void FrmQZNTaxpayer::CmbRuc_Click() {
     f.sRuc = stored ? QString() : ruc;
 
     // The boxes follow the taxpayer now chosen: its stored boxes, or none.
-    if (std::as_const(controls).field(QStringLiteral("TxtRazon")).text == name) {
+    if (std::as_const(controls).field(ctl::TxtRazon).text == name) {
         if (f.sRuc != former) {
             TxtRazon_Change();
         }
     } else {
-        controls.setFieldText(QStringLiteral("TxtRazon"), name);
+        controls.setFieldText(ctl::TxtRazon, name);
     }
 
     if (!stored) {
-        controls.requestFocus(QStringLiteral("TxtTelefono"));
+        controls.requestFocus(ctl::TxtTelefono);
         const FrmQZNModel::Services& s = f.services();
         if (s.statusBar) {
-            s.statusBar->pBarraEstado(
-                ruc, vb::Trim(std::as_const(controls).field(QStringLiteral("TxtRazon")).text),
-                s.periodo, s.formulario);
+            s.statusBar->pBarraEstado(ruc,
+                                      vb::Trim(std::as_const(controls).field(ctl::TxtRazon).text),
+                                      s.periodo, s.formulario);
         }
         f.AlgunCambio = true;
         return;
     }
-    controls.tabs(QStringLiteral("SSTab1")).current = 0;
+    controls.tabs(ctl::SSTab1).current = 0;
     if (Messages* messages = f.services().messages) {
         messages->critical(kAlreadyStored, f.caption);
     }
-    controls.requestFocus(QStringLiteral("CmbRuc"));
+    controls.requestFocus(ctl::CmbRuc);
 }
 
 bool FrmQZNTaxpayer::hasStoredReturn(const QString& ruc) {

@@ -1,6 +1,7 @@
 #include "frm_qzn_topics.h"
 
 #include "command.h"
+#include "return_control_names.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,9 +14,9 @@ namespace kvr {
 // working table that holds the rows and, for the financial operations, the
 // kind of operation (ind_tipo_oper) the list shows.
 struct ListTopic {
-    const char* option;
-    const char* buttons;
-    const char* grid;
+    QLatin1StringView option;
+    ctl::ControlArray buttons;
+    QLatin1StringView grid;
     const char* confirmation;
     const char* table;
     int operationKind = 0; // 0: every row of the return in the table
@@ -25,41 +26,41 @@ struct ListTopic {
 namespace {
 
 const ListTopic kMermas{
-    "OptMermas", "cmdMermas", "grdMermas",
+    ctl::OptMermas, ctl::cmdMermas, ctl::grdMermas,
     "Usted tiene registrado detalle de Mermas. Si selecciona NO se eliminarán los registros. "
     "¿Desea continuar?",
     "TMPFMBWMERMAS"};
 const ListTopic kDesmedros{
-    "OptDesmedros", "cmdDesmedros", "grdDesmedros",
+    ctl::OptDesmedros, ctl::cmdDesmedros, ctl::grdDesmedros,
     "Usted tiene registrado detalle de Desmedros. Si selecciona NO se eliminarán los registros. "
     "¿Desea continuar?",
     "TMPFMBWDESMEDROS"};
 const ListTopic kRegalias{
-    "OptRegalias", "cmdRegalias", "grdRegalias",
+    ctl::OptRegalias, ctl::cmdRegalias, ctl::grdRegalias,
     "Usted tiene registrado detalle de Regalías. Si selecciona NO se eliminarán los registros. "
     "¿Desea continuar?",
     "TMPFMBWREGALIAS"};
 const ListTopic kPerdidaExtraord{
-    "OptPerdidaExtraord",
-    "cmdPerdidasExtraord",
-    "grdPerdidasExtraord",
+    ctl::OptPerdidaExtraord,
+    ctl::cmdPerdidasExtraord,
+    ctl::grdPerdidasExtraord,
     "Usted tiene registrado detalle de Pérdidas Extraordinarias. Si selecciona NO se eliminarán "
     "los registros. ¿Desea continuar?",
     "TMPFMBWPEREXTRA",
     0,
     true};
 const ListTopic kOperFinAdmin{
-    "OptOperFinAdmin",
-    "cmdOperAdminis",
-    "grdOperAdministradas",
+    ctl::OptOperFinAdmin,
+    ctl::cmdOperAdminis,
+    ctl::grdOperAdministradas,
     "Usted tiene registrado detalle de operaciones. Si selecciona NO se eliminarán los "
     "registros. ¿Desea continuar?",
     "TMPFMBWOPERFIN",
     1};
 const ListTopic kOperAdminFin{
-    "OptOperAdminFin",
-    "cmdAdministradorOper",
-    "grdAdmistOperaciones",
+    ctl::OptOperAdminFin,
+    ctl::cmdAdministradorOper,
+    ctl::grdAdmistOperaciones,
     "Usted tiene registrado detalle de operaciones administradas. Si selecciona NO se eliminarán "
     "los registros. ¿Desea continuar?",
     "TMPFMBWOPERFIN",
@@ -87,28 +88,28 @@ QString name(const char* text) {
 
 void FrmQZNTopics::install(FrmQZNModel& form) {
     using Handler = void (FrmQZNTopics::*)(int);
-    const std::pair<const char*, Handler> handlers[] = {
-        {"OptMermas", &FrmQZNTopics::OptMermas_Click},
-        {"OptDesmedros", &FrmQZNTopics::OptDesmedros_Click},
-        {"OptRegalias", &FrmQZNTopics::OptRegalias_Click},
-        {"OptPerdidaExtraord", &FrmQZNTopics::OptPerdidaExtraord_Click},
-        {"OptOperFinAdmin", &FrmQZNTopics::OptOperFinAdmin_Click},
-        {"OptOperAdminFin", &FrmQZNTopics::OptOperAdminFin_Click},
-        {"OptIngAnual", &FrmQZNTopics::OptIngAnual_Click},
-        {"OptDonaciones", &FrmQZNTopics::OptDonaciones_Click},
-        {"OptReorganizacion", &FrmQZNTopics::OptReorganizacion_Click},
-        {"OptActEco", &FrmQZNTopics::OptActEco_Click},
-        {"OptAlquileres", &FrmQZNTopics::OptAlquileres_Click},
-        {"OptMineria", &FrmQZNTopics::OptMineria_Click},
-        {"OptHidrocarburos", &FrmQZNTopics::OptHidrocarburos_Click},
-        {"OptContMonExt", &FrmQZNTopics::OptContMonExt_Click},
-        {"OptPTransfRealizo", &FrmQZNTopics::OptPTransfRealizo_Click},
-        {"OptPTransaccPaisesNBI", &FrmQZNTopics::OptPTransaccPaisesNBI_Click},
-        {"OptArrastre2005", &FrmQZNTopics::OptArrastre2005_Click},
+    const std::pair<QLatin1StringView, Handler> handlers[] = {
+        {ctl::OptMermas, &FrmQZNTopics::OptMermas_Click},
+        {ctl::OptDesmedros, &FrmQZNTopics::OptDesmedros_Click},
+        {ctl::OptRegalias, &FrmQZNTopics::OptRegalias_Click},
+        {ctl::OptPerdidaExtraord, &FrmQZNTopics::OptPerdidaExtraord_Click},
+        {ctl::OptOperFinAdmin, &FrmQZNTopics::OptOperFinAdmin_Click},
+        {ctl::OptOperAdminFin, &FrmQZNTopics::OptOperAdminFin_Click},
+        {ctl::OptIngAnual, &FrmQZNTopics::OptIngAnual_Click},
+        {ctl::OptDonaciones, &FrmQZNTopics::OptDonaciones_Click},
+        {ctl::OptReorganizacion, &FrmQZNTopics::OptReorganizacion_Click},
+        {ctl::OptActEco, &FrmQZNTopics::OptActEco_Click},
+        {ctl::OptAlquileres, &FrmQZNTopics::OptAlquileres_Click},
+        {ctl::OptMineria, &FrmQZNTopics::OptMineria_Click},
+        {ctl::OptHidrocarburos, &FrmQZNTopics::OptHidrocarburos_Click},
+        {ctl::OptContMonExt, &FrmQZNTopics::OptContMonExt_Click},
+        {ctl::OptPTransfRealizo, &FrmQZNTopics::OptPTransfRealizo_Click},
+        {ctl::OptPTransaccPaisesNBI, &FrmQZNTopics::OptPTransaccPaisesNBI_Click},
+        {ctl::OptArrastre2005, &FrmQZNTopics::OptArrastre2005_Click},
     };
     for (const auto& entry : handlers) {
         const auto handler = entry.second;
-        form.controls().option(name(entry.first)).onClick = [&form, handler](int index) {
+        form.controls().option(entry.first).onClick = [&form, handler](int index) {
             FrmQZNTopics topics(form);
             (topics.*handler)(index);
         };
@@ -158,7 +159,7 @@ void FrmQZNTopics::listTopicClick(const ListTopic& topic, int index) {
     if (f.bCargando) {
         return;
     }
-    QueryTableModel& list = f.list(name(topic.grid));
+    QueryTableModel& list = f.list(topic.grid);
     if (list.rowCount() > 0) {
         const Answer answer = f.services().messages->show(
             {name(topic.confirmation), f.caption, Buttons::YesNo, Icon::Question, 0});
@@ -166,7 +167,7 @@ void FrmQZNTopics::listTopicClick(const ListTopic& topic, int index) {
             // The rows stay (declined, refused by the database, or not rows
             // of this return's key), so the answer goes back to Yes, whose
             // handler opens the list again: a No never stands over rows.
-            OptionPair& pair = f.controls().option(name(topic.option));
+            OptionPair& pair = f.controls().option(topic.option);
             pair.clear();
             pair.select(1);
             return;
@@ -194,16 +195,16 @@ bool FrmQZNTopics::deleteTopicRows(const ListTopic& topic) {
     }
     const bool deleted =
         runCommand(*s.db, *s.messages, kSqlErrorTitle, [&] { s.db->execute(sql, params); });
-    f.list(name(topic.grid)).refresh(*s.db);
+    f.list(topic.grid).refresh(*s.db);
     return deleted;
 }
 
 void FrmQZNTopics::setListEnabled(const ListTopic& topic, bool enabled) {
     ControlRegistry& controls = form().controls();
     for (int i = 0; i <= 2; ++i) {
-        controls.frame(QStringLiteral("%1_%2").arg(name(topic.buttons)).arg(i)).enabled = enabled;
+        controls.frame(topic.buttons[i]).enabled = enabled;
     }
-    controls.frame(name(topic.grid)).enabled = enabled;
+    controls.frame(topic.grid).enabled = enabled;
 }
 
 // --- Questions that govern boxes -------------------------------------------------------------
@@ -261,8 +262,8 @@ void FrmQZNTopics::OptReorganizacion_Click(int Index) {
     FrmQZNModel& f = form();
     BoxStore& boxes = f.boxes();
     ControlRegistry& controls = f.controls();
-    Box& date = controls.field(QStringLiteral("mkeFechaReorganiza"));
-    ComboState& type = controls.combo(QStringLiteral("cboTipoReorganizacion"));
+    Box& date = controls.field(ctl::mkeFechaReorganiza);
+    ComboState& type = controls.combo(ctl::cboTipoReorganizacion);
     if (Index == 1) {
         Box& box278 = boxes.box(278);
         box278.enabled = true;
@@ -282,7 +283,7 @@ void FrmQZNTopics::OptReorganizacion_Click(int Index) {
         date.enabled = false;
         date.color = BoxColor::Grey;
         if (!f.bCargando) {
-            controls.setFieldText(QStringLiteral("mkeFechaReorganiza"), kEmptyDate);
+            controls.setFieldText(ctl::mkeFechaReorganiza, kEmptyDate);
         }
         type.enabled = false;
         if (!f.bCargando) {
@@ -306,13 +307,13 @@ void FrmQZNTopics::closeBox(int box) {
 
 void FrmQZNTopics::OptActEco_Click(int Index) {
     if (Index == 0 || Index == 1) {
-        form().controls().tabs(QStringLiteral("SSTab3")).enabled[3] = Index == 1;
+        form().controls().tabs(ctl::SSTab3).enabled[3] = Index == 1;
     }
 }
 
 void FrmQZNTopics::OptAlquileres_Click(int Index) {
     if (Index == 0 || Index == 1) {
-        TabState& tabs = form().controls().tabs(QStringLiteral("SSTab4"));
+        TabState& tabs = form().controls().tabs(ctl::SSTab4);
         tabs.enabled[6] = Index == 1;
         tabs.visible[6] = Index == 1;
     }
@@ -322,16 +323,16 @@ void FrmQZNTopics::OptAlquileres_Click(int Index) {
 
 void FrmQZNTopics::OptHidrocarburos_Click(int Index) {
     ControlRegistry& controls = form().controls();
-    TabState& statements = controls.tabs(QStringLiteral("SSTab3"));
-    TabState& main = controls.tabs(QStringLiteral("SSTab1"));
+    TabState& statements = controls.tabs(ctl::SSTab3);
+    TabState& main = controls.tabs(ctl::SSTab1);
     if (Index == 1) {
         for (const int n : {275, 276, 277}) {
             form().boxes().open(n);
         }
         OptMineria_Click(0);
-        setLabelEnabled(QStringLiteral("Label1_44"), false);
-        setPairEnabled(QStringLiteral("OptMineria"), false);
-        controls.option(QStringLiteral("OptMineria")).clear();
+        setLabelEnabled(ctl::Label1[44], false);
+        setPairEnabled(ctl::OptMineria, false);
+        controls.option(ctl::OptMineria).clear();
         statements.enabled[4] = false;
         statements.enabled[5] = true;
         lockBenefitQuestion();
@@ -340,8 +341,8 @@ void FrmQZNTopics::OptHidrocarburos_Click(int Index) {
         for (const int n : {275, 276, 277}) {
             closeBox(n);
         }
-        setPairEnabled(QStringLiteral("OptMineria"), true);
-        setLabelEnabled(QStringLiteral("Label1_44"), true);
+        setPairEnabled(ctl::OptMineria, true);
+        setLabelEnabled(ctl::Label1[44], true);
         statements.enabled[5] = false;
         main.visible[2] = true;
     }
@@ -349,14 +350,14 @@ void FrmQZNTopics::OptHidrocarburos_Click(int Index) {
 
 void FrmQZNTopics::OptMineria_Click(int Index) {
     ControlRegistry& controls = form().controls();
-    TabState& statements = controls.tabs(QStringLiteral("SSTab3"));
-    TabState& main = controls.tabs(QStringLiteral("SSTab1"));
+    TabState& statements = controls.tabs(ctl::SSTab3);
+    TabState& main = controls.tabs(ctl::SSTab1);
     if (Index == 1) {
         form().boxes().open(228);
         OptHidrocarburos_Click(0);
-        setLabelEnabled(QStringLiteral("Label1_41"), false);
-        setPairEnabled(QStringLiteral("OptHidrocarburos"), false);
-        controls.option(QStringLiteral("OptHidrocarburos")).clear();
+        setLabelEnabled(ctl::Label1[41], false);
+        setPairEnabled(ctl::OptHidrocarburos, false);
+        controls.option(ctl::OptHidrocarburos).clear();
         statements.enabled[4] = true;
         statements.enabled[5] = false;
         lockBenefitQuestion();
@@ -364,8 +365,8 @@ void FrmQZNTopics::OptMineria_Click(int Index) {
         main.visible[3] = false;
     } else if (Index == 0) {
         closeBox(228);
-        setLabelEnabled(QStringLiteral("Label1_41"), true);
-        setPairEnabled(QStringLiteral("OptHidrocarburos"), true);
+        setLabelEnabled(ctl::Label1[41], true);
+        setPairEnabled(ctl::OptHidrocarburos, true);
         statements.enabled[4] = false;
         main.visible[2] = true;
         main.visible[3] = true;
@@ -376,16 +377,16 @@ void FrmQZNTopics::OptMineria_Click(int Index) {
 // return takes no benefit regime.
 void FrmQZNTopics::lockBenefitQuestion() {
     ControlRegistry& controls = form().controls();
-    setLabelEnabled(QStringLiteral("Label1_6"), false);
-    controls.option(QStringLiteral("OptBeneficiosTrib")).clear();
-    setPairEnabled(QStringLiteral("OptBeneficiosTrib"), false);
-    setLabelEnabled(QStringLiteral("Label1_9"), false);
-    ComboState& benefits = controls.combo(QStringLiteral("cboBeneficiosTrib"));
+    setLabelEnabled(ctl::Label1[6], false);
+    controls.option(ctl::OptBeneficiosTrib).clear();
+    setPairEnabled(ctl::OptBeneficiosTrib, false);
+    setLabelEnabled(ctl::Label1[9], false);
+    ComboState& benefits = controls.combo(ctl::cboBeneficiosTrib);
     if (!form().bCargando) {
         benefits.setListIndex(-1);
     }
     benefits.enabled = false;
-    setLabelEnabled(QStringLiteral("Label1_36"), false);
+    setLabelEnabled(ctl::Label1[36], false);
     closeBox(201);
 }
 
@@ -393,17 +394,17 @@ void FrmQZNTopics::lockBenefitQuestion() {
 
 void FrmQZNTopics::OptContMonExt_Click(int Index) {
     if (Index == 1) {
-        setPairEnabled(QStringLiteral("OptDecPagMonExt"), true);
+        setPairEnabled(ctl::OptDecPagMonExt, true);
     } else if (Index == 0) {
-        setPairEnabled(QStringLiteral("OptDecPagMonExt"), false);
-        form().controls().option(QStringLiteral("OptDecPagMonExt")).clear();
+        setPairEnabled(ctl::OptDecPagMonExt, false);
+        form().controls().option(ctl::OptDecPagMonExt).clear();
     }
 }
 
 void FrmQZNTopics::OptPTransfRealizo_Click(int Index) {
     if (Index == 1) {
         setObligationQuestionsOpen(
-            form().controls().option(QStringLiteral("OptPTransaccPaisesNBI")).isSelected(0));
+            form().controls().option(ctl::OptPTransaccPaisesNBI).isSelected(0));
     } else if (Index == 0) {
         setObligationQuestionsOpen(false);
     }
@@ -413,8 +414,7 @@ void FrmQZNTopics::OptPTransaccPaisesNBI_Click(int Index) {
     if (Index == 1) {
         setObligationQuestionsOpen(false);
     } else if (Index == 0) {
-        setObligationQuestionsOpen(
-            form().controls().option(QStringLiteral("OptPTransfRealizo")).isSelected(1));
+        setObligationQuestionsOpen(form().controls().option(ctl::OptPTransfRealizo).isSelected(1));
     }
 }
 
@@ -422,11 +422,10 @@ void FrmQZNTopics::OptPTransaccPaisesNBI_Click(int Index) {
 // and the technical study): open, they keep their answers; closed, they lose them.
 void FrmQZNTopics::setObligationQuestionsOpen(bool open) {
     ControlRegistry& controls = form().controls();
-    for (const QString& label : {QStringLiteral("Label1_35"), QStringLiteral("Label1_71")}) {
+    for (const QString& label : {ctl::Label1[35], ctl::Label1[71]}) {
         setLabelEnabled(label, open);
     }
-    for (const QString& question :
-         {QStringLiteral("optPTDesJurInf"), QStringLiteral("optPTEstudioTec")}) {
+    for (const QLatin1StringView question : {ctl::optPTDesJurInf, ctl::optPTEstudioTec}) {
         setPairEnabled(question, open);
         if (!open) {
             controls.option(question).clear();

@@ -1,6 +1,7 @@
 #include "frm_qzn_validate.h"
 
 #include "command_refusals.h"
+#include "return_control_names.h"
 
 #include "messages.h"
 #include "session.h"
@@ -16,12 +17,10 @@ constexpr int kIdentificationTab = 0;
 constexpr int kDebtTab = 4;
 constexpr int kComplementaryTab = 5;
 
-const QString kMainTabs = QStringLiteral("SSTab1");
-
 } // namespace
 
 void FrmQZNValidate::install(FrmQZNModel& form) {
-    form.controls().setHandler(QStringLiteral("CmdValidar"), ControlEvent::Click,
+    form.controls().setHandler(ctl::CmdValidar, ControlEvent::Click,
                                [&form] { FrmQZNValidate(form).CmdValidar_Click(); });
 }
 
@@ -101,12 +100,12 @@ bool FrmQZNValidate::chequeIsComplete() {
         return true;
     }
     if (vb::Trim(payment.CodBanco).isEmpty() || payment.CodBanco == u"XX") {
-        f.controls().frame(QStringLiteral("Frame1_4")).visible = true;
+        f.controls().frame(ctl::Frame1[4]).visible = true;
         refuse(kDebtTab, QStringLiteral("Ingrese el banco."));
         return false;
     }
     if (!payment.bankIsOffered()) {
-        f.controls().frame(QStringLiteral("Frame1_4")).visible = true;
+        f.controls().frame(ctl::Frame1[4]).visible = true;
         refuse(kDebtTab, QStringLiteral("Código de banco no es válido."));
         return false;
     }
@@ -126,7 +125,7 @@ bool FrmQZNValidate::chequeIsComplete() {
 // information is in front, which comes back once the list has closed.
 void FrmQZNValidate::showInconsistencyList() {
     FrmQZNModel& f = form();
-    TabState& tabs = f.controls().tabs(kMainTabs);
+    TabState& tabs = f.controls().tabs(ctl::SSTab1);
     const bool fromComplementary = tabs.current == kComplementaryTab;
     if (fromComplementary) {
         tabs.current = kIdentificationTab;
@@ -135,7 +134,7 @@ void FrmQZNValidate::showInconsistencyList() {
         f.showInconsistencyList(f);
     }
     if (fromComplementary) {
-        f.controls().tabs(kMainTabs).current = kComplementaryTab;
+        f.controls().tabs(ctl::SSTab1).current = kComplementaryTab;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "document_types.h"
 #include "paths.h"
+#include "return_control_names.h"
 #include "session.h"
 #include "text_file.h"
 #include "validation_readings.h"
@@ -43,10 +44,10 @@ bool FrmQZNValidation::ValidaDeclaracion(const QString& gsSysPath) {
     // trimmed, read above as the return's RUC): the file stays empty.
     if (f.iAccion == 0 && ctx.ruc.isEmpty()) {
         file.close();
-        f.controls().tabs(QStringLiteral("SSTab1")).current = 0;
+        f.controls().tabs(ctl::SSTab1).current = 0;
         f.services().messages->critical(QStringLiteral("Debe seleccionar un Contribuyente."),
                                         f.caption);
-        f.controls().requestFocus(QStringLiteral("CmbRuc"));
+        f.controls().requestFocus(ctl::CmbRuc);
         f.busyPointer = false;
         return false;
     }
@@ -92,7 +93,7 @@ bool FrmQZNValidation::closingChecks() {
         refuse(QStringLiteral("El RUC del Contador no es Válido."), QStringLiteral("TxtValor_208"));
         return false;
     }
-    const QString tipo = vb::Left(comboText(ctx, QStringLiteral("cboTipDocRepLegal")), 2);
+    const QString tipo = vb::Left(comboText(ctx, ctl::cboTipDocRepLegal), 2);
     const QString representante = boxText(ctx, 226);
     if (tipo == QStringLiteral("06") && !vb::Trim(representante).isEmpty() &&
         !validRuc(representante)) {
@@ -111,8 +112,8 @@ bool FrmQZNValidation::closingChecks() {
 // complementary information, its message and the box to fix.
 void FrmQZNValidation::refuse(const QString& message, const QString& focus) {
     FrmQZNModel& f = form();
-    f.controls().tabs(QStringLiteral("SSTab1")).current = 5;
-    f.controls().tabs(QStringLiteral("SSTab4")).current = 0;
+    f.controls().tabs(ctl::SSTab1).current = 5;
+    f.controls().tabs(ctl::SSTab4).current = 0;
     f.services().messages->critical(message, f.caption);
     if (!focus.isEmpty()) {
         f.controls().requestFocus(focus);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <vector>
 
 namespace kvr {
@@ -35,14 +36,14 @@ enum class StoredScope {
 };
 
 // A stored box of the identification data: its number, the control that
-// holds its value (nullptr for a kind that names none), its kind and scope;
+// holds its value ("" for a kind that names none), its kind and scope;
 // `shownWith` names a frame that must be shown for the box to be written.
 struct StoredBox {
     int box;
-    const char* control;
+    QString control;
     StoredKind kind;
     StoredScope scope;
-    const char* shownWith = nullptr;
+    QString shownWith = QString();
 };
 
 // Every stored box of the identification data, the payment control and the

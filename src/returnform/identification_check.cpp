@@ -1,6 +1,7 @@
 #include "identification_check.h"
 
 #include "messages.h"
+#include "return_control_names.h"
 #include "vb_text.h"
 
 namespace kvr {
@@ -11,8 +12,8 @@ namespace {
 // return, the stored return's otherwise.
 QString returnRuc(const FrmQZNModel& form) {
     const ControlRegistry& controls = form.controls();
-    const QString text = form.iAccion == 0 ? controls.combo(QStringLiteral("CmbRuc")).text()
-                                           : controls.field(QStringLiteral("txtNumRUC")).text;
+    const QString text = form.iAccion == 0 ? controls.combo(ctl::CmbRuc).text()
+                                           : controls.field(ctl::txtNumRUC).text;
     return vb::Trim(vb::Left(text, 11));
 }
 
@@ -54,10 +55,10 @@ void showFailure(FrmQZNModel& form, const validation::Rule& rule,
                  validation::RuleContext& context) {
     ControlRegistry& controls = form.controls();
     if (rule.target.mainTab >= 0) {
-        controls.tabs(QStringLiteral("SSTab1")).current = rule.target.mainTab;
+        controls.tabs(ctl::SSTab1).current = rule.target.mainTab;
     }
     if (rule.target.identificationTab >= 0) {
-        controls.tabs(QStringLiteral("SSTab2")).current = rule.target.identificationTab;
+        controls.tabs(ctl::SSTab2).current = rule.target.identificationTab;
     }
     // Every refusal of this check shows the critical icon.
     form.services().messages->inform(rule.message(context), form.caption, Icon::Critical);

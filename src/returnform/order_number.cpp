@@ -2,6 +2,7 @@
 
 #include "box_row.h"
 #include "command.h"
+#include "return_control_names.h"
 #include "session.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -26,9 +27,8 @@ const QString kSentCopyKey = QStringLiteral(
 // identification field's otherwise ("" when it is not a taxpayer number).
 QString workingRuc(const FrmQZNModel& form) {
     const ControlRegistry& controls = form.controls();
-    const QString text = form.iAccion == 0
-                             ? vb::Left(controls.combo(QStringLiteral("CmbRuc")).text(), 11)
-                             : controls.field(QStringLiteral("txtNumRUC")).text;
+    const QString text = form.iAccion == 0 ? vb::Left(controls.combo(ctl::CmbRuc).text(), 11)
+                                           : controls.field(ctl::txtNumRUC).text;
     return keyRuc(text);
 }
 
@@ -64,8 +64,8 @@ void insertOrderCheckBox(db::Database& db, const QString& ruc, const QString& pe
 bool registerOrderNumber(FrmQZNModel& form) {
     const FrmQZNModel::Services& s = form.services();
     const ControlRegistry& controls = form.controls();
-    const QString order = vb::Trim(controls.field(QStringLiteral("TxtNumOrdenE_0")).text);
-    const QString check = vb::Trim(controls.field(QStringLiteral("TxtNumOrdenE_1")).text);
+    const QString order = vb::Trim(controls.field(ctl::TxtNumOrdenE[0]).text);
+    const QString check = vb::Trim(controls.field(ctl::TxtNumOrdenE[1]).text);
 
     form.busyPointer = true;
     if (!s.util->ValidaNumOrden(form.sNumControl, order, check)) {

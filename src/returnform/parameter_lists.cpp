@@ -4,6 +4,7 @@
 #include "frm_qzn_model.h"
 #include "list_fillers.h"
 #include "param_lookups.h"
+#include "return_control_names.h"
 #include "vb_number.h"
 #include "vb_text.h"
 
@@ -25,29 +26,29 @@ const cUtilitarios& helper(const FrmQZNModel& form) {
 void fillParameterLists(FrmQZNModel& form, db::Database& db) {
     ControlRegistry& controls = form.controls();
     const cUtilitarios& util = helper(form);
-    controls.combo(QStringLiteral("cboTipDocRepLegal")).dropWidth = 15;
+    controls.combo(ctl::cboTipDocRepLegal).dropWidth = 15;
     pLlenaZona(form, db);
-    controls.combo(QStringLiteral("CmbZona")).dropWidth = 40;
-    pLlenaTipoDocCorto(db, util, controls.combo(QStringLiteral("cboTipDocRepLegal")),
-                       kContextRepresentative, true);
+    controls.combo(ctl::CmbZona).dropWidth = 40;
+    pLlenaTipoDocCorto(db, util, controls.combo(ctl::cboTipDocRepLegal), kContextRepresentative,
+                       true);
     struct Catalogue {
-        const char* combo;
+        QLatin1StringView combo;
         const char* numero;
         int length;
         int width;
     };
     static const Catalogue catalogues[] = {
-        {"cboBaseLegalExonera", "831", 150, 90},
-        {"cboBaseLegalInafecta", "832", 160, 90},
-        {"cboBeneficiosTrib", "834", 130, 85},
-        {"cboTipoReorganizacion", "835", 40, 40},
+        {ctl::cboBaseLegalExonera, "831", 150, 90},
+        {ctl::cboBaseLegalInafecta, "832", 160, 90},
+        {ctl::cboBeneficiosTrib, "834", 130, 85},
+        {ctl::cboTipoReorganizacion, "835", 40, 40},
     };
     for (const Catalogue& c : catalogues) {
-        pLlenaComboParam(db, util, controls.combo(QString::fromLatin1(c.combo)),
-                         QString::fromLatin1(c.numero), c.length, 1, true, ParamOrder::ByCode);
+        pLlenaComboParam(db, util, controls.combo(c.combo), QString::fromLatin1(c.numero), c.length,
+                         1, true, ParamOrder::ByCode);
     }
     for (const Catalogue& c : catalogues) {
-        controls.combo(QString::fromLatin1(c.combo)).dropWidth = c.width;
+        controls.combo(c.combo).dropWidth = c.width;
     }
     pLlenaBancos(form, db);
 }
@@ -57,7 +58,7 @@ void pLlenaBancos(FrmQZNModel& form, db::Database& db) {
 }
 
 void pLlenaZona(FrmQZNModel& form, db::Database& db) {
-    ComboState& zones = form.controls().combo(QStringLiteral("CmbZona"));
+    ComboState& zones = form.controls().combo(ctl::CmbZona);
     zones.addItem(QString(115, u' '));
     db::Query q = db.query(QStringLiteral("SELECT argumento, funcion FROM PARAM "
                                           "WHERE numero = '030' ORDER BY rowid"));
@@ -68,7 +69,7 @@ void pLlenaZona(FrmQZNModel& form, db::Database& db) {
 }
 
 void pListaTipoDocDistribucion(FrmQZNModel& form, db::Database& db) {
-    QueryTableModel& list = form.list(QStringLiteral("grdDistribucion"));
+    QueryTableModel& list = form.list(ctl::grdDistribucion);
     ValueList& values = list.column(list.columnIndex(QStringLiteral("tipo_doc"))).values;
     db::Query q = db.query(QStringLiteral("SELECT funcion, argumento FROM PARAM "
                                           "WHERE numero = '044' ORDER BY val(argumento), rowid"));
@@ -81,7 +82,7 @@ void pListaTipoDocDistribucion(FrmQZNModel& form, db::Database& db) {
 }
 
 void pLlenaContribuyentes(FrmQZNModel& form, db::Database& db) {
-    ComboState& taxpayers = form.controls().combo(QStringLiteral("CmbRuc"));
+    ComboState& taxpayers = form.controls().combo(ctl::CmbRuc);
     const TaxpayerQuery query = fSqlContribuyentes(db, form.services().usuario);
     db::Query q = db.query(query.sql, query.params);
     while (q.next()) {

@@ -1,3 +1,4 @@
+#include "return_control_names.h"
 #include "validation_readings.h"
 
 // The first rules of the consistency catalogue: telephone, rectification,
@@ -7,10 +8,8 @@ namespace kvr::validation {
 
 namespace {
 
-const QString kTelefono = QStringLiteral("TxtTelefono");
-
 QString telephone(const RuleContext& ctx) {
-    return fieldText(ctx, kTelefono);
+    return fieldText(ctx, ctl::TxtTelefono);
 }
 
 // A5 to A31 read the return's income-tax answers only when it covers that tax.
@@ -19,7 +18,7 @@ bool scope(RuleContext& ctx) {
 }
 // A23 to A31: the taxpayer has a stability agreement.
 bool agreement(RuleContext& ctx) {
-    return scope(ctx) && chosen(ctx, QStringLiteral("OptConvEstab"), 1);
+    return scope(ctx) && chosen(ctx, ctl::OptConvEstab, 1);
 }
 
 Test scopeAnd(const QString& pair, int index) {
@@ -42,24 +41,24 @@ Test blankCombo(const QString& combo) {
 
 // The benefit chosen in the list: the blank first item is no benefit.
 bool benefitChosen(RuleContext& ctx) {
-    return !isBlank(comboText(ctx, QStringLiteral("cboBeneficiosTrib")));
+    return !isBlank(comboText(ctx, ctl::cboBeneficiosTrib));
 }
 
 // Donations answered "Si" with box 227 filled and open: the rows of the
 // return in the donations list may be counted.
 bool donationsListed(RuleContext& ctx) {
-    return scope(ctx) && chosen(ctx, QStringLiteral("OptDonaciones"), 1) && !boxBlank(ctx, 227) &&
+    return scope(ctx) && chosen(ctx, ctl::OptDonaciones, 1) && !boxBlank(ctx, 227) &&
            boxEnabled(ctx, 227);
 }
 
 // The mining count of box 228 is given (A27, A28).
 bool miningCountGiven(RuleContext& ctx) {
-    return agreement(ctx) && chosen(ctx, QStringLiteral("OptMineria"), 1) && !boxEmpty(ctx, 228);
+    return agreement(ctx) && chosen(ctx, ctl::OptMineria, 1) && !boxEmpty(ctx, 228);
 }
 // The three hydrocarbons counts are given (A30, A31), and their sum.
 bool contractCountsGiven(RuleContext& ctx) {
-    return agreement(ctx) && chosen(ctx, QStringLiteral("OptHidrocarburos"), 1) &&
-           !boxEmpty(ctx, 275) && !boxEmpty(ctx, 276) && !boxEmpty(ctx, 277);
+    return agreement(ctx) && chosen(ctx, ctl::OptHidrocarburos, 1) && !boxEmpty(ctx, 275) &&
+           !boxEmpty(ctx, 276) && !boxEmpty(ctx, 277);
 }
 double contractCount(const RuleContext& ctx) {
     return boxVal(ctx, 275) + boxVal(ctx, 276) + boxVal(ctx, 277);
@@ -99,19 +98,17 @@ std::vector<Rule> rules() {
              "Identificación-Datos Generales : El celular debe ser de 8 ó 7 dígitos"))},
         // --- Rectification ---
         {.id = QStringLiteral("A4"),
-         .appliesWhen =
-             [](RuleContext& ctx) { return chosen(ctx, QStringLiteral("OptRectifica"), 1); },
+         .appliesWhen = [](RuleContext& ctx) { return chosen(ctx, ctl::OptRectifica, 1); },
          .failsWhen =
              [](RuleContext& ctx) {
-                 return checkValue(ctx, QStringLiteral("ChkRenta")) == 0 &&
-                        checkValue(ctx, QStringLiteral("ChkITF")) == 0;
+                 return checkValue(ctx, ctl::ChkRenta) == 0 && checkValue(ctx, ctl::ChkITF) == 0;
              },
          .message = text(QStringLiteral(
              "Identificación-Rectificatoria : Indique el concepto que está rectificando. "))},
         // --- Income-tax scope ---
         {.id = QStringLiteral("A5"),
          .appliesWhen = scope,
-         .failsWhen = [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptActEco")); },
+         .failsWhen = [](RuleContext& ctx) { return unanswered(ctx, ctl::OptActEco); },
          .message = text(QStringLiteral(
              "Indique si ha obtenido ingresos al 31 de diciembre del 2006 iguales o superiores a "
              "S/. 1'700,000 (500 UIT) y se encuentra obligado a declarar el Balance de "
@@ -119,54 +116,54 @@ std::vector<Rule> rules() {
         // A6 and A20 ask the same question; the silent check asks it once, at A20.
         {.id = QStringLiteral("A6"),
          .appliesWhen = scope,
-         .failsWhen = unasked(QStringLiteral("OptBeneficiosTrib"), 0),
+         .failsWhen = unasked(ctl::OptBeneficiosTrib, 0),
          .message =
              text(QStringLiteral("Identificación-Exoneración, Convenios, Otros : Indique si esta "
                                  "acogido o no a Beneficios Tributarios ")),
          .silent = Silent::Absent},
         {.id = QStringLiteral("A7"),
          .appliesWhen = scope,
-         .failsWhen = unasked(QStringLiteral("OptTipoCont"), 1),
+         .failsWhen = unasked(ctl::OptTipoCont, 1),
          .message = text(QStringLiteral(
              "Identificación - Exoneraciones y convenios : Indique si está exonerado totalmente "
              "del Impuesto a la Renta por alguna norma legal."))},
         {.id = QStringLiteral("A8"),
-         .appliesWhen = scopeAnd(QStringLiteral("OptTipoCont"), 1),
-         .failsWhen = blankCombo(QStringLiteral("cboBaseLegalExonera")),
+         .appliesWhen = scopeAnd(ctl::OptTipoCont, 1),
+         .failsWhen = blankCombo(ctl::cboBaseLegalExonera),
          .message =
              text(kExoneraciones + QStringLiteral("Seleccione la base legal de la Exoneración."))},
         {.id = QStringLiteral("A9"),
-         .appliesWhen = scopeAnd(QStringLiteral("OptTipoCont"), 1),
+         .appliesWhen = scopeAnd(ctl::OptTipoCont, 1),
          .failsWhen = blankOpenBox(216),
          .message =
              text(kExoneraciones + QStringLiteral("Especifique Otros tipos de base legal."))},
         {.id = QStringLiteral("A10"),
          .appliesWhen = scope,
-         .failsWhen = unasked(QStringLiteral("OptInafectacion"), 1),
+         .failsWhen = unasked(ctl::OptInafectacion, 1),
          .message =
              text(kExoneraciones +
                   QStringLiteral(
                       "Indicar si está Inafecto al Impuesto a la Renta por alguna norma legal."))},
         {.id = QStringLiteral("A11"),
-         .appliesWhen = scopeAnd(QStringLiteral("OptInafectacion"), 1),
-         .failsWhen = blankCombo(QStringLiteral("cboBaseLegalInafecta")),
+         .appliesWhen = scopeAnd(ctl::OptInafectacion, 1),
+         .failsWhen = blankCombo(ctl::cboBaseLegalInafecta),
          .message =
              text(kExoneraciones + QStringLiteral("Seleccione la base legal de inafectación."))},
         {.id = QStringLiteral("A12"),
-         .appliesWhen = scopeAnd(QStringLiteral("OptInafectacion"), 1),
+         .appliesWhen = scopeAnd(ctl::OptInafectacion, 1),
          .failsWhen = blankOpenBox(222),
          .message = text(kExoneraciones +
                          QStringLiteral("Especifique Otros tipos de base legal de inafectación."))},
         {.id = QStringLiteral("A13"),
          .appliesWhen = scope,
-         .failsWhen = unasked(QStringLiteral("OptDonaciones"), 0),
+         .failsWhen = unasked(ctl::OptDonaciones, 0),
          .message = text(
              kExoneraciones +
              QStringLiteral(
                  "Indicar si está deduciendo gastos por concepto de donaciones según lo dispuesto "
                  "en el literal x) del artículo 37° del TUO del Impuesto a la Renta."))},
         {.id = QStringLiteral("A14"),
-         .appliesWhen = scopeAnd(QStringLiteral("OptDonaciones"), 1),
+         .appliesWhen = scopeAnd(ctl::OptDonaciones, 1),
          .failsWhen = blankOpenBox(227),
          .message = text(kExoneraciones +
                          QStringLiteral("Registre información de detalle de Donaciones."))},
@@ -182,12 +179,12 @@ std::vector<Rule> rules() {
                             "registrar las 50 principales donaciones."))},
         {.id = QStringLiteral("A16"),
          .appliesWhen = scope,
-         .failsWhen = unasked(QStringLiteral("OptConvEstab"), 0),
+         .failsWhen = unasked(ctl::OptConvEstab, 0),
          .message = text(kExoneraciones +
                          QStringLiteral("Indique si tiene o no convenio de estabilidad."))},
         // The order number of the form that communicated the agreement: 8 to 10 characters.
         {.id = QStringLiteral("A17"),
-         .appliesWhen = scopeAnd(QStringLiteral("OptConvEstab"), 1),
+         .appliesWhen = scopeAnd(ctl::OptConvEstab, 1),
          .failsWhen =
              [](RuleContext& ctx) {
                  const int n = vb::Len(boxText(ctx, 224));
@@ -199,38 +196,37 @@ std::vector<Rule> rules() {
                             "comunicó el Convenio de Estabilidad."))},
         {.id = QStringLiteral("A18"),
          .appliesWhen = scope,
-         .failsWhen = unasked(QStringLiteral("OptContMonExt"), 0),
+         .failsWhen = unasked(ctl::OptContMonExt, 0),
          .message =
              text(kExoneraciones +
                   QStringLiteral(
                       "Indique si está autorizado a llevar Contabilidad en Moneda Extranjera."))},
         {.id = QStringLiteral("A19"),
          .appliesWhen = scope,
-         .failsWhen = unasked(QStringLiteral("OptDecPagMonExt"), 0),
+         .failsWhen = unasked(ctl::OptDecPagMonExt, 0),
          .message = text(kExoneraciones +
                          QStringLiteral("Indique si está autorizado a presentar sus "
                                         "Declaraciones de Tributos en Moneda Extranjera."))},
         {.id = QStringLiteral("A20"),
          .appliesWhen = scope,
-         .failsWhen = unasked(QStringLiteral("OptBeneficiosTrib"), 0),
+         .failsWhen = unasked(ctl::OptBeneficiosTrib, 0),
          .message = text(kExoneraciones +
                          QStringLiteral("Indique si esta acogido o no a Beneficios Tributarios."))},
         // The blank first item of the benefits list is no benefit.
         {.id = QStringLiteral("A21"),
-         .appliesWhen = scopeAnd(QStringLiteral("OptBeneficiosTrib"), 1),
+         .appliesWhen = scopeAnd(ctl::OptBeneficiosTrib, 1),
          .failsWhen = [](RuleContext& ctx) { return !benefitChosen(ctx); },
          .message = text(kExoneraciones + QStringLiteral("Selecciones el rubro del beneficio."))},
         // Benefit code 9 is "another benefit", named in box 201.
         {.id = QStringLiteral("A22"),
          .appliesWhen =
              [](RuleContext& ctx) {
-                 return scope(ctx) && chosen(ctx, QStringLiteral("OptBeneficiosTrib"), 1) &&
-                        benefitChosen(ctx);
+                 return scope(ctx) && chosen(ctx, ctl::OptBeneficiosTrib, 1) && benefitChosen(ctx);
              },
          .failsWhen =
              [](RuleContext& ctx) {
-                 return vb::Trim(vb::Right(comboText(ctx, QStringLiteral("cboBeneficiosTrib")),
-                                           10)) == QStringLiteral("9") &&
+                 return vb::Trim(vb::Right(comboText(ctx, ctl::cboBeneficiosTrib), 10)) ==
+                            QStringLiteral("9") &&
                         boxBlank(ctx, 201) && boxEnabled(ctx, 201);
              },
          .message =
@@ -240,24 +236,21 @@ std::vector<Rule> rules() {
          .appliesWhen = agreement,
          .failsWhen =
              [](RuleContext& ctx) {
-                 return unanswered(ctx, QStringLiteral("OptMineria")) &&
-                        unanswered(ctx, QStringLiteral("OptHidrocarburos"));
+                 return unanswered(ctx, ctl::OptMineria) && unanswered(ctx, ctl::OptHidrocarburos);
              },
          .message = text(kMineria +
                          QStringLiteral("Indique si tiene concesiones mineras o hidrocarburos."))},
         {.id = QStringLiteral("A24"),
-         .appliesWhen = agreementAnd(QStringLiteral("OptHidrocarburos"), 0),
-         .failsWhen =
-             [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptMineria")); },
+         .appliesWhen = agreementAnd(ctl::OptHidrocarburos, 0),
+         .failsWhen = [](RuleContext& ctx) { return unanswered(ctx, ctl::OptMineria); },
          .message = text(kMineria + QStringLiteral("Indique si tiene concesiones mineras. "))},
         {.id = QStringLiteral("A25"),
-         .appliesWhen = agreementAnd(QStringLiteral("OptMineria"), 0),
-         .failsWhen =
-             [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptHidrocarburos")); },
+         .appliesWhen = agreementAnd(ctl::OptMineria, 0),
+         .failsWhen = [](RuleContext& ctx) { return unanswered(ctx, ctl::OptHidrocarburos); },
          .message =
              text(kMineria + QStringLiteral("Indique si tiene concesiones de hidrocarburos. "))},
         {.id = QStringLiteral("A26"),
-         .appliesWhen = agreementAnd(QStringLiteral("OptMineria"), 1),
+         .appliesWhen = agreementAnd(ctl::OptMineria, 1),
          .failsWhen = [](RuleContext& ctx) { return boxEmpty(ctx, 228); },
          .message = text(kMineria + QStringLiteral("Registre información en la casilla 228 ."))},
         {.id = QStringLiteral("A27"),
@@ -269,9 +262,7 @@ std::vector<Rule> rules() {
         {.id = QStringLiteral("A28"),
          .appliesWhen = miningCountGiven,
          .failsWhen =
-             [](RuleContext& ctx) {
-                 return boxVal(ctx, 228) != listCount(ctx, QStringLiteral("grdMineria"));
-             },
+             [](RuleContext& ctx) { return boxVal(ctx, 228) != listCount(ctx, ctl::grdMineria); },
          .message =
              [](RuleContext& ctx) {
                  return kMineria +
@@ -281,7 +272,7 @@ std::vector<Rule> rules() {
                         boxText(ctx, 228);
              }},
         {.id = QStringLiteral("A29"),
-         .appliesWhen = agreementAnd(QStringLiteral("OptHidrocarburos"), 1),
+         .appliesWhen = agreementAnd(ctl::OptHidrocarburos, 1),
          .failsWhen =
              [](RuleContext& ctx) {
                  return boxEmpty(ctx, 275) || boxEmpty(ctx, 276) || boxEmpty(ctx, 277);
@@ -300,7 +291,7 @@ std::vector<Rule> rules() {
          .appliesWhen = contractCountsGiven,
          .failsWhen =
              [](RuleContext& ctx) {
-                 return contractCount(ctx) != listCount(ctx, QStringLiteral("grdHidrocarburos"));
+                 return contractCount(ctx) != listCount(ctx, ctl::grdHidrocarburos);
              },
          .message =
              [](RuleContext& ctx) {

@@ -1,3 +1,4 @@
+#include "return_control_names.h"
 #include "utilitarios.h"
 #include "validation_lookups.h"
 #include "validation_readings.h"
@@ -14,11 +15,11 @@ namespace {
 
 // Group 1 (B1-B11): a return under the income tax that is subject to it.
 bool reorganisationGroup(RuleContext& ctx) {
-    return incomeTaxScope(ctx) && !chosen(ctx, QStringLiteral("OptInafectacion"), 1);
+    return incomeTaxScope(ctx) && !chosen(ctx, ctl::OptInafectacion, 1);
 }
 // B7-B10 read box 279 only when there is no mining.
 bool withoutMining(RuleContext& ctx) {
-    return reorganisationGroup(ctx) && !chosen(ctx, QStringLiteral("OptMineria"), 1);
+    return reorganisationGroup(ctx) && !chosen(ctx, ctl::OptMineria, 1);
 }
 // Group 2 (B12-B22): every return under the income tax.
 bool domicileGroup(RuleContext& ctx) {
@@ -26,7 +27,7 @@ bool domicileGroup(RuleContext& ctx) {
 }
 
 bool reorganised(const RuleContext& ctx) {
-    return chosen(ctx, QStringLiteral("OptReorganizacion"), 1);
+    return chosen(ctx, ctl::OptReorganizacion, 1);
 }
 
 // The box amounts of the ITAN balance rules: whole numbers, 0 when empty.
@@ -48,7 +49,7 @@ bool isDate(const QString& text) {
 
 // The reorganisation date: typed, a real date inside the return's year.
 bool reorganisationDateWrong(RuleContext& ctx) {
-    const QString date = fieldText(ctx, QStringLiteral("mkeFechaReorganiza"));
+    const QString date = fieldText(ctx, ctl::mkeFechaReorganiza);
     const QString year = ctx.form.services().periodo;
     const cUtilitarios* util = ctx.form.services().util;
     const bool inYear = util == nullptr || util->ValidaFecha(date, QStringLiteral("01/01/") + year,
@@ -59,18 +60,17 @@ bool reorganisationDateWrong(RuleContext& ctx) {
 
 // The Amazon-region tab is open and the regime is claimed.
 bool amazonTab(const RuleContext& ctx) {
-    return tabEnabled(ctx, QStringLiteral("SSTab2"), 3);
+    return tabEnabled(ctx, ctl::SSTab2, 3);
 }
 bool amazonClaimed(const RuleContext& ctx) {
-    return chosen(ctx, QStringLiteral("OptLeyAmazonia"), 1) ||
-           chosen(ctx, QStringLiteral("OptUbicAmazonia"), 1);
+    return chosen(ctx, ctl::OptLeyAmazonia, 1) || chosen(ctx, ctl::OptUbicAmazonia, 1);
 }
 bool amazonRegime(RuleContext& ctx) {
     return domicileGroup(ctx) && amazonTab(ctx) && amazonClaimed(ctx);
 }
 // B18-B22: the registry data and fixed assets, unless the fiscal domicile is outside the region.
 bool amazonRegistry(RuleContext& ctx) {
-    return amazonRegime(ctx) && !chosen(ctx, QStringLiteral("OptDomFiscal"), 0);
+    return amazonRegime(ctx) && !chosen(ctx, ctl::OptDomFiscal, 0);
 }
 Test blankField(const QString& name) {
     return [name](RuleContext& ctx) { return isBlank(fieldText(ctx, name)); };
@@ -86,7 +86,7 @@ std::vector<Rule> rules() {
          .appliesWhen = reorganisationGroup,
          .failsWhen =
              [](RuleContext& ctx) {
-                 return unansweredWhileEnabled(ctx, QStringLiteral("OptReorganizacion"), 0);
+                 return unansweredWhileEnabled(ctx, ctl::OptReorganizacion, 0);
              },
          .message = text(
              kItan + QStringLiteral("Indicar si ha participado en un proceso de reorganización de "
@@ -95,8 +95,7 @@ std::vector<Rule> rules() {
          .appliesWhen = reorganisationGroup,
          .failsWhen =
              [](RuleContext& ctx) {
-                 return reorganised(ctx) &&
-                        isBlank(comboText(ctx, QStringLiteral("cboTipoReorganizacion")));
+                 return reorganised(ctx) && isBlank(comboText(ctx, ctl::cboTipoReorganizacion));
              },
          .message = text(kItan + QStringLiteral("Debe seleccionar el tipo de Reorganización."))},
         {.id = QStringLiteral("B3"),
@@ -117,19 +116,14 @@ std::vector<Rule> rules() {
              kItan + QStringLiteral("Registre las empresas participantes en la reorganización."))},
         {.id = QStringLiteral("B5"),
          .appliesWhen = reorganisationGroup,
-         .failsWhen =
-             [](RuleContext& ctx) {
-                 return unansweredWhileEnabled(ctx, QStringLiteral("OptItan"), 0);
-             },
+         .failsWhen = [](RuleContext& ctx) { return unansweredWhileEnabled(ctx, ctl::OptItan, 0); },
          .message = text(kItan +
                          QStringLiteral("Indicar si presentado el Formulario Virtual - KVR DLP del "
                                         "Impuesto Temporal a los Activos Netos - ITAN."))},
         {.id = QStringLiteral("B6"),
          .appliesWhen = reorganisationGroup,
          .failsWhen =
-             [](RuleContext& ctx) {
-                 return unansweredWhileEnabled(ctx, QStringLiteral("OptItanAnexo"), 0);
-             },
+             [](RuleContext& ctx) { return unansweredWhileEnabled(ctx, ctl::OptItanAnexo, 0); },
          .message = text(
              kItan + QStringLiteral("Indicar si presentó Anexo aprobado por el Reg. del Impuesto "
                                     "Temporal a los Activos Netos - ITAN ( D.S.N° 025-2005 EF)."))},
@@ -138,7 +132,7 @@ std::vector<Rule> rules() {
          .appliesWhen = withoutMining,
          .failsWhen =
              [](RuleContext& ctx) {
-                 return chosen(ctx, QStringLiteral("OptItanAnexo"), 0) && boxEmpty(ctx, 279);
+                 return chosen(ctx, ctl::OptItanAnexo, 0) && boxEmpty(ctx, 279);
              },
          .message = text(
              QStringLiteral("Créditos contra el Imp. a la Renta - Casilla 279 : Registre el Saldo "
@@ -176,9 +170,9 @@ std::vector<Rule> rules() {
          .appliesWhen = reorganisationGroup,
          .failsWhen =
              [](RuleContext& ctx) {
-                 return chosen(ctx, QStringLiteral("OptItanAnexo"), 1) &&
-                        checkValue(ctx, QStringLiteral("chkItanPagos_0")) == 0 &&
-                        checkValue(ctx, QStringLiteral("chkItanPagos_1")) == 0;
+                 return chosen(ctx, ctl::OptItanAnexo, 1) &&
+                        checkValue(ctx, ctl::chkItanPagos[0]) == 0 &&
+                        checkValue(ctx, ctl::chkItanPagos[1]) == 0;
              },
          .message =
              text(kItan + QStringLiteral("Registre como son utilizados los pagos por concepto de "
@@ -186,39 +180,34 @@ std::vector<Rule> rules() {
         // --- Group 2: domicile and Amazon region ---
         {.id = QStringLiteral("B12"),
          .appliesWhen = domicileGroup,
-         .failsWhen =
-             [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptDomiciliado")); },
+         .failsWhen = [](RuleContext& ctx) { return unanswered(ctx, ctl::OptDomiciliado); },
          .message = text(QStringLiteral(
              "Identificación- Datos generales : Indique la condición de domicilio."))},
         {.id = QStringLiteral("B13"),
          .appliesWhen = amazonRegime,
          .failsWhen =
              [](RuleContext& ctx) {
-                 return answered(ctx, QStringLiteral("OptZona")) &&
-                        isBlank(fieldText(ctx, QStringLiteral("TxtUbigeo")));
+                 return answered(ctx, ctl::OptZona) && isBlank(fieldText(ctx, ctl::TxtUbigeo));
              },
          .message = text(kAmazonia + QStringLiteral("Registre el Ubigeo"))},
         {.id = QStringLiteral("B14"),
          .appliesWhen =
              [](RuleContext& ctx) {
-                 return domicileGroup(ctx) && frameEnabled(ctx, QStringLiteral("Frame21")) &&
-                        amazonTab(ctx);
+                 return domicileGroup(ctx) && frameEnabled(ctx, ctl::Frame21) && amazonTab(ctx);
              },
-         .failsWhen =
-             [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptUbicAmazonia")); },
+         .failsWhen = [](RuleContext& ctx) { return unanswered(ctx, ctl::OptUbicAmazonia); },
          .message = text(kAmazonia + QStringLiteral("Señale si esta ubicado en la amazonía"))},
         {.id = QStringLiteral("B15"),
          .appliesWhen = [](RuleContext& ctx) { return domicileGroup(ctx) && amazonTab(ctx); },
          .failsWhen =
              [](RuleContext& ctx) {
-                 return chosen(ctx, QStringLiteral("OptUbicAmazonia"), 0) &&
-                        unanswered(ctx, QStringLiteral("OptLeyAmazonia"));
+                 return chosen(ctx, ctl::OptUbicAmazonia, 0) &&
+                        unanswered(ctx, ctl::OptLeyAmazonia);
              },
          .message = text(kAmazonia + QStringLiteral("Señale si esta ubicado en la amazonia"))},
         {.id = QStringLiteral("B16"),
          .appliesWhen = amazonRegime,
-         .failsWhen =
-             [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptDomFiscal")); },
+         .failsWhen = [](RuleContext& ctx) { return unanswered(ctx, ctl::OptDomFiscal); },
          .message =
              text(kAmazonia +
                   QStringLiteral(
@@ -227,36 +216,35 @@ std::vector<Rule> rules() {
         {.id = QStringLiteral("B17"),
          .appliesWhen =
              [](RuleContext& ctx) {
-                 return amazonRegime(ctx) &&
-                        optionEnabled(ctx, QStringLiteral("OptDomFiscal"), 0) &&
-                        optionEnabled(ctx, QStringLiteral("OptDomFiscal"), 1) &&
-                        chosen(ctx, QStringLiteral("OptDomFiscal"), 1);
+                 return amazonRegime(ctx) && optionEnabled(ctx, ctl::OptDomFiscal, 0) &&
+                        optionEnabled(ctx, ctl::OptDomFiscal, 1) &&
+                        chosen(ctx, ctl::OptDomFiscal, 1);
              },
-         .failsWhen = [](RuleContext& ctx) { return unanswered(ctx, QStringLiteral("OptZona")); },
+         .failsWhen = [](RuleContext& ctx) { return unanswered(ctx, ctl::OptZona); },
          .message = text(
              kAmazonia +
              QStringLiteral("Indique la zona a la que corresponde la ubicación de su domicilio."))},
         {.id = QStringLiteral("B18"),
          .appliesWhen = amazonRegistry,
-         .failsWhen = blankField(QStringLiteral("TxtOfReg")),
+         .failsWhen = blankField(ctl::TxtOfReg),
          .message = text(kAmazonia +
                          QStringLiteral("Ingrese la oficina registral de registros publicos"))},
         {.id = QStringLiteral("B19"),
          .appliesWhen = amazonRegistry,
-         .failsWhen = blankField(QStringLiteral("TxtFicha")),
+         .failsWhen = blankField(ctl::TxtFicha),
          .message =
              text(kAmazonia + QStringLiteral("Ingrese el tomo o ficha de registros publicos"))},
         {.id = QStringLiteral("B20"),
          .appliesWhen = amazonRegistry,
-         .failsWhen = blankField(QStringLiteral("TxtFolio")),
+         .failsWhen = blankField(ctl::TxtFolio),
          .message = text(kAmazonia + QStringLiteral("Ingrese el folio de registros publicos"))},
         {.id = QStringLiteral("B21"),
          .appliesWhen = amazonRegistry,
-         .failsWhen = blankField(QStringLiteral("TxtAsiento")),
+         .failsWhen = blankField(ctl::TxtAsiento),
          .message = text(kAmazonia + QStringLiteral("Ingrese el asiento de registros publicos"))},
         {.id = QStringLiteral("B22"),
          .appliesWhen = amazonRegistry,
-         .failsWhen = blankField(QStringLiteral("TxtActFijAmazonia")),
+         .failsWhen = blankField(ctl::TxtActFijAmazonia),
          .message =
              text(kAmazonia +
                   QStringLiteral("Ingrese el monto de activos fijos ubicados en la amazonía"))},

@@ -2,6 +2,7 @@
 // the year's result of the historical trial balance, the cap on box 150 and
 // the loss-compensation boxes, the balance sheet, the counterparty detail of
 // boxes 301, 303, 304, 335 and 337 against 3 UIT, and the income statement.
+#include "return_control_names.h"
 #include "rules_readings_cd.h"
 #include "validation_lookups.h"
 #include "validation_readings.h"
@@ -27,7 +28,7 @@ bool scope(RuleContext& c) {
 // The historical trial balance is asked for: tab "Balance Comprobación" of the
 // financial statements is enabled (the answer "Si" to the 500 UIT question).
 bool trialBalance(RuleContext& c) {
-    return scope(c) && tabEnabled(c, QStringLiteral("SSTab3"), 3);
+    return scope(c) && tabEnabled(c, ctl::SSTab3, 3);
 }
 
 vb::Currency T(RuleContext& c, int k) {
@@ -269,9 +270,9 @@ std::vector<Rule> rules() {
         {.id = QStringLiteral("C20"),
          .appliesWhen =
              [](RuleContext& c) {
-                 return scope(c) && (chosen(c, QStringLiteral("OptTipoCont"), 1) ||
-                                     chosen(c, QStringLiteral("OptInafectacion"), 1) ||
-                                     chosen(c, QStringLiteral("OptDomiciliado"), 0));
+                 return scope(c) &&
+                        (chosen(c, ctl::OptTipoCont, 1) || chosen(c, ctl::OptInafectacion, 1) ||
+                         chosen(c, ctl::OptDomiciliado, 0));
              },
          .failsWhen =
              [](RuleContext& c) {

@@ -3,6 +3,7 @@
 // and the amounts to pay, the legal representative and the accountant, the
 // complementary topics with their detail lists, the partners, the vehicles
 // and the ITF boxes.
+#include "return_control_names.h"
 #include "rules_readings_cd.h"
 #include "validation_lookups.h"
 #include "validation_readings.h"
@@ -28,11 +29,11 @@ namespace {
 bool scope(RuleContext& c) {
     return incomeTaxScope(c);
 }
-bool yes(RuleContext& c, const char* pair) {
-    return chosen(c, QString::fromLatin1(pair), 1);
+bool yes(RuleContext& c, QLatin1StringView pair) {
+    return chosen(c, pair, 1);
 }
 bool noIndustry(RuleContext& c) {
-    return !yes(c, "OptMineria") && !yes(c, "OptHidrocarburos");
+    return !yes(c, ctl::OptMineria) && !yes(c, ctl::OptHidrocarburos);
 }
 QString boxText(RuleContext& c, int box) {
     return c.form.boxes().text(box);
@@ -89,10 +90,10 @@ bool accountantGiven(RuleContext& c) {
 
 // The complementary-information page and, inside it, one topic's page.
 bool complementShown(RuleContext& c) {
-    return tabVisible(c, QStringLiteral("SSTab1"), 5);
+    return tabVisible(c, ctl::SSTab1, 5);
 }
 bool topicShown(RuleContext& c, int page) {
-    return complementShown(c) && tabVisible(c, QStringLiteral("SSTab4"), page);
+    return complementShown(c) && tabVisible(c, ctl::SSTab4, page);
 }
 
 // The vehicles page under the income-tax scope.
@@ -147,7 +148,7 @@ bool partnersNotHundred(RuleContext& c) {
 }
 
 bool itfYes(RuleContext& c) {
-    return yes(c, "OptITF");
+    return yes(c, ctl::OptITF);
 }
 double amount(RuleContext& c, int box) {
     return N12(c, box);
@@ -212,7 +213,7 @@ std::vector<Rule> taxAndDebtRules() {
                             "determinar la Renta Imponible), debe registrar información en las "
                             "casillas 289, 290 y 291."))},
         {.id = QStringLiteral("D8"),
-         .appliesWhen = [](RuleContext& c) { return !yes(c, "OptInafectacion"); },
+         .appliesWhen = [](RuleContext& c) { return !yes(c, ctl::OptInafectacion); },
          .failsWhen =
              [](RuleContext& c) {
                  const QString tipo = std::as_const(c.form).payment().TipoPago;
@@ -221,7 +222,7 @@ std::vector<Rule> taxAndDebtRules() {
          .message = text(QStringLiteral("Determinación de la Deuda : Indique la forma de pago."))},
         // Blank in both checks: a box of spaces is no amount to pay.
         {.id = QStringLiteral("D9"),
-         .appliesWhen = [](RuleContext& c) { return scope(c) && !yes(c, "OptInafectacion"); },
+         .appliesWhen = [](RuleContext& c) { return scope(c) && !yes(c, ctl::OptInafectacion); },
          .failsWhen = [](RuleContext& c) { return boxBlank(c, 180); },
          .message = text(QStringLiteral(
              "Determinación de la Deuda : Ingrese el importe a pagar (casilla 180)"))},
@@ -239,7 +240,7 @@ std::vector<Rule> taxAndDebtRules() {
          .message = text(QStringLiteral(
              "Información Complementaria : Ingrese los datos del Representante Legal"))},
         {.id = QStringLiteral("D12"),
-         .appliesWhen = [](RuleContext& c) { return scope(c) && yes(c, "OptIngAnual"); },
+         .appliesWhen = [](RuleContext& c) { return scope(c) && yes(c, ctl::OptIngAnual); },
          .failsWhen = [](RuleContext& c) { return boxBlank(c, 215); },
          .message = text(QStringLiteral(
              "Información Complementaria : Ingrese total ingresos anuales (casilla 215)"))},
@@ -278,7 +279,7 @@ struct Topic {
     const char* answeredId;
     const char* registeredId;
     int page;
-    const char* pair;
+    QLatin1StringView pair;
     std::function<int(RuleContext&)> registered;
     QString unansweredLine;
     QString unregisteredLine;
@@ -297,41 +298,41 @@ std::function<int(RuleContext&)> operationsOfKind(int kind) {
 // D17-D30: the topics in the order their rules are made.
 std::vector<Rule> topicRules() {
     const Topic topics[] = {
-        {"D17", "D18", 7, "OptMermas", rowsIn("TMPFMBWMERMAS"),
+        {"D17", "D18", 7, ctl::OptMermas, rowsIn("TMPFMBWMERMAS"),
          QStringLiteral("Información complementaria - Mermas : Indicar si a deducido gastos por "
                         "mermas en el ejercicio gravable 2006."),
          QStringLiteral("Información complementaria - Mermas : Si a deducido gastos por mermas "
                         "en el ejercicio gravable 2006 debe registrarlos.")},
-        {"D19", "D20", 7, "OptDesmedros", rowsIn("TMPFMBWDESMEDROS"),
+        {"D19", "D20", 7, ctl::OptDesmedros, rowsIn("TMPFMBWDESMEDROS"),
          QStringLiteral("Información complementaria - Desmedros : Indicar si deducido gastos por "
                         "desmedros en el ejercicio gravable 2006."),
          QStringLiteral("Información complementaria - Desmedros : Si ha deducido gastos por "
                         "desmedros en el ejercicio gravable 2006 debe registrarlos.")},
-        {"D21", "D22", 9, "OptRegalias", rowsIn("TMPFMBWREGALIAS"),
+        {"D21", "D22", 9, ctl::OptRegalias, rowsIn("TMPFMBWREGALIAS"),
          QStringLiteral("Información complementaria - Regalías : Indicar si ha devengado "
                         "Regalías a Beneficiarios domiciliados durante el ejercicio 2006"),
          QStringLiteral("Información complementaria - Regalías : Si ha devengado Regalías a "
                         "Beneficiarios domiciliados durante el ejercicio 2006 debe registrarlas.")},
-        {"D23", "D24", 2, "OptPerdidaExtraord", rowsIn("TMPFMBWPEREXTRA"),
+        {"D23", "D24", 2, ctl::OptPerdidaExtraord, rowsIn("TMPFMBWPEREXTRA"),
          QStringLiteral("Información complementaria - Pérdidas Extraordinarias : Indique si ha "
                         "sufrido pérdidas extraordinarias por caso fortuito, fuerza mayor o "
                         "delitos cometidos en su perjuicio durante el ejercicio 2006."),
          QStringLiteral("Información complementaria - Pérdidas Extraordinarias : Si ha sufrido "
                         "pérdidas extraordinarias por caso fortuito, fuerza mayor o delitos "
                         "cometidos en su perjuicio durante el ejercicio 2006 debe registrarlas.")},
-        {"D25", "D26", kComplementPage, "OptAlquileres", rowsIn("TMPFMBWALQUILER"),
+        {"D25", "D26", kComplementPage, ctl::OptAlquileres, rowsIn("TMPFMBWALQUILER"),
          QStringLiteral("Identificación - Datos Generales : Indicar si ha pagado alquiler por "
                         "algún bien mueble o inmueble durante el ejercicio 2006."),
          QStringLiteral("Información complementaria - Alquileres : Si ha pagado alquiler por "
                         "algún bien mueble o inmueble durante el ejercicio debe registrarlos.")},
-        {"D27", "D28", 8, "OptOperAdminFin", operationsOfKind(2),
+        {"D27", "D28", 8, ctl::OptOperAdminFin, operationsOfKind(2),
          QStringLiteral("Información complementaria - Operaciones Financieras :  Indique si "
                         "durante el 2006 ha administrado operaciones financieras que "
                         "correspondan a terceros."),
          QStringLiteral("Información complementaria - Operaciones Financieras :  Si durante el "
                         "2006 ha administrado operaciones financieras que correspondan a "
                         "terceros debe registrarlas.")},
-        {"D29", "D30", 8, "OptOperFinAdmin", operationsOfKind(1),
+        {"D29", "D30", 8, ctl::OptOperFinAdmin, operationsOfKind(1),
          QStringLiteral("Información complementaria - Operaciones Financieras :  Indique si "
                         "durante el 2006 le han administrado sus operaciones financieras."),
          QStringLiteral("Información complementaria - Operaciones Financieras :  Si durante el "
@@ -344,7 +345,7 @@ std::vector<Rule> topicRules() {
         const Test asked = [page](RuleContext& c) {
             return page == kComplementPage ? complementShown(c) : topicShown(c, page);
         };
-        const QString pair = QString::fromLatin1(topic.pair);
+        const QString pair = topic.pair;
         rules.push_back({.id = QString::fromLatin1(topic.answeredId),
                          .appliesWhen = asked,
                          .failsWhen = [pair](RuleContext& c) { return unanswered(c, pair); },

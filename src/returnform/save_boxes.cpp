@@ -2,6 +2,7 @@
 // of the form, except the ranges that the assistants and schedules own.
 #include "frm_qzn_model.h"
 #include "identification_boxes.h"
+#include "return_control_names.h"
 #include "save_steps.h"
 #include "stored_boxes.h"
 #include "vb_text.h"
@@ -89,26 +90,26 @@ QString trimmedField(const FrmQZNModel& form, const QString& field) {
 // for the income tax and the ITF.
 QString rectifiedConcepts(const FrmQZNModel& form) {
     const ControlRegistry& controls = form.controls();
-    if (!controls.option(QStringLiteral("OptRectifica")).isSelected(1)) {
+    if (!controls.option(ctl::OptRectifica).isSelected(1)) {
         return QStringLiteral("0");
     }
-    const auto digit = [&controls](const char* check) {
-        return controls.check(QString::fromLatin1(check)).value() != 0 ? u'1' : u'0';
+    const auto digit = [&controls](QLatin1StringView check) {
+        return controls.check(check).value() != 0 ? u'1' : u'0';
     };
-    return QString(digit("ChkRenta")) + digit("ChkITF");
+    return QString(digit(ctl::ChkRenta)) + digit(ctl::ChkITF);
 }
 
 // The reorganisation date "dd/mm/yyyy" as "yyyymmdd" (an unfilled mask gives
 // underscores, which count as no value).
 QString reorganisationDate(const FrmQZNModel& form) {
-    const QString date = fieldText(form, QStringLiteral("mkeFechaReorganiza"));
+    const QString date = fieldText(form, ctl::mkeFechaReorganiza);
     return vb::Trim(vb::Right(date, 4)) + vb::Mid(date, 4, 2) + vb::Trim(vb::Left(date, 2));
 }
 
 // The value the save writes for a stored box of the identification data.
 QString valueOf(const FrmQZNModel& form, const PaymentState& payment, const StoredBox& row,
                 const SaveKey& key) {
-    const QString control = row.control ? QString::fromLatin1(row.control) : QString();
+    const QString& control = row.control;
     switch (row.kind) {
     case StoredKind::Ruc:
         return key.sRuc;
@@ -154,7 +155,7 @@ bool written(const FrmQZNModel& form, const PaymentState& payment, const StoredB
     if (row.scope == StoredScope::IncomeTax && !form.coversIncomeTax()) {
         return false;
     }
-    if (row.shownWith && !form.controls().frame(QString::fromLatin1(row.shownWith)).visible) {
+    if (!row.shownWith.isEmpty() && !form.controls().frame(row.shownWith).visible) {
         return false;
     }
     return row.kind != StoredKind::Bank || payment.TipoPago == u"C";
@@ -179,15 +180,16 @@ void writeSingleBoxes(FrmQZNModel& form, const SaveKey& key) {
 // before the single boxes are written, so they get no rows.
 void clearAmazonAnswers(FrmQZNModel& form) {
     ControlRegistry& controls = form.controls();
-    if (!form.coversIncomeTax() || controls.tabs(QStringLiteral("SSTab2")).isEnabled(3)) {
+    if (!form.coversIncomeTax() || controls.tabs(ctl::SSTab2).isEnabled(3)) {
         return;
     }
-    for (const char* pair : {"OptLeyAmazonia", "OptUbicAmazonia", "OptDomFiscal", "OptZona"}) {
-        controls.option(QString::fromLatin1(pair)).clear();
+    for (const QLatin1StringView pair :
+         {ctl::OptLeyAmazonia, ctl::OptUbicAmazonia, ctl::OptDomFiscal, ctl::OptZona}) {
+        controls.option(pair).clear();
     }
-    for (const char* field :
-         {"TxtUbigeo", "TxtOfReg", "TxtFicha", "TxtFolio", "TxtAsiento", "TxtActFijAmazonia"}) {
-        controls.setFieldText(QString::fromLatin1(field), QString());
+    for (const QLatin1StringView field : {ctl::TxtUbigeo, ctl::TxtOfReg, ctl::TxtFicha,
+                                          ctl::TxtFolio, ctl::TxtAsiento, ctl::TxtActFijAmazonia}) {
+        controls.setFieldText(field, QString());
     }
 }
 
@@ -196,9 +198,9 @@ void clearAmazonAnswers(FrmQZNModel& form) {
 void writeBoxRows(FrmQZNModel& form, db::Database& db, const SaveKey& key) {
     deleteBoxRows(form, db, key);
     const ControlRegistry& controls = form.controls();
-    const bool rectifies = controls.option(QStringLiteral("OptRectifica")).isSelected(1);
-    const int renta = controls.check(QStringLiteral("ChkRenta")).value();
-    const int itf = controls.check(QStringLiteral("ChkITF")).value();
+    const bool rectifies = controls.option(ctl::OptRectifica).isSelected(1);
+    const int renta = controls.check(ctl::ChkRenta).value();
+    const int itf = controls.check(ctl::ChkITF).value();
     if (rectifies && renta == 0) {
         deleteAllButItfRows(db, key);
     }

@@ -4,6 +4,7 @@
 #include "db_row.h"
 #include "frm_qzn_model.h"
 #include "frm_qzn_validation.h"
+#include "return_control_names.h"
 #include "row_control_code.h"
 #include "save_steps.h"
 #include "vb_format.h"
@@ -17,7 +18,7 @@ const QString kBlank = QStringLiteral(" ");
 
 // The rectification indicator: "1" a rectification, "0" none, "" unanswered.
 QString rectificationIndicator(const FrmQZNModel& form) {
-    const OptionPair& rectifies = form.controls().option(QStringLiteral("OptRectifica"));
+    const OptionPair& rectifies = form.controls().option(ctl::OptRectifica);
     if (rectifies.isSelected(1)) {
         return QStringLiteral("1");
     }

@@ -1,6 +1,7 @@
 // The first step of a save: what the topics answered No leave behind goes, on
 // the form and in the database, before anything is written.
 #include "frm_qzn_model.h"
+#include "return_control_names.h"
 #include "save_steps.h"
 
 #include <initializer_list>
@@ -62,8 +63,8 @@ void clearIncomeTaxTopics(FrmQZNModel& form, db::Database& db, const SaveKey& ke
 
 void clearTopicsAnsweredNo(FrmQZNModel& form, db::Database& db, const SaveKey& key) {
     const ControlRegistry& controls = form.controls();
-    const TabState& mainTabs = controls.tabs(QStringLiteral("SSTab1"));
-    if (controls.option(QStringLiteral("OptInafectacion")).isSelected(1) ||
+    const TabState& mainTabs = controls.tabs(ctl::SSTab1);
+    if (controls.option(ctl::OptInafectacion).isSelected(1) ||
         (!mainTabs.isEnabled(2) && !mainTabs.isEnabled(3))) {
         clearIncomeTaxTopics(form, db, key);
     }

@@ -9,6 +9,7 @@
 #include "frm_qzn_model.h"
 #include "identification_boxes.h"
 #include "list_fillers.h"
+#include "return_control_names.h"
 #include "session.h"
 #include "vb_format.h"
 #include "vb_number.h"
@@ -124,7 +125,7 @@ namespace {
 // A stored box of the identification data put where the form keeps it.
 void showStored(FrmQZNModel& form, const StoredBox& row, const QString& valor) {
     ControlRegistry& controls = form.controls();
-    const QString control = row.control ? QString::fromLatin1(row.control) : QString();
+    const QString& control = row.control;
     switch (row.kind) {
     case StoredKind::Ruc:
     case StoredKind::TaxpayerName:
@@ -141,11 +142,11 @@ void showStored(FrmQZNModel& form, const StoredBox& row, const QString& valor) {
         return;
     case StoredKind::Rectified:
         if (valor == u"0") {
-            controls.option(QStringLiteral("OptRectifica")).select(0);
+            controls.option(ctl::OptRectifica).select(0);
         } else {
-            controls.option(QStringLiteral("OptRectifica")).select(1);
-            controls.check(QStringLiteral("ChkRenta")).set(checkValue(vb::Left(valor, 1)));
-            controls.check(QStringLiteral("ChkITF")).set(checkValue(vb::Mid(valor, 2, 1)));
+            controls.option(ctl::OptRectifica).select(1);
+            controls.check(ctl::ChkRenta).set(checkValue(vb::Left(valor, 1)));
+            controls.check(ctl::ChkITF).set(checkValue(vb::Mid(valor, 2, 1)));
         }
         return;
     case StoredKind::Field:
@@ -260,7 +261,7 @@ bool CargaCasillas(FrmQZNModel& form) {
         MuestraCasilla(form, casilla, valor);
     }
 
-    const QString headerRuc = keyRuc(vb::Trim(form.controls().text(QStringLiteral("txtNumRUC"))));
+    const QString headerRuc = keyRuc(vb::Trim(form.controls().text(ctl::txtNumRUC)));
     if (!headerRuc.isEmpty()) {
         const auto [sql, params] = rowsOfReturn(form, QStringLiteral("bcolibrad, nrocheque"),
                                                 QStringLiteral("CAB"), headerRuc);

@@ -2,6 +2,7 @@
 
 #include "db_database.h"
 #include "frm_qzn_model.h"
+#include "return_control_names.h"
 #include "validation_rule.h"
 #include "vb_format.h"
 #include "vb_number.h"
@@ -159,9 +160,8 @@ inline int listCount(RuleContext& ctx, const QString& grid) {
 // characters of the taxpayer combo, trimmed; otherwise the RUC field.
 inline QString returnRuc(const FrmQZNModel& form) {
     const auto& controls = form.controls();
-    return form.iAccion == 0
-               ? vb::Trim(vb::Left(controls.combo(QStringLiteral("CmbRuc")).text(), 11))
-               : vb::Trim(vb::Left(controls.field(QStringLiteral("txtNumRUC")).text, 11));
+    return form.iAccion == 0 ? vb::Trim(vb::Left(controls.combo(ctl::CmbRuc).text(), 11))
+                             : vb::Trim(vb::Left(controls.field(ctl::txtNumRUC).text, 11));
 }
 
 // The number of rows of a working table that belong to the return (its key:

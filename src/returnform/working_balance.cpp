@@ -2,6 +2,7 @@
 // accounts (but account 891) with the stored amounts merged by account code,
 // its column totals and the result of the year (boxes 240 to 243).
 #include "frm_qzn_model.h"
+#include "return_control_names.h"
 #include "vb_number.h"
 #include "working_copies.h"
 
@@ -73,7 +74,7 @@ void pMuestraTotalesBalance(FrmQZNModel& form, db::Database& db) {
     }
     // Each total is the sum of the leading numbers of its column; without any
     // account every total is empty.
-    QueryTableModel& list = form.list(QStringLiteral("grdBalanceAPP"));
+    QueryTableModel& list = form.list(ctl::grdBalanceAPP);
     list.setFooter(list.columnIndex(QStringLiteral("descrip")), QStringLiteral("Sub-Totales"));
     std::array<std::optional<double>, 14> totals;
     for (std::size_t k = 0; k < kAmounts.size(); ++k) {

@@ -8,6 +8,7 @@
 #include "error.h"
 #include "frm_qzn_model.h"
 #include "list_fillers.h"
+#include "return_control_names.h"
 #include "return_schema.h"
 #include "return_tables.h"
 #include "vb_number.h"
@@ -59,7 +60,7 @@ struct ValueItems {
 // A list of the form bound to its working table (with an optional fixed
 // condition), then its value items.
 struct ListBinding {
-    const char* grid;
+    QLatin1StringView grid;
     const char* condition = nullptr;
     std::vector<ValueItems> items;
 };
@@ -85,24 +86,26 @@ const std::vector<FamilyCopy>& families() {
     static const std::vector<FamilyCopy> table{
         {"FMBWCASEF", {kComposedName, kRowCodePlaceholder}, {}},
         {"FQZNDONAC", {}, {}},
-        {"FMBWALQUILER", {kRowCodePlaceholder}, {{"grdAlquileres", nullptr, {{"tipo_doc"}}}}},
+        {"FMBWALQUILER", {kRowCodePlaceholder}, {{ctl::grdAlquileres, nullptr, {{"tipo_doc"}}}}},
         {"FMBWSOCIOS",
          {},
-         {{"grdPricipalesSocios",
+         {{ctl::grdPricipalesSocios,
            nullptr,
            {{"tipo_doc_socio"},
             {"cod_pais", "976", 1, 45, false},
             {"tipo_socio", "841", 1, 30, false}}}}},
         {"FMBWMERMAS",
          {},
-         {{"grdMermas", nullptr, {kDocumentTypes, {"ind_inf_tecnico", "838", 1, 45, true}}}}},
+         {{ctl::grdMermas, nullptr, {kDocumentTypes, {"ind_inf_tecnico", "838", 1, 45, true}}}}},
         {"FMBWDESMEDROS",
          {kJusticeOfThePeace},
-         {{"grdDesmedros", nullptr, {kDocumentTypes, {"ind_destruccion", "839", 1, 20, true}}}}},
-        {"FMBWREGALIAS", {}, {{"grdRegalias", nullptr, {kDocumentTypes}}}},
-        {"FMBWPEREXTRA", {}, {{"grdPerdidasExtraord", nullptr, {{"ind_ident_juz", "836", 1, 20}}}}},
-        {"FQZNMINERIA", {}, {{"grdMineria", nullptr, {}}}, deriveMiningFigures},
-        {"FQZNHIDROCAR", {}, {{"grdHidrocarburos", nullptr, {}}}, deriveHydrocarbonFigures},
+         {{ctl::grdDesmedros, nullptr, {kDocumentTypes, {"ind_destruccion", "839", 1, 20, true}}}}},
+        {"FMBWREGALIAS", {}, {{ctl::grdRegalias, nullptr, {kDocumentTypes}}}},
+        {"FMBWPEREXTRA",
+         {},
+         {{ctl::grdPerdidasExtraord, nullptr, {{"ind_ident_juz", "836", 1, 20}}}}},
+        {"FQZNMINERIA", {}, {{ctl::grdMineria, nullptr, {}}}, deriveMiningFigures},
+        {"FQZNHIDROCAR", {}, {{ctl::grdHidrocarburos, nullptr, {}}}, deriveHydrocarbonFigures},
         {"FQZNADMINH", {}, {}},
         {"FQZNDEMINH", {}, {}},
         {"FMBWDETVAR", {}, {}},
@@ -110,14 +113,14 @@ const std::vector<FamilyCopy>& families() {
         // The term items of every operation go to both lists before they are bound.
         {"FMBWOPERFIN",
          {},
-         {{"grdOperAdministradas", "ind_tipo_oper = 1", {kDocumentTypes}},
-          {"grdAdmistOperaciones", "ind_tipo_oper = 2", {kDocumentTypes}}},
+         {{ctl::grdOperAdministradas, "ind_tipo_oper = 1", {kDocumentTypes}},
+          {ctl::grdAdmistOperaciones, "ind_tipo_oper = 2", {kDocumentTypes}}},
          nullptr,
          addTermItems},
         {"FMBWCREDITOS", {}, {}},
-        {"FQZNREDUIT", {kComposedName, kRowCodePlaceholder}, {{"grdDistribucion", nullptr, {}}}},
+        {"FQZNREDUIT", {kComposedName, kRowCodePlaceholder}, {{ctl::grdDistribucion, nullptr, {}}}},
         {"FMBWGNDOMRRTA", {kRowCodePlaceholder}, {}},
-        {"FMBWVEHIC", {kRowCodePlaceholder}, {{"grdVehiculos", nullptr, {}}}},
+        {"FMBWVEHIC", {kRowCodePlaceholder}, {{ctl::grdVehiculos, nullptr, {}}}},
     };
     return table;
 }
@@ -211,11 +214,12 @@ void loadList(FrmQZNModel& form, db::Database& db, const QString& grid, const QS
 
 // L4: the value items of the list's columns.
 void addValueItems(FrmQZNModel& form, db::Database& db, const ListBinding& binding) {
-    QueryTableModel& list = form.list(QString::fromLatin1(binding.grid));
+    QueryTableModel& list = form.list(binding.grid);
     for (const ValueItems& items : binding.items) {
         const int column = list.columnIndex(QString::fromLatin1(items.field));
         if (column < 0) {
-            throw std::logic_error(std::string("no column ") + items.field + " in " + binding.grid);
+            throw std::logic_error(std::string("no column ") + items.field + " in " +
+                                   QString(binding.grid).toStdString());
         }
         ValueList& values = list.column(column).values;
         if (items.numero) {
@@ -234,7 +238,7 @@ void bindLists(FrmQZNModel& form, db::Database& db, const FamilyCopy& family) {
         const QString condition =
             binding.condition ? QStringLiteral(" WHERE ") + QString::fromLatin1(binding.condition)
                               : QString();
-        loadList(form, db, QString::fromLatin1(binding.grid), working.name, working.key, condition);
+        loadList(form, db, binding.grid, working.name, working.key, condition);
         addValueItems(form, db, binding);
     }
 }
@@ -244,10 +248,8 @@ void bindLists(FrmQZNModel& form, db::Database& db, const FamilyCopy& family) {
 // operation whose term is empty or no whole number gets no item.
 void addTermItems(FrmQZNModel& form, db::Database& db, const WorkingCopyKey&) {
     const int termColumn = 10;
-    ValueList& administered =
-        form.list(QStringLiteral("grdOperAdministradas")).column(termColumn).values;
-    ValueList& administering =
-        form.list(QStringLiteral("grdAdmistOperaciones")).column(termColumn).values;
+    ValueList& administered = form.list(ctl::grdOperAdministradas).column(termColumn).values;
+    ValueList& administering = form.list(ctl::grdAdmistOperaciones).column(termColumn).values;
     db::Query q = db.query(QStringLiteral("SELECT plazo_durac FROM TMPFMBWOPERFIN ORDER BY rowid"));
     while (q.next()) {
         const QVariant term = q.value(0);
@@ -319,7 +321,7 @@ void copyDetailFamilies(FrmQZNModel& form, db::Database& db, const WorkingCopyKe
         }
     }
     seedWorkingBalance(db, key);
-    loadList(form, db, QStringLiteral("grdBalanceAPP"), QStringLiteral("TMPFMBWBALANCE"),
+    loadList(form, db, ctl::grdBalanceAPP, QStringLiteral("TMPFMBWBALANCE"),
              {QStringLiteral("codigo")}, QString());
     pMuestraTotalesBalance(form, db);
     // The vehicle list as the form shows it: the working rows of the return's key.
@@ -327,12 +329,11 @@ void copyDetailFamilies(FrmQZNModel& form, db::Database& db, const WorkingCopyKe
         schema::workingTableOf(familyDef(QStringLiteral("FMBWVEHIC")));
     const QString ruc = keyRuc(key.ruc);
     if (ruc.isEmpty()) {
-        loadList(form, db, QStringLiteral("grdVehiculos"), vehicles.name, vehicles.key,
+        loadList(form, db, ctl::grdVehiculos, vehicles.name, vehicles.key,
                  QStringLiteral(" WHERE 0 = 1"));
     } else {
         const KeyCondition where = keyCondition(key, ruc, false);
-        loadList(form, db, QStringLiteral("grdVehiculos"), vehicles.name, vehicles.key, where.sql,
-                 where.params);
+        loadList(form, db, ctl::grdVehiculos, vehicles.name, vehicles.key, where.sql, where.params);
     }
 }
 

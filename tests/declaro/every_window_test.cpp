@@ -16,6 +16,7 @@
 #include "maximal_return.h"
 #include "mdi_frm.h"
 #include "openers.h"
+#include "return_control_names.h"
 #include "return_controls.h"
 #include "test_services.h"
 
@@ -391,7 +392,7 @@ TEST_F(EveryWindow, TheInconsistencyList) {
             pAbreDeclaracion(app.services, 1, {kMaximalRuc, kMaximalRazon, false});
         },
         [&](QWidget& form) {
-            auto* validar = form.findChild<QPushButton*>(QStringLiteral("CmdValidar"));
+            auto* validar = form.findChild<QPushButton*>(ctl::CmdValidar);
             ASSERT_NE(validar, nullptr);
             listed =
                 visitModal([&] { validar->click(); },

@@ -7,6 +7,7 @@
 #include "frm_qzn.h"
 #include "openers.h"
 #include "register_imports.h"
+#include "return_control_names.h"
 #include "test_services.h"
 #include "upgraded_database.h"
 
@@ -58,7 +59,7 @@ protected:
                                          [](const QString&) {}, [] { return QString(); }});
     }
 
-    template <typename T = QWidget> static T* child(QWidget& window, const char* name) {
+    template <typename T = QWidget> static T* child(QWidget& window, const QString& name) {
         T* found = window.findChild<T*>(name);
         EXPECT_TRUE(found) << name;
         return found;
@@ -121,7 +122,7 @@ TEST_F(TrialBalanceWindow, ALabelClickKeepsTheTaxpayerWhoseFileTheImportReads) {
         QCoreApplication::processEvents(); // the activation
         EXPECT_EQ(taxpayerPanels(), QStringList({"", ""}));
 
-        auto* taxpayers = child<QComboBox>(*form, "CmbRuc");
+        auto* taxpayers = child<QComboBox>(*form, ctl::CmbRuc);
         taxpayers->setFocus();
         QTest::keyClick(taxpayers, Qt::Key_Down);
         QCoreApplication::processEvents();
@@ -132,17 +133,17 @@ TEST_F(TrialBalanceWindow, ALabelClickKeepsTheTaxpayerWhoseFileTheImportReads) {
         EXPECT_EQ(taxpayerPanels(), QStringList({kRuc, kRazon}));
 
         // "Si" to the economic activity opens the trial balance's page.
-        click(child<QRadioButton>(*form, "OptActEco_1"));
-        form->model().controls().tabs("SSTab1").current = 1;
-        form->model().controls().tabs("SSTab3").current = 3;
+        click(child<QRadioButton>(*form, ctl::indexed(ctl::OptActEco, 1)));
+        form->model().controls().tabs(ctl::SSTab1).current = 1;
+        form->model().controls().tabs(ctl::SSTab3).current = 3;
         form->binder().refresh();
         QCoreApplication::processEvents();
         QTimer::singleShot(0, [&] { listed = runImportWindow(); });
-        click(child<QPushButton>(*form, "CmdImportar"));
+        click(child<QPushButton>(*form, ctl::CmdImportar));
         EXPECT_EQ(taxpayerPanels(), QStringList({kRuc, kRazon}));
 
         fixture.messages.script({Answer::No}); // leave without saving
-        click(child<QPushButton>(*form, "CmdCancelar"));
+        click(child<QPushButton>(*form, ctl::CmdCancelar));
         seen = true;
     });
     pAbreDeclaracion(services, 0, {});

@@ -1,6 +1,7 @@
 // What the opening derives from the mining and hydrocarbons working rows:
 // the hidden totals, the REI flag and box 142.
 #include "opening_fixture.h"
+#include "return_control_names.h"
 
 #include <gtest/gtest.h>
 
@@ -156,10 +157,10 @@ TEST(AnnexFigures, TotalsAndBox142) {
         }
         ASSERT_TRUE(world.openStored());
         const ControlRegistry& controls = world.controls;
-        EXPECT_EQ(controls.field("txtSaldoFavorFisco").text, f.favourTreasury);
-        EXPECT_EQ(controls.field("txtSaldoFavorContrib").text, f.favourTaxpayer);
-        EXPECT_EQ(controls.field("txtTotalSaldoItanNoAplicado").text, f.itanNotApplied);
-        EXPECT_EQ(controls.field("txtTotalHidrocar").text, f.hydrocarbonTax);
+        EXPECT_EQ(controls.field(ctl::txtSaldoFavorFisco).text, f.favourTreasury);
+        EXPECT_EQ(controls.field(ctl::txtSaldoFavorContrib).text, f.favourTaxpayer);
+        EXPECT_EQ(controls.field(ctl::txtTotalSaldoItanNoAplicado).text, f.itanNotApplied);
+        EXPECT_EQ(controls.field(ctl::txtTotalHidrocar).text, f.hydrocarbonTax);
         const Box& box = std::as_const(world.boxes).box(142);
         EXPECT_EQ(box.text, f.box142);
         EXPECT_EQ(box.enabled, f.enabled);

@@ -4,6 +4,7 @@
 #include "frm_qzn_handlers.h"
 #include "opening_fixture.h"
 #include "recording_form.h"
+#include "return_control_names.h"
 #include "working_copies.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ struct Edit {
 // A return form over a prepared database whose dialogs are test dialogs.
 class BalanceList : public test::DialogsFixture {
 protected:
-    QueryTableModel& list = form.list("grdBalanceAPP");
+    QueryTableModel& list = form.list(ctl::grdBalanceAPP);
     // The account each show of the editor found in the exchange.
     QStringList accountsEdited;
     // What the editor or the import writes when it is shown.
@@ -89,7 +90,7 @@ protected:
     QStringList balancingBoxes() {
         return {boxes.text(240), boxes.text(241), boxes.text(242), boxes.text(243)};
     }
-    void click(const char* button) { form.controls().raise(button, ControlEvent::Click); }
+    void click(QLatin1StringView button) { form.controls().raise(button, ControlEvent::Click); }
 };
 
 TEST_F(BalanceList, TheEditorEditsTheCurrentAccountAndTheListIsSummedAgain) {
@@ -147,7 +148,7 @@ TEST_F(BalanceList, TheEditorEditsTheCurrentAccountAndTheListIsSummedAgain) {
         edits = c.edits;
         accountsEdited.clear();
         list.setCurrentRow(1); // account 102
-        click("cmdDetalleBalance");
+        click(ctl::cmdDetalleBalance);
         EXPECT_EQ(accountsEdited, QStringList{"102"});
         EXPECT_EQ(footers(), c.footers);
         EXPECT_EQ(totals(), c.footers);
@@ -163,18 +164,18 @@ TEST_F(BalanceList, TheEditorEditsTheCurrentAccountAndTheListIsSummedAgain) {
 TEST_F(BalanceList, ARowWithoutAccountIsRefusedAndASentReturnOpensNothingOnDoubleClick) {
     ASSERT_TRUE(open());
     list.setCurrentRow(-1);
-    click("cmdDetalleBalance");
+    click(ctl::cmdDetalleBalance);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0], (MessageBox{"Tiene que seleccionar el registro a modificar.",
                                                "Error", Buttons::Ok, Icon::Critical, 0}));
     EXPECT_EQ(log.shown, 0);
 
     list.setCurrentRow(0);
-    form.controls().raise("grdBalanceAPP", ControlEvent::DoubleClick);
+    form.controls().raise(ctl::grdBalanceAPP, ControlEvent::DoubleClick);
     EXPECT_EQ(accountsEdited, QStringList{"101"});
 
     form.bHistorico = true;
-    form.controls().raise("grdBalanceAPP", ControlEvent::DoubleClick);
+    form.controls().raise(ctl::grdBalanceAPP, ControlEvent::DoubleClick);
     EXPECT_EQ(accountsEdited, QStringList{"101"});
 }
 
@@ -189,7 +190,7 @@ TEST_F(BalanceList, ClearingGoesBackToTheEmptyChart) {
 
     // Declined: nothing changes.
     messages.script({Answer::No});
-    click("CmdEliminar");
+    click(ctl::CmdEliminar);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0],
               (MessageBox{"¿Confirma que va a eliminar la información ingresada en el "
@@ -200,7 +201,7 @@ TEST_F(BalanceList, ClearingGoesBackToTheEmptyChart) {
     EXPECT_TRUE(form.bHayBalance);
 
     messages.script({Answer::Yes});
-    click("CmdEliminar");
+    click(ctl::CmdEliminar);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM TMPFMBWBALANCE").toInt(), 295);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM TMPFMBWBALANCE WHERE codigo = '891' OR "
                         "ifnull(cuenta_bal_a, '') <> '' OR ifnull(saldos_ini_d, '') <> '' OR "
@@ -220,7 +221,7 @@ TEST_F(BalanceList, ClearingGoesBackToTheEmptyChart) {
 
     // The next import asks nothing: the cleared balance holds no data.
     messages.clear();
-    click("CmdImportar");
+    click(ctl::CmdImportar);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(log.created, QStringList{"frmTransferencia"});
 }
@@ -229,7 +230,7 @@ TEST_F(BalanceList, AnEmptyListIsNotCleared) {
     ASSERT_TRUE(open());
     db.execute("DELETE FROM TMPFMBWBALANCE");
     list.refresh(db);
-    click("CmdEliminar");
+    click(ctl::CmdEliminar);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(db.scalar("SELECT count(*) FROM TMPFMBWBALANCE").toInt(), 0);
 }
@@ -238,14 +239,14 @@ TEST_F(BalanceList, ImportsAskOnceTheBalanceHoldsData) {
     ASSERT_TRUE(open());
     EXPECT_FALSE(form.bHayBalance);
     // The first import asks nothing; its dialog is left without importing.
-    click("CmdImportar");
+    click(ctl::CmdImportar);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(log.shown, 1);
     EXPECT_TRUE(form.bHayBalance);
 
     // The second asks; declined, nothing opens.
     messages.script({Answer::No});
-    click("CmdImportar");
+    click(ctl::CmdImportar);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0],
               (MessageBox{"La información del balance de comprobación se modificará. ¿Desea "
@@ -256,7 +257,7 @@ TEST_F(BalanceList, ImportsAskOnceTheBalanceHoldsData) {
     // Accepted: the import writes and the list is summed again.
     edits = {{"101", "cuenta_bal_a", "250"}, {"102", "result_nat_p", "90"}};
     messages.script({Answer::Yes});
-    click("CmdImportar");
+    click(ctl::CmdImportar);
     EXPECT_EQ(log.shown, 2);
     EXPECT_EQ(footers()[10], "250");
     EXPECT_EQ(balancingBoxes(), (QStringList{"0", "250", "0", "90"}));
@@ -271,17 +272,17 @@ using Members = std::vector<std::pair<QString, QVariant>>;
 TEST_F(BalanceList, TheImportOfAStoredReturnIsHandedItsTaxpayer) {
     ASSERT_TRUE(open());
     world.panels.pBarraEstado("", "", "2006", "0QZN");
-    click("CmdImportar");
+    click(ctl::CmdImportar);
     EXPECT_EQ(log.members, (Members{{"sRuc", kRuc}, {"sRazon", "EMPRESA UNO"}}));
 }
 
 TEST_F(BalanceList, TheImportOfANewReturnIsHandedTheTaxpayerItAdopted) {
     ASSERT_TRUE(world.openNew());
-    click("CmdImportar"); // no taxpayer adopted yet
+    click(ctl::CmdImportar); // no taxpayer adopted yet
     test::chooseTaxpayer(form.controls(), kRuc);
     world.panels.pBarraEstado("", "", "2006", "0QZN");
     messages.script({Answer::Yes}); // the balance was imported once: it asks
-    click("CmdImportar");
+    click(ctl::CmdImportar);
     EXPECT_EQ(log.members,
               (Members{{"sRuc", ""}, {"sRazon", ""}, {"sRuc", kRuc}, {"sRazon", "EMPRESA UNO"}}));
 }
@@ -291,7 +292,7 @@ TEST_F(BalanceList, DataFoundByTheImportMakesItAsk) {
     ASSERT_TRUE(open());
     EXPECT_FALSE(form.bHayBalance);
     messages.script({Answer::No});
-    click("CmdImportar");
+    click(ctl::CmdImportar);
     EXPECT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(log.shown, 0);
     EXPECT_TRUE(form.bHayBalance);

@@ -4,6 +4,7 @@
 #include "balance_listing.h"
 #include "frm_qzn_handlers.h"
 #include "opening_fixture.h"
+#include "return_control_names.h"
 #include "text_file.h"
 
 #include <QDir>
@@ -55,7 +56,7 @@ protected:
         folder = tmp.path() + u'/';
         form.iAccion = 1;
         form.sRuc = kRuc;
-        controls.field("txtNumRUC").text = kRuc;
+        controls.field(ctl::txtNumRUC).text = kRuc;
         db().execute("DELETE FROM TMPFMBWBALANCE");
     }
 
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BalanceListingRefused,
                          testing::Values("refused_16_digits", "refused_long_negative"));
 
 TEST_F(BalanceListing, TheButtonRunsTheListing) {
-    EXPECT_TRUE(controls.hasHandler("cmdArchivo", ControlEvent::Click));
+    EXPECT_TRUE(controls.hasHandler(ctl::cmdArchivo, ControlEvent::Click));
 }
 
 TEST_F(BalanceListing, AnEmptyTrialBalanceWritesAndSaysNothing) {
@@ -144,8 +145,8 @@ TEST_F(BalanceListing, AnEmptyTrialBalanceWritesAndSaysNothing) {
 TEST_F(BalanceListing, ANewReturnNamesTheFileAfterTheChosenTaxpayer) {
     loadRows(kGoldenDir + QStringLiteral("/only_account_10/rows.txt"));
     form.iAccion = 0;
-    controls.field("txtNumRUC").text = QString();
-    ComboState& list = controls.combo("CmbRuc");
+    controls.field(ctl::txtNumRUC).text = QString();
+    ComboState& list = controls.combo(ctl::CmbRuc);
     list.clear();
     list.addItem(kRuc + QStringLiteral("    EMPRESA UNO"));
     list.setListIndex(0);
@@ -159,7 +160,7 @@ TEST_F(BalanceListing, ANewReturnNamesTheFileAfterTheChosenTaxpayer) {
 TEST_F(BalanceListing, OnlyATaxpayerNumberNamesAFile) {
     loadRows(kGoldenDir + QStringLiteral("/only_account_10/rows.txt"));
     for (const char* ruc : {"../../etc/x", "2010007097", "2010007097A", "201000709701", ""}) {
-        controls.field("txtNumRUC").text = QString::fromLatin1(ruc);
+        controls.field(ctl::txtNumRUC).text = QString::fromLatin1(ruc);
         messages.clear();
 
         EXPECT_FALSE(cmdArchivo_Click(form, folder)) << ruc;
@@ -189,7 +190,7 @@ TEST_F(BalanceListing, ASecondRunReplacesTheFile) {
 TEST_F(BalanceListing, AMissingFolderIsToldAndTheListKeepsItsAccount) {
     ASSERT_TRUE(openStored());
     db().execute("UPDATE TMPFMBWBALANCE SET saldos_ini_d = '100' WHERE codigo = '104'");
-    QueryTableModel& grid = form.list("grdBalanceAPP");
+    QueryTableModel& grid = form.list(ctl::grdBalanceAPP);
     ASSERT_GT(grid.rowCount(), 5);
     grid.setCurrentRow(5);
     messages.clear();

@@ -1,4 +1,5 @@
 #include "box_catalog.h"
+#include "return_control_names.h"
 
 #include <gtest/gtest.h>
 
@@ -285,28 +286,30 @@ TEST(BoxCatalog, HelpLines) {
 TEST(BoxCatalog, PlacementsAndCaptions) {
     struct Row {
         int box;
-        const char* tabs;
+        QString tabs;
         int tab;
-        const char* frame;
+        QString frame;
         QString caption;
     };
     const std::vector<Row> rows{
-        {300, "SSTab3", 0, "Frame1_1", "Caja y Bancos"},
-        {303, "SSTab3", 0, "Frame1_1", "Provision de Cuentas por Cobranza Dudosa"},
-        {358, "SSTab3", 1, "Frame1_6", "TOTAL PASIVO Y PATRIMONIO"},
-        {467, "SSTab3", 2, "Frame1_7", QString(37, u' ') + "Pérdida"},
-        {466, "SSTab3", 2, "Frame1_7", "Resultado Bruto" + QString(22, u' ') + "Utilidad"},
-        {241, "SSTab3", 3, "Frame31", ""},
-        {110, "SSTab1", 2, "Frame1_2", "Renta Neta Imponible"},
-        {506, "SSTab1", 3, "Frame1_3", "SUBTOTAL ( Cas 504 - Cas (127 + 128 + 130 + 124 + 129)"},
-        {565, "SSTab1", 4, "Frame1_4", "Total Deuda Tributaria"},
-        {181, "SSTab1", 4, "Frame1_4", "IMPORTE A PAGAR"},
-        {137, "SSTab1", 4, "Frame1_4", ""},
-        {160, "SSTab1", 6, "Frame30", "ITF - Impuesto a Pagar - Base Imponible x  0.08 % x 2"},
-        {224, "SSTab2", 1, "Frame14", ""},
-        {278, "SSTab2", 4, "", ""},
-        {226, "SSTab4", 0, "", ""},
-        {877, "SSTab4", 4, "", ""},
+        {300, ctl::SSTab3, 0, ctl::Frame1[1], "Caja y Bancos"},
+        {303, ctl::SSTab3, 0, ctl::Frame1[1], "Provision de Cuentas por Cobranza Dudosa"},
+        {358, ctl::SSTab3, 1, ctl::Frame1[6], "TOTAL PASIVO Y PATRIMONIO"},
+        {467, ctl::SSTab3, 2, ctl::Frame1[7], QString(37, u' ') + "Pérdida"},
+        {466, ctl::SSTab3, 2, ctl::Frame1[7], "Resultado Bruto" + QString(22, u' ') + "Utilidad"},
+        {241, ctl::SSTab3, 3, ctl::Frame31, ""},
+        {110, ctl::SSTab1, 2, ctl::Frame1[2], "Renta Neta Imponible"},
+        {506, ctl::SSTab1, 3, ctl::Frame1[3],
+         "SUBTOTAL ( Cas 504 - Cas (127 + 128 + 130 + 124 + 129)"},
+        {565, ctl::SSTab1, 4, ctl::Frame1[4], "Total Deuda Tributaria"},
+        {181, ctl::SSTab1, 4, ctl::Frame1[4], "IMPORTE A PAGAR"},
+        {137, ctl::SSTab1, 4, ctl::Frame1[4], ""},
+        {160, ctl::SSTab1, 6, ctl::Frame30,
+         "ITF - Impuesto a Pagar - Base Imponible x  0.08 % x 2"},
+        {224, ctl::SSTab2, 1, ctl::Frame14, ""},
+        {278, ctl::SSTab2, 4, "", ""},
+        {226, ctl::SSTab4, 0, "", ""},
+        {877, ctl::SSTab4, 4, "", ""},
         {854, "", -1, "", ""},
         {209, "", -1, "", ""},
     };

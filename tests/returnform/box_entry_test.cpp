@@ -3,6 +3,7 @@
 #include "form_fixture.h"
 #include "frm_qzn_box_entry.h"
 #include "recording_form.h"
+#include "return_control_names.h"
 #include "return_form_model.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ protected:
     // A document type of the legal representative: its number's length and
     // whether it is digits only, at their places in the list's item.
     void chooseDocumentType(const char* length, const char* digitsOnly) {
-        ComboState& types = controls.combo("cboTipDocRepLegal");
+        ComboState& types = controls.combo(ctl::cboTipDocRepLegal);
         types.addItem("06  -  " + QString("REG. UNICO DE CONTRIBUYENTES").leftJustified(60) +
                       length + " " + digitsOnly + " 0");
         types.setListIndex(types.count() - 1);

@@ -2,6 +2,7 @@
 #include "box_store.h"
 #include "box_values.h"
 #include "control_registry.h"
+#include "return_control_names.h"
 #include "return_controls.h"
 
 #include "frm_qzn_model.h"
@@ -85,7 +86,7 @@ TEST(BoxStore, OnlyARealChangeRunsTheHandlerDepthFirst) {
 
 TEST(FormControls, OptionPairsChecksAndCombosRunTheirHandlers) {
     ControlRegistry controls(returnControls());
-    OptionPair& pair = controls.option("OptMineria");
+    OptionPair& pair = controls.option(ctl::OptMineria);
     EXPECT_EQ(pair.value(), -1); // no answer yet
     std::vector<int> clicks;
     pair.onClick = [&](int index) { clicks.push_back(index); };
@@ -96,13 +97,13 @@ TEST(FormControls, OptionPairsChecksAndCombosRunTheirHandlers) {
     pair.clear();
     EXPECT_EQ(pair.value(), -1);
     int checks = 0;
-    controls.check("ChkRenta").onClick = [&] { ++checks; };
-    controls.check("ChkRenta").set(1);
-    controls.check("ChkRenta").set(1);
+    controls.check(ctl::ChkRenta).onClick = [&] { ++checks; };
+    controls.check(ctl::ChkRenta).set(1);
+    controls.check(ctl::ChkRenta).set(1);
     EXPECT_EQ(checks, 1);
-    EXPECT_TRUE(controls.tabs("SSTab3").isEnabled(3));
-    controls.tabs("SSTab3").enabled[3] = false;
-    EXPECT_FALSE(controls.tabs("SSTab3").isEnabled(3));
+    EXPECT_TRUE(controls.tabs(ctl::SSTab3).isEnabled(3));
+    controls.tabs(ctl::SSTab3).enabled[3] = false;
+    EXPECT_FALSE(controls.tabs(ctl::SSTab3).isEnabled(3));
 }
 
 } // namespace
@@ -120,12 +121,12 @@ TEST(FormCatalogue, TheStoresRefuseWhatTheFormDoesNotDeclare) {
 
     ControlRegistry controls(returnControls());
     EXPECT_THROW(controls.option("OptNoExiste"), UnknownControlError);
-    EXPECT_THROW(controls.check("OptMineria"), UnknownControlError);  // declared, another kind
-    EXPECT_THROW(controls.text("TxtValor_113"), UnknownControlError); // a box, not a field
-    EXPECT_THROW(controls.text("sCasilla803"), UnknownControlError);  // a form variable
-    EXPECT_NO_THROW(controls.option("OptMineria"));
+    EXPECT_THROW(controls.check(ctl::OptMineria), UnknownControlError); // declared, another kind
+    EXPECT_THROW(controls.text("TxtValor_113"), UnknownControlError);   // a box, not a field
+    EXPECT_THROW(controls.text("sCasilla803"), UnknownControlError);    // a form variable
+    EXPECT_NO_THROW(controls.option(ctl::OptMineria));
     ControlDef frame;
-    frame.name = "Frame4";
+    frame.name = ctl::Frame4;
     frame.kind = ControlKind::Frame;
     ControlDef label = frame;
     label.kind = ControlKind::Label;
@@ -142,10 +143,10 @@ TEST(FormCatalogue, TheFormStartsAsDesigned) {
     EXPECT_TRUE(boxes.box(106).locked);
     EXPECT_EQ(boxes.box(128).color, BoxColor::Cyan);
     EXPECT_FALSE(boxes.box(140).visible);
-    EXPECT_EQ(form.controls().option("OptTipoCont").value(), 0);        // "No"
-    EXPECT_EQ(form.controls().option("OptBeneficiosTrib").value(), -1); // no answer
-    EXPECT_FALSE(form.controls().option("OptMineria").enabled[1]);
-    EXPECT_FALSE(form.controls().frame("FrameArrastre2005").visible);
+    EXPECT_EQ(form.controls().option(ctl::OptTipoCont).value(), 0);        // "No"
+    EXPECT_EQ(form.controls().option(ctl::OptBeneficiosTrib).value(), -1); // no answer
+    EXPECT_FALSE(form.controls().option(ctl::OptMineria).enabled[1]);
+    EXPECT_FALSE(form.controls().frame(ctl::FrameArrastre2005).visible);
 }
 
 TEST(FormState, ChangesAreRecordedUntilTheWindowTakesThem) {
@@ -164,26 +165,26 @@ TEST(FormState, ChangesAreRecordedUntilTheWindowTakesThem) {
 
     ControlRegistry controls(returnControls());
     controls.setChangeNotifier([&] { ++notices; });
-    controls.option("OptMineria").select(1);
-    controls.frame("FrameArrastre2005").visible = true;
-    EXPECT_EQ(controls.takeChanged(), (std::set<QString>{"OptMineria", "FrameArrastre2005"}));
+    controls.option(ctl::OptMineria).select(1);
+    controls.frame(ctl::FrameArrastre2005).visible = true;
+    EXPECT_EQ(controls.takeChanged(), (std::set<QString>{ctl::OptMineria, ctl::FrameArrastre2005}));
     EXPECT_EQ(notices, 3);
 }
 
 TEST(FormState, ThePaymentControlKeepsItsPaymentAndIsShownAsAFrame) {
     ControlRegistry controls(returnControls());
-    const PaymentState& designed = std::as_const(controls).payment("FormaDePagoKVR1");
+    const PaymentState& designed = std::as_const(controls).payment(ctl::FormaDePagoKVR1);
     EXPECT_EQ(designed.TipoPago, "");
     EXPECT_TRUE(designed.enabled);
-    PaymentState& payment = controls.payment("FormaDePagoKVR1");
+    PaymentState& payment = controls.payment(ctl::FormaDePagoKVR1);
     payment.TipoPago = "C";
     payment.CodBanco = "02";
     payment.NumCheque = "123456";
-    controls.frame("FormaDePagoKVR1").enabled = false; // read-only view of a sent return
-    EXPECT_EQ(controls.takeChanged(), (std::set<QString>{"FormaDePagoKVR1"}));
+    controls.frame(ctl::FormaDePagoKVR1).enabled = false; // read-only view of a sent return
+    EXPECT_EQ(controls.takeChanged(), (std::set<QString>{ctl::FormaDePagoKVR1}));
     EXPECT_FALSE(designed.enabled);
     EXPECT_EQ(designed.CodBanco, "02");
-    EXPECT_THROW(controls.payment("Frame1_4"), UnknownControlError); // a frame, not the control
+    EXPECT_THROW(controls.payment(ctl::Frame1[4]), UnknownControlError); // a frame, not the control
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Boxes fed by the assistants and schedules: 103, 105, 108, 317 and 328.
 #include "frm_qzn_model.h"
+#include "return_control_names.h"
 #include "return_form_model.h"
 #include "upgraded_database.h"
 
@@ -194,8 +195,8 @@ TEST_F(AnnexBoxes, LossCarryForwardAndItsBalances) {
         form.bHaySaldo881 = form.bHaySaldo882 = form.bHaySaldo883 = form.bHaySaldo884 = true;
         form.Calcular108("108");
         EXPECT_EQ(boxes.text(108), c.box108);
-        EXPECT_EQ(controls.text("TxtTotalSaldo"), c.totalBalance);
-        EXPECT_EQ(controls.text("TxtCasilla884"), c.balance884);
+        EXPECT_EQ(controls.text(ctl::TxtTotalSaldo), c.totalBalance);
+        EXPECT_EQ(controls.text(ctl::TxtCasilla884), c.balance884);
         EXPECT_EQ(form.bHaySaldo881, c.hay881);
         EXPECT_EQ(form.bHaySaldo882, c.hay882);
         EXPECT_EQ(form.bHaySaldo883, c.hay883);
@@ -224,8 +225,8 @@ TEST_F(AnnexBoxes, TheCarryForwardChoiceReadsTheFourStoredBalances) {
         storeBoxes(c.rows);
         boxes.setText(107, "");
         boxes.setText(107, "(500)");
-        EXPECT_EQ(controls.frame("FrameArrastre2005").visible, c.shown);
-        EXPECT_TRUE(controls.option("OptArrastre2005").isSelected(0));
+        EXPECT_EQ(controls.frame(ctl::FrameArrastre2005).visible, c.shown);
+        EXPECT_TRUE(controls.option(ctl::OptArrastre2005).isSelected(0));
     }
 }
 
@@ -241,7 +242,7 @@ TEST_F(AnnexBoxes, HistoryModeReadsTheSentCopyOnly) {
     EXPECT_EQ(boxes.text(103), "40");
     EXPECT_EQ(boxes.text(105), "60");
     EXPECT_EQ(boxes.text(108), "(80)");
-    EXPECT_EQ(controls.text("TxtTotalSaldo"), "90");
+    EXPECT_EQ(controls.text(ctl::TxtTotalSaldo), "90");
     EXPECT_TRUE(form.bHaySaldo881);
     EXPECT_FALSE(form.bHaySaldo882);
 }
@@ -292,7 +293,7 @@ TEST(AnnexBoxesWithoutDatabase, TheBoxesKeepTheirTexts) {
     form.Calcular317417("317");
     EXPECT_EQ(form.boxes().text(103), "5");
     EXPECT_EQ(form.boxes().text(108), "");
-    EXPECT_EQ(form.controls().text("TxtTotalSaldo"), "");
+    EXPECT_EQ(form.controls().text(ctl::TxtTotalSaldo), "");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "frm_qzn_model.h"
+#include "return_control_names.h"
 #include "return_form_model.h"
 
 #include <gtest/gtest.h>
@@ -86,11 +87,11 @@ TEST_F(Debt, SubtotalAfterTheCreditsWithRefund) {
 }
 
 TEST_F(Debt, SubtotalOfAMiningReturnKeepsItsText) {
-    controls().option("OptMineria").select(1);
+    controls().option(ctl::OptMineria).select(1);
     load({{504, "10,000"}, {127, "(1,000)"}, {506, "123"}});
     form->Calcular506();
     EXPECT_EQ(boxes().text(506), "123");
-    controls().option("OptHidrocarburos").select(1);
+    controls().option(ctl::OptHidrocarburos).select(1);
     form->Calcular506();
     EXPECT_EQ(boxes().text(506), "9,000");
 }
@@ -119,7 +120,7 @@ TEST_F(Debt, OrdinaryReturn) {
     for (const OrdinaryCase& c : cases) {
         SCOPED_TRACE(c.name);
         form = newForm();
-        controls().option("OptRectifica").select(0);
+        controls().option(ctl::OptRectifica).select(0);
         load({{506, c.b506}, {131, c.b131}, {142, c.b142}, {141, "10"}, {145, "20"}});
         load({{137, c.b137}});
         preset({137, 141, 144, 145});
@@ -170,11 +171,11 @@ TEST_F(Debt, BoxesOpenedByTheRectificationAnswers) {
             SCOPED_TRACE(debt ? "debt" : "balance in favour");
             form = newForm();
             if (c.rectifica >= 0) {
-                controls().option("OptRectifica").select(c.rectifica);
+                controls().option(ctl::OptRectifica).select(c.rectifica);
             } else {
-                controls().option("OptRectifica").clear(); // not even the design's "No"
+                controls().option(ctl::OptRectifica).clear(); // not even the design's "No"
             }
-            controls().check("ChkRenta").set(c.renta);
+            controls().check(ctl::ChkRenta).set(c.renta);
             load({{506, debt ? "5,000" : "1,000"}, {131, "(3,000)"}});
             load({{137, "1"}});
             preset({137, 141, 144, 145});
@@ -207,7 +208,7 @@ struct StabilityCase {
 };
 
 TEST_F(Debt, StabilityAgreement) {
-    auto answered = [](FrmQZNModel& f) { f.controls().option("OptConvEstab").select(1); };
+    auto answered = [](FrmQZNModel& f) { f.controls().option(ctl::OptConvEstab).select(1); };
     auto stored = [](FrmQZNModel& f) { f.sCasilla[804] = "1"; };
     const std::vector<StabilityCase> cases{
         {"refund", answered, "300", "(1,000)", "1", "(1,300)", "0", "0"},
@@ -220,7 +221,7 @@ TEST_F(Debt, StabilityAgreement) {
     for (const StabilityCase& c : cases) {
         SCOPED_TRACE(c.name);
         form = newForm();
-        controls().option("OptRectifica").select(0);
+        controls().option(ctl::OptRectifica).select(0);
         c.agreement(*form);
         load({{506, c.b506}, {131, c.b131}});
         load({{137, c.b137}});
@@ -247,9 +248,9 @@ TEST_F(Debt, NotSubjectToTheTax) {
             if (asStored) {
                 form->sCasilla[217] = "1";
             } else {
-                controls().option("OptInafectacion").select(1);
+                controls().option(ctl::OptInafectacion).select(1);
             }
-            controls().option("OptRectifica").select(0);
+            controls().option(ctl::OptRectifica).select(0);
             load({{506, "5,000"},
                   {138, "(100)"},
                   {139, "200"},
@@ -289,11 +290,11 @@ TEST_F(Debt, MiningReturn) {
     for (const MiningCase& c : cases) {
         SCOPED_TRACE(c.name);
         form = newForm();
-        controls().option("OptRectifica").select(0);
-        controls().option("OptMineria").select(1);
-        controls().text("txtSaldoFavorContrib") = c.favour;
-        controls().text("txtTotalSaldoItanNoAplicado") = c.itanNotApplied;
-        controls().text("txtSaldoFavorFisco") = c.owedToFisco;
+        controls().option(ctl::OptRectifica).select(0);
+        controls().option(ctl::OptMineria).select(1);
+        controls().text(ctl::txtSaldoFavorContrib) = c.favour;
+        controls().text(ctl::txtTotalSaldoItanNoAplicado) = c.itanNotApplied;
+        controls().text(ctl::txtSaldoFavorFisco) = c.owedToFisco;
         form->sCasilla137 = c.remembered137;
         load({{138, "999"}});
         preset({137, 144});
@@ -309,11 +310,11 @@ TEST_F(Debt, MiningReturn) {
 }
 
 TEST_F(Debt, MiningOverridesTheHydrocarbonsFigures) {
-    controls().option("OptRectifica").select(0);
-    controls().option("OptMineria").select(1);
-    controls().option("OptHidrocarburos").select(1);
-    controls().text("txtTotalHidrocar") = "10,000";
-    controls().text("txtSaldoFavorFisco") = "700";
+    controls().option(ctl::OptRectifica).select(0);
+    controls().option(ctl::OptMineria).select(1);
+    controls().option(ctl::OptHidrocarburos).select(1);
+    controls().text(ctl::txtTotalHidrocar) = "10,000";
+    controls().text(ctl::txtSaldoFavorFisco) = "700";
     load({{504, "10,000"}});
 
     form->Calcular505_138y139();
@@ -324,9 +325,9 @@ TEST_F(Debt, MiningOverridesTheHydrocarbonsFigures) {
 }
 
 TEST_F(Debt, HydrocarbonsReturnUsesTheRecomputedSubtotal) {
-    controls().option("OptRectifica").select(0);
-    controls().option("OptHidrocarburos").select(1);
-    controls().text("txtTotalHidrocar") = "10,000";
+    controls().option(ctl::OptRectifica).select(0);
+    controls().option(ctl::OptHidrocarburos).select(1);
+    controls().text(ctl::txtTotalHidrocar) = "10,000";
     // Box 504 is current, box 506 still shows an older subtotal.
     load({{504, "10,000"}, {506, "1,000"}, {131, "(2,000)"}});
     ASSERT_EQ(boxes().text(506), "1,000");
@@ -340,7 +341,7 @@ TEST_F(Debt, HydrocarbonsReturnUsesTheRecomputedSubtotal) {
 }
 
 TEST_F(Debt, NothingChangesWhileLoading) {
-    controls().option("OptRectifica").select(0);
+    controls().option(ctl::OptRectifica).select(0);
     load({{506, "5,000"}, {131, "(1,000)"}, {137, "1"}, {138, "(9)"}, {139, "9"}, {505, "9"}});
     preset({137, 141, 144, 145});
     form->bCargando = true;
@@ -357,8 +358,8 @@ TEST_F(Debt, NothingChangesWhileLoading) {
 }
 
 TEST_F(Debt, TaxChangeRecomputesTheDebt) {
-    controls().option("OptRectifica").select(0);
-    controls().tabs("SSTab2").enabled[3] = false;
+    controls().option(ctl::OptRectifica).select(0);
+    controls().tabs(ctl::SSTab2).enabled[3] = false;
     load({{128, "(1,000)"}, {131, "(500)"}});
     boxes().setText(113, "4,000"); // box 504 is another calculation's: written here
     boxes().setText(504, "4,000");

@@ -1,5 +1,6 @@
 // Payments on account (boxes 126, 128, 130, 131) and the subtotal of box 504.
 #include "frm_qzn_model.h"
+#include "return_control_names.h"
 #include "return_form_model.h"
 #include "upgraded_database.h"
 
@@ -206,9 +207,9 @@ TEST(Subtotal504, TaxLessCreditsWithoutRefund) {
         FrmQZNModel form = returnFormModel({nullptr, &messages, &util});
         BoxStore& boxes = form.boxes();
         ControlRegistry& controls = form.controls();
-        controls.option("OptMineria").select(c.mining ? 1 : 0);
-        controls.option("OptHidrocarburos").select(c.hydrocarbons ? 1 : 0);
-        controls.text("txtTotalHidrocar") = c.totalHidrocar;
+        controls.option(ctl::OptMineria).select(c.mining ? 1 : 0);
+        controls.option(ctl::OptHidrocarburos).select(c.hydrocarbons ? 1 : 0);
+        controls.text(ctl::txtTotalHidrocar) = c.totalHidrocar;
         boxes.setText(504, "(42)");
         boxes.setText(113, c.box113);
         for (const auto& [box, text] : c.credits) {

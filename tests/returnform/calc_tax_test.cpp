@@ -1,5 +1,6 @@
 #include "form_fixture.h"
 #include "frm_qzn_model.h"
+#include "return_control_names.h"
 #include "return_form_model.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ TEST_F(IncomeTax, BalanceOfLossesToCarryForward) {
     };
     for (const CarryCase& c : cases) {
         SCOPED_TRACE(qPrintable(c.b106 + "|" + c.b107 + "|" + c.b108 + "|" + c.totalSaldo));
-        controls.text("TxtTotalSaldo") = c.totalSaldo;
+        controls.text(ctl::TxtTotalSaldo) = c.totalSaldo;
         write({{106, c.b106}, {107, c.b107}, {108, c.b108}});
         form.Calcular110y111();
         EXPECT_EQ(boxes.text(111), c.b111);
@@ -100,7 +101,7 @@ TEST_F(IncomeTax, BalanceOfLossesToCarryForward) {
 }
 
 TEST_F(IncomeTax, TaxableIncomeRunsTheTaxAtTheEnd) {
-    controls.tabs("SSTab2").enabled[3] = false;
+    controls.tabs(ctl::SSTab2).enabled[3] = false;
     write({{106, "10,000"}, {108, "(3,000)"}});
     EXPECT_EQ(boxes.text(110), "7,000");
     EXPECT_EQ(boxes.text(113), "2,100");
@@ -120,8 +121,8 @@ struct RateCase {
 };
 
 void benefit(FrmQZNModel& form, const QString& code) {
-    form.controls().option("OptBeneficiosTrib").select(1);
-    ComboState& combo = form.controls().combo("cboBeneficiosTrib");
+    form.controls().option(ctl::OptBeneficiosTrib).select(1);
+    ComboState& combo = form.controls().combo(ctl::cboBeneficiosTrib);
     combo.addItem(QStringLiteral("BENEFICIO").leftJustified(65, ' ') +
                   code.rightJustified(10, ' '));
     combo.setListIndex(combo.count() - 1);
@@ -135,11 +136,11 @@ void benefit(FrmQZNModel& form, const QString& code) {
 
 void amazon(FrmQZNModel& form, int ubicacion, int ley, int domicilio, int zona) {
     ControlRegistry& c = form.controls();
-    c.tabs("SSTab2").enabled[3] = true;
-    for (const auto& [name, value] : {std::pair{"OptUbicAmazonia", ubicacion},
-                                      {"OptLeyAmazonia", ley},
-                                      {"OptDomFiscal", domicilio},
-                                      {"OptZona", zona}}) {
+    c.tabs(ctl::SSTab2).enabled[3] = true;
+    for (const auto& [name, value] : {std::pair{ctl::OptUbicAmazonia, ubicacion},
+                                      {ctl::OptLeyAmazonia, ley},
+                                      {ctl::OptDomFiscal, domicilio},
+                                      {ctl::OptZona, zona}}) {
         if (value >= 0) {
             c.option(name).select(value);
         }
@@ -152,35 +153,36 @@ TEST_F(IncomeTax, RateAndTaxByTheTaxpayersRegime) {
         {"general rate", none, "100,001", "30", "30,000", State113::Unchanged},
         {"general, half up", none, "15", "30", "5", State113::Unchanged},
         {"general, empty income", none, "", "30", "0", State113::Unchanged},
-        {"exempt", [](FrmQZNModel& f) { f.controls().option("OptTipoCont").select(1); }, "50,000",
-         "0", "0", State113::Locked},
+        {"exempt", [](FrmQZNModel& f) { f.controls().option(ctl::OptTipoCont).select(1); },
+         "50,000", "0", "0", State113::Locked},
         {"exempt as stored", [](FrmQZNModel& f) { f.sCasilla[803] = "1"; }, "50,000", "0", "0",
          State113::Locked},
-        {"not subject", [](FrmQZNModel& f) { f.controls().option("OptInafectacion").select(1); },
+        {"not subject", [](FrmQZNModel& f) { f.controls().option(ctl::OptInafectacion).select(1); },
          "50,000", "0", "0", State113::Locked},
         {"not subject as stored", [](FrmQZNModel& f) { f.sCasilla[217] = "1"; }, "50,000", "0", "0",
          State113::Locked},
         {"exempt before agreement",
          [](FrmQZNModel& f) {
-             f.controls().option("OptTipoCont").select(1);
-             f.controls().option("OptConvEstab").select(1);
+             f.controls().option(ctl::OptTipoCont).select(1);
+             f.controls().option(ctl::OptConvEstab).select(1);
          },
          "50,000", "0", "0", State113::Locked},
         {"stability agreement",
-         [](FrmQZNModel& f) { f.controls().option("OptConvEstab").select(1); }, "50,000", "30",
+         [](FrmQZNModel& f) { f.controls().option(ctl::OptConvEstab).select(1); }, "50,000", "30",
          "777", State113::Typeable},
         {"agreement as stored", [](FrmQZNModel& f) { f.sCasilla[804] = "1"; }, "50,000", "30",
          "777", State113::Typeable},
         {"agreement, sent return",
          [](FrmQZNModel& f) {
-             f.controls().option("OptConvEstab").select(1);
+             f.controls().option(ctl::OptConvEstab).select(1);
              f.bHistorico = true;
          },
          "50,000", "30", "777", State113::Unchanged},
         {"other benefit", [](FrmQZNModel& f) { benefit(f, "9"); }, "50,000", "30", "777",
          State113::Typeable},
-        {"not domiciled", [](FrmQZNModel& f) { f.controls().option("OptDomiciliado").select(0); },
-         "50,000", "30", "777", State113::Typeable},
+        {"not domiciled",
+         [](FrmQZNModel& f) { f.controls().option(ctl::OptDomiciliado).select(0); }, "50,000", "30",
+         "777", State113::Typeable},
         {"not domiciled, sent return",
          [](FrmQZNModel& f) {
              f.sCasilla[807] = "0";
@@ -201,7 +203,7 @@ TEST_F(IncomeTax, RateAndTaxByTheTaxpayersRegime) {
          State113::Locked},
         {"Amazon commerce, zone 2",
          [](FrmQZNModel& f) {
-             f.controls().option("OptDomiciliado").select(1);
+             f.controls().option(ctl::OptDomiciliado).select(1);
              amazon(f, 1, -1, 1, 1);
          },
          "10,010", "5", "501", State113::Locked},
@@ -219,7 +221,7 @@ TEST_F(IncomeTax, RateAndTaxByTheTaxpayersRegime) {
     for (const RateCase& c : cases) {
         SCOPED_TRACE(c.name);
         FrmQZNModel f = returnFormModel({nullptr, &messages, &util});
-        f.controls().tabs("SSTab2").enabled[3] = false;
+        f.controls().tabs(ctl::SSTab2).enabled[3] = false;
         c.answers(f);
         f.boxes().setText(110, c.b110);
         // The user's text and an unusual display state, to see what is kept.
@@ -255,12 +257,12 @@ TEST_F(IncomeTax, RateAndTaxByTheTaxpayersRegime) {
 }
 
 TEST_F(IncomeTax, TaxFollowsTheTaxableIncome) {
-    controls.tabs("SSTab2").enabled[3] = false;
+    controls.tabs(ctl::SSTab2).enabled[3] = false;
     boxes.setText(110, "100,001");
     EXPECT_EQ(boxes.text(113), "30,000");
     boxes.setText(110, "5");
     EXPECT_EQ(boxes.text(113), "2"); // 1.5, half away from zero
-    controls.option("OptTipoCont").select(1);
+    controls.option(ctl::OptTipoCont).select(1);
     boxes.setText(110, "7");
     EXPECT_EQ(boxes.text(113), "0");
     EXPECT_EQ(form.gsTasa, "0");

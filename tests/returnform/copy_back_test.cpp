@@ -10,6 +10,7 @@
 #include "db_schema.h"
 #include "error.h"
 #include "opening_fixture.h"
+#include "return_control_names.h"
 #include "row_control_code.h"
 #include "working_copies.h"
 
@@ -64,21 +65,19 @@ protected:
 
     // The answers as the identification tab holds them (set without running
     // the handlers, which would change other answers and boxes).
-    void answer(const char* pair, int index) {
-        form.controls().option(QString::fromLatin1(pair)).preset(index);
-    }
+    void answer(QLatin1StringView pair, int index) { form.controls().option(pair).preset(index); }
     void answerIncomeTax(int rectifica, int chkRenta = 0) {
-        answer("OptRectifica", rectifica);
-        form.controls().check(QStringLiteral("ChkRenta")).preset(chkRenta);
+        answer(ctl::OptRectifica, rectifica);
+        form.controls().check(ctl::ChkRenta).preset(chkRenta);
     }
     void answerEveryTopic() {
         answerIncomeTax(0);
-        answer("OptActEco", 1);
-        answer("OptMineria", 1);
-        answer("OptHidrocarburos", 1);
+        answer(ctl::OptActEco, 1);
+        answer(ctl::OptMineria, 1);
+        answer(ctl::OptHidrocarburos, 1);
     }
     void declareDonations(const QString& box227, bool enabled = true) {
-        answer("OptDonaciones", 1);
+        answer(ctl::OptDonaciones, 1);
         form.boxes().box(227).text = box227;
         form.boxes().box(227).enabled = enabled;
     }
@@ -198,10 +197,10 @@ TEST_F(CopyBack, TheIncomeTaxScopeDecidesEveryListTable) {
         }
         FrmQZNModel& f = fresh.form;
         f.sRuc = kRuc;
-        f.controls().option(QStringLiteral("OptRectifica")).preset(c.rectifica);
-        f.controls().check(QStringLiteral("ChkRenta")).preset(c.chkRenta);
-        f.controls().option(QStringLiteral("OptMineria")).preset(1);
-        f.controls().option(QStringLiteral("OptHidrocarburos")).preset(1);
+        f.controls().option(ctl::OptRectifica).preset(c.rectifica);
+        f.controls().check(ctl::ChkRenta).preset(c.chkRenta);
+        f.controls().option(ctl::OptMineria).preset(1);
+        f.controls().option(ctl::OptHidrocarburos).preset(1);
         {
             db::Transaction transaction(freshDb);
             copyBackWorkingTables(f, freshDb, key);
@@ -279,7 +278,7 @@ TEST_F(CopyBack, DonationsNeedTheirAnswerAndAnOpenAmountInBox227) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.donaciones << " '" << c.box227 << "' " << c.enabled);
         insertFamilyRow(db, "FQZNDONAC", kRuc, 7); // what the previous save left
-        answer("OptDonaciones", c.donaciones);
+        answer(ctl::OptDonaciones, c.donaciones);
         form.boxes().box(227).text = QString::fromLatin1(c.box227);
         form.boxes().box(227).enabled = c.enabled;
         copyBack();
@@ -316,8 +315,8 @@ TEST_F(CopyBack, TheExceptionsOfSomeTables) {
 
 TEST_F(CopyBack, IndustryTablesFollowTheirAnswersAndRenumberTheirAnnexes) {
     answerIncomeTax(0);
-    answer("OptMineria", 1);
-    answer("OptHidrocarburos", 0);
+    answer(ctl::OptMineria, 1);
+    answer(ctl::OptHidrocarburos, 0);
     // Three concessions whose working annex numbers are 2, 2 and 5.
     insertFamilyRow(db, "TMPFQZNMINERIA", kRuc, 2, {{"nro_concesion", "CONC-B"}});
     insertFamilyRow(db, "TMPFQZNMINERIA", kRuc, 2, {{"nro_concesion", "CONC-A"}});
@@ -345,7 +344,7 @@ TEST_F(CopyBack, IndustryTablesFollowTheirAnswersAndRenumberTheirAnnexes) {
     }
 
     // Neither industry: the four tables keep no row of the return.
-    answer("OptMineria", 0);
+    answer(ctl::OptMineria, 0);
     copyBack();
     for (const Family& f : kIndustryFamilies) {
         EXPECT_EQ(world.count(QString::fromLatin1(f.table)), 0) << f.table;
@@ -403,10 +402,10 @@ TEST_F(CopyBack, TheTrialBalanceAnswersAndAnAccount891AmongTheWorkingRows) {
     // The trial balance not declared, or not answered, or outside the
     // income tax: no row of the return, not even 891.
     const std::function<void()> refusals[] = {
-        [&] { answer("OptActEco", 0); },
-        [&] { answer("OptActEco", -1); },
+        [&] { answer(ctl::OptActEco, 0); },
+        [&] { answer(ctl::OptActEco, -1); },
         [&] {
-            answer("OptActEco", 1);
+            answer(ctl::OptActEco, 1);
             answerIncomeTax(1, 0);
         },
     };

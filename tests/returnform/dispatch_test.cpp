@@ -1,5 +1,6 @@
 #include "form_fixture.h"
 #include "frm_qzn_model.h"
+#include "return_control_names.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST_F(Dispatch, Box279FollowsBoxes131And506) {
 }
 
 TEST_F(Dispatch, RefundOrApplicationWithoutMining) {
-    controls.option("OptRectifica").select(0);
+    controls.option(ctl::OptRectifica).select(0);
     boxes.setText(131, "(1,000)");
     boxes.setText(506, "400");
     boxes.setText(138, "(600)");
@@ -89,13 +90,13 @@ TEST_F(Dispatch, RucChecksOfTheAccountantAndTheRepresentative) {
     boxes.setText(208, "20100070971");
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, "El RUC no es Válido.");
-    EXPECT_EQ(controls.tabs("SSTab1").current, 5);
+    EXPECT_EQ(controls.tabs(ctl::SSTab1).current, 5);
     EXPECT_EQ(form.focusedBox, 208);
     boxes.setText(208, "20100070970");
     boxes.setText(226, "20100070971"); // the type is not RUC: no check
     EXPECT_EQ(messages.shown().size(), 1u);
-    controls.combo("cboTipDocRepLegal").addItem("06  -  REG. UNICO");
-    controls.combo("cboTipDocRepLegal").setListIndex(0);
+    controls.combo(ctl::cboTipDocRepLegal).addItem("06  -  REG. UNICO");
+    controls.combo(ctl::cboTipDocRepLegal).setListIndex(0);
     boxes.setText(226, "20100070972");
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(messages.shown()[1].text, "El RUC no es válido.");
@@ -105,13 +106,13 @@ TEST_F(Dispatch, RucChecksOfTheAccountantAndTheRepresentative) {
 }
 
 TEST_F(Dispatch, CarryForwardFrameFollowsBox107) {
-    FrameState& frame = controls.frame("FrameArrastre2005");
+    FrameState& frame = controls.frame(ctl::FrameArrastre2005);
     boxes.setText(107, "(500)");
     EXPECT_TRUE(frame.visible);
-    EXPECT_TRUE(controls.option("OptArrastre2005").isSelected(0)); // "A" chosen by default
+    EXPECT_TRUE(controls.option(ctl::OptArrastre2005).isSelected(0)); // "A" chosen by default
     boxes.setText(107, "");
     EXPECT_FALSE(frame.visible);
-    controls.option("OptTipoCont").select(1);
+    controls.option(ctl::OptTipoCont).select(1);
     boxes.setText(107, "(500)");
     EXPECT_FALSE(frame.visible);
 }

@@ -4,6 +4,7 @@
 #include "frm_qzn_exit.h"
 #include "frm_qzn_handlers.h"
 #include "opening_fixture.h"
+#include "return_control_names.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ protected:
         return found.isEmpty() ? QString() : found.front();
     }
 
-    void exitNow() { controls.raise("CmdCancelar", ControlEvent::Click); }
+    void exitNow() { controls.raise(ctl::CmdCancelar, ControlEvent::Click); }
 
     bool questionAsked() const {
         for (const MessageBox& box : messages.shown()) {
@@ -197,11 +198,11 @@ TEST_P(ExitRemark, MarksTheHeaderOnlyWhenBox113Changed) {
     ASSERT_TRUE(openStored());
     boxes.setChangeHandler({});
     boxes.setText(113, c.shown113);
-    controls.option("OptTipoCont").preset(c.tipoCont);
+    controls.option(ctl::OptTipoCont).preset(c.tipoCont);
     if (c.itfAlone) {
-        controls.option("OptRectifica").preset(1);
-        controls.check("ChkITF").preset(1);
-        controls.check("ChkRenta").preset(0);
+        controls.option(ctl::OptRectifica).preset(1);
+        controls.check(ctl::ChkITF).preset(1);
+        controls.check(ctl::ChkRenta).preset(0);
     }
     form.AlgunCambio = false;
 

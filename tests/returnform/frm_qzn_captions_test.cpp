@@ -5,6 +5,7 @@
 #include "form_binder.h"
 #include "frm_qzn.h"
 #include "frm_qzn_layout.h"
+#include "return_control_names.h"
 #include "return_controls.h"
 #include "test_services.h"
 
@@ -86,7 +87,7 @@ const QLabel* captionBeside(const QWidget* box, const QString& text) {
 TEST_F(FormCaptions, EveryBoxShownStandsBesideOrUnderItsCaption) {
     std::set<int> seen;
     bool lossBalanceSeen = false;
-    const QWidget* lossBalance = form->findChild<QWidget*>("TxtCasilla884");
+    const QWidget* lossBalance = form->findChild<QWidget*>(ctl::TxtCasilla884);
     forEachPage([&](QWidget* page) {
         // The loss balance of 2005 beside the income-tax boxes.
         if (page->isAncestorOf(lossBalance) && lossBalance->isVisible()) {
@@ -164,10 +165,10 @@ TEST_F(FormCaptions, SiStandsLeftOfNoInEveryAnswer) {
 
 // The order number of a sent return: the number, "-", then its two-digit part.
 TEST_F(FormCaptions, TheOrderNumberIsOneRowWithADashBetweenItsParts) {
-    const QWidget* frame = form->findChild<QWidget*>("fraNOrden");
+    const QWidget* frame = form->findChild<QWidget*>(ctl::fraNOrden);
     ASSERT_TRUE(frame && frame->isVisible()); // shown until an opening hides it
-    const QWidget* number = form->findChild<QWidget*>("TxtNumOrdenE_0");
-    const QWidget* check = form->findChild<QWidget*>("TxtNumOrdenE_1");
+    const QWidget* number = form->findChild<QWidget*>(ctl::TxtNumOrdenE[0]);
+    const QWidget* check = form->findChild<QWidget*>(ctl::TxtNumOrdenE[1]);
     ASSERT_TRUE(number && check);
     const QLabel* dash = nullptr;
     for (const QLabel* label : frame->findChildren<QLabel*>()) {

@@ -7,6 +7,7 @@
 #include "form_binder.h"
 #include "frm_qzn.h"
 #include "register_assistants.h"
+#include "return_control_names.h"
 #include "test_services.h"
 #include "upgraded_database.h"
 
@@ -70,7 +71,7 @@ protected:
 
     // The taxpayer chosen in the list with the keyboard.
     void chooseTaxpayer() {
-        auto* list = form->findChild<QComboBox*>("CmbRuc");
+        auto* list = form->findChild<QComboBox*>(ctl::CmbRuc);
         ASSERT_TRUE(list);
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
@@ -79,8 +80,8 @@ protected:
     }
 
     FilteredLineEdit* assetsBox(int number) {
-        form->model().controls().tabs("SSTab1").current = 1;
-        form->model().controls().tabs("SSTab3").current = 0;
+        form->model().controls().tabs(ctl::SSTab1).current = 1;
+        form->model().controls().tabs(ctl::SSTab3).current = 0;
         form->binder().refresh();
         QCoreApplication::processEvents();
         FilteredLineEdit* edit = form->box(number);
@@ -183,7 +184,7 @@ TEST_F(ClosingTheForm, GrabarByItsAcceleratorFinishesTheBoxBeingLeft) {
     QTest::keyClicks(box300, "1234");
     int saves = 0;
     QString seen;
-    form->model().controls().setHandler("CmdGrabar", ControlEvent::Click, [&] {
+    form->model().controls().setHandler(ctl::CmdGrabar, ControlEvent::Click, [&] {
         ++saves;
         seen = form->model().boxes().text(300);
     });

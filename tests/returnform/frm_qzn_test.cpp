@@ -8,6 +8,7 @@
 #include "frm_qzn_layout.h"
 #include "openers.h"
 #include "recording_form.h"
+#include "return_control_names.h"
 #include "return_controls.h"
 #include "temp_database.h"
 #include "test_services.h"
@@ -48,7 +49,7 @@ protected:
     }
 
     FrmQZNModel& model() { return form->model(); }
-    QTabWidget* tabs(const char* name) const { return form->findChild<QTabWidget*>(name); }
+    QTabWidget* tabs(const QString& name) const { return form->findChild<QTabWidget*>(name); }
 
     void show() {
         form->show();
@@ -57,7 +58,7 @@ protected:
     }
 
     // Brings a page to the front, as a user's choice of its tabs would.
-    void showPage(std::initializer_list<std::pair<const char*, int>> path) {
+    void showPage(std::initializer_list<std::pair<QLatin1StringView, int>> path) {
         for (const auto& [name, tab] : path) {
             model().controls().tabs(name).current = tab;
         }
@@ -100,18 +101,18 @@ TEST_F(Window, CaptionPlaceAndSizeAsTheFormOpens) {
 
 TEST_F(Window, TheTabControlsHoldTheirPagesAndEveryBoxSitsOnItsPage) {
     struct Nesting {
-        const char* tabs;
-        const char* inside; // the tab control whose page holds it
+        QLatin1StringView tabs;
+        QLatin1StringView inside; // the tab control whose page holds it
         int page;
         QStringList captions;
     };
     const std::vector<Nesting> nesting{
-        {"SSTab2", "SSTab1", 0, {}},
-        {"SSTab3", "SSTab1", 1, {}},
-        {"SSTab4", "SSTab1", 5, {}},
-        {"SSTab6", "SSTab4", 7, {"Mermas", "Desmedros"}},
-        {"SSTab7",
-         "SSTab4",
+        {ctl::SSTab2, ctl::SSTab1, 0, {}},
+        {ctl::SSTab3, ctl::SSTab1, 1, {}},
+        {ctl::SSTab4, ctl::SSTab1, 5, {}},
+        {ctl::SSTab6, ctl::SSTab4, 7, {"Mermas", "Desmedros"}},
+        {ctl::SSTab7,
+         ctl::SSTab4,
          8,
          {"Operaciones Financieras que le han Administrado",
           "Operaciones Financieras Administradas a Terceros"}},
@@ -129,26 +130,27 @@ TEST_F(Window, TheTabControlsHoldTheirPagesAndEveryBoxSitsOnItsPage) {
                            " Impuest&o a  la  Renta",  "Créd. contra Imp. &Renta",
                            "Determinac. de la De&uda", "Información C&omplement.",
                            "Imp. Transac. Financieras"};
-    ASSERT_EQ(tabs("SSTab1")->count(), main.size());
+    ASSERT_EQ(tabs(ctl::SSTab1)->count(), main.size());
     for (int t = 0; t < main.size(); ++t) {
-        EXPECT_EQ(tabs("SSTab1")->tabText(t), main[t]);
+        EXPECT_EQ(tabs(ctl::SSTab1)->tabText(t), main[t]);
     }
     struct Place {
         int box;
-        const char* tabs;
+        QLatin1StringView tabs;
         int page;
     };
-    const std::vector<Place> places{{300, "SSTab3", 0}, {358, "SSTab3", 1}, {493, "SSTab3", 2},
-                                    {240, "SSTab3", 3}, {110, "SSTab1", 2}, {126, "SSTab1", 3},
-                                    {180, "SSTab1", 4}, {160, "SSTab1", 6}, {201, "SSTab2", 1},
-                                    {228, "SSTab2", 2}, {278, "SSTab2", 4}, {208, "SSTab4", 0},
-                                    {854, "SSTab4", 0}, {1, "SSTab2", 0},   {877, "SSTab4", 4}};
+    const std::vector<Place> places{
+        {300, ctl::SSTab3, 0}, {358, ctl::SSTab3, 1}, {493, ctl::SSTab3, 2}, {240, ctl::SSTab3, 3},
+        {110, ctl::SSTab1, 2}, {126, ctl::SSTab1, 3}, {180, ctl::SSTab1, 4}, {160, ctl::SSTab1, 6},
+        {201, ctl::SSTab2, 1}, {228, ctl::SSTab2, 2}, {278, ctl::SSTab2, 4}, {208, ctl::SSTab4, 0},
+        {854, ctl::SSTab4, 0}, {1, ctl::SSTab2, 0},   {877, ctl::SSTab4, 4}};
     for (const Place& p : places) {
         EXPECT_TRUE(tabs(p.tabs)->widget(p.page)->isAncestorOf(form->box(p.box))) << p.box;
     }
-    EXPECT_TRUE(form->findChild<QWidget*>("Frame1_1")->isAncestorOf(form->box(300)));
-    EXPECT_TRUE(
-        tabs("SSTab1")->widget(4)->isAncestorOf(form->findChild<QWidget*>("FormaDePagoKVR1")));
+    EXPECT_TRUE(form->findChild<QWidget*>(ctl::Frame1[1])->isAncestorOf(form->box(300)));
+    EXPECT_TRUE(tabs(ctl::SSTab1)
+                    ->widget(4)
+                    ->isAncestorOf(form->findChild<QWidget*>(ctl::FormaDePagoKVR1)));
     // Each box has its number and its caption beside it.
     QLabel* caption = nullptr;
     for (QLabel* label : form->box(300)->parentWidget()->findChildren<QLabel*>()) {
@@ -161,21 +163,23 @@ TEST_F(Window, TheTabControlsHoldTheirPagesAndEveryBoxSitsOnItsPage) {
 
 TEST_F(Window, WhatIsHiddenAtDesignStaysHiddenOnceShown) {
     show();
-    showPage({{"SSTab1", 4}});
-    for (const char* name : {"TxtValor_140", "TxtValor_209", "TxtValor_5", "lblocul",
-                             "txtSaldoFavorFisco", "TxtTotalSaldo"}) {
+    showPage({{ctl::SSTab1, 4}});
+    for (const QString& name :
+         QStringList{"TxtValor_140", "TxtValor_209", "TxtValor_5", ctl::lblocul,
+                     ctl::txtSaldoFavorFisco, ctl::TxtTotalSaldo}) {
         EXPECT_TRUE(form->findChild<QWidget*>(name)->isHidden()) << name;
     }
     EXPECT_FALSE(form->box(141)->isHidden());
-    showPage({{"SSTab1", 2}});
-    EXPECT_FALSE(form->findChild<QWidget*>("FrameArrastre2005")->isVisible());
+    showPage({{ctl::SSTab1, 2}});
+    EXPECT_FALSE(form->findChild<QWidget*>(ctl::FrameArrastre2005)->isVisible());
     EXPECT_TRUE(form->box(110)->isVisible());
-    EXPECT_FALSE(form->findChild<QWidget*>("fraNOrden")->isHidden()); // until the opening hides it
+    EXPECT_FALSE(
+        form->findChild<QWidget*>(ctl::fraNOrden)->isHidden()); // until the opening hides it
 }
 
 TEST_F(Window, TheKeyboardVisitsTheBoxesOfAPageInOrder) {
     show();
-    showPage({{"SSTab1", 1}, {"SSTab3", 0}});
+    showPage({{ctl::SSTab1, 1}, {ctl::SSTab3, 0}});
     focusBox(300);
     std::vector<int> visited{300};
     for (int i = 0; i < 40; ++i) {
@@ -249,7 +253,7 @@ TEST_F(Window, EveryBoxOfEveryPageIsReachedByTabInAscendingOrder) {
 
 TEST_F(Window, TypedAmountsTakeTheirDisplayFormatOnLeaving) {
     show();
-    showPage({{"SSTab1", 1}, {"SSTab3", 0}});
+    showPage({{ctl::SSTab1, 1}, {ctl::SSTab3, 0}});
     FilteredLineEdit* box300 = focusBox(300);
     QTest::keyClicks(box300, "12345");
     QTest::keyClick(box300, Qt::Key_Backspace);
@@ -269,7 +273,7 @@ TEST_F(Window, TypedAmountsTakeTheirDisplayFormatOnLeaving) {
 // replaces it.
 TEST_F(Window, CtrlASelectsTheBoxAndTypingReplacesIt) {
     show();
-    showPage({{"SSTab1", 1}, {"SSTab3", 0}});
+    showPage({{ctl::SSTab1, 1}, {ctl::SSTab3, 0}});
     FilteredLineEdit* box300 = focusBox(300);
     QTest::keyClicks(box300, "1234");
     QTest::keyClick(box300, Qt::Key_A, Qt::ControlModifier);
@@ -281,7 +285,7 @@ TEST_F(Window, CtrlASelectsTheBoxAndTypingReplacesIt) {
 
 TEST_F(Window, TheRefundChoiceTakesOnlyOneOrTwo) {
     show();
-    showPage({{"SSTab1", 4}});
+    showPage({{ctl::SSTab1, 4}});
     model().boxes().open(137);
     form->binder().refresh();
     FilteredLineEdit* box137 = focusBox(137);
@@ -297,7 +301,7 @@ TEST_F(Window, TheRefundChoiceTakesOnlyOneOrTwo) {
 
 TEST_F(Window, PastingIsBlockedAndTheClipboardKept) {
     show();
-    showPage({{"SSTab1", 1}, {"SSTab3", 0}});
+    showPage({{ctl::SSTab1, 1}, {ctl::SSTab3, 0}});
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText("999");
     FilteredLineEdit* box300 = focusBox(300);
@@ -310,13 +314,13 @@ TEST_F(Window, PastingIsBlockedAndTheClipboardKept) {
 
 TEST_F(Window, EnterMovesToTheNextBoxAndPressesNoButton) {
     show();
-    showPage({{"SSTab1", 1}, {"SSTab3", 0}});
+    showPage({{ctl::SSTab1, 1}, {ctl::SSTab3, 0}});
     std::vector<std::unique_ptr<QSignalSpy>> clicks;
     for (QPushButton* button : form->findChildren<QPushButton*>()) {
         EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
         clicks.push_back(std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
     }
-    form->findChild<QPushButton*>("CmdGrabar")->setDefault(true); // even with a default button
+    form->findChild<QPushButton*>(ctl::CmdGrabar)->setDefault(true); // even with a default button
     FilteredLineEdit* box300 = focusBox(300);
     QTest::keyClicks(box300, "5");
     QTest::keyClick(box300, Qt::Key_Return);
@@ -333,7 +337,7 @@ TEST_F(Window, EnterMovesToTheNextBoxAndPressesNoButton) {
 TEST_F(Window, AFiveInBox126OpensItsAssistantAndMovesOn) {
     model().sRuc = "20100070970";
     show();
-    showPage({{"SSTab1", 3}});
+    showPage({{ctl::SSTab1, 3}});
     FilteredLineEdit* box126 = focusBox(126);
     QTest::keyClick(box126, Qt::Key_5);
     QCoreApplication::processEvents();
@@ -358,7 +362,7 @@ TEST_F(Window, TheFormsOwnFocusMovesFormatTheBoxNotTheWindowComingBack) {
     model().boxes().setText(300, "1,234");
     form->binder().refresh();
     show();
-    showPage({{"SSTab1", 1}, {"SSTab3", 0}});
+    showPage({{ctl::SSTab1, 1}, {ctl::SSTab3, 0}});
     FilteredLineEdit* box300 = form->box(300);
     QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(box300, &back);
@@ -371,7 +375,7 @@ TEST_F(Window, TheFormsOwnFocusMovesFormatTheBoxNotTheWindowComingBack) {
 
 TEST_F(Window, ABoxARuleKeepsTakesTheFocus) {
     show();
-    showPage({{"SSTab1", 1}, {"SSTab3", 1}});
+    showPage({{ctl::SSTab1, 1}, {ctl::SSTab3, 1}});
     model().boxes().setText(352, "100");
     form->binder().refresh();
     fixture.messages.script({Answer::No}); // 353 is not the one to keep
@@ -399,7 +403,7 @@ TEST_F(Window, AClickOnTheFormShowsItsReturnInTheStatusBar) {
 // A new return: blank until it adopts a taxpayer, then that taxpayer with the
 // name shown beside it.
 TEST_F(Window, AClickOnANewReturnShowsTheTaxpayerItAdopted) {
-    model().controls().field("TxtRazon").text = "   EMPRESA DOS S.A.";
+    model().controls().field(ctl::TxtRazon).text = "   EMPRESA DOS S.A.";
     show();
     QTest::mouseClick(form.get(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(panels.PanelRuc, "");
@@ -429,9 +433,9 @@ TEST_F(Window, AClickOnALabelLeavesTheStatusBar) {
 
 TEST_F(Window, ThePointerOverABoxShowsItsFormula) {
     show();
-    showPage({{"SSTab1", 2}});
-    auto* first = form->findChild<QLineEdit*>("TxtAyuda");
-    auto* second = form->findChild<QLineEdit*>("TxtAyuda1");
+    showPage({{ctl::SSTab1, 2}});
+    auto* first = form->findChild<QLineEdit*>(ctl::TxtAyuda);
+    auto* second = form->findChild<QLineEdit*>(ctl::TxtAyuda1);
     QTest::mouseMove(form->box(106));
     QCoreApplication::processEvents();
     EXPECT_EQ(first->text(), "c106 = c100 - c101 + c103 - c105");
@@ -473,7 +477,7 @@ TEST_F(Window, CaptionsAreNotClippedAt1280By800) {
             }
         }
     };
-    visit(tabs("SSTab1"));
+    visit(tabs(ctl::SSTab1));
 }
 
 TEST_F(Window, TheNewCommandOpensItThroughTheRegistry) {
@@ -545,7 +549,7 @@ TEST_F(Window, DialogsRefreshCountAndTranslateItsLists) {
                                 "INSERT INTO TMPVEH VALUES ('A2', 'AB-1234');");
     session.connection.gdbBase = db::Database::open(database.path());
     FrmQZN withDatabase(services, session, panels);
-    QueryTableModel& vehicles = withDatabase.model().list("grdVehiculos");
+    QueryTableModel& vehicles = withDatabase.model().list(ctl::grdVehiculos);
     vehicles.setColumns({{"CATEGORIA", "Categoría", {}, {}}, {"PLACA", "Placa", {}, {}}});
     vehicles.load(*session.connection.gdbBase, "SELECT * FROM TMPVEH ORDER BY PLACA");
     ReturnFormLink& link = withDatabase;
@@ -565,20 +569,20 @@ TEST_F(Window, ATabChosenWithTheMouseRunsItsHandlersAndAFailedCheckComesBack) {
     int checks = 0;
     model().setIdentificationCheck([&checks](FrmQZNModel& f) {
         ++checks;
-        f.controls().tabs("SSTab1").current = 0;
+        f.controls().tabs(ctl::SSTab1).current = 0;
         return false;
     });
-    QTabBar* bar = tabs("SSTab1")->tabBar();
+    QTabBar* bar = tabs(ctl::SSTab1)->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
     QCoreApplication::processEvents();
     EXPECT_EQ(checks, 1);
-    EXPECT_EQ(tabs("SSTab1")->currentIndex(), 0);
-    EXPECT_EQ(model().controls().tabs("SSTab1").current, 0);
+    EXPECT_EQ(tabs(ctl::SSTab1)->currentIndex(), 0);
+    EXPECT_EQ(model().controls().tabs(ctl::SSTab1).current, 0);
 
     model().setIdentificationCheck([](FrmQZNModel&) { return true; });
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
     QCoreApplication::processEvents();
-    EXPECT_EQ(tabs("SSTab1")->currentIndex(), 2);
+    EXPECT_EQ(tabs(ctl::SSTab1)->currentIndex(), 2);
     EXPECT_EQ(model().helpContext, 1045);
     EXPECT_EQ(focusedBox(), 103); // the page's first box takes the focus
 }
@@ -596,7 +600,7 @@ TEST_F(Window, F1OpensTheHelpAtTheTopicOfThePageShown) {
     };
     show();
     model().setIdentificationCheck([](FrmQZNModel&) { return true; });
-    QTabBar* bar = tabs("SSTab1")->tabBar();
+    QTabBar* bar = tabs(ctl::SSTab1)->tabBar();
     const auto f1OnPage = [&](int tab) {
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
         QCoreApplication::processEvents();
@@ -630,22 +634,22 @@ TEST_F(Window, AButtonReachesItsHandlerAndTheRulesNameTheDefaultButton) {
     show();
     QStringList events;
     ControlRegistry& controls = model().controls();
-    controls.setHandler("cmdSocios_2", ControlEvent::Click, [&] {
+    controls.setHandler(ctl::cmdSocios[2], ControlEvent::Click, [&] {
         events << "Eliminar";
-        model().defaultButton = "cmdNoDomic_0";
+        model().defaultButton = ctl::cmdNoDomic[0];
     });
-    showPage({{"SSTab1", 5}, {"SSTab4", 5}});
-    auto* remove = form->findChild<QPushButton*>("cmdSocios_2");
+    showPage({{ctl::SSTab1, 5}, {ctl::SSTab4, 5}});
+    auto* remove = form->findChild<QPushButton*>(ctl::cmdSocios[2]);
     ASSERT_TRUE(remove);
     QTest::mouseClick(remove, Qt::LeftButton);
     EXPECT_EQ(events, QStringList{"Eliminar"});
-    EXPECT_TRUE(form->findChild<QPushButton*>("cmdNoDomic_0")->isDefault());
+    EXPECT_TRUE(form->findChild<QPushButton*>(ctl::cmdNoDomic[0])->isDefault());
     EXPECT_FALSE(remove->isDefault());
 }
 
 TEST_F(Window, SalirClosesAnUnchangedForm) {
     show();
-    auto* salir = form->findChild<QPushButton*>("CmdCancelar");
+    auto* salir = form->findChild<QPushButton*>(ctl::CmdCancelar);
     ASSERT_TRUE(salir);
     QTest::mouseClick(salir, Qt::LeftButton);
     QCoreApplication::processEvents();

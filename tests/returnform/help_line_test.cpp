@@ -3,6 +3,7 @@
 #include "form_fixture.h"
 #include "frm_qzn_activation.h"
 #include "frm_qzn_help.h"
+#include "return_control_names.h"
 #include "return_form_model.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +16,11 @@ class HelpLine : public test::FormFixture {
 protected:
     FrmQZNHelp help{form};
 
-    QString first() const { return std::as_const(controls).field("TxtAyuda").text; }
-    QString second() const { return std::as_const(controls).field("TxtAyuda1").text; }
+    QString first() const { return std::as_const(controls).field(ctl::TxtAyuda).text; }
+    QString second() const { return std::as_const(controls).field(ctl::TxtAyuda1).text; }
     TextColor color() const {
-        const TextColor c = std::as_const(controls).field("TxtAyuda").textColor;
-        EXPECT_EQ(std::as_const(controls).field("TxtAyuda1").textColor, c);
+        const TextColor c = std::as_const(controls).field(ctl::TxtAyuda).textColor;
+        EXPECT_EQ(std::as_const(controls).field(ctl::TxtAyuda1).textColor, c);
         return c;
     }
 };
@@ -66,20 +67,20 @@ TEST_F(HelpLine, Box113FollowsTheRegimeAnswersAndTheRate) {
     struct Case {
         const char* name;
         std::map<int, QString> stored; // the answers loaded with the return
-        std::vector<std::pair<const char*, int>> chosen;
+        std::vector<std::pair<QLatin1StringView, int>> chosen;
         QString first;
     };
     const std::vector<Case> cases{
         {"ordinary, at 30", {}, {}, "c113 = c110 * 30 %"},
         {"loaded as exonerated, answer changed to No since",
          {{803, "1"}},
-         {{"OptTipoCont", 0}},
+         {{ctl::OptTipoCont, 0}},
          "c113 = 0"},
-        {"exonerated now", {}, {{"OptTipoCont", 1}}, "c113 = 0"},
+        {"exonerated now", {}, {{ctl::OptTipoCont, 1}}, "c113 = 0"},
         {"stability agreement loaded", {{804, "1"}}, {}, ""},
-        {"stability agreement chosen", {}, {{"OptConvEstab", 1}}, ""},
+        {"stability agreement chosen", {}, {{ctl::OptConvEstab, 1}}, ""},
         {"loaded as not domiciled", {{807, "0"}}, {}, ""},
-        {"not domiciled chosen", {}, {{"OptDomiciliado", 0}}, ""},
+        {"not domiciled chosen", {}, {{ctl::OptDomiciliado, 0}}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,11 +92,11 @@ TEST_F(HelpLine, Box113FollowsTheRegimeAnswersAndTheRate) {
         for (const auto& [pair, element] : c.chosen) {
             fresh.controls().option(pair).select(element);
         }
-        fresh.controls().field("TxtAyuda1").text = "left from before";
+        fresh.controls().field(ctl::TxtAyuda1).text = "left from before";
         FrmQZNHelp(fresh).TxtValor_MouseMove(113);
-        EXPECT_EQ(fresh.controls().text("TxtAyuda"), c.first);
-        EXPECT_EQ(fresh.controls().text("TxtAyuda1"), "");
-        EXPECT_EQ(fresh.controls().field("TxtAyuda").textColor, TextColor::Blue);
+        EXPECT_EQ(fresh.controls().text(ctl::TxtAyuda), c.first);
+        EXPECT_EQ(fresh.controls().text(ctl::TxtAyuda1), "");
+        EXPECT_EQ(fresh.controls().field(ctl::TxtAyuda).textColor, TextColor::Blue);
     }
 }
 
@@ -105,7 +106,7 @@ TEST_F(HelpLine, TheComplementaryTabHasItsOwnInstruction) {
     EXPECT_EQ(first(), kGeneral);
     EXPECT_EQ(second(), "");
     EXPECT_EQ(color(), TextColor::Black);
-    controls.tabs("SSTab1").current = 5;
+    controls.tabs(ctl::SSTab1).current = 5;
     help.TxtValor_MouseMove(208);
     EXPECT_EQ(first(), "El registro de esta información es de caracter obligatorio");
     EXPECT_EQ(second(), "en los conceptos que le correspondan.");
@@ -122,11 +123,11 @@ TEST_F(HelpLine, ClickAndActivationWriteTheStatusBarAndChooseTheFocus) {
     EXPECT_EQ(panels.PanelRuc, "");
     EXPECT_EQ(panels.PanelPeriodo, "2006");
     EXPECT_EQ(panels.PanelFormulario, "0QZN");
-    EXPECT_EQ(activation.Form_Activate(panels, ""), "CmbRuc"); // a new return
+    EXPECT_EQ(activation.Form_Activate(panels, ""), ctl::CmbRuc); // a new return
     // Once a new return has adopted its taxpayer (and been saved), its name
     // is the one shown beside the list.
     form.sRuc = "20100070970";
-    controls.field("TxtRazon").text = "   EMPRESA DOS S.A.";
+    controls.field(ctl::TxtRazon).text = "   EMPRESA DOS S.A.";
     activation.Form_Activate(panels, "");
     EXPECT_EQ(panels.PanelRuc, "20100070970");
     EXPECT_EQ(panels.PanelRazon, "EMPRESA DOS S.A.");
@@ -143,12 +144,12 @@ TEST_F(HelpLine, ClickAndActivationWriteTheStatusBarAndChooseTheFocus) {
     EXPECT_EQ(panels.PanelRazon, "EMPRESA UNO S.A.");
     EXPECT_EQ(panels.PanelPeriodo, "2006");
     panels.PanelRuc.clear();
-    EXPECT_EQ(activation.Form_Activate(panels, ""), "TxtTelefono"); // a stored return
+    EXPECT_EQ(activation.Form_Activate(panels, ""), ctl::TxtTelefono); // a stored return
     EXPECT_EQ(panels.PanelRuc, "20100070970");
 
     form.bHistorico = true; // a sent return: the telephone is closed
-    controls.field("TxtTelefono").enabled = false;
-    EXPECT_EQ(activation.Form_Activate(panels, ""), "TxtNumOrdenE_0");
+    controls.field(ctl::TxtTelefono).enabled = false;
+    EXPECT_EQ(activation.Form_Activate(panels, ""), ctl::TxtNumOrdenE[0]);
     form.AlgunCambio = true; // a changed return keeps its status bar and focus
     panels.PanelRuc.clear();
     EXPECT_EQ(activation.Form_Activate(panels, ""), "");

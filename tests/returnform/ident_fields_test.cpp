@@ -5,6 +5,7 @@
 #include "frm_qzn_handlers.h"
 #include "frm_qzn_ident_fields.h"
 #include "opening_fixture.h"
+#include "return_control_names.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,11 @@ protected:
     void SetUp() override {
         installFrmQZNHandlers(form);
         // The lists as the opening fills them: a blank item first.
-        ComboState& zones = controls.combo("CmbZona");
+        ComboState& zones = controls.combo(ctl::CmbZona);
         zones.addItem(QString(115, u' '));
         zones.addItem(QStringLiteral("SELVA ALTA").leftJustified(25) + QString(100, u' ') + "01");
         zones.addItem(QStringLiteral("SELVA BAJA").leftJustified(25) + QString(100, u' ') + "02");
-        ComboState& types = controls.combo("cboTipDocRepLegal");
+        ComboState& types = controls.combo(ctl::cboTipDocRepLegal);
         types.addItem(QString(75, u' '));
         types.addItem(documentType("01", "DNI", "08"));
         types.addItem(documentType("06", "RUC", "11"));
@@ -60,12 +61,12 @@ const KeyCase kKeys[] = {
 };
 
 TEST_F(IdentFields, KeysKeptAndDroppedByEachField) {
-    const std::pair<const char*, int KeyCase::*> fields[] = {
-        {"TxtTelefono", &KeyCase::telephone}, {"TxtActFijAmazonia", &KeyCase::assets},
-        {"TxtOfReg", &KeyCase::registry},     {"TxtFicha", &KeyCase::registry},
-        {"TxtFolio", &KeyCase::registry},     {"TxtAsiento", &KeyCase::registry},
-        {"TxtNombreA", &KeyCase::name},       {"TxtNombreN", &KeyCase::name},
-        {"txtApellidoRL", &KeyCase::name},    {"txtNombreRL", &KeyCase::name},
+    const std::pair<QLatin1StringView, int KeyCase::*> fields[] = {
+        {ctl::TxtTelefono, &KeyCase::telephone}, {ctl::TxtActFijAmazonia, &KeyCase::assets},
+        {ctl::TxtOfReg, &KeyCase::registry},     {ctl::TxtFicha, &KeyCase::registry},
+        {ctl::TxtFolio, &KeyCase::registry},     {ctl::TxtAsiento, &KeyCase::registry},
+        {ctl::TxtNombreA, &KeyCase::name},       {ctl::TxtNombreN, &KeyCase::name},
+        {ctl::txtApellidoRL, &KeyCase::name},    {ctl::txtNombreRL, &KeyCase::name},
     };
     for (const auto& [field, kept] : fields) {
         for (const KeyCase& c : kKeys) {
@@ -90,13 +91,13 @@ TEST_F(IdentFields, TheHandlersCanBeCalledDirectly) {
 TEST_F(IdentFields, FieldsWithoutAFilterKeepEveryKey) {
     // The order-number boxes have their own filter; the taxpayer's number is
     // read-only and keeps no filter of its own here.
-    EXPECT_EQ(controls.filterKey("txtNumRUC", 'x'), 'x');
+    EXPECT_EQ(controls.filterKey(ctl::txtNumRUC, 'x'), 'x');
 }
 
 // --- The accountant's registration zone ---------------------------------------------
 
 TEST_F(IdentFields, TheZoneCodeBecomesBox209) {
-    ComboState& zones = controls.combo("CmbZona");
+    ComboState& zones = controls.combo(ctl::CmbZona);
     zones.setListIndex(2);
     EXPECT_EQ(boxes.text(209), "02");
     EXPECT_EQ(zones.dropWidth, 40);
@@ -108,13 +109,13 @@ TEST_F(IdentFields, TheZoneCodeBecomesBox209) {
 // --- The representative's document type ----------------------------------------------
 
 TEST_F(IdentFields, TheDocumentTypeSetsBox225AndTheNumbersLength) {
-    ComboState& types = controls.combo("cboTipDocRepLegal");
+    ComboState& types = controls.combo(ctl::cboTipDocRepLegal);
     boxes.setText(226, "X1");
     types.setListIndex(1);
     // The first choice always counts as another type: the number goes.
     EXPECT_EQ(boxes.text(226), "");
     EXPECT_EQ(boxes.text(225), "01");
-    EXPECT_EQ(controls.field("lblocul").text, "01");
+    EXPECT_EQ(controls.field(ctl::lblocul).text, "01");
     EXPECT_EQ(boxes.box(226).maxLength, 8);
     EXPECT_TRUE(form.AlgunCambio);
 
@@ -138,7 +139,7 @@ TEST_F(IdentFields, TheDocumentTypeSetsBox225AndTheNumbersLength) {
 TEST_F(IdentFields, WhileLoadingTheStoredNumberStays) {
     boxes.setText(226, "20100070970");
     form.bCargando = true;
-    controls.combo("cboTipDocRepLegal").setListIndex(2);
+    controls.combo(ctl::cboTipDocRepLegal).setListIndex(2);
     form.bCargando = false;
     EXPECT_EQ(boxes.text(226), "20100070970");
     EXPECT_EQ(boxes.box(226).maxLength, 11);
@@ -158,14 +159,14 @@ TEST_F(IdentFieldsOpening, StoredZoneAndDocumentTypeComeBackWithTheirNumber) {
     insertBox(db(), "28", "4412345");
     insertBox(db(), "815", "PEREZ");
     ASSERT_TRUE(openStored());
-    EXPECT_TRUE(controls.combo("CmbZona").text().endsWith("01"));
+    EXPECT_TRUE(controls.combo(ctl::CmbZona).text().endsWith("01"));
     EXPECT_EQ(boxes.text(209), "01");
-    EXPECT_TRUE(controls.combo("cboTipDocRepLegal").text().startsWith("06"));
+    EXPECT_TRUE(controls.combo(ctl::cboTipDocRepLegal).text().startsWith("06"));
     EXPECT_EQ(boxes.text(225), "06");
     EXPECT_EQ(boxes.text(226), "20100070970");
     EXPECT_EQ(boxes.box(226).maxLength, 11);
-    EXPECT_EQ(controls.field("TxtTelefono").text, "4412345");
-    EXPECT_EQ(controls.field("TxtNombreA").text, "PEREZ");
+    EXPECT_EQ(controls.field(ctl::TxtTelefono).text, "4412345");
+    EXPECT_EQ(controls.field(ctl::TxtNombreA).text, "PEREZ");
     EXPECT_FALSE(form.AlgunCambio);
 }
 

@@ -38,16 +38,16 @@ TEST(IdentificationBoxes, NameControlsOfTheKindTheirValueNeeds) {
     for (const StoredBox& row : identificationBoxes()) {
         const std::optional<ControlKind> kind = controlOf.at(row.kind);
         if (!kind) {
-            EXPECT_EQ(row.control, nullptr) << row.box;
+            EXPECT_TRUE(row.control.isEmpty()) << row.box;
             continue;
         }
-        ASSERT_NE(row.control, nullptr) << row.box;
-        const ControlDef* def = controls.definition(QString::fromLatin1(row.control));
+        ASSERT_FALSE(row.control.isEmpty()) << row.box;
+        const ControlDef* def = controls.definition(row.control);
         ASSERT_NE(def, nullptr) << row.control;
         EXPECT_EQ(def->kind, *kind) << row.control;
         EXPECT_EQ(identificationBox(row.box), &row);
-        if (row.shownWith) {
-            EXPECT_NE(controls.definition(QString::fromLatin1(row.shownWith)), nullptr);
+        if (!row.shownWith.isEmpty()) {
+            EXPECT_NE(controls.definition(row.shownWith), nullptr);
         }
     }
     EXPECT_EQ(identificationBoxes().size(), 57U);

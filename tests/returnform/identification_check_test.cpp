@@ -4,6 +4,7 @@
 #include "frm_qzn_handlers.h"
 #include "frm_qzn_model.h"
 #include "identification_check.h"
+#include "return_control_names.h"
 #include "return_form_model.h"
 #include "validation_rule.h"
 
@@ -37,58 +38,55 @@ struct CompleteIdentification {
         form.caption = kCaption;
         form.boxes().setChangeHandler({});
         form.iAccion = 0;
-        ComboState& taxpayer = controls.combo(QStringLiteral("CmbRuc"));
+        ComboState& taxpayer = controls.combo(ctl::CmbRuc);
         taxpayer.addItem(QStringLiteral("20100070970 EMPRESA UNO"));
         taxpayer.setListIndex(0);
         form.sDeclaracionNueva = QStringLiteral("S");
-        controls.text(QStringLiteral("TxtTelefono")) = QStringLiteral("4411234");
-        for (const char* pair :
-             {"OptITF", "OptRectifica", "OptActEco", "OptAlquileres", "OptTipoCont",
-              "OptInafectacion", "OptDonaciones", "OptConvEstab", "OptBeneficiosTrib", "OptMineria",
-              "OptHidrocarburos", "OptReorganizacion", "OptItan", "OptLeyAmazonia",
-              "OptUbicAmazonia"}) {
+        controls.text(ctl::TxtTelefono) = QStringLiteral("4411234");
+        for (const QLatin1StringView pair :
+             {ctl::OptITF, ctl::OptRectifica, ctl::OptActEco, ctl::OptAlquileres, ctl::OptTipoCont,
+              ctl::OptInafectacion, ctl::OptDonaciones, ctl::OptConvEstab, ctl::OptBeneficiosTrib,
+              ctl::OptMineria, ctl::OptHidrocarburos, ctl::OptReorganizacion, ctl::OptItan,
+              ctl::OptLeyAmazonia, ctl::OptUbicAmazonia}) {
             answer(pair, 0);
         }
-        answer("OptDomiciliado", 1);
-        controls.tabs(QStringLiteral("SSTab1")).current = 1;
-        controls.tabs(QStringLiteral("SSTab2")).current = 5;
+        answer(ctl::OptDomiciliado, 1);
+        controls.tabs(ctl::SSTab1).current = 1;
+        controls.tabs(ctl::SSTab2).current = 5;
         form.busyPointer = true;
     }
 
-    void answer(const char* pair, int index) {
-        controls.option(QString::fromLatin1(pair)).preset(index);
-    }
-    void unanswer(const char* pair) { controls.option(QString::fromLatin1(pair)).clear(); }
-    void choose(const char* combo, const QString& item) {
-        ComboState& c = controls.combo(QString::fromLatin1(combo));
+    void answer(QLatin1StringView pair, int index) { controls.option(pair).preset(index); }
+    void unanswer(QLatin1StringView pair) { controls.option(pair).clear(); }
+    void choose(QLatin1StringView combo, const QString& item) {
+        ComboState& c = controls.combo(combo);
         c.enabled = true;
         c.clear();
         c.addItem(item);
         c.setListIndex(0);
     }
-    void setField(const char* field, const QString& text) {
-        controls.text(QString::fromLatin1(field)) = text;
-    }
+    void setField(QLatin1StringView field, const QString& text) { controls.text(field) = text; }
     void setBox(int box, const QString& text, bool enabled = true) {
         form.boxes().setText(box, text);
         form.boxes().box(box).enabled = enabled;
     }
-    void disablePage(int page) { controls.tabs(QStringLiteral("SSTab2")).enabled[page] = false; }
+    void disablePage(int page) { controls.tabs(ctl::SSTab2).enabled[page] = false; }
     // A reorganisation declared in full, with the date given.
     void reorganisation(const QString& date) {
-        answer("OptReorganizacion", 1);
-        choose("cboTipoReorganizacion", QStringLiteral("Fusión"));
-        setField("mkeFechaReorganiza", date);
+        answer(ctl::OptReorganizacion, 1);
+        choose(ctl::cboTipoReorganizacion, QStringLiteral("Fusión"));
+        setField(ctl::mkeFechaReorganiza, date);
         setBox(278, QStringLiteral("2"));
     }
     // The Amazon regime with a domicile there, every registry field filled.
     void amazonDomicile() {
-        answer("OptLeyAmazonia", 1);
-        answer("OptDomFiscal", 1);
-        answer("OptZona", 0);
-        controls.frame(QStringLiteral("CmdZona1")).enabled = true;
-        for (const char* field :
-             {"TxtUbigeo", "TxtOfReg", "TxtFicha", "TxtFolio", "TxtAsiento", "TxtActFijAmazonia"}) {
+        answer(ctl::OptLeyAmazonia, 1);
+        answer(ctl::OptDomFiscal, 1);
+        answer(ctl::OptZona, 0);
+        controls.frame(ctl::CmdZona1).enabled = true;
+        for (const QLatin1StringView field :
+             {ctl::TxtUbigeo, ctl::TxtOfReg, ctl::TxtFicha, ctl::TxtFolio, ctl::TxtAsiento,
+              ctl::TxtActFijAmazonia}) {
             setField(field, QStringLiteral("1"));
         }
     }
@@ -111,34 +109,32 @@ const std::vector<Case>& cases() {
     static const std::vector<Case> table{
         {"complete", [](W&) {}, kPass, 5, QString()},
         {"F1 no taxpayer on a new return",
-         [](W& w) { w.controls.combo(QStringLiteral("CmbRuc")).setListIndex(-1); }, kNoTaxpayer, 0,
-         QStringLiteral("CmbRuc")},
+         [](W& w) { w.controls.combo(ctl::CmbRuc).setListIndex(-1); }, kNoTaxpayer, 0, ctl::CmbRuc},
         {"F1 not asked of a stored return",
          [](W& w) {
              w.form.iAccion = 1;
-             w.controls.combo(QStringLiteral("CmbRuc")).setListIndex(-1);
-             w.setField("txtNumRUC", QStringLiteral("20100070970"));
+             w.controls.combo(ctl::CmbRuc).setListIndex(-1);
+             w.setField(ctl::txtNumRUC, QStringLiteral("20100070970"));
          },
          kPass, 5, QString()},
-        {"F2 ITF question unanswered, no focus", [](W& w) { w.unanswer("OptITF"); },
+        {"F2 ITF question unanswered, no focus", [](W& w) { w.unanswer(ctl::OptITF); },
          QStringLiteral("Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones "
                         "sin utilizar dinero en efectivo o Medios de Pago."),
          5, QString()},
         {"F3 telephone of 5 characters",
-         [](W& w) { w.setField("TxtTelefono", QStringLiteral("12345")); },
+         [](W& w) { w.setField(ctl::TxtTelefono, QStringLiteral("12345")); },
          QStringLiteral("Ingrese su número de teléfono o un número de referencia."), 0,
-         QStringLiteral("TxtTelefono")},
+         ctl::TxtTelefono},
         {"F3 telephone of 1 character",
-         [](W& w) { w.setField("TxtTelefono", QStringLiteral("1")); },
+         [](W& w) { w.setField(ctl::TxtTelefono, QStringLiteral("1")); },
          QStringLiteral("Ingrese su número de teléfono o un número de referencia."), 0,
-         QStringLiteral("TxtTelefono")},
+         ctl::TxtTelefono},
         {"F3 telephone of 6 characters passes",
-         [](W& w) { w.setField("TxtTelefono", QStringLiteral("123456")); }, kPass, 5, QString()},
-        {"F3 empty telephone passes", [](W& w) { w.setField("TxtTelefono", QString()); }, kPass, 5,
-         QString()},
+         [](W& w) { w.setField(ctl::TxtTelefono, QStringLiteral("123456")); }, kPass, 5, QString()},
+        {"F3 empty telephone passes", [](W& w) { w.setField(ctl::TxtTelefono, QString()); }, kPass,
+         5, QString()},
         {"F4 stored return with the taxpayer's key",
-         [](W& w) { w.form.sDeclaracionNueva = QStringLiteral("N"); }, kExists, 0,
-         QStringLiteral("CmbRuc")},
+         [](W& w) { w.form.sDeclaracionNueva = QStringLiteral("N"); }, kExists, 0, ctl::CmbRuc},
         {"F4 key not checked yet passes", [](W& w) { w.form.sDeclaracionNueva.clear(); }, kPass, 5,
          QString()},
         {"F4 not asked of a stored return",
@@ -147,80 +143,80 @@ const std::vector<Case>& cases() {
              w.form.sDeclaracionNueva = QStringLiteral("N");
          },
          kPass, 5, QString()},
-        {"F5 rectification unanswered", [](W& w) { w.unanswer("OptRectifica"); },
+        {"F5 rectification unanswered", [](W& w) { w.unanswer(ctl::OptRectifica); },
          QStringLiteral("Indique si la presente declaración rectifica o sustituye a otra."), 5,
-         QStringLiteral("CmdCancelar")},
+         ctl::CmdCancelar},
         {"F6 trial balance question unanswered, even disabled",
          [](W& w) {
-             w.unanswer("OptActEco");
-             w.controls.option(QStringLiteral("OptActEco")).enabled = {false, false};
+             w.unanswer(ctl::OptActEco);
+             w.controls.option(ctl::OptActEco).enabled = {false, false};
          },
          QStringLiteral("Indique si ha obtenido ingresos al 31 de diciembre del 2006 iguales o "
                         "superiores a S/. 1'700,000 (500 UIT) y se encuentra obligado a declarar "
                         "el Balance de Comprobación según la Resolución de VELKA que aprueba el "
                         "presente formulario."),
-         0, QStringLiteral("CmdCancelar")},
-        {"F7 domicile unanswered", [](W& w) { w.unanswer("OptDomiciliado"); },
-         QStringLiteral("Indique la condición de domicilio."), 0, QStringLiteral("CmdCancelar")},
-        {"F8 rent unanswered", [](W& w) { w.unanswer("OptAlquileres"); },
+         0, ctl::CmdCancelar},
+        {"F7 domicile unanswered", [](W& w) { w.unanswer(ctl::OptDomiciliado); },
+         QStringLiteral("Indique la condición de domicilio."), 0, ctl::CmdCancelar},
+        {"F8 rent unanswered", [](W& w) { w.unanswer(ctl::OptAlquileres); },
          QStringLiteral("Debe seleccionar si ha pagado alquiler por algún bien mueble o inmueble "
                         "durante el ejercicio."),
-         0, QStringLiteral("CmdCancelar")},
+         0, ctl::CmdCancelar},
         {"F8 closed rent question passes",
          [](W& w) {
-             w.unanswer("OptAlquileres");
-             w.controls.option(QStringLiteral("OptAlquileres")).enabled = {false, false};
+             w.unanswer(ctl::OptAlquileres);
+             w.controls.option(ctl::OptAlquileres).enabled = {false, false};
          },
          kPass, 5, QString()},
-        {"F9 exoneration unanswered", [](W& w) { w.unanswer("OptTipoCont"); },
+        {"F9 exoneration unanswered", [](W& w) { w.unanswer(ctl::OptTipoCont); },
          QStringLiteral("Indique si está exonerado totalmente del Impuesto a la Renta por alguna "
                         "norma legal."),
-         1, QStringLiteral("CmdCancelar")},
+         1, ctl::CmdCancelar},
         {"F10 exonerated without legal basis",
          [](W& w) {
-             w.answer("OptTipoCont", 1);
-             w.controls.combo(QStringLiteral("cboBaseLegalExonera")).enabled = true;
+             w.answer(ctl::OptTipoCont, 1);
+             w.controls.combo(ctl::cboBaseLegalExonera).enabled = true;
          },
-         QStringLiteral("Seleccione la base legal."), 1, QStringLiteral("cboBaseLegalExonera")},
+         QStringLiteral("Seleccione la base legal."), 1, ctl::cboBaseLegalExonera},
         {"F11 other legal basis not specified",
          [](W& w) {
-             w.answer("OptTipoCont", 1);
-             w.choose("cboBaseLegalExonera", QStringLiteral("Otros") + QString(20, u' ') + "99");
+             w.answer(ctl::OptTipoCont, 1);
+             w.choose(ctl::cboBaseLegalExonera, QStringLiteral("Otros") + QString(20, u' ') + "99");
              w.setBox(216, QStringLiteral("  "));
          },
          QStringLiteral("Especifique Otros tipos de base legal."), 1,
          QStringLiteral("TxtValor_216")},
         {"F11 box 216 disabled passes",
          [](W& w) {
-             w.answer("OptTipoCont", 1);
-             w.choose("cboBaseLegalExonera", QStringLiteral("Ley 27037"));
+             w.answer(ctl::OptTipoCont, 1);
+             w.choose(ctl::cboBaseLegalExonera, QStringLiteral("Ley 27037"));
              w.setBox(216, QString(), false);
          },
          kPass, 5, QString()},
         {"F13 not subject without legal basis",
          [](W& w) {
-             w.answer("OptInafectacion", 1);
-             w.controls.combo(QStringLiteral("cboBaseLegalInafecta")).enabled = true;
+             w.answer(ctl::OptInafectacion, 1);
+             w.controls.combo(ctl::cboBaseLegalInafecta).enabled = true;
          },
-         QStringLiteral("Seleccione la base legal."), 1, QStringLiteral("cboBaseLegalInafecta")},
+         QStringLiteral("Seleccione la base legal."), 1, ctl::cboBaseLegalInafecta},
         {"F14 other basis of not subject not specified",
          [](W& w) {
-             w.answer("OptInafectacion", 1);
-             w.choose("cboBaseLegalInafecta", QStringLiteral("Otros"));
+             w.answer(ctl::OptInafectacion, 1);
+             w.choose(ctl::cboBaseLegalInafecta, QStringLiteral("Otros"));
              w.setBox(222, QString());
          },
          QStringLiteral("Especifique Otros tipos de base legal."), 1,
          QStringLiteral("TxtValor_222")},
         {"F16 donations without detail",
          [](W& w) {
-             w.answer("OptDonaciones", 1);
+             w.answer(ctl::OptDonaciones, 1);
              w.setBox(227, QString());
          },
          QStringLiteral("Registre información de detalle de Donaciones."), 1,
          QStringLiteral("TxtValor_227")},
         {"F18 order number of 7 characters",
          [](W& w) {
-             w.answer("OptConvEstab", 1);
+             w.answer(ctl::OptConvEstab, 1);
              w.setBox(224, QStringLiteral("1234567"));
          },
          QStringLiteral("Registre correctamente el número de orden del formulario con el que "
@@ -228,7 +224,7 @@ const std::vector<Case>& cases() {
          1, QStringLiteral("TxtValor_224")},
         {"F18 order number of 11 characters",
          [](W& w) {
-             w.answer("OptConvEstab", 1);
+             w.answer(ctl::OptConvEstab, 1);
              w.setBox(224, QStringLiteral("12345678901"));
          },
          QStringLiteral("Registre correctamente el número de orden del formulario con el que "
@@ -236,64 +232,63 @@ const std::vector<Case>& cases() {
          1, QStringLiteral("TxtValor_224")},
         {"F18 order number of 8 characters with a blank passes",
          [](W& w) {
-             w.answer("OptConvEstab", 1);
+             w.answer(ctl::OptConvEstab, 1);
              w.setBox(224, QStringLiteral(" 1234567"));
          },
          kPass, 5, QString()},
         {"F18 order number of 10 characters passes",
          [](W& w) {
-             w.answer("OptConvEstab", 1);
+             w.answer(ctl::OptConvEstab, 1);
              w.setBox(224, QStringLiteral("1234567890"));
          },
          kPass, 5, QString()},
         {"F19 foreign-currency accounts unanswered while open",
          [](W& w) {
-             w.controls.option(QStringLiteral("OptContMonExt")).enabled = {true, true};
+             w.controls.option(ctl::OptContMonExt).enabled = {true, true};
          },
          QStringLiteral("Indique si está autorizado a llevar Contabilidad en Moneda Extranjera."),
-         1, QStringLiteral("CmdCancelar")},
-        {"F21 benefits unanswered", [](W& w) { w.unanswer("OptBeneficiosTrib"); },
+         1, ctl::CmdCancelar},
+        {"F21 benefits unanswered", [](W& w) { w.unanswer(ctl::OptBeneficiosTrib); },
          QStringLiteral("Indique si esta acogido o no a Beneficios Tributarios"), 1,
-         QStringLiteral("CmdCancelar")},
+         ctl::CmdCancelar},
         {"F22 the blank first benefit is no benefit",
          [](W& w) {
-             w.answer("OptBeneficiosTrib", 1);
-             w.choose("cboBeneficiosTrib", QString(75, u' '));
+             w.answer(ctl::OptBeneficiosTrib, 1);
+             w.choose(ctl::cboBeneficiosTrib, QString(75, u' '));
          },
-         QStringLiteral("Selecciones el rubro del beneficio."), 1,
-         QStringLiteral("cboBeneficiosTrib")},
+         QStringLiteral("Selecciones el rubro del beneficio."), 1, ctl::cboBeneficiosTrib},
         {"F23 benefit 9 without box 201",
          [](W& w) {
-             w.answer("OptBeneficiosTrib", 1);
-             w.choose("cboBeneficiosTrib", QStringLiteral("Otros") + QString(60, u' ') + "9");
+             w.answer(ctl::OptBeneficiosTrib, 1);
+             w.choose(ctl::cboBeneficiosTrib, QStringLiteral("Otros") + QString(60, u' ') + "9");
              w.setBox(201, QString());
          },
          QStringLiteral("Especifique Otros rubros del beneficio."), 1,
          QStringLiteral("TxtValor_201")},
         {"F23 benefit 9 with box 201 disabled passes",
          [](W& w) {
-             w.answer("OptBeneficiosTrib", 1);
-             w.choose("cboBeneficiosTrib", QStringLiteral("Otros") + QString(60, u' ') + "9");
+             w.answer(ctl::OptBeneficiosTrib, 1);
+             w.choose(ctl::cboBeneficiosTrib, QStringLiteral("Otros") + QString(60, u' ') + "9");
              w.setBox(201, QString(), false);
          },
          kPass, 5, QString()},
         {"F24 mining and hydrocarbons unanswered",
          [](W& w) {
-             w.unanswer("OptMineria");
-             w.unanswer("OptHidrocarburos");
+             w.unanswer(ctl::OptMineria);
+             w.unanswer(ctl::OptHidrocarburos);
          },
          QStringLiteral("Indique si tiene concesiones mineras o hidrocarburos."), 2,
-         QStringLiteral("CmdCancelar")},
+         ctl::CmdCancelar},
         {"F24 not asked while the mining page is closed",
          [](W& w) {
-             w.unanswer("OptMineria");
-             w.unanswer("OptHidrocarburos");
+             w.unanswer(ctl::OptMineria);
+             w.unanswer(ctl::OptHidrocarburos);
              w.disablePage(2);
          },
          kPass, 5, QString()},
         {"F25 hydrocarbons without box 276",
          [](W& w) {
-             w.answer("OptHidrocarburos", 1);
+             w.answer(ctl::OptHidrocarburos, 1);
              w.setBox(275, QStringLiteral("1"));
              w.setBox(277, QStringLiteral("1"));
          },
@@ -301,52 +296,52 @@ const std::vector<Case>& cases() {
          QStringLiteral("TxtValor_275")},
         {"F26 focus skipped while box 228 is disabled",
          [](W& w) {
-             w.answer("OptMineria", 1);
+             w.answer(ctl::OptMineria, 1);
              w.setBox(228, QString(), false);
          },
          QStringLiteral("Registre información en la casillas 228."), 2, QString()},
         {"F26 mining without box 228",
          [](W& w) {
-             w.answer("OptMineria", 1);
+             w.answer(ctl::OptMineria, 1);
              w.setBox(228, QString()); // the "Si" opens the box
          },
          QStringLiteral("Registre información en la casillas 228."), 2,
          QStringLiteral("TxtValor_228")},
-        {"F27 reorganisation unanswered", [](W& w) { w.unanswer("OptReorganizacion"); },
+        {"F27 reorganisation unanswered", [](W& w) { w.unanswer(ctl::OptReorganizacion); },
          QStringLiteral("Indicar si ha participado en un proceso de reorganización de sociedades "
                         "durante el ejercicio 2006."),
-         4, QStringLiteral("CmdCancelar")},
+         4, ctl::CmdCancelar},
         {"F27 not asked of a taxpayer not subject to the tax",
          [](W& w) {
-             w.unanswer("OptReorganizacion");
-             w.answer("OptInafectacion", 1);
-             w.choose("cboBaseLegalInafecta", QStringLiteral("Ley"));
+             w.unanswer(ctl::OptReorganizacion);
+             w.answer(ctl::OptInafectacion, 1);
+             w.choose(ctl::cboBaseLegalInafecta, QStringLiteral("Ley"));
          },
          kPass, 5, QString()},
         {"F28 a type of blanks is no type",
          [](W& w) {
              w.reorganisation(QStringLiteral("15/03/2006"));
-             w.choose("cboTipoReorganizacion", QStringLiteral("   "));
+             w.choose(ctl::cboTipoReorganizacion, QStringLiteral("   "));
          },
          QStringLiteral("Debe seleccionar el tipo de Reorganización"), 4,
-         QStringLiteral("cboTipoReorganizacion")},
+         ctl::cboTipoReorganizacion},
         {"F28 focus skipped while the type is disabled",
          [](W& w) {
              w.reorganisation(QStringLiteral("15/03/2006"));
-             w.controls.combo(QStringLiteral("cboTipoReorganizacion")).setListIndex(-1);
-             w.controls.combo(QStringLiteral("cboTipoReorganizacion")).enabled = false;
+             w.controls.combo(ctl::cboTipoReorganizacion).setListIndex(-1);
+             w.controls.combo(ctl::cboTipoReorganizacion).enabled = false;
          },
          QStringLiteral("Debe seleccionar el tipo de Reorganización"), 4, QString()},
         {"F29 date not typed", [](W& w) { w.reorganisation(QStringLiteral("__/__/____")); },
          QStringLiteral("Registre la fecha de reorganización correctamente."), 4,
-         QStringLiteral("mkeFechaReorganiza")},
+         ctl::mkeFechaReorganiza},
         {"F29 date that does not exist",
          [](W& w) { w.reorganisation(QStringLiteral("31/02/2006")); },
          QStringLiteral("Registre la fecha de reorganización correctamente."), 4,
-         QStringLiteral("mkeFechaReorganiza")},
+         ctl::mkeFechaReorganiza},
         {"F29 date of another year", [](W& w) { w.reorganisation(QStringLiteral("15/03/2005")); },
          QStringLiteral("Registre la fecha de reorganización correctamente."), 4,
-         QStringLiteral("mkeFechaReorganiza")},
+         ctl::mkeFechaReorganiza},
         {"F30 participants missing",
          [](W& w) {
              w.reorganisation(QStringLiteral("31/12/2006"));
@@ -360,99 +355,97 @@ const std::vector<Case>& cases() {
              w.setBox(278, QStringLiteral("0"));
          },
          kPass, 5, QString()},
-        {"F31 ITAN unanswered", [](W& w) { w.unanswer("OptItan"); },
+        {"F31 ITAN unanswered", [](W& w) { w.unanswer(ctl::OptItan); },
          QStringLiteral("Indicar si presentado el Formulario Virtual - KVR DLP del Impuesto "
                         "Temporal a los Activos Netos - ITAN."),
-         4, QStringLiteral("CmdCancelar")},
+         4, ctl::CmdCancelar},
         {"F32 ITAN annex unanswered while open",
          [](W& w) {
-             w.controls.option(QStringLiteral("OptItanAnexo")).enabled = {true, true};
+             w.controls.option(ctl::OptItanAnexo).enabled = {true, true};
          },
          QStringLiteral("Indicar si presentó Anexo aprobado por el Reg. del Impuesto Temporal a "
                         "los Activos Netos - ITAN ( D.S.N° 025-2005 EF)."),
-         4, QStringLiteral("CmdCancelar")},
-        {"F33 ITAN payments not told", [](W& w) { w.answer("OptItanAnexo", 1); },
+         4, ctl::CmdCancelar},
+        {"F33 ITAN payments not told", [](W& w) { w.answer(ctl::OptItanAnexo, 1); },
          QStringLiteral("Registre como son utilizados los pagos por concepto de Impuesto Temporal "
                         "a los Activos Netos - ITAN."),
-         4, QStringLiteral("CmdCancelar")},
+         4, ctl::CmdCancelar},
         {"F33 payments as credit pass",
          [](W& w) {
-             w.answer("OptItanAnexo", 1);
-             w.controls.check(QStringLiteral("chkItanPagos_1")).preset(1);
+             w.answer(ctl::OptItanAnexo, 1);
+             w.controls.check(ctl::chkItanPagos[1]).preset(1);
          },
          kPass, 5, QString()},
-        {"F34 Amazon law unanswered", [](W& w) { w.unanswer("OptLeyAmazonia"); },
-         QStringLiteral("Señale si tiene acogimiento a la ley de amazonía."), 3,
-         QStringLiteral("CmdCancelar")},
+        {"F34 Amazon law unanswered", [](W& w) { w.unanswer(ctl::OptLeyAmazonia); },
+         QStringLiteral("Señale si tiene acogimiento a la ley de amazonía."), 3, ctl::CmdCancelar},
         {"F34 not asked while its frame is disabled",
          [](W& w) {
-             w.unanswer("OptLeyAmazonia");
-             w.controls.frame(QStringLiteral("Frame19")).enabled = false;
+             w.unanswer(ctl::OptLeyAmazonia);
+             w.controls.frame(ctl::Frame19).enabled = false;
          },
          kPass, 5, QString()},
-        {"F35 Amazon location unanswered", [](W& w) { w.unanswer("OptUbicAmazonia"); },
-         QStringLiteral("Señale si esta ubicado en la amazonía."), 3,
-         QStringLiteral("CmdCancelar")},
+        {"F35 Amazon location unanswered", [](W& w) { w.unanswer(ctl::OptUbicAmazonia); },
+         QStringLiteral("Señale si esta ubicado en la amazonía."), 3, ctl::CmdCancelar},
         {"Amazon page closed: nothing asked there",
          [](W& w) {
-             w.unanswer("OptLeyAmazonia");
+             w.unanswer(ctl::OptLeyAmazonia);
              w.disablePage(3);
          },
          kPass, 5, QString()},
-        {"F43 Amazon law without the domicile answer", [](W& w) { w.answer("OptLeyAmazonia", 1); },
+        {"F43 Amazon law without the domicile answer",
+         [](W& w) { w.answer(ctl::OptLeyAmazonia, 1); },
          QStringLiteral("Indique si su domicilio fiscal se encuentra ubicado en la Amazonia y "
                         "coincide con el lugar donde tiene su administración y contabilidad."),
-         3, QStringLiteral("CmdCancelar")},
+         3, ctl::CmdCancelar},
         {"F43 domicile outside the Amazon passes",
          [](W& w) {
-             w.answer("OptLeyAmazonia", 1);
-             w.answer("OptDomFiscal", 0);
+             w.answer(ctl::OptLeyAmazonia, 1);
+             w.answer(ctl::OptDomFiscal, 0);
          },
          kPass, 5, QString()},
         {"F36 zone unanswered",
          [](W& w) {
              w.amazonDomicile();
-             w.unanswer("OptZona");
+             w.unanswer(ctl::OptZona);
          },
-         QStringLiteral("Señale la zona a la que corresponde su domicilio."), 3,
-         QStringLiteral("CmdCancelar")},
+         QStringLiteral("Señale la zona a la que corresponde su domicilio."), 3, ctl::CmdCancelar},
         {"F37 location code missing",
          [](W& w) {
              w.amazonDomicile();
-             w.setField("TxtUbigeo", QString());
+             w.setField(ctl::TxtUbigeo, QString());
          },
-         QStringLiteral("Señale el ubigeo al que corresponde su zona."), 3,
-         QStringLiteral("CmdZona1")},
+         QStringLiteral("Señale el ubigeo al que corresponde su zona."), 3, ctl::CmdZona1},
         {"F40 folio missing",
          [](W& w) {
              w.amazonDomicile();
-             w.setField("TxtFolio", QString());
+             w.setField(ctl::TxtFolio, QString());
          },
-         QStringLiteral("Ingrese el folio."), 3, QStringLiteral("TxtFolio")},
+         QStringLiteral("Ingrese el folio."), 3, ctl::TxtFolio},
         {"F42 fixed assets missing",
          [](W& w) {
              w.amazonDomicile();
-             w.setField("TxtActFijAmazonia", QString());
+             w.setField(ctl::TxtActFijAmazonia, QString());
          },
          QStringLiteral("Monto de activos fijos al 31/12/2006 ubicados en la Amazonia."), 3,
-         QStringLiteral("TxtActFijAmazonia")},
+         ctl::TxtActFijAmazonia},
         {"F36-F42 fields of blanks count as filled",
          [](W& w) {
              w.amazonDomicile();
-             for (const char* field : {"TxtUbigeo", "TxtOfReg", "TxtFicha", "TxtFolio",
-                                       "TxtAsiento", "TxtActFijAmazonia"}) {
+             for (const QLatin1StringView field :
+                  {ctl::TxtUbigeo, ctl::TxtOfReg, ctl::TxtFicha, ctl::TxtFolio, ctl::TxtAsiento,
+                   ctl::TxtActFijAmazonia}) {
                  w.setField(field, QStringLiteral(" "));
              }
          },
          kPass, 5, QString()},
         {"the first failing rule wins",
          [](W& w) {
-             w.unanswer("OptRectifica");
+             w.unanswer(ctl::OptRectifica);
              w.reorganisation(QStringLiteral("15/03/2006"));
              w.setBox(278, QString());
          },
          QStringLiteral("Indique si la presente declaración rectifica o sustituye a otra."), 5,
-         QStringLiteral("CmdCancelar")},
+         ctl::CmdCancelar},
     };
     return table;
 }
@@ -467,8 +460,8 @@ TEST(IdentificationCheck, StopsAtTheFirstFailingAnswerWithItsPageMessageAndFocus
         if (c.message.isEmpty()) {
             EXPECT_TRUE(passed);
             EXPECT_TRUE(w->messages.shown().empty());
-            EXPECT_EQ(w->controls.tabs(QStringLiteral("SSTab1")).current, 1);
-            EXPECT_EQ(w->controls.tabs(QStringLiteral("SSTab2")).current, 5);
+            EXPECT_EQ(w->controls.tabs(ctl::SSTab1).current, 1);
+            EXPECT_EQ(w->controls.tabs(ctl::SSTab2).current, 5);
             EXPECT_EQ(focus, QString());
             EXPECT_TRUE(w->form.busyPointer); // left as the caller set it
             continue;
@@ -480,8 +473,8 @@ TEST(IdentificationCheck, StopsAtTheFirstFailingAnswerWithItsPageMessageAndFocus
         EXPECT_EQ(box.title, kCaption);
         EXPECT_EQ(box.icon, Icon::Critical);
         EXPECT_EQ(box.buttons, Buttons::Ok);
-        EXPECT_EQ(w->controls.tabs(QStringLiteral("SSTab1")).current, 0);
-        EXPECT_EQ(w->controls.tabs(QStringLiteral("SSTab2")).current, c.page);
+        EXPECT_EQ(w->controls.tabs(ctl::SSTab1).current, 0);
+        EXPECT_EQ(w->controls.tabs(ctl::SSTab2).current, c.page);
         EXPECT_EQ(focus, c.focus);
         EXPECT_FALSE(w->form.busyPointer);
     }
@@ -506,15 +499,15 @@ TEST(IdentificationCheck, TheCatalogueHoldsEveryRuleInOrder) {
 TEST(IdentificationCheck, LeavingTheFirstTabRunsItOnceInstalled) {
     CompleteIdentification w;
     installFrmQZNHandlers(w.form);
-    w.controls.combo(QStringLiteral("CmbRuc")).onClick = nullptr;
-    w.controls.combo(QStringLiteral("CmbRuc")).setListIndex(-1);
-    w.controls.tabs(QStringLiteral("SSTab1")).current = 0;
-    w.controls.tabs(QStringLiteral("SSTab1")).select(2);
-    w.controls.raise(QStringLiteral("SSTab1"), ControlEvent::GotFocus);
-    EXPECT_EQ(w.controls.tabs(QStringLiteral("SSTab1")).current, 0);
+    w.controls.combo(ctl::CmbRuc).onClick = nullptr;
+    w.controls.combo(ctl::CmbRuc).setListIndex(-1);
+    w.controls.tabs(ctl::SSTab1).current = 0;
+    w.controls.tabs(ctl::SSTab1).select(2);
+    w.controls.raise(ctl::SSTab1, ControlEvent::GotFocus);
+    EXPECT_EQ(w.controls.tabs(ctl::SSTab1).current, 0);
     ASSERT_EQ(w.messages.shown().size(), 1U);
     EXPECT_EQ(w.messages.shown().front().text, kNoTaxpayer);
-    EXPECT_EQ(w.controls.takeFocusRequest(), QStringLiteral("CmbRuc"));
+    EXPECT_EQ(w.controls.takeFocusRequest(), ctl::CmbRuc);
     EXPECT_FALSE(w.form.ValidaContForm1());
 }
 

@@ -1,5 +1,6 @@
 // How the window lays out the return form's catalogue.
 #include "frm_qzn_layout.h"
+#include "return_control_names.h"
 #include "return_controls.h"
 
 #include <gtest/gtest.h>
@@ -53,21 +54,27 @@ TEST(FormLayout, EveryBoxAndControlHasOnePlaceInAContainerTheWindowBuilds) {
 TEST(FormLayout, BoxesWithoutAPlaceGoToTheirSectionsPage) {
     struct Case {
         int box;
-        const char* container;
+        QString container;
     };
     const std::vector<Case> cases{
-        {1, "SSTab2:0"},   {4, "SSTab2:0"},   {5, "SSTab2:0"},   {140, "SSTab1:4"},
-        {209, "SSTab4:0"}, {225, "SSTab4:0"}, {264, "SSTab4:0"}, {854, "SSTab4:0"},
-        {858, "SSTab4:0"}, {300, "Frame1_1"}, {226, "SSTab4:0"}, {278, "SSTab2:4"},
+        {1, "SSTab2:0"},   {4, "SSTab2:0"},       {5, "SSTab2:0"},   {140, "SSTab1:4"},
+        {209, "SSTab4:0"}, {225, "SSTab4:0"},     {264, "SSTab4:0"}, {854, "SSTab4:0"},
+        {858, "SSTab4:0"}, {300, ctl::Frame1[1]}, {226, "SSTab4:0"}, {278, "SSTab2:4"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(layout::containerOf(layout::boxPlace(*findBox(c.box))), c.container) << c.box;
     }
     // The frames the catalogue leaves on the form go to their topic's page.
-    const std::vector<std::pair<const char*, const char*>> controls{
-        {"Frame17", "SSTab2:0"},         {"Frame27", "SSTab2:0"}, {"Frame38", "SSTab2:1"},
-        {"Frame5", "SSTab4:0"},          {"Frame45", "SSTab4:0"}, {"TxtCasilla884", "Frame1_2"},
-        {"TxtNumOrdenE_0", "fraNOrden"}, {"CmdGrabar", ""},       {"SSTab1", ""},
+    const std::vector<std::pair<QString, QString>> controls{
+        {ctl::Frame17, "SSTab2:0"},
+        {ctl::Frame27, "SSTab2:0"},
+        {ctl::Frame38, "SSTab2:1"},
+        {ctl::Frame5, "SSTab4:0"},
+        {ctl::Frame45, "SSTab4:0"},
+        {ctl::TxtCasilla884, ctl::Frame1[2]},
+        {ctl::TxtNumOrdenE[0], ctl::fraNOrden},
+        {ctl::CmdGrabar, ""},
+        {ctl::SSTab1, ""},
     };
     for (const auto& [name, container] : controls) {
         EXPECT_EQ(layout::containerOf(layout::controlPlace(*findReturnControl(name))), container)
@@ -110,9 +117,10 @@ TEST(FormLayout, TheBoxesOfEachPageAreVisitedInAscendingOrder) {
                                         313, 314, 315, 316, 317, 325, 326, 327, 328, 329, 330}));
 
     // The exonerations page: the frames by their boxes, the other controls in place.
-    const std::vector<Child> exonerations{{"Frame15", 0}, {"Frame12", 0},   {"Frame33", 0},
-                                          {"Frame14", 0}, {"Label1_39", 0}, {"OptDonaciones", 0},
-                                          {"Frame38", 0}, {"Frame39", 0},   {"", 227}};
+    const std::vector<Child> exonerations{
+        {ctl::Frame15, 0}, {ctl::Frame12, 0},    {ctl::Frame33, 0},
+        {ctl::Frame14, 0}, {ctl::Label1[39], 0}, {ctl::OptDonaciones, 0},
+        {ctl::Frame38, 0}, {ctl::Frame39, 0},    {"", 227}};
     EXPECT_EQ(layout::containers().at("SSTab2:1"), exonerations);
     // Pages that show another tab control's pages.
     EXPECT_TRUE(layout::holdsTabControl("SSTab1:0"));
@@ -120,20 +128,20 @@ TEST(FormLayout, TheBoxesOfEachPageAreVisitedInAscendingOrder) {
     EXPECT_FALSE(layout::holdsTabControl("SSTab3:0"));
     EXPECT_FALSE(layout::holdsTabControl("SSTab1:4"));
     // The payment control after the amounts to pay.
-    EXPECT_EQ(layout::containers().at("Frame1_4").back(), (Child{"FormaDePagoKVR1", 0}));
+    EXPECT_EQ(layout::containers().at(ctl::Frame1[4]).back(), (Child{ctl::FormaDePagoKVR1, 0}));
 }
 
 TEST(FormLayout, CaptionsBesideFieldsQuestionsAndBoxes) {
-    EXPECT_EQ(layout::fieldCaption("TxtTelefono"), "Teléfono :");
-    EXPECT_EQ(layout::fieldCaption("cboTipDocRepLegal"), "Tip. doc. :");
-    EXPECT_EQ(layout::fieldCaption("TxtOfReg"), ""); // its label is a control of the form
-    EXPECT_EQ(layout::questionCaption("OptMermas"),
+    EXPECT_EQ(layout::fieldCaption(ctl::TxtTelefono), "Teléfono :");
+    EXPECT_EQ(layout::fieldCaption(ctl::cboTipDocRepLegal), "Tip. doc. :");
+    EXPECT_EQ(layout::fieldCaption(ctl::TxtOfReg), ""); // its label is a control of the form
+    EXPECT_EQ(layout::questionCaption(ctl::OptMermas),
               "¿ Ha deducido gastos por mermas en el ejercicio gravable 2006 ?");
-    EXPECT_EQ(layout::questionCaption("OptActEco"), ""); // Label1_25 asks it
+    EXPECT_EQ(layout::questionCaption(ctl::OptActEco), ""); // Label1_25 asks it
     EXPECT_EQ(layout::boxCaption(*findBox(466)), "Resultado Bruto Utilidad");
     EXPECT_EQ(layout::boxCaption(*findBox(467)), "Pérdida");
     EXPECT_EQ(layout::boxCaption(*findBox(1)), "Sin uso en esta declaración (no se graba)");
-    EXPECT_EQ(layout::fieldCaption("TxtCasilla884"),
+    EXPECT_EQ(layout::fieldCaption(ctl::TxtCasilla884),
               "884 Saldo de pérdidas al 31/12/2006 del ejercicio 2005 :");
 }
 

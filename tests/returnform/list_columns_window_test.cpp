@@ -5,6 +5,7 @@
 // their names.
 #include "grid_headings.h"
 #include "list_page_window.h"
+#include "return_control_names.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ namespace {
 // A list as the user reaches it, the row stored for it (in a family's final
 // table), the row of the grid that shows it, and what the grid shows.
 struct GridCase {
-    const char* grid;
+    QLatin1StringView grid;
     test::ListPage page;
     const char* table;
     test::Values stored;
@@ -35,22 +36,24 @@ QStringList repeated(const QString& text, int times) {
     return out;
 }
 
-const test::ListPage kPartners{{}, {{"SSTab1", 5}, {"SSTab4", 5}}};
-const test::ListPage kRentals{{"OptAlquileres"}, {{"SSTab1", 5}, {"SSTab4", 6}}};
-const test::ListPage kShrinkage{{"OptMermas"}, {{"SSTab1", 5}, {"SSTab4", 7}, {"SSTab6", 0}}};
-const test::ListPage kWriteOffs{{"OptDesmedros"}, {{"SSTab1", 5}, {"SSTab4", 7}, {"SSTab6", 1}}};
-const test::ListPage kRoyalties{{"OptRegalias"}, {{"SSTab1", 5}, {"SSTab4", 9}}};
-const test::ListPage kLosses{{"OptPerdidaExtraord"}, {{"SSTab1", 5}, {"SSTab4", 2}}};
-const test::ListPage kAdministered{{"OptOperFinAdmin"},
-                                   {{"SSTab1", 5}, {"SSTab4", 8}, {"SSTab7", 0}}};
-const test::ListPage kAdministering{{"OptOperAdminFin"},
-                                    {{"SSTab1", 5}, {"SSTab4", 8}, {"SSTab7", 1}}};
-const test::ListPage kDistribution{{}, {{"SSTab1", 5}, {"SSTab4", 1}}};
-const test::ListPage kVehicles{{}, {{"SSTab1", 5}, {"SSTab4", 4}}};
-const test::ListPage kTrialBalance{{"OptActEco"}, {{"SSTab1", 1}, {"SSTab3", 3}}};
-const test::ListPage kMining{{"OptMineria"}, {{"SSTab1", 1}, {"SSTab3", 4}}};
-const test::ListPage kHydrocarbons{{"OptHidrocarburos"}, {{"SSTab1", 1}, {"SSTab3", 5}}};
-const test::ListPage kNonDomiciled{{}, {{"SSTab1", 5}, {"SSTab4", 3}}};
+const test::ListPage kPartners{{}, {{ctl::SSTab1, 5}, {ctl::SSTab4, 5}}};
+const test::ListPage kRentals{{ctl::OptAlquileres}, {{ctl::SSTab1, 5}, {ctl::SSTab4, 6}}};
+const test::ListPage kShrinkage{{ctl::OptMermas},
+                                {{ctl::SSTab1, 5}, {ctl::SSTab4, 7}, {ctl::SSTab6, 0}}};
+const test::ListPage kWriteOffs{{ctl::OptDesmedros},
+                                {{ctl::SSTab1, 5}, {ctl::SSTab4, 7}, {ctl::SSTab6, 1}}};
+const test::ListPage kRoyalties{{ctl::OptRegalias}, {{ctl::SSTab1, 5}, {ctl::SSTab4, 9}}};
+const test::ListPage kLosses{{ctl::OptPerdidaExtraord}, {{ctl::SSTab1, 5}, {ctl::SSTab4, 2}}};
+const test::ListPage kAdministered{{ctl::OptOperFinAdmin},
+                                   {{ctl::SSTab1, 5}, {ctl::SSTab4, 8}, {ctl::SSTab7, 0}}};
+const test::ListPage kAdministering{{ctl::OptOperAdminFin},
+                                    {{ctl::SSTab1, 5}, {ctl::SSTab4, 8}, {ctl::SSTab7, 1}}};
+const test::ListPage kDistribution{{}, {{ctl::SSTab1, 5}, {ctl::SSTab4, 1}}};
+const test::ListPage kVehicles{{}, {{ctl::SSTab1, 5}, {ctl::SSTab4, 4}}};
+const test::ListPage kTrialBalance{{ctl::OptActEco}, {{ctl::SSTab1, 1}, {ctl::SSTab3, 3}}};
+const test::ListPage kMining{{ctl::OptMineria}, {{ctl::SSTab1, 1}, {ctl::SSTab3, 4}}};
+const test::ListPage kHydrocarbons{{ctl::OptHidrocarburos}, {{ctl::SSTab1, 1}, {ctl::SSTab3, 5}}};
+const test::ListPage kNonDomiciled{{}, {{ctl::SSTab1, 5}, {ctl::SSTab4, 3}}};
 
 // The captions and cells both statements share, up to the sales results.
 const QStringList kStatementCaptions{"Fecha Firma Convenio",
@@ -81,7 +84,7 @@ test::Values with(test::Values values, const test::Values& more) {
 
 const std::vector<GridCase>& gridCases() {
     static const std::vector<GridCase> cases{
-        {"grdPricipalesSocios",
+        {ctl::grdPricipalesSocios,
          kPartners,
          "FMBWSOCIOS",
          {{"tipo_socio", "01"},
@@ -99,7 +102,7 @@ const std::vector<GridCase>& gridCases() {
          {"Persona Natural Domiciliado", "SOCIO UNO SA", "RUC", "20100047218", "02/01/1970", "PERU",
           "25.5", "10/05/2000"},
          "LLLLLLRL"},
-        {"grdAlquileres",
+        {ctl::grdAlquileres,
          kRentals,
          "FMBWALQUILER",
          {{"tipo_doc", 6},
@@ -111,7 +114,7 @@ const std::vector<GridCase>& gridCases() {
           "Tipo de Documento", "Número de Documento", "Monto  anual del alquiler (S/.)"},
          {"ARRENDADOR SA", "RUC", "20100047218", "1,234,567"},
          "LLLR"},
-        {"grdMermas",
+        {ctl::grdMermas,
          kShrinkage,
          "FMBWMERMAS",
          {{"ind_inf_tecnico", 1},
@@ -128,7 +131,7 @@ const std::vector<GridCase>& gridCases() {
          {"Profesional Independiente competente y colegi", "INF-1", "30/06/2006", "RUC",
           "20100047218", "PERITOS SAC", "CIP123", "1,234,567"},
          "LLLLLLLR"},
-        {"grdDesmedros",
+        {ctl::grdDesmedros,
          kWriteOffs,
          "FMBWDESMEDROS",
          {{"ind_destruccion", 2},
@@ -145,7 +148,7 @@ const std::vector<GridCase>& gridCases() {
          {"Juez de Paz", "DNI", "12345678", "PEREZ JUAN", "JP LIMA", "01/07/2006", "15/07/2006",
           "1,234,567"},
          "LLLLLLLR"},
-        {"grdRegalias",
+        {ctl::grdRegalias,
          kRoyalties,
          "FMBWREGALIAS",
          {{"tip_documento", 6},
@@ -157,7 +160,7 @@ const std::vector<GridCase>& gridCases() {
           "Nombre del Beneficiario Domiciliado", "Monto Devengado (S/.)"},
          {"05/03/2006", "RUC", "20100047218", "AUTOR SA", "1,234,567"},
          "LLLLR"},
-        {"grdPerdidasExtraord",
+        {ctl::grdPerdidasExtraord,
          kLosses,
          "FMBWPEREXTRA",
          {{"fec_perd_extra", "2006-04-10"},
@@ -176,7 +179,7 @@ const std::vector<GridCase>& gridCases() {
           "Monto por Delitos Cometidos por Dependientes o Terceros"},
          {"10/04/2006", "NO", "SI", "SI", "01/09/2006", "Juzgado Penal", "1,234,567", ""},
          "LLLLLLRR"},
-        {"grdOperAdministradas",
+        {ctl::grdOperAdministradas,
          kAdministered,
          "FMBWOPERFIN",
          {{"ind_tipo_oper", 1},
@@ -190,7 +193,7 @@ const std::vector<GridCase>& gridCases() {
           "Plazo de Duración Indefinido", "Plazo de Duración (Años)"},
          {"RUC", "20100047218", "ADMINISTRADORA SA", "01/02/2006", "NO", "5"},
          "LLLLLL"},
-        {"grdAdmistOperaciones",
+        {ctl::grdAdmistOperaciones,
          kAdministering,
          "FMBWOPERFIN",
          {{"ind_tipo_oper", 2},
@@ -204,7 +207,7 @@ const std::vector<GridCase>& gridCases() {
           "Plazo de Duracion Indefinido", "Plazo de Duración (Años)"},
          {"RUC", "20100047218", "CLIENTE SA", "01/02/2006", "NO", "3"},
          "LLLLLL"},
-        {"grdDistribucion",
+        {ctl::grdDistribucion,
          kDistribution,
          "FQZNREDUIT",
          {{"tipo_doc", 6},
@@ -221,7 +224,7 @@ const std::vector<GridCase>& gridCases() {
          {"RUC", "20100047218", "ACCIONISTA SA", "30/06/2006", "1,234,567.00", "50,617.25",
           "15/07/2006"},
          "LLLLRRL"},
-        {"grdVehiculos",
+        {ctl::grdVehiculos,
          kVehicles,
          "FMBWVEHIC",
          {{"cod_categ", "A3"},
@@ -233,7 +236,7 @@ const std::vector<GridCase>& gridCases() {
           "Año de Adquisición", "Porcentaje de Depreciación Acumulado"},
          {"A3", "De 1,501 a 2,000 cc.", "AB-1234", "TOYOTA", "2004", "40.50"},
          "LLLLLR"},
-        {"grdBalanceAPP",
+        {ctl::grdBalanceAPP,
          kTrialBalance,
          "FMBWBALANCE",
          {{"codigo", "101"}, {"saldos_ini_d", "1234567"}, {"cuenta_bal_a", "0"}},
@@ -247,7 +250,7 @@ const std::vector<GridCase>& gridCases() {
          QStringList{"101", "Caja", "1,234,567"} + repeated("", 9) + QStringList{"0"} +
              repeated("", 3),
          "LL" + QString(14, u'R')},
-        {"grdMineria", kMining, "FQZNMINERIA",
+        {ctl::grdMineria, kMining, "FQZNMINERIA",
          with(kStatementAmounts, {{"nro_concesion", "C-001"},
                                   {"des_activ_rel", "MINA UNO"},
                                   {"mto_sld_fa_con", "-2500"}}),
@@ -264,7 +267,7 @@ const std::vector<GridCase>& gridCases() {
          QStringList{"C-001", "MINA UNO"} + kStatementCells + repeated("", 5) + QStringList{"30"} +
              repeated("", 10) + QStringList{"(2,500)"},
          "LLLLL" + QString(29, u'R')},
-        {"grdHidrocarburos", kHydrocarbons, "FQZNHIDROCAR",
+        {ctl::grdHidrocarburos, kHydrocarbons, "FQZNHIDROCAR",
          with(kStatementAmounts,
               {{"nro_lote", "L-88"}, {"des_activ_rel", "EXPLORACION"}, {"mto_imp_renta", "-300"}}),
          QStringList{"N°de Lote en Exploración y Explotación",
@@ -278,7 +281,7 @@ const std::vector<GridCase>& gridCases() {
          QStringList{"L-88", "EXPLORACION"} + kStatementCells + repeated("", 7) +
              QStringList{"30", "", "(300)"},
          "LLLLL" + QString(22, u'R')},
-        {"grdGastos",
+        {ctl::grdGastos,
          kNonDomiciled,
          "FMBWNODOMIC",
          {{"tipo_doc", "7"},

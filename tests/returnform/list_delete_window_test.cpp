@@ -3,6 +3,7 @@
 // but none highlighted every list says so and deletes nothing.
 #include "grid_clicks.h"
 #include "list_page_window.h"
+#include "return_control_names.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -35,10 +36,10 @@ StoreRows familyRows(const char* table, const test::Values& values = {}) {
 // that open it, the tabs chosen, outermost first, its grid and its Eliminar.
 struct ListCase {
     const char* name;
-    std::vector<const char*> answers;
-    std::vector<std::pair<const char*, int>> tabs;
-    const char* grid;
-    const char* eliminar;
+    std::vector<QLatin1StringView> answers;
+    std::vector<std::pair<QLatin1StringView, int>> tabs;
+    QLatin1StringView grid;
+    QString eliminar;
     StoreRows store;
     // The rows of the list's table, as the test reads them, and what it
     // reads of two rows stored.
@@ -50,89 +51,89 @@ const std::vector<ListCase>& listCases() {
     static const std::vector<ListCase> cases{
         {"partners",
          {},
-         {{"SSTab1", 5}, {"SSTab4", 5}},
-         "grdPricipalesSocios",
-         "cmdSocios_2",
+         {{ctl::SSTab1, 5}, {ctl::SSTab4, 5}},
+         ctl::grdPricipalesSocios,
+         ctl::cmdSocios[2],
          familyRows("FMBWSOCIOS"),
          "SELECT tipo_socio, tipo_doc_socio, nro_doc_socio FROM TMPFMBWSOCIOS ORDER BY 1",
          {"1|1|1", "2|2|2"}},
         {"rentals",
-         {"OptAlquileres"},
-         {{"SSTab1", 5}, {"SSTab4", 6}},
-         "grdAlquileres",
-         "cmdAlquileres_2",
+         {ctl::OptAlquileres},
+         {{ctl::SSTab1, 5}, {ctl::SSTab4, 6}},
+         ctl::grdAlquileres,
+         ctl::cmdAlquileres[2],
          familyRows("FMBWALQUILER"),
          "SELECT tipo_doc, nro_doc FROM TMPFMBWALQUILER ORDER BY 1",
          {"1|1", "2|2"}},
         {"shrinkage",
-         {"OptMermas"},
-         {{"SSTab1", 5}, {"SSTab4", 7}, {"SSTab6", 0}},
-         "grdMermas",
-         "cmdMermas_2",
+         {ctl::OptMermas},
+         {{ctl::SSTab1, 5}, {ctl::SSTab4, 7}, {ctl::SSTab6, 0}},
+         ctl::grdMermas,
+         ctl::cmdMermas[2],
          familyRows("FMBWMERMAS"),
          "SELECT num_inf_tecnico, num_documento FROM TMPFMBWMERMAS ORDER BY 1",
          {"1|1", "2|2"}},
         {"stock write-offs",
-         {"OptDesmedros"},
-         {{"SSTab1", 5}, {"SSTab4", 7}, {"SSTab6", 1}},
-         "grdDesmedros",
-         "cmdDesmedros_2",
+         {ctl::OptDesmedros},
+         {{ctl::SSTab1, 5}, {ctl::SSTab4, 7}, {ctl::SSTab6, 1}},
+         ctl::grdDesmedros,
+         ctl::cmdDesmedros[2],
          familyRows("FMBWDESMEDROS"),
          "SELECT num_corr_desm, num_documento FROM TMPFMBWDESMEDROS ORDER BY 1",
          {"1|1", "2|2"}},
         {"royalties",
-         {"OptRegalias"},
-         {{"SSTab1", 5}, {"SSTab4", 9}},
-         "grdRegalias",
-         "cmdRegalias_2",
+         {ctl::OptRegalias},
+         {{ctl::SSTab1, 5}, {ctl::SSTab4, 9}},
+         ctl::grdRegalias,
+         ctl::cmdRegalias[2],
          familyRows("FMBWREGALIAS"),
          "SELECT num_documento, fec_contrato FROM TMPFMBWREGALIAS ORDER BY 1",
          {"1|2006-03-01", "2|2006-03-02"}},
         {"extraordinary losses",
-         {"OptPerdidaExtraord"},
-         {{"SSTab1", 5}, {"SSTab4", 2}},
-         "grdPerdidasExtraord",
-         "cmdPerdidasExtraord_2",
+         {ctl::OptPerdidaExtraord},
+         {{ctl::SSTab1, 5}, {ctl::SSTab4, 2}},
+         ctl::grdPerdidasExtraord,
+         ctl::cmdPerdidasExtraord[2],
          familyRows("FMBWPEREXTRA"),
          "SELECT num_corr_perd FROM TMPFMBWPEREXTRA ORDER BY 1",
          {"1", "2"}},
         {"operations administered",
-         {"OptOperFinAdmin"},
-         {{"SSTab1", 5}, {"SSTab4", 8}, {"SSTab7", 0}},
-         "grdOperAdministradas",
-         "cmdOperAdminis_2",
+         {ctl::OptOperFinAdmin},
+         {{ctl::SSTab1, 5}, {ctl::SSTab4, 8}, {ctl::SSTab7, 0}},
+         ctl::grdOperAdministradas,
+         ctl::cmdOperAdminis[2],
          familyRows("FMBWOPERFIN", {{"ind_tipo_oper", 1}}),
          "SELECT ind_tipo_oper, correl_cont FROM TMPFMBWOPERFIN ORDER BY 2",
          {"1|1", "1|2"}},
         {"operations of third parties",
-         {"OptOperAdminFin"},
-         {{"SSTab1", 5}, {"SSTab4", 8}, {"SSTab7", 1}},
-         "grdAdmistOperaciones",
-         "cmdAdministradorOper_2",
+         {ctl::OptOperAdminFin},
+         {{ctl::SSTab1, 5}, {ctl::SSTab4, 8}, {ctl::SSTab7, 1}},
+         ctl::grdAdmistOperaciones,
+         ctl::cmdAdministradorOper[2],
          familyRows("FMBWOPERFIN", {{"ind_tipo_oper", 2}}),
          "SELECT ind_tipo_oper, correl_cont FROM TMPFMBWOPERFIN ORDER BY 2",
          {"2|1", "2|2"}},
         {"profit distribution",
          {},
-         {{"SSTab1", 5}, {"SSTab4", 1}},
-         "grdDistribucion",
-         "cmdDistribucion_2",
+         {{ctl::SSTab1, 5}, {ctl::SSTab4, 1}},
+         ctl::grdDistribucion,
+         ctl::cmdDistribucion[2],
          familyRows("FQZNREDUIT"),
          "SELECT tipo_doc, nro_doc, num_correlativo FROM TMPFQZNREDUIT ORDER BY 3",
          {"1|1|1", "2|2|2"}},
         {"vehicles",
          {},
-         {{"SSTab1", 5}, {"SSTab4", 4}},
-         "grdVehiculos",
-         "cmdVehiculos_2",
+         {{ctl::SSTab1, 5}, {ctl::SSTab4, 4}},
+         ctl::grdVehiculos,
+         ctl::cmdVehiculos[2],
          familyRows("FMBWVEHIC"),
          "SELECT cod_categ, des_placa FROM TMPFMBWVEHIC ORDER BY 1",
          {"1|1", "2|2"}},
         {"trial balance",
-         {"OptActEco"},
-         {{"SSTab1", 1}, {"SSTab3", 3}},
-         "grdBalanceAPP",
-         "CmdEliminar",
+         {ctl::OptActEco},
+         {{ctl::SSTab1, 1}, {ctl::SSTab3, 3}},
+         ctl::grdBalanceAPP,
+         ctl::CmdEliminar,
          [](db::Database& db, int) {
              insertFamilyRow(db, "FMBWBALANCE", kRuc, 1,
                              {{"codigo", "101"}, {"cuenta_bal_a", "1000"}});
@@ -140,10 +141,10 @@ const std::vector<ListCase>& listCases() {
          "SELECT count(*), sum(val(ifnull(cuenta_bal_a, ''))) FROM TMPFMBWBALANCE",
          {"295|1000"}},
         {"mining",
-         {"OptMineria"},
-         {{"SSTab1", 1}, {"SSTab3", 4}},
-         "grdMineria",
-         "cmdMineria_2",
+         {ctl::OptMineria},
+         {{ctl::SSTab1, 1}, {ctl::SSTab3, 4}},
+         ctl::grdMineria,
+         ctl::cmdMineria[2],
          [](db::Database& db, int count) {
              // Each concession with a row of additions.
              for (int n = 1; n <= count; ++n) {
@@ -156,18 +157,18 @@ const std::vector<ListCase>& listCases() {
          "SELECT 'A', nro_anexo, num_conc_lote FROM TMPFQZNADMINH ORDER BY 1, 2",
          {"A|1|1", "A|2|2", "M|1|1", "M|2|2"}},
         {"hydrocarbons",
-         {"OptHidrocarburos"},
-         {{"SSTab1", 1}, {"SSTab3", 5}},
-         "grdHidrocarburos",
-         "cmdHidrocarburos_2",
+         {ctl::OptHidrocarburos},
+         {{ctl::SSTab1, 1}, {ctl::SSTab3, 5}},
+         ctl::grdHidrocarburos,
+         ctl::cmdHidrocarburos[2],
          familyRows("FQZNHIDROCAR"),
          "SELECT nro_anexo, nro_lote FROM TMPFQZNHIDROCAR ORDER BY 1",
          {"1|1", "2|2"}},
         {"non-domiciled",
          {},
-         {{"SSTab1", 5}, {"SSTab4", 3}},
-         "grdGastos",
-         "cmdNoDomic_2",
+         {{ctl::SSTab1, 5}, {ctl::SSTab4, 3}},
+         ctl::grdGastos,
+         ctl::cmdNoDomic[2],
          familyRows("FMBWNODOMIC", {{"Beneficiario", "BENEFICIARIO"}, {"cod_pais", "9589"}}),
          "SELECT tipo_doc, nro_doc FROM FMBWNODOMIC ORDER BY 1",
          {"1|1", "2|2"}},
@@ -193,12 +194,10 @@ protected:
     void open(const ListCase& c) { openAt({c.answers, c.tabs}); }
 
     QTableView* grid(const ListCase& c) { return ListPageWindow::grid(c.grid); }
-    QueryTableModel& list(const ListCase& c) {
-        return form->model().list(QString::fromLatin1(c.grid));
-    }
+    QueryTableModel& list(const ListCase& c) { return form->model().list(c.grid); }
 
     void pressEliminar(const ListCase& c) {
-        auto* button = form->findChild<QPushButton*>(QString::fromLatin1(c.eliminar));
+        auto* button = form->findChild<QPushButton*>(c.eliminar);
         ASSERT_TRUE(button);
         ASSERT_TRUE(button->isVisible() && button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);

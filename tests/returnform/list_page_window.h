@@ -21,8 +21,8 @@ namespace kvr::test {
 
 // How the user reaches a list's page.
 struct ListPage {
-    std::vector<const char*> answers;
-    std::vector<std::pair<const char*, int>> tabs;
+    std::vector<QLatin1StringView> answers;
+    std::vector<std::pair<QLatin1StringView, int>> tabs;
 };
 
 class ListPageWindow : public testing::Test {
@@ -55,20 +55,18 @@ protected:
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        for (const char* question : page.answers) {
-            model.controls().option(QString::fromLatin1(question)).select(1);
+        for (const QLatin1StringView question : page.answers) {
+            model.controls().option(question).select(1);
         }
         for (const auto& [tabs, tab] : page.tabs) {
-            model.controls().tabs(QString::fromLatin1(tabs)).select(tab);
+            model.controls().tabs(tabs).select(tab);
         }
         form->binder().refresh();
         QCoreApplication::processEvents();
         messages.clear();
     }
 
-    QTableView* grid(const char* name) const {
-        return form->findChild<QTableView*>(QString::fromLatin1(name));
-    }
+    QTableView* grid(QLatin1StringView name) const { return form->findChild<QTableView*>(name); }
 };
 
 } // namespace kvr::test

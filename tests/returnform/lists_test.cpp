@@ -6,6 +6,7 @@
 #include "frm_qzn_lists.h"
 #include "opening_fixture.h"
 #include "recording_form.h"
+#include "return_control_names.h"
 
 #include <gtest/gtest.h>
 #include <utility>
@@ -23,8 +24,8 @@ const QString kCaption =
 // One list as the tests drive it: its buttons, grid, dialog key, final
 // table and the key columns that tell its rows apart.
 struct ListCase {
-    const char* buttons;
-    const char* grid;
+    ctl::ControlArray buttons;
+    QLatin1StringView grid;
     const char* dialog;
     const char* table;
     const char* key;
@@ -32,33 +33,34 @@ struct ListCase {
 };
 
 const std::vector<ListCase> kCases{
-    {"cmdSocios", "grdPricipalesSocios", "frmDetalleSocios", "FMBWSOCIOS",
+    {ctl::cmdSocios, ctl::grdPricipalesSocios, "frmDetalleSocios", "FMBWSOCIOS",
      "tipo_socio, tipo_doc_socio, nro_doc_socio"},
-    {"cmdAlquileres", "grdAlquileres", "frmDetalleAlquileres", "FMBWALQUILER", "tipo_doc, nro_doc"},
-    {"cmdMermas", "grdMermas", "frmDetalleMermas", "FMBWMERMAS",
+    {ctl::cmdAlquileres, ctl::grdAlquileres, "frmDetalleAlquileres", "FMBWALQUILER",
+     "tipo_doc, nro_doc"},
+    {ctl::cmdMermas, ctl::grdMermas, "frmDetalleMermas", "FMBWMERMAS",
      "ind_inf_tecnico, num_inf_tecnico, tip_documento, num_documento"},
-    {"cmdDesmedros", "grdDesmedros", "frmDetalleDesmedros", "FMBWDESMEDROS",
+    {ctl::cmdDesmedros, ctl::grdDesmedros, "frmDetalleDesmedros", "FMBWDESMEDROS",
      "num_corr_desm, ind_destruccion, tip_documento, num_documento"},
-    {"cmdRegalias", "grdRegalias", "frmDetalleRegalias", "FMBWREGALIAS",
+    {ctl::cmdRegalias, ctl::grdRegalias, "frmDetalleRegalias", "FMBWREGALIAS",
      "tip_documento, num_documento, fec_contrato"},
-    {"cmdPerdidasExtraord", "grdPerdidasExtraord", "frmPerdidasExtraord", "FMBWPEREXTRA",
+    {ctl::cmdPerdidasExtraord, ctl::grdPerdidasExtraord, "frmPerdidasExtraord", "FMBWPEREXTRA",
      "num_corr_perd"},
-    {"cmdOperAdminis", "grdOperAdministradas", "frmOperacFinancieras", "FMBWOPERFIN",
+    {ctl::cmdOperAdminis, ctl::grdOperAdministradas, "frmOperacFinancieras", "FMBWOPERFIN",
      "ind_tipo_oper, correl_cont", "1"},
-    {"cmdAdministradorOper", "grdAdmistOperaciones", "frmOperacFinancieras", "FMBWOPERFIN",
+    {ctl::cmdAdministradorOper, ctl::grdAdmistOperaciones, "frmOperacFinancieras", "FMBWOPERFIN",
      "ind_tipo_oper, correl_cont", "2"},
-    {"cmdDistribucion", "grdDistribucion", "frmRetDistribucionUtil", "FQZNREDUIT",
+    {ctl::cmdDistribucion, ctl::grdDistribucion, "frmRetDistribucionUtil", "FQZNREDUIT",
      "tipo_doc, nro_doc, num_correlativo"},
-    {"cmdVehiculos", "grdVehiculos", "frmDetVehiculos", "FMBWVEHIC", "cod_categ, des_placa"},
+    {ctl::cmdVehiculos, ctl::grdVehiculos, "frmDetVehiculos", "FMBWVEHIC", "cod_categ, des_placa"},
 };
 
-const ListCase& caseOf(const QString& buttons) {
+const ListCase& caseOf(const ctl::ControlArray& buttons) {
     for (const ListCase& c : kCases) {
-        if (buttons == QLatin1String(c.buttons)) {
+        if (buttons == c.buttons) {
             return c;
         }
     }
-    throw std::logic_error("no list " + buttons.toStdString());
+    throw std::logic_error("no list " + QString(buttons.name).toStdString());
 }
 
 class Lists : public test::DialogsFixture {
@@ -98,11 +100,10 @@ protected:
         }
     }
 
-    QueryTableModel& list(const ListCase& c) { return form.list(QString::fromLatin1(c.grid)); }
+    QueryTableModel& list(const ListCase& c) { return form.list(c.grid); }
 
     void press(const ListCase& c, int index) {
-        form.controls().raise(QString::fromLatin1(c.buttons) + u'_' + QString::number(index),
-                              ControlEvent::Click);
+        form.controls().raise(c.buttons[index], ControlEvent::Click);
     }
 
     // The working rows of a list (of its kind), by their key columns in key order.
@@ -137,36 +138,36 @@ protected:
 
 TEST_F(Lists, NewHandsTheDialogItsKeyWithEmptyMembers) {
     struct Case {
-        const char* buttons;
+        ctl::ControlArray buttons;
         QStringList keyMembers;
         bool byteAccion; // the dialog's iAccion is a Byte
     };
     const std::vector<Case> cases{
-        {"cmdSocios", {"sTipoSocio=", "sTipoDoc=", "sNumDoc="}, true},
-        {"cmdAlquileres", {"sTipoDoc=", "sNumDoc="}, false},
-        {"cmdMermas",
+        {ctl::cmdSocios, {"sTipoSocio=", "sTipoDoc=", "sNumDoc="}, true},
+        {ctl::cmdAlquileres, {"sTipoDoc=", "sNumDoc="}, false},
+        {ctl::cmdMermas,
          {"sIndInfTecnico=", "sNumInfTecnico=", "sTipDocumento=", "sNumDocumento="},
          false},
-        {"cmdDesmedros",
+        {ctl::cmdDesmedros,
          {"sIndDestrucc=", "sTipDocumento=", "sNumDocumento=", "sIndJuzPaz=", "sNumDesmedro="},
          false},
-        {"cmdRegalias", {"sTipDocumento=", "sNumDocumento=", "sFechaContrato="}, false},
-        {"cmdPerdidasExtraord", {"sNumPerdida="}, false},
-        {"cmdOperAdminis",
+        {ctl::cmdRegalias, {"sTipDocumento=", "sNumDocumento=", "sFechaContrato="}, false},
+        {ctl::cmdPerdidasExtraord, {"sNumPerdida="}, false},
+        {ctl::cmdOperAdminis,
          {"sIndTipo=1", "sCorrContrato=", "sTipDocumento=", "sNumDocumento="},
          false},
-        {"cmdAdministradorOper",
+        {ctl::cmdAdministradorOper,
          {"sIndTipo=2", "sCorrContrato=", "sTipDocumento=", "sNumDocumento="},
          false},
-        {"cmdDistribucion", {"sTipoDoc=", "sNumDoc=", "sNumDistribucion="}, false},
-        {"cmdVehiculos", {"sCategoria=", "sPlaca="}, true},
+        {ctl::cmdDistribucion, {"sTipoDoc=", "sNumDoc=", "sNumDistribucion="}, false},
+        {ctl::cmdVehiculos, {"sCategoria=", "sPlaca="}, true},
     };
     ASSERT_TRUE(openStored());
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.buttons);
+        SCOPED_TRACE(c.buttons.name);
         log = {};
-        press(caseOf(QString::fromLatin1(c.buttons)), 0);
-        EXPECT_EQ(log.created, QStringList{caseOf(QString::fromLatin1(c.buttons)).dialog});
+        press(caseOf(c.buttons), 0);
+        EXPECT_EQ(log.created, QStringList{caseOf(c.buttons).dialog});
         EXPECT_EQ(log.shown, 1);
         const QStringList expected =
             QStringList{"sRuc=20100070970", "iAccion=1", "bHistorico=false", "sCorrel="} +
@@ -183,7 +184,7 @@ TEST_F(Lists, NewShowsTheRowTheDialogAdded) {
         insertFamilyRow(db(), "TMPFMBWALQUILER", kRuc, 7);
     });
     ASSERT_TRUE(openStored());
-    const ListCase& rentals = caseOf("cmdAlquileres");
+    const ListCase& rentals = caseOf(ctl::cmdAlquileres);
     EXPECT_EQ(list(rentals).rowCount(), 0);
     press(rentals, 0);
     EXPECT_EQ(list(rentals).rowCount(), 1);
@@ -192,7 +193,7 @@ TEST_F(Lists, NewShowsTheRowTheDialogAdded) {
 
 TEST_F(Lists, WithoutTheDialogNothingOpensAndNothingBreaks) {
     registry = {};
-    const ListCase& rentals = caseOf("cmdAlquileres");
+    const ListCase& rentals = caseOf(ctl::cmdAlquileres);
     insertRows(rentals, 1);
     ASSERT_TRUE(openStored());
     press(rentals, 0);
@@ -203,7 +204,7 @@ TEST_F(Lists, WithoutTheDialogNothingOpensAndNothingBreaks) {
 }
 
 TEST_F(Lists, AHundredPartnersAreTheMost) {
-    const ListCase& partners = caseOf("cmdSocios");
+    const ListCase& partners = caseOf(ctl::cmdSocios);
     insertRows(partners, 99);
     ASSERT_TRUE(openStored());
     press(partners, 0);
@@ -230,32 +231,33 @@ TEST_F(Lists, AHundredPartnersAreTheMost) {
 
 TEST_F(Lists, ModifyHandsTheCurrentRowsKeyValues) {
     struct Case {
-        const char* buttons;
+        ctl::ControlArray buttons;
         QStringList keyMembers; // of row 2
     };
     const std::vector<Case> cases{
-        {"cmdSocios", {"sTipoSocio=2", "sTipoDoc=2", "sNumDoc=2"}},
-        {"cmdAlquileres", {"sTipoDoc=2", "sNumDoc=2"}},
-        {"cmdMermas",
+        {ctl::cmdSocios, {"sTipoSocio=2", "sTipoDoc=2", "sNumDoc=2"}},
+        {ctl::cmdAlquileres, {"sTipoDoc=2", "sNumDoc=2"}},
+        {ctl::cmdMermas,
          {"sIndInfTecnico=2", "sNumInfTecnico=2", "sTipDocumento=2", "sNumDocumento=2"}},
-        {"cmdDesmedros",
+        {ctl::cmdDesmedros,
          {"sIndDestrucc=2", "sTipDocumento=2", "sNumDocumento=2", "sIndJuzPaz=2",
           "sNumDesmedro=2"}},
-        {"cmdRegalias", {"sTipDocumento=2", "sNumDocumento=2", "sFechaContrato=02/03/2006"}},
-        {"cmdPerdidasExtraord", {"sNumPerdida=2"}},
-        {"cmdOperAdminis", {"sIndTipo=1", "sCorrContrato=2", "sTipDocumento=2", "sNumDocumento=2"}},
-        {"cmdAdministradorOper",
+        {ctl::cmdRegalias, {"sTipDocumento=2", "sNumDocumento=2", "sFechaContrato=02/03/2006"}},
+        {ctl::cmdPerdidasExtraord, {"sNumPerdida=2"}},
+        {ctl::cmdOperAdminis,
+         {"sIndTipo=1", "sCorrContrato=2", "sTipDocumento=2", "sNumDocumento=2"}},
+        {ctl::cmdAdministradorOper,
          {"sIndTipo=2", "sCorrContrato=2", "sTipDocumento=2", "sNumDocumento=2"}},
-        {"cmdDistribucion", {"sTipoDoc=2", "sNumDoc=2", "sNumDistribucion=2"}},
-        {"cmdVehiculos", {"sCategoria=2", "sPlaca=2"}},
+        {ctl::cmdDistribucion, {"sTipoDoc=2", "sNumDoc=2", "sNumDistribucion=2"}},
+        {ctl::cmdVehiculos, {"sCategoria=2", "sPlaca=2"}},
     };
     for (const Case& c : cases) {
-        insertRows(caseOf(QString::fromLatin1(c.buttons)), 3);
+        insertRows(caseOf(c.buttons), 3);
     }
     ASSERT_TRUE(openStored());
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.buttons);
-        const ListCase& l = caseOf(QString::fromLatin1(c.buttons));
+        SCOPED_TRACE(c.buttons.name);
+        const ListCase& l = caseOf(c.buttons);
         log = {};
         list(l).setCurrentRow(1);
         press(l, 1);
@@ -273,44 +275,44 @@ TEST_F(Lists, ModifyOnAnEmptyListOrWithoutACurrentRowOpensNothing) {
     const QString noData = "Error|No existen datos para modificar.";
     const QString unselected = "Error|Tiene que seleccionar el registro a modificar.";
     struct Case {
-        const char* buttons;
+        ctl::ControlArray buttons;
         QStringList whenEmpty;
         QStringList withoutCurrentRow;
     };
     const std::vector<Case> cases{
-        {"cmdSocios", {partners}, {partners}},
-        {"cmdAlquileres", {}, {}},
-        {"cmdMermas", {}, {}},
-        {"cmdDesmedros", {}, {}},
-        {"cmdRegalias", {}, {}},
-        {"cmdPerdidasExtraord", {}, {}},
-        {"cmdOperAdminis", {}, {}},
-        {"cmdAdministradorOper", {}, {}},
-        {"cmdDistribucion", {noData}, {unselected}},
-        {"cmdVehiculos", {noData}, {unselected}},
+        {ctl::cmdSocios, {partners}, {partners}},
+        {ctl::cmdAlquileres, {}, {}},
+        {ctl::cmdMermas, {}, {}},
+        {ctl::cmdDesmedros, {}, {}},
+        {ctl::cmdRegalias, {}, {}},
+        {ctl::cmdPerdidasExtraord, {}, {}},
+        {ctl::cmdOperAdminis, {}, {}},
+        {ctl::cmdAdministradorOper, {}, {}},
+        {ctl::cmdDistribucion, {noData}, {unselected}},
+        {ctl::cmdVehiculos, {noData}, {unselected}},
     };
     ASSERT_TRUE(openStored());
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.buttons);
-        const ListCase& l = caseOf(QString::fromLatin1(c.buttons));
+        SCOPED_TRACE(c.buttons.name);
+        const ListCase& l = caseOf(c.buttons);
         messages.clear();
         form.busyPointer = true;
         press(l, 1);
         EXPECT_EQ(shown(), c.whenEmpty);
         EXPECT_EQ(log.shown, 0);
-        if (QLatin1String(c.buttons) == u"cmdAdministradorOper") {
+        if (c.buttons == ctl::cmdAdministradorOper) {
             // The third parties' operations put the pointer back.
             EXPECT_FALSE(form.busyPointer);
         }
     }
 
     for (const Case& c : cases) {
-        insertRows(caseOf(QString::fromLatin1(c.buttons)), 2);
+        insertRows(caseOf(c.buttons), 2);
     }
     ASSERT_TRUE(openStored());
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.buttons);
-        const ListCase& l = caseOf(QString::fromLatin1(c.buttons));
+        SCOPED_TRACE(c.buttons.name);
+        const ListCase& l = caseOf(c.buttons);
         messages.clear();
         list(l).setCurrentRow(-1);
         press(l, 1);
@@ -321,17 +323,18 @@ TEST_F(Lists, ModifyOnAnEmptyListOrWithoutACurrentRowOpensNothing) {
 }
 
 TEST_F(Lists, ModifyKeepsTheFifthRowOfTheDistributionAndVehicleLists) {
-    for (const char* buttons : {"cmdDistribucion", "cmdVehiculos", "cmdAlquileres"}) {
+    for (const ctl::ControlArray& buttons :
+         {ctl::cmdDistribucion, ctl::cmdVehiculos, ctl::cmdAlquileres}) {
         insertRows(caseOf(buttons), 6);
     }
     ASSERT_TRUE(openStored());
     struct Case {
-        const char* buttons;
+        ctl::ControlArray buttons;
         int afterModify;
     };
     for (const Case& c :
-         {Case{"cmdDistribucion", 4}, Case{"cmdVehiculos", 4}, Case{"cmdAlquileres", 0}}) {
-        SCOPED_TRACE(c.buttons);
+         {Case{ctl::cmdDistribucion, 4}, Case{ctl::cmdVehiculos, 4}, Case{ctl::cmdAlquileres, 0}}) {
+        SCOPED_TRACE(c.buttons.name);
         const ListCase& l = caseOf(c.buttons);
         list(l).setCurrentRow(4);
         press(l, 1);
@@ -348,21 +351,21 @@ TEST_F(Lists, ModifyKeepsTheFifthRowOfTheDistributionAndVehicleLists) {
 TEST_F(Lists, DeleteOnAnEmptyListAsksNothing) {
     const QString unselected = "Error|Tiene que seleccionar registro a eliminar.";
     const QString noData = "Error|No existen datos para eliminar.";
-    const std::vector<std::pair<const char*, QString>> cases{
-        {"cmdSocios", unselected},
-        {"cmdAlquileres", "Error|No existen registros para eliminar."},
-        {"cmdMermas", unselected},
-        {"cmdDesmedros", unselected},
-        {"cmdRegalias", unselected},
-        {"cmdPerdidasExtraord", unselected},
-        {"cmdOperAdminis", unselected},
-        {"cmdAdministradorOper", unselected},
-        {"cmdDistribucion", noData},
-        {"cmdVehiculos", noData},
+    const std::vector<std::pair<ctl::ControlArray, QString>> cases{
+        {ctl::cmdSocios, unselected},
+        {ctl::cmdAlquileres, "Error|No existen registros para eliminar."},
+        {ctl::cmdMermas, unselected},
+        {ctl::cmdDesmedros, unselected},
+        {ctl::cmdRegalias, unselected},
+        {ctl::cmdPerdidasExtraord, unselected},
+        {ctl::cmdOperAdminis, unselected},
+        {ctl::cmdAdministradorOper, unselected},
+        {ctl::cmdDistribucion, noData},
+        {ctl::cmdVehiculos, noData},
     };
     ASSERT_TRUE(openStored());
     for (const auto& [buttons, message] : cases) {
-        SCOPED_TRACE(buttons);
+        SCOPED_TRACE(buttons.name);
         messages.clear();
         press(caseOf(buttons), 2);
         EXPECT_EQ(shown(), QStringList{message});
@@ -376,7 +379,7 @@ TEST_F(Lists, DeleteWithoutACurrentRowAsksNothing) {
     }
     ASSERT_TRUE(openStored());
     for (const ListCase& c : kCases) {
-        SCOPED_TRACE(c.buttons);
+        SCOPED_TRACE(c.buttons.name);
         messages.clear();
         list(c).setCurrentRow(-1);
         press(c, 2);
@@ -387,31 +390,32 @@ TEST_F(Lists, DeleteWithoutACurrentRowAsksNothing) {
 
 TEST_F(Lists, DeleteAsksAndANoKeepsEveryRow) {
     struct Case {
-        const char* buttons;
+        ctl::ControlArray buttons;
         QString question;
         Icon icon;
         int defaultButton;
     };
     const QString retention = QStringLiteral("¿ Esta seguro de eliminar el registro ? ");
     const std::vector<Case> cases{
-        {"cmdSocios", "Desea eliminar los datos del socio ?", Icon::Question, 1},
-        {"cmdAlquileres", "Desea eliminar los datos del alquiler ?", Icon::Question, 1},
-        {"cmdMermas", "Desea eliminar los datos de la merma ?", Icon::Question, 1},
-        {"cmdDesmedros", "Desea eliminar los datos del desmedro ?", Icon::Question, 1},
-        {"cmdRegalias", "Desea eliminar los datos de la regalía ?", Icon::Question, 1},
-        {"cmdPerdidasExtraord", "Desea eliminar los datos de la pérdida extraordinaria ?",
+        {ctl::cmdSocios, "Desea eliminar los datos del socio ?", Icon::Question, 1},
+        {ctl::cmdAlquileres, "Desea eliminar los datos del alquiler ?", Icon::Question, 1},
+        {ctl::cmdMermas, "Desea eliminar los datos de la merma ?", Icon::Question, 1},
+        {ctl::cmdDesmedros, "Desea eliminar los datos del desmedro ?", Icon::Question, 1},
+        {ctl::cmdRegalias, "Desea eliminar los datos de la regalía ?", Icon::Question, 1},
+        {ctl::cmdPerdidasExtraord, "Desea eliminar los datos de la pérdida extraordinaria ?",
          Icon::Question, 1},
-        {"cmdOperAdminis", "Desea eliminar los datos de la operacion ?", Icon::Question, 1},
-        {"cmdAdministradorOper", "Desea eliminar los datos de la operacion ?", Icon::Question, 1},
-        {"cmdDistribucion", retention, Icon::None, 0},
-        {"cmdVehiculos", retention, Icon::Question, 0},
+        {ctl::cmdOperAdminis, "Desea eliminar los datos de la operacion ?", Icon::Question, 1},
+        {ctl::cmdAdministradorOper, "Desea eliminar los datos de la operacion ?", Icon::Question,
+         1},
+        {ctl::cmdDistribucion, retention, Icon::None, 0},
+        {ctl::cmdVehiculos, retention, Icon::Question, 0},
     };
     for (const Case& c : cases) {
         insertRows(caseOf(c.buttons), 3);
     }
     ASSERT_TRUE(openStored());
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.buttons);
+        SCOPED_TRACE(c.buttons.name);
         const ListCase& l = caseOf(c.buttons);
         messages.clear();
         messages.script({Answer::No});
@@ -422,8 +426,7 @@ TEST_F(Lists, DeleteAsksAndANoKeepsEveryRow) {
         EXPECT_EQ(messages.shown().front(),
                   (MessageBox{c.question, kCaption, Buttons::YesNo, c.icon, c.defaultButton}));
         EXPECT_EQ(workingRows(l).size(), 3);
-        const bool firstRow = QLatin1String(c.buttons) == u"cmdDistribucion" ||
-                              QLatin1String(c.buttons) == u"cmdVehiculos";
+        const bool firstRow = c.buttons == ctl::cmdDistribucion || c.buttons == ctl::cmdVehiculos;
         EXPECT_EQ(list(l).currentRow(), firstRow ? 0 : 2);
     }
     EXPECT_EQ(log.shown, 0);
@@ -431,24 +434,24 @@ TEST_F(Lists, DeleteAsksAndANoKeepsEveryRow) {
 }
 
 TEST_F(Lists, AYesDeletesExactlyTheCurrentRow) {
-    const std::vector<std::pair<const char*, QStringList>> remaining{
-        {"cmdSocios", {"1|1|1", "3|3|3"}},
-        {"cmdAlquileres", {"1|1", "3|3"}},
-        {"cmdMermas", {"1|1|1|1", "3|3|3|3"}},
-        {"cmdDesmedros", {"1|1|1|1", "3|3|3|3"}},
-        {"cmdRegalias", {"1|1|2006-03-01", "3|3|2006-03-03"}},
-        {"cmdPerdidasExtraord", {"1", "3"}},
-        {"cmdOperAdminis", {"1|1", "1|3"}},
-        {"cmdAdministradorOper", {"2|1", "2|3"}},
-        {"cmdDistribucion", {"1|1|1", "3|3|3"}},
-        {"cmdVehiculos", {"1|1", "3|3"}},
+    const std::vector<std::pair<ctl::ControlArray, QStringList>> remaining{
+        {ctl::cmdSocios, {"1|1|1", "3|3|3"}},
+        {ctl::cmdAlquileres, {"1|1", "3|3"}},
+        {ctl::cmdMermas, {"1|1|1|1", "3|3|3|3"}},
+        {ctl::cmdDesmedros, {"1|1|1|1", "3|3|3|3"}},
+        {ctl::cmdRegalias, {"1|1|2006-03-01", "3|3|2006-03-03"}},
+        {ctl::cmdPerdidasExtraord, {"1", "3"}},
+        {ctl::cmdOperAdminis, {"1|1", "1|3"}},
+        {ctl::cmdAdministradorOper, {"2|1", "2|3"}},
+        {ctl::cmdDistribucion, {"1|1|1", "3|3|3"}},
+        {ctl::cmdVehiculos, {"1|1", "3|3"}},
     };
     for (const auto& [buttons, rows] : remaining) {
         insertRows(caseOf(buttons), 3);
     }
     ASSERT_TRUE(openStored());
     for (const auto& [buttons, rows] : remaining) {
-        SCOPED_TRACE(buttons);
+        SCOPED_TRACE(buttons.name);
         const ListCase& l = caseOf(buttons);
         messages.clear();
         messages.script({Answer::Yes});
@@ -473,7 +476,7 @@ TEST_F(Lists, DeletingAWriteOffKeepsItsTwin) {
         insertFamilyRow(db(), "FMBWDESMEDROS", kRuc, n, shared);
     }
     ASSERT_TRUE(openStored());
-    const ListCase& writeOffs = caseOf("cmdDesmedros");
+    const ListCase& writeOffs = caseOf(ctl::cmdDesmedros);
     messages.script({Answer::Yes});
     list(writeOffs).setCurrentRow(0);
     press(writeOffs, 2);
@@ -493,26 +496,26 @@ TEST_F(Lists, AnOperationsListNeverDeletesTheOtherKind) {
     const QString sql = "SELECT ind_tipo_oper, correl_cont, tip_documento, num_documento "
                         "FROM TMPFMBWOPERFIN ORDER BY ind_tipo_oper";
     messages.script({Answer::Yes});
-    press(caseOf("cmdOperAdminis"), 2);
+    press(caseOf(ctl::cmdOperAdminis), 2);
     EXPECT_EQ(world.rows(sql), QStringList{"2|5|6|20111111111"});
-    EXPECT_EQ(list(caseOf("cmdOperAdminis")).rowCount(), 0);
-    EXPECT_EQ(list(caseOf("cmdAdministradorOper")).rowCount(), 1);
+    EXPECT_EQ(list(caseOf(ctl::cmdOperAdminis)).rowCount(), 0);
+    EXPECT_EQ(list(caseOf(ctl::cmdAdministradorOper)).rowCount(), 1);
 
     // And the other way round.
     insertFamilyRow(db(), "TMPFMBWOPERFIN", kRuc, 5,
                     {{"ind_tipo_oper", 1}, {"tip_documento", 6}, {"num_documento", "20111111111"}});
     messages.script({Answer::Yes});
-    press(caseOf("cmdAdministradorOper"), 2);
+    press(caseOf(ctl::cmdAdministradorOper), 2);
     EXPECT_EQ(world.rows(sql), QStringList{"1|5|6|20111111111"});
 
     // An operation without a counterparty document goes too.
     insertFamilyRow(db(), "TMPFMBWOPERFIN", kRuc, 7, {{"ind_tipo_oper", 1}});
-    QueryTableModel& administered = list(caseOf("cmdOperAdminis"));
+    QueryTableModel& administered = list(caseOf(ctl::cmdOperAdminis));
     administered.refresh(db());
     administered.setCurrentRow(1);
     ASSERT_TRUE(administered.value(1, "tip_documento").isNull());
     messages.script({Answer::Yes});
-    press(caseOf("cmdOperAdminis"), 2);
+    press(caseOf(ctl::cmdOperAdminis), 2);
     EXPECT_EQ(world.rows(sql), QStringList{"1|5|6|20111111111"});
 }
 
@@ -523,7 +526,7 @@ TEST_F(Lists, ARoyaltyIsDeletedByItsContractDate) {
                         {{"num_documento", "10203040"}, {"fec_contrato", date}});
     }
     ASSERT_TRUE(openStored());
-    const ListCase& royalties = caseOf("cmdRegalias");
+    const ListCase& royalties = caseOf(ctl::cmdRegalias);
     ASSERT_EQ(list(royalties).value(0, "fec_contrato").toString(), "2006-03-05");
     messages.script({Answer::Yes});
     press(royalties, 2);
@@ -535,12 +538,12 @@ TEST_F(Lists, AQuoteInAKeyIsAValueNotSql) {
     insertFamilyRow(db(), "FMBWALQUILER", kRuc, 2);
     ASSERT_TRUE(openStored());
     messages.script({Answer::Yes});
-    press(caseOf("cmdAlquileres"), 2);
-    EXPECT_EQ(workingRows(caseOf("cmdAlquileres")), QStringList{"2|2"});
+    press(caseOf(ctl::cmdAlquileres), 2);
+    EXPECT_EQ(workingRows(caseOf(ctl::cmdAlquileres)), QStringList{"2|2"});
 }
 
 TEST_F(Lists, ARefusedDeleteIsReportedAndTheListShowsWhatIsLeft) {
-    const ListCase& rentals = caseOf("cmdAlquileres");
+    const ListCase& rentals = caseOf(ctl::cmdAlquileres);
     insertRows(rentals, 2);
     ASSERT_TRUE(openStored());
     db().execute("CREATE TEMP TRIGGER refuse BEFORE DELETE ON TMPFMBWALQUILER "
@@ -562,7 +565,7 @@ TEST_F(Lists, ARefusedDeleteIsReportedAndTheListShowsWhatIsLeft) {
 
 TEST_F(Lists, ThePartnersImportCountsTheListedRows) {
     registry = {};
-    const ListCase& partners = caseOf("cmdSocios");
+    const ListCase& partners = caseOf(ctl::cmdSocios);
     test::addRecordingForm(registry, log, "frmImportarSocios", {}, [this](DetailForm&) {
         insertFamilyRow(db(), "TMPFMBWSOCIOS", kRuc, 9);
     });
@@ -576,7 +579,7 @@ TEST_F(Lists, ThePartnersImportCountsTheListedRows) {
 
 TEST_F(Lists, TheDistributionImportTakesTheTaxpayerOnly) {
     registry = {};
-    const ListCase& distribution = caseOf("cmdDistribucion");
+    const ListCase& distribution = caseOf(ctl::cmdDistribucion);
     test::addRecordingForm(registry, log, "frmImportarU41", {}, [this](DetailForm&) {
         insertFamilyRow(db(), "TMPFQZNREDUIT", kRuc, 9);
     });
@@ -592,16 +595,13 @@ TEST_F(Lists, TheDistributionImportTakesTheTaxpayerOnly) {
 
 TEST_F(Lists, OnlyThePartnersAndDistributionListsImport) {
     for (const ListCase& c : kCases) {
-        const QString importButton = QString::fromLatin1(c.buttons) + "_3";
-        const bool imports = QLatin1String(c.buttons) == u"cmdSocios" ||
-                             QLatin1String(c.buttons) == u"cmdDistribucion";
+        const QString importButton = c.buttons[3];
+        const bool imports = c.buttons == ctl::cmdSocios || c.buttons == ctl::cmdDistribucion;
         EXPECT_EQ(form.controls().hasHandler(importButton, ControlEvent::Click), imports)
-            << c.buttons;
+            << c.buttons.name;
         for (int index = 0; index <= 2; ++index) {
-            EXPECT_TRUE(form.controls().hasHandler(QString::fromLatin1(c.buttons) + u'_' +
-                                                       QString::number(index),
-                                                   ControlEvent::Click))
-                << c.buttons << index;
+            EXPECT_TRUE(form.controls().hasHandler(c.buttons[index], ControlEvent::Click))
+                << c.buttons.name << index;
         }
     }
 }
@@ -612,14 +612,15 @@ TEST_F(Lists, WhichButtonsAreUsable) {
     ASSERT_TRUE(openStored());
     const ControlRegistry& controls = form.controls();
     // The lists without a question are open; those behind a question wait for its Yes.
-    for (const char* open : {"cmdSocios", "cmdAlquileres", "cmdDistribucion", "cmdVehiculos"}) {
-        EXPECT_TRUE(controls.frame(QString(open) + "_0").enabled) << open;
+    for (const ctl::ControlArray& open :
+         {ctl::cmdSocios, ctl::cmdAlquileres, ctl::cmdDistribucion, ctl::cmdVehiculos}) {
+        EXPECT_TRUE(controls.frame(open[0]).enabled) << open.name;
     }
-    for (const char* closed : {"cmdMermas", "cmdDesmedros", "cmdRegalias", "cmdPerdidasExtraord",
-                               "cmdOperAdminis", "cmdAdministradorOper"}) {
+    for (const ctl::ControlArray& closed :
+         {ctl::cmdMermas, ctl::cmdDesmedros, ctl::cmdRegalias, ctl::cmdPerdidasExtraord,
+          ctl::cmdOperAdminis, ctl::cmdAdministradorOper}) {
         for (int index = 0; index <= 2; ++index) {
-            EXPECT_FALSE(controls.frame(QString(closed) + u'_' + QString::number(index)).enabled)
-                << closed << index;
+            EXPECT_FALSE(controls.frame(closed[index]).enabled) << closed.name << index;
         }
     }
 
@@ -629,36 +630,35 @@ TEST_F(Lists, WhichButtonsAreUsable) {
     form.sCorrel = QStringLiteral("001");
     form.sNumControl = QStringLiteral("1234567890");
     ASSERT_TRUE(loader.load(QStringLiteral("0")));
-    for (const char* closed : {"cmdDistribucion", "cmdVehiculos"}) {
+    for (const ctl::ControlArray& closed : {ctl::cmdDistribucion, ctl::cmdVehiculos}) {
         for (int index = 0; index <= 2; ++index) {
-            EXPECT_FALSE(controls.frame(QString(closed) + u'_' + QString::number(index)).enabled)
-                << closed << index;
+            EXPECT_FALSE(controls.frame(closed[index]).enabled) << closed.name << index;
         }
     }
 }
 
 TEST_F(Lists, DoubleClickModifiesWhileTheReturnIsEdited) {
-    for (const char* buttons : {"cmdDistribucion", "cmdVehiculos"}) {
+    for (const ctl::ControlArray& buttons : {ctl::cmdDistribucion, ctl::cmdVehiculos}) {
         insertRows(caseOf(buttons), 2);
     }
     ASSERT_TRUE(openStored());
-    form.list("grdVehiculos").setCurrentRow(1);
-    form.controls().raise("grdVehiculos", ControlEvent::DoubleClick);
+    form.list(ctl::grdVehiculos).setCurrentRow(1);
+    form.controls().raise(ctl::grdVehiculos, ControlEvent::DoubleClick);
     EXPECT_EQ(members(), (QStringList{"sRuc=20100070970", "iAccion=2", "bHistorico=false",
                                       "sCorrel=", "sCategoria=2", "sPlaca=2"}));
-    EXPECT_EQ(form.list("grdVehiculos").currentRow(), 1);
+    EXPECT_EQ(form.list(ctl::grdVehiculos).currentRow(), 1);
     log = {};
-    form.controls().raise("grdDistribucion", ControlEvent::DoubleClick);
+    form.controls().raise(ctl::grdDistribucion, ControlEvent::DoubleClick);
     EXPECT_EQ(log.created, QStringList{"frmRetDistribucionUtil"});
     // The other grids handle no double-click.
-    EXPECT_FALSE(form.controls().hasHandler("grdAlquileres", ControlEvent::DoubleClick));
+    EXPECT_FALSE(form.controls().hasHandler(ctl::grdAlquileres, ControlEvent::DoubleClick));
     EXPECT_FALSE(form.AlgunCambio);
 
     // On a sent return nothing opens.
     log = {};
     form.bHistorico = true;
-    form.controls().raise("grdVehiculos", ControlEvent::DoubleClick);
-    form.controls().raise("grdDistribucion", ControlEvent::DoubleClick);
+    form.controls().raise(ctl::grdVehiculos, ControlEvent::DoubleClick);
+    form.controls().raise(ctl::grdDistribucion, ControlEvent::DoubleClick);
     EXPECT_EQ(log.shown, 0);
     EXPECT_TRUE(messages.shown().empty());
 }
@@ -672,30 +672,30 @@ TEST_F(Lists, TheButtonsPassASentCopyOnToTheDialog) {
     form.sCorrel = QStringLiteral("001");
     form.sNumControl = QStringLiteral("1234567890");
     ASSERT_TRUE(loader.load(QStringLiteral("0")));
-    form.controls().raise("cmdAlquileres_1", ControlEvent::Click);
+    form.controls().raise(ctl::cmdAlquileres[1], ControlEvent::Click);
     EXPECT_EQ(members(), (QStringList{"sRuc=20100070970", "iAccion=2", "bHistorico=true",
                                       "sCorrel=001", "sTipoDoc=4", "sNumDoc=4"}));
 }
 
 TEST_F(Lists, MovingInTheDistributionOrVehicleGridMarksTheReturnChanged) {
     ASSERT_TRUE(openStored());
-    for (const char* grid : {"grdDistribucion", "grdVehiculos"}) {
+    for (const QLatin1StringView grid : {ctl::grdDistribucion, ctl::grdVehiculos}) {
         form.AlgunCambio = false;
         form.controls().raise(grid, ControlEvent::RowChange);
         EXPECT_TRUE(form.AlgunCambio) << grid;
     }
-    EXPECT_FALSE(form.controls().hasHandler("grdPricipalesSocios", ControlEvent::RowChange));
+    EXPECT_FALSE(form.controls().hasHandler(ctl::grdPricipalesSocios, ControlEvent::RowChange));
 }
 
 // --- The return's taxpayer ---------------------------------------------------------------------
 
 TEST_F(Lists, TheTaxpayerAsTheListsReadIt) {
     ASSERT_TRUE(openStored());
-    form.controls().field("txtNumRUC").text = kRuc;
+    form.controls().field(ctl::txtNumRUC).text = kRuc;
     EXPECT_EQ(FrmQZNLists(form).listRuc(), kRuc);
 
     form.iAccion = 0;
-    ComboState& taxpayers = form.controls().combo("CmbRuc");
+    ComboState& taxpayers = form.controls().combo(ctl::CmbRuc);
     taxpayers.clear();
     taxpayers.addItem("20555555551       OTRA EMPRESA");
     const auto click = std::exchange(taxpayers.onClick, {});
@@ -710,8 +710,8 @@ TEST_F(Lists, TheVehicleListOfANewReturnFollowsTheChosenTaxpayer) {
     insertFamilyRow(db(), "TMPFMBWVEHIC", kRuc, 1);
     insertFamilyRow(db(), "TMPFMBWVEHIC", kOtherRuc, 2);
     insertFamilyRow(db(), "TMPFMBWVEHIC", kOtherRuc, 3);
-    const ListCase& vehicles = caseOf("cmdVehiculos");
-    ComboState& taxpayers = form.controls().combo("CmbRuc");
+    const ListCase& vehicles = caseOf(ctl::cmdVehiculos);
+    ComboState& taxpayers = form.controls().combo(ctl::CmbRuc);
     const auto choose = [&](const QString& ruc) {
         for (int i = 0; i < taxpayers.count(); ++i) {
             if (taxpayers.items().at(i).startsWith(ruc)) {

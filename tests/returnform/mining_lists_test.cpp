@@ -5,6 +5,7 @@
 #include "frm_qzn_mining_lists.h"
 #include "opening_fixture.h"
 #include "recording_form.h"
+#include "return_control_names.h"
 
 #include <gtest/gtest.h>
 
@@ -79,11 +80,11 @@ TEST_F(MiningLists, DeletingABlockRemovesItsAdditionsAndDeductionsOnly) {
     // Another taxpayer's rows of a block with the same number stay.
     perBlock("TMPFQZNADMINH", 2, "L2", kOtherRuc);
 
-    QueryTableModel& list = form.list("grdHidrocarburos");
+    QueryTableModel& list = form.list(ctl::grdHidrocarburos);
     ASSERT_EQ(list.rowCount(), 3);
     list.setCurrentRow(1);
     messages.script({Answer::Yes});
-    click("cmdHidrocarburos_2");
+    click(ctl::cmdHidrocarburos[2]);
 
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0], (MessageBox{"Desea eliminar los datos del lote ?", form.caption,
@@ -106,18 +107,18 @@ TEST_F(MiningLists, DeletingAConcessionRemovesItsRowsAndADeclinedDeleteNothing) 
     perBlock("FQZNADMINH", 2, "C-200");
     perBlock("FQZNDEMINH", 2, "C-200");
     ASSERT_TRUE(open());
-    QueryTableModel& list = form.list("grdMineria");
+    QueryTableModel& list = form.list(ctl::grdMineria);
 
     messages.script({Answer::No});
     form.busyPointer = true;
-    click("cmdMineria_2");
+    click(ctl::cmdMineria[2]);
     EXPECT_EQ(messages.shown().at(0).text, "Desea eliminar los datos de la concesión ?");
     EXPECT_FALSE(form.busyPointer);
     EXPECT_EQ(world.count("TMPFQZNMINERIA"), 2);
     EXPECT_EQ(world.count("TMPFQZNADMINH"), 2);
 
     messages.script({Answer::Yes});
-    click("cmdMineria_2"); // the first row is current
+    click(ctl::cmdMineria[2]); // the first row is current
     EXPECT_EQ(keys("SELECT nro_concesion FROM TMPFQZNMINERIA"), QStringList{"C-200"});
     EXPECT_EQ(keys("SELECT num_conc_lote FROM TMPFQZNADMINH"), QStringList{"C-200"});
     EXPECT_EQ(keys("SELECT num_conc_lote FROM TMPFQZNDEMINH"), QStringList{"C-200"});
@@ -132,7 +133,7 @@ TEST_F(MiningLists, ADeleteThatFailsLeavesEveryRow) {
     db.execute("CREATE TEMP TRIGGER refuse BEFORE DELETE ON TMPFQZNDEMINH "
                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     messages.script({Answer::Yes});
-    click("cmdHidrocarburos_2");
+    click(ctl::cmdHidrocarburos[2]);
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(messages.shown()[1].title, "Error al Ejecutar Sentencia SQL");
     EXPECT_TRUE(messages.shown()[1].text.startsWith("Error Número : "));
@@ -144,7 +145,7 @@ TEST_F(MiningLists, ADeleteThatFailsLeavesEveryRow) {
 TEST_F(MiningLists, NewTakesTheHighestAnnexNumberSoTheEditorGivesTheNextOne) {
     ASSERT_TRUE(open());
     // An empty list: the editor numbers the new statement 1.
-    click("cmdMineria_0");
+    click(ctl::cmdMineria[0]);
     EXPECT_EQ(
         editorMembers(),
         (Members{
@@ -153,16 +154,16 @@ TEST_F(MiningLists, NewTakesTheHighestAnnexNumberSoTheEditorGivesTheNextOne) {
     for (int n = 1; n <= 3; ++n) {
         statement("TMPFQZNMINERIA", n, QStringLiteral("C%1").arg(n));
     }
-    form.list("grdMineria").refresh(db);
-    click("cmdMineria_0");
+    form.list(ctl::grdMineria).refresh(db);
+    click(ctl::cmdMineria[0]);
     EXPECT_EQ(editorMembers().at(1), (std::pair<QString, QVariant>{"sNumAnexo", "3"}));
 
     // After the second of three is deleted the next is 4, not 3 again.
-    form.list("grdMineria").setCurrentRow(1);
+    form.list(ctl::grdMineria).setCurrentRow(1);
     messages.script({Answer::Yes});
-    click("cmdMineria_2");
-    ASSERT_EQ(form.list("grdMineria").rowCount(), 2);
-    click("cmdMineria_0");
+    click(ctl::cmdMineria[2]);
+    ASSERT_EQ(form.list(ctl::grdMineria).rowCount(), 2);
+    click(ctl::cmdMineria[0]);
     EXPECT_EQ(editorMembers().at(1), (std::pair<QString, QVariant>{"sNumAnexo", "3"}));
 }
 
@@ -188,7 +189,7 @@ TEST_F(MiningLists, ModifyHandsTheCurrentRowAndTheFlagsOfItsFields) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        OptionPair& currency = form.controls().option("OptContMonExt");
+        OptionPair& currency = form.controls().option(ctl::OptContMonExt);
         if (c.currency < 0) {
             currency.clear();
         } else {
@@ -198,13 +199,13 @@ TEST_F(MiningLists, ModifyHandsTheCurrentRowAndTheFlagsOfItsFields) {
         boxes.box(276).text = c.box276;
         // The second concession (each command reads the list again, which
         // makes the first row current).
-        form.list("grdMineria").setCurrentRow(1);
-        click("cmdMineria_1");
+        form.list(ctl::grdMineria).setCurrentRow(1);
+        click(ctl::cmdMineria[1]);
         EXPECT_EQ(editorMembers(), (Members{{"iAccion", 2},
                                             {"sNumAnexo", "2"},
                                             {"sNumConcesion", "C2"},
                                             {"bActivaRei", c.rei}}));
-        click("cmdHidrocarburos_1");
+        click(ctl::cmdHidrocarburos[1]);
         EXPECT_EQ(editorMembers(), (Members{{"iAccion", 2},
                                             {"sNumAnexo", "4"},
                                             {"sNumLote", "L4"},
@@ -217,14 +218,14 @@ TEST_F(MiningLists, ModifyHandsTheCurrentRowAndTheFlagsOfItsFields) {
 TEST_F(MiningLists, EmptyListsAndNoRowSelected) {
     ASSERT_TRUE(open());
     struct Case {
-        const char* button;
+        QString button;
         const char* message;
     };
     const std::vector<Case> cases{
-        {"cmdMineria_1", "No existen concesiones para modificar."},
-        {"cmdMineria_2", "No existen concesiones para eliminar."},
-        {"cmdHidrocarburos_1", "No existen lotes para modificar."},
-        {"cmdHidrocarburos_2", "No existen lotes para eliminar."},
+        {ctl::cmdMineria[1], "No existen concesiones para modificar."},
+        {ctl::cmdMineria[2], "No existen concesiones para eliminar."},
+        {ctl::cmdHidrocarburos[1], "No existen lotes para modificar."},
+        {ctl::cmdHidrocarburos[2], "No existen lotes para eliminar."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -236,11 +237,11 @@ TEST_F(MiningLists, EmptyListsAndNoRowSelected) {
     EXPECT_EQ(log.shown, 0);
 
     statement("TMPFQZNMINERIA", 1, "C1");
-    QueryTableModel& list = form.list("grdMineria");
+    QueryTableModel& list = form.list(ctl::grdMineria);
     list.refresh(db);
     list.setCurrentRow(-1);
     messages.clear();
-    click("cmdMineria_2");
+    click(ctl::cmdMineria[2]);
     EXPECT_EQ(messages.shown(),
               (std::vector<MessageBox>{{"Tiene que seleccionar registro a "
                                         "eliminar.",
@@ -250,13 +251,13 @@ TEST_F(MiningLists, EmptyListsAndNoRowSelected) {
 
 TEST_F(MiningLists, TheTotalsAfterACommand) {
     ASSERT_TRUE(open());
-    click("cmdMineria_0");
-    click("cmdHidrocarburos_0");
+    click(ctl::cmdMineria[0]);
+    click(ctl::cmdHidrocarburos[0]);
     const ControlRegistry& controls = std::as_const(form.controls());
-    EXPECT_EQ(controls.field("txtSaldoFavorFisco").text, "0");
-    EXPECT_EQ(controls.field("txtSaldoFavorContrib").text, "0");
-    EXPECT_EQ(controls.field("txtTotalSaldoItanNoAplicado").text, "0");
-    EXPECT_EQ(controls.field("txtTotalHidrocar").text, "0");
+    EXPECT_EQ(controls.field(ctl::txtSaldoFavorFisco).text, "0");
+    EXPECT_EQ(controls.field(ctl::txtSaldoFavorContrib).text, "0");
+    EXPECT_EQ(controls.field(ctl::txtTotalSaldoItanNoAplicado).text, "0");
+    EXPECT_EQ(controls.field(ctl::txtTotalHidrocar).text, "0");
 
     statement("TMPFQZNMINERIA", 1, "C1",
               {{"mto_sld_fa_fis", "1500000"},
@@ -266,12 +267,12 @@ TEST_F(MiningLists, TheTotalsAfterACommand) {
               {{"mto_sld_fa_fis", "250"}, {"mto_sld_fa_con", "x"}, {"mto_sld_itan_na", ""}});
     statement("TMPFQZNHIDROCAR", 1, "L1", {{"mto_imp_renta", "1234567"}});
     statement("TMPFQZNHIDROCAR", 2, "L2", {{"mto_imp_renta", "-67"}});
-    click("cmdMineria_0");
-    click("cmdHidrocarburos_0");
-    EXPECT_EQ(controls.field("txtSaldoFavorFisco").text, "1,500,250");
-    EXPECT_EQ(controls.field("txtSaldoFavorContrib").text, "2,500");
-    EXPECT_EQ(controls.field("txtTotalSaldoItanNoAplicado").text, "1200000");
-    EXPECT_EQ(controls.field("txtTotalHidrocar").text, "1,234,500");
+    click(ctl::cmdMineria[0]);
+    click(ctl::cmdHidrocarburos[0]);
+    EXPECT_EQ(controls.field(ctl::txtSaldoFavorFisco).text, "1,500,250");
+    EXPECT_EQ(controls.field(ctl::txtSaldoFavorContrib).text, "2,500");
+    EXPECT_EQ(controls.field(ctl::txtTotalSaldoItanNoAplicado).text, "1200000");
+    EXPECT_EQ(controls.field(ctl::txtTotalHidrocar).text, "1,234,500");
 }
 
 TEST_F(MiningLists, Box142FollowsTheAnnexOfTheCommand) {
@@ -290,7 +291,7 @@ TEST_F(MiningLists, Box142FollowsTheAnnexOfTheCommand) {
         const char* name;
         std::vector<Row> mining;
         std::vector<Row> hydrocarbons;
-        const char* button;
+        QString button;
         State before;
         State after;
         bool reinvestment;
@@ -300,49 +301,49 @@ TEST_F(MiningLists, Box142FollowsTheAnnexOfTheCommand) {
         {"a mining REI of \"0\" counts: the updates of the rows with REI",
          {{"0", std::nullopt, "150"}, {std::nullopt, std::nullopt, "900"}, {"", "7", "1,000"}},
          {},
-         "cmdMineria_0",
+         ctl::cmdMineria[0],
          closed,
          {"151", true, false, BoxColor::Grey}, // its state as it was
          true},
         {"both mining REI empty does not count",
          {{"", "", "500"}, {std::nullopt, std::nullopt, "600"}},
          {},
-         "cmdMineria_0",
+         ctl::cmdMineria[0],
          {"75", false, true, BoxColor::White},
          closed,
          false},
         {"mining REI updates adding to nothing: empty, not locked by the command",
          {{"1", std::nullopt, "0"}, {std::nullopt, "2", std::nullopt}},
          {},
-         "cmdMineria_0",
+         ctl::cmdMineria[0],
          {"75", false, true, BoxColor::White},
          {"", false, true, BoxColor::White},
          true},
         {"REI in the mining annex only: a hydrocarbons command closes the box",
          {{"5", std::nullopt, "100"}},
          {},
-         "cmdHidrocarburos_0",
+         ctl::cmdHidrocarburos[0],
          {"100", false, true, BoxColor::White},
          closed,
          false},
         {"hydrocarbons REI opens the box for typing, its value kept",
          {},
          {{std::nullopt, "4"}},
-         "cmdHidrocarburos_0",
+         ctl::cmdHidrocarburos[0],
          {"77", true, false, BoxColor::Grey},
          {"77", false, true, BoxColor::White},
          true},
         {"hydrocarbons without REI close it",
          {},
          {{"", std::nullopt}},
-         "cmdHidrocarburos_0",
+         ctl::cmdHidrocarburos[0],
          {"77", false, true, BoxColor::White},
          closed,
          false},
         {"hydrocarbons REI do not count for a mining command",
          {},
          {{"1", "1"}},
-         "cmdMineria_0",
+         ctl::cmdMineria[0],
          {"77", false, true, BoxColor::White},
          closed,
          false},

@@ -5,6 +5,7 @@
 #include "frm_qzn_nondomiciled_list.h"
 #include "opening_fixture.h"
 #include "recording_form.h"
+#include "return_control_names.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ struct Beneficiary {
 // A return form over a prepared database whose beneficiary dialog is a test dialog.
 class NonDomiciledList : public test::DialogsFixture {
 protected:
-    QueryTableModel& list = form.list("grdGastos");
+    QueryTableModel& list = form.list(ctl::grdGastos);
     // The exchange as the dialog found it when it was shown.
     std::vector<ReturnExchange> seen;
     // What the dialog writes when it is shown.
@@ -77,7 +78,7 @@ protected:
 
     // Shows the page of the beneficiaries, as the tab navigation does.
     void showPage() {
-        form.controls().tabs("SSTab4").current = 3;
+        form.controls().tabs(ctl::SSTab4).current = 3;
         FrmQZNNonDomiciledList(form).pCargaNoDomiciliados();
     }
     QStringList shown() {
@@ -90,7 +91,8 @@ protected:
     }
     QStringList totals() {
         const ControlRegistry& controls = std::as_const(form.controls());
-        return {controls.field("txtTotalNoSujeto").text, controls.field("txtTotalSujeto").text};
+        return {controls.field(ctl::txtTotalNoSujeto).text,
+                controls.field(ctl::txtTotalSujeto).text};
     }
     void click(const QString& button) { form.controls().raise(button, ControlEvent::Click); }
 };
@@ -109,12 +111,12 @@ TEST_F(NonDomiciledList, ListedByNameAlsoWithAnUnknownCountry) {
               "Gasto anual (solo mayores a S/. 10,200) No sujeto a retención S/.");
     EXPECT_EQ(totals(), (QStringList{"1,015,000", "25,000"}));
     EXPECT_EQ(form.helpContext, 1036);
-    EXPECT_EQ(form.defaultButton, "cmdNoDomic_0");
+    EXPECT_EQ(form.defaultButton, ctl::cmdNoDomic[0]);
     EXPECT_FALSE(form.AlgunCambio);
 
     // The beneficiary of the unknown country can be changed.
     list.setCurrentRow(1);
-    click("cmdNoDomic_1");
+    click(ctl::cmdNoDomic[1]);
     ASSERT_EQ(seen.size(), 1u);
     const ReturnExchange& given = seen[0];
     EXPECT_EQ(given.gsRucDeclarante, kRuc);
@@ -142,7 +144,7 @@ TEST_F(NonDomiciledList, DeleteRemovesTheExpenseRowsOfBothExpenseTables) {
     // Declined: nothing goes.
     messages.script({Answer::No});
     form.busyPointer = true;
-    click("cmdNoDomic_2");
+    click(ctl::cmdNoDomic[2]);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0],
               (MessageBox{"Si Elimina los datos de No domiciliados eliminará también el detalle "
@@ -152,7 +154,7 @@ TEST_F(NonDomiciledList, DeleteRemovesTheExpenseRowsOfBothExpenseTables) {
     EXPECT_EQ(world.count("FMBWNODOMIC"), 2);
 
     messages.script({Answer::Yes});
-    click("cmdNoDomic_2"); // ALFA, the first row
+    click(ctl::cmdNoDomic[2]); // ALFA, the first row
     EXPECT_EQ(world.rows("SELECT Beneficiario FROM FMBWNODOMIC"), QStringList{"BETA"});
     EXPECT_EQ(world.rows("SELECT doc_id_d || ' ' || nro_doc || ' ' || cod_denom "
                          "FROM FMBWGNDOMRRTA ORDER BY doc_id_d"),
@@ -165,15 +167,15 @@ TEST_F(NonDomiciledList, DeleteRemovesTheExpenseRowsOfBothExpenseTables) {
 
     // The last one gone: both totals empty, not "0".
     messages.script({Answer::Yes});
-    click("cmdNoDomic_2");
+    click(ctl::cmdNoDomic[2]);
     EXPECT_EQ(world.count("FMBWNODOMIC"), 0);
     EXPECT_EQ(list.rowCount(), 0);
     EXPECT_EQ(totals(), (QStringList{"", ""}));
 
     // Nothing left to modify or delete: nothing happens, no question.
     messages.clear();
-    click("cmdNoDomic_1");
-    click("cmdNoDomic_2");
+    click(ctl::cmdNoDomic[1]);
+    click(ctl::cmdNoDomic[2]);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_TRUE(seen.empty());
 }
@@ -186,7 +188,7 @@ TEST_F(NonDomiciledList, ADeleteThatFailsLeavesTheBeneficiaryAndItsExpenses) {
     db.execute("CREATE TEMP TRIGGER refuse BEFORE DELETE ON FMBWGNDOMRRTA "
                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     messages.script({Answer::Yes});
-    click("cmdNoDomic_2");
+    click(ctl::cmdNoDomic[2]);
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(messages.shown()[1].title, "Error al Ejecutar Sentencia SQL");
     EXPECT_EQ(world.count("FMBWNODOMIC"), 1);
@@ -202,7 +204,7 @@ TEST_F(NonDomiciledList, NoBeneficiariesGiveEmptyTotals) {
     EXPECT_EQ(totals(), (QStringList{"", ""}));
     // Rows without amounts add up to "0".
     beneficiary({"1", "111", "ALFA", "9589", "", ""});
-    form.controls().raise("grdGastos", ControlEvent::RowChange);
+    form.controls().raise(ctl::grdGastos, ControlEvent::RowChange);
     EXPECT_EQ(totals(), (QStringList{"0", "0"}));
     EXPECT_TRUE(form.AlgunCambio);
 }
@@ -211,7 +213,7 @@ TEST_F(NonDomiciledList, NewWritesThroughTheDialogAndTheListFollows) {
     ASSERT_TRUE(open());
     showPage();
     write = [this] { beneficiary({"3", "999", "NUEVO", "0249", "45000", "36000"}); };
-    click("cmdNoDomic_0");
+    click(ctl::cmdNoDomic[0]);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].gsRucDeclarante, kRuc);
     EXPECT_EQ(log.members.at(1), (std::pair<QString, QVariant>{"iAccion", 0}));
@@ -221,14 +223,14 @@ TEST_F(NonDomiciledList, NewWritesThroughTheDialogAndTheListFollows) {
 
 TEST_F(NonDomiciledList, ANewReturnTakesTheTaxpayerChosenInTheList) {
     form.iAccion = 0;
-    ComboState& taxpayers = form.controls().combo("CmbRuc");
+    ComboState& taxpayers = form.controls().combo(ctl::CmbRuc);
     taxpayers.addItem(kOtherRuc + QStringLiteral("       EMPRESA DOS"));
     const auto handler = std::exchange(taxpayers.onClick, {});
     taxpayers.setListIndex(0);
     taxpayers.onClick = handler;
-    form.controls().text("txtNumRUC") = kRuc;
+    form.controls().text(ctl::txtNumRUC) = kRuc;
     EXPECT_EQ(FrmQZNNonDomiciledList(form).rucDeclarante(), kOtherRuc);
-    click("cmdNoDomic_0");
+    click(ctl::cmdNoDomic[0]);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].gsRucDeclarante, kOtherRuc);
 }
@@ -237,11 +239,11 @@ TEST_F(NonDomiciledList, DoubleClickModifiesOnlyAnEditableReturn) {
     beneficiary({"1", "111", "ALFA", "9589", "100", "200"});
     ASSERT_TRUE(open());
     showPage();
-    form.controls().raise("grdGastos", ControlEvent::DoubleClick);
+    form.controls().raise(ctl::grdGastos, ControlEvent::DoubleClick);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].gsNoDomNumDoc, "111");
     form.bHistorico = true;
-    form.controls().raise("grdGastos", ControlEvent::DoubleClick);
+    form.controls().raise(ctl::grdGastos, ControlEvent::DoubleClick);
     EXPECT_EQ(seen.size(), 1u);
 }
 
@@ -260,23 +262,23 @@ TEST_F(NonDomiciledList, ChoosingItsPageLoadsTheList) {
     beneficiary({"1", "111", "ALFA", "9589", "1500", "2500"});
     ASSERT_TRUE(open());
     EXPECT_EQ(list.rowCount(), 0);
-    form.controls().tabs("SSTab4").select(3);
-    form.controls().raise("SSTab4", ControlEvent::GotFocus);
+    form.controls().tabs(ctl::SSTab4).select(3);
+    form.controls().raise(ctl::SSTab4, ControlEvent::GotFocus);
     EXPECT_EQ(shown(), QStringList{"ALFA|PERU|9589"});
     EXPECT_EQ(totals(), (QStringList{"1,500", "2,500"}));
-    EXPECT_EQ(form.defaultButton, "cmdNoDomic_0");
+    EXPECT_EQ(form.defaultButton, ctl::cmdNoDomic[0]);
     EXPECT_FALSE(form.AlgunCambio);
 }
 
 TEST_F(NonDomiciledList, TheGeneralPageTakesTheFocusToItsNameField) {
-    form.controls().tabs("SSTab4").current = 0;
-    form.controls().field("TxtNombreA").enabled = true;
+    form.controls().tabs(ctl::SSTab4).current = 0;
+    form.controls().field(ctl::TxtNombreA).enabled = true;
     FrmQZNNonDomiciledList(form).pCargaNoDomiciliados();
-    EXPECT_EQ(form.controls().takeFocusRequest(), "TxtNombreA");
+    EXPECT_EQ(form.controls().takeFocusRequest(), ctl::TxtNombreA);
     EXPECT_EQ(form.helpContext, 1038);
     EXPECT_TRUE(form.defaultButton.isEmpty());
 
-    form.controls().field("TxtNombreA").enabled = false;
+    form.controls().field(ctl::TxtNombreA).enabled = false;
     FrmQZNNonDomiciledList(form).pCargaNoDomiciliados();
     EXPECT_EQ(form.controls().takeFocusRequest(), "");
 }

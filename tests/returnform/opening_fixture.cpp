@@ -1,6 +1,7 @@
 #include "opening_fixture.h"
 
 #include "db_schema.h"
+#include "return_control_names.h"
 #include "upgraded_database.h"
 
 #include <QFile>
@@ -124,7 +125,7 @@ void insertAssistantRows(db::Database& db, const QString& ruc) {
 }
 
 void chooseTaxpayer(ControlRegistry& controls, const QString& ruc) {
-    ComboState& list = controls.combo("CmbRuc");
+    ComboState& list = controls.combo(ctl::CmbRuc);
     for (int i = 0; i < list.count(); ++i) {
         if (list.items().at(i).startsWith(ruc)) {
             list.setListIndex(i);

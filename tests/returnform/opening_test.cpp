@@ -4,6 +4,7 @@
 #include "frm_qzn_activation.h"
 #include "frm_qzn_handlers.h"
 #include "opening_fixture.h"
+#include "return_control_names.h"
 
 #include <gtest/gtest.h>
 
@@ -74,20 +75,20 @@ void Opening::checkStoredReturn() {
         {242, "0"},
         {243, "0"},
     });
-    EXPECT_EQ(controls.field("txtNumRUC").text, kRuc);
-    EXPECT_EQ(controls.field("TxtRazon").text, "EMPRESA UNO");
-    EXPECT_EQ(controls.field("TxtTelefono").text, "4412345");
-    EXPECT_EQ(controls.field("mkeFechaReorganiza").text, "15/03/2006");
-    EXPECT_EQ(controls.field("TxtUbigeo").text, "160101");
+    EXPECT_EQ(controls.field(ctl::txtNumRUC).text, kRuc);
+    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "EMPRESA UNO");
+    EXPECT_EQ(controls.field(ctl::TxtTelefono).text, "4412345");
+    EXPECT_EQ(controls.field(ctl::mkeFechaReorganiza).text, "15/03/2006");
+    EXPECT_EQ(controls.field(ctl::TxtUbigeo).text, "160101");
     EXPECT_EQ(exchange.gsUbigeo, "160101");
-    EXPECT_EQ(controls.field("TxtNombreN").text, "PEREZ");
-    EXPECT_EQ(controls.combo("CmbZona").listIndex(), 2); // "SELVA ALTA", code 01
-    EXPECT_EQ(controls.combo("cboTipDocRepLegal").text().left(7), "06  -  ");
-    EXPECT_EQ(controls.combo("cboBaseLegalExonera").listIndex(), 2);
-    EXPECT_EQ(controls.combo("cboTipoReorganizacion").listIndex(), 4);
-    EXPECT_EQ(controls.option("OptRectifica").value(), 1);
-    EXPECT_EQ(controls.check("ChkRenta").value(), 1);
-    EXPECT_EQ(controls.check("ChkITF").value(), 0);
+    EXPECT_EQ(controls.field(ctl::TxtNombreN).text, "PEREZ");
+    EXPECT_EQ(controls.combo(ctl::CmbZona).listIndex(), 2); // "SELVA ALTA", code 01
+    EXPECT_EQ(controls.combo(ctl::cboTipDocRepLegal).text().left(7), "06  -  ");
+    EXPECT_EQ(controls.combo(ctl::cboBaseLegalExonera).listIndex(), 2);
+    EXPECT_EQ(controls.combo(ctl::cboTipoReorganizacion).listIndex(), 4);
+    EXPECT_EQ(controls.option(ctl::OptRectifica).value(), 1);
+    EXPECT_EQ(controls.check(ctl::ChkRenta).value(), 1);
+    EXPECT_EQ(controls.check(ctl::ChkITF).value(), 0);
     // The ITF question "Si": its boxes open for typing.
     for (int n : {155, 156, 163, 164, 181}) {
         EXPECT_TRUE(boxes.box(n).enabled) << n;
@@ -129,7 +130,7 @@ TEST_F(Opening, ATaxpayerWithoutANameStillLoadsTheStoredBoxes) {
     insertBoxes({{"876", "500000"}, {"803", "1"}});
     ASSERT_TRUE(openStored(kRuc, QString()));
     EXPECT_EQ(boxes.text(876), "500,000");
-    EXPECT_EQ(controls.option("OptTipoCont").value(), 1);
+    EXPECT_EQ(controls.option(ctl::OptTipoCont).value(), 1);
 }
 
 TEST_F(Opening, AReturnWithoutStoredBoxesEmptiesTheBoxList) {
@@ -152,73 +153,74 @@ TEST_F(Opening, StoredAnswersComeBack) {
     struct Answer {
         const char* box;
         const char* stored;
-        const char* control;
+        QString control;
         int expected;
     };
     // Options not mentioned in a stored answer keep their design state:
     // element 0 of OptIngAnual, OptRegalias with no element.
     const Answer answers[] = {
-        {"803", "1", "OptTipoCont", 1},
-        {"808", "", "OptIngAnual", 0},
-        {"804", "0", "OptConvEstab", 0},
-        {"807", "0", "OptDomiciliado", 0},
-        {"821", " 1 ", "OptActEco", 1},
-        {"810", "1", "OptLeyAmazonia", 1},
-        {"809", "0", "OptUbicAmazonia", 0},
-        {"860", "1", "OptDomFiscal", 1},
-        {"811", "1", "OptZona", 1},
-        {"829", "0", "OptAlquileres", 0},
-        {"217", "1", "OptInafectacion", 1},
-        {"819", "1", "OptDonaciones", 1},
-        {"813", "0", "OptContMonExt", 0},
-        {"816", "1", "OptDecPagMonExt", 1},
-        {"802", "", "OptBeneficiosTrib", -1},
-        {"822", "1", "OptMineria", 1},
-        {"820", "0", "OptHidrocarburos", 0},
-        {"823", "1", "OptReorganizacion", 1},
-        {"824", "1", "OptItan", 1},
-        {"825", "0", "OptItanAnexo", 0},
-        {"874", "1", "OptMermas", 1},
-        {"873", "0", "OptDesmedros", 0},
-        {"875", "2", "OptRegalias", -1},
-        {"827", "1", "OptPerdidaExtraord", 1},
-        {"878", "0", "OptITF", 0},
-        {"218", "1", "OptOperFinAdmin", 1},
-        {"219", "0", "OptOperAdminFin", 0},
-        {"880", "1", "OptArrastre2005", 1},
-        {"805", "0", "OptRectifica", 0},
+        {"803", "1", ctl::OptTipoCont, 1},
+        {"808", "", ctl::OptIngAnual, 0},
+        {"804", "0", ctl::OptConvEstab, 0},
+        {"807", "0", ctl::OptDomiciliado, 0},
+        {"821", " 1 ", ctl::OptActEco, 1},
+        {"810", "1", ctl::OptLeyAmazonia, 1},
+        {"809", "0", ctl::OptUbicAmazonia, 0},
+        {"860", "1", ctl::OptDomFiscal, 1},
+        {"811", "1", ctl::OptZona, 1},
+        {"829", "0", ctl::OptAlquileres, 0},
+        {"217", "1", ctl::OptInafectacion, 1},
+        {"819", "1", ctl::OptDonaciones, 1},
+        {"813", "0", ctl::OptContMonExt, 0},
+        {"816", "1", ctl::OptDecPagMonExt, 1},
+        {"802", "", ctl::OptBeneficiosTrib, -1},
+        {"822", "1", ctl::OptMineria, 1},
+        {"820", "0", ctl::OptHidrocarburos, 0},
+        {"823", "1", ctl::OptReorganizacion, 1},
+        {"824", "1", ctl::OptItan, 1},
+        {"825", "0", ctl::OptItanAnexo, 0},
+        {"874", "1", ctl::OptMermas, 1},
+        {"873", "0", ctl::OptDesmedros, 0},
+        {"875", "2", ctl::OptRegalias, -1},
+        {"827", "1", ctl::OptPerdidaExtraord, 1},
+        {"878", "0", ctl::OptITF, 0},
+        {"218", "1", ctl::OptOperFinAdmin, 1},
+        {"219", "0", ctl::OptOperAdminFin, 0},
+        {"880", "1", ctl::OptArrastre2005, 1},
+        {"805", "0", ctl::OptRectifica, 0},
     };
     for (const Answer& a : answers) {
         insertBox(db(), a.box, a.stored);
     }
     insertBox(db(), "826", "1");
     insertBox(db(), "828", "0");
-    controls.check("chkItanPagos_1").preset(1);
-    controls.field("Label1_9").enabled = true;
+    controls.check(ctl::chkItanPagos[1]).preset(1);
+    controls.field(ctl::Label1[9]).enabled = true;
     ASSERT_TRUE(openStored());
     for (const Answer& a : answers) {
         EXPECT_EQ(controls.option(a.control).value(), a.expected) << a.control;
     }
-    EXPECT_EQ(controls.check("chkItanPagos_0").value(), 1);
-    EXPECT_EQ(controls.check("chkItanPagos_1").value(), 0);
-    EXPECT_TRUE(controls.frame("CmdZona1").enabled); // a zone was answered
+    EXPECT_EQ(controls.check(ctl::chkItanPagos[0]).value(), 1);
+    EXPECT_EQ(controls.check(ctl::chkItanPagos[1]).value(), 0);
+    EXPECT_TRUE(controls.frame(ctl::CmdZona1).enabled); // a zone was answered
     // A rectification answered "No" without an answer on the tax benefits.
-    EXPECT_FALSE(controls.field("Label1_9").enabled);
+    EXPECT_FALSE(controls.field(ctl::Label1[9]).enabled);
 }
 
 TEST_F(Opening, UnansweredQuestionsLeaveTheirControls) {
     insertBox(db(), "805", "0");
     insertBox(db(), "802", "0");
-    controls.field("Label1_9").enabled = true;
+    controls.field(ctl::Label1[9]).enabled = true;
     ASSERT_TRUE(openStored());
-    EXPECT_FALSE(controls.frame("CmdZona1").enabled);
-    EXPECT_TRUE(controls.field("Label1_9").enabled);
+    EXPECT_FALSE(controls.frame(ctl::CmdZona1).enabled);
+    EXPECT_TRUE(controls.field(ctl::Label1[9]).enabled);
 }
 
 TEST_F(Opening, AnswersRestoredInTheirOrder) {
     // Each selection runs its handler before the next answer is taken.
     QStringList clicks;
-    for (const char* name : {"OptITF", "OptTipoCont", "OptRectifica", "OptMineria"}) {
+    for (const QLatin1StringView name :
+         {ctl::OptITF, ctl::OptTipoCont, ctl::OptRectifica, ctl::OptMineria}) {
         controls.option(name).onClick = [&clicks, name](int index) {
             clicks << QStringLiteral("%1(%2)").arg(name).arg(index);
         };
@@ -243,11 +245,11 @@ TEST_F(Opening, ASentCopyIsReadOnlyButItsOrderNumber) {
     insertBoxes({{"100", "1000"}, {"278", "150"}, {"878", "1"}, {"805", "0"}}, "002");
     ASSERT_TRUE(openSent("002", "12345678"));
 
-    EXPECT_EQ(controls.field("TxtNumOrdenE_0").text, "12345678");
-    EXPECT_TRUE(controls.field("TxtNumOrdenE_0").enabled);
-    EXPECT_TRUE(controls.field("TxtNumOrdenE_1").enabled);
-    EXPECT_TRUE(controls.frame("fraNOrden").visible);
-    EXPECT_TRUE(controls.frame("CmdGrabar").enabled);
+    EXPECT_EQ(controls.field(ctl::TxtNumOrdenE[0]).text, "12345678");
+    EXPECT_TRUE(controls.field(ctl::TxtNumOrdenE[0]).enabled);
+    EXPECT_TRUE(controls.field(ctl::TxtNumOrdenE[1]).enabled);
+    EXPECT_TRUE(controls.frame(ctl::fraNOrden).visible);
+    EXPECT_TRUE(controls.frame(ctl::CmdGrabar).enabled);
 
     const std::vector<int> open{103, 105, 108, 128, 301, 303, 304, 335, 337};
     for (int n : kBoxList) {
@@ -272,48 +274,48 @@ TEST_F(Opening, ASentCopyIsReadOnlyButItsOrderNumber) {
     EXPECT_FALSE(boxes.box(113).enabled);
     EXPECT_EQ(boxes.box(113).color, BoxColor::Grey);
 
-    for (const char* name : {"TxtTelefono",
-                             "Frame17",
-                             "Frame1_4",
-                             "Frame4",
-                             "Frame6",
-                             "Frame7",
-                             "Frame8",
-                             "fraAlquileres",
-                             "Frame12",
-                             "Frame14",
-                             "Frame15",
-                             "Frame19",
-                             "Frame21",
-                             "Frame22",
-                             "Frame27",
-                             "Label1_27",
-                             "Frame28",
-                             "Frame33",
-                             "Frame38",
-                             "Frame39",
-                             "mkeFechaReorganiza",
-                             "Frame41",
-                             "Frame5",
-                             "TxtNombreA",
-                             "TxtNombreN",
-                             "txtApellidoRL",
-                             "txtNombreRL",
-                             "cmdNoDomic_0",
-                             "cmdNoDomic_2",
-                             "cmdVehiculos_1",
-                             "cmdDistribucion_3",
-                             "cmdHidrocarburos_0",
-                             "cmdMineria_2",
-                             "CmdValidar",
-                             "cmdMermas_0",
-                             "cmdDesmedros_2",
-                             "cmdAlquileres_1",
-                             "cmdSocios_3",
-                             "cmdRegalias_0",
-                             "cmdPerdidasExtraord_2",
-                             "cmdOperAdminis_1",
-                             "cmdAdministradorOper_2"}) {
+    for (const QString& name : QStringList{ctl::TxtTelefono,
+                                           ctl::Frame17,
+                                           ctl::Frame1[4],
+                                           ctl::Frame4,
+                                           ctl::Frame6,
+                                           ctl::Frame7,
+                                           ctl::Frame8,
+                                           ctl::fraAlquileres,
+                                           ctl::Frame12,
+                                           ctl::Frame14,
+                                           ctl::Frame15,
+                                           ctl::Frame19,
+                                           ctl::Frame21,
+                                           ctl::Frame22,
+                                           ctl::Frame27,
+                                           ctl::Label1[27],
+                                           ctl::Frame28,
+                                           ctl::Frame33,
+                                           ctl::Frame38,
+                                           ctl::Frame39,
+                                           ctl::mkeFechaReorganiza,
+                                           ctl::Frame41,
+                                           ctl::Frame5,
+                                           ctl::TxtNombreA,
+                                           ctl::TxtNombreN,
+                                           ctl::txtApellidoRL,
+                                           ctl::txtNombreRL,
+                                           ctl::cmdNoDomic[0],
+                                           ctl::cmdNoDomic[2],
+                                           ctl::cmdVehiculos[1],
+                                           ctl::cmdDistribucion[3],
+                                           ctl::cmdHidrocarburos[0],
+                                           ctl::cmdMineria[2],
+                                           ctl::CmdValidar,
+                                           ctl::cmdMermas[0],
+                                           ctl::cmdDesmedros[2],
+                                           ctl::cmdAlquileres[1],
+                                           ctl::cmdSocios[3],
+                                           ctl::cmdRegalias[0],
+                                           ctl::cmdPerdidasExtraord[2],
+                                           ctl::cmdOperAdminis[1],
+                                           ctl::cmdAdministradorOper[2]}) {
         const ControlDef* def = controls.definition(name);
         ASSERT_NE(def, nullptr) << name;
         const bool enabled = def->kind == ControlKind::TextField ||
@@ -323,12 +325,14 @@ TEST_F(Opening, ASentCopyIsReadOnlyButItsOrderNumber) {
                                  : std::as_const(controls).frame(name).enabled;
         EXPECT_FALSE(enabled) << name;
     }
-    for (const char* name : {"CmbZona", "cboTipDocRepLegal", "cboTipoReorganizacion"}) {
+    for (const QLatin1StringView name :
+         {ctl::CmbZona, ctl::cboTipDocRepLegal, ctl::cboTipoReorganizacion}) {
         EXPECT_FALSE(controls.combo(name).enabled) << name;
     }
-    for (const char* name : {"OptRectifica", "OptITF", "OptDonaciones", "OptReorganizacion",
-                             "OptMermas", "OptDesmedros", "OptRegalias", "OptPerdidaExtraord",
-                             "OptOperFinAdmin", "OptOperAdminFin"}) {
+    for (const QLatin1StringView name :
+         {ctl::OptRectifica, ctl::OptITF, ctl::OptDonaciones, ctl::OptReorganizacion,
+          ctl::OptMermas, ctl::OptDesmedros, ctl::OptRegalias, ctl::OptPerdidaExtraord,
+          ctl::OptOperFinAdmin, ctl::OptOperAdminFin}) {
         EXPECT_EQ(controls.option(name).enabled, (std::vector<bool>{false, false})) << name;
     }
 }
@@ -336,16 +340,16 @@ TEST_F(Opening, ASentCopyIsReadOnlyButItsOrderNumber) {
 TEST_F(Opening, ASentCopyWithoutOrderNumber) {
     insertBoxes({{"100", "1000"}}, "001");
     ASSERT_TRUE(openSent("001", "0"));
-    EXPECT_EQ(controls.field("TxtNumOrdenE_0").text, "");
+    EXPECT_EQ(controls.field(ctl::TxtNumOrdenE[0]).text, "");
     EXPECT_FALSE(boxes.box(278).color == BoxColor::Cyan);
 }
 
 TEST_F(Opening, AStoredReturnHidesTheOrderNumber) {
     ASSERT_TRUE(openStored());
-    EXPECT_FALSE(controls.frame("fraNOrden").visible);
-    EXPECT_TRUE(controls.frame("CmdValidar").enabled);
-    EXPECT_TRUE(controls.field("TxtTelefono").enabled);
-    EXPECT_FALSE(controls.combo("CmbRuc").visible);
+    EXPECT_FALSE(controls.frame(ctl::fraNOrden).visible);
+    EXPECT_TRUE(controls.frame(ctl::CmdValidar).enabled);
+    EXPECT_TRUE(controls.field(ctl::TxtTelefono).enabled);
+    EXPECT_FALSE(controls.combo(ctl::CmbRuc).visible);
 }
 
 TEST_F(Opening, TheItfAnswerNoEmptiesAndClosesItsBoxes) {
@@ -374,7 +378,7 @@ TEST_F(Opening, TheItfAnswerNoEmptiesAndClosesItsBoxes) {
 
 TEST_F(Opening, ANewReturnOffersTheUsersTaxpayers) {
     ASSERT_TRUE(openNew());
-    const ComboState& taxpayers = controls.combo("CmbRuc");
+    const ComboState& taxpayers = controls.combo(ctl::CmbRuc);
     // The user's own taxpayers of type 6, by RUC; a taxpayer without a name
     // shows its RUC alone.
     EXPECT_EQ(taxpayers.items(),
@@ -383,23 +387,23 @@ TEST_F(Opening, ANewReturnOffersTheUsersTaxpayers) {
     EXPECT_EQ(taxpayers.dropWidth, 65);
     EXPECT_TRUE(taxpayers.enabled);
     EXPECT_TRUE(taxpayers.visible);
-    EXPECT_FALSE(controls.field("txtNumRUC").visible);
-    EXPECT_FALSE(controls.field("txtNumRUC").enabled);
-    EXPECT_FALSE(controls.field("TxtRazon").enabled);
-    EXPECT_TRUE(controls.field("TxtTelefono").enabled);
-    EXPECT_FALSE(controls.field("Label1_15").enabled);
-    EXPECT_FALSE(controls.field("Label1_9").enabled);
-    EXPECT_EQ(controls.option("OptLeyAmazonia").value(), 0);
-    EXPECT_EQ(controls.option("OptUbicAmazonia").value(), 0);
+    EXPECT_FALSE(controls.field(ctl::txtNumRUC).visible);
+    EXPECT_FALSE(controls.field(ctl::txtNumRUC).enabled);
+    EXPECT_FALSE(controls.field(ctl::TxtRazon).enabled);
+    EXPECT_TRUE(controls.field(ctl::TxtTelefono).enabled);
+    EXPECT_FALSE(controls.field(ctl::Label1[15]).enabled);
+    EXPECT_FALSE(controls.field(ctl::Label1[9]).enabled);
+    EXPECT_EQ(controls.option(ctl::OptLeyAmazonia).value(), 0);
+    EXPECT_EQ(controls.option(ctl::OptUbicAmazonia).value(), 0);
     EXPECT_EQ(panels.PanelRuc, "");
     EXPECT_EQ(panels.PanelRazon, "");
     EXPECT_EQ(panels.PanelPeriodo, "2006");
-    EXPECT_FALSE(controls.frame("fraNOrden").visible);
+    EXPECT_FALSE(controls.frame(ctl::fraNOrden).visible);
 }
 
 TEST_F(Opening, ANewReturnRunsTheAmazonHandlersTwice) {
     QStringList clicks;
-    for (const char* name : {"OptLeyAmazonia", "OptUbicAmazonia"}) {
+    for (const QLatin1StringView name : {ctl::OptLeyAmazonia, ctl::OptUbicAmazonia}) {
         controls.option(name).onClick = [&clicks, name](int index) {
             clicks << QStringLiteral("%1(%2)").arg(name).arg(index);
         };
@@ -459,7 +463,7 @@ TEST(OpeningWrites, NothingButTheWorkingTables) {
                    {"PERIODO", "2006"},
                    {"FORMULARIO", "0QZN"},
                    {"cNumero", "1"}});
-        world.controls.option("OptDonaciones").onClick = [&world](int index) {
+        world.controls.option(ctl::OptDonaciones).onClick = [&world](int index) {
             if (index == 0) {
                 world.form.dropStoredBoxes(250, 264);
                 world.form.dropStoredBoxes(510, 519);
@@ -485,9 +489,9 @@ TEST_F(Opening, ActivationClickAndUnload) {
     insertBoxes({{"812", "160101"}});
     ASSERT_TRUE(openStored());
     panels.pBarraEstado("", "", "", "");
-    EXPECT_EQ(FrmQZNActivation(form).Form_Activate(panels, "150101"), "TxtTelefono");
-    EXPECT_FALSE(controls.tabs("SSTab2").isEnabled(5));
-    EXPECT_EQ(controls.field("TxtUbigeo").text, "150101");
+    EXPECT_EQ(FrmQZNActivation(form).Form_Activate(panels, "150101"), ctl::TxtTelefono);
+    EXPECT_FALSE(controls.tabs(ctl::SSTab2).isEnabled(5));
+    EXPECT_EQ(controls.field(ctl::TxtUbigeo).text, "150101");
     EXPECT_EQ(panels.PanelRuc, kRuc);
     EXPECT_EQ(panels.PanelRazon, "EMPRESA UNO");
 
@@ -504,13 +508,13 @@ TEST_F(Opening, ActivationClickAndUnload) {
 TEST_F(Opening, ActivationOfASentCopyGoesToTheOrderNumber) {
     ASSERT_TRUE(openSent("001", "0"));
     EXPECT_FALSE(form.AlgunCambio);
-    EXPECT_EQ(FrmQZNActivation(form).Form_Activate(panels, ""), "TxtNumOrdenE_0");
+    EXPECT_EQ(FrmQZNActivation(form).Form_Activate(panels, ""), ctl::TxtNumOrdenE[0]);
 }
 
 TEST_F(Opening, ActivationOfANewReturnGoesToTheTaxpayers) {
     ASSERT_TRUE(openNew());
     EXPECT_FALSE(form.AlgunCambio);
-    EXPECT_EQ(FrmQZNActivation(form).Form_Activate(panels, ""), "CmbRuc");
+    EXPECT_EQ(FrmQZNActivation(form).Form_Activate(panels, ""), ctl::CmbRuc);
     FrmQZNActivation(form).Form_Click(panels);
     EXPECT_EQ(panels.PanelRuc, "");
     EXPECT_FALSE(loader.unload());

@@ -4,6 +4,7 @@
 #include "frm_qzn_handlers.h"
 #include "opening_fixture.h"
 #include "order_number.h"
+#include "return_control_names.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +58,8 @@ protected:
     }
 
     void type(const QString& order, const QString& check) {
-        controls.setFieldText("TxtNumOrdenE_0", order);
-        controls.setFieldText("TxtNumOrdenE_1", check);
+        controls.setFieldText(ctl::TxtNumOrdenE[0], order);
+        controls.setFieldText(ctl::TxtNumOrdenE[1], check);
     }
 
     QStringList headers() {

@@ -1,6 +1,7 @@
 // The lists of the return form filled from the parameter table when it opens.
 #include "opening_fixture.h"
 #include "parameter_lists.h"
+#include "return_control_names.h"
 #include "return_form_model.h"
 
 #include <gtest/gtest.h>
@@ -34,28 +35,28 @@ TEST_F(ParameterLists, TheIdentificationListsWithTheirWidths) {
     db().execute("INSERT INTO PARAM VALUES ('834', '8', ?, '000')", {QString(15, u' ') + "OCULTO"});
     ASSERT_TRUE(openNew());
 
-    const ComboState& zones = controls.combo("CmbZona");
+    const ComboState& zones = controls.combo(ctl::CmbZona);
     EXPECT_EQ(zones.items(),
               (QStringList{QString(115, u' '), "SELVA BAJA" + QString(100, u' ') + "02",
                            "SELVA ALTA" + QString(100, u' ') + "01", QString(100, u' ') + "03"}));
     EXPECT_EQ(zones.dropWidth, 40);
 
-    const ComboState& exoneration = controls.combo("cboBaseLegalExonera");
+    const ComboState& exoneration = controls.combo(ctl::cboBaseLegalExonera);
     ASSERT_EQ(exoneration.count(), 5);
     EXPECT_EQ(exoneration.items().at(0), QString(75, u' '));
     EXPECT_EQ(exoneration.items().at(4), "Otros - Especifique" + QString(151, u' ') + "4");
     EXPECT_EQ(exoneration.listIndex(), -1);
     EXPECT_EQ(exoneration.dropWidth, 90);
 
-    EXPECT_EQ(controls.combo("cboBaseLegalInafecta").count(), 7);
-    EXPECT_EQ(controls.combo("cboBaseLegalInafecta").dropWidth, 90);
+    EXPECT_EQ(controls.combo(ctl::cboBaseLegalInafecta).count(), 7);
+    EXPECT_EQ(controls.combo(ctl::cboBaseLegalInafecta).dropWidth, 90);
 
-    const ComboState& benefits = controls.combo("cboBeneficiosTrib");
+    const ComboState& benefits = controls.combo(ctl::cboBeneficiosTrib);
     ASSERT_EQ(benefits.count(), 10); // the blank item, codes 1 to 7, 8 and 9
     EXPECT_EQ(benefits.items().at(8), QString(170, u' ') + "8");
     EXPECT_EQ(benefits.dropWidth, 85);
 
-    const ComboState& reorganisation = controls.combo("cboTipoReorganizacion");
+    const ComboState& reorganisation = controls.combo(ctl::cboTipoReorganizacion);
     EXPECT_EQ(
         reorganisation.items(),
         (QStringList{
@@ -75,7 +76,7 @@ TEST_F(ParameterLists, DocumentTypesOfTheRepresentativeAndOfTheDistribution) {
     documentType("4", "CARNET EXT.", "04", '0', '1');
     ASSERT_TRUE(openNew());
 
-    const ComboState& representative = controls.combo("cboTipDocRepLegal");
+    const ComboState& representative = controls.combo(ctl::cboTipDocRepLegal);
     EXPECT_EQ(representative.items(),
               (QStringList{QString(75, u' '),
                            "06  -  " + QString("RUC").leftJustified(60, u' ') + "11 5 1",
@@ -83,7 +84,7 @@ TEST_F(ParameterLists, DocumentTypesOfTheRepresentativeAndOfTheDistribution) {
     EXPECT_EQ(representative.dropWidth, 15);
 
     // Value items in the order of the numbers, not of the texts.
-    QueryTableModel& distribution = form.list("grdDistribucion");
+    QueryTableModel& distribution = form.list(ctl::grdDistribucion);
     const auto& items = distribution.column(distribution.columnIndex("tipo_doc")).values.items();
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].value.toDouble(), 4);
@@ -102,7 +103,7 @@ TEST(TaxpayerList, EveryTaxpayerForAUserOfTheMainType) {
     FrmQZNModel form =
         returnFormModel({&world.db(), &messages, &util, "2006", "0QZN", "jefe", nullptr, nullptr});
     pLlenaContribuyentes(form, world.db());
-    EXPECT_EQ(form.controls().combo("CmbRuc").items(),
+    EXPECT_EQ(form.controls().combo(ctl::CmbRuc).items(),
               (QStringList{"20000000001       ", "20100070970       EMPRESA UNO",
                            "20555555551       DE OTRO USUARIO"}));
 }

@@ -6,6 +6,7 @@
 #include "frm_qzn.h"
 #include "insert_row.h"
 #include "openers.h"
+#include "return_control_names.h"
 #include "status_panels.h"
 #include "test_services.h"
 #include "upgraded_database.h"
@@ -73,7 +74,7 @@ FrmQZN* shownOnTheDebtPage() {
         return nullptr;
     }
     QCoreApplication::processEvents(); // the activation
-    form->model().controls().tabs("SSTab1").current = 4;
+    form->model().controls().tabs(ctl::SSTab1).current = 4;
     form->binder().refresh();
     QCoreApplication::processEvents();
     return form;
@@ -107,8 +108,8 @@ TEST(PaymentBank, IsChosenFromTheCatalogueAndAStoredUnknownCodeIsShownAndRefused
         FrmQZNModel& model = form->model();
         // The full check is not the matter here: it passes without lines.
         model.setFullCheck([](FrmQZNModel&) { return FrmQZNModel::FullCheckResult{true, false}; });
-        auto* bank =
-            form->findChild<FormaDePagoKVR*>("FormaDePagoKVR1")->findChild<QComboBox*>("codBanco");
+        auto* bank = form->findChild<FormaDePagoKVR*>(ctl::FormaDePagoKVR1)
+                         ->findChild<QComboBox*>("codBanco");
         ASSERT_NE(bank, nullptr);
         ASSERT_TRUE(bank->isVisible());
         ASSERT_TRUE(bank->isEnabled()); // a payment by cheque
@@ -128,12 +129,12 @@ TEST(PaymentBank, IsChosenFromTheCatalogueAndAStoredUnknownCodeIsShownAndRefused
         EXPECT_EQ(bank->currentText(), "77");
         EXPECT_EQ(model.payment().CodBanco, "77");
 
-        auto* validate = form->findChild<QPushButton*>("CmdValidar");
+        auto* validate = form->findChild<QPushButton*>(ctl::CmdValidar);
         ASSERT_NE(validate, nullptr);
         QTest::mouseClick(validate, Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_EQ(shownTexts(), QStringList{"Código de banco no es válido."});
-        EXPECT_EQ(model.controls().tabs("SSTab1").current, 4);
+        EXPECT_EQ(model.controls().tabs(ctl::SSTab1).current, 4);
 
         // A bank of the list is taken by its code, and the unknown code leaves the list.
         bank->setFocus();
@@ -194,7 +195,7 @@ TEST(PaymentBank, ACashPaymentStoresNoBankEvenWithOneLeftInItsList) {
         FrmQZN* form = shownOnTheDebtPage();
         ASSERT_NE(form, nullptr);
         FrmQZNModel& model = form->model();
-        auto* payment = form->findChild<FormaDePagoKVR*>("FormaDePagoKVR1");
+        auto* payment = form->findChild<FormaDePagoKVR*>(ctl::FormaDePagoKVR1);
         auto* type = payment->findChild<QComboBox*>("tipoPago");
         auto* bank = payment->findChild<QComboBox*>("codBanco");
         ASSERT_EQ(type->currentText(), "Cheque");
@@ -207,7 +208,7 @@ TEST(PaymentBank, ACashPaymentStoresNoBankEvenWithOneLeftInItsList) {
         EXPECT_FALSE(bank->isEnabled());
         EXPECT_EQ(model.payment().CodBanco, "02"); // left in the closed list
 
-        QTest::mouseClick(form->findChild<QPushButton*>("CmdGrabar"), Qt::LeftButton);
+        QTest::mouseClick(form->findChild<QPushButton*>(ctl::CmdGrabar), Qt::LeftButton);
         QCoreApplication::processEvents();
         seen = true;
         model.AlgunCambio = false; // leave without the save question

@@ -3,6 +3,7 @@
 #include "frm_qzn_rectification.h"
 #include "frm_qzn_regime.h"
 #include "opening_fixture.h"
+#include "return_control_names.h"
 #include "return_form_model.h"
 
 #include <gtest/gtest.h>
@@ -30,15 +31,15 @@ struct RectificationWorld {
 
     RectificationWorld() {
         FrmQZNRectification::install(form);
-        controls.option("OptInafectacion").onClick = [this](int index) {
+        controls.option(ctl::OptInafectacion).onClick = [this](int index) {
             nonTaxableCalls.push_back(index);
         };
     }
-    void rectifies(int index) { controls.option("OptRectifica").select(index); }
-    void renta(int value) { controls.check("ChkRenta").set(value); }
-    void itf(int value) { controls.check("ChkITF").set(value); }
+    void rectifies(int index) { controls.option(ctl::OptRectifica).select(index); }
+    void renta(int value) { controls.check(ctl::ChkRenta).set(value); }
+    void itf(int value) { controls.check(ctl::ChkITF).set(value); }
     // The tabs shown, "1" or "0" for each tab from 0.
-    QString shown(const char* tabs, int count) {
+    QString shown(QLatin1StringView tabs, int count) {
         const TabState& t = std::as_const(controls).tabs(tabs);
         QString flags;
         for (int i = 0; i < count; ++i) {
@@ -46,11 +47,11 @@ struct RectificationWorld {
         }
         return flags;
     }
-    bool pairEnabled(const char* name) {
+    bool pairEnabled(QLatin1StringView name) {
         const OptionPair& p = controls.option(name);
         return p.enabled[0] && p.enabled[1];
     }
-    bool pairDisabled(const char* name) {
+    bool pairDisabled(QLatin1StringView name) {
         const OptionPair& p = controls.option(name);
         return !p.enabled[0] && !p.enabled[1];
     }
@@ -67,10 +68,10 @@ struct TabCase {
 };
 
 void mining(RectificationWorld& w) {
-    w.controls.option("OptMineria").preset(1);
+    w.controls.option(ctl::OptMineria).preset(1);
 }
 void hydrocarbons(RectificationWorld& w) {
-    w.controls.option("OptHidrocarburos").preset(1);
+    w.controls.option(ctl::OptHidrocarburos).preset(1);
 }
 void notARectification(RectificationWorld& w) {
     FrmQZNRectification(w.form).OptRectifica_Click(0);
@@ -112,7 +113,7 @@ TEST(Rectification, TabsAndDebtFollowTheAnswerAndTheTaxesCovered) {
         {"rectifies the ITF alone, answered Si", [](RectificationWorld& w) {
              w.rectifies(1);
              w.itf(1);
-             w.controls.option("OptITF").select(1); },
+             w.controls.option(ctl::OptITF).select(1); },
          "1000101", "100001", false, true, false},
         {"rectifies both taxes", [](RectificationWorld& w) {
              w.rectifies(1);
@@ -148,25 +149,25 @@ TEST(Rectification, TabsAndDebtFollowTheAnswerAndTheTaxesCovered) {
         SCOPED_TRACE(c.name);
         RectificationWorld w;
         c.answers(w);
-        EXPECT_EQ(w.shown("SSTab1", 7), c.mainTabs);
-        EXPECT_EQ(w.shown("SSTab2", 6), c.identificationTabs);
+        EXPECT_EQ(w.shown(ctl::SSTab1, 7), c.mainTabs);
+        EXPECT_EQ(w.shown(ctl::SSTab2, 6), c.identificationTabs);
         // Only whether a tab is shown changes; whether it can be chosen is
         // the other questions' to decide.
         for (int tab = 0; tab < 7; ++tab) {
-            EXPECT_TRUE(std::as_const(w.controls).tabs("SSTab1").isEnabled(tab)) << tab;
+            EXPECT_TRUE(std::as_const(w.controls).tabs(ctl::SSTab1).isEnabled(tab)) << tab;
         }
         for (const int n : {141, 144, 145, 180}) {
             const Box& b = std::as_const(w.boxes).box(n);
             EXPECT_EQ(b.enabled, c.debtOpen) << "box " << n;
             EXPECT_EQ(b.color, c.debtOpen ? BoxColor::White : BoxColor::Grey) << "box " << n;
         }
-        EXPECT_EQ(w.pairEnabled("OptITF"), c.itfQuestion);
-        EXPECT_EQ(w.pairDisabled("OptITF"), !c.itfQuestion);
-        EXPECT_EQ(w.controls.frame("Frame27").enabled, c.itfQuestion);
-        EXPECT_EQ(w.controls.field("Label1_27").enabled, c.itfQuestion);
-        EXPECT_EQ(w.pairEnabled("OptActEco"), c.rentalsAndBalance);
-        EXPECT_EQ(w.controls.frame("Frame4").enabled, c.rentalsAndBalance);
-        EXPECT_EQ(w.controls.field("Label1_25").enabled, c.rentalsAndBalance);
+        EXPECT_EQ(w.pairEnabled(ctl::OptITF), c.itfQuestion);
+        EXPECT_EQ(w.pairDisabled(ctl::OptITF), !c.itfQuestion);
+        EXPECT_EQ(w.controls.frame(ctl::Frame27).enabled, c.itfQuestion);
+        EXPECT_EQ(w.controls.field(ctl::Label1[27]).enabled, c.itfQuestion);
+        EXPECT_EQ(w.pairEnabled(ctl::OptActEco), c.rentalsAndBalance);
+        EXPECT_EQ(w.controls.frame(ctl::Frame4).enabled, c.rentalsAndBalance);
+        EXPECT_EQ(w.controls.field(ctl::Label1[25]).enabled, c.rentalsAndBalance);
     }
 }
 
@@ -174,15 +175,15 @@ TEST(Rectification, RentalsFollowTheIncomeTaxCovered) {
     RectificationWorld w;
     w.rectifies(1);
     // The rectification alone leaves the rentals question as it was.
-    EXPECT_TRUE(w.pairEnabled("OptAlquileres"));
+    EXPECT_TRUE(w.pairEnabled(ctl::OptAlquileres));
     w.renta(1);
     w.renta(0);
-    EXPECT_TRUE(w.pairDisabled("OptAlquileres"));
-    EXPECT_FALSE(w.controls.field("Label1_8").enabled);
-    EXPECT_FALSE(w.controls.frame("fraAlquileres").enabled);
+    EXPECT_TRUE(w.pairDisabled(ctl::OptAlquileres));
+    EXPECT_FALSE(w.controls.field(ctl::Label1[8]).enabled);
+    EXPECT_FALSE(w.controls.frame(ctl::fraAlquileres).enabled);
     w.renta(1);
-    EXPECT_TRUE(w.pairEnabled("OptAlquileres"));
-    EXPECT_TRUE(w.controls.frame("fraAlquileres").enabled);
+    EXPECT_TRUE(w.pairEnabled(ctl::OptAlquileres));
+    EXPECT_TRUE(w.controls.frame(ctl::fraAlquileres).enabled);
 }
 
 TEST(Rectification, NotCoveringTheIncomeTaxClosesTheDebt) {
@@ -208,8 +209,8 @@ TEST(Rectification, AnsweringSiTellsTheUserToFillEveryBox) {
     EXPECT_EQ(box.icon, Icon::Exclamation);
     EXPECT_EQ(box.buttons, Buttons::Ok);
     EXPECT_EQ(w.form.storedAnswer(805), "1");
-    EXPECT_TRUE(w.controls.check("ChkRenta").enabled);
-    EXPECT_TRUE(w.controls.check("ChkITF").enabled);
+    EXPECT_TRUE(w.controls.check(ctl::ChkRenta).enabled);
+    EXPECT_TRUE(w.controls.check(ctl::ChkITF).enabled);
     EXPECT_TRUE(w.form.AlgunCambio);
 
     // While a return is opened the answer comes back without the notice.
@@ -223,39 +224,39 @@ TEST(Rectification, NoUnchecksAndDisablesTheTaxesCovered) {
     RectificationWorld w;
     w.rectifies(1);
     w.itf(1);
-    w.controls.option("OptITF").select(1);
+    w.controls.option(ctl::OptITF).select(1);
     w.renta(1);
     w.rectifies(0);
     EXPECT_EQ(w.form.storedAnswer(805), "0");
-    for (const char* name : {"ChkRenta", "ChkITF"}) {
+    for (const QLatin1StringView name : {ctl::ChkRenta, ctl::ChkITF}) {
         EXPECT_EQ(w.controls.check(name).value(), 0) << name;
         EXPECT_FALSE(w.controls.check(name).enabled) << name;
     }
-    EXPECT_TRUE(w.controls.option("OptITF").isSelected(1));
-    EXPECT_TRUE(w.pairEnabled("OptITF"));
-    EXPECT_TRUE(w.controls.tabs("SSTab1").isVisible(6));
+    EXPECT_TRUE(w.controls.option(ctl::OptITF).isSelected(1));
+    EXPECT_TRUE(w.pairEnabled(ctl::OptITF));
+    EXPECT_TRUE(w.controls.tabs(ctl::SSTab1).isVisible(6));
 }
 
 TEST(Rectification, SiWithNoTaxCoveredAnswersTheItfNo) {
     RectificationWorld w;
-    w.controls.option("OptITF").select(1);
+    w.controls.option(ctl::OptITF).select(1);
     for (const int n : {155, 156, 163, 164, 181}) {
         w.boxes.setText(n, "100");
     }
     w.rectifies(1);
-    EXPECT_TRUE(w.controls.option("OptITF").isSelected(0));
-    EXPECT_TRUE(w.pairDisabled("OptITF"));
+    EXPECT_TRUE(w.controls.option(ctl::OptITF).isSelected(0));
+    EXPECT_TRUE(w.pairDisabled(ctl::OptITF));
     for (const int n : {155, 156, 157, 158, 159, 160, 161, 163, 164, 165, 181, 565}) {
         EXPECT_EQ(w.boxes.text(n), "") << "box " << n;
     }
-    EXPECT_FALSE(w.controls.tabs("SSTab1").isVisible(6));
+    EXPECT_FALSE(w.controls.tabs(ctl::SSTab1).isVisible(6));
 }
 
 TEST(Rectification, TheNonTaxableAnswerIsAppliedAgainWhenItIsSi) {
     for (const int nonTaxable : {-1, 0, 1}) {
         SCOPED_TRACE(nonTaxable);
         RectificationWorld w;
-        w.controls.option("OptInafectacion").preset(nonTaxable);
+        w.controls.option(ctl::OptInafectacion).preset(nonTaxable);
         w.rectifies(1);
         w.renta(1);
         w.renta(0);
@@ -269,19 +270,19 @@ TEST(Rectification, TheNonTaxableAnswerIsAppliedAgainWhenItIsSi) {
 TEST(Rectification, TheTaxesCoveredDoNothingUnlessTheReturnRectifies) {
     RectificationWorld w;
     notARectification(w);
-    w.controls.check("ChkRenta").enabled = true;
+    w.controls.check(ctl::ChkRenta).enabled = true;
     w.renta(1);
     w.renta(0);
     w.itf(1);
-    EXPECT_EQ(w.shown("SSTab1", 7), "1111111");
+    EXPECT_EQ(w.shown(ctl::SSTab1, 7), "1111111");
     EXPECT_TRUE(w.boxes.box(144).enabled);
 }
 
 TEST(Itf, SiOpensTheInputBoxesAndShowsItsTab) {
     RectificationWorld w;
-    w.controls.tabs("SSTab1").visible[6] = false;
-    w.controls.option("OptITF").select(1);
-    EXPECT_TRUE(w.controls.tabs("SSTab1").isVisible(6));
+    w.controls.tabs(ctl::SSTab1).visible[6] = false;
+    w.controls.option(ctl::OptITF).select(1);
+    EXPECT_TRUE(w.controls.tabs(ctl::SSTab1).isVisible(6));
     for (const int n : {155, 156, 163, 164, 181}) {
         EXPECT_TRUE(w.boxes.box(n).enabled) << "box " << n;
         EXPECT_EQ(w.boxes.box(n).color, BoxColor::White) << "box " << n;
@@ -303,13 +304,13 @@ TEST(Itf, NoEmptiesAndClosesEveryItfBox) {
           PointerCase{"a rectification, box 155 filled", 1, "500", true}}) {
         SCOPED_TRACE(c.name);
         RectificationWorld w;
-        w.controls.option("OptRectifica").preset(c.rectifies);
-        w.controls.option("OptITF").select(1);
+        w.controls.option(ctl::OptRectifica).preset(c.rectifies);
+        w.controls.option(ctl::OptITF).select(1);
         w.boxes.setText(155, c.b155);
         w.boxes.setText(163, "100");
         w.boxes.setText(181, "100");
         w.form.busyPointer = true;
-        w.controls.option("OptITF").select(0);
+        w.controls.option(ctl::OptITF).select(0);
         for (const int n : {155, 156, 157, 158, 159, 160, 163, 164, 181}) {
             EXPECT_EQ(w.boxes.text(n), "") << "box " << n;
             EXPECT_FALSE(w.boxes.box(n).enabled) << "box " << n;
@@ -318,7 +319,7 @@ TEST(Itf, NoEmptiesAndClosesEveryItfBox) {
         for (const int n : {161, 165, 565}) {
             EXPECT_EQ(w.boxes.text(n), "") << "box " << n;
         }
-        EXPECT_FALSE(w.controls.tabs("SSTab1").isVisible(6));
+        EXPECT_FALSE(w.controls.tabs(ctl::SSTab1).isVisible(6));
         EXPECT_EQ(w.form.busyPointer, c.pointerAfter);
     }
 }
@@ -359,24 +360,24 @@ protected:
 };
 
 TEST_F(Itan, SiOpensTheAnnexQuestionAndThePaymentBoxes) {
-    controls.option("OptItan").select(1);
-    EXPECT_TRUE(controls.field("Label1_68").enabled);
-    EXPECT_TRUE(controls.option("OptItanAnexo").enabled[0]);
-    EXPECT_TRUE(controls.option("OptItanAnexo").enabled[1]);
+    controls.option(ctl::OptItan).select(1);
+    EXPECT_TRUE(controls.field(ctl::Label1[68]).enabled);
+    EXPECT_TRUE(controls.option(ctl::OptItanAnexo).enabled[0]);
+    EXPECT_TRUE(controls.option(ctl::OptItanAnexo).enabled[1]);
     expectAssistant({126, 131});
     EXPECT_EQ(kindsLeft(), "4,4,7,7,8,8,9,9");
 }
 
 TEST_F(Itan, NoRemovesTheItanPaymentsAndClosesEverythingBelow) {
-    controls.option("OptItan").select(1);
-    controls.option("OptItanAnexo").select(1);
-    controls.check("chkItanPagos_1").set(1);
-    controls.option("OptItan").select(0);
+    controls.option(ctl::OptItan).select(1);
+    controls.option(ctl::OptItanAnexo).select(1);
+    controls.check(ctl::chkItanPagos[1]).set(1);
+    controls.option(ctl::OptItan).select(0);
     EXPECT_EQ(kindsLeft(), "4,4,8,8");
     expectClosed({126, 131, 279});
-    EXPECT_EQ(controls.option("OptItanAnexo").value(), -1);
-    EXPECT_FALSE(controls.option("OptItanAnexo").enabled[1]);
-    for (const char* use : {"chkItanPagos_0", "chkItanPagos_1"}) {
+    EXPECT_EQ(controls.option(ctl::OptItanAnexo).value(), -1);
+    EXPECT_FALSE(controls.option(ctl::OptItanAnexo).enabled[1]);
+    for (const QString& use : QStringList{ctl::chkItanPagos[0], ctl::chkItanPagos[1]}) {
         EXPECT_EQ(controls.check(use).value(), 0) << use;
         EXPECT_FALSE(controls.check(use).enabled) << use;
     }
@@ -384,41 +385,41 @@ TEST_F(Itan, NoRemovesTheItanPaymentsAndClosesEverythingBelow) {
 }
 
 TEST_F(Itan, TheAnnexReplacesBox279AndNoTakesItBack) {
-    controls.option("OptItan").select(1);
-    controls.option("OptItanAnexo").select(1);
+    controls.option(ctl::OptItan).select(1);
+    controls.option(ctl::OptItanAnexo).select(1);
     EXPECT_EQ(kindsLeft(), "4,4,7,7,8,8");
     expectClosed({131, 279});
-    EXPECT_TRUE(controls.field("Label1_67").enabled);
-    EXPECT_TRUE(controls.check("chkItanPagos_0").enabled);
-    EXPECT_TRUE(controls.check("chkItanPagos_1").enabled);
+    EXPECT_TRUE(controls.field(ctl::Label1[67]).enabled);
+    EXPECT_TRUE(controls.check(ctl::chkItanPagos[0]).enabled);
+    EXPECT_TRUE(controls.check(ctl::chkItanPagos[1]).enabled);
 
-    controls.check("chkItanPagos_1").set(1);
-    controls.option("OptItanAnexo").select(0);
+    controls.check(ctl::chkItanPagos[1]).set(1);
+    controls.option(ctl::OptItanAnexo).select(0);
     EXPECT_EQ(kindsLeft(), "4,4,8,8");
     expectClosed({126});
     expectAssistant({131});
     EXPECT_TRUE(boxes.box(279).enabled);
     EXPECT_EQ(boxes.box(279).color, BoxColor::White);
-    EXPECT_FALSE(controls.field("Label1_67").enabled);
-    EXPECT_EQ(controls.check("chkItanPagos_1").value(), 0);
+    EXPECT_FALSE(controls.field(ctl::Label1[67]).enabled);
+    EXPECT_EQ(controls.check(ctl::chkItanPagos[1]).value(), 0);
 }
 
 TEST_F(Itan, Box126FollowsTheCreditUse) {
-    controls.option("OptItan").select(1);
-    controls.option("OptItanAnexo").select(1);
-    controls.check("chkItanPagos_1").set(1);
+    controls.option(ctl::OptItan).select(1);
+    controls.option(ctl::OptItanAnexo).select(1);
+    controls.check(ctl::chkItanPagos[1]).set(1);
     expectAssistant({126});
     EXPECT_EQ(kindsLeft(), "4,4,7,7,8,8");
     // "Gasto" while "Crédito" is checked keeps box 126.
-    controls.check("chkItanPagos_0").set(1);
+    controls.check(ctl::chkItanPagos[0]).set(1);
     expectAssistant({126});
     EXPECT_EQ(kindsLeft(), "4,4,7,7,8,8");
-    controls.check("chkItanPagos_1").set(0);
+    controls.check(ctl::chkItanPagos[1]).set(0);
     expectClosed({126});
     EXPECT_EQ(kindsLeft(), "4,4,8,8");
     // "Gasto" while "Crédito" is unchecked removes the kind-7 payments again.
     test::insertRow(db(), "TMPACTA", {{"per_pag", "200606"}, {"tipo_asist", "7"}});
-    controls.check("chkItanPagos_0").set(0);
+    controls.check(ctl::chkItanPagos[0]).set(0);
     expectClosed({126});
     EXPECT_EQ(kindsLeft(), "4,4,8,8");
 }
@@ -426,7 +427,7 @@ TEST_F(Itan, Box126FollowsTheCreditUse) {
 TEST_F(Itan, AFailedRemovalIsReportedAndTheAnswerGoesOn) {
     db().execute("CREATE TRIGGER refuse_delete BEFORE DELETE ON TMPACTA "
                  "WHEN OLD.tipo_asist = '9' BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    controls.option("OptItan").select(0);
+    controls.option(ctl::OptItan).select(0);
     // Nothing was removed: the kind-7 rows went back with the refused ones.
     EXPECT_EQ(kindsLeft(), "4,4,7,7,8,8,9,9");
     ASSERT_EQ(messages.shown().size(), 1U);
@@ -458,14 +459,14 @@ TEST_F(RectificationOpening, ARectifyingReturnKeepsItsItfBoxes) {
     store({{"805", "1"}, {"871", "11"}, {"878", "1"}, {"155", "1000"}, {"156", "400"}});
     ASSERT_TRUE(openStored());
     EXPECT_TRUE(messages.shown().empty());
-    EXPECT_TRUE(controls.option("OptRectifica").isSelected(1));
-    EXPECT_EQ(controls.check("ChkRenta").value(), 1);
-    EXPECT_EQ(controls.check("ChkITF").value(), 1);
-    EXPECT_TRUE(controls.option("OptITF").isSelected(1));
+    EXPECT_TRUE(controls.option(ctl::OptRectifica).isSelected(1));
+    EXPECT_EQ(controls.check(ctl::ChkRenta).value(), 1);
+    EXPECT_EQ(controls.check(ctl::ChkITF).value(), 1);
+    EXPECT_TRUE(controls.option(ctl::OptITF).isSelected(1));
     EXPECT_EQ(boxes.text(155), "1,000");
     EXPECT_EQ(boxes.text(156), "400");
     EXPECT_TRUE(boxes.box(155).enabled);
-    EXPECT_TRUE(controls.tabs("SSTab1").isVisible(6));
+    EXPECT_TRUE(controls.tabs(ctl::SSTab1).isVisible(6));
     EXPECT_FALSE(form.AlgunCambio);
 }
 
@@ -473,11 +474,11 @@ TEST_F(RectificationOpening, ARectificationOfTheIncomeTaxAloneOpensWithoutItf) {
     store({{"805", "1"}, {"871", "10"}, {"878", "0"}});
     ASSERT_TRUE(openStored());
     EXPECT_TRUE(messages.shown().empty());
-    EXPECT_EQ(controls.check("ChkRenta").value(), 1);
-    EXPECT_EQ(controls.check("ChkITF").value(), 0);
-    EXPECT_TRUE(controls.option("OptITF").isSelected(0));
-    EXPECT_FALSE(controls.tabs("SSTab1").isVisible(6));
-    EXPECT_TRUE(controls.tabs("SSTab1").isVisible(2));
+    EXPECT_EQ(controls.check(ctl::ChkRenta).value(), 1);
+    EXPECT_EQ(controls.check(ctl::ChkITF).value(), 0);
+    EXPECT_TRUE(controls.option(ctl::OptITF).isSelected(0));
+    EXPECT_FALSE(controls.tabs(ctl::SSTab1).isVisible(6));
+    EXPECT_TRUE(controls.tabs(ctl::SSTab1).isVisible(2));
     EXPECT_FALSE(boxes.box(155).enabled);
 }
 

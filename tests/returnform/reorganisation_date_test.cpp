@@ -7,6 +7,7 @@
 #include "frm_qzn_validation.h"
 #include "masked_line_edit.h"
 #include "opening_fixture.h"
+#include "return_control_names.h"
 #include "test_services.h"
 
 #include <QApplication>
@@ -60,14 +61,16 @@ public:
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         form->activated();
-        QTabBar* pages = form->findChild<QTabWidget*>("SSTab2")->tabBar();
+        QTabBar* pages = form->findChild<QTabWidget*>(ctl::SSTab2)->tabBar();
         QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(kReorganisationPage).center());
         QCoreApplication::processEvents();
     }
 
-    MaskedLineEdit* date() const { return form->findChild<MaskedLineEdit*>("mkeFechaReorganiza"); }
+    MaskedLineEdit* date() const {
+        return form->findChild<MaskedLineEdit*>(ctl::mkeFechaReorganiza);
+    }
 
-    void click(const char* name) {
+    void click(const QString& name) {
         auto* widget = form->findChild<QWidget*>(name);
         ASSERT_NE(widget, nullptr) << name;
         QTest::mouseClick(widget, Qt::LeftButton);
@@ -82,7 +85,7 @@ public:
 
     // The lines the Validate command wrote into the inconsistency file.
     QStringList validate() {
-        click("CmdValidar");
+        click(ctl::CmdValidar);
         QFile file(FrmQZNValidation::messagesFile(session.config.gsSysPath));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return cp1252::decode(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -127,10 +130,10 @@ TEST(ReorganisationDate, TypedDigitsShowTheSlashesAndAreStoredYearFirst) {
         ASSERT_NE(date, nullptr);
         ASSERT_EQ(date->displayText(), "30/11/2006");
         if (c.noThenSi) {
-            w.click("OptReorganizacion_0");
+            w.click(ctl::indexed(ctl::OptReorganizacion, 0));
             EXPECT_EQ(date->displayText(), "__/__/____");
             EXPECT_FALSE(date->isEnabled());
-            w.click("OptReorganizacion_1");
+            w.click(ctl::indexed(ctl::OptReorganizacion, 1));
             ASSERT_TRUE(date->isEnabled());
             w.clickIntoDate();
         } else {
@@ -140,13 +143,13 @@ TEST(ReorganisationDate, TypedDigitsShowTheSlashesAndAreStoredYearFirst) {
         }
         QTest::keyClicks(date, c.keys);
         EXPECT_EQ(date->displayText(), QString(c.shown));
-        EXPECT_EQ(w.form->model().controls().field("mkeFechaReorganiza").text, QString(c.shown));
+        EXPECT_EQ(w.form->model().controls().field(ctl::mkeFechaReorganiza).text, QString(c.shown));
 
         const QStringList lines = w.validate();
         EXPECT_EQ(lines.contains(kDateWrong), c.refused) << lines.join(u'\n').toStdString();
         EXPECT_EQ(w.storedBox("239"), "20061130") << "the Validate command stores nothing";
 
-        w.click("CmdGrabar");
+        w.click(ctl::CmdGrabar);
         EXPECT_EQ(w.storedBox("239"), QString(c.stored));
     }
 }
@@ -163,7 +166,7 @@ TEST(ReorganisationDate, CtrlASelectsTheDateAndTypingReplacesIt) {
     EXPECT_EQ(date->selectedText(), "30/11/2006");
     QTest::keyClicks(date, "01072006");
     EXPECT_EQ(date->displayText(), "01/07/2006");
-    EXPECT_EQ(w.form->model().controls().field("mkeFechaReorganiza").text, "01/07/2006");
+    EXPECT_EQ(w.form->model().controls().field(ctl::mkeFechaReorganiza).text, "01/07/2006");
 }
 
 } // namespace

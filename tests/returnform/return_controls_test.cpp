@@ -1,3 +1,4 @@
+#include "return_control_names.h"
 #include "return_controls.h"
 
 #include <gtest/gtest.h>
@@ -10,33 +11,33 @@ namespace {
 
 TEST(ReturnControls, TabControlsWithTheirCaptions) {
     struct Row {
-        const char* name;
+        QString name;
         QStringList captions;
         std::vector<int> disabledTabs;
     };
     const std::vector<Row> rows{
-        {"SSTab1",
+        {ctl::SSTab1,
          {"&Identificación", "  Estados  &Financieros", " Impuest&o a  la  Renta",
           "Créd. contra Imp. &Renta", "Determinac. de la De&uda", "Información C&omplement.",
           "Imp. Transac. Financieras"},
          {}},
-        {"SSTab2",
+        {ctl::SSTab2,
          {"&Datos generales", "Exonerac.y otros benef", "Minería e Hidrocarb.",
           "Amazonía y Frontera", "Reorg.Socie. - ITAN", "Precios de Transferencia"},
          {}},
-        {"SSTab3",
+        {ctl::SSTab3,
          {"A&ctivo", "&Pasivo y Patrimonio", "Estado de Gan. y Pérdidas", "Balance Comprobación",
           "Minería", "Hidrocarburos"},
          {}},
-        {"SSTab4",
+        {ctl::SSTab4,
          {"Información Genera&l", "Retención 4.1% - Distribución de Utilidades",
           "Pérdidas Extraordinarias", "Gastos realizados con no domic. deducibles de 3ra Categoría",
           "Identificación Vehículos cat. A2, A3, A4", "100 Principales socios, asociados y otros",
           "Alquileres Pagados", "Mermas  /  Desmedros", "Operaciones Financieras",
           "Regalías a Beneficiarios Domiciliados"},
          {}},
-        {"SSTab6", {"Mermas", "Desmedros"}, {}},
-        {"SSTab7",
+        {ctl::SSTab6, {"Mermas", "Desmedros"}, {}},
+        {ctl::SSTab7,
          {"Operaciones Financieras que le han Administrado",
           "Operaciones Financieras Administradas a Terceros"},
          {}},
@@ -60,7 +61,7 @@ TEST(ReturnControls, DesignStateOfControlsOfEveryKind) {
     using K = ControlKind;
     const QStringList noSi{"No", "Si"};
     struct Row {
-        const char* name;
+        QString name;
         ControlKind kind;
         bool enabled;
         bool visible;
@@ -73,13 +74,13 @@ TEST(ReturnControls, DesignStateOfControlsOfEveryKind) {
     };
     const auto W = BoxColor::White;
     const std::vector<Row> rows{
-        {"OptTipoCont", K::OptionPair, true, true, false, W, 0, 0, "", noSi},
-        {"OptMineria", K::OptionPair, false, true, false, W, 0, -1, "", noSi},
-        {"OptHidrocarburos", K::OptionPair, false, true, false, W, 0, -1, "", noSi},
-        {"OptRectifica", K::OptionPair, true, true, false, W, 0, 0, "", noSi},
-        {"OptActEco", K::OptionPair, true, true, false, W, 0, -1, "", noSi},
-        {"OptConvEstab", K::OptionPair, true, true, false, W, 0, 0, "", noSi},
-        {"OptDomiciliado",
+        {ctl::OptTipoCont, K::OptionPair, true, true, false, W, 0, 0, "", noSi},
+        {ctl::OptMineria, K::OptionPair, false, true, false, W, 0, -1, "", noSi},
+        {ctl::OptHidrocarburos, K::OptionPair, false, true, false, W, 0, -1, "", noSi},
+        {ctl::OptRectifica, K::OptionPair, true, true, false, W, 0, 0, "", noSi},
+        {ctl::OptActEco, K::OptionPair, true, true, false, W, 0, -1, "", noSi},
+        {ctl::OptConvEstab, K::OptionPair, true, true, false, W, 0, 0, "", noSi},
+        {ctl::OptDomiciliado,
          K::OptionPair,
          false,
          true,
@@ -89,15 +90,15 @@ TEST(ReturnControls, DesignStateOfControlsOfEveryKind) {
          1,
          "",
          {"No Domiciliado", "Domiciliado"}},
-        {"OptInafectacion", K::OptionPair, true, true, false, W, 0, 0, "", noSi},
-        {"OptArrastre2005", K::OptionPair, true, true, false, W, 0, 0, "", {"A", "B"}},
-        {"OptBeneficiosTrib", K::OptionPair, true, true, false, W, 0, -1, "", noSi},
-        {"OptZona", K::OptionPair, true, true, false, W, 0, -1, "", {"Zona 1", "Zona 2"}},
-        {"ChkRenta", K::CheckBox, false, true, false, W, 0, 0, "Renta 3ra. categoría", {}},
-        {"chkItanPagos_1", K::CheckBox, false, true, false, W, 0, 0, "Crédito", {}},
-        {"cboTipDocRepLegal", K::ComboBox, true, true, false, W, 0, -1, "", {}},
-        {"cboBeneficiosTrib", K::ComboBox, false, true, false, BoxColor::Grey, 0, -1, "", {}},
-        {"FrameArrastre2005",
+        {ctl::OptInafectacion, K::OptionPair, true, true, false, W, 0, 0, "", noSi},
+        {ctl::OptArrastre2005, K::OptionPair, true, true, false, W, 0, 0, "", {"A", "B"}},
+        {ctl::OptBeneficiosTrib, K::OptionPair, true, true, false, W, 0, -1, "", noSi},
+        {ctl::OptZona, K::OptionPair, true, true, false, W, 0, -1, "", {"Zona 1", "Zona 2"}},
+        {ctl::ChkRenta, K::CheckBox, false, true, false, W, 0, 0, "Renta 3ra. categoría", {}},
+        {ctl::chkItanPagos[1], K::CheckBox, false, true, false, W, 0, 0, "Crédito", {}},
+        {ctl::cboTipDocRepLegal, K::ComboBox, true, true, false, W, 0, -1, "", {}},
+        {ctl::cboBeneficiosTrib, K::ComboBox, false, true, false, BoxColor::Grey, 0, -1, "", {}},
+        {ctl::FrameArrastre2005,
          K::Frame,
          true,
          false,
@@ -107,24 +108,24 @@ TEST(ReturnControls, DesignStateOfControlsOfEveryKind) {
          -1,
          "Seleccionar sistema de arrastre de pérdidas del ejercicio 2006",
          {}},
-        {"Frame8", K::Frame, false, false, false, W, 0, -1, "Condición de domicilio", {}},
-        {"txtSaldoFavorContrib", K::TextField, true, false, true, W, 0, -1, "", {}},
-        {"txtTotalSaldoItanNoAplicado", K::TextField, true, false, true, W, 0, -1, "", {}},
-        {"TxtTotalSaldo", K::TextField, true, false, false, W, 0, -1, "", {}},
-        {"TxtCasilla884", K::TextField, true, true, false, W, 0, -1, "", {}},
-        {"txtTotalHidrocar", K::TextField, true, false, true, W, 0, -1, "", {}},
-        {"txtSaldoFavorFisco", K::TextField, true, false, true, W, 0, -1, "", {}},
-        {"TxtRazon", K::TextField, false, true, false, W, 40, -1, "", {}},
-        {"TxtUbigeo", K::TextField, false, true, false, BoxColor::Grey, 8, -1, "", {}},
-        {"TxtNumOrdenE_1", K::TextField, true, true, false, W, 2, -1, "", {}},
-        {"mkeFechaReorganiza", K::MaskedEdit, true, true, false, W, 0, -1, "__/__/____", {}},
-        {"Label1_9", K::Label, false, true, false, W, 0, -1, "Rubro del Beneficio :", {}},
-        {"lblocul", K::Label, true, false, false, W, 0, -1, "lblocul", {}},
-        {"CmdZona1", K::Button, false, true, false, W, 0, -1, "Ubigeo", {}},
-        {"cmdSocios_3", K::Button, true, true, false, W, 0, -1, "&Importar", {}},
-        {"cmdMermas_0", K::Button, false, true, false, W, 0, -1, "&Nuevo", {}},
-        {"grdGastos", K::Grid, true, true, false, W, 0, -1, "", {}},
-        {"FormaDePagoKVR1", K::Payment, true, true, false, W, 0, -1, "", {}},
+        {ctl::Frame8, K::Frame, false, false, false, W, 0, -1, "Condición de domicilio", {}},
+        {ctl::txtSaldoFavorContrib, K::TextField, true, false, true, W, 0, -1, "", {}},
+        {ctl::txtTotalSaldoItanNoAplicado, K::TextField, true, false, true, W, 0, -1, "", {}},
+        {ctl::TxtTotalSaldo, K::TextField, true, false, false, W, 0, -1, "", {}},
+        {ctl::TxtCasilla884, K::TextField, true, true, false, W, 0, -1, "", {}},
+        {ctl::txtTotalHidrocar, K::TextField, true, false, true, W, 0, -1, "", {}},
+        {ctl::txtSaldoFavorFisco, K::TextField, true, false, true, W, 0, -1, "", {}},
+        {ctl::TxtRazon, K::TextField, false, true, false, W, 40, -1, "", {}},
+        {ctl::TxtUbigeo, K::TextField, false, true, false, BoxColor::Grey, 8, -1, "", {}},
+        {ctl::TxtNumOrdenE[1], K::TextField, true, true, false, W, 2, -1, "", {}},
+        {ctl::mkeFechaReorganiza, K::MaskedEdit, true, true, false, W, 0, -1, "__/__/____", {}},
+        {ctl::Label1[9], K::Label, false, true, false, W, 0, -1, "Rubro del Beneficio :", {}},
+        {ctl::lblocul, K::Label, true, false, false, W, 0, -1, ctl::lblocul, {}},
+        {ctl::CmdZona1, K::Button, false, true, false, W, 0, -1, "Ubigeo", {}},
+        {ctl::cmdSocios[3], K::Button, true, true, false, W, 0, -1, "&Importar", {}},
+        {ctl::cmdMermas[0], K::Button, false, true, false, W, 0, -1, "&Nuevo", {}},
+        {ctl::grdGastos, K::Grid, true, true, false, W, 0, -1, "", {}},
+        {ctl::FormaDePagoKVR1, K::Payment, true, true, false, W, 0, -1, "", {}},
     };
     for (const Row& row : rows) {
         const ControlDef* c = findReturnControl(row.name);
@@ -143,18 +144,18 @@ TEST(ReturnControls, DesignStateOfControlsOfEveryKind) {
 
 TEST(ReturnControls, PlacementsNameTabsAndFramesOfTheForm) {
     const struct {
-        const char* name;
-        const char* tabs;
+        QString name;
+        QString tabs;
         int tab;
-        const char* frame;
+        QString frame;
     } rows[]{
-        {"TxtTelefono", "SSTab2", 0, "Frame11"},
-        {"OptArrastre2005", "SSTab1", 2, "FrameArrastre2005"},
-        {"TxtUbigeo", "SSTab2", 3, "Frame29"},
-        {"grdBalanceAPP", "SSTab3", 3, "Frame31"},
-        {"cmdDesmedros_2", "SSTab6", 1, ""},
-        {"grdGastos", "SSTab4", 3, ""},
-        {"SSTab7", "SSTab4", 8, ""},
+        {ctl::TxtTelefono, ctl::SSTab2, 0, ctl::Frame11},
+        {ctl::OptArrastre2005, ctl::SSTab1, 2, ctl::FrameArrastre2005},
+        {ctl::TxtUbigeo, ctl::SSTab2, 3, ctl::Frame29},
+        {ctl::grdBalanceAPP, ctl::SSTab3, 3, ctl::Frame31},
+        {ctl::cmdDesmedros[2], ctl::SSTab6, 1, ""},
+        {ctl::grdGastos, ctl::SSTab4, 3, ""},
+        {ctl::SSTab7, ctl::SSTab4, 8, ""},
     };
     for (const auto& row : rows) {
         const ControlDef* c = findReturnControl(row.name);

@@ -2,6 +2,7 @@
 // form's own, and a model without one of them cannot be built.
 #include "frm_qzn_model.h"
 #include "messages.h"
+#include "return_control_names.h"
 #include "return_form_model.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ TEST(ReturnFormModel, ComesWithTheIdentificationCheck) {
     EXPECT_FALSE(form.ValidaContForm1());
     ASSERT_EQ(messages.shown().size(), 1U);
     EXPECT_EQ(messages.shown().front().text, QStringLiteral("Debe seleccionar un Contribuyente."));
-    EXPECT_EQ(form.controls().takeFocusRequest(), QStringLiteral("CmbRuc"));
+    EXPECT_EQ(form.controls().takeFocusRequest(), ctl::CmbRuc);
 }
 
 } // namespace

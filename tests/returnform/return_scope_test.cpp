@@ -3,6 +3,7 @@
 // checks of the taxes it rectifies.
 #include "frm_qzn_model.h"
 #include "messages.h"
+#include "return_control_names.h"
 #include "return_form_model.h"
 
 #include <gtest/gtest.h>
@@ -34,14 +35,14 @@ TEST(ReturnScope, FollowsTheRectificationAndTheTaxesItTicks) {
         cUtilitarios util{messages};
         FrmQZNModel form = returnFormModel({nullptr, &messages, &util});
         ControlRegistry& controls = form.controls();
-        OptionPair& rectifies = controls.option("OptRectifica");
+        OptionPair& rectifies = controls.option(ctl::OptRectifica);
         if (c.answer < 0) {
             rectifies.clear();
         } else {
             rectifies.select(c.answer);
         }
-        controls.check("ChkRenta").set(c.renta);
-        controls.check("ChkITF").set(c.itf);
+        controls.check(ctl::ChkRenta).set(c.renta);
+        controls.check(ctl::ChkITF).set(c.itf);
         const std::string at = "answer " + std::to_string(c.answer) + ", renta " +
                                std::to_string(c.renta) + ", itf " + std::to_string(c.itf);
         EXPECT_EQ(form.coversIncomeTax(), c.incomeTax) << at;

@@ -1,5 +1,6 @@
 #include "form_state_script.h"
 #include "frm_qzn_handlers.h"
+#include "return_control_names.h"
 #include "validation_lookups.h"
 #include "validation_run.h"
 
@@ -128,14 +129,10 @@ protected:
         }
         return ids;
     }
-    void option(const char* pair, int index) {
-        controls.option(QString::fromLatin1(pair)).preset(index);
-    }
-    void field(const char* name, const QString& text) {
-        controls.field(QString::fromLatin1(name)).text = text;
-    }
-    void combo(const char* name, const QString& text) {
-        ComboState& c = controls.combo(QString::fromLatin1(name));
+    void option(QLatin1StringView pair, int index) { controls.option(pair).preset(index); }
+    void field(QLatin1StringView name, const QString& text) { controls.field(name).text = text; }
+    void combo(QLatin1StringView name, const QString& text) {
+        ComboState& c = controls.combo(name);
         c.onClick = nullptr;
         c.addItem(text);
         c.setListIndex(c.count() - 1);
@@ -152,34 +149,34 @@ TEST_F(Rules, TelephoneLengths) {
         {"912345", "A3"}, {"1234567", ""}, {"9123456", ""}, {"12345678", "A2"}, {"91234567", ""},
     };
     for (const auto& [telephone, expected] : cases) {
-        field("TxtTelefono", QString::fromLatin1(telephone));
+        field(ctl::TxtTelefono, QString::fromLatin1(telephone));
         const QString want = QString::fromLatin1(expected);
         EXPECT_EQ(failing(), want.isEmpty() ? QStringList() : want.split(u' ')) << telephone;
     }
 }
 
 TEST_F(Rules, RectificationOfTheItfAloneMakesNoIncomeTaxRule) {
-    option("OptRectifica", 1);
+    option(ctl::OptRectifica, 1);
     EXPECT_EQ(failing(), split("A4"));
-    controls.check(QStringLiteral("ChkITF")).preset(1);
-    option("OptActEco", -1);
-    option("OptReorganizacion", -1);
+    controls.check(ctl::ChkITF).preset(1);
+    option(ctl::OptActEco, -1);
+    option(ctl::OptReorganizacion, -1);
     EXPECT_EQ(failing(), QStringList());
     // A grey ChkRenta is not 0 (A4 passes) but does not open the income tax either.
-    controls.check(QStringLiteral("ChkITF")).preset(0);
-    controls.check(QStringLiteral("ChkRenta")).preset(2);
+    controls.check(ctl::ChkITF).preset(0);
+    controls.check(ctl::ChkRenta).preset(2);
     EXPECT_EQ(failing(), QStringList());
 }
 
 TEST_F(Rules, QuestionWithItsOptionClosedIsNotAsked) {
-    option("OptTipoCont", -1);
+    option(ctl::OptTipoCont, -1);
     EXPECT_EQ(failing(), split("A7"));
-    controls.option(QStringLiteral("OptTipoCont")).enabled[1] = false;
+    controls.option(ctl::OptTipoCont).enabled[1] = false;
     EXPECT_EQ(failing(), QStringList());
 }
 
 TEST_F(Rules, DonationsCountAtMostFiftyRowsOfTheReturn) {
-    option("OptDonaciones", 1);
+    option(ctl::OptDonaciones, 1);
     boxes.setText(227, QStringLiteral("12,500"));
     boxes.box(227).enabled = true;
     for (int n = 1; n <= 50; ++n) {
@@ -198,9 +195,9 @@ TEST_F(Rules, DonationsCountAtMostFiftyRowsOfTheReturn) {
 }
 
 TEST_F(Rules, AgreementOrderNumberHasEightToTenCharacters) {
-    option("OptConvEstab", 1);
-    option("OptMineria", 0);
-    option("OptHidrocarburos", 0);
+    option(ctl::OptConvEstab, 1);
+    option(ctl::OptMineria, 0);
+    option(ctl::OptHidrocarburos, 0);
     const std::vector<std::pair<QString, bool>> cases{
         {QString(), false},
         {QStringLiteral("1234567"), false},
@@ -217,10 +214,11 @@ TEST_F(Rules, AgreementOrderNumberHasEightToTenCharacters) {
 }
 
 TEST_F(Rules, BenefitOtherNeedsItsBox201) {
-    option("OptBeneficiosTrib", 1);
-    combo("cboBeneficiosTrib", QString(75, u' '));
+    option(ctl::OptBeneficiosTrib, 1);
+    combo(ctl::cboBeneficiosTrib, QString(75, u' '));
     EXPECT_EQ(failing(), split("A21"));
-    combo("cboBeneficiosTrib", QStringLiteral("Otros") + QString(165, u' ') + QStringLiteral("9"));
+    combo(ctl::cboBeneficiosTrib,
+          QStringLiteral("Otros") + QString(165, u' ') + QStringLiteral("9"));
     boxes.setText(201, QString());
     boxes.box(201).enabled = true;
     EXPECT_EQ(failing(), split("A22"));
@@ -229,22 +227,22 @@ TEST_F(Rules, BenefitOtherNeedsItsBox201) {
 }
 
 TEST_F(Rules, MiningAndHydrocarbonsOnlyUnderAnAgreement) {
-    option("OptMineria", -1);
-    option("OptHidrocarburos", 1);
+    option(ctl::OptMineria, -1);
+    option(ctl::OptHidrocarburos, 1);
     boxes.setText(275, QString());
     EXPECT_EQ(failing(), QStringList()); // no stability agreement
-    option("OptConvEstab", 1);
+    option(ctl::OptConvEstab, 1);
     boxes.setText(224, QStringLiteral("12345678"));
     EXPECT_EQ(failing(), split("A29")); // 275 empty: A30 and A31 are not made
-    option("OptHidrocarburos", -1);
+    option(ctl::OptHidrocarburos, -1);
     EXPECT_EQ(failing(), split("A23"));
-    option("OptHidrocarburos", 0);
+    option(ctl::OptHidrocarburos, 0);
     EXPECT_EQ(failing(), split("A24"));
-    option("OptMineria", 0);
-    option("OptHidrocarburos", -1);
+    option(ctl::OptMineria, 0);
+    option(ctl::OptHidrocarburos, -1);
     EXPECT_EQ(failing(), split("A25"));
-    option("OptMineria", 1);
-    option("OptHidrocarburos", 0);
+    option(ctl::OptMineria, 1);
+    option(ctl::OptHidrocarburos, 0);
     boxes.setText(228, QString());
     EXPECT_EQ(failing(), split("A26"));
 }
@@ -252,18 +250,18 @@ TEST_F(Rules, MiningAndHydrocarbonsOnlyUnderAnAgreement) {
 // --- Reorganisation and ITAN ----------------------------------------------------------------
 
 TEST_F(Rules, ReorganisationAnsweredNoNeedsNoDate) {
-    option("OptReorganizacion", -1);
+    option(ctl::OptReorganizacion, -1);
     EXPECT_EQ(failing(), split("B1"));
-    controls.option(QStringLiteral("OptReorganizacion")).enabled[0] = false;
+    controls.option(ctl::OptReorganizacion).enabled[0] = false;
     EXPECT_EQ(failing(), QStringList());
-    option("OptReorganizacion", 0);
-    field("mkeFechaReorganiza", QStringLiteral("__/__/____"));
+    option(ctl::OptReorganizacion, 0);
+    field(ctl::mkeFechaReorganiza, QStringLiteral("__/__/____"));
     EXPECT_EQ(failing(), QStringList());
 }
 
 TEST_F(Rules, ReorganisationDateAndCompanies) {
-    option("OptReorganizacion", 1);
-    combo("cboTipoReorganizacion",
+    option(ctl::OptReorganizacion, 1);
+    combo(ctl::cboTipoReorganizacion,
           QStringLiteral("Fusión") + QString(20, u' ') + QStringLiteral("01"));
     boxes.setText(278, QStringLiteral("2"));
     const std::vector<std::pair<const char*, bool>>
@@ -273,10 +271,10 @@ TEST_F(Rules, ReorganisationDateAndCompanies) {
             {"31/02/2006", false}, // inside the year's text bounds, but no such day
         };
     for (const auto& [date, passes] : dates) {
-        field("mkeFechaReorganiza", QString::fromLatin1(date));
+        field(ctl::mkeFechaReorganiza, QString::fromLatin1(date));
         EXPECT_EQ(failing(), passes ? QStringList() : split("B3")) << date;
     }
-    field("mkeFechaReorganiza", QStringLiteral("31/12/2006"));
+    field(ctl::mkeFechaReorganiza, QStringLiteral("31/12/2006"));
     for (const auto& [count, passes] :
          std::vector<std::pair<QString, bool>>{{QStringLiteral("0"), false},
                                                {QString(), false},
@@ -318,72 +316,72 @@ TEST_F(Rules, Box279AgainstBoxes506And131) {
     }
     // With mining the box is not checked.
     boxes.setText(131, QStringLiteral("700"));
-    option("OptMineria", 1);
+    option(ctl::OptMineria, 1);
     EXPECT_EQ(failing(), QStringList());
 }
 
 TEST_F(Rules, ItanAnnexAndItsPayments) {
-    controls.option(QStringLiteral("OptItanAnexo")).enabled = {true, true};
+    controls.option(ctl::OptItanAnexo).enabled = {true, true};
     EXPECT_EQ(failing(), split("B6"));
-    option("OptItanAnexo", 0);
+    option(ctl::OptItanAnexo, 0);
     EXPECT_EQ(failing(), split("B7"));
     boxes.setText(279, QStringLiteral("0"));
     EXPECT_EQ(failing(), QStringList());
-    option("OptItanAnexo", 1);
+    option(ctl::OptItanAnexo, 1);
     EXPECT_EQ(failing(), split("B11"));
-    controls.check(QStringLiteral("chkItanPagos_1")).preset(2); // grey counts as checked
+    controls.check(ctl::chkItanPagos[1]).preset(2); // grey counts as checked
     EXPECT_EQ(failing(), QStringList());
     // B11 is made with mining too.
-    controls.check(QStringLiteral("chkItanPagos_1")).preset(0);
-    option("OptMineria", 1);
+    controls.check(ctl::chkItanPagos[1]).preset(0);
+    option(ctl::OptMineria, 1);
     EXPECT_EQ(failing(), split("B11"));
 }
 
 TEST_F(Rules, NotSubjectToIncomeTaxSkipsReorganisationButNotDomicile) {
-    option("OptInafectacion", 1);
-    combo("cboBaseLegalInafecta", QStringLiteral("Ley"));
+    option(ctl::OptInafectacion, 1);
+    combo(ctl::cboBaseLegalInafecta, QStringLiteral("Ley"));
     boxes.box(222).enabled = false;
-    option("OptReorganizacion", -1);
-    option("OptItan", -1);
-    option("OptDomiciliado", -1);
+    option(ctl::OptReorganizacion, -1);
+    option(ctl::OptItan, -1);
+    option(ctl::OptDomiciliado, -1);
     EXPECT_EQ(failing(), split("B12"));
 }
 
 TEST_F(Rules, AmazonRegime) {
-    option("OptUbicAmazonia", 1);
-    option("OptLeyAmazonia", -1);
-    option("OptDomFiscal", 1);
-    for (const char* name :
-         {"TxtOfReg", "TxtFicha", "TxtFolio", "TxtAsiento", "TxtActFijAmazonia"}) {
+    option(ctl::OptUbicAmazonia, 1);
+    option(ctl::OptLeyAmazonia, -1);
+    option(ctl::OptDomFiscal, 1);
+    for (const QLatin1StringView name :
+         {ctl::TxtOfReg, ctl::TxtFicha, ctl::TxtFolio, ctl::TxtAsiento, ctl::TxtActFijAmazonia}) {
         field(name, QStringLiteral("x"));
     }
     EXPECT_EQ(failing(), split("B17"));
-    option("OptZona", 1);
-    field("TxtUbigeo", QStringLiteral("  "));
+    option(ctl::OptZona, 1);
+    field(ctl::TxtUbigeo, QStringLiteral("  "));
     EXPECT_EQ(failing(), split("B13"));
-    field("TxtUbigeo", QStringLiteral("150101"));
+    field(ctl::TxtUbigeo, QStringLiteral("150101"));
     EXPECT_EQ(failing(), QStringList());
     // A closed domicile button leaves the zone unasked.
-    option("OptZona", -1);
-    controls.option(QStringLiteral("OptDomFiscal")).enabled[0] = false;
+    option(ctl::OptZona, -1);
+    controls.option(ctl::OptDomFiscal).enabled[0] = false;
     EXPECT_EQ(failing(), QStringList());
     // The fiscal domicile outside the region asks no registry data.
-    option("OptDomFiscal", 0);
-    field("TxtFolio", QString());
+    option(ctl::OptDomFiscal, 0);
+    field(ctl::TxtFolio, QString());
     EXPECT_EQ(failing(), QStringList());
-    option("OptDomFiscal", -1);
+    option(ctl::OptDomFiscal, -1);
     EXPECT_EQ(failing(), split("B16 B20"));
     // The Amazon tab closed: no Amazon rule, the domicile condition still.
-    controls.tabs(QStringLiteral("SSTab2")).enabled[3] = false;
-    option("OptUbicAmazonia", -1);
-    option("OptDomiciliado", -1);
+    controls.tabs(ctl::SSTab2).enabled[3] = false;
+    option(ctl::OptUbicAmazonia, -1);
+    option(ctl::OptDomiciliado, -1);
     EXPECT_EQ(failing(), split("B12"));
 }
 
 TEST_F(Rules, LocatedQuestionFollowsItsFrame) {
-    option("OptUbicAmazonia", -1);
+    option(ctl::OptUbicAmazonia, -1);
     EXPECT_EQ(failing(), split("B14"));
-    controls.frame(QStringLiteral("Frame21")).enabled = false;
+    controls.frame(ctl::Frame21).enabled = false;
     EXPECT_EQ(failing(), QStringList());
 }
 

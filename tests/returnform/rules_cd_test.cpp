@@ -3,6 +3,7 @@
 // the yearly reference values and the stored boxes.
 #include "frm_qzn_handlers.h"
 #include "opening_fixture.h"
+#include "return_control_names.h"
 #include "validation_lookups.h"
 #include "validation_rule.h"
 #include "validation_run.h"
@@ -165,8 +166,8 @@ protected:
     void SetUp() override {
         installFrmQZNHandlers(form);
         boxes.setChangeHandler(nullptr);
-        controls.tabs("SSTab3").enabled[3] = false; // "No" to the 500 UIT question
-        controls.tabs("SSTab4").visible[4] = false; // no vehicles page
+        controls.tabs(ctl::SSTab3).enabled[3] = false; // "No" to the 500 UIT question
+        controls.tabs(ctl::SSTab4).visible[4] = false; // no vehicles page
         for (const auto& [box, text] :
              std::vector<std::pair<int, const char*>>{{300, "1,000"},
                                                       {330, "1,000"},
@@ -182,9 +183,10 @@ protected:
             boxes.setText(box, QString::fromUtf8(text));
         }
         form.payment().TipoPago = QStringLiteral("E");
-        for (const char* pair : {"OptMermas", "OptDesmedros", "OptRegalias", "OptPerdidaExtraord",
-                                 "OptAlquileres", "OptOperAdminFin", "OptOperFinAdmin"}) {
-            controls.option(QString::fromLatin1(pair)).preset(0);
+        for (const QLatin1StringView pair :
+             {ctl::OptMermas, ctl::OptDesmedros, ctl::OptRegalias, ctl::OptPerdidaExtraord,
+              ctl::OptAlquileres, ctl::OptOperAdminFin, ctl::OptOperFinAdmin}) {
+            controls.option(pair).preset(0);
         }
         partner(1, "100");
     }
@@ -222,9 +224,9 @@ TEST_F(RulesCD, ACompleteReturnPassesBothGroupsAndTheSilentCheck) {
 }
 
 TEST_F(RulesCD, TheRulesOnlyReadTheForm) {
-    controls.tabs("SSTab3").enabled[3] = true;
-    controls.tabs("SSTab4").visible[4] = true;
-    controls.option("OptITF").preset(1);
+    controls.tabs(ctl::SSTab3).enabled[3] = true;
+    controls.tabs(ctl::SSTab4).visible[4] = true;
+    controls.option(ctl::OptITF).preset(1);
     boxes.takeChanged();
     controls.takeChanged();
     statements();
@@ -286,20 +288,20 @@ TEST_F(RulesCD, TheSilentOrderMakesEveryTestOnceInItsOwnOrder) {
 // ---- Trial balance (C1-C12) ---------------------------------------------
 
 TEST_F(RulesCD, NoTrialBalanceRuleWithoutTheTabOrOnARectificationOfTheItfOnly) {
-    controls.tabs("SSTab3").enabled[3] = false;
+    controls.tabs(ctl::SSTab3).enabled[3] = false;
     balanceRow(10, {{"saldos_ini_d", "5"}});
     set(240, "7");
     EXPECT_EQ(statements(), QStringList());
 
-    controls.tabs("SSTab3").enabled[3] = true;
-    controls.option("OptRectifica").preset(1);
-    controls.check("ChkRenta").preset(0);
-    controls.check("ChkITF").preset(1);
+    controls.tabs(ctl::SSTab3).enabled[3] = true;
+    controls.option(ctl::OptRectifica).preset(1);
+    controls.check(ctl::ChkRenta).preset(0);
+    controls.check(ctl::ChkITF).preset(1);
     EXPECT_EQ(statements(), QStringList());
 }
 
 TEST_F(RulesCD, ATrialBalanceWithoutAmountsWritesC1AndNoTotals) {
-    controls.tabs("SSTab3").enabled[3] = true;
+    controls.tabs(ctl::SSTab3).enabled[3] = true;
     balanceRow(10, {});
     balanceRow(11, {{"suma_mayor_d", ""}});
     EXPECT_EQ(statements(), lines({kC1}));
@@ -312,7 +314,7 @@ class BalancedTrialBalance : public RulesCD {
 protected:
     void SetUp() override {
         RulesCD::SetUp();
-        controls.tabs("SSTab3").enabled[3] = true;
+        controls.tabs(ctl::SSTab3).enabled[3] = true;
         balanceRow(10, {{"saldos_ini_d", "100"}, {"saldos_ini_h", "100"}});
         balanceRow(11, {{"cuenta_bal_p", "1500"}, {"result_nat_p", "1500"}});
         set(240, "1,500");
@@ -446,13 +448,13 @@ TEST_F(RulesCD, TotalAssetsEqualLiabilitiesAndEquity) {
 }
 
 TEST_F(RulesCD, Box348IsEmptyOrZeroForANonSubjectTaxpayer) {
-    controls.option("OptInafectacion").preset(1);
+    controls.option(ctl::OptInafectacion).preset(1);
     for (const auto& [text, fails] :
          std::vector<std::pair<const char*, bool>>{{"0", false}, {"", false}, {"00", true}}) {
         set(348, text);
         EXPECT_EQ(statements(), fails ? lines({kC20}) : QStringList()) << text;
     }
-    controls.option("OptInafectacion").preset(0);
+    controls.option(ctl::OptInafectacion).preset(0);
     EXPECT_EQ(statements(), QStringList());
 }
 
@@ -503,7 +505,7 @@ TEST_F(RulesCD, Box113IsAskedForUnlessLockedOrAnIndustryReturn) {
     boxes.box(113).locked = true;
     EXPECT_EQ(tax(), QStringList());
     boxes.box(113).locked = false;
-    controls.option("OptMineria").preset(1);
+    controls.option(ctl::OptMineria).preset(1);
     EXPECT_EQ(tax(), QStringList());
 }
 
@@ -521,7 +523,7 @@ TEST_F(RulesCD, PaymentTypeAndAmountToPayAreBlankInBothChecks) {
     EXPECT_EQ(tax(), lines({kD9}));
     EXPECT_EQ(silent(), "D9");
     // Not subject to the tax: neither the payment type nor box 180 is asked.
-    controls.option("OptInafectacion").preset(1);
+    controls.option(ctl::OptInafectacion).preset(1);
     form.payment().TipoPago = QStringLiteral("X");
     EXPECT_EQ(tax(), QStringList());
 }
@@ -542,13 +544,13 @@ TEST_F(RulesCD, TheChequeDataAreTheSilentChecksOwnTest) {
 }
 
 TEST_F(RulesCD, ARectificationOfTheItfOnlyAsksForBox181AndNotTheIncomeTaxRules) {
-    controls.option("OptRectifica").preset(1);
-    controls.check("ChkRenta").preset(0);
-    controls.check("ChkITF").preset(1);
+    controls.option(ctl::OptRectifica).preset(1);
+    controls.check(ctl::ChkRenta).preset(0);
+    controls.check(ctl::ChkITF).preset(1);
     for (int box : {113, 180, 181, 225, 300, 331, 461}) {
         set(box, "");
     }
-    controls.tabs("SSTab4").visible[4] = true;
+    controls.tabs(ctl::SSTab4).visible[4] = true;
     boxes.box(181).enabled = true;
     clearPartners();
     EXPECT_EQ(statements(), QStringList());
@@ -575,7 +577,7 @@ TEST_F(RulesCD, TheAccountantsZoneAndNumberAreAskedInBothChecks) {
 
 TEST_F(RulesCD, RepresentativeAnnualIncomeFavourBalanceAndIncomeStatement) {
     set(226, " ");
-    controls.option("OptIngAnual").preset(1);
+    controls.option(ctl::OptIngAnual).preset(1);
     set(138, "(1)");
     set(478, "5");
     EXPECT_EQ(tax(),
@@ -634,28 +636,28 @@ TEST_F(RulesCD, DisabledStaffAgainstTheStoredDeduction) {
 
 TEST_F(RulesCD, AStoredDeductionIsAnIndustryReturnsOwnBusiness) {
     storeBox553("0");
-    controls.option("OptHidrocarburos").preset(1);
+    controls.option(ctl::OptHidrocarburos).preset(1);
     EXPECT_EQ(tax(), QStringList());
 }
 
 // ---- Complementary topics (D17-D32) ----------------------------------------
 
 TEST_F(RulesCD, ATopicShownMustBeAnsweredAndItsRowsGiven) {
-    controls.option("OptMermas").clear();
+    controls.option(ctl::OptMermas).clear();
     EXPECT_EQ(tax(), lines({kD17}));
-    controls.option("OptMermas").preset(1);
+    controls.option(ctl::OptMermas).preset(1);
     EXPECT_EQ(tax(), lines({kD18}));
     EXPECT_EQ(silent(), "D18");
     test::insertFamilyRow(db(), "TMPFMBWMERMAS", kRuc, 1);
     EXPECT_EQ(tax(), QStringList());
     // The page hidden: the question is not asked.
-    controls.option("OptMermas").clear();
-    controls.tabs("SSTab4").visible[7] = false;
+    controls.option(ctl::OptMermas).clear();
+    controls.tabs(ctl::SSTab4).visible[7] = false;
     EXPECT_EQ(tax(), QStringList());
 }
 
 struct TopicCase {
-    const char* pair;
+    QString pair;
     int page; // of SSTab4; -1: only the complementary page is looked at
     const char* table;
     test::Values row;
@@ -665,7 +667,7 @@ struct TopicCase {
 
 TEST_F(RulesCD, EveryTopicQuestionAndItsList) {
     const std::vector<TopicCase> cases{
-        {"OptDesmedros",
+        {ctl::OptDesmedros,
          7,
          "TMPFMBWDESMEDROS",
          {},
@@ -673,7 +675,7 @@ TEST_F(RulesCD, EveryTopicQuestionAndItsList) {
          "ejercicio gravable 2006.",
          "Información complementaria - Desmedros : Si ha deducido gastos por desmedros en el "
          "ejercicio gravable 2006 debe registrarlos."},
-        {"OptRegalias",
+        {ctl::OptRegalias,
          9,
          "TMPFMBWREGALIAS",
          {},
@@ -681,7 +683,7 @@ TEST_F(RulesCD, EveryTopicQuestionAndItsList) {
          "Beneficiarios domiciliados durante el ejercicio 2006",
          "Información complementaria - Regalías : Si ha devengado Regalías a Beneficiarios "
          "domiciliados durante el ejercicio 2006 debe registrarlas."},
-        {"OptPerdidaExtraord",
+        {ctl::OptPerdidaExtraord,
          2,
          "TMPFMBWPEREXTRA",
          {},
@@ -691,7 +693,7 @@ TEST_F(RulesCD, EveryTopicQuestionAndItsList) {
          "Información complementaria - Pérdidas Extraordinarias : Si ha sufrido pérdidas "
          "extraordinarias por caso fortuito, fuerza mayor o delitos cometidos en su perjuicio "
          "durante el ejercicio 2006 debe registrarlas."},
-        {"OptAlquileres",
+        {ctl::OptAlquileres,
          -1,
          "TMPFMBWALQUILER",
          {},
@@ -699,14 +701,14 @@ TEST_F(RulesCD, EveryTopicQuestionAndItsList) {
          "inmueble durante el ejercicio 2006.",
          "Información complementaria - Alquileres : Si ha pagado alquiler por algún bien mueble o "
          "inmueble durante el ejercicio debe registrarlos."},
-        {"OptOperAdminFin",
+        {ctl::OptOperAdminFin,
          8,
          "TMPFMBWOPERFIN",
          {{"ind_tipo_oper", 2}},
          "Información complementaria - Operaciones Financieras :  Indique si durante el 2006 ha "
          "administrado operaciones financieras que correspondan a terceros.",
          kD28},
-        {"OptOperFinAdmin",
+        {ctl::OptOperFinAdmin,
          8,
          "TMPFMBWOPERFIN",
          {{"ind_tipo_oper", 1}},
@@ -716,7 +718,7 @@ TEST_F(RulesCD, EveryTopicQuestionAndItsList) {
          "administrado sus operaciones financieras debe registrarlas."},
     };
     for (const TopicCase& k : cases) {
-        OptionPair& pair = controls.option(QString::fromLatin1(k.pair));
+        OptionPair& pair = controls.option(k.pair);
         pair.clear();
         EXPECT_EQ(tax(), lines({k.unanswered})) << k.pair;
         pair.preset(1);
@@ -725,13 +727,13 @@ TEST_F(RulesCD, EveryTopicQuestionAndItsList) {
         EXPECT_EQ(tax(), QStringList()) << k.pair;
         pair.clear();
         if (k.page >= 0) {
-            controls.tabs("SSTab4").visible[k.page] = false;
+            controls.tabs(ctl::SSTab4).visible[k.page] = false;
         } else {
-            controls.tabs("SSTab1").visible[5] = false;
+            controls.tabs(ctl::SSTab1).visible[5] = false;
         }
         EXPECT_EQ(tax(), QStringList()) << k.pair;
-        controls.tabs("SSTab4").visible[k.page < 0 ? 0 : k.page] = true;
-        controls.tabs("SSTab1").visible[5] = true;
+        controls.tabs(ctl::SSTab4).visible[k.page < 0 ? 0 : k.page] = true;
+        controls.tabs(ctl::SSTab1).visible[5] = true;
         pair.preset(0);
         db().execute(QStringLiteral("DELETE FROM %1").arg(k.table));
     }
@@ -739,13 +741,13 @@ TEST_F(RulesCD, EveryTopicQuestionAndItsList) {
 
 TEST_F(RulesCD, OperationsOfEachKindAreCountedApart) {
     test::insertFamilyRow(db(), "TMPFMBWOPERFIN", kRuc, 1, {{"ind_tipo_oper", 1}});
-    controls.option("OptOperFinAdmin").preset(1);
-    controls.option("OptOperAdminFin").preset(1);
+    controls.option(ctl::OptOperFinAdmin).preset(1);
+    controls.option(ctl::OptOperAdminFin).preset(1);
     EXPECT_EQ(tax(), lines({kD28}));
 }
 
 TEST_F(RulesCD, PercentageOfDisabledStaffAtMost100) {
-    controls.option("OptMineria").preset(1); // no deduction asked for
+    controls.option(ctl::OptMineria).preset(1); // no deduction asked for
     for (const auto& [text, fails] : std::vector<std::pair<const char*, bool>>{
              {"150", true}, {"100", false}, {"100.50", true}, {"   ", false}}) {
         set(291, text);
@@ -764,7 +766,7 @@ TEST_F(RulesCD, AtMostAHundredPartnersTheCountAfterTwoBlanks) {
 // ---- Vehicles (D33-D37) ------------------------------------------------------
 
 TEST_F(RulesCD, TheVehicleMaximumUsesTheUitOfTheYearBeforeThePeriodInBothChecks) {
-    controls.tabs("SSTab4").visible[4] = true;
+    controls.tabs(ctl::SSTab4).visible[4] = true;
     test::insertFamilyRow(db(), "TMPFMBWVEHIC", kRuc, 1);
     test::insertFamilyRow(db(), "TMPFMBWVEHIC", kRuc, 2);
     set(877, "2");
@@ -785,7 +787,7 @@ TEST_F(RulesCD, TheVehicleMaximumUsesTheUitOfTheYearBeforeThePeriodInBothChecks)
 }
 
 TEST_F(RulesCD, VehicleCountAgainstTheRows) {
-    controls.tabs("SSTab4").visible[4] = true;
+    controls.tabs(ctl::SSTab4).visible[4] = true;
     set(876, "1,000");
     set(877, "2");
     EXPECT_EQ(tax(), lines({kD36, kD37}));
@@ -824,7 +826,7 @@ TEST_F(RulesCD, ACompanyListsItsPartnersWithTheWholeCapital) {
 // ---- ITF (D40-D42) --------------------------------------------------------------
 
 TEST_F(RulesCD, ItfBoxes155And156) {
-    controls.option("OptITF").preset(1);
+    controls.option(ctl::OptITF).preset(1);
     EXPECT_EQ(tax(), lines({"ITF: Debe ingresar Monto total de pagos realizados en el ejercicio "
                             "gravable (Cas 155)."}));
     set(155, "1,000");

@@ -6,6 +6,7 @@
 #include "frm_qzn_handlers.h"
 #include "frm_qzn_save.h"
 #include "opening_fixture.h"
+#include "return_control_names.h"
 #include "row_control_code.h"
 
 #include <gtest/gtest.h>
@@ -215,7 +216,7 @@ TEST_F(Save, ChequePaymentAndTheStateOfTheSilentCheck) {
     form.payment().NumCheque = "123";
     boxes.setText(180, "1,000");
     // A mobile number without its area code leaves the return incomplete.
-    controls.setFieldText("TxtTelefono", "91234");
+    controls.setFieldText(ctl::TxtTelefono, "91234");
 
     EXPECT_TRUE(save());
 
@@ -249,12 +250,12 @@ struct Refusal {
     std::function<void(ReturnWorld&)> prepare;
     const char* message;
     int mainTab;
-    const char* focus;
+    QString focus;
 };
 
 void newReturnOf(ReturnWorld& w, const QString& item) {
     w.form.iAccion = 0;
-    ComboState& taxpayer = w.controls.combo("CmbRuc");
+    ComboState& taxpayer = w.controls.combo(ctl::CmbRuc);
     taxpayer.onClick = nullptr;
     taxpayer.clear();
     taxpayer.addItem(item);
@@ -262,7 +263,7 @@ void newReturnOf(ReturnWorld& w, const QString& item) {
 }
 
 void representative(ReturnWorld& w, const QString& item) {
-    ComboState& type = w.controls.combo("cboTipDocRepLegal");
+    ComboState& type = w.controls.combo(ctl::cboTipDocRepLegal);
     type.onClick = nullptr;
     type.addItem(item);
     type.setListIndex(type.count() - 1);
@@ -271,11 +272,11 @@ void representative(ReturnWorld& w, const QString& item) {
 const std::vector<Refusal>& refusals() {
     static const std::vector<Refusal> cases{
         {"NoTaxpayer", [](ReturnWorld& w) { newReturnOf(w, "           "); },
-         "Debe seleccionar un Contribuyente.", 0, "CmbRuc"},
+         "Debe seleccionar un Contribuyente.", 0, ctl::CmbRuc},
         {"NewReturnWithoutItfAnswer",
          [](ReturnWorld& w) {
              newReturnOf(w, "20100070970 EMPRESA UNO");
-             w.controls.option("OptITF").clear();
+             w.controls.option(ctl::OptITF).clear();
          },
          "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar "
          "dinero en efectivo o Medios de Pago.",
@@ -287,15 +288,15 @@ const std::vector<Refusal>& refusals() {
          },
          "La declaración que desea registrar ya existe, elija la opción modificar declaración o "
          "elija otro contribuyente.",
-         0, "CmbRuc"},
+         0, ctl::CmbRuc},
         {"OpenedReturnWithoutItfAnswer",
-         [](ReturnWorld& w) { w.controls.option("OptITF").clear(); },
+         [](ReturnWorld& w) { w.controls.option(ctl::OptITF).clear(); },
          "Debe indicar si tiene saldo por regularizar del ITF", 0, ""},
         {"RectificationWithoutConcept",
          [](ReturnWorld& w) {
-             w.controls.option("OptRectifica").preset(1);
-             w.controls.check("ChkRenta").preset(0);
-             w.controls.check("ChkITF").preset(0);
+             w.controls.option(ctl::OptRectifica).preset(1);
+             w.controls.check(ctl::ChkRenta).preset(0);
+             w.controls.check(ctl::ChkITF).preset(0);
          },
          "Ingrese el concepto que está rectificando", 0, ""},
         {"AccountantRuc", [](ReturnWorld& w) { w.boxes.box(208).text = "20100070971"; },
@@ -329,8 +330,8 @@ TEST_P(SaveRefusal, ShowsItsMessageAndWritesNothing) {
     ASSERT_TRUE(openStored());
     messages.clear();
     refusal.prepare(*this);
-    controls.tabs("SSTab1").current = 2;
-    controls.tabs("SSTab4").current = 3;
+    controls.tabs(ctl::SSTab1).current = 2;
+    controls.tabs(ctl::SSTab4).current = 3;
     controls.takeFocusRequest();
     form.AlgunCambio = true;
     const QStringList before = rows("SELECT * FROM DET ORDER BY rowid");
@@ -341,11 +342,11 @@ TEST_P(SaveRefusal, ShowsItsMessageAndWritesNothing) {
     EXPECT_EQ(messages.shown()[0], (MessageBox{QString::fromUtf8(refusal.message), form.caption,
                                                Buttons::Ok, Icon::Critical, 0}))
         << refusal.name;
-    EXPECT_EQ(controls.tabs("SSTab1").current, refusal.mainTab) << refusal.name;
+    EXPECT_EQ(controls.tabs(ctl::SSTab1).current, refusal.mainTab) << refusal.name;
     if (refusal.mainTab == 5) {
-        EXPECT_EQ(controls.tabs("SSTab4").current, 0) << refusal.name;
+        EXPECT_EQ(controls.tabs(ctl::SSTab4).current, 0) << refusal.name;
     }
-    EXPECT_EQ(controls.takeFocusRequest(), QString::fromLatin1(refusal.focus)) << refusal.name;
+    EXPECT_EQ(controls.takeFocusRequest(), refusal.focus) << refusal.name;
     EXPECT_EQ(rows("SELECT * FROM DET ORDER BY rowid"), before) << refusal.name;
     EXPECT_EQ(count("CAB"), 0) << refusal.name;
     EXPECT_TRUE(form.AlgunCambio);
@@ -363,7 +364,7 @@ TEST_F(Save, AReturnNotSubjectToIncomeTaxLosesItsIncomeTaxTopics) {
     insertBox(db(), "882", "13");
     openTheStoredReturn();
     boxes.setText(150, "40");
-    controls.option("OptInafectacion").preset(1);
+    controls.option(ctl::OptInafectacion).preset(1);
 
     EXPECT_TRUE(save());
 
@@ -392,8 +393,8 @@ TEST_F(Save, ATopicAnsweredNoDropsItsStoredBoxes) {
     openTheStoredReturn();
     boxes.setText(278, "15");
     // Donations answered Yes, then No: their stored boxes go with the save.
-    controls.option("OptDonaciones").select(1);
-    controls.option("OptDonaciones").select(0);
+    controls.option(ctl::OptDonaciones).select(1);
+    controls.option(ctl::OptDonaciones).select(0);
     ASSERT_FALSE(form.droppedBoxes().empty());
 
     EXPECT_TRUE(save());
@@ -410,9 +411,9 @@ TEST_F(Save, ATopicAnsweredNoDropsItsStoredBoxes) {
 
 TEST_F(Save, ARectificationOfTheItfAloneWritesOnlyTheItfAndTheAlwaysWrittenBoxes) {
     openTheStoredReturn();
-    controls.option("OptRectifica").preset(1);
-    controls.check("ChkRenta").preset(0);
-    controls.check("ChkITF").preset(1);
+    controls.option(ctl::OptRectifica).preset(1);
+    controls.check(ctl::ChkRenta).preset(0);
+    controls.check(ctl::ChkITF).preset(1);
 
     EXPECT_TRUE(save());
 
@@ -429,13 +430,13 @@ TEST_F(Save, ARectificationOfTheItfAloneWritesOnlyTheItfAndTheAlwaysWrittenBoxes
 
 TEST_F(Save, AnIncomeOnlyRectificationEmptiesTheItfBoxes) {
     openTheStoredReturn();
-    controls.option("OptITF").preset(1);
+    controls.option(ctl::OptITF).preset(1);
     for (const int n : {155, 156, 181}) {
         boxes.box(n).text = "10";
     }
-    controls.option("OptRectifica").preset(1);
-    controls.check("ChkRenta").preset(1);
-    controls.check("ChkITF").preset(0);
+    controls.option(ctl::OptRectifica).preset(1);
+    controls.check(ctl::ChkRenta).preset(1);
+    controls.check(ctl::ChkITF).preset(0);
 
     EXPECT_TRUE(save());
 
@@ -452,13 +453,13 @@ TEST_F(Save, AFailingStatementLeavesTheRowsAndTheEntriesAsTheyWere) {
     openTheStoredReturn();
     // The save would empty the income-tax topics of a return not subject to
     // the tax; the database refuses the row of box 284 near the end.
-    controls.option("OptInafectacion").preset(1);
-    controls.option("OptITF").preset(1);
+    controls.option(ctl::OptInafectacion).preset(1);
+    controls.option(ctl::OptITF).preset(1);
     boxes.box(155).text = "10";
-    controls.option("OptRectifica").preset(1);
-    controls.check("ChkRenta").preset(1);
-    controls.check("ChkITF").preset(0);
-    controls.option("OptDonaciones").select(0);
+    controls.option(ctl::OptRectifica).preset(1);
+    controls.check(ctl::ChkRenta).preset(1);
+    controls.check(ctl::ChkITF).preset(0);
+    controls.option(ctl::OptDonaciones).select(0);
     form.AlgunCambio = true;
     db().execute("CREATE TRIGGER refuse_284 BEFORE INSERT ON DET WHEN NEW.CASILLA = '284' "
                  "BEGIN SELECT RAISE(ABORT, 'refused'); END");
@@ -477,7 +478,7 @@ TEST_F(Save, AFailingStatementLeavesTheRowsAndTheEntriesAsTheyWere) {
         EXPECT_EQ(boxes.text(n), text) << n;
     }
     EXPECT_EQ(boxes.text(100), "1,000");
-    EXPECT_EQ(controls.option("OptInafectacion").value(), 1);
+    EXPECT_EQ(controls.option(ctl::OptInafectacion).value(), 1);
     EXPECT_EQ(form.droppedBoxes(), dropped);
     EXPECT_TRUE(form.AlgunCambio);
     EXPECT_EQ(form.giEstadoDecl, estado);
@@ -497,20 +498,20 @@ TEST_F(Save, AFailingStatementLeavesTheRowsAndTheEntriesAsTheyWere) {
 
 TEST_F(Save, TheSaveButtonRunsTheCommand) {
     openTheStoredReturn();
-    controls.raise("CmdGrabar", ControlEvent::Click);
+    controls.raise(ctl::CmdGrabar, ControlEvent::Click);
     EXPECT_EQ(count("CAB"), 1);
     EXPECT_EQ(box("100"), "1000");
 }
 
 TEST_F(Save, ANewReturnGetsANewHeaderUnderTheChosenTaxpayer) {
     ASSERT_TRUE(openNew());
-    ComboState& taxpayers = controls.combo("CmbRuc");
+    ComboState& taxpayers = controls.combo(ctl::CmbRuc);
     taxpayers.setListIndex(1); // "20100070970       EMPRESA UNO"
     ASSERT_EQ(form.sRuc, kRuc);
     ASSERT_EQ(form.sDeclaracionNueva, "S");
-    controls.option("OptITF").select(0);
-    controls.option("OptRectifica").select(0);
-    controls.setFieldText("TxtTelefono", "4711234");
+    controls.option(ctl::OptITF).select(0);
+    controls.option(ctl::OptRectifica).select(0);
+    controls.setFieldText(ctl::TxtTelefono, "4711234");
     boxes.setText(100, "2500");
     messages.clear();
 
@@ -522,7 +523,7 @@ TEST_F(Save, ANewReturnGetsANewHeaderUnderTheChosenTaxpayer) {
     EXPECT_EQ(box("100"), "2500");
     EXPECT_EQ(box("002"), "20100070970");
     // The first 15 characters of the name field, as the taxpayer's choice filled it.
-    EXPECT_EQ(box("801"), controls.field("TxtRazon").text.left(15));
+    EXPECT_EQ(box("801"), controls.field(ctl::TxtRazon).text.left(15));
     EXPECT_TRUE(box("801").contains("EMPRESA UNO"));
 }
 
@@ -550,20 +551,20 @@ TEST_F(Save, ASentCopyOnlyRegistersItsOrderNumber) {
 
 TEST_F(Save, TheAmazonAnswersOfAClosedAmazonPageAreNotStored) {
     openTheStoredReturn();
-    controls.option("OptZona").preset(1);
-    controls.option("OptDomFiscal").preset(1);
-    controls.setFieldText("TxtUbigeo", "160101");
-    controls.setFieldText("TxtOfReg", "LIMA");
-    controls.tabs("SSTab2").enabled[3] = false;
+    controls.option(ctl::OptZona).preset(1);
+    controls.option(ctl::OptDomFiscal).preset(1);
+    controls.setFieldText(ctl::TxtUbigeo, "160101");
+    controls.setFieldText(ctl::TxtOfReg, "LIMA");
+    controls.tabs(ctl::SSTab2).enabled[3] = false;
 
     EXPECT_TRUE(save());
 
     for (const char* casilla : {"809", "810", "860", "811", "812", "280"}) {
         EXPECT_EQ(box(casilla), "<none>") << casilla;
     }
-    EXPECT_EQ(controls.option("OptUbicAmazonia").value(), -1);
-    EXPECT_EQ(controls.field("TxtUbigeo").text, "");
-    EXPECT_EQ(controls.field("TxtOfReg").text, "");
+    EXPECT_EQ(controls.option(ctl::OptUbicAmazonia).value(), -1);
+    EXPECT_EQ(controls.field(ctl::TxtUbigeo).text, "");
+    EXPECT_EQ(controls.field(ctl::TxtOfReg).text, "");
 }
 
 TEST_F(Save, TheDepreciationRowsOfBox328StayOnlyWithAValue) {
@@ -630,7 +631,7 @@ TEST_F(Save, ACompleteReturnIsStoredConsistent) {
                                                                           {137, "1"}}) {
         boxes.setText(n, QString::fromLatin1(text));
     }
-    ComboState& document = controls.combo("cboTipDocRepLegal");
+    ComboState& document = controls.combo(ctl::cboTipDocRepLegal);
     for (int i = 0; i < document.count(); ++i) {
         if (document.items().at(i).startsWith("01")) {
             document.setListIndex(i);

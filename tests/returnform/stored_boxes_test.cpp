@@ -2,6 +2,7 @@
 // as its DET row, and loading every stored box of a return.
 #include "error_number.h"
 #include "opening_fixture.h"
+#include "return_control_names.h"
 #include "return_form_model.h"
 #include "stored_boxes.h"
 
@@ -79,16 +80,16 @@ TEST_F(ShownAlone, AnswerTextsFieldsAndPaymentType) {
     EXPECT_EQ(form.storedAnswer(803), "1");
     EXPECT_EQ(form.storedAnswer(217), " 0 ");
     const ControlRegistry& controls = form.controls();
-    EXPECT_EQ(controls.field("TxtTelefono").text, "4412345");
-    EXPECT_EQ(controls.field("TxtActFijAmazonia").text, "150000");
-    EXPECT_EQ(controls.field("mkeFechaReorganiza").text, "15/03/2006");
-    EXPECT_EQ(controls.field("TxtOfReg").text, "LIMA");
-    EXPECT_EQ(controls.field("TxtAsiento").text, "A-12");
+    EXPECT_EQ(controls.field(ctl::TxtTelefono).text, "4412345");
+    EXPECT_EQ(controls.field(ctl::TxtActFijAmazonia).text, "150000");
+    EXPECT_EQ(controls.field(ctl::mkeFechaReorganiza).text, "15/03/2006");
+    EXPECT_EQ(controls.field(ctl::TxtOfReg).text, "LIMA");
+    EXPECT_EQ(controls.field(ctl::TxtAsiento).text, "A-12");
     EXPECT_EQ(form.payment().TipoPago, "C");
     EXPECT_EQ(exchange.gsUbigeo, "160101");
-    EXPECT_EQ(controls.field("TxtUbigeo").text, "160101");
-    EXPECT_EQ(controls.field("TxtNombreN").text, "PEREZ");
-    EXPECT_EQ(controls.field("txtNombreRL").text, "JUAN");
+    EXPECT_EQ(controls.field(ctl::TxtUbigeo).text, "160101");
+    EXPECT_EQ(controls.field(ctl::TxtNombreN).text, "PEREZ");
+    EXPECT_EQ(controls.field(ctl::txtNombreRL).text, "JUAN");
 }
 
 TEST_F(ShownAlone, RectificationAnswer) {
@@ -108,9 +109,9 @@ TEST_F(ShownAlone, RectificationAnswer) {
         cUtilitarios util{messages};
         FrmQZNModel fresh = returnFormModel({nullptr, &messages, &util});
         MuestraCasilla(fresh, "871", c.valor);
-        EXPECT_EQ(fresh.controls().option("OptRectifica").value(), c.option) << c.valor;
-        EXPECT_EQ(fresh.controls().check("ChkRenta").value(), c.renta) << c.valor;
-        EXPECT_EQ(fresh.controls().check("ChkITF").value(), c.itf) << c.valor;
+        EXPECT_EQ(fresh.controls().option(ctl::OptRectifica).value(), c.option) << c.valor;
+        EXPECT_EQ(fresh.controls().check(ctl::ChkRenta).value(), c.renta) << c.valor;
+        EXPECT_EQ(fresh.controls().check(ctl::ChkITF).value(), c.itf) << c.valor;
     }
 }
 
@@ -125,7 +126,7 @@ TEST_F(ShownAlone, BoxesKeptNowhereAreLeftOut) {
 
 TEST_F(ShownAlone, ReorganisationDateThatIsNoDate) {
     MuestraCasilla(form, "239", "2006031");
-    EXPECT_EQ(form.controls().field("mkeFechaReorganiza").text, "__/__/____");
+    EXPECT_EQ(form.controls().field(ctl::mkeFechaReorganiza).text, "__/__/____");
 }
 
 TEST(BoxList, TheBoxesOfTheSentViewAndTheSave) {
@@ -210,7 +211,7 @@ TEST_F(LoadedBoxes, FalseWithoutBoxesButTheHeaderIsRead) {
                      {"bcolibrad", "011"},
                      {"nrocheque", " 00123 "}});
     form.sRuc = kRuc;
-    controls.text("txtNumRUC") = kRuc;
+    controls.text(ctl::txtNumRUC) = kRuc;
     EXPECT_FALSE(CargaCasillas(form));
     EXPECT_EQ(form.payment().CodBanco, "011");
     EXPECT_EQ(form.payment().NumCheque, "00123");
@@ -228,7 +229,7 @@ TEST_F(LoadedBoxes, NullBankKeepsItNullChequeEmpties) {
     form.sRuc = kRuc;
     form.payment().CodBanco = "003";
     form.payment().NumCheque = "999";
-    controls.text("txtNumRUC") = kRuc;
+    controls.text(ctl::txtNumRUC) = kRuc;
     EXPECT_TRUE(CargaCasillas(form));
     EXPECT_EQ(form.payment().CodBanco, "003");
     EXPECT_EQ(form.payment().NumCheque, "");

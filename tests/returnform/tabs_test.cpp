@@ -4,6 +4,7 @@
 #include "frm_qzn_handlers.h"
 #include "frm_qzn_tabs.h"
 #include "opening_fixture.h"
+#include "return_control_names.h"
 
 #include <gtest/gtest.h>
 
@@ -27,17 +28,17 @@ protected:
             if (!incomplete) {
                 return true;
             }
-            f.controls().tabs(QStringLiteral("SSTab1")).current = 0;
+            f.controls().tabs(ctl::SSTab1).current = 0;
             f.services().messages->critical(kNotReady, f.caption);
-            f.controls().requestFocus(QStringLiteral("CmdCancelar"));
+            f.controls().requestFocus(ctl::CmdCancelar);
             f.busyPointer = false;
             return false;
         });
     }
 
     // The user chooses a tab: its click handler, then the tab control takes the focus.
-    void choose(const char* tabs, int tab) {
-        const QString name = QString::fromLatin1(tabs);
+    void choose(QLatin1StringView tabs, int tab) {
+        const QString name = tabs;
         controls.tabs(name).select(tab);
         controls.raise(name, ControlEvent::GotFocus);
     }
@@ -56,12 +57,25 @@ protected:
 
 TEST_F(Tabs, EveryTabSetsItsHelpTopic) {
     ASSERT_TRUE(openStored());
-    const std::vector<std::tuple<const char*, int, int>> cases{
-        {"SSTab1", 0, 1043}, {"SSTab1", 1, 1035}, // the statements hand on to their first page
-        {"SSTab1", 2, 1045}, {"SSTab1", 3, 1032}, {"SSTab1", 4, 1033}, {"SSTab1", 5, 1049},
-        {"SSTab1", 6, 1046}, {"SSTab2", 4, 1043}, {"SSTab3", 1, 1040}, {"SSTab3", 3, 1036},
-        {"SSTab3", 5, 1039}, {"SSTab4", 0, 1049}, {"SSTab4", 2, 1052}, {"SSTab4", 6, 1031},
-        {"SSTab4", 9, 1053}, {"SSTab6", 1, 1050}, {"SSTab7", 0, 1051},
+    const std::vector<std::tuple<QLatin1StringView, int, int>> cases{
+        {ctl::SSTab1, 0, 1043},
+        {ctl::SSTab1, 1, 1035}, // the statements hand on to their first
+                                // page
+        {ctl::SSTab1, 2, 1045},
+        {ctl::SSTab1, 3, 1032},
+        {ctl::SSTab1, 4, 1033},
+        {ctl::SSTab1, 5, 1049},
+        {ctl::SSTab1, 6, 1046},
+        {ctl::SSTab2, 4, 1043},
+        {ctl::SSTab3, 1, 1040},
+        {ctl::SSTab3, 3, 1036},
+        {ctl::SSTab3, 5, 1039},
+        {ctl::SSTab4, 0, 1049},
+        {ctl::SSTab4, 2, 1052},
+        {ctl::SSTab4, 6, 1031},
+        {ctl::SSTab4, 9, 1053},
+        {ctl::SSTab6, 1, 1050},
+        {ctl::SSTab7, 0, 1051},
     };
     for (const auto& [tabs, tab, help] : cases) {
         choose(tabs, tab);
@@ -73,18 +87,18 @@ TEST_F(Tabs, LeavingAnIncompleteIdentificationComesBackWithTheMessage) {
     insertBox(db(), "805", "0"); // not a rectification: the income tax is covered
     ASSERT_TRUE(openStored());
     incomplete = true;
-    choose("SSTab1", 1);
+    choose(ctl::SSTab1, 1);
     EXPECT_EQ(checks, 1);
-    EXPECT_EQ(controls.tabs("SSTab1").current, 0);
+    EXPECT_EQ(controls.tabs(ctl::SSTab1).current, 0);
     EXPECT_EQ(shownTexts(), QStringList{kNotReady});
     EXPECT_NE(form.helpContext, 1035); // the statements were not prepared
     EXPECT_FALSE(form.busyPointer);
-    EXPECT_EQ(controls.takeFocusRequest(), "CmdCancelar");
+    EXPECT_EQ(controls.takeFocusRequest(), ctl::CmdCancelar);
 
     // Once complete, the same choice prepares the statements.
     incomplete = false;
-    choose("SSTab1", 1);
-    EXPECT_EQ(controls.tabs("SSTab1").current, 1);
+    choose(ctl::SSTab1, 1);
+    EXPECT_EQ(controls.tabs(ctl::SSTab1).current, 1);
     EXPECT_EQ(form.helpContext, 1035);
     EXPECT_EQ(controls.takeFocusRequest(), "TxtValor_300");
 }
@@ -113,10 +127,10 @@ TEST(TabsCheck, OnlyAReturnThatCoversTheIncomeTaxIsChecked) {
         }
         ASSERT_TRUE(world.openStored());
         if (!*rectifica) {
-            world.controls.option("OptRectifica").clear(); // "No" is its design answer
+            world.controls.option(ctl::OptRectifica).clear(); // "No" is its design answer
         }
-        world.controls.tabs("SSTab1").select(2);
-        world.controls.raise("SSTab1", ControlEvent::GotFocus);
+        world.controls.tabs(ctl::SSTab1).select(2);
+        world.controls.raise(ctl::SSTab1, ControlEvent::GotFocus);
         EXPECT_EQ(checks, expected) << "805=" << rectifica << " 871=" << covered;
     }
 }
@@ -126,10 +140,10 @@ TEST_F(Tabs, TheDebtPageOpensAndClosesItsBoxes) {
     BoxStore& b = boxes;
     // Without mining, a positive balance of box 139 on a first return:
     // box 137 emptied and closed, 141 and 145 open, the focus on 141.
-    controls.option("OptRectifica").preset(0);
+    controls.option(ctl::OptRectifica).preset(0);
     b.setText(113, "500");
     b.setText(137, "1");
-    choose("SSTab1", 4);
+    choose(ctl::SSTab1, 4);
     EXPECT_EQ(b.text(139), "500");
     EXPECT_EQ(b.text(137), "");
     EXPECT_FALSE(b.box(137).enabled);
@@ -139,9 +153,9 @@ TEST_F(Tabs, TheDebtPageOpensAndClosesItsBoxes) {
 
     // With mining answered Si and box 138 zero: 137 emptied and closed, 141
     // and 145 closed and emptied (the form is not loading).
-    controls.option("OptMineria").preset(1);
+    controls.option(ctl::OptMineria).preset(1);
     b.setText(141, "20");
-    choose("SSTab1", 4);
+    choose(ctl::SSTab1, 4);
     EXPECT_EQ(b.text(137), "");
     EXPECT_FALSE(b.box(137).enabled);
     EXPECT_FALSE(b.box(141).enabled);
@@ -151,48 +165,48 @@ TEST_F(Tabs, TheDebtPageOpensAndClosesItsBoxes) {
 
 TEST_F(Tabs, TheStatementsNoticesFollowTheAnswers) {
     ASSERT_TRUE(openStored());
-    controls.option("OptHidrocarburos").preset(1);
-    choose("SSTab3", 2);
+    controls.option(ctl::OptHidrocarburos).preset(1);
+    choose(ctl::SSTab3, 2);
     EXPECT_EQ(shownTexts(),
               QStringList{"La información ingresada es consolidada sólo para efectos de la "
                           "presentación y no para la determinación del Impuesto"});
     messages.clear();
-    choose("SSTab3", 4); // the mining and hydrocarbons pages give no notice
+    choose(ctl::SSTab3, 4); // the mining and hydrocarbons pages give no notice
     EXPECT_TRUE(messages.shown().empty());
 
-    controls.option("OptHidrocarburos").preset(0);
-    controls.option("OptConvEstab").preset(1);
-    controls.option("OptContMonExt").preset(0);
-    choose("SSTab3", 0);
+    controls.option(ctl::OptHidrocarburos).preset(0);
+    controls.option(ctl::OptConvEstab).preset(1);
+    controls.option(ctl::OptContMonExt).preset(0);
+    choose(ctl::SSTab3, 0);
     EXPECT_EQ(shownTexts(), QStringList{"Debe ingresar la información ajustada por inflación"});
 }
 
 TEST_F(Tabs, ASentReturnShowsNoNotice) {
     insertBox(db(), "822", "1", kRuc, QStringLiteral("1"));
     ASSERT_TRUE(openSent(QStringLiteral("1"), QStringLiteral("0")));
-    controls.option("OptMineria").preset(1);
-    choose("SSTab3", 0);
+    controls.option(ctl::OptMineria).preset(1);
+    choose(ctl::SSTab3, 0);
     EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(Tabs, TheNonDomiciledPageMakesNewTheDefaultUntilTheNextEntry) {
     ASSERT_TRUE(openStored());
-    choose("SSTab4", 3);
-    EXPECT_EQ(form.defaultButton, "cmdNoDomic_0");
+    choose(ctl::SSTab4, 3);
+    EXPECT_EQ(form.defaultButton, ctl::cmdNoDomic[0]);
     EXPECT_EQ(form.helpContext, 1042);
-    choose("SSTab4", 4);
+    choose(ctl::SSTab4, 4);
     EXPECT_EQ(form.defaultButton, "");
-    choose("SSTab4", 3);
-    choose("SSTab1", 0);
+    choose(ctl::SSTab4, 3);
+    choose(ctl::SSTab1, 0);
     EXPECT_EQ(form.defaultButton, "");
 }
 
 TEST_F(Tabs, TheStatementsShowTheTrialBalanceAsItIsNow) {
     ASSERT_TRUE(openStored());
-    const int before = form.list("grdBalanceAPP").rowCount();
+    const int before = form.list(ctl::grdBalanceAPP).rowCount();
     insertRow(db(), "TMPFMBWBALANCE", {{"codigo", "999"}, {"descrip", "IMPORTADA"}});
-    choose("SSTab1", 1);
-    EXPECT_EQ(form.list("grdBalanceAPP").rowCount(), before + 1);
+    choose(ctl::SSTab1, 1);
+    EXPECT_EQ(form.list(ctl::grdBalanceAPP).rowCount(), before + 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "frm_qzn_handlers.h"
 #include "frm_qzn_taxpayer.h"
 #include "opening_fixture.h"
+#include "return_control_names.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ protected:
                    {"NOMBRE", "EMPRESA UNO"}});
         installFrmQZNHandlers(form);
         ASSERT_TRUE(openNew());
-        ASSERT_EQ(controls.combo("CmbRuc").count(), 4);
+        ASSERT_EQ(controls.combo(ctl::CmbRuc).count(), 4);
     }
 
     int rowsOf(const QString& table, const QString& ruc) {
@@ -74,16 +75,16 @@ TEST_F(TaxpayerChoice, AFreeTaxpayerBecomesTheReturnsKey) {
     chooseTaxpayer(controls, kRuc);
 
     // The name from the item's 16th character: three separating blanks first.
-    EXPECT_EQ(controls.field("TxtRazon").text, "   EMPRESA UNO");
+    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "   EMPRESA UNO");
     EXPECT_EQ(form.sRuc, kRuc);
     EXPECT_EQ(form.sDeclaracionNueva, "S");
-    EXPECT_EQ(controls.takeFocusRequest(), "TxtTelefono");
+    EXPECT_EQ(controls.takeFocusRequest(), ctl::TxtTelefono);
     EXPECT_EQ(panels.PanelRuc, kRuc);
     EXPECT_EQ(panels.PanelRazon, "EMPRESA UNO");
     EXPECT_EQ(panels.PanelPeriodo, "2006");
     EXPECT_EQ(panels.PanelFormulario, "0QZN");
     EXPECT_TRUE(form.AlgunCambio);
-    EXPECT_EQ(controls.combo("CmbRuc").dropWidth, 65);
+    EXPECT_EQ(controls.combo(ctl::CmbRuc).dropWidth, 65);
     expectEveryListedBoxEmpty();
     EXPECT_TRUE(messages.shown().empty());
 }
@@ -92,26 +93,26 @@ TEST_F(TaxpayerChoice, ALongNameIsCutAfter47Characters) {
     const QString longName =
         QStringLiteral("COMPANIA MINERA Y AGROINDUSTRIAL DEL ORIENTE PERUANO SAC");
     ASSERT_GT(longName.size(), 47);
-    ComboState& list = controls.combo("CmbRuc");
+    ComboState& list = controls.combo(ctl::CmbRuc);
     list.addItem("20555555551       " + longName);
     list.setListIndex(list.count() - 1);
-    EXPECT_EQ(controls.field("TxtRazon").text, "   " + longName.left(47));
+    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "   " + longName.left(47));
     EXPECT_EQ(panels.PanelRazon, longName.left(47).trimmed());
     EXPECT_EQ(form.sRuc, "20555555551");
 }
 
 TEST_F(TaxpayerChoice, NoEntryChosenAdoptsNothing) {
     chooseTaxpayer(controls, kRuc);
-    controls.combo("CmbRuc").setListIndex(-1);
+    controls.combo(ctl::CmbRuc).setListIndex(-1);
     EXPECT_EQ(form.sRuc, kRuc);
     EXPECT_EQ(form.sDeclaracionNueva, "S");
-    EXPECT_EQ(controls.field("TxtRazon").text, "   EMPRESA UNO");
+    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "   EMPRESA UNO");
 }
 
 TEST_F(TaxpayerChoice, ATaxpayerWithAStoredReturnIsRefused) {
     insertHeader(db(), kRuc, "A1B2C3");
     insertBox(db(), "100", "250000", kRuc);
-    controls.tabs("SSTab1").current = 4;
+    controls.tabs(ctl::SSTab1).current = 4;
     form.AlgunCambio = false;
     controls.takeFocusRequest();
 
@@ -124,12 +125,12 @@ TEST_F(TaxpayerChoice, ATaxpayerWithAStoredReturnIsRefused) {
     EXPECT_EQ(messages.shown().at(0).buttons, Buttons::Ok);
     EXPECT_EQ(form.sDeclaracionNueva, "N");
     EXPECT_EQ(form.sRuc, "");
-    EXPECT_EQ(controls.takeFocusRequest(), "CmbRuc");
-    EXPECT_EQ(controls.tabs("SSTab1").current, 0);
+    EXPECT_EQ(controls.takeFocusRequest(), ctl::CmbRuc);
+    EXPECT_EQ(controls.tabs(ctl::SSTab1).current, 0);
     // The list and the name keep the refused entry; the status bar does not
     // show it, and the stored return is neither shown nor changed.
-    EXPECT_TRUE(controls.combo("CmbRuc").text().startsWith(kRuc));
-    EXPECT_EQ(controls.field("TxtRazon").text, "   EMPRESA UNO");
+    EXPECT_TRUE(controls.combo(ctl::CmbRuc).text().startsWith(kRuc));
+    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "   EMPRESA UNO");
     EXPECT_EQ(panels.PanelRuc, "");
     expectEveryListedBoxEmpty();
     EXPECT_EQ(rowsOf("CAB", kRuc), 1);
@@ -190,7 +191,7 @@ TEST_F(TaxpayerChoice, ATaxpayerWithTheSameNameStillGetsItsOwnBoxes) {
     // Another taxpayer whose name reads the same: its own (empty) boxes.
     chooseTaxpayer(controls, kSameNameRuc);
     EXPECT_EQ(form.sRuc, kSameNameRuc);
-    EXPECT_EQ(controls.field("TxtRazon").text, "   EMPRESA UNO");
+    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "   EMPRESA UNO");
     expectEveryListedBoxEmpty();
 }
 
@@ -275,7 +276,7 @@ TEST_F(TaxpayerChoice, ARucWithQuotesReachesTheStatementsAsAValue) {
     // The key check binds the number: an entry that would close a spliced
     // text finds no stored return and changes nothing.
     insertHeader(db(), kRuc, "A1B2C3");
-    ComboState& list = controls.combo("CmbRuc");
+    ComboState& list = controls.combo(ctl::CmbRuc);
     list.addItem("' OR '1'='1       INYECTADO");
     list.setListIndex(list.count() - 1);
     EXPECT_EQ(form.sDeclaracionNueva, "S");
@@ -293,10 +294,10 @@ protected:
 TEST_F(TaxpayerOpening, TheStoredBoxesAreLoadedOnceByTheOpening) {
     insertBox(db(), "100", "250000");
     int changes = 0;
-    controls.setHandler("TxtRazon", ControlEvent::Change, [&changes] { ++changes; });
+    controls.setHandler(ctl::TxtRazon, ControlEvent::Change, [&changes] { ++changes; });
     ASSERT_TRUE(openStored());
     EXPECT_EQ(changes, 0);
-    EXPECT_EQ(controls.field("TxtRazon").text, "EMPRESA UNO");
+    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "EMPRESA UNO");
     EXPECT_EQ(boxes.text(100), "250,000");
     EXPECT_EQ(form.sDeclaracionNueva, "");
 }
@@ -331,7 +332,7 @@ TEST_F(OrderNumber, KeysKeptAndDropped) {
         {'-', 0},   {' ', 0},   {22, 0},    {3, 0},   // Ctrl+V, Ctrl+C
         {24, 0},    {0xE9, 0},                        // Ctrl+X, "é"
     };
-    for (const char* name : {"TxtNumOrdenE_0", "TxtNumOrdenE_1"}) {
+    for (const QString& name : QStringList{ctl::TxtNumOrdenE[0], ctl::TxtNumOrdenE[1]}) {
         for (const Case& c : cases) {
             form.AlgunCambio = false;
             EXPECT_EQ(controls.filterKey(name, c.key), c.kept) << name << " key " << c.key;
@@ -341,7 +342,7 @@ TEST_F(OrderNumber, KeysKeptAndDropped) {
 }
 
 TEST_F(OrderNumber, ATypedNumberChangesTheReturn) {
-    for (const char* name : {"TxtNumOrdenE_0", "TxtNumOrdenE_1"}) {
+    for (const QString& name : QStringList{ctl::TxtNumOrdenE[0], ctl::TxtNumOrdenE[1]}) {
         form.AlgunCambio = false;
         controls.setFieldText(name, "12");
         EXPECT_TRUE(form.AlgunCambio) << name;

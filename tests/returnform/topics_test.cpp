@@ -7,6 +7,7 @@
 #include "frm_qzn_handlers.h"
 #include "frm_qzn_topics.h"
 #include "opening_fixture.h"
+#include "return_control_names.h"
 #include "return_form_model.h"
 
 #include <gtest/gtest.h>
@@ -66,10 +67,10 @@ void setEnabled(ControlRegistry& controls, const QString& name, bool enabled) {
 using EnabledStates = std::vector<std::pair<QString, bool>>;
 
 // The three buttons and the grid of a list.
-EnabledStates listControls(const QString& buttons, const QString& grid, bool enabled) {
+EnabledStates listControls(const ctl::ControlArray& buttons, QLatin1StringView grid, bool enabled) {
     EnabledStates out;
     for (int i = 0; i <= 2; ++i) {
-        out.emplace_back(QStringLiteral("%1_%2").arg(buttons).arg(i), enabled);
+        out.emplace_back(buttons[i], enabled);
     }
     out.emplace_back(grid, enabled);
     return out;
@@ -78,7 +79,7 @@ EnabledStates listControls(const QString& buttons, const QString& grid, bool ena
 // A tab flag after an answer: which tab control, which tab, TabEnabled or
 // TabVisible, and its value.
 struct TabFlag {
-    const char* tabs;
+    QString tabs;
     int tab;
     bool visibleFlag; // false: TabEnabled, true: TabVisible
     bool value;
@@ -89,7 +90,7 @@ struct TabFlag {
 // disabled. Before the answer every named state is set to its opposite and
 // every box holds a text.
 struct TopicCase {
-    const char* option;
+    QString option;
     int answer;
     std::vector<int> open;
     BoxColor openColor;
@@ -103,140 +104,166 @@ constexpr auto C = BoxColor::Cyan;
 
 std::vector<TopicCase> topicCases() {
     const EnabledStates benefitLocked{
-        {"Label1_6", false},  {"OptBeneficiosTrib", false}, {"Label1_9", false},
-        {"Label1_36", false}, {"cboBeneficiosTrib", false},
+        {ctl::Label1[6], false},  {ctl::OptBeneficiosTrib, false}, {ctl::Label1[9], false},
+        {ctl::Label1[36], false}, {ctl::cboBeneficiosTrib, false},
     };
     auto with = [](EnabledStates a, const EnabledStates& b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
     const EnabledStates closedObligations{
-        {"optPTDesJurInf", false},
-        {"optPTEstudioTec", false},
-        {"Label1_35", false},
-        {"Label1_71", false},
+        {ctl::optPTDesJurInf, false},
+        {ctl::optPTEstudioTec, false},
+        {ctl::Label1[35], false},
+        {ctl::Label1[71], false},
     };
     return {
-        {"OptIngAnual", 1, {215}, W, {}, {}, {}},
-        {"OptIngAnual", 0, {}, W, {215}, {}, {}},
-        {"OptDonaciones", 1, {227}, C, {}, {}, {}},
-        {"OptDonaciones", 0, {}, W, {227}, {}, {}},
-        {"OptReorganizacion",
+        {ctl::OptIngAnual, 1, {215}, W, {}, {}, {}},
+        {ctl::OptIngAnual, 0, {}, W, {215}, {}, {}},
+        {ctl::OptDonaciones, 1, {227}, C, {}, {}, {}},
+        {ctl::OptDonaciones, 0, {}, W, {227}, {}, {}},
+        {ctl::OptReorganizacion,
          1,
          {278},
          C,
          {},
          {},
-         {{"mkeFechaReorganiza", true}, {"cboTipoReorganizacion", true}}},
-        {"OptReorganizacion",
+         {{ctl::mkeFechaReorganiza, true}, {ctl::cboTipoReorganizacion, true}}},
+        {ctl::OptReorganizacion,
          0,
          {},
          W,
          {278},
          {},
-         {{"mkeFechaReorganiza", false}, {"cboTipoReorganizacion", false}}},
-        {"OptActEco", 1, {}, W, {}, {{"SSTab3", 3, false, true}}, {}},
-        {"OptActEco", 0, {}, W, {}, {{"SSTab3", 3, false, false}}, {}},
-        {"OptAlquileres",
+         {{ctl::mkeFechaReorganiza, false}, {ctl::cboTipoReorganizacion, false}}},
+        {ctl::OptActEco, 1, {}, W, {}, {{ctl::SSTab3, 3, false, true}}, {}},
+        {ctl::OptActEco, 0, {}, W, {}, {{ctl::SSTab3, 3, false, false}}, {}},
+        {ctl::OptAlquileres,
          1,
          {},
          W,
          {},
-         {{"SSTab4", 6, false, true}, {"SSTab4", 6, true, true}},
+         {{ctl::SSTab4, 6, false, true}, {ctl::SSTab4, 6, true, true}},
          {}},
-        {"OptAlquileres",
+        {ctl::OptAlquileres,
          0,
          {},
          W,
          {},
-         {{"SSTab4", 6, false, false}, {"SSTab4", 6, true, false}},
+         {{ctl::SSTab4, 6, false, false}, {ctl::SSTab4, 6, true, false}},
          {}},
-        {"OptMineria",
+        {ctl::OptMineria,
          1,
          {228},
          W,
          {275, 276, 277, 201},
-         {{"SSTab3", 4, false, true},
-          {"SSTab3", 5, false, false},
-          {"SSTab1", 2, true, false},
-          {"SSTab1", 3, true, false}},
-         with({{"OptHidrocarburos", false}, {"Label1_41", false}}, benefitLocked)},
-        {"OptMineria",
+         {{ctl::SSTab3, 4, false, true},
+          {ctl::SSTab3, 5, false, false},
+          {ctl::SSTab1, 2, true, false},
+          {ctl::SSTab1, 3, true, false}},
+         with({{ctl::OptHidrocarburos, false}, {ctl::Label1[41], false}}, benefitLocked)},
+        {ctl::OptMineria,
          0,
          {},
          W,
          {228},
-         {{"SSTab3", 4, false, false}, {"SSTab1", 2, true, true}, {"SSTab1", 3, true, true}},
-         {{"OptHidrocarburos", true}, {"Label1_41", true}}},
-        {"OptHidrocarburos",
+         {{ctl::SSTab3, 4, false, false},
+          {ctl::SSTab1, 2, true, true},
+          {ctl::SSTab1, 3, true, true}},
+         {{ctl::OptHidrocarburos, true}, {ctl::Label1[41], true}}},
+        {ctl::OptHidrocarburos,
          1,
          {275, 276, 277},
          W,
          {228, 201},
-         {{"SSTab3", 4, false, false},
-          {"SSTab3", 5, false, true},
-          {"SSTab1", 2, true, false},
-          {"SSTab1", 3, true, true}},
-         with({{"OptMineria", false}, {"Label1_44", false}}, benefitLocked)},
-        {"OptHidrocarburos",
+         {{ctl::SSTab3, 4, false, false},
+          {ctl::SSTab3, 5, false, true},
+          {ctl::SSTab1, 2, true, false},
+          {ctl::SSTab1, 3, true, true}},
+         with({{ctl::OptMineria, false}, {ctl::Label1[44], false}}, benefitLocked)},
+        {ctl::OptHidrocarburos,
          0,
          {},
          W,
          {275, 276, 277},
-         {{"SSTab3", 5, false, false}, {"SSTab1", 2, true, true}},
-         {{"OptMineria", true}, {"Label1_44", true}}},
-        {"OptContMonExt", 1, {}, W, {}, {}, {{"OptDecPagMonExt", true}}},
-        {"OptContMonExt", 0, {}, W, {}, {}, {{"OptDecPagMonExt", false}}},
-        {"OptPTransfRealizo", 0, {}, W, {}, {}, closedObligations},
-        {"OptPTransaccPaisesNBI", 1, {}, W, {}, {}, closedObligations},
-        {"OptMermas", 1, {}, W, {}, {}, listControls("cmdMermas", "grdMermas", true)},
-        {"OptMermas", 0, {}, W, {}, {}, listControls("cmdMermas", "grdMermas", false)},
-        {"OptDesmedros", 1, {}, W, {}, {}, listControls("cmdDesmedros", "grdDesmedros", true)},
-        {"OptDesmedros", 0, {}, W, {}, {}, listControls("cmdDesmedros", "grdDesmedros", false)},
-        {"OptRegalias", 1, {}, W, {}, {}, listControls("cmdRegalias", "grdRegalias", true)},
-        {"OptRegalias", 0, {}, W, {}, {}, listControls("cmdRegalias", "grdRegalias", false)},
-        {"OptPerdidaExtraord",
+         {{ctl::SSTab3, 5, false, false}, {ctl::SSTab1, 2, true, true}},
+         {{ctl::OptMineria, true}, {ctl::Label1[44], true}}},
+        {ctl::OptContMonExt, 1, {}, W, {}, {}, {{ctl::OptDecPagMonExt, true}}},
+        {ctl::OptContMonExt, 0, {}, W, {}, {}, {{ctl::OptDecPagMonExt, false}}},
+        {ctl::OptPTransfRealizo, 0, {}, W, {}, {}, closedObligations},
+        {ctl::OptPTransaccPaisesNBI, 1, {}, W, {}, {}, closedObligations},
+        {ctl::OptMermas, 1, {}, W, {}, {}, listControls(ctl::cmdMermas, ctl::grdMermas, true)},
+        {ctl::OptMermas, 0, {}, W, {}, {}, listControls(ctl::cmdMermas, ctl::grdMermas, false)},
+        {ctl::OptDesmedros,
          1,
          {},
          W,
          {},
          {},
-         listControls("cmdPerdidasExtraord", "grdPerdidasExtraord", true)},
-        {"OptPerdidaExtraord",
+         listControls(ctl::cmdDesmedros, ctl::grdDesmedros, true)},
+        {ctl::OptDesmedros,
          0,
          {},
          W,
          {},
          {},
-         listControls("cmdPerdidasExtraord", "grdPerdidasExtraord", false)},
-        {"OptOperFinAdmin",
+         listControls(ctl::cmdDesmedros, ctl::grdDesmedros, false)},
+        {ctl::OptRegalias,
          1,
          {},
          W,
          {},
          {},
-         listControls("cmdOperAdminis", "grdOperAdministradas", true)},
-        {"OptOperFinAdmin",
+         listControls(ctl::cmdRegalias, ctl::grdRegalias, true)},
+        {ctl::OptRegalias,
          0,
          {},
          W,
          {},
          {},
-         listControls("cmdOperAdminis", "grdOperAdministradas", false)},
-        {"OptOperAdminFin",
+         listControls(ctl::cmdRegalias, ctl::grdRegalias, false)},
+        {ctl::OptPerdidaExtraord,
          1,
          {},
          W,
          {},
          {},
-         listControls("cmdAdministradorOper", "grdAdmistOperaciones", true)},
-        {"OptOperAdminFin",
+         listControls(ctl::cmdPerdidasExtraord, ctl::grdPerdidasExtraord, true)},
+        {ctl::OptPerdidaExtraord,
          0,
          {},
          W,
          {},
          {},
-         listControls("cmdAdministradorOper", "grdAdmistOperaciones", false)},
+         listControls(ctl::cmdPerdidasExtraord, ctl::grdPerdidasExtraord, false)},
+        {ctl::OptOperFinAdmin,
+         1,
+         {},
+         W,
+         {},
+         {},
+         listControls(ctl::cmdOperAdminis, ctl::grdOperAdministradas, true)},
+        {ctl::OptOperFinAdmin,
+         0,
+         {},
+         W,
+         {},
+         {},
+         listControls(ctl::cmdOperAdminis, ctl::grdOperAdministradas, false)},
+        {ctl::OptOperAdminFin,
+         1,
+         {},
+         W,
+         {},
+         {},
+         listControls(ctl::cmdAdministradorOper, ctl::grdAdmistOperaciones, true)},
+        {ctl::OptOperAdminFin,
+         0,
+         {},
+         W,
+         {},
+         {},
+         listControls(ctl::cmdAdministradorOper, ctl::grdAdmistOperaciones, false)},
     };
 }
 
@@ -249,7 +276,7 @@ protected:
 
 TEST_F(Topics, EachAnswerOpensClosesAndClears) {
     for (const TopicCase& c : topicCases()) {
-        SCOPED_TRACE(std::string(c.option) + "(" + std::to_string(c.answer) + ")");
+        SCOPED_TRACE(c.option.toStdString() + "(" + std::to_string(c.answer) + ")");
         ScriptedMessages caseMessages;
         cUtilitarios caseUtil{caseMessages};
         FrmQZNModel f = returnFormModel({nullptr, &caseMessages, &caseUtil});
@@ -299,132 +326,134 @@ TEST_F(Topics, EachAnswerOpensClosesAndClears) {
         EXPECT_TRUE(caseMessages.shown().empty());
         // The reorganisation and the extraordinary losses mark the return
         // changed; otherwise only an emptied box does (its change handling).
-        const bool marks = QString(c.option) == "OptReorganizacion" ||
-                           QString(c.option) == "OptPerdidaExtraord" || !c.closed.empty();
+        const bool marks = QString(c.option) == ctl::OptReorganizacion ||
+                           QString(c.option) == ctl::OptPerdidaExtraord || !c.closed.empty();
         EXPECT_EQ(f.AlgunCambio, marks);
     }
 }
 
 TEST_F(Topics, HandlersInstalledOnTheirPairs) {
-    for (const char* option :
-         {"OptActEco", "OptAlquileres", "OptArrastre2005", "OptContMonExt", "OptDesmedros",
-          "OptDonaciones", "OptHidrocarburos", "OptIngAnual", "OptMermas", "OptMineria",
-          "OptOperAdminFin", "OptOperFinAdmin", "OptPerdidaExtraord", "OptPTransaccPaisesNBI",
-          "OptPTransfRealizo", "OptRegalias", "OptReorganizacion"}) {
+    for (const QLatin1StringView option :
+         {ctl::OptActEco, ctl::OptAlquileres, ctl::OptArrastre2005, ctl::OptContMonExt,
+          ctl::OptDesmedros, ctl::OptDonaciones, ctl::OptHidrocarburos, ctl::OptIngAnual,
+          ctl::OptMermas, ctl::OptMineria, ctl::OptOperAdminFin, ctl::OptOperFinAdmin,
+          ctl::OptPerdidaExtraord, ctl::OptPTransaccPaisesNBI, ctl::OptPTransfRealizo,
+          ctl::OptRegalias, ctl::OptReorganizacion}) {
         EXPECT_TRUE(static_cast<bool>(controls.option(option).onClick)) << option;
     }
     // The foreign-currency returns and the two obligations have no handler.
-    for (const char* option : {"OptDecPagMonExt", "optPTDesJurInf", "optPTEstudioTec"}) {
+    for (const QLatin1StringView option :
+         {ctl::OptDecPagMonExt, ctl::optPTDesJurInf, ctl::optPTEstudioTec}) {
         EXPECT_FALSE(static_cast<bool>(controls.option(option).onClick)) << option;
     }
 }
 
 TEST_F(Topics, HydrocarbonsYesAfterMiningYes) {
-    controls.option("OptMineria").enabled = {true, true};
-    controls.option("OptHidrocarburos").enabled = {true, true};
-    controls.option("OptBeneficiosTrib").preset(1);
+    controls.option(ctl::OptMineria).enabled = {true, true};
+    controls.option(ctl::OptHidrocarburos).enabled = {true, true};
+    controls.option(ctl::OptBeneficiosTrib).preset(1);
     boxes.open(201);
     boxes.setText(201, "OTRO");
 
-    controls.option("OptMineria").select(1);
+    controls.option(ctl::OptMineria).select(1);
     boxes.setText(228, "3");
-    EXPECT_TRUE(controls.tabs("SSTab3").isEnabled(4));
-    EXPECT_FALSE(controls.tabs("SSTab3").isEnabled(5));
-    EXPECT_FALSE(controls.tabs("SSTab1").isVisible(2));
-    EXPECT_FALSE(controls.tabs("SSTab1").isVisible(3));
-    EXPECT_EQ(controls.option("OptHidrocarburos").value(), -1);
-    EXPECT_FALSE(isEnabled(controls, "OptHidrocarburos"));
-    EXPECT_EQ(controls.option("OptBeneficiosTrib").value(), -1);
+    EXPECT_TRUE(controls.tabs(ctl::SSTab3).isEnabled(4));
+    EXPECT_FALSE(controls.tabs(ctl::SSTab3).isEnabled(5));
+    EXPECT_FALSE(controls.tabs(ctl::SSTab1).isVisible(2));
+    EXPECT_FALSE(controls.tabs(ctl::SSTab1).isVisible(3));
+    EXPECT_EQ(controls.option(ctl::OptHidrocarburos).value(), -1);
+    EXPECT_FALSE(isEnabled(controls, ctl::OptHidrocarburos));
+    EXPECT_EQ(controls.option(ctl::OptBeneficiosTrib).value(), -1);
     EXPECT_EQ(boxes.text(201), "");
 
     // The hydrocarbons question, unlocked again (as the agreements answer does).
-    controls.option("OptHidrocarburos").enabled = {true, true};
-    controls.option("OptHidrocarburos").select(1);
+    controls.option(ctl::OptHidrocarburos).enabled = {true, true};
+    controls.option(ctl::OptHidrocarburos).select(1);
     EXPECT_EQ(boxes.text(228), "");
     EXPECT_FALSE(boxes.box(228).enabled);
-    EXPECT_EQ(controls.option("OptMineria").value(), -1);
-    EXPECT_FALSE(isEnabled(controls, "OptMineria"));
-    EXPECT_FALSE(isEnabled(controls, "Label1_44"));
-    EXPECT_FALSE(controls.tabs("SSTab3").isEnabled(4));
-    EXPECT_TRUE(controls.tabs("SSTab3").isEnabled(5));
-    EXPECT_FALSE(controls.tabs("SSTab1").isVisible(2)); // income tax hidden
-    EXPECT_TRUE(controls.tabs("SSTab1").isVisible(3));  // credits shown
+    EXPECT_EQ(controls.option(ctl::OptMineria).value(), -1);
+    EXPECT_FALSE(isEnabled(controls, ctl::OptMineria));
+    EXPECT_FALSE(isEnabled(controls, ctl::Label1[44]));
+    EXPECT_FALSE(controls.tabs(ctl::SSTab3).isEnabled(4));
+    EXPECT_TRUE(controls.tabs(ctl::SSTab3).isEnabled(5));
+    EXPECT_FALSE(controls.tabs(ctl::SSTab1).isVisible(2)); // income tax hidden
+    EXPECT_TRUE(controls.tabs(ctl::SSTab1).isVisible(3));  // credits shown
     EXPECT_TRUE(boxes.box(275).enabled);
-    EXPECT_EQ(controls.option("OptBeneficiosTrib").value(), -1);
-    EXPECT_FALSE(isEnabled(controls, "OptBeneficiosTrib"));
-    EXPECT_EQ(controls.combo("cboBeneficiosTrib").listIndex(), -1);
+    EXPECT_EQ(controls.option(ctl::OptBeneficiosTrib).value(), -1);
+    EXPECT_FALSE(isEnabled(controls, ctl::OptBeneficiosTrib));
+    EXPECT_EQ(controls.combo(ctl::cboBeneficiosTrib).listIndex(), -1);
 
     // Mining answered Yes again takes the hydrocarbons' answer and boxes away.
     boxes.setText(275, "2");
-    controls.option("OptMineria").enabled = {true, true};
-    controls.option("OptMineria").select(1);
-    EXPECT_EQ(controls.option("OptHidrocarburos").value(), -1);
+    controls.option(ctl::OptMineria).enabled = {true, true};
+    controls.option(ctl::OptMineria).select(1);
+    EXPECT_EQ(controls.option(ctl::OptHidrocarburos).value(), -1);
     EXPECT_EQ(boxes.text(275), "");
     EXPECT_FALSE(boxes.box(275).enabled);
-    EXPECT_TRUE(controls.tabs("SSTab3").isEnabled(4));
-    EXPECT_FALSE(controls.tabs("SSTab3").isEnabled(5));
+    EXPECT_TRUE(controls.tabs(ctl::SSTab3).isEnabled(4));
+    EXPECT_FALSE(controls.tabs(ctl::SSTab3).isEnabled(5));
 
     // Mining No shows both tabs again.
-    controls.option("OptMineria").select(0);
-    EXPECT_TRUE(controls.tabs("SSTab1").isVisible(2));
-    EXPECT_TRUE(controls.tabs("SSTab1").isVisible(3));
-    EXPECT_FALSE(controls.tabs("SSTab3").isEnabled(4));
-    EXPECT_TRUE(isEnabled(controls, "OptHidrocarburos"));
+    controls.option(ctl::OptMineria).select(0);
+    EXPECT_TRUE(controls.tabs(ctl::SSTab1).isVisible(2));
+    EXPECT_TRUE(controls.tabs(ctl::SSTab1).isVisible(3));
+    EXPECT_FALSE(controls.tabs(ctl::SSTab3).isEnabled(4));
+    EXPECT_TRUE(isEnabled(controls, ctl::OptHidrocarburos));
     EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(Topics, TransferPricingObligations) {
-    OptionPair& related = controls.option("OptPTransfRealizo");
-    OptionPair& lowTax = controls.option("OptPTransaccPaisesNBI");
+    OptionPair& related = controls.option(ctl::OptPTransfRealizo);
+    OptionPair& lowTax = controls.option(ctl::OptPTransaccPaisesNBI);
     related.select(1); // the low-tax question still unanswered
-    EXPECT_FALSE(isEnabled(controls, "optPTDesJurInf"));
-    EXPECT_FALSE(isEnabled(controls, "optPTEstudioTec"));
+    EXPECT_FALSE(isEnabled(controls, ctl::optPTDesJurInf));
+    EXPECT_FALSE(isEnabled(controls, ctl::optPTEstudioTec));
 
     lowTax.select(0);
-    EXPECT_TRUE(isEnabled(controls, "optPTDesJurInf"));
-    EXPECT_TRUE(isEnabled(controls, "optPTEstudioTec"));
-    EXPECT_TRUE(isEnabled(controls, "Label1_35"));
-    EXPECT_TRUE(isEnabled(controls, "Label1_71"));
-    EXPECT_EQ(controls.option("optPTDesJurInf").count(), 3);
-    controls.option("optPTDesJurInf").select(2);
-    controls.option("optPTEstudioTec").select(0);
+    EXPECT_TRUE(isEnabled(controls, ctl::optPTDesJurInf));
+    EXPECT_TRUE(isEnabled(controls, ctl::optPTEstudioTec));
+    EXPECT_TRUE(isEnabled(controls, ctl::Label1[35]));
+    EXPECT_TRUE(isEnabled(controls, ctl::Label1[71]));
+    EXPECT_EQ(controls.option(ctl::optPTDesJurInf).count(), 3);
+    controls.option(ctl::optPTDesJurInf).select(2);
+    controls.option(ctl::optPTEstudioTec).select(0);
 
     // Opening again keeps the answers.
     topics.OptPTransfRealizo_Click(1);
-    EXPECT_EQ(controls.option("optPTDesJurInf").value(), 2);
-    EXPECT_EQ(controls.option("optPTEstudioTec").value(), 0);
+    EXPECT_EQ(controls.option(ctl::optPTDesJurInf).value(), 2);
+    EXPECT_EQ(controls.option(ctl::optPTEstudioTec).value(), 0);
     // The related-party No closes and clears them; its Yes opens them empty.
     related.select(0);
-    EXPECT_FALSE(isEnabled(controls, "optPTDesJurInf"));
-    EXPECT_EQ(controls.option("optPTDesJurInf").value(), -1);
+    EXPECT_FALSE(isEnabled(controls, ctl::optPTDesJurInf));
+    EXPECT_EQ(controls.option(ctl::optPTDesJurInf).value(), -1);
     related.select(1);
-    EXPECT_TRUE(isEnabled(controls, "optPTDesJurInf"));
-    EXPECT_EQ(controls.option("optPTDesJurInf").value(), -1);
+    EXPECT_TRUE(isEnabled(controls, ctl::optPTDesJurInf));
+    EXPECT_EQ(controls.option(ctl::optPTDesJurInf).value(), -1);
     // The low-tax Yes closes and clears them.
-    controls.option("optPTDesJurInf").select(1);
-    controls.option("optPTEstudioTec").select(1);
+    controls.option(ctl::optPTDesJurInf).select(1);
+    controls.option(ctl::optPTEstudioTec).select(1);
     lowTax.select(1);
-    EXPECT_FALSE(isEnabled(controls, "optPTDesJurInf"));
-    EXPECT_FALSE(isEnabled(controls, "optPTEstudioTec"));
-    EXPECT_EQ(controls.option("optPTDesJurInf").value(), -1);
-    EXPECT_EQ(controls.option("optPTEstudioTec").value(), -1);
+    EXPECT_FALSE(isEnabled(controls, ctl::optPTDesJurInf));
+    EXPECT_FALSE(isEnabled(controls, ctl::optPTEstudioTec));
+    EXPECT_EQ(controls.option(ctl::optPTDesJurInf).value(), -1);
+    EXPECT_EQ(controls.option(ctl::optPTEstudioTec).value(), -1);
 }
 
 TEST_F(Topics, ForeignCurrencyReturnsFollowForeignCurrencyAccounting) {
-    controls.option("OptContMonExt").select(1);
-    EXPECT_TRUE(isEnabled(controls, "OptDecPagMonExt"));
-    controls.option("OptDecPagMonExt").select(1);
-    controls.option("OptContMonExt").select(0);
-    EXPECT_FALSE(isEnabled(controls, "OptDecPagMonExt"));
-    EXPECT_EQ(controls.option("OptDecPagMonExt").value(), -1);
-    controls.option("OptDecPagMonExt").preset(0);
-    controls.option("OptContMonExt").select(1);
-    EXPECT_TRUE(isEnabled(controls, "OptDecPagMonExt"));
-    EXPECT_EQ(controls.option("OptDecPagMonExt").value(), 0); // kept
+    controls.option(ctl::OptContMonExt).select(1);
+    EXPECT_TRUE(isEnabled(controls, ctl::OptDecPagMonExt));
+    controls.option(ctl::OptDecPagMonExt).select(1);
+    controls.option(ctl::OptContMonExt).select(0);
+    EXPECT_FALSE(isEnabled(controls, ctl::OptDecPagMonExt));
+    EXPECT_EQ(controls.option(ctl::OptDecPagMonExt).value(), -1);
+    controls.option(ctl::OptDecPagMonExt).preset(0);
+    controls.option(ctl::OptContMonExt).select(1);
+    EXPECT_TRUE(isEnabled(controls, ctl::OptDecPagMonExt));
+    EXPECT_EQ(controls.option(ctl::OptDecPagMonExt).value(), 0); // kept
 }
 
 TEST_F(Topics, JointVentureIncomeEmptiedByNoAndOpenedEmptyByYes) {
-    OptionPair& income = controls.option("OptIngAnual");
+    OptionPair& income = controls.option(ctl::OptIngAnual);
     income.select(1);
     boxes.setText(215, "120,000");
     income.select(0);
@@ -436,7 +465,7 @@ TEST_F(Topics, JointVentureIncomeEmptiedByNoAndOpenedEmptyByYes) {
 }
 
 TEST_F(Topics, LossCarryForwardChoiceTellsTheSystemOnly) {
-    OptionPair& system = controls.option("OptArrastre2005");
+    OptionPair& system = controls.option(ctl::OptArrastre2005);
     system.select(1);
     system.select(0);
     ASSERT_EQ(messages.shown().size(), 2u);
@@ -452,7 +481,7 @@ TEST_F(Topics, LossCarryForwardChoiceTellsTheSystemOnly) {
 }
 
 TEST_F(Topics, DonationsNoDropsTheStoredBoxesAtTheNextSave) {
-    OptionPair& donations = controls.option("OptDonaciones");
+    OptionPair& donations = controls.option(ctl::OptDonaciones);
     form.dropStoredBoxes(800, 801); // another answer's drop stays as it is
     donations.select(1);
     boxes.setText(227, "(5,000)");
@@ -493,13 +522,14 @@ TEST_F(Topics, WhileLoadingNoAnswerEmptiesOrMarksAnything) {
     for (const int n : {215, 227, 228, 275, 276, 277, 278, 201}) {
         boxes.setText(n, "9");
     }
-    controls.setFieldText("mkeFechaReorganiza", "15/03/2006");
-    controls.combo("cboTipoReorganizacion").addItem("Fusión");
-    controls.combo("cboTipoReorganizacion").setListIndex(0);
-    for (const char* option :
-         {"OptIngAnual", "OptDonaciones", "OptReorganizacion", "OptMineria", "OptHidrocarburos",
-          "OptMermas", "OptDesmedros", "OptRegalias", "OptPerdidaExtraord", "OptOperFinAdmin",
-          "OptOperAdminFin", "OptArrastre2005"}) {
+    controls.setFieldText(ctl::mkeFechaReorganiza, "15/03/2006");
+    controls.combo(ctl::cboTipoReorganizacion).addItem("Fusión");
+    controls.combo(ctl::cboTipoReorganizacion).setListIndex(0);
+    for (const QLatin1StringView option :
+         {ctl::OptIngAnual, ctl::OptDonaciones, ctl::OptReorganizacion, ctl::OptMineria,
+          ctl::OptHidrocarburos, ctl::OptMermas, ctl::OptDesmedros, ctl::OptRegalias,
+          ctl::OptPerdidaExtraord, ctl::OptOperFinAdmin, ctl::OptOperAdminFin,
+          ctl::OptArrastre2005}) {
         controls.option(option).preset(1);
         controls.option(option).select(0);
     }
@@ -509,16 +539,16 @@ TEST_F(Topics, WhileLoadingNoAnswerEmptiesOrMarksAnything) {
     for (const int n : {215, 227, 228, 275, 276, 277, 278, 201}) {
         EXPECT_EQ(boxes.text(n), "9") << "box " << n;
     }
-    EXPECT_EQ(controls.field("mkeFechaReorganiza").text, "15/03/2006");
-    EXPECT_EQ(controls.combo("cboTipoReorganizacion").listIndex(), 0);
+    EXPECT_EQ(controls.field(ctl::mkeFechaReorganiza).text, "15/03/2006");
+    EXPECT_EQ(controls.combo(ctl::cboTipoReorganizacion).listIndex(), 0);
     EXPECT_FALSE(form.AlgunCambio);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_TRUE(form.droppedBoxes().empty());
     // A list's No while loading leaves its buttons as they are.
-    EXPECT_FALSE(controls.frame("cmdMermas_0").enabled);
-    controls.frame("cmdMermas_0").enabled = true;
+    EXPECT_FALSE(controls.frame(ctl::cmdMermas[0]).enabled);
+    controls.frame(ctl::cmdMermas[0]).enabled = true;
     topics.OptMermas_Click(0);
-    EXPECT_TRUE(controls.frame("cmdMermas_0").enabled);
+    EXPECT_TRUE(controls.frame(ctl::cmdMermas[0]).enabled);
 }
 
 // --- Over a database --------------------------------------------------------------------------
@@ -568,18 +598,18 @@ protected:
 // A list topic answered No and confirmed: the rows that remain in every
 // working table afterwards.
 struct ListNoCase {
-    const char* option;
-    const char* grid;
-    const char* buttons;
+    QString option;
+    QString grid;
+    ctl::ControlArray buttons;
     const char* confirmation;
     std::map<QString, int> remaining;
 };
 
 TEST_F(TopicsOverDatabase, ListNoConfirmedDeletesOnlyThatTopicsRows) {
     const std::vector<ListNoCase> cases{
-        {"OptMermas",
-         "grdMermas",
-         "cmdMermas",
+        {ctl::OptMermas,
+         ctl::grdMermas,
+         ctl::cmdMermas,
          "Usted tiene registrado detalle de Mermas. Si selecciona NO se eliminarán los registros. "
          "¿Desea continuar?",
          {{"TMPFMBWMERMAS", 0},
@@ -589,9 +619,9 @@ TEST_F(TopicsOverDatabase, ListNoConfirmedDeletesOnlyThatTopicsRows) {
           {"TMPFMBWALQUILER", 1},
           {"OPERFIN kind 1", 2},
           {"OPERFIN kind 2", 1}}},
-        {"OptDesmedros",
-         "grdDesmedros",
-         "cmdDesmedros",
+        {ctl::OptDesmedros,
+         ctl::grdDesmedros,
+         ctl::cmdDesmedros,
          "Usted tiene registrado detalle de Desmedros. Si selecciona NO se eliminarán los "
          "registros. ¿Desea continuar?",
          {{"TMPFMBWMERMAS", 2},
@@ -601,9 +631,9 @@ TEST_F(TopicsOverDatabase, ListNoConfirmedDeletesOnlyThatTopicsRows) {
           {"TMPFMBWALQUILER", 1},
           {"OPERFIN kind 1", 2},
           {"OPERFIN kind 2", 1}}},
-        {"OptRegalias",
-         "grdRegalias",
-         "cmdRegalias",
+        {ctl::OptRegalias,
+         ctl::grdRegalias,
+         ctl::cmdRegalias,
          "Usted tiene registrado detalle de Regalías. Si selecciona NO se eliminarán los "
          "registros. ¿Desea continuar?",
          {{"TMPFMBWMERMAS", 2},
@@ -613,9 +643,9 @@ TEST_F(TopicsOverDatabase, ListNoConfirmedDeletesOnlyThatTopicsRows) {
           {"TMPFMBWALQUILER", 1},
           {"OPERFIN kind 1", 2},
           {"OPERFIN kind 2", 1}}},
-        {"OptPerdidaExtraord",
-         "grdPerdidasExtraord",
-         "cmdPerdidasExtraord",
+        {ctl::OptPerdidaExtraord,
+         ctl::grdPerdidasExtraord,
+         ctl::cmdPerdidasExtraord,
          "Usted tiene registrado detalle de Pérdidas Extraordinarias. Si selecciona NO se "
          "eliminarán los registros. ¿Desea continuar?",
          {{"TMPFMBWMERMAS", 2},
@@ -625,9 +655,9 @@ TEST_F(TopicsOverDatabase, ListNoConfirmedDeletesOnlyThatTopicsRows) {
           {"TMPFMBWALQUILER", 1},
           {"OPERFIN kind 1", 2},
           {"OPERFIN kind 2", 1}}},
-        {"OptOperFinAdmin",
-         "grdOperAdministradas",
-         "cmdOperAdminis",
+        {ctl::OptOperFinAdmin,
+         ctl::grdOperAdministradas,
+         ctl::cmdOperAdminis,
          "Usted tiene registrado detalle de operaciones. Si selecciona NO se eliminarán los "
          "registros. ¿Desea continuar?",
          {{"TMPFMBWMERMAS", 2},
@@ -637,9 +667,9 @@ TEST_F(TopicsOverDatabase, ListNoConfirmedDeletesOnlyThatTopicsRows) {
           {"TMPFMBWALQUILER", 1},
           {"OPERFIN kind 1", 0},
           {"OPERFIN kind 2", 1}}},
-        {"OptOperAdminFin",
-         "grdAdmistOperaciones",
-         "cmdAdministradorOper",
+        {ctl::OptOperAdminFin,
+         ctl::grdAdmistOperaciones,
+         ctl::cmdAdministradorOper,
          "Usted tiene registrado detalle de operaciones administradas. Si selecciona NO se "
          "eliminarán los registros. ¿Desea continuar?",
          {{"TMPFMBWMERMAS", 2},
@@ -673,15 +703,14 @@ TEST_F(TopicsOverDatabase, ListNoConfirmedDeletesOnlyThatTopicsRows) {
         EXPECT_EQ(world.form.list(c.grid).rowCount(), 0); // the list shows the table again
         EXPECT_EQ(world.controls.option(c.option).value(), 0);
         for (int i = 0; i <= 2; ++i) {
-            EXPECT_FALSE(
-                world.controls.frame(QStringLiteral("%1_%2").arg(c.buttons).arg(i)).enabled);
+            EXPECT_FALSE(world.controls.frame(c.buttons[i]).enabled);
         }
         EXPECT_FALSE(world.controls.frame(c.grid).enabled);
         // The final tables change only when the return is saved.
         EXPECT_EQ(world.rows("SELECT * FROM FMBWMERMAS ORDER BY rowid") +
                       world.rows("SELECT * FROM FMBWOPERFIN ORDER BY rowid"),
                   finalRows);
-        EXPECT_EQ(world.form.AlgunCambio, QString(c.option) == "OptPerdidaExtraord");
+        EXPECT_EQ(world.form.AlgunCambio, QString(c.option) == ctl::OptPerdidaExtraord);
     }
 }
 
@@ -698,27 +727,27 @@ TEST_F(TopicsOverDatabase, ListNoDeclinedSelectsYesAgainAndKeepsTheRows) {
                                               {"OPERFIN kind 2", 1}}));
 
     int yesRuns = 0;
-    const auto installed = controls.option("OptOperAdminFin").onClick;
-    controls.option("OptOperAdminFin").onClick = [&](int index) {
+    const auto installed = controls.option(ctl::OptOperAdminFin).onClick;
+    controls.option(ctl::OptOperAdminFin).onClick = [&](int index) {
         yesRuns += index == 1 ? 1 : 0;
         installed(index);
     };
     messages.script({Answer::No});
-    controls.option("OptOperAdminFin").select(0);
+    controls.option(ctl::OptOperAdminFin).select(0);
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(controls.option("OptOperAdminFin").value(), 1); // "Si" again
-    EXPECT_EQ(yesRuns, 1);                                    // its Yes ran once
+    EXPECT_EQ(controls.option(ctl::OptOperAdminFin).value(), 1); // "Si" again
+    EXPECT_EQ(yesRuns, 1);                                       // its Yes ran once
     EXPECT_EQ(workingCounts(), before);
-    EXPECT_EQ(form.list("grdAdmistOperaciones").rowCount(), 1);
-    EXPECT_TRUE(controls.frame("cmdAdministradorOper_2").enabled);
-    EXPECT_TRUE(controls.frame("grdAdmistOperaciones").enabled);
+    EXPECT_EQ(form.list(ctl::grdAdmistOperaciones).rowCount(), 1);
+    EXPECT_TRUE(controls.frame(ctl::cmdAdministradorOper[2]).enabled);
+    EXPECT_TRUE(controls.frame(ctl::grdAdmistOperaciones).enabled);
     EXPECT_FALSE(form.AlgunCambio);
 
     // The extraordinary losses' Yes marks the return changed, also when a
     // declined No runs it again.
     messages.script({Answer::No});
-    controls.option("OptPerdidaExtraord").select(0);
-    EXPECT_EQ(controls.option("OptPerdidaExtraord").value(), 1);
+    controls.option(ctl::OptPerdidaExtraord).select(0);
+    EXPECT_EQ(controls.option(ctl::OptPerdidaExtraord).value(), 1);
     EXPECT_EQ(workingCounts(), before);
     EXPECT_TRUE(form.AlgunCambio);
 }
@@ -726,11 +755,11 @@ TEST_F(TopicsOverDatabase, ListNoDeclinedSelectsYesAgainAndKeepsTheRows) {
 TEST_F(TopicsOverDatabase, ListNoOnAnEmptyListAsksNothing) {
     insertBox(db(), "875", "1");
     ASSERT_TRUE(openStored());
-    EXPECT_TRUE(controls.frame("cmdRegalias_0").enabled);
-    controls.option("OptRegalias").select(0);
+    EXPECT_TRUE(controls.frame(ctl::cmdRegalias[0]).enabled);
+    controls.option(ctl::OptRegalias).select(0);
     EXPECT_TRUE(messages.shown().empty());
-    EXPECT_FALSE(controls.frame("cmdRegalias_0").enabled);
-    EXPECT_FALSE(controls.frame("grdRegalias").enabled);
+    EXPECT_FALSE(controls.frame(ctl::cmdRegalias[0]).enabled);
+    EXPECT_FALSE(controls.frame(ctl::grdRegalias).enabled);
     EXPECT_FALSE(form.AlgunCambio);
 }
 
@@ -740,14 +769,14 @@ TEST_F(TopicsOverDatabase, ARefusedDeleteKeepsTheRowsAndTheYes) {
     db().execute("CREATE TRIGGER keep BEFORE DELETE ON TMPFMBWREGALIAS "
                  "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     messages.script({Answer::Yes});
-    controls.option("OptRegalias").select(0);
+    controls.option(ctl::OptRegalias).select(0);
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_TRUE(messages.shown()[1].text.startsWith("Error Número : ")) << messages.shown()[1].text;
     EXPECT_EQ(messages.shown()[1].title, "Error al Ejecutar Sentencia SQL");
     EXPECT_EQ(count("TMPFMBWREGALIAS"), 1);
-    EXPECT_EQ(form.list("grdRegalias").rowCount(), 1);
-    EXPECT_EQ(controls.option("OptRegalias").value(), 1);
-    EXPECT_TRUE(controls.frame("cmdRegalias_0").enabled);
+    EXPECT_EQ(form.list(ctl::grdRegalias).rowCount(), 1);
+    EXPECT_EQ(controls.option(ctl::OptRegalias).value(), 1);
+    EXPECT_TRUE(controls.frame(ctl::cmdRegalias[0]).enabled);
 }
 
 TEST_F(TopicsOverDatabase, RowsOutsideTheReturnsKeyKeepTheYes) {
@@ -755,10 +784,10 @@ TEST_F(TopicsOverDatabase, RowsOutsideTheReturnsKeyKeepTheYes) {
     ASSERT_TRUE(openStored());
     form.sRuc = test::kOtherRuc; // the delete's key matches none of the rows shown
     messages.script({Answer::Yes});
-    controls.option("OptMermas").select(0);
+    controls.option(ctl::OptMermas).select(0);
     EXPECT_EQ(count("TMPFMBWMERMAS"), 2);
-    EXPECT_EQ(controls.option("OptMermas").value(), 1);
-    EXPECT_TRUE(controls.frame("cmdMermas_0").enabled);
+    EXPECT_EQ(controls.option(ctl::OptMermas).value(), 1);
+    EXPECT_TRUE(controls.frame(ctl::cmdMermas[0]).enabled);
 }
 
 TEST_F(TopicsOverDatabase, ReorganisationNoEmptiesItsWorkingRowsWithoutAsking) {
@@ -769,27 +798,27 @@ TEST_F(TopicsOverDatabase, ReorganisationNoEmptiesItsWorkingRowsWithoutAsking) {
     insertFamilyRow(db(), "FMBWDETVAR", kRuc, 3, {{"casilla", "999"}, {"nro_ruc", "20333333333"}});
     ASSERT_TRUE(openStored());
     EXPECT_EQ(count("TMPFMBWDETVAR"), 3);
-    controls.combo("cboTipoReorganizacion").addItem("Fusión");
-    controls.combo("cboTipoReorganizacion").setListIndex(0);
-    controls.setFieldText("mkeFechaReorganiza", "15/03/2006");
+    controls.combo(ctl::cboTipoReorganizacion).addItem("Fusión");
+    controls.combo(ctl::cboTipoReorganizacion).setListIndex(0);
+    controls.setFieldText(ctl::mkeFechaReorganiza, "15/03/2006");
 
-    controls.option("OptReorganizacion").select(0);
+    controls.option(ctl::OptReorganizacion).select(0);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(rows("SELECT casilla, nro_ruc FROM TMPFMBWDETVAR"), QStringList{"999|20333333333"});
     EXPECT_EQ(count("FMBWDETVAR"), 3); // until the save
     EXPECT_EQ(boxes.text(278), "");
     EXPECT_FALSE(boxes.box(278).enabled);
-    EXPECT_EQ(controls.field("mkeFechaReorganiza").text, "__/__/____");
-    EXPECT_EQ(controls.combo("cboTipoReorganizacion").listIndex(), -1);
+    EXPECT_EQ(controls.field(ctl::mkeFechaReorganiza).text, "__/__/____");
+    EXPECT_EQ(controls.combo(ctl::cboTipoReorganizacion).listIndex(), -1);
     EXPECT_TRUE(form.AlgunCambio);
 
     // Yes opens them again as they are.
     form.AlgunCambio = false;
-    controls.option("OptReorganizacion").select(1);
+    controls.option(ctl::OptReorganizacion).select(1);
     EXPECT_TRUE(boxes.box(278).enabled);
     EXPECT_EQ(boxes.box(278).color, BoxColor::Cyan);
-    EXPECT_TRUE(controls.field("mkeFechaReorganiza").enabled);
-    EXPECT_EQ(controls.field("mkeFechaReorganiza").text, "__/__/____");
+    EXPECT_TRUE(controls.field(ctl::mkeFechaReorganiza).enabled);
+    EXPECT_EQ(controls.field(ctl::mkeFechaReorganiza).text, "__/__/____");
     EXPECT_TRUE(form.AlgunCambio);
 }
 
@@ -833,10 +862,10 @@ TEST_F(TopicsOverDatabase, AnOpeningNeverAsksNorDeletes) {
     EXPECT_EQ(count("TMPFMBWDETVAR"), 1);
     // The answers are on the form; the lists answered No keep their design
     // state, the one answered Yes is open.
-    EXPECT_EQ(controls.option("OptMermas").value(), 0);
-    EXPECT_FALSE(controls.frame("cmdMermas_0").enabled);
-    EXPECT_FALSE(controls.frame("cmdOperAdminis_2").enabled);
-    EXPECT_TRUE(controls.frame("cmdAdministradorOper_2").enabled);
+    EXPECT_EQ(controls.option(ctl::OptMermas).value(), 0);
+    EXPECT_FALSE(controls.frame(ctl::cmdMermas[0]).enabled);
+    EXPECT_FALSE(controls.frame(ctl::cmdOperAdminis[2]).enabled);
+    EXPECT_TRUE(controls.frame(ctl::cmdAdministradorOper[2]).enabled);
     // Closed topics show their stored boxes closed, not emptied.
     EXPECT_FALSE(boxes.box(227).enabled);
     EXPECT_FALSE(boxes.text(227).isEmpty());
@@ -847,15 +876,15 @@ TEST_F(TopicsOverDatabase, AnOpeningNeverAsksNorDeletes) {
     // Mining answered Yes.
     EXPECT_TRUE(boxes.box(228).enabled);
     EXPECT_EQ(boxes.text(228), "3");
-    EXPECT_TRUE(controls.tabs("SSTab3").isEnabled(4));
-    EXPECT_FALSE(controls.tabs("SSTab1").isVisible(2));
-    EXPECT_FALSE(controls.tabs("SSTab1").isVisible(3));
-    EXPECT_EQ(controls.option("OptArrastre2005").value(), 1);
+    EXPECT_TRUE(controls.tabs(ctl::SSTab3).isEnabled(4));
+    EXPECT_FALSE(controls.tabs(ctl::SSTab1).isVisible(2));
+    EXPECT_FALSE(controls.tabs(ctl::SSTab1).isVisible(3));
+    EXPECT_EQ(controls.option(ctl::OptArrastre2005).value(), 1);
 
     // Once open, the same No asks.
     messages.script({Answer::No});
-    controls.option("OptMermas").select(1);
-    controls.option("OptMermas").select(0);
+    controls.option(ctl::OptMermas).select(1);
+    controls.option(ctl::OptMermas).select(0);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(count("TMPFMBWMERMAS"), 2);
 }

@@ -5,6 +5,7 @@
 #include "frm_qzn_model.h"
 #include "frm_qzn_validate.h"
 #include "opening_fixture.h"
+#include "return_control_names.h"
 #include "return_form_model.h"
 #include "session.h"
 
@@ -51,7 +52,7 @@ protected:
         });
         form.showInconsistencyList = [this](FrmQZNModel& f) {
             ++listsShown;
-            tabWhileListShown = f.controls().tabs(QStringLiteral("SSTab1")).current;
+            tabWhileListShown = f.controls().tabs(ctl::SSTab1).current;
             if (acceptList) {
                 exchange.gsRespuesta = QStringLiteral("A");
             }
@@ -61,21 +62,21 @@ protected:
 
     void prepareNewReturn() {
         form.iAccion = 0;
-        ComboState& taxpayer = controls.combo(QStringLiteral("CmbRuc"));
+        ComboState& taxpayer = controls.combo(ctl::CmbRuc);
         taxpayer.clear();
         taxpayer.addItem(QStringLiteral("20100070970 EMPRESA UNO"));
         taxpayer.setListIndex(0);
         form.sDeclaracionNueva = QStringLiteral("S");
-        controls.option(QStringLiteral("OptITF")).preset(0);
-        controls.option(QStringLiteral("OptRectifica")).preset(0);
+        controls.option(ctl::OptITF).preset(0);
+        controls.option(ctl::OptRectifica).preset(0);
         form.payment().TipoPago = QStringLiteral("E");
         form.payment().banks.add(QStringLiteral("01"), QStringLiteral("BANCO UNO"));
         form.payment().banks.add(QStringLiteral("11"), QStringLiteral("BANCO ONCE"));
         form.giEstadoDecl = 1;
-        controls.tabs(QStringLiteral("SSTab1")).current = 2;
+        controls.tabs(ctl::SSTab1).current = 2;
     }
 
-    void validate() { controls.raise(QStringLiteral("CmdValidar"), ControlEvent::Click); }
+    void validate() { controls.raise(ctl::CmdValidar, ControlEvent::Click); }
 
     QStringList shownTexts() const {
         QStringList texts;
@@ -117,15 +118,15 @@ TEST_F(ValidateCommand, LinesWrittenShowTheListAndNeverNoInconsistencies) {
 
 TEST_F(ValidateCommand, TheListIsShownOverTheFirstTabWhenTheComplementaryTabIsInFront) {
     check = {true, true};
-    controls.tabs(QStringLiteral("SSTab1")).current = 5;
+    controls.tabs(ctl::SSTab1).current = 5;
     validate();
     EXPECT_EQ(tabWhileListShown, 0);
-    EXPECT_EQ(controls.tabs(QStringLiteral("SSTab1")).current, 5);
+    EXPECT_EQ(controls.tabs(ctl::SSTab1).current, 5);
 
-    controls.tabs(QStringLiteral("SSTab1")).current = 3;
+    controls.tabs(ctl::SSTab1).current = 3;
     validate();
     EXPECT_EQ(tabWhileListShown, 3);
-    EXPECT_EQ(controls.tabs(QStringLiteral("SSTab1")).current, 3);
+    EXPECT_EQ(controls.tabs(ctl::SSTab1).current, 3);
 }
 
 TEST_F(ValidateCommand, AFullCheckThatStopsEndsTheCommand) {
@@ -147,18 +148,17 @@ TEST_F(ValidateCommand, ANewReturnMustHaveItsTaxpayerAndAnswers) {
         QString focus;
     };
     const std::vector<Case> cases{
-        {"no taxpayer",
-         [](FrmQZNModel& f) { f.controls().combo(QStringLiteral("CmbRuc")).setListIndex(-1); },
-         QStringLiteral("Debe seleccionar un Contribuyente."), QStringLiteral("CmbRuc")},
+        {"no taxpayer", [](FrmQZNModel& f) { f.controls().combo(ctl::CmbRuc).setListIndex(-1); },
+         QStringLiteral("Debe seleccionar un Contribuyente."), ctl::CmbRuc},
         {"ITF question unanswered",
-         [](FrmQZNModel& f) { f.controls().option(QStringLiteral("OptITF")).clear(); },
+         [](FrmQZNModel& f) { f.controls().option(ctl::OptITF).clear(); },
          QStringLiteral("Debe contestar si ha efectuado el pago de mas del 15% de sus "
                         "obligaciones sin utilizar dinero en efectivo o Medios de Pago."),
          QString()},
         {"return already stored", [](FrmQZNModel& f) { f.sDeclaracionNueva = QStringLiteral("N"); },
          QStringLiteral("La declaración que desea registrar ya existe, elija la opción modificar "
                         "declaración o elija otro contribuyente."),
-         QStringLiteral("CmbRuc")},
+         ctl::CmbRuc},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,7 +170,7 @@ TEST_F(ValidateCommand, ANewReturnMustHaveItsTaxpayerAndAnswers) {
         validate();
         EXPECT_EQ(shownTexts(), QStringList{c.message});
         EXPECT_EQ(messages.shown().back().icon, Icon::Critical);
-        EXPECT_EQ(controls.tabs(QStringLiteral("SSTab1")).current, 0);
+        EXPECT_EQ(controls.tabs(ctl::SSTab1).current, 0);
         EXPECT_EQ(controls.takeFocusRequest(), c.focus);
         EXPECT_FALSE(form.busyPointer);
         EXPECT_EQ(listsShown, 0);
@@ -180,8 +180,8 @@ TEST_F(ValidateCommand, ANewReturnMustHaveItsTaxpayerAndAnswers) {
 
 TEST_F(ValidateCommand, AStoredReturnIsNotAskedForItsTaxpayer) {
     form.iAccion = 1;
-    controls.combo(QStringLiteral("CmbRuc")).setListIndex(-1);
-    controls.option(QStringLiteral("OptITF")).clear();
+    controls.combo(ctl::CmbRuc).setListIndex(-1);
+    controls.option(ctl::OptITF).clear();
     form.sDeclaracionNueva = QStringLiteral("N");
     validate();
     EXPECT_EQ(shownTexts(), QStringList{kNoInconsistencies});
@@ -220,15 +220,15 @@ TEST_F(ValidateCommand, TheAmountToPayIsComparedWithTheFinalBalance) {
 }
 
 TEST_F(ValidateCommand, ARectificationOfTheItfOnlyHasNoAmountMessage) {
-    controls.option(QStringLiteral("OptRectifica")).preset(1);
-    controls.check(QStringLiteral("ChkRenta")).preset(0);
+    controls.option(ctl::OptRectifica).preset(1);
+    controls.check(ctl::ChkRenta).preset(0);
     form.boxes().setText(180, QStringLiteral("150"));
     form.boxes().setText(146, QStringLiteral("100"));
     validate();
     EXPECT_EQ(shownTexts(), QStringList{kNoInconsistencies});
 
     messages.clear();
-    controls.check(QStringLiteral("ChkRenta")).preset(1);
+    controls.check(ctl::ChkRenta).preset(1);
     validate();
     EXPECT_EQ(shownTexts(), (QStringList{kGreater, kNoInconsistencies}));
 }
@@ -260,8 +260,8 @@ TEST_F(ValidateCommand, APaymentByChequeNamesItsBankAndNumber) {
         listsShown = 0;
         form.giEstadoDecl = 1;
         check = {true, true}; // lines written: the list waits for the cheque
-        controls.tabs(QStringLiteral("SSTab1")).current = 2;
-        controls.frame(QStringLiteral("Frame1_4")).visible = false;
+        controls.tabs(ctl::SSTab1).current = 2;
+        controls.frame(ctl::Frame1[4]).visible = false;
         PaymentState& payment = form.payment();
         payment.TipoPago = c.type;
         payment.CodBanco = c.bank;
@@ -275,8 +275,8 @@ TEST_F(ValidateCommand, APaymentByChequeNamesItsBankAndNumber) {
         }
         EXPECT_EQ(shownTexts(), QStringList{c.message});
         EXPECT_EQ(messages.shown().front().icon, Icon::Critical);
-        EXPECT_EQ(controls.tabs(QStringLiteral("SSTab1")).current, 4);
-        EXPECT_EQ(controls.frame(QStringLiteral("Frame1_4")).visible,
+        EXPECT_EQ(controls.tabs(ctl::SSTab1).current, 4);
+        EXPECT_EQ(controls.frame(ctl::Frame1[4]).visible,
                   c.message == noBank || c.message == unknownBank);
         EXPECT_FALSE(form.busyPointer);
         EXPECT_EQ(listsShown, 0);
@@ -295,7 +295,7 @@ TEST(ValidateButton, IsInstalledWithTheFormsHandlers) {
         ++checks;
         return FrmQZNModel::FullCheckResult{false, false};
     });
-    form.controls().raise(QStringLiteral("CmdValidar"), ControlEvent::Click);
+    form.controls().raise(ctl::CmdValidar, ControlEvent::Click);
     EXPECT_EQ(checks, 1);
 }
 
@@ -310,7 +310,7 @@ TEST(ValidateButton, WritesTheFileOfTheOpenedReturnAndShowsTheList) {
     world.form.showInconsistencyList = [&listed](FrmQZNModel& f) {
         listed = f.services().exchange->gsArchivo;
     };
-    world.controls.raise(QStringLiteral("CmdValidar"), ControlEvent::Click);
+    world.controls.raise(ctl::CmdValidar, ControlEvent::Click);
     ASSERT_EQ(listed, world.form.services().sysPath + "Mens.txt");
     QFile file(listed);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

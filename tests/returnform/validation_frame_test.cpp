@@ -2,6 +2,7 @@
 #include "form_state_script.h"
 #include "frm_qzn_handlers.h"
 #include "frm_qzn_validation.h"
+#include "return_control_names.h"
 #include "session.h"
 
 #include <QDir>
@@ -144,7 +145,7 @@ TEST_F(ValidationFrame, NewReturnWithoutTaxpayerLeavesAnEmptyFile) {
     old.close();
     state("design_state");
     form.iAccion = 0;
-    controls.tabs(QStringLiteral("SSTab1")).current = 3;
+    controls.tabs(ctl::SSTab1).current = 3;
     form.busyPointer = true;
 
     FrmQZNValidation validation(form);
@@ -154,8 +155,8 @@ TEST_F(ValidationFrame, NewReturnWithoutTaxpayerLeavesAnEmptyFile) {
     ASSERT_EQ(messages.shown().size(), 1U);
     EXPECT_EQ(messages.shown()[0], (MessageBox{QStringLiteral("Debe seleccionar un Contribuyente."),
                                                form.caption, Buttons::Ok, Icon::Critical, 0}));
-    EXPECT_EQ(controls.tabs(QStringLiteral("SSTab1")).current, 0);
-    EXPECT_EQ(controls.takeFocusRequest(), QStringLiteral("CmbRuc"));
+    EXPECT_EQ(controls.tabs(ctl::SSTab1).current, 0);
+    EXPECT_EQ(controls.takeFocusRequest(), ctl::CmbRuc);
     EXPECT_FALSE(form.busyPointer);
     EXPECT_EQ(exchange.gsArchivo, mensPath());
 }
@@ -163,7 +164,7 @@ TEST_F(ValidationFrame, NewReturnWithoutTaxpayerLeavesAnEmptyFile) {
 TEST_F(ValidationFrame, NewReturnReadsItsTaxpayerFromTheCombo) {
     state("complete");
     form.iAccion = 0;
-    ComboState& ruc = controls.combo(QStringLiteral("CmbRuc"));
+    ComboState& ruc = controls.combo(ctl::CmbRuc);
     ruc.onClick = nullptr;
     ruc.addItem(kRuc + QStringLiteral("  EMPRESA UNO"));
     ruc.setListIndex(ruc.count() - 1);
@@ -174,7 +175,7 @@ TEST_F(ValidationFrame, NewReturnReadsItsTaxpayerFromTheCombo) {
 TEST_F(ValidationFrame, StoredReturnIsNeverAskedForItsTaxpayer) {
     state("complete");
     ASSERT_EQ(form.iAccion, 1);
-    ASSERT_TRUE(controls.combo(QStringLiteral("CmbRuc")).text().isEmpty());
+    ASSERT_TRUE(controls.combo(ctl::CmbRuc).text().isEmpty());
     FrmQZNValidation validation(form);
     EXPECT_TRUE(validation.ValidaDeclaracion(sysPath()));
     EXPECT_TRUE(QFile::exists(mensPath()));
@@ -194,7 +195,7 @@ TEST_F(ValidationFrame, LinesFollowTheEvaluationOrderAndASecondRunReplacesTheFil
         QStringLiteral("Identificación-Datos Generales : El celular debe ser de 8 ó 7 dígitos"));
     EXPECT_TRUE(mens().endsWith("d\xEDgitos\r\n"));
 
-    controls.field(QStringLiteral("TxtTelefono")).text = QStringLiteral("98765432");
+    controls.field(ctl::TxtTelefono).text = QStringLiteral("98765432");
     FrmQZNValidation again(form);
     EXPECT_TRUE(again.ValidaDeclaracion(sysPath()));
     EXPECT_EQ(mens(), QByteArray());
@@ -244,11 +245,11 @@ TEST_P(ClosingChecks, FirstFailingCheckShowsItsMessageOnTheGeneralInformationPag
     ASSERT_TRUE(util.ValidaRuc(kRuc));
     state("complete");
     if (c.rectificationWithoutIncomeTax) {
-        controls.option(QStringLiteral("OptRectifica")).preset(1);
-        controls.check(QStringLiteral("ChkITF")).preset(1);
+        controls.option(ctl::OptRectifica).preset(1);
+        controls.check(ctl::ChkITF).preset(1);
     }
     boxes.setText(208, c.box208);
-    ComboState& type = controls.combo(QStringLiteral("cboTipDocRepLegal"));
+    ComboState& type = controls.combo(ctl::cboTipDocRepLegal);
     type.onClick = nullptr;
     type.addItem(c.documentType);
     type.setListIndex(type.count() - 1);
@@ -266,8 +267,8 @@ TEST_P(ClosingChecks, FirstFailingCheckShowsItsMessageOnTheGeneralInformationPag
     ASSERT_EQ(messages.shown().size(), 1U);
     EXPECT_EQ(messages.shown()[0],
               (MessageBox{c.message, form.caption, Buttons::Ok, Icon::Critical, 0}));
-    EXPECT_EQ(controls.tabs(QStringLiteral("SSTab1")).current, 5);
-    EXPECT_EQ(controls.tabs(QStringLiteral("SSTab4")).current, 0);
+    EXPECT_EQ(controls.tabs(ctl::SSTab1).current, 5);
+    EXPECT_EQ(controls.tabs(ctl::SSTab4).current, 0);
     EXPECT_EQ(controls.takeFocusRequest(), c.focus);
 }
 
@@ -315,7 +316,7 @@ TEST_F(ValidationFrame, ClosingCheckFailsAfterTheFileIsComplete) {
     messages.clear();
     EXPECT_FALSE(FrmQZNValidation(form).DeclaracionCompleta());
     // The complete return's telephone (its other rows are already in place).
-    controls.field(QStringLiteral("TxtTelefono")).text = QStringLiteral("4711234");
+    controls.field(ctl::TxtTelefono).text = QStringLiteral("4711234");
     EXPECT_TRUE(FrmQZNValidation(form).DeclaracionCompleta());
     EXPECT_TRUE(messages.shown().empty());
 }
@@ -351,15 +352,15 @@ TEST_F(ValidationFrame, SilentCheckStopsAtTheFirstFailingRule) {
     // The donations count would read a table that is gone: the silent check
     // never reaches it once the telephone has failed, the full check does.
     state("complete");
-    controls.option(QStringLiteral("OptDonaciones")).preset(1);
+    controls.option(ctl::OptDonaciones).preset(1);
     boxes.setText(227, QStringLiteral("5,000"));
     boxes.box(227).enabled = true;
     db().execute(QStringLiteral("DROP TABLE TMPFQZNDONAC"));
 
-    controls.field(QStringLiteral("TxtTelefono")).text = QStringLiteral("123");
+    controls.field(ctl::TxtTelefono).text = QStringLiteral("123");
     EXPECT_FALSE(FrmQZNValidation(form).DeclaracionCompleta());
 
-    controls.field(QStringLiteral("TxtTelefono")).text = QStringLiteral("4711234");
+    controls.field(ctl::TxtTelefono).text = QStringLiteral("4711234");
     EXPECT_ANY_THROW(FrmQZNValidation(form).DeclaracionCompleta());
     EXPECT_ANY_THROW(FrmQZNValidation(form).ValidaDeclaracion(sysPath()));
 }

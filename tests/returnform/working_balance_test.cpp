@@ -1,6 +1,7 @@
 // The working trial balance of the return being opened: the chart with the
 // stored amounts, its column totals and the result of the year.
 #include "opening_fixture.h"
+#include "return_control_names.h"
 #include "working_copies.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ protected:
         insertFamilyRow(db(), table, kRuc, 1, values, correl);
     }
     QString footer(const char* field) {
-        QueryTableModel& list = form.list("grdBalanceAPP");
+        QueryTableModel& list = form.list(ctl::grdBalanceAPP);
         return list.footer(list.columnIndex(field));
     }
 };
@@ -48,7 +49,7 @@ TEST_F(WorkingBalance, TheChartWithTheStoredAmounts) {
     EXPECT_EQ(rows("SELECT count(*) FROM TMPFMBWBALANCE WHERE codigo IN ('891', '998')"),
               QStringList{"0"});
 
-    const QueryTableModel& list = form.list("grdBalanceAPP");
+    const QueryTableModel& list = form.list(ctl::grdBalanceAPP);
     ASSERT_EQ(list.rowCount(), 295);
     EXPECT_EQ(list.value(0, "codigo").toString(), "101");
     EXPECT_EQ(list.value(294, "codigo").toString(), "881");

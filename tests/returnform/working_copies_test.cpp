@@ -2,6 +2,7 @@
 // exactly the rows of the return (or of the sent copy), with the columns it
 // computes, and the lists of the form are bound to them.
 #include "opening_fixture.h"
+#include "return_control_names.h"
 #include "working_copies.h"
 
 #include <gtest/gtest.h>
@@ -230,7 +231,7 @@ TEST_F(WorkingCopies, WorkingRowsInKeyOrder) {
     ASSERT_TRUE(openStored());
     EXPECT_EQ(rows("SELECT des_nom_razon FROM TMPFMBWALQUILER ORDER BY rowid"),
               (QStringList{"1", "2", "3"}));
-    const QueryTableModel& rentals = form.list("grdAlquileres");
+    const QueryTableModel& rentals = form.list(ctl::grdAlquileres);
     ASSERT_EQ(rentals.rowCount(), 3);
     EXPECT_EQ(rentals.value(0, "des_nom_razon").toString(), "1");
     EXPECT_EQ(rentals.value(2, "des_nom_razon").toString(), "3");
@@ -259,34 +260,34 @@ TEST_F(WorkingCopies, ListsShowTheirRowsThroughTheirValueItems) {
                      {"fec_pago", "2006-07-15"}});
     ASSERT_TRUE(openStored());
 
-    const QueryTableModel& rentals = form.list("grdAlquileres");
+    const QueryTableModel& rentals = form.list(ctl::grdAlquileres);
     ASSERT_EQ(rentals.rowCount(), 1);
     EXPECT_EQ(shown(rentals, 0, 4), "RUC        "); // the short name of type 6
     EXPECT_EQ(shown(rentals, 0, 6), "12,000");
     EXPECT_FALSE(rentals.column(0).visible);
     EXPECT_EQ(rentals.headerData(5, Qt::Horizontal).toString(), "Número de Documento");
 
-    const QueryTableModel& partners = form.list("grdPricipalesSocios");
+    const QueryTableModel& partners = form.list(ctl::grdPricipalesSocios);
     EXPECT_EQ(shown(partners, 0, 0), "Persona Natural Domiciliado");
     EXPECT_EQ(shown(partners, 0, 2), "RUC        ");
     EXPECT_EQ(shown(partners, 0, 5), "PERU");
 
-    const QueryTableModel& shrinkage = form.list("grdMermas");
+    const QueryTableModel& shrinkage = form.list(ctl::grdMermas);
     EXPECT_EQ(shown(shrinkage, 0, 4), "Profesional Independiente competente y colegi"); // 45
     EXPECT_EQ(shown(shrinkage, 0, 11), ""); // an amount of 0
 
-    const QueryTableModel& writeOffs = form.list("grdDesmedros");
+    const QueryTableModel& writeOffs = form.list(ctl::grdDesmedros);
     EXPECT_EQ(shown(writeOffs, 0, 5), "Juez de Paz");
     EXPECT_EQ(shown(writeOffs, 0, 6), "DNI        ");
 
-    EXPECT_EQ(shown(form.list("grdPerdidasExtraord"), 0, 10), "Corte superior");
+    EXPECT_EQ(shown(form.list(ctl::grdPerdidasExtraord), 0, 10), "Corte superior");
 
-    const QueryTableModel& vehicles = form.list("grdVehiculos");
+    const QueryTableModel& vehicles = form.list(ctl::grdVehiculos);
     EXPECT_EQ(shown(vehicles, 0, 0), "A3");
     EXPECT_EQ(shown(vehicles, 0, 1), "De 1,501 a 2,000 cc.");
     EXPECT_EQ(shown(vehicles, 0, 5), "20.50");
 
-    const QueryTableModel& distribution = form.list("grdDistribucion");
+    const QueryTableModel& distribution = form.list(ctl::grdDistribucion);
     EXPECT_EQ(shown(distribution, 0, 7), "ACCIONISTA SA");
     EXPECT_EQ(shown(distribution, 0, 10), "410.50");
     EXPECT_EQ(shown(distribution, 0, 11), "15/07/2006");
@@ -302,8 +303,8 @@ TEST_F(WorkingCopies, FinancialOperationsByKindWithTheirTerms) {
     ASSERT_TRUE(openStored());
     EXPECT_EQ(count("TMPFMBWOPERFIN"), 3); // the third kind is copied, shown in neither list
 
-    const QueryTableModel& administered = form.list("grdOperAdministradas");
-    const QueryTableModel& administering = form.list("grdAdmistOperaciones");
+    const QueryTableModel& administered = form.list(ctl::grdOperAdministradas);
+    const QueryTableModel& administering = form.list(ctl::grdAdmistOperaciones);
     ASSERT_EQ(administered.rowCount(), 1);
     ASSERT_EQ(administering.rowCount(), 1);
     EXPECT_EQ(shown(administered, 0, 10), "SI");

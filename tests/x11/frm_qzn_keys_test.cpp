@@ -6,6 +6,7 @@
 #include "frm_qzn.h"
 #include "masked_line_edit.h"
 #include "register_assistants.h"
+#include "return_control_names.h"
 #include "schedule_dialog.h"
 #include "test_services.h"
 #include "upgraded_database.h"
@@ -124,8 +125,8 @@ protected:
     }
 
     void showAssets() {
-        form->model().controls().tabs("SSTab1").current = 1;
-        form->model().controls().tabs("SSTab3").current = 0;
+        form->model().controls().tabs(ctl::SSTab1).current = 1;
+        form->model().controls().tabs(ctl::SSTab3).current = 0;
         form->binder().refresh();
         QCoreApplication::processEvents();
     }
@@ -200,7 +201,7 @@ TEST_F(RealKeys, EachKeyIsTakenBeforeThePressReturns) {
 }
 
 TEST_F(RealKeys, TheRefundChoiceRefusesAThree) {
-    form->model().controls().tabs("SSTab1").current = 4;
+    form->model().controls().tabs(ctl::SSTab1).current = 4;
     form->model().boxes().open(137);
     form->binder().refresh();
     FilteredLineEdit* box137 = focusBox(137);
@@ -230,15 +231,15 @@ TEST_F(RealKeys, AMiddleClickPastesNothingIntoAnEntryField) {
     clipboard->setText("999", QClipboard::Selection);
     ASSERT_TRUE(waitFor([&] { return clipboard->text(QClipboard::Selection) == "999"; }));
     struct Field {
-        const char* name;
-        std::vector<std::pair<const char*, int>> page; // the tabs that show it
-        const char* empty;                             // its text, empty
+        QString name;
+        std::vector<std::pair<QLatin1StringView, int>> page; // the tabs that show it
+        const char* empty;                                   // its text, empty
     };
     const std::vector<Field> fields{
-        {"TxtValor_300", {{"SSTab1", 1}, {"SSTab3", 0}}, ""},
-        {"TxtTelefono", {{"SSTab1", 0}, {"SSTab2", 0}}, ""},
-        {"txtApellidoRL", {{"SSTab1", 5}, {"SSTab4", 0}}, ""},
-        {"mkeFechaReorganiza", {{"SSTab1", 0}, {"SSTab2", 4}}, "__/__/____"},
+        {"TxtValor_300", {{ctl::SSTab1, 1}, {ctl::SSTab3, 0}}, ""},
+        {ctl::TxtTelefono, {{ctl::SSTab1, 0}, {ctl::SSTab2, 0}}, ""},
+        {ctl::txtApellidoRL, {{ctl::SSTab1, 5}, {ctl::SSTab4, 0}}, ""},
+        {ctl::mkeFechaReorganiza, {{ctl::SSTab1, 0}, {ctl::SSTab2, 4}}, "__/__/____"},
     };
     for (const Field& f : fields) {
         SCOPED_TRACE(f.name);
@@ -258,7 +259,7 @@ TEST_F(RealKeys, AMiddleClickPastesNothingIntoAnEntryField) {
 
 TEST_F(RealKeys, EnterMovesToTheNextBoxAndPressesNoButton) {
     showAssets();
-    auto* grabar = form->findChild<QPushButton*>("CmdGrabar");
+    auto* grabar = form->findChild<QPushButton*>(ctl::CmdGrabar);
     grabar->setDefault(true);
     std::vector<std::unique_ptr<QSignalSpy>> clicks;
     for (QPushButton* button : form->findChildren<QPushButton*>()) {
@@ -279,12 +280,12 @@ TEST_F(RealKeys, EnterMovesToTheNextBoxAndPressesNoButton) {
 
 TEST_F(RealKeys, TheReorganisationDateTakesItsDigitsAroundTheSlashes) {
     ControlRegistry& controls = form->model().controls();
-    controls.tabs("SSTab1").current = 0;
-    controls.tabs("SSTab2").current = 4;
-    controls.field("mkeFechaReorganiza").enabled = true;
+    controls.tabs(ctl::SSTab1).current = 0;
+    controls.tabs(ctl::SSTab2).current = 4;
+    controls.field(ctl::mkeFechaReorganiza).enabled = true;
     form->binder().refresh();
     QCoreApplication::processEvents();
-    auto* date = form->findChild<MaskedLineEdit*>("mkeFechaReorganiza");
+    auto* date = form->findChild<MaskedLineEdit*>(ctl::mkeFechaReorganiza);
     ASSERT_NE(date, nullptr);
     EXPECT_EQ(date->displayText(), "__/__/____");
     date->setFocus(Qt::MouseFocusReason);
@@ -292,7 +293,7 @@ TEST_F(RealKeys, TheReorganisationDateTakesItsDigitsAroundTheSlashes) {
     type("01a072006");
     EXPECT_TRUE(waitFor([&] { return date->displayText() == "01/07/2006"; }))
         << date->displayText().toStdString();
-    EXPECT_EQ(controls.field("mkeFechaReorganiza").text, "01/07/2006");
+    EXPECT_EQ(controls.field(ctl::mkeFechaReorganiza).text, "01/07/2006");
 }
 
 // The window manager's close (the title bar's close box): the return form runs
