@@ -1,15 +1,12 @@
 #include "amount_field.h"
 
+#include "utilitarios.h"
 #include "vb_format.h"
 #include "vb_number.h"
 
 namespace kvr::assistants {
 
-namespace {
-
-constexpr int kEnter = 13;
-
-} // namespace
+namespace {} // namespace
 
 AmountStyle singleAmountStyle(const QString& editPicture) {
     return {0, editPicture, 15, QStringLiteral("###,###,###,##0")};
@@ -59,7 +56,7 @@ void installAmountField(ControlRegistry& controls, const AmountField& field,
     });
     if (field.keys == AmountKeys::Standard) {
         controls.setKeyFilter(name, [&util](int key) {
-            return key == kEnter ? key : util.FiltraTeclaNumerica(key, 0, 0, 0);
+            return key == kKeyEnter ? key : util.FiltraTeclaNumerica(key, 0, 0, 0);
         });
     }
     if (changed) {

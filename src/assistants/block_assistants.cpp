@@ -2,6 +2,7 @@
 #include "detail_list.h"
 #include "entry_frame.h"
 #include "register_assistants.h"
+#include "utilitarios.h"
 #include "vb_format.h"
 #include "vb_text.h"
 
@@ -23,7 +24,6 @@ const QString kTotal = QStringLiteral("TxtTotal");
 const QString kPageBar = QStringLiteral("VScroll1");
 // The additions are typed on two pages: boxes 0 to 12, then 13 to 26.
 constexpr int kLastOfFirstPage = 12;
-constexpr int kEnter = 13;
 constexpr int kSecondPage = 2;
 
 // The stored amount, the loaded amount, the total shown and the total handed back.
@@ -171,7 +171,7 @@ void declareControls(AssistantDecl& d, const BlockSheet& sheet) {
 // Enter in the last box of either page turns to the second page instead of
 // moving on: from the first page it lands in the first box of the second,
 // on the second page the focus stays where it is.
-void installHandlers(AssistantDialog& a, const BlockSheet& sheet) {
+void installBlockHandlers(AssistantDialog& a, const BlockSheet& sheet) {
     for (std::size_t k = 0; k < sheet.concepts.size(); ++k) {
         a.controls().setHandler(amountName(static_cast<int>(k)), ControlEvent::Change,
                                 [&a, &sheet] { recalculate(a, sheet); });
@@ -181,7 +181,7 @@ void installHandlers(AssistantDialog& a, const BlockSheet& sheet) {
     }
     for (const int k : {kLastOfFirstPage, static_cast<int>(sheet.concepts.size()) - 1}) {
         a.controls().setKeyFilter(amountName(k), [&a, k](int key) {
-            if (key == kEnter) {
+            if (key == kKeyEnter) {
                 if (a.page() == kSecondPage) {
                     a.controls().requestFocus(amountName(k));
                 } else {
@@ -217,7 +217,7 @@ AssistantDecl blockDecl(const BlockSheet& sheet) {
         a.setResult(QStringLiteral("sTotal"),
                     total.isEmpty() ? QString() : vb::Format(total, kResultPicture));
     };
-    d.moreHandlers = [&sheet](AssistantDialog& a) { installHandlers(a, sheet); };
+    d.moreHandlers = [&sheet](AssistantDialog& a) { installBlockHandlers(a, sheet); };
     return d;
 }
 

@@ -3,34 +3,33 @@
 #include "detail_list.h"
 #include "field_kit.h"
 #include "form_dispatcher.h"
+#include "utilitarios.h"
 #include "vb_format.h"
 
 namespace kvr::assistants {
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kBackspace = 8;
-constexpr int kHelpContext = 1045;
+constexpr int kConceptHelpContext = 1045;
 
-const QString kTotal = QStringLiteral("TxtTotal");
-const QString kPageBar = QStringLiteral("VScroll1");
+const QString kConceptTotal = QStringLiteral("TxtTotal");
+const QString kConceptPageBar = QStringLiteral("VScroll1");
 const QString kAmountHead = QStringLiteral("lbl117_10");
-const QString kTotalPicture = QStringLiteral("####,###,###,##0");
+const QString kConceptTotalPicture = QStringLiteral("####,###,###,##0");
 const QString kPlainPicture = QStringLiteral("############0");
 // The credit list that keeps the rows of "Otros".
 const QString kOtrosList = QStringLiteral("frmAnexo136");
 
 // Typed amounts up to ten digits; "Otros" shows a list's total of up to 13.
 AmountStyle conceptStyle(int focusLength) {
-    return {focusLength, kPlainPicture, 16, kTotalPicture};
+    return {focusLength, kPlainPicture, 16, kConceptTotalPicture};
 }
 
 // The pages of a sheet drawn in pages: their frames, shown while their
 // page is (the first one at the start), and the fields on each.
 void declarePages(AssistantDecl& d, const ConceptSheet& sheet, const QStringList& fields) {
     details::DialogPages& pages = d.layout.pages;
-    pages.bar = kPageBar;
+    pages.bar = kConceptPageBar;
     for (int p = 0; p < sheet.pageFrames.size(); ++p) {
         const bool last = p + 1 == sheet.pageFrames.size();
         const QStringList onPage = fields.mid(p * sheet.pageLength, last ? -1 : sheet.pageLength);
@@ -43,12 +42,12 @@ void declarePages(AssistantDecl& d, const ConceptSheet& sheet, const QStringList
     }
 }
 
-AssistantDecl declare(const ConceptSheet& sheet, const BoxWorksheet& worksheet) {
+AssistantDecl declareConcept(const ConceptSheet& sheet, const BoxWorksheet& worksheet) {
     AssistantDecl d;
     d.dialog = sheet.dialog;
     d.protocol = details::dispatchedProtocol(sheet.dialog);
     d.caption = sheet.caption;
-    d.helpContext = kHelpContext;
+    d.helpContext = kConceptHelpContext;
 
     const QStringList fields = worksheet.fields();
     const QString otros = fields.last();
@@ -60,14 +59,14 @@ AssistantDecl declare(const ConceptSheet& sheet, const BoxWorksheet& worksheet) 
     // "Otros" only ever shows its list's total.
     d.controls.back().locked = true;
     d.controls.back().color = BoxColor::Cyan;
-    d.controls.push_back(totalControl(kTotal));
+    d.controls.push_back(totalControl(kConceptTotal));
     d.controls.push_back(details::labelControl(kAmountHead, QStringLiteral("      Monto")));
 
     d.layout.rows.push_back({sheet.columnHead, kAmountHead});
     for (std::size_t i = 0; i < sheet.concepts.size(); ++i) {
         d.layout.rows.push_back({sheet.concepts[i].caption(), fields.at(static_cast<int>(i))});
     }
-    d.layout.rows.push_back({sheet.totalCaption, kTotal});
+    d.layout.rows.push_back({sheet.totalCaption, kConceptTotal});
     if (!sheet.pageFrames.isEmpty()) {
         declarePages(d, sheet, fields);
     }
@@ -80,11 +79,11 @@ AssistantDecl declare(const ConceptSheet& sheet, const BoxWorksheet& worksheet) 
             typed = typed || !a.text(field).isEmpty();
             sum += a.amount(field);
         }
-        a.setText(kTotal, typed ? vb::Format(sum, kTotalPicture) : QString());
+        a.setText(kConceptTotal, typed ? vb::Format(sum, kConceptTotalPicture) : QString());
     };
     d.write = [worksheet](AssistantDialog& a) { worksheet.write(a); };
     d.result = [](AssistantDialog& a) {
-        const QString total = a.text(kTotal);
+        const QString total = a.text(kConceptTotal);
         a.setResult(QStringLiteral("sTotal"),
                     total.isEmpty() ? QString() : vb::Format(total, kPlainPicture));
     };
@@ -95,7 +94,7 @@ AssistantDecl declare(const ConceptSheet& sheet, const BoxWorksheet& worksheet) 
 
 ConceptDialog::ConceptDialog(ConceptSheet s)
     : sheet(std::move(s)), worksheet{sheet.firstBox, static_cast<int>(sheet.concepts.size())},
-      decl(declare(sheet, worksheet)) {}
+      decl(declareConcept(sheet, worksheet)) {}
 
 ConceptAssistant::ConceptAssistant(const ConceptDialog& dialog, details::DetailServices services)
     : AssistantDialog(dialog.decl, std::move(services)), dialog_(dialog) {
@@ -109,21 +108,21 @@ ConceptAssistant::ConceptAssistant(const ConceptDialog& dialog, details::DetailS
 
 void ConceptAssistant::turnOnEnter(const details::DialogPage& page, int next) {
     controls().setKeyFilter(page.controls.back(), [this, next](int key) {
-        if (key == kEnter) {
+        if (key == kKeyEnter) {
             setPage(next); // the focus goes to the next page's first field
-            return kEnter;
+            return kKeyEnter;
         }
         return services_.util.FiltraTeclaNumerica(key, 0, 0, 0);
     });
 }
 
 int ConceptAssistant::otrosKey(int key) {
-    if (key == kEnter) {
+    if (key == kKeyEnter) {
         // The window moves on to the next control once the list has closed.
         openOtros();
-        return kEnter;
+        return kKeyEnter;
     }
-    if ((key >= '0' && key <= '9') || key == kBackspace) {
+    if ((key >= '0' && key <= '9') || key == kKeyBackspace) {
         openOtros();
         controls().requestFocus(dialog_.otrosField());
     }

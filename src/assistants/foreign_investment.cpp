@@ -3,6 +3,7 @@
 #include "older_dialogs.h"
 #include "param_amount_entry.h"
 #include "param_combos.h"
+#include "utilitarios.h"
 #include "vb_format.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -34,8 +35,6 @@ const QString kOperation = QStringLiteral("cboTipoOper");
 const QString kOperationText = QStringLiteral("txtDesTipoOper");
 const QString kBalance = QStringLiteral("txtSaldo");
 const QString kPercentShown = QStringLiteral("##0.#0");
-constexpr int kEnter = 13;
-constexpr int kBackspace = 8;
 
 // The list items are the code fitted to 12 characters, five blanks and a cut
 // of the catalogue's Funcion: Funcion character n stands at item character 17 + n.
@@ -86,7 +85,7 @@ bool carriesPercentage(const EntryDialog& e) {
 
 bool nameKey(int key) {
     return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || (key >= '0' && key <= '9') ||
-           key == ' ' || key == kBackspace;
+           key == ' ' || key == kKeyBackspace;
 }
 
 std::vector<details::EntryCheck> investmentChecks() {
@@ -190,7 +189,7 @@ void installHandlers(EntryDialog& e) {
     }
     // The company's name takes letters without accents, digits and blanks.
     controls.setKeyFilter(kName, [&e](int key) {
-        if (key == kEnter) {
+        if (key == kKeyEnter) {
             return key;
         }
         const int kept = e.services().util.FiltraTeclaTexto(key);

@@ -11,7 +11,7 @@ namespace kvr::assistants {
 namespace {
 
 constexpr int kYears = 4;
-constexpr int kFirstYear = 2002;
+constexpr int kCarryForwardFirstYear = 2002;
 constexpr int kHelpContext = 1045;
 constexpr int kYearTwips = 1200;
 constexpr int kColumnTwips = 2400;
@@ -21,7 +21,7 @@ const QString kBalanceTotal = QStringLiteral("TxtTotal");
 const QString kCompensationTotal = QStringLiteral("TxtTotalCP");
 const QString kBalanceHead = QStringLiteral("lbl117_10");
 const QString kCompensationHead = QStringLiteral("lbl117_1");
-const QString kTotalPicture = QStringLiteral("#,###,###,##0");
+const QString kCarryForwardTotalPicture = QStringLiteral("#,###,###,##0");
 
 const QString kFillEverything =
     QStringLiteral("Deberá ingresar información en todas las casillas. En caso no tener "
@@ -37,7 +37,7 @@ QString compensation(int year) {
     return BoxWorksheet::field(kYears + year);
 }
 QString yearText(int year) {
-    return QString::number(kFirstYear + year);
+    return QString::number(kCarryForwardFirstYear + year);
 }
 
 double boxValue(const AssistantDialog& a, const char* member) {
@@ -55,8 +55,8 @@ void showTotals(AssistantDialog& a) {
         balances += a.amount(balance(year));
         compensations += a.amount(compensation(year));
     }
-    a.setText(kBalanceTotal, vb::Format(balances, kTotalPicture));
-    a.setText(kCompensationTotal, vb::Format(compensations, kTotalPicture));
+    a.setText(kBalanceTotal, vb::Format(balances, kCarryForwardTotalPicture));
+    a.setText(kCompensationTotal, vb::Format(compensations, kCarryForwardTotalPicture));
 }
 
 // Any change of an amount: the totals, and the compensation column open for
@@ -76,7 +76,7 @@ void amountChanged(AssistantDialog& a) {
     }
 }
 
-AssistantDecl declare() {
+AssistantDecl declareCarryForward() {
     AssistantDecl d;
     d.dialog = QStringLiteral("FrmAnexo108");
     d.protocol = details::dispatchedProtocol(d.dialog);
@@ -136,7 +136,7 @@ AssistantDecl declare() {
 } // namespace
 
 const AssistantDecl& lossCarryForward() {
-    static const AssistantDecl decl = declare();
+    static const AssistantDecl decl = declareCarryForward();
     return decl;
 }
 

@@ -10,7 +10,7 @@ namespace kvr::assistants {
 
 namespace {
 
-constexpr int kPanRight = 45;
+constexpr int kGridPanRight = 45;
 
 ScheduleDialog& scheduleOf(AssistantDialog& dialog) {
     return static_cast<ScheduleDialog&>(dialog);
@@ -111,7 +111,7 @@ AssistantDecl scheduleAssistant(const ScheduleDecl& schedule) {
     details::DialogGrid& grid = d.layout.grid;
     grid.corner.text = schedule.classHeading;
     grid.captionTwips = schedule.classTwips;
-    grid.pan = {QStringLiteral("HScroll1"), kPanRight, schedule.leftBlock};
+    grid.pan = {QStringLiteral("HScroll1"), kGridPanRight, schedule.leftBlock};
     addHeadings(schedule, d, grid);
 
     for (int row = 1; row <= kAssetClasses; ++row) {

@@ -1,5 +1,6 @@
 #include "schedule_cells.h"
 
+#include "utilitarios.h"
 #include "vb_format.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -9,9 +10,6 @@
 namespace kvr::assistants {
 
 namespace {
-
-constexpr int kBackspace = 8;
-constexpr int kPoint = 46;
 
 const QString kGrouped = QStringLiteral("##,###,###,##0");
 const QString kPlain = QStringLiteral("#########0");
@@ -82,16 +80,16 @@ QString storedCell(CellKind kind, const QString& shown) {
 }
 
 int digitKey(int key) {
-    return key == kBackspace || (key >= '0' && key <= '9') ? key : 0;
+    return key == kKeyBackspace || (key >= '0' && key <= '9') ? key : 0;
 }
 
 RateKey rateKey(const cUtilitarios& util, int key, const QString& text) {
     const int kept = util.FiltraTeclaNumerica(key, -1, 0, 0);
     const bool hasPoint = text.contains(u'.');
-    if (kept == kPoint && hasPoint) {
+    if (kept == kKeyPoint && hasPoint) {
         return {0, std::nullopt};
     }
-    return {kept, kept == kPoint || hasPoint ? 6 : 3};
+    return {kept, kept == kKeyPoint || hasPoint ? 6 : 3};
 }
 
 std::optional<QString> cappedRate(const QString& text) {

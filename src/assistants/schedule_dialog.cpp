@@ -1,5 +1,6 @@
 #include "schedule_dialog.h"
 
+#include "utilitarios.h"
 #include "vb_format.h"
 #include "vb_text.h"
 
@@ -9,7 +10,6 @@ namespace kvr::assistants {
 
 namespace {
 
-constexpr int kEnter = 13;
 constexpr int kPanLeft = 0;
 constexpr int kPanRight = 45;
 
@@ -63,7 +63,7 @@ void ScheduleDialog::installCell(std::size_t column, int row) {
         break;
     case CellKind::Rate:
         c.setKeyFilter(name, [this, column, row, name](int key) {
-            if (key == kEnter) {
+            if (key == kKeyEnter) {
                 enter(column, row);
             }
             const RateKey rule = rateKey(services_.util, key, text(name));
@@ -77,7 +77,7 @@ void ScheduleDialog::installCell(std::size_t column, int row) {
     case CellKind::WideAmount:
     case CellKind::Retirement:
         c.setKeyFilter(name, [this, column, row](int key) {
-            if (key == kEnter) {
+            if (key == kKeyEnter) {
                 enter(column, row);
             }
             return digitKey(key);

@@ -22,6 +22,11 @@ namespace kvr {
 bool runCommand(db::Database& db, Messages& messages, const QString& title,
                 const std::function<void()>& command, Icon icon = Icon::Critical);
 
+// The title most windows give the message of a command that failed.
+inline QString sqlErrorTitle() {
+    return QStringLiteral("Error al Ejecutar Sentencia SQL");
+}
+
 // The same unit for a command whose failures have their own wording (a print
 // shows its boxes titled "Impresión"): when it raises an Error the
 // transaction is rolled back and `showFailure` tells the user; false then.

@@ -32,6 +32,7 @@ inline constexpr int TypeMismatch = 13;
 inline constexpr int FileNotFound = 53;
 inline constexpr int InternalError = 51; // a failure of the program itself
 inline constexpr int FileAlreadyOpen = 55;
+inline constexpr int PathFileAccess = 75; // a path or file that cannot be opened or written
 
 // Database engine error numbers.
 inline constexpr int TableExists = 3010;          // the table already exists

@@ -1,15 +1,13 @@
 #include "host_indexes.h"
 
 #include "db_schema.h"
+#include "host_tables.h"
 
 #include <algorithm>
 
 namespace kvr {
 
 namespace {
-
-const QStringList kDeclarationKey{QStringLiteral("TIP_DOC_D"), QStringLiteral("DOC_ID_D"),
-                                  QStringLiteral("PERIODO"), QStringLiteral("FORMULARIO")};
 
 bool hasColumns(db::Database& db, const HostIndex& index) {
     const db::Columns columns = db::columnsOf(db, index.table);
@@ -35,10 +33,10 @@ std::vector<HostIndex> hostIndexes() {
     for (const QString& family : {QStringLiteral("FMBWFIDEICO"), QStringLiteral("FMBWINVEXT")}) {
         for (const QString& prefix : {QString(), QStringLiteral("TMP")}) {
             indexes.push_back(
-                {QStringLiteral("IX_") + prefix + family, prefix + family, kDeclarationKey});
+                {QStringLiteral("IX_") + prefix + family, prefix + family, returnKeyColumns()});
         }
         indexes.push_back({QStringLiteral("IX_H") + family, QStringLiteral("H") + family,
-                           kDeclarationKey + QStringList{QStringLiteral("CORREL")}});
+                           returnKeyColumns() + QStringList{QStringLiteral("CORREL")}});
     }
     return indexes;
 }

@@ -34,8 +34,6 @@ std::vector<ColumnDef> join(std::vector<ColumnDef> head, const std::vector<Colum
     return head;
 }
 
-const QStringList kDeclarationKey{"TIP_DOC_D", "DOC_ID_D", "PERIODO", "FORMULARIO"};
-
 QStringList plus(QStringList key, const QStringList& more) {
     return key + more;
 }
@@ -102,27 +100,27 @@ std::vector<HostTable> hostTables() {
     const auto actaColumns = join(declarationKey(), paymentsBody());
     return {
         // The row control code of CAB takes fec_pro (5th) into its key half.
-        {"CAB", cabColumns, kDeclarationKey},
+        {"CAB", cabColumns, returnKeyColumns()},
         // DET: Casilla and i_valor fall in the key half (k = 6).
         {"DET",
          join(declarationKey(),
               {text("Casilla", 3), text("i_valor", 255), text("idcasilla", 2), text("cNumero", 6)}),
-         plus(kDeclarationKey, {"Casilla"})},
-        {"ACTA", actaColumns, plus(kDeclarationKey, {"per_pag", "tipo_asist"})},
+         plus(returnKeyColumns(), {"Casilla"})},
+        {"ACTA", actaColumns, plus(returnKeyColumns(), {"per_pag", "tipo_asist"})},
         {"HCAB",
          join(join(declarationKey(),
                    {text("CORREL", 3), typed("NORDEN", ColumnType::Double),
                     typed("FEC_ENV", ColumnType::Date), text("CONTROL", 10), text("fec_pro", 10)}),
               headerBody()),
-         plus(kDeclarationKey, {"CORREL"})},
+         plus(returnKeyColumns(), {"CORREL"})},
         // HDET: Correl, Casilla and i_valor in the key half (k = 7); estado in the data half.
         {"HDET",
          join(declarationKey(),
               {text("Correl", 3), text("Casilla", 3), text("i_valor", 255), text("idcasilla", 2),
                typed("estado", ColumnType::Byte), text("cNumero", 6)}),
-         plus(kDeclarationKey, {"Correl", "Casilla"})},
+         plus(returnKeyColumns(), {"Correl", "Casilla"})},
         {"HACTA", withCorrel(actaColumns),
-         plus(kDeclarationKey, {"CORREL", "per_pag", "tipo_asist"})},
+         plus(returnKeyColumns(), {"CORREL", "per_pag", "tipo_asist"})},
         // The taxpayer list reads DOC_ID_D second and NOMBRE fourth.
         {"CONT",
          {typed("TIP_DOC_D", ColumnType::Byte), text("DOC_ID_D", 15), text("USUARIO", 20),
@@ -160,6 +158,10 @@ std::vector<HostTable> hostTables() {
 }
 
 } // namespace
+
+QStringList returnKeyColumns() {
+    return {"TIP_DOC_D", "DOC_ID_D", "PERIODO", "FORMULARIO"};
+}
 
 QStringList hostTableNames() {
     QStringList names;

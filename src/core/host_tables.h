@@ -17,4 +17,8 @@ void createHostTables(db::Database& db);
 // The names of the tables createHostTables makes, in creation order.
 QStringList hostTableNames();
 
+// The columns that key a return in the host's tables: the taxpayer's document
+// type and number, the period and the form.
+QStringList returnKeyColumns();
+
 } // namespace kvr

@@ -7,9 +7,10 @@
 namespace kvr {
 
 // Key codes are the Windows-1252 character codes the key filters receive and
-// return; 8 is Backspace and 13 Enter.
+// return; 8 is Backspace, 13 Enter and 46 the point.
 inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyPoint = 46;
 
 // The helper object of the KVR family that nearly every form calls to fit
 // texts to a width, filter keystrokes and check fields. One instance lives for

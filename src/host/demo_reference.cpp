@@ -11,7 +11,6 @@ namespace kvr::host {
 namespace {
 
 // Path/File access error of the runtime.
-constexpr int kFileAccessError = 75;
 
 } // namespace
 
@@ -42,7 +41,7 @@ void addDemoReference(db::Database& db, const QString& installationFolder) {
     QSaveFile file(path);
     if (page.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(page) != page.size() ||
         !file.commit()) {
-        throw Error(kFileAccessError,
+        throw Error(err::PathFileAccess,
                     QStringLiteral("No se pudo escribir la página de ayuda %1.").arg(path));
     }
 }

@@ -28,7 +28,7 @@ const QString kLeave = QStringLiteral("CmdCancelar");
 
 constexpr auto kNoFile = "No se ha encontrado el archivo de información";
 constexpr auto kUnreadable = "¡Ha ocurrido un error al descomprimir. Reintente la operación!.";
-constexpr auto kDamaged = "El Archivo esta dañado";
+constexpr auto kArchiveDamaged = "El Archivo esta dañado";
 constexpr auto kReading = "Verificando y descomprimiendo archivo zip";
 constexpr auto kChecking = "Verificando archivos descomprimidos";
 
@@ -68,7 +68,7 @@ std::vector<ControlDef> importControls() {
             details::buttonControl(kLeave, QStringLiteral("&Salir"))};
 }
 
-const details::DialogLayout& importLayout() {
+const details::DialogLayout& archiveLayout() {
     static const details::DialogLayout kLayout{
         QStringLiteral("Archivo"),
         {{QStringLiteral("Seleccione el directorio desde el que desea importar la información"),
@@ -93,7 +93,7 @@ public:
 
     QString caption() const override { return import_.table.caption; }
     int helpContext() const override { return 1032; }
-    const details::DialogLayout& layout() const override { return importLayout(); }
+    const details::DialogLayout& layout() const override { return archiveLayout(); }
     QString leaveCommand() const override { return kLeave; }
 
 protected:
@@ -149,7 +149,7 @@ private:
             if (read.failure == EntryFailure::Missing) {
                 show(kNoFile, caption(), Icon::Exclamation);
             } else {
-                show(kDamaged, kProgramTitle, Icon::Critical);
+                show(kArchiveDamaged, kProgramTitle, Icon::Critical);
             }
         }
         controls().setFieldText(kStatus, QString());

@@ -17,7 +17,7 @@ namespace kvr::importing {
 
 namespace {
 
-constexpr int kFields = 7;
+constexpr int kBalanceFields = 7;
 constexpr int kMostSearches = 10;
 constexpr int kMostDigits = 12;
 // The database engine cannot find an object it was asked for.
@@ -73,7 +73,7 @@ bool fieldCountOk(const QString& line) {
         ++found;
         from = bar + 1;
     }
-    return found == kFields;
+    return found == kBalanceFields;
 }
 
 // The line end of one line: blank, or its last character other than blanks is "|".
@@ -140,7 +140,7 @@ CheckedLine checkLine(db::Database& db, const QString& line) {
     CheckedLine checked;
     QString rest = line;
     bool hasAmounts = true;
-    for (int number = 1; number <= kFields; ++number) {
+    for (int number = 1; number <= kBalanceFields; ++number) {
         const qsizetype bar = rest.indexOf(u'|');
         const QString field = vb::Trim(vb::UCase(rest.left(bar)));
         rest = rest.mid(bar + 1);

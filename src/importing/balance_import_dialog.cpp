@@ -16,7 +16,7 @@ namespace {
 using details::DetailServices;
 
 const QString kTransferred = QStringLiteral("lblTransferidos");
-const QString kRejected = QStringLiteral("lblRechazados");
+const QString kBalanceRejected = QStringLiteral("lblRechazados");
 const QString kCaption = QStringLiteral("Importar");
 const QString kRuc = QStringLiteral("sRuc");
 const QString kRazon = QStringLiteral("sRazon");
@@ -30,7 +30,7 @@ const details::DialogLayout& balanceImportLayout() {
          {QStringLiteral("Directorio :"), kImportFolder},
          {QStringLiteral("Archivo :"), kImportFiles},
          {QStringLiteral("Resultados de la importación"), kTransferred},
-         {QString(), kRejected}},
+         {QString(), kBalanceRejected}},
         {kImportAccept, kImportLeave}};
     return kLayout;
 }
@@ -41,7 +41,7 @@ public:
                         const ImportEnvironment& environment)
         : ImportWindow(protocol, std::move(services),
                        {details::labelControl(kTransferred, initialTransferredCaption()),
-                        details::labelControl(kRejected, initialRejectedCaption())},
+                        details::labelControl(kBalanceRejected, initialRejectedCaption())},
                        environment) {}
 
     QString caption() const override { return kCaption; }
@@ -59,7 +59,7 @@ protected:
         // A run that changed nothing shows the labels as they were at first.
         if (run.outcome == ImportOutcome::Refused || run.outcome == ImportOutcome::Failed) {
             controls().setFieldText(kTransferred, initialTransferredCaption());
-            controls().setFieldText(kRejected, initialRejectedCaption());
+            controls().setFieldText(kBalanceRejected, initialRejectedCaption());
         }
     }
 
@@ -77,7 +77,7 @@ private:
             kCaption,
             [this](long transferred, long rejected) {
                 controls().setFieldText(kTransferred, balanceTransferredCaption(transferred));
-                controls().setFieldText(kRejected, balanceRejectedCaption(rejected));
+                controls().setFieldText(kBalanceRejected, balanceRejectedCaption(rejected));
             },
             [this](qint64 done, qint64 total) { services_.busy.progress(done, total); }};
     }

@@ -9,11 +9,11 @@ namespace kvr::importing {
 
 namespace {
 
-constexpr int kFields = 8;
+constexpr int kBoxDetailFields = 8;
 constexpr int kConsolidation = 99;
 const QString kConsolidationNumber = QStringLiteral("000000000000");
 const QString kConsolidationText = QStringLiteral("CONSOLIDADO SALDOS MENORES A 3 UIT");
-const QString kTable = QStringLiteral("TMPFMBWCASEF");
+const QString kBoxDetailTable = QStringLiteral("TMPFMBWCASEF");
 
 void balanceChecks(LineCheck& line, const cUtilitarios& util, int type, double uit) {
     const QString& f8 = line.field(8);
@@ -54,11 +54,11 @@ TextImportMember boxDetailImport(db::Database& db, const cUtilitarios& util, con
                                                                         : campos.at(1)}};
     };
     const auto fExisteDetalle = [&db, rowKey](const QStringList& campos) {
-        return rowExists(db, kTable, rowKey(campos));
+        return rowExists(db, kBoxDetailTable, rowKey(campos));
     };
     TextImportMember member;
     member.fileName = QStringLiteral("0QZN") + key.ruc + casilla + QStringLiteral(".TXT");
-    member.fieldCount = kFields;
+    member.fieldCount = kBoxDetailFields;
     member.reportCode = QStringLiteral("RPJ026");
     member.titleLine = QString(10, u' ') +
                        QStringLiteral("ERRORES AL IMPORTAR DETALLE DE CASILLAS EN ESTADOS "
@@ -98,7 +98,8 @@ TextImportMember boxDetailImport(db::Database& db, const cUtilitarios& util, con
         }
         columns.push_back({QStringLiteral("saldo"), campos.at(7)});
         columns.push_back({QStringLiteral("cNumero"), QStringLiteral("000000")});
-        writeRow(db, kTable, bNuevo, rowKey(campos), columns, {{QStringLiteral("semana"), 0}});
+        writeRow(db, kBoxDetailTable, bNuevo, rowKey(campos), columns,
+                 {{QStringLiteral("semana"), 0}});
     };
     return member;
 }

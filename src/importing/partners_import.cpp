@@ -13,14 +13,14 @@ namespace kvr::importing {
 
 namespace {
 
-constexpr int kFields = 8;
+constexpr int kPartnerFields = 8;
 constexpr int kMostPartners = 100;
 constexpr int kNumberWidth = 15;
 constexpr int kPercentageWidth = 6;
-constexpr int kRuc = 6;
+constexpr int kRucField = 6;
 constexpr int kDni = 1;
 
-const QString kTable = QStringLiteral("TMPFMBWSOCIOS");
+const QString kPartnersTable = QStringLiteral("TMPFMBWSOCIOS");
 
 // The fields of a line as the checks and the writer read them.
 struct PartnerLine {
@@ -49,7 +49,7 @@ void kindAndDocumentChecks(LineCheck& line, const PartnerLine& p, db::Database& 
         }
     } else if (p.document < 0 || !fTipoDocValido(db, p.documentText(), kContextPartner)) {
         line.fail(QStringLiteral("El tipo de documento no es válido."), util);
-    } else if (p.kind == 2 && p.document != kRuc) {
+    } else if (p.kind == 2 && p.document != kRucField) {
         line.fail(QStringLiteral("El tipo de documento no es válido. Para Persona Juridica "
                                  "Domiciliado solo se debe registrar RUC"),
                   util);
@@ -65,7 +65,7 @@ void kindAndDocumentChecks(LineCheck& line, const PartnerLine& p, db::Database& 
         line.fail(QStringLiteral("El número de documento es inválido"), util);
         return;
     }
-    if (p.document == kRuc && !util.ValidaRuc(f3)) {
+    if (p.document == kRucField && !util.ValidaRuc(f3)) {
         line.fail(QStringLiteral("El número de RUC es inválido"), util);
     }
     if (p.document == kDni && f3.size() != 8) {
@@ -153,11 +153,11 @@ TextImportMember partnersImport(db::Database& db, const cUtilitarios& util, Mess
                                         {QStringLiteral("nro_doc_socio"), campos.at(2)}};
     };
     const auto fExisteDetalle = [&db, rowKey](const QStringList& campos) {
-        return rowExists(db, kTable, rowKey(campos));
+        return rowExists(db, kPartnersTable, rowKey(campos));
     };
     TextImportMember member;
     member.fileName = QStringLiteral("0QZN") + key.ruc + QStringLiteral("SOCIOS.TXT");
-    member.fieldCount = kFields;
+    member.fieldCount = kPartnerFields;
     member.reportCode = QStringLiteral("RPJ027");
     member.titleLine = QString(30, u' ') + QStringLiteral("ERRORES AL IMPORTAR DETALLE DE SOCIOS");
     member.nHojasInHeader = true;
@@ -198,7 +198,7 @@ TextImportMember partnersImport(db::Database& db, const cUtilitarios& util, Mess
             {QStringLiteral("porcentaje"), campos.at(6)},
             {QStringLiteral("fec_cosnt_socio"), dateOrNull(campos.at(7))},
             {QStringLiteral("cNumero"), QStringLiteral("000000")}};
-        writeRow(db, kTable, bNuevo, rowKey(campos), columns);
+        writeRow(db, kPartnersTable, bNuevo, rowKey(campos), columns);
         if (bNuevo) {
             ++sRegActuales;
         }

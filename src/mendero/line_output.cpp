@@ -7,7 +7,6 @@ namespace kvr::mendero {
 
 namespace {
 
-constexpr int kPathAccessError = 75;
 constexpr char16_t kPageBreakCharacter = 15;
 
 } // namespace
@@ -29,7 +28,8 @@ void LineOutput::detach() {
 
 void LineOutput::writeFileLine(const QString& line) {
     if (file_ == nullptr || !file_->writeLine(line)) {
-        throw Error(kPathAccessError, QStringLiteral("No se pudo escribir el archivo de salida."));
+        throw Error(err::PathFileAccess,
+                    QStringLiteral("No se pudo escribir el archivo de salida."));
     }
 }
 

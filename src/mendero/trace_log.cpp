@@ -13,10 +13,8 @@ namespace kvr::mendero {
 
 namespace {
 
-constexpr int kPathAccessError = 75;
-
 [[noreturn]] void cannotWrite(const QString& path) {
-    throw Error(kPathAccessError, QStringLiteral("No se pudo escribir %1.").arg(path));
+    throw Error(err::PathFileAccess, QStringLiteral("No se pudo escribir %1.").arg(path));
 }
 
 // Keeps the newest whole lines that fit in `keepBytes`.

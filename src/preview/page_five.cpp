@@ -18,13 +18,13 @@ constexpr int kPorContinuacion = 24;
 constexpr int kEntryLine = 270;
 
 // A text (when `text` is set, at x1, y1) or a frame of the headings.
-struct HeadingItem {
+struct HeadingPiece {
     int x1, y1, x2, y2;
     const char* text = nullptr;
     bool bold = false;
 };
 
-const std::array<HeadingItem, 35> kEncabezado{{
+const std::array<HeadingPiece, 35> kEncabezado{{
     {300, 350, 0, 0, "PERDIDA TRIBUTARIA COMPENSABLE DE EJERCICIOS ANTERIORES", true},
     {150, 300, 11000, 570},
     {200, 620, 0, 0, "   Año"},
@@ -105,7 +105,7 @@ void pHoja5(PreviewJob& job) {
     job.iUltimaHoja = kPaginaCinco;
     RowCursor cursor = kUnderHeadings;
     job.draw(pNuevaHoja());
-    for (const HeadingItem& item : kEncabezado) {
+    for (const HeadingPiece& item : kEncabezado) {
         if (item.text) {
             job.draw(pPos(item.x1, item.y1, QString::fromUtf8(item.text), item.bold, job.iTamLetra,
                           kPaginaCinco));

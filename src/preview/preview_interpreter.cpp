@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kBadFileNumber = 52;
 constexpr int kInvalidUseOfNull = 94;
-constexpr int kPathFileAccess = 75;
 
 Error noSpoolFile() {
     return Error(kBadFileNumber, QStringLiteral("Nombre o número de archivo incorrecto"));
@@ -112,7 +111,7 @@ public:
         close();
         auto writer = std::make_unique<SpoolWriter>(path, SpoolWriter::Dialect::Preview);
         if (!writer->isOpen()) {
-            throw Error(kPathFileAccess,
+            throw Error(err::PathFileAccess,
                         QStringLiteral("No se pudo crear el archivo del reporte."));
         }
         writer_ = std::move(writer);
@@ -247,7 +246,7 @@ void PreviewInterpreter::pImpritext(const PreviewCommand& command) {
         }
     } else if (verb == u"Fin") {
         if (print_ && !print_->close()) {
-            throw Error(kPathFileAccess,
+            throw Error(err::PathFileAccess,
                         QStringLiteral("No se pudo escribir el archivo del reporte."));
         }
     }

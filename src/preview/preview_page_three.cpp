@@ -13,7 +13,7 @@ namespace {
 
 constexpr int iHoja = 2;
 constexpr int kSectionTitleSize = 9;
-constexpr int kFullRight = 11000;
+constexpr int kPageThreeRight = 11000;
 constexpr int kChoiceWidth = 5;
 constexpr int kPaymentWidth = 16;
 
@@ -62,7 +62,7 @@ const std::array<SectionRow, 8> kDeuda{{
 
 // A section title across the page, bold in size 9.
 void sectionTitle(StatementPage& page, const char* title) {
-    page.band(QString::fromUtf8(title), kFullRight, true, kSectionTitleSize);
+    page.band(QString::fromUtf8(title), kPageThreeRight, true, kSectionTitleSize);
 }
 
 // "SALDO POR REGULARIZAR" in two lines: the balance in favour of the
@@ -80,7 +80,7 @@ void refundChoice(StatementPage& page, const PreviewJob& job) {
         {7550, job.util.AjustaNumero(job.data.sValorCasilla[137], kChoiceWidth), 7600, 8500, kLower,
          kTwoLines},
         {8550, boxNumber(138), 8500, 8900, kLower, kTwoLines},
-        {9000, amountOf(job, 138), 8900, kFullRight, kLower, kTwoLines},
+        {9000, amountOf(job, 138), 8900, kPageThreeRight, kLower, kTwoLines},
     }};
     page.cells(block);
     RowCursor& cursor = page.cursor();
@@ -101,7 +101,7 @@ void formaDePago(StatementPage& page, PreviewJob& job) {
         {0, none, 6000, 6400},
         {6500, QStringLiteral("EFECTIVO"), 6400, 8500},
         {0, none, 8500, 8900},
-        {9000, QStringLiteral("CHEQUE"), 8900, kFullRight},
+        {9000, QStringLiteral("CHEQUE"), 8900, kPageThreeRight},
     }};
     page.cells(row);
     RowCursor& cursor = page.cursor();
@@ -115,7 +115,7 @@ void formaDePago(StatementPage& page, PreviewJob& job) {
     const std::array<PageCell, 3> cheque{{
         {300, QStringLiteral("Número de Cheque"), 150, 6000},
         {8550, QStringLiteral("012"), 8500, 8900},
-        {9000, job.util.AjustaNumero(job.data.sNroCheque, kPaymentWidth), 8900, kFullRight},
+        {9000, job.util.AjustaNumero(job.data.sNroCheque, kPaymentWidth), 8900, kPageThreeRight},
     }};
     page.cells(cheque);
     cursor.step();
@@ -127,7 +127,7 @@ void formaDePago(StatementPage& page, PreviewJob& job) {
     page.cells(bank);
     const std::array<PageCell, 1> name{{
         {9000, job.util.AjustaNumero(GetBanco(*job.db, job.data.sCodBanco), kPaymentWidth), 8500,
-         kFullRight},
+         kPageThreeRight},
     }};
     page.cells(name);
 }

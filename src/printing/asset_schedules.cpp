@@ -87,7 +87,7 @@ struct TotalLine {
     int right;
 };
 
-struct Schedule {
+struct AssetSchedule {
     const char* table;
     const char* box;
     const char* title;
@@ -98,7 +98,7 @@ struct Schedule {
     int shift = 0; // drawn this far below its declared positions
 };
 
-// Schedule 317 (and the first columns of 328).
+// AssetSchedule 317 (and the first columns of 328).
 const std::array<Draw, 6> kClassAndOpening{{
     caption(350, 1430, "Clase de Activo"),
     caption(350, 1700, "     Fijo"),
@@ -175,7 +175,7 @@ const std::array<Panel, 2> kPanels317{{
      "Maquinaria"},
 }};
 
-// Schedule 328.
+// AssetSchedule 328.
 const std::array<Draw, 16> kCharges328First{{
     caption(8000, 1160, "ADICIONES"),
     frame(6550, 1110, 11000, 1380),
@@ -261,7 +261,7 @@ const std::array<Panel, 1> kPanelsClosing{{
     {{kClosingOnly}, 1920, kRowFramesClosing, kAmountsClosing},
 }};
 
-const Schedule k317{
+const AssetSchedule k317{
     "FMBWMOV_IME",
     "317",
     "III.-  ASISTENTE DE LA CASILLA 317 (MOVIMIENTO DE INMUEBLES, MAQUINARIA Y  EQUIPO)",
@@ -269,15 +269,16 @@ const Schedule k317{
     370,
     kPanels317,
     {"TOTAL Casilla 317", 4650, 7550, 14120, 9550}};
-const Schedule k328{"FMBWMOVDA_IME",
-                    "328",
-                    "IV.-  ASISTENTE DE LA CASILLA 328 (MOV. DE LA DEPREC. ACUMULADA INMUEBLES, "
-                    "MAQUINARIA Y  EQUIPO)",
-                    "Valor Histórico al 31/12/2006",
-                    370,
-                    kPanels328,
-                    {"TOTAL Casilla 328", 4650, 7550, 14120, 9550}};
-const Schedule k417{
+const AssetSchedule k328{
+    "FMBWMOVDA_IME",
+    "328",
+    "IV.-  ASISTENTE DE LA CASILLA 328 (MOV. DE LA DEPREC. ACUMULADA INMUEBLES, "
+    "MAQUINARIA Y  EQUIPO)",
+    "Valor Histórico al 31/12/2006",
+    370,
+    kPanels328,
+    {"TOTAL Casilla 328", 4650, 7550, 14120, 9550}};
+const AssetSchedule k417{
     "FMBWMOV_IME",
     "417",
     "V.-  ASISTENTE DE LA CASILLA 417 (MOVIMIENTO DE INMUEBLES, MAQUINARIA Y  EQUIPO)",
@@ -285,28 +286,30 @@ const Schedule k417{
     350,
     kPanelsClosing,
     {"TOTAL Cas. 417", 400, 1550, 7100, 3550}};
-// Schedule 428 stands below 417 on the same page: the same layout, lower.
-const Schedule k428{"FMBWMOVDA_IME",
-                    "428",
-                    "VI.-  ASISTENTE DE LA CASILLA 428 (MOV. DE LA DEPREC. ACUMULADA INMUEBLES, "
-                    "MAQUINARIA Y  EQUIPO)",
-                    "Valor Ajustado al 31/12/2006",
-                    350,
-                    kPanelsClosing,
-                    {"TOTAL Cas. 428", 400, 1550, 7100, 3550},
-                    7020};
+// AssetSchedule 428 stands below 417 on the same page: the same layout, lower.
+const AssetSchedule k428{
+    "FMBWMOVDA_IME",
+    "428",
+    "VI.-  ASISTENTE DE LA CASILLA 428 (MOV. DE LA DEPREC. ACUMULADA INMUEBLES, "
+    "MAQUINARIA Y  EQUIPO)",
+    "Valor Ajustado al 31/12/2006",
+    350,
+    kPanelsClosing,
+    {"TOTAL Cas. 428", 400, 1550, 7100, 3550},
+    7020};
 
 // The preview numbers the first two schedules after its own annex pages, and
 // shows the depreciation rate of 328 as a whole number.
-Schedule renumbered(Schedule schedule, const char* title) {
+AssetSchedule renumbered(AssetSchedule schedule, const char* title) {
     schedule.title = title;
     return schedule;
 }
-const Schedule k317Preview = renumbered(
+const AssetSchedule k317Preview = renumbered(
     k317, "VI.-  ASISTENTE DE LA CASILLA 317 (MOVIMIENTO DE INMUEBLES, MAQUINARIA Y  EQUIPO)");
-const Schedule k328Preview = [] {
-    Schedule schedule = renumbered(k328, "VII.-  ASISTENTE DE LA CASILLA 328 (MOV. DE LA DEPREC. "
-                                         "ACUMULADA INMUEBLES, MAQUINARIA Y  EQUIPO)");
+const AssetSchedule k328Preview = [] {
+    AssetSchedule schedule =
+        renumbered(k328, "VII.-  ASISTENTE DE LA CASILLA 328 (MOV. DE LA DEPREC. "
+                         "ACUMULADA INMUEBLES, MAQUINARIA Y  EQUIPO)");
     schedule.panels = kPanels328WholeRate;
     return schedule;
 }();
@@ -314,18 +317,18 @@ const Schedule k328Preview = [] {
 // The schedules a box's page holds, one below the other.
 struct SchedulePage {
     const char* box;
-    std::span<const Schedule* const> schedules;
+    std::span<const AssetSchedule* const> schedules;
 };
-const std::array<const Schedule*, 1> kPage317{&k317};
-const std::array<const Schedule*, 1> kPage328{&k328};
-const std::array<const Schedule*, 2> kPage417{&k417, &k428};
+const std::array<const AssetSchedule*, 1> kPage317{&k317};
+const std::array<const AssetSchedule*, 1> kPage328{&k328};
+const std::array<const AssetSchedule*, 2> kPage417{&k417, &k428};
 const std::array<SchedulePage, 3> kSchedulePages{{
     {"317", kPage317},
     {"328", kPage328},
     {"417", kPage417},
 }};
-const std::array<const Schedule*, 1> kPage317Preview{&k317Preview};
-const std::array<const Schedule*, 1> kPage328Preview{&k328Preview};
+const std::array<const AssetSchedule*, 1> kPage317Preview{&k317Preview};
+const std::array<const AssetSchedule*, 1> kPage328Preview{&k328Preview};
 const std::array<SchedulePage, 3> kPreviewSchedulePages{{
     {"317", kPage317Preview},
     {"328", kPage328Preview},
@@ -336,7 +339,7 @@ const std::array<SchedulePage, 3> kPreviewSchedulePages{{
 // without a row has none.
 using ClassTexts = std::array<QHash<QString, QString>, kClassCount>;
 
-ClassTexts readSchedule(const ReturnPrintJob& job, const Schedule& schedule) {
+ClassTexts readSchedule(const ReturnPrintJob& job, const AssetSchedule& schedule) {
     ClassTexts texts;
     for (int n = 1; n <= kClassCount; ++n) {
         db::Query row = job.printed.rows(job.db, QString::fromLatin1(schedule.table),
@@ -376,7 +379,7 @@ public:
     ScheduleWriter(PrintPage& page, const cUtilitarios& util, int shift)
         : page_(page), util_(util), shift_(shift) {}
 
-    void titleBlock(const Schedule& schedule) {
+    void titleBlock(const AssetSchedule& schedule) {
         page_.text(350, 620 + shift_, QString::fromUtf8(schedule.title), true);
         frame(300, 570, 11000, 840);
         page_.text(schedule.valuationX, 890 + shift_, QString::fromUtf8(schedule.valuation), true);
@@ -439,7 +442,7 @@ private:
 };
 
 // A schedule is read whole, then drawn: title, panel by panel, total.
-void printSchedule(ReturnPrintJob& job, PrintPage& page, const Schedule& schedule) {
+void printSchedule(ReturnPrintJob& job, PrintPage& page, const AssetSchedule& schedule) {
     const ClassTexts texts = readSchedule(job, schedule);
     ScheduleWriter writer(page, job.util, schedule.shift);
     writer.titleBlock(schedule);
@@ -456,7 +459,7 @@ void printSchedulePage(ReturnPrintJob& job, std::span<const SchedulePage> pages,
     for (const SchedulePage& schedulePage : pages) {
         if (box == QLatin1StringView(schedulePage.box)) {
             PrintPage page = startSchedulePage(job);
-            for (const Schedule* schedule : schedulePage.schedules) {
+            for (const AssetSchedule* schedule : schedulePage.schedules) {
                 printSchedule(job, page, *schedule);
             }
             return;

@@ -15,17 +15,17 @@ namespace {
 
 // A heading spans the row; a question shows its yes/no answer, a box row
 // its box number and stored value, a name row the stored name.
-enum class RowKind { Heading, Question, Box, Name };
+enum class ComplementaryKind { Heading, Question, Box, Name };
 
 struct ComplementaryRow {
-    RowKind kind;
+    ComplementaryKind kind;
     const char* label;
     int box = 0;
     bool bold = false;
     double size = 8;
 };
 
-using enum RowKind;
+using enum ComplementaryKind;
 const std::array<ComplementaryRow, 41> kBloqueFijo{{
     {Heading, "MINERIA E HIDROCARBUROS", 0, true},
     {Heading, "Minería D.S. 014-92-EM", 0, true},

@@ -12,16 +12,16 @@ namespace kvr {
 namespace {
 
 constexpr int kDonationsPage = 4;
-constexpr int kRowsPerPage = 50;
+constexpr int kDonationsPerPage = 50;
 
 // A heading text of the listing, `row` rows below the first heading row.
-struct HeadingText {
+struct DonationHeading {
     int x;
     int row;
     const char* text;
 };
 // A frame from the top of the first heading row, `rows` rows high.
-struct HeadingFrame {
+struct DonationFrame {
     int left;
     int right;
     int rows;
@@ -30,16 +30,16 @@ struct HeadingFrame {
 // The RUC heading has its frame across the page, two rows high, written at
 // once; the others follow. The name and amount frames reach one row below
 // the headings, into the first donation's row.
-constexpr HeadingText kRucHeading{200, 0, " Número de RUC"};
-constexpr HeadingFrame kHeadingsFrame{150, 11000, 2};
-const std::array<HeadingText, 5> kHeadingTexts{{
+constexpr DonationHeading kRucHeading{200, 0, " Número de RUC"};
+constexpr DonationFrame kHeadingsFrame{150, 11000, 2};
+const std::array<DonationHeading, 5> kHeadingTexts{{
     {2300, 0, "Apellidos y Nombres o Razón social"},
     {8100, 0, "Fecha de"},
     {8100, 1, "Donación"},
     {9700, 0, "Monto de"},
     {9700, 1, "Donación"},
 }};
-const std::array<HeadingFrame, 3> kHeadingFrames{{
+const std::array<DonationFrame, 3> kHeadingFrames{{
     {2000, 7800, 3},
     {7800, 9350, 2},
     {9350, 11000, 3},
@@ -64,12 +64,12 @@ const std::array<DonationColumn, 4> kDonationColumns{{
     {"mto_donacion", 9400, 9350, 11000, 12, ColumnText::Stored},
 }};
 
-void headingText(PrintPage& page, const HeadingText& heading) {
+void headingText(PrintPage& page, const DonationHeading& heading) {
     page.text(heading.x, page.iYTexto() + heading.row * kRowHeight,
               QString::fromUtf8(heading.text));
 }
 
-void headingFrame(PrintPage& page, const HeadingFrame& frame) {
+void headingFrame(PrintPage& page, const DonationFrame& frame) {
     page.cell(frame.left, frame.right, frame.rows);
 }
 
@@ -81,10 +81,10 @@ void donationsHeading(PrintPage& page) {
     page.advance();
     headingText(page, kRucHeading);
     headingFrame(page, kHeadingsFrame);
-    for (const HeadingText& heading : kHeadingTexts) {
+    for (const DonationHeading& heading : kHeadingTexts) {
         headingText(page, heading);
     }
-    for (const HeadingFrame& frame : kHeadingFrames) {
+    for (const DonationFrame& frame : kHeadingFrames) {
         headingFrame(page, frame);
     }
     page.advance(2);
@@ -123,7 +123,7 @@ void pImprimeDonaciones(ReturnPrintJob& job) {
     donationsHeading(page);
     int onPage = 0;
     while (donations.next()) {
-        if (onPage == kRowsPerPage) {
+        if (onPage == kDonationsPerPage) {
             page.newPage(page.page() + 1);
             donationsHeading(page);
             onPage = 0;

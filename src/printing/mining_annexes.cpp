@@ -18,7 +18,7 @@ namespace kvr {
 namespace {
 
 // The row's label and its frame across the page.
-constexpr int kLabelX = 300;
+constexpr int kAnnexLabelX = 300;
 constexpr int kRowLeft = 150;
 constexpr int kRowRight = 8500;
 // The value cell at the right end of the row.
@@ -26,8 +26,8 @@ constexpr int kValueX = 6500;
 constexpr int kValueLeft = 6400;
 constexpr int kValueWidth = 16;
 // The description, which has no cell of its own.
-constexpr int kDescriptionX = 4700;
-constexpr int kDescriptionWidth = 30;
+constexpr int kAnnexDescriptionX = 4700;
+constexpr int kAnnexDescriptionWidth = 30;
 
 // How a row shows the value of its column.
 enum class Shown {
@@ -148,7 +148,8 @@ std::optional<QString> valueText(const ReturnPrintJob& job, const ListingCell& c
     case Shown::Number:
         return job.util.AjustaNumero(stored, kValueWidth);
     case Shown::Description:
-        return job.util.AjustaTexto(vb::Left(stored, kDescriptionWidth), kDescriptionWidth);
+        return job.util.AjustaTexto(vb::Left(stored, kAnnexDescriptionWidth),
+                                    kAnnexDescriptionWidth);
     case Shown::Date:
     case Shown::Term:
         if (cell.isNull() && !annex.emptyTextForNullDate) {
@@ -171,14 +172,14 @@ std::optional<QString> valueText(const ReturnPrintJob& job, const ListingCell& c
 void writeRow(PrintPage& page, const ReturnPrintJob& job, const db::Query& record,
               const AnnexRow& row, int index, const MiningAnnex& annex) {
     page.advance(row.linesBefore);
-    page.text(kLabelX, page.iYTexto(), QString::fromUtf8(row.label));
+    page.text(kAnnexLabelX, page.iYTexto(), QString::fromUtf8(row.label));
     page.cell(kRowLeft, kRowRight);
     if (row.shown == Shown::Heading) {
         return;
     }
     const ListingCell cell{record, job.db, row.column, index, {}};
     if (const std::optional<QString> value = valueText(job, cell, row, annex)) {
-        page.text(row.shown == Shown::Description ? kDescriptionX : kValueX, page.iYTexto(),
+        page.text(row.shown == Shown::Description ? kAnnexDescriptionX : kValueX, page.iYTexto(),
                   *value);
     }
     if (row.shown != Shown::Description) {
@@ -203,7 +204,7 @@ std::vector<int> columnIndexes(const db::Query& records, const MiningAnnex& anne
 // A new page with the annex's title on its first line.
 void startPage(PrintPage& page, const MiningAnnex& annex) {
     page.newPage(page.page() + 1);
-    page.text(kLabelX, page.iYTexto(), QString::fromUtf8(annex.title));
+    page.text(kAnnexLabelX, page.iYTexto(), QString::fromUtf8(annex.title));
 }
 
 // The annex from the page after `giPagina`, one page for each record in the

@@ -65,13 +65,13 @@ const std::array<ListingColumn, 3> kFirstLine{{
     {6700, "direccion", storedText, Fit::Texto, 30},
 }};
 
-const char* const kAmountMask = "###,###,###,###";
+const char* const kNondomiciledAmountMask = "###,###,###,###";
 const std::array<ListingColumn, 5> kSecondLine{{
     {1500, "tipo_doc", storedText, Fit::Texto, 15},
     {3200, "nro_doc", storedText, Fit::Texto, 15},
-    {5300, "No_retencion", maskedNumber, Fit::Numero, 15, kAmountMask},
-    {7300, "retencion", maskedNumber, Fit::Numero, 15, kAmountMask},
-    {9100, "mto_retenido", maskedNumber, Fit::Numero, 15, kAmountMask},
+    {5300, "No_retencion", maskedNumber, Fit::Numero, 15, kNondomiciledAmountMask},
+    {7300, "retencion", maskedNumber, Fit::Numero, 15, kNondomiciledAmountMask},
+    {9100, "mto_retenido", maskedNumber, Fit::Numero, 15, kNondomiciledAmountMask},
 }};
 
 void writeHeading(PrintPage& page) {

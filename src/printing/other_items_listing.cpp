@@ -11,7 +11,7 @@ namespace kvr {
 
 namespace {
 
-const char* const kAmountMask = "###,###,###,###";
+const char* const kItemAmountMask = "###,###,###,###";
 
 // Items by legal norm; the norm type is named by PARAM 833.
 const std::array<HeadingFrame, 5> kCreditFrames{{
@@ -34,7 +34,7 @@ const std::array<ListingColumn, 5> kCreditColumns{{
     {2500, "num_norma", storedText, Fit::Texto, 15},
     {4800, "anho_norma", storedText, Fit::Texto, 15},
     {6200, "art_norma", storedText, Fit::Texto, 15},
-    {9400, "mto_credito", maskedNumber, Fit::Numero, 15, kAmountMask},
+    {9400, "mto_credito", maskedNumber, Fit::Numero, 15, kItemAmountMask},
 }};
 
 // Tax paid abroad; the country is named by PARAM 976.
@@ -49,7 +49,7 @@ const std::array<HeadingText, 2> kForeignTexts{{
 
 const std::array<ListingColumn, 2> kForeignColumns{{
     {250, "cod_pais", paramText<976, 30>, Fit::Texto, 30},
-    {9400, "mto_impuesto", maskedNumber, Fit::Numero, 15, kAmountMask},
+    {9400, "mto_impuesto", maskedNumber, Fit::Numero, 15, kItemAmountMask},
 }};
 
 // Investments.
@@ -66,7 +66,7 @@ const std::array<HeadingText, 3> kInvestmentTexts{{
 const std::array<ListingColumn, 3> kInvestmentColumns{{
     {250, "nro_ruc", storedText, Fit::Texto, 12},
     {2500, "des_razon", storedText, Fit::Texto, 40},
-    {9400, "monto", maskedNumber, Fit::Numero, 15, kAmountMask},
+    {9400, "monto", maskedNumber, Fit::Numero, 15, kItemAmountMask},
 }};
 
 // The heading blocks (pCabeceraDetalleOtros): the "Otros" items of the two

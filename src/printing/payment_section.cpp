@@ -47,7 +47,7 @@ struct Placed {
 constexpr Placed say(int row, int x, const char* text, int below = 0) {
     return {.put = Put::Text, .row = row, .x = x, .below = below, .text = text};
 }
-constexpr Placed frame(int row, int left, int right, int rows = 1) {
+constexpr Placed frameAt(int row, int left, int right, int rows = 1) {
     return {.put = Put::Frame, .row = row, .x = left, .right = right, .rows = rows};
 }
 constexpr Placed amount(int row, int x, int box, int below = 0) {
@@ -68,42 +68,42 @@ constexpr int kBetweenRows = 100;
 // 138; for the treasury, the income tax of box 139 and the ITF of box 161.
 const std::array<Placed, 26> kSaldo{{
     say(0, 300, " SALDO POR"),
-    frame(0, 150, 1500, 3),
+    frameAt(0, 150, 1500, 3),
     say(0, 1600, " A FAVOR DEL"),
     say(0, 3300, "1.- Devolución"),
-    frame(0, 3200, 4950, 2),
+    frameAt(0, 3200, 4950, 2),
     say(0, 5000, "137", kBetweenRows),
-    frame(0, 3200, 5350, 2),
+    frameAt(0, 3200, 5350, 2),
     code(0, 5200, 137, kBetweenRows),
-    frame(0, 6400, 8500, 2),
+    frameAt(0, 6400, 8500, 2),
     say(0, 6050, "138", kBetweenRows),
-    frame(0, 5350, 6000, 2),
+    frameAt(0, 5350, 6000, 2),
     amount(0, 6500, 138, kBetweenRows),
-    frame(0, 6000, 11000, 2),
-    frame(0, 8500, 8900, 2),
+    frameAt(0, 6000, 11000, 2),
+    frameAt(0, 8500, 8900, 2),
     say(1, 300, "REGULARIZAR"),
     say(1, 1600, "CONTRIBUYENTE"),
     say(1, 3300, "2.- Aplic. F. P."),
     say(2, 1600, " A FAVOR DEL FISCO"),
-    frame(2, 1500, 6000),
-    frame(2, 1500, 6400),
+    frameAt(2, 1500, 6000),
+    frameAt(2, 1500, 6400),
     say(2, 6050, "139"),
-    frame(2, 8500, 8900),
+    frameAt(2, 8500, 8900),
     amount(2, 6500, 139),
-    frame(2, 8900, 11000),
+    frameAt(2, 8900, 11000),
     say(2, 8550, "161"),
     amount(2, 9000, 161),
 }};
 
 const std::array<Placed, 8> kFormaDePago{{
     say(0, 300, "Forma de Pago"),
-    frame(0, 150, 6000),
-    frame(0, 6000, 6400),
+    frameAt(0, 150, 6000),
+    frameAt(0, 6000, 6400),
     say(0, 6500, "EFECTIVO"),
-    frame(0, 6400, 8500),
-    frame(0, 8500, 8900),
+    frameAt(0, 6400, 8500),
+    frameAt(0, 8500, 8900),
     say(0, 9000, "CHEQUE"),
-    frame(0, 8900, 11000),
+    frameAt(0, 8900, 11000),
 }};
 
 // Cash: the mark in the cell before "EFECTIVO".
@@ -114,19 +114,19 @@ const std::array<Placed, 1> kEfectivo{{say(0, 6050, " X ")}};
 const std::array<Placed, 15> kCheque{{
     say(0, 8550, " X "),
     say(1, 300, "Número de Cheque"),
-    frame(1, 150, 6000),
+    frameAt(1, 150, 6000),
     say(1, 8550, "012"),
-    frame(1, 8500, 8900),
+    frameAt(1, 8500, 8900),
     cheque(1, 9000, &ChequeTexts::numCheque),
-    frame(1, 8900, 11000),
+    frameAt(1, 8900, 11000),
     say(2, 300, "Banco"),
-    frame(2, 150, 6000),
+    frameAt(2, 150, 6000),
     say(2, 6050, "015"),
-    frame(2, 6000, 6400),
+    frameAt(2, 6000, 6400),
     cheque(2, 6500, &ChequeTexts::codBanco),
-    frame(2, 6400, 8500),
+    frameAt(2, 6400, 8500),
     cheque(2, 9000, &ChequeTexts::nombreBanco),
-    frame(2, 8500, 11000),
+    frameAt(2, 8500, 11000),
 }};
 
 // A row of the debt: the income-tax box and, where the ITF has one, its box.

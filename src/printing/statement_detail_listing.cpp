@@ -10,14 +10,14 @@ namespace kvr {
 
 namespace {
 
-const std::array<HeadingFrame, 4> kFrames{{
+const std::array<HeadingFrame, 4> kDetalleEFFrames{{
     {200, 11200},
     {200, 2300},
     {200, 4700},
     {200, 8800},
 }};
 
-const std::array<HeadingText, 4> kTexts{{
+const std::array<HeadingText, 4> kDetalleEFTexts{{
     {250, 0, "Tipo de documento"},
     {2500, 0, "Número de documento"},
     {4800, 0, "Nombre o Razón Social"},
@@ -25,19 +25,19 @@ const std::array<HeadingText, 4> kTexts{{
 }};
 
 // The heading block of the listing (pCabeceraDetalleEF).
-const ListingHeading kCabeceraDetalleEF{"Anexo Casilla ", kFrames, kTexts,
+const ListingHeading kCabeceraDetalleEF{"Anexo Casilla ", kDetalleEFFrames, kDetalleEFTexts,
                                         TitleStyle::AboveWithBox};
 
 // A person's name is longer than the column: the fit keeps its first 30
 // characters, as it does with a business name.
-const std::array<ListingColumn, 4> kColumns{{
+const std::array<ListingColumn, 4> kDetalleEFColumns{{
     {250, "tipo_doc", docTypeName, Fit::Texto, 12},
     {2500, "nro_doc", storedText, Fit::Texto, 15},
     {4800, "des_razon", personOrBusinessName, Fit::Texto, 30},
     {9400, "saldo", maskedNumber, Fit::Numero, 15, "###,###,###,###"},
 }};
 
-const DetailListing kDetalleEF{nullptr, kCabeceraDetalleEF, "FMBWCASEF", "", kColumns};
+const DetailListing kDetalleEF{nullptr, kCabeceraDetalleEF, "FMBWCASEF", "", kDetalleEFColumns};
 
 } // namespace
 

@@ -30,7 +30,7 @@ const std::array<BoxRow, 11> kDeterminacion{{
 
 // The second subtotal's caption leaves its parenthesis open, as the form
 // prints it.
-const std::array<BoxRow, 17> kCreditos{{
+const std::array<BoxRow, 17> kCreditBoxRows{{
     {kSubheading, "Créditos sin Devolución"},
     {123},
     {136},
@@ -64,7 +64,7 @@ void pImprimeCreditos(PrintPage& page) {
     page.sectionTitle(QStringLiteral("3.-  DETERMINACION DE LA DEUDA TRIBUTARIA-CREDITOS CONTRA "
                                      "EL IMPUESTO A LA RENTA"),
                       kFullWidth);
-    for (const BoxRow& row : kCreditos) {
+    for (const BoxRow& row : kCreditBoxRows) {
         page.advance();
         if (row.box == kSubheading) {
             page.text(kFullWidth.labelX, page.iYTexto(), QString::fromUtf8(row.caption));

@@ -10,7 +10,7 @@ namespace kvr {
 
 namespace {
 
-constexpr double kSize = 7;
+constexpr double kVehiclesTextSize = 7;
 constexpr double kTitleSize = 13;
 constexpr int kLeft = 290;
 constexpr int kRight = 15200;
@@ -46,7 +46,7 @@ void startSheet(ReturnPrintJob& job, PrintPage& page, const LandscapeListing& li
 void writeHeadings(PrintPage& page, const LandscapeListing& listing, const PageBoxes& boxes) {
     page.frame(kLeft, boxes.headingTop, kRight, boxes.headingBottom);
     for (const HeadingText& h : listing.headings) {
-        page.text(h.x, boxes.headingTop, QString::fromUtf8(h.text), true, kSize);
+        page.text(h.x, boxes.headingTop, QString::fromUtf8(h.text), true, kVehiclesTextSize);
     }
     page.at(boxes.rowsFrom);
 }
@@ -93,7 +93,7 @@ void pImprimeListadoHorizontal(ReturnPrintJob& job, const LandscapeListing& list
                 writeHeadings(page, listing, kLaterPage);
                 onPage = 0;
             }
-            columns.write(page, job, rows, kSize);
+            columns.write(page, job, rows, kVehiclesTextSize);
         } while (rows.next());
     }
     job.giPagina = page.page();

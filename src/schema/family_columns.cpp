@@ -1,5 +1,7 @@
 #include "return_schema.h"
 
+#include <stdexcept>
+
 // Column lists of the return's detail tables. The order is binding: the row
 // control code reads a row's columns by position, so every list below keeps
 // the order in which the tables have always been created.
@@ -295,6 +297,15 @@ std::vector<db::ColumnDef> tmpActaColumns() {
             text("pago_iean_r", 15),
             text("tipo_asist", 1),
             ColumnDef::of(QStringLiteral("factor"), ColumnType::Double)};
+}
+
+const FamilyDef& familyOf(const QString& finalTable) {
+    for (const FamilyDef& f : returnFamilies()) {
+        if (f.finalTable.compare(finalTable, Qt::CaseInsensitive) == 0) {
+            return f;
+        }
+    }
+    throw std::logic_error("no family " + finalTable.toStdString());
 }
 
 } // namespace kvr::schema

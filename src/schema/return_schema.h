@@ -36,6 +36,10 @@ struct FamilyDef {
 // The 23 families in the order of the families table.
 const std::vector<FamilyDef>& returnFamilies();
 
+// The family of a final table, named in any case; a name no family has is a
+// programming error (std::logic_error).
+const FamilyDef& familyOf(const QString& finalTable);
+
 // Tables outside the families, with their whole column lists.
 std::vector<db::ColumnDef> tmpBalanceColumns(); // TMPFMBWBALANCE (no key)
 std::vector<db::ColumnDef> chartColumns();      // FMBWBALCUEN (key codigo)

@@ -13,8 +13,8 @@ namespace kvr {
 
 namespace {
 
-constexpr int kWidthTwips = 7065;
-constexpr int kHeightTwips = 4140;
+constexpr int kConsultasWidthTwips = 7065;
+constexpr int kConsultasHeightTwips = 4140;
 
 } // namespace
 
@@ -62,7 +62,7 @@ FrmConsultas::FrmConsultas(db::Database& db, const Consulta& consulta, const QSt
     salir->setObjectName(QStringLiteral("CmdSalir"));
     connect(salir, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(salir, 0, Qt::AlignRight);
-    resizeInTwips(this, kWidthTwips, kHeightTwips);
+    resizeInTwips(this, kConsultasWidthTwips, kConsultasHeightTwips);
 }
 
 void FrmConsultas::showEvent(QShowEvent* event) {

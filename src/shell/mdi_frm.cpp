@@ -22,8 +22,8 @@ namespace kvr {
 
 namespace {
 
-constexpr int kWidthTwips = 9720;
-constexpr int kHeightTwips = 7320;
+constexpr int kFrameWidthTwips = 9720;
+constexpr int kFrameHeightTwips = 7320;
 
 } // namespace
 
@@ -156,7 +156,7 @@ void MDIFrm::buildToolbar() {
 }
 
 bool MDIFrm::load(const QString& iniPath, const db::OpenOptions& options) {
-    resizeInTwips(this, kWidthTwips, kHeightTwips);
+    resizeInTwips(this, kFrameWidthTwips, kFrameHeightTwips);
     move(0, 0);
     // Visible while the rest loads, and drawn with the hourglass over it before
     // the load: opening a database that another program holds waits up to the

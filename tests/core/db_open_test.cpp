@@ -1,5 +1,6 @@
 #include "db_database.h"
 #include "error_number.h"
+#include "file_bytes.h"
 #include "temp_database.h"
 
 #include <QFile>
@@ -17,6 +18,9 @@ using namespace kvr;
 using kvr::test::errorNumberOf;
 
 namespace {
+
+using kvr::test::fileBytes;
+using kvr::test::writeFileBytes;
 
 TEST(DatabaseOpen, AMissingFileFailsAndCreatesNothing) {
     test::TempDatabase fixture(test::TempDatabase::Tables::None);
@@ -76,17 +80,6 @@ private:
     bool immutable_ = false;
 };
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 TEST(DatabaseOpen, EachKindOfFileGetsItsAnswer) {
     QTemporaryDir dir;
     // A closed database of several pages (closing folds its WAL back into the file).
@@ -98,7 +91,7 @@ TEST(DatabaseOpen, EachKindOfFileGetsItsAnswer) {
             db->execute("INSERT INTO T VALUES (?)", {QString(100, QChar(u'a' + i % 26))});
         }
     }
-    const QByteArray valid = bytesOf(validPath);
+    const QByteArray valid = fileBytes(validPath);
     ASSERT_GE(valid.size(), 8 * 4096);
     QByteArray schemaDamaged = valid;
     schemaDamaged.replace(100, 200, QByteArray(200, '\xFF'));
@@ -122,7 +115,7 @@ TEST(DatabaseOpen, EachKindOfFileGetsItsAnswer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QString::fromUtf8(c.name) + ".db");
-        writeBytes(path, c.bytes);
+        writeFileBytes(path, c.bytes);
         std::optional<ReadOnlyFile> guard;
         if (c.readOnly) {
             guard.emplace(path);
@@ -133,7 +126,7 @@ TEST(DatabaseOpen, EachKindOfFileGetsItsAnswer) {
         }
         EXPECT_EQ(errorNumberOf([&] { db::Database::open(path, {50}); }), c.expected);
         if (c.expected == err::NotADatabase) {
-            EXPECT_TRUE(bytesOf(path) == c.bytes) << "a refused file is left as it was";
+            EXPECT_TRUE(fileBytes(path) == c.bytes) << "a refused file is left as it was";
             try {
                 db::Database::open(path, {50});
             } catch (const Error& e) {

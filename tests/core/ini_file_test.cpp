@@ -1,3 +1,4 @@
+#include "file_bytes.h"
 #include "ini_file.h"
 
 #include <QDir>
@@ -7,17 +8,8 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
+using kvr::test::fileBytes;
+using kvr::test::writeFileBytes;
 
 class IniFile : public testing::Test {
 protected:
@@ -26,8 +18,8 @@ protected:
 };
 
 TEST_F(IniFile, ReadsWithPrivateProfileRules) {
-    writeFile(path, "; comentario\n[Otros]\nSysPath=/x/\n[options]\n"
-                    " SysPath =  /opt/kvr/  \nDBName=\"kvr.mdb\"\nSysUser=\n");
+    writeFileBytes(path, "; comentario\n[Otros]\nSysPath=/x/\n[options]\n"
+                         " SysPath =  /opt/kvr/  \nDBName=\"kvr.mdb\"\nSysUser=\n");
     using kvr::ini::readProfileString;
     EXPECT_EQ(readProfileString(path, "Options", "SYSPATH"), "/opt/kvr/");
     EXPECT_EQ(readProfileString(path, "Options", "DBName"), "kvr.mdb");
@@ -38,15 +30,15 @@ TEST_F(IniFile, ReadsWithPrivateProfileRules) {
 }
 
 TEST_F(IniFile, WritesOneKeyInPlace) {
-    writeFile(path, "[Options]\r\nSysPath=/opt/kvr/\r\nSystemDB=viejo\r\nDBName=kvr.db\r\n\r\n"
-                    "[Otros]\r\nSystemDB=queda\r\n");
+    writeFileBytes(path, "[Options]\r\nSysPath=/opt/kvr/\r\nSystemDB=viejo\r\nDBName=kvr.db\r\n\r\n"
+                         "[Otros]\r\nSystemDB=queda\r\n");
     ASSERT_TRUE(kvr::ini::writeProfileString(path, "options", "systemdb", "/opt/kvr/NOVRA.MDW"));
-    EXPECT_EQ(readFile(path), "[Options]\r\nSysPath=/opt/kvr/\r\nsystemdb=/opt/kvr/NOVRA.MDW\r\n"
-                              "DBName=kvr.db\r\n\r\n[Otros]\r\nSystemDB=queda\r\n");
+    EXPECT_EQ(fileBytes(path), "[Options]\r\nSysPath=/opt/kvr/\r\nsystemdb=/opt/kvr/NOVRA.MDW\r\n"
+                               "DBName=kvr.db\r\n\r\n[Otros]\r\nSystemDB=queda\r\n");
 
     ASSERT_TRUE(kvr::ini::writeProfileString(path, "Options", "SysUser", "ana"));
     EXPECT_EQ(kvr::ini::readProfileString(path, "Options", "SysUser"), "ana");
-    EXPECT_TRUE(readFile(path).contains("DBName=kvr.db\r\nSysUser=ana\r\n\r\n[Otros]"));
+    EXPECT_TRUE(fileBytes(path).contains("DBName=kvr.db\r\nSysUser=ana\r\n\r\n[Otros]"));
 
     ASSERT_TRUE(kvr::ini::writeProfileString(path, "Nueva", "Clave", "1"));
     EXPECT_EQ(kvr::ini::readProfileString(path, "Nueva", "Clave"), "1");
@@ -56,14 +48,14 @@ TEST_F(IniFile, WritesOneKeyInPlace) {
 TEST_F(IniFile, WritingCreatesTheFileAndItsFolder) {
     const QString nested = dir.filePath(QStringLiteral("win/NOVRA.INI"));
     ASSERT_TRUE(kvr::ini::writeProfileString(nested, "Options", "SysPath", "/opt/kvr/"));
-    EXPECT_EQ(readFile(nested), "[Options]\nSysPath=/opt/kvr/\n");
+    EXPECT_EQ(fileBytes(nested), "[Options]\nSysPath=/opt/kvr/\n");
 }
 
 TEST_F(IniFile, NovraIsFoundInTheWindowsFolder) {
     const QByteArray previous = qgetenv("KVR_WINDIR");
     qputenv("KVR_WINDIR", dir.path().toUtf8());
     EXPECT_EQ(kvr::ini::novraIniPath(), dir.path() + "/NOVRA.INI");
-    writeFile(dir.filePath("novra.ini"), "[Options]\n");
+    writeFileBytes(dir.filePath("novra.ini"), "[Options]\n");
     QFile::remove(path);
     EXPECT_EQ(kvr::ini::novraIniPath(), dir.path() + "/novra.ini");
     qunsetenv("KVR_WINDIR");
@@ -153,7 +145,7 @@ TEST(IniFileGolden, AWriteChangesOnlyItsLineAndKeepsTheEncoding) {
         const bool accepted = write.value(3) != "false";
         EXPECT_EQ(kvr::ini::writeProfileString(path, write[0], write[1], write[2]), accepted);
         const std::string difference =
-            firstDifference(readFile(dir.filePath("expected.ini")), readFile(path));
+            firstDifference(fileBytes(dir.filePath("expected.ini")), fileBytes(path));
         EXPECT_TRUE(difference.empty()) << difference;
         for (const QString& line : utf8Lines(dir.filePath("reads.txt"))) {
             const QStringList read = line.split(u'|');

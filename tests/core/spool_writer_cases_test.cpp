@@ -1,3 +1,4 @@
+#include "file_bytes.h"
 #include "spool_writer.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 using namespace kvr;
 
 namespace {
+
+using kvr::test::fileBytes;
 
 // Each folder of golden/spool holds calls.txt (the writer calls of one report,
 // one a line, UTF-8) and expected.PRN (the file they must give, byte for byte).
@@ -26,11 +29,6 @@ QString unescaped(const QString& text) {
         }
     }
     return out;
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Runs one call line on the writer.
@@ -60,8 +58,9 @@ TEST(SpoolWriterCases, EachCaseWritesItsExpectedFile) {
     for (const QString& name : cases) {
         SCOPED_TRACE(name.toStdString());
         const QString folder = kCases + u'/' + name;
-        const QStringList calls = QString::fromUtf8(bytesOf(folder + QStringLiteral("/calls.txt")))
-                                      .split(u'\n', Qt::SkipEmptyParts);
+        const QStringList calls =
+            QString::fromUtf8(fileBytes(folder + QStringLiteral("/calls.txt")))
+                .split(u'\n', Qt::SkipEmptyParts);
         ASSERT_FALSE(calls.isEmpty());
         QTemporaryDir dir;
         const QString written = dir.filePath(QStringLiteral("00000001.PRN"));
@@ -74,9 +73,9 @@ TEST(SpoolWriterCases, EachCaseWritesItsExpectedFile) {
             }
             ASSERT_TRUE(writer.close());
         }
-        const QByteArray expected = bytesOf(folder + QStringLiteral("/expected.PRN"));
+        const QByteArray expected = fileBytes(folder + QStringLiteral("/expected.PRN"));
         ASSERT_FALSE(expected.isEmpty());
-        EXPECT_EQ(bytesOf(written), expected);
+        EXPECT_EQ(fileBytes(written), expected);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "file_bytes.h"
 #include "text_file.h"
 
 #include <QFile>
@@ -6,29 +7,20 @@
 
 namespace {
 
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using kvr::test::fileBytes;
+using kvr::test::writeFileBytes;
 
 TEST(TextFile, WritesWindows1252WithCrLf) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Mens.txt"));
     ASSERT_TRUE(
         kvr::writeTextLines(path, {QStringLiteral("MARAÑON"), QString(), QStringLiteral("19°")}));
-    EXPECT_EQ(bytesOf(path), QByteArray("MARA\xD1ON\r\n\r\n19\xB0\r\n"));
+    EXPECT_EQ(fileBytes(path), QByteArray("MARA\xD1ON\r\n\r\n19\xB0\r\n"));
 
     kvr::TextFileWriter more(path, kvr::TextFileWriter::Mode::Append);
     ASSERT_TRUE(more.writeLine(QStringLiteral("fin")));
     ASSERT_TRUE(more.close());
-    EXPECT_TRUE(bytesOf(path).endsWith("19\xB0\r\nfin\r\n"));
+    EXPECT_TRUE(fileBytes(path).endsWith("19\xB0\r\nfin\r\n"));
 }
 
 TEST(TextFile, AsciiLinesGoBetweenTextLinesWithCrLf) {
@@ -40,13 +32,13 @@ TEST(TextFile, AsciiLinesGoBetweenTextLinesWithCrLf) {
     ASSERT_TRUE(writer.writeAsciiLine(""));
     ASSERT_TRUE(writer.writeLine(QStringLiteral("fin")));
     ASSERT_TRUE(writer.close());
-    EXPECT_EQ(bytesOf(path), QByteArray("A\xD1O\r\npCuadro|150|-300|0|\r\n\r\nfin\r\n"));
+    EXPECT_EQ(fileBytes(path), QByteArray("A\xD1O\r\npCuadro|150|-300|0|\r\n\r\nfin\r\n"));
 }
 
 TEST(TextFile, ReadsEveryLineEndAndBothEncodings) {
     QTemporaryDir dir;
     const QString ansi = dir.filePath(QStringLiteral("a.txt"));
-    writeBytes(ansi, QByteArray("uno\r\ndos\nMARA\xD1ON\rcuatro\r\n\r\nseis\r\n"));
+    writeFileBytes(ansi, QByteArray("uno\r\ndos\nMARA\xD1ON\rcuatro\r\n\r\nseis\r\n"));
     const auto lines = kvr::readTextLines(ansi);
     ASSERT_TRUE(lines.has_value());
     EXPECT_EQ(*lines,
@@ -54,7 +46,7 @@ TEST(TextFile, ReadsEveryLineEndAndBothEncodings) {
                            QStringLiteral("cuatro"), QString(), QStringLiteral("seis")}));
 
     const QString utf8 = dir.filePath(QStringLiteral("u.txt"));
-    writeBytes(utf8, QStringLiteral("MARAÑON|19°|\nfin").toUtf8());
+    writeFileBytes(utf8, QStringLiteral("MARAÑON|19°|\nfin").toUtf8());
     EXPECT_EQ(*kvr::readTextLines(utf8),
               QStringList({QStringLiteral("MARAÑON|19°|"), QStringLiteral("fin")}));
 

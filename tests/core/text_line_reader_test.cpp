@@ -1,3 +1,4 @@
+#include "file_bytes.h"
 #include "text_file.h"
 #include "text_line_reader.h"
 
@@ -9,15 +10,11 @@
 
 namespace {
 
+using kvr::test::writeFileBytes;
+
 using kvr::LineReading;
 using kvr::TextLineReader;
 using Fault = TextLineReader::Fault;
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QStringList allLines(TextLineReader& reader) {
     QStringList lines;
@@ -28,7 +25,7 @@ QStringList allLines(TextLineReader& reader) {
     return lines;
 }
 
-struct ReadCase {
+struct LineReadCase {
     const char* name;
     QByteArray bytes;
     QStringList lines;
@@ -37,7 +34,7 @@ struct ReadCase {
 // Files whose lines the reader gives, stated byte for byte.
 TEST(TextLineReader, GivesTheLinesOfEachFile) {
     const QByteArray longLine(64 * 1024 - 1, 'x');
-    const std::vector<ReadCase> cases{
+    const std::vector<LineReadCase> cases{
         {"empty", QByteArray(), {}},
         {"final line without end", "a\r\nb", {"a", "b"}},
         {"final empty line kept once", "a\n\n", {"a", ""}},
@@ -51,9 +48,9 @@ TEST(TextLineReader, GivesTheLinesOfEachFile) {
         {"CR LF split across blocks", longLine + "\r\nfin", {QString::fromLatin1(longLine), "fin"}},
     };
     QTemporaryDir dir;
-    for (const ReadCase& c : cases) {
+    for (const LineReadCase& c : cases) {
         const QString path = dir.filePath(QStringLiteral("f.txt"));
-        writeBytes(path, c.bytes);
+        writeFileBytes(path, c.bytes);
         TextLineReader reader(path);
         EXPECT_EQ(allLines(reader), c.lines) << c.name;
         EXPECT_EQ(reader.fault(), Fault::None) << c.name;
@@ -87,12 +84,12 @@ TEST(TextLineReader, RefusesWhatIsNoRegularFile) {
 TEST(TextLineReader, RefusesALineOneBytePastTheLongest) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("f.txt"));
-    writeBytes(path, "ab\r\n" + QByteArray(10, 'x') + "\r\n");
+    writeFileBytes(path, "ab\r\n" + QByteArray(10, 'x') + "\r\n");
     TextLineReader fits(path, LineReading{10});
     EXPECT_EQ(allLines(fits), QStringList({"ab", QString(10, u'x')}));
     EXPECT_EQ(fits.fault(), Fault::None);
 
-    writeBytes(path, "ab\r\n" + QByteArray(11, 'x') + "\r\n");
+    writeFileBytes(path, "ab\r\n" + QByteArray(11, 'x') + "\r\n");
     TextLineReader past(path, LineReading{10});
     EXPECT_EQ(allLines(past), QStringList());
     EXPECT_EQ(past.fault(), Fault::LineTooLong);
@@ -104,7 +101,7 @@ TEST(TextLineReader, StopsReadingAtTheLineThatIsTooLong) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("f.txt"));
     constexpr qint64 kSize = 8 * 1024 * 1024;
-    writeBytes(path, QByteArray(kSize, 'x'));
+    writeFileBytes(path, QByteArray(kSize, 'x'));
     qint64 lastDone = 0;
     qint64 lastTotal = 0;
     TextLineReader reader(path, LineReading{4096, 2, [&](qint64 done, qint64 total) {
@@ -121,7 +118,7 @@ TEST(TextLineReader, StopsReadingAtTheLineThatIsTooLong) {
 TEST(TextLineReader, ToldProgressOverEveryReading) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("f.txt"));
-    writeBytes(path, QByteArray(100 * 1024, 'x') + "\r\n");
+    writeFileBytes(path, QByteArray(100 * 1024, 'x') + "\r\n");
     const qint64 size = 100 * 1024 + 2;
     std::vector<qint64> told;
     TextLineReader reader(path, LineReading{0, 1, [&](qint64 done, qint64 total) {

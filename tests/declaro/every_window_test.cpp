@@ -308,8 +308,12 @@ TEST_F(EveryWindow, EveryDialogRegisteredWithTheDispatcher) {
     session.exchange.gsModoUbigeo = QStringLiteral("2");
     session.exchange.gsUbigeo = QStringLiteral("160101");
     session.exchange.gsCodCuenta = QStringLiteral("104");
-    for (const auto& [ruc, razon] :
+    for (const auto& taxpayer :
          {std::pair{host::kDemoRuc, kRazon}, std::pair{kMaximalRuc, kMaximalRazon}}) {
+        // Named apart, not as a structured binding, so that Clang lets the
+        // lambdas below capture them.
+        const auto& ruc = taxpayer.first;
+        const auto& razon = taxpayer.second;
         // Opened by the other tests.
         QStringList visited{"FrmQZN", "FrmTipPrnR", "frmPreview"};
         const auto visitDialogs = [&](QWidget&) {

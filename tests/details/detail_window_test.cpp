@@ -20,8 +20,6 @@ namespace {
 using details::DetailDialogWindow;
 using details::EntryDialog;
 
-constexpr auto kCompany = "20100047218";
-
 // A company dialog of box 278 in its real window, shown and active.
 class DetailWindow : public DetailsFixture {
 protected:

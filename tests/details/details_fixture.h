@@ -16,6 +16,16 @@
 namespace kvr::test {
 
 inline constexpr auto kDeclarant = "20100066603";
+// A valid RUC, not the declarant's; a valid DNI; the country code of the
+// United States.
+inline constexpr auto kCompany = "20100047218";
+inline constexpr auto kDni = "12345678";
+inline constexpr auto kUsa = "9249";
+// What a dialog asks when it is left with changes, and what a list's dialog
+// says of a row whose key is already stored.
+inline constexpr auto kLeaveQuestion =
+    "¿El formulario ha sido modificado, desea guardar los cambios?";
+inline constexpr auto kDuplicate = "Ya se registró el dato.";
 
 // A return's database after upgrado, scripted message boxes and every detail
 // dialog registered with a scripted presenter: each dialog opened runs the

@@ -14,9 +14,8 @@ using details::FieldKind;
 using details::NumberRule;
 
 // Valid RUCs (the helper object's check digit rule).
-constexpr auto kCompany = "20100047218";
 
-const QString kCombo = QStringLiteral("cboDocumento");
+const QString kDocumentCombo = QStringLiteral("cboDocumento");
 const QString kNumber = QStringLiteral("txtNumDoc");
 const QString kDescription = QStringLiteral("txtDescDoc");
 
@@ -28,7 +27,7 @@ EntryDecl documentDialog() {
                           {QStringLiteral("iAccion"), MemberType::Byte}};
     d.caption = [](const EntryDialog&) { return QStringLiteral("Prueba"); };
     d.fields = {
-        {kCombo, QStringLiteral("Codigo :"), FieldKind::Combo, 0, details::Changes::Never},
+        {kDocumentCombo, QStringLiteral("Codigo :"), FieldKind::Combo, 0, details::Changes::Never},
         {kDescription, QStringLiteral("Descripción :"), FieldKind::FreeText, 60,
          details::Changes::Never},
         {kNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 8},
@@ -40,7 +39,7 @@ class DocumentTypeFieldTest : public DetailsFixture {
 protected:
     DocumentTypeDecl field = [] {
         DocumentTypeDecl d;
-        d.combo = kCombo;
+        d.combo = kDocumentCombo;
         d.number = kNumber;
         d.position = kContextCounterparty;
         d.description = kDescription;
@@ -67,7 +66,7 @@ protected:
 
     static QStringList codes(const EntryDialog& dialog) {
         QStringList out;
-        for (const QString& item : dialog.combo(kCombo).items()) {
+        for (const QString& item : dialog.combo(kDocumentCombo).items()) {
             out << details::documentTypeCode(item);
         }
         return out;
@@ -76,7 +75,7 @@ protected:
 
 TEST_F(DocumentTypeFieldTest, ItemsHoldCodeNameLengthAndKindAtFixedPositions) {
     auto dialog = open();
-    const QStringList& items = dialog->combo(kCombo).items();
+    const QStringList& items = dialog->combo(kDocumentCombo).items();
     ASSERT_EQ(items.size(), 8);
     for (const QString& item : items) {
         EXPECT_EQ(item.size(), 73) << item.toStdString();
@@ -86,7 +85,7 @@ TEST_F(DocumentTypeFieldTest, ItemsHoldCodeNameLengthAndKindAtFixedPositions) {
     EXPECT_EQ(items[1],
               "01  -  " + QString("DOC. NACIONAL DE IDENTIDAD").leftJustified(60) + "08 5 1");
     EXPECT_EQ(items[5], "07  -  " + QString("PASAPORTE").leftJustified(60) + "12 0 0");
-    EXPECT_EQ(dialog->combo(kCombo).listIndex(), -1);
+    EXPECT_EQ(dialog->combo(kDocumentCombo).listIndex(), -1);
 }
 
 TEST_F(DocumentTypeFieldTest, AOneDigitLengthStoredWithABlankKeepsThePositions) {
@@ -94,7 +93,7 @@ TEST_F(DocumentTypeFieldTest, AOneDigitLengthStoredWithABlankKeepsThePositions) 
                  "WHERE Numero = ? AND Argumento = ?",
                  {QString("044"), QString("1")});
     auto dialog = open();
-    const QString dni = dialog->combo(kCombo).items().at(1);
+    const QString dni = dialog->combo(kDocumentCombo).items().at(1);
     EXPECT_EQ(dni.size(), 73);
     EXPECT_EQ(vb::Mid(dni, 68, 2), "08");
     EXPECT_EQ(vb::Mid(dni, 71, 1), "5");
@@ -126,7 +125,7 @@ TEST_F(DocumentTypeFieldTest, ListVariants) {
         auto dialog = open();
         EXPECT_EQ(codes(*dialog), c.codes) << c.position;
         if (c.blankFirst) {
-            EXPECT_EQ(dialog->combo(kCombo).items().first(), QString(75, u' '));
+            EXPECT_EQ(dialog->combo(kDocumentCombo).items().first(), QString(75, u' '));
         }
     }
 }
@@ -153,7 +152,7 @@ TEST_F(DocumentTypeFieldTest, SelectByCode) {
         EXPECT_EQ(f.numeric(), c.numeric) << c.code;
     }
     // A code the list lacks leaves no type chosen (not the last item).
-    EXPECT_EQ(dialog->combo(kCombo).listIndex(), -1);
+    EXPECT_EQ(dialog->combo(kDocumentCombo).listIndex(), -1);
 }
 
 TEST_F(DocumentTypeFieldTest, TheBlankItemIsNoType) {
@@ -161,7 +160,7 @@ TEST_F(DocumentTypeFieldTest, TheBlankItemIsNoType) {
     auto dialog = open();
     DocumentTypeField f(field, *dialog);
     EXPECT_TRUE(f.selectCode(""));
-    EXPECT_EQ(dialog->combo(kCombo).listIndex(), 0);
+    EXPECT_EQ(dialog->combo(kDocumentCombo).listIndex(), 0);
     EXPECT_EQ(f.code(), "");
     EXPECT_FALSE(f.numeric());
     EXPECT_EQ(dialog->fieldText(kDescription), "");
@@ -221,7 +220,7 @@ TEST_F(DocumentTypeFieldTest, AKeyWithoutATypeIsRefusedWhenTheDialogSaysSo) {
     typeInto(*dialog, kNumber, "1");
     EXPECT_EQ(dialog->fieldText(kNumber), "");
     EXPECT_EQ(takeMessages(), QStringList{"Tipo de Documento Inválido"});
-    EXPECT_EQ(dialog->controls().takeFocusRequest(), kCombo);
+    EXPECT_EQ(dialog->controls().takeFocusRequest(), kDocumentCombo);
 
     field.noTypeMessage.clear();
     auto plain = open();

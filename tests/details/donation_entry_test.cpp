@@ -10,8 +10,8 @@ using details::EntryDialog;
 
 constexpr auto kDonee = "20100047218";
 constexpr auto kOtherDonee = "10072486892";
-constexpr auto kDuplicate = "Ya existe registrada una donación para ese número de RUC y Fecha";
-constexpr auto kLeaveQuestion = "¿El formulario ha sido modificado, desea guardar los cambios?";
+constexpr auto kDuplicateDonation =
+    "Ya existe registrada una donación para ese número de RUC y Fecha";
 
 class DonationEntry : public DetailsFixture {
 protected:
@@ -149,7 +149,7 @@ TEST_F(DonationEntry, TheSameDoneeAndDayIsRefusedAnotherDayIsAccepted) {
     auto entry = open(1);
     typeDonation(*entry, kDonee, "OTRA", "15062006", "7");
     click(*entry, "cmdAccion_0");
-    EXPECT_EQ(takeMessages(), QStringList{kDuplicate});
+    EXPECT_EQ(takeMessages(), QStringList{kDuplicateDonation});
     EXPECT_EQ(entry->fieldText("txtNombres"), "OTRA");
     EXPECT_EQ(donations(), 1);
 
@@ -167,7 +167,7 @@ TEST_F(DonationEntry, LeavingWithYesOnADuplicateStaysOpenAndWritesNothing) {
     typeDonation(*entry, kDonee, "OTRA", "15062006", "7");
     app.messages.script({Answer::Yes});
     click(*entry, "cmdAccion_1");
-    EXPECT_EQ(takeMessages(), (QStringList{kLeaveQuestion, kDuplicate}));
+    EXPECT_EQ(takeMessages(), (QStringList{kLeaveQuestion, kDuplicateDonation}));
     EXPECT_FALSE(entry->closeRequested());
     EXPECT_EQ(donation(kDonee), (QVariantList{"STORED", "2006-06-15", "100", "ABC123"}));
 }

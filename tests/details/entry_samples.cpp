@@ -6,8 +6,6 @@ namespace kvr::test {
 
 namespace {
 
-constexpr auto kCompany = "20100047218";
-
 Members usual(const QVariant& accion, Members rest) {
     Members members{
         {"sRuc", kDeclarant}, {"iAccion", accion}, {"bHistorico", false}, {"sCorrel", ""}};

@@ -7,7 +7,6 @@ namespace {
 
 using details::EntryDialog;
 
-constexpr auto kUsa = "9249";
 constexpr auto kGermany = "9023";
 
 class ForeignTaxEntry : public DetailsFixture {

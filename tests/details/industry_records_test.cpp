@@ -11,10 +11,7 @@ namespace {
 
 using details::EntryDialog;
 
-constexpr auto kCompany = "20100047218";       // a valid RUC, not the declarant's
 constexpr auto kBadCheckDigit = "20100047219"; // eleven digits, wrong check digit
-constexpr auto kDni = "12345678";
-constexpr auto kDuplicate = "Ya se registró el dato.";
 
 const QString kShrinkage = QStringLiteral("frmDetalleMermas");
 const QString kWriteOff = QStringLiteral("frmDetalleDesmedros");
@@ -153,7 +150,7 @@ protected:
 };
 
 // A change made to a valid entry, and what the save then shows ("" saves).
-struct CheckCase {
+struct RecordCheckCase {
     const char* what;
     std::function<void(EntryDialog&)> change;
     QString message;
@@ -164,8 +161,8 @@ struct CheckCase {
 // nothing written when a check fails.
 void runChecks(IndustryRecords& fixture, const QString& dialog, const Members& newMembers,
                const std::function<void(details::DetailDialog&)>& typeValid, const QString& table,
-               const std::vector<CheckCase>& cases) {
-    for (const CheckCase& c : cases) {
+               const std::vector<RecordCheckCase>& cases) {
+    for (const RecordCheckCase& c : cases) {
         SCOPED_TRACE(c.what);
         fixture.db().execute("DELETE FROM " + table);
         auto d = fixture.make<EntryDialog>(dialog, newMembers);

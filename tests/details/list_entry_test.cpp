@@ -7,9 +7,8 @@
 namespace kvr::test {
 namespace {
 
-constexpr auto kCompany = "20100047218";
 constexpr auto kOtherCompany = "20100066603"; // the declarant's own: refused
-constexpr auto kDonee = "20131312955";
+constexpr auto kListedDonee = "20131312955";
 
 class ListAndEntry : public DetailsFixture {
 protected:
@@ -47,7 +46,7 @@ TEST_F(ListAndEntry, ADonationModifiedFromTheListKeepsItsDateAndChangesTheTotal)
         "INSERT INTO TMPFQZNDONAC (tip_doc_d, doc_id_d, periodo, formulario, tip_documento, "
         "num_documento, des_nom_razon, fec_donacion, mto_donacion, cnumero) VALUES "
         "(6, ?, '2006', '0QZN', 6, ?, 'ENTIDAD', '2006-03-05', '100', '000000')",
-        {kDeclarant, kDonee});
+        {kDeclarant, kListedDonee});
     scripts = {
         [](details::DetailDialog& list) {
             click(list, "cmdAccion_1"); // Modify the only row

@@ -16,8 +16,6 @@ namespace kvr::test {
 
 namespace {
 
-constexpr auto kUsa = "9249";
-
 QString shown(const details::DetailDialog& dialog, const QString& field) {
     return dialog.controls().field(field).text;
 }

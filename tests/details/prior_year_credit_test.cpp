@@ -8,7 +8,7 @@ namespace {
 using details::DetailDialog;
 
 const QString kAccept = QStringLiteral("cmdAccion_0");
-const QString kLeave = QStringLiteral("cmdAccion_1");
+const QString kPriorCreditLeave = QStringLiteral("cmdAccion_1");
 const QString kTooMuch =
     QStringLiteral(" La casilla 202 no puede ser menor a la suma de la casilla 203 + 204.");
 
@@ -181,7 +181,7 @@ TEST_F(PriorYearCredit, TotalAndResultText) {
                 typing(c.v202, c.v203, c.v204)(d);
                 shown = d.controls().field("TxtValor127").text;
                 if (!d.closeRequested()) {
-                    click(d, kLeave);
+                    click(d, kPriorCreditLeave);
                 }
             },
             1, "(1,500)");
@@ -207,7 +207,8 @@ TEST_F(PriorYearCredit, TotalAndResultText) {
 TEST_F(PriorYearCredit, SalirHandsBackTheValueInParentheses) {
     for (const auto& [given, back] :
          {std::pair{"", ""}, {"1500", "(1,500)"}, {"(1,500)", "(1,500)"}, {"1,500", "(1,500)"}}) {
-        EXPECT_EQ(openBox([](DetailDialog& d) { click(d, kLeave); }, 1, given), back) << given;
+        EXPECT_EQ(openBox([](DetailDialog& d) { click(d, kPriorCreditLeave); }, 1, given), back)
+            << given;
     }
     EXPECT_EQ(boxRows(), QStringList());
 }
@@ -229,7 +230,7 @@ TEST_F(PriorYearCredit, ASentReturnIsOnlyShown) {
                      !d.controls().frame(kAccept).enabled;
             click(d, kAccept);
             EXPECT_FALSE(d.closeRequested());
-            click(d, kLeave);
+            click(d, kPriorCreditLeave);
         },
         1, "500", kDeclarant, true, "002");
     EXPECT_EQ(shown, "800,300,500");

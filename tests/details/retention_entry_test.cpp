@@ -9,9 +9,7 @@ namespace kvr::test {
 
 namespace {
 
-constexpr auto kCompany = "20100047218";
-constexpr auto kDni = "12345678";
-const QString kEntry = QStringLiteral("frmRetDistribucionUtil");
+const QString kRetentionEntry = QStringLiteral("frmRetDistribucionUtil");
 
 Members retentionMembers(int accion, const QString& tipo = {}, const QString& numero = {},
                          const QString& distribucion = {}) {
@@ -53,7 +51,7 @@ void typePerson(details::DetailDialog& d, const QString& base = QStringLiteral("
 
 std::vector<EntrySample> retentionSamples() {
     return {
-        {kEntry, retentionMembers(1), retentionMembers(2, "1", kDni, "1"),
+        {kRetentionEntry, retentionMembers(1), retentionMembers(2, "1", kDni, "1"),
          [](db::Database& db) {
              seedRates(db, {{"20030101", "0.041"}});
              seedMissingNames(db);
@@ -71,7 +69,7 @@ protected:
     void SetUp() override { seedMissingNames(db()); }
 
     std::unique_ptr<EntryDialog> open(const Members& members = retentionMembers(1)) {
-        auto dialog = make<EntryDialog>(kEntry, members);
+        auto dialog = make<EntryDialog>(kRetentionEntry, members);
         dialog->showModal();
         return dialog;
     }

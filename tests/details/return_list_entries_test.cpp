@@ -18,8 +18,6 @@ namespace {
 
 using details::EntryDialog;
 
-constexpr auto kLeaveQuestion = "¿El formulario ha sido modificado, desea guardar los cambios?";
-constexpr auto kDuplicate = "Ya se registró el dato.";
 constexpr auto kCounterpartyRuc = "20131312955";
 
 // Selects the document type of a code ("" the blank item) as the user's click does.

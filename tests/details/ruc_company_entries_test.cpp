@@ -7,7 +7,6 @@ namespace {
 using details::EntryDialog;
 
 // The valid RUC of a company and of a person (the helper object's check digit rule).
-constexpr auto kCompany = "20100047218";
 constexpr auto kPerson = "10072486892";
 
 class RucCompanyEntries : public DetailsFixture {

@@ -12,11 +12,10 @@ namespace kvr::test {
 
 namespace {
 
-constexpr auto kCompany = "20100047218";
 constexpr auto kOtherRuc = "20999999991";
 constexpr auto kTitle301 = "Ingrese el Detalle de Clientes : ";
 
-const QString kEntry = QStringLiteral("frmAsisCasillasEFIng");
+const QString kStatementDetailEntry = QStringLiteral("frmAsisCasillasEFIng");
 const QString kList = QStringLiteral("frmAsisCasillasEF");
 
 Members entryMembers(int accion, const QString& casilla, const QString& tipo = {},
@@ -29,7 +28,7 @@ Members entryMembers(int accion, const QString& casilla, const QString& tipo = {
 
 std::vector<EntrySample> statementDetailSamples() {
     return {
-        {kEntry,
+        {kStatementDetailEntry,
          entryMembers(1, "301"),
          entryMembers(2, "301", "6", kCompany),
          {},
@@ -54,7 +53,7 @@ protected:
     FormLog log;
 
     std::unique_ptr<EntryDialog> openEntry(const Members& members) {
-        auto dialog = make<EntryDialog>(kEntry, members);
+        auto dialog = make<EntryDialog>(kStatementDetailEntry, members);
         dialog->showModal();
         return dialog;
     }
@@ -157,7 +156,7 @@ TEST_F(StatementDetail, TheGridNamesTheTypesOfferedForACounterpartyAndGroupsTheB
 
 TEST_F(StatementDetail, NewAndModifyOpenTheEntryWithTheBoxAndTheStoredKey) {
     addRow("337", 1, "12345678", "20000");
-    addRecordingForm(app.services.forms, log, kEntry);
+    addRecordingForm(app.services.forms, log, kStatementDetailEntry);
     auto list = openList("337");
     click(*list, ListDialog::kNew);
     click(*list, ListDialog::kModify);

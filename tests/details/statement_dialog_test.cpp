@@ -18,8 +18,6 @@ using Members = std::vector<std::pair<QString, QVariant>>;
 
 const QString kSave = QStringLiteral("CmdGrabar");
 const QString kLeave = QStringLiteral("CmdCancelar");
-const QString kLeaveQuestion =
-    QStringLiteral("¿El formulario ha sido modificado, desea guardar los cambios?");
 const QString kLot = QStringLiteral("frmDetalleHidrocarburos");
 const QString kConcession = QStringLiteral("frmDetalleMineras");
 const char* const kAdditions = "TMPFQZNADMINH";

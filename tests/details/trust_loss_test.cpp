@@ -7,9 +7,7 @@ namespace kvr::test {
 
 namespace {
 
-constexpr auto kCompany = "20100047218"; // a valid RUC
-constexpr auto kBadRuc = "20100047219";  // its check digit wrong
-constexpr auto kDni = "12345678";
+constexpr auto kBadRuc = "20100047219"; // its check digit wrong
 
 // A trust typed whole: a company settles it, a person benefits.
 void typeTrust(details::DetailDialog& d, const QString& asset = QStringLiteral("01")) {

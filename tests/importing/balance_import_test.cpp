@@ -8,7 +8,7 @@ namespace {
 
 const QString kRazon = QStringLiteral("EMPRESA DE PRUEBA S.A.C.");
 // Spelt in lower case: the run finds its file without regard to case.
-const QString kFile = QStringLiteral("0qzn201000666032006.txt");
+const QString kBalanceFile = QStringLiteral("0qzn201000666032006.txt");
 const QString kErrorFile = QStringLiteral("0QZN201000666032006.Err");
 const QString kAmountColumns = QStringLiteral(
     "saldos_ini_d, saldos_ini_h, mov_ejerci_d, mov_ejerci_h, suma_mayor_d, suma_mayor_h, "
@@ -51,7 +51,7 @@ struct BalanceImport : ImportsFixture {
     }
 
     void importLines(const QStringList& lines) {
-        ASSERT_TRUE(writeTextLines(importDir.filePath(kFile), lines));
+        ASSERT_TRUE(writeTextLines(importDir.filePath(kBalanceFile), lines));
         run();
     }
 
@@ -89,13 +89,13 @@ struct BalanceImport : ImportsFixture {
 };
 
 // Each case folder under cases/balance.
-const std::vector<const char*> kCases{
+const std::vector<const char*> kBalanceCases{
     "valid_lines",      "line_checks", "two_lines_one_account", "empty_file",   "six_separators",
     "eight_separators", "blank_line",  "missing_end",           "missing_file",
 };
 
 TEST_F(BalanceImport, CasesGiveTheirRowsReportAndCounts) {
-    for (const char* name : kCases) {
+    for (const char* name : kBalanceCases) {
         SCOPED_TRACE(name);
         db().execute("DELETE FROM TMPFMBWBALANCE");
         QFile::remove(reportDir.filePath(kErrorFile));
@@ -109,7 +109,7 @@ TEST_F(BalanceImport, CasesGiveTheirRowsReportAndCounts) {
                                   .arg(result.rejected),
                               result.errorFile};
         };
-        checkCaseSteps(folder, CaseSteps{importDir.filePath(kFile), runCase,
+        checkCaseSteps(folder, CaseSteps{importDir.filePath(kBalanceFile), runCase,
                                          [this] { return rows(); }, [this] { return messages(); }});
     }
 }
@@ -191,7 +191,7 @@ TEST_F(BalanceImport, TheErrorFileIsWindows1252WithCrLf) {
 
 // CR LF ends a line, and so does a lone CR.
 TEST_F(BalanceImport, ALoneCarriageReturnEndsALine) {
-    QFile file(importDir.filePath(kFile));
+    QFile file(importDir.filePath(kBalanceFile));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("101|1||||||\r102|2||||||\r\n");
     file.close();
@@ -241,7 +241,7 @@ TEST_F(BalanceImport, AnErrorFileThatCannotBeWrittenRollsTheRunBack) {
 // of 8 MiB, a file whose last reading meets an allocation failure. Each ends
 // in the run's error box and the earlier trial balance stands.
 TEST_F(BalanceImport, AFileThatCannotBeReadThroughLeavesTheEarlierTrialBalance) {
-    const QString file = importDir.filePath(kFile);
+    const QString file = importDir.filePath(kBalanceFile);
     struct Case {
         const char* name;
         std::function<void()> place;

@@ -6,8 +6,8 @@ namespace kvr::test {
 namespace {
 
 const QString kCasilla = QStringLiteral("140");
-const QString kCaption = QStringLiteral("Importar Detalle de Casilla 140");
-const QString kFile = QStringLiteral("0QZN20100066603140.TXT");
+const QString kBoxDetailCaption = QStringLiteral("Importar Detalle de Casilla 140");
+const QString kBoxDetailFile = QStringLiteral("0QZN20100066603140.TXT");
 
 struct BoxDetailImport : ImportsFixture {
     QTemporaryDir importDir;
@@ -15,8 +15,8 @@ struct BoxDetailImport : ImportsFixture {
 
     importing::ImportRun run() {
         const importing::ImportContext context{
-            db(),       app.messages, fixedClock, reportDir.path(), QStringLiteral("tester"),
-            kDeclarant, kCaption};
+            db(),       app.messages,     fixedClock, reportDir.path(), QStringLiteral("tester"),
+            kDeclarant, kBoxDetailCaption};
         const importing::ReturnKey key{kDeclarant};
         const auto member = importing::boxDetailImport(db(), app.services.util, key, kCasilla,
                                                        details::uitOfPeriod(db(), key.periodo));
@@ -33,20 +33,20 @@ struct BoxDetailImport : ImportsFixture {
 };
 
 // Each case folder under cases/box_detail.
-const std::vector<const char*> kCases{
+const std::vector<const char*> kBoxDetailCases{
     "valid_lines", "line_checks",        "hostile_fields",         "damaged_file",
     "reimport",    "update_keeps_razon", "surname_or_names_alone",
 };
 
 TEST_F(BoxDetailImport, CasesGiveTheirRowsReportAndCounts) {
-    for (const char* name : kCases) {
+    for (const char* name : kBoxDetailCases) {
         SCOPED_TRACE(name);
         db().execute("DELETE FROM TMPFMBWCASEF");
         const ImportCaseFolder folder{QStringLiteral(KVR_IMPORT_CASES_DIR "/box_detail/") +
                                       QString::fromLatin1(name)};
-        checkCase(folder,
-                  CaseRunner{importDir.filePath(kFile), reportDir.path(), [this] { return run(); },
-                             [this] { return rows(); }, [this] { return takeMessages(); }});
+        checkCase(folder, CaseRunner{importDir.filePath(kBoxDetailFile), reportDir.path(),
+                                     [this] { return run(); }, [this] { return rows(); },
+                                     [this] { return takeMessages(); }});
     }
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 const QString kCaption =
     QStringLiteral("Importar Detalle de Retención 4.1% - Distribución de Utilidades");
-const QString kFile = QStringLiteral("0QZN20100066603RETENC41.TXT");
+const QString kProgressFile = QStringLiteral("0QZN20100066603RETENC41.TXT");
 
 class ImportProgressWindow : public ImportsFixture {
 protected:
@@ -57,7 +57,7 @@ struct Seen {
 TEST_F(ImportProgressWindow, ALongImportShowsHowFarTheReadingHasGone) {
     // 300 lines, each padded with blanks after its last separator to 4000
     // bytes: a file of 1.2 MB that the run reads three times.
-    QFile file(QDir(importDir.path()).filePath(kFile));
+    QFile file(QDir(importDir.path()).filePath(kProgressFile));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     const std::vector<QByteArray> lines{
         "1|10203040|1|Perez|Gomez|Juan||20060310|1000||",

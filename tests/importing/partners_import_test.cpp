@@ -5,8 +5,8 @@
 namespace kvr::test {
 namespace {
 
-const QString kCaption = QStringLiteral("Importar Detalle de Socios");
-const QString kFile = QStringLiteral("0QZN20100066603SOCIOS.TXT");
+const QString kPartnersCaption = QStringLiteral("Importar Detalle de Socios");
+const QString kPartnersFile = QStringLiteral("0QZN20100066603SOCIOS.TXT");
 const QString kLimit = QStringLiteral("Solo deben registrarse los 100 principales socios");
 
 struct PartnersImport : ImportsFixture {
@@ -18,8 +18,8 @@ struct PartnersImport : ImportsFixture {
 
     importing::ImportRun run() {
         const importing::ImportContext context{
-            db(),       app.messages, fixedClock, reportDir.path(), QStringLiteral("tester"),
-            kDeclarant, kCaption};
+            db(),       app.messages,    fixedClock, reportDir.path(), QStringLiteral("tester"),
+            kDeclarant, kPartnersCaption};
         return importing::importPartners(context, app.services.util,
                                          importing::ReturnKey{kDeclarant}, importDir.path(),
                                          sRegActuales);
@@ -35,7 +35,7 @@ struct PartnersImport : ImportsFixture {
     }
 
     void writeImportFile(const QStringList& lines) {
-        QFile file(importDir.filePath(kFile));
+        QFile file(importDir.filePath(kPartnersFile));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         for (const QString& line : lines) {
             file.write(line.toUtf8() + "\r\n");
@@ -49,21 +49,21 @@ struct PartnersImport : ImportsFixture {
 };
 
 // Each case folder under cases/partners.
-const std::vector<const char*> kCases{
+const std::vector<const char*> kPartnersCases{
     "valid_lines",           "line_checks",    "hostile_fields", "reimport",
     "two_lines_one_partner", "one_digit_type", "paged_report",
 };
 
 TEST_F(PartnersImport, CasesGiveTheirRowsReportAndCounts) {
-    for (const char* name : kCases) {
+    for (const char* name : kPartnersCases) {
         SCOPED_TRACE(name);
         db().execute("DELETE FROM TMPFMBWSOCIOS");
         sRegActuales = 0;
         const ImportCaseFolder folder{QStringLiteral(KVR_IMPORT_CASES_DIR "/partners/") +
                                       QString::fromLatin1(name)};
-        checkCase(folder,
-                  CaseRunner{importDir.filePath(kFile), reportDir.path(), [this] { return run(); },
-                             [this] { return rows(); }, [this] { return takeMessages(); }});
+        checkCase(folder, CaseRunner{importDir.filePath(kPartnersFile), reportDir.path(),
+                                     [this] { return run(); }, [this] { return rows(); },
+                                     [this] { return takeMessages(); }});
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(PartnersImport, TheHundredthPartnerEndsTheRun) {
         if (c.limitShown) {
             ASSERT_EQ(shown.size(), 1u);
             EXPECT_EQ(shown.front().text, kLimit);
-            EXPECT_EQ(shown.front().title, kCaption);
+            EXPECT_EQ(shown.front().title, kPartnersCaption);
             EXPECT_EQ(shown.front().icon, Icon::Exclamation);
         } else {
             EXPECT_TRUE(shown.empty());

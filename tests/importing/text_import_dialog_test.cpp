@@ -13,7 +13,7 @@ namespace {
 
 using details::DetailDialog;
 
-const char* const kNoFile = "En el directorio no existen archivos a importar.";
+const char* const kNoFileToImport = "En el directorio no existen archivos a importar.";
 const char* const kQuestion =
     "Si usted tiene registradas distribuciones éstas se eliminarán. Desea Continuar ?";
 
@@ -93,7 +93,7 @@ TEST_F(TextImportDialogs, TheFileListShowsOnlyTheReturnsFileAndAnEmptyListImport
     auto d = open("frmImportarCasEF", {{"sCasilla", "140"}, {"sRuc", kDeclarant}});
     EXPECT_EQ(d->controls().combo("flFiles").count(), 0);
     click(*d, "cmdTransferir");
-    EXPECT_EQ(takeMessages(), QStringList{kNoFile});
+    EXPECT_EQ(takeMessages(), QStringList{kNoFileToImport});
     EXPECT_EQ(count("SELECT count(*) FROM SPOOL"), 0);
 
     writeFile(kBox140.toLower(), "1|10203040|1|PEREZ||JUAN||10201|\r\n");

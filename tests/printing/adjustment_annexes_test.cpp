@@ -4,6 +4,8 @@
 // each box lists.
 #include "annex_cases.h"
 #include "annex_printout.h"
+#include "printed_ruc.h"
+#include "recording_target.h"
 
 #include <optional>
 #include <utility>
@@ -47,29 +49,6 @@ TEST_F(AdjustmentAnnexes, EachCaseDrawsItsGoldenCommands) {
     }
 }
 
-// A text drawn on a page.
-struct Placed {
-    int x, y;
-    QString text;
-    int page;
-};
-
-// Keeps the texts drawn, in order.
-class RecordingTarget final : public DrawingTarget {
-public:
-    std::vector<Placed> texts;
-
-    void text(int x, int y, const QString& text, bool /*bold*/, double /*size*/,
-              int page) override {
-        drawnOn(page);
-        texts.push_back({x, y, text, page});
-    }
-    void frame(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, int page) override { drawnOn(page); }
-    void pageBreak() override {}
-    void tag(const QString& /*line*/) override {}
-};
-
-const QString kRuc = QStringLiteral("20100066603");
 constexpr int kEntryPage = 5;
 
 class AdjustmentTables : public testing::Test {
@@ -81,7 +60,7 @@ protected:
 
     ReturnPrintJob job() {
         ReturnPrintJob j{db, target, testServices.services.util, testServices.messages,
-                         PrintedReturn{kRuc, "2006", "0QZN", false, {}}};
+                         PrintedReturn{kPrintedRuc, "2006", "0QZN", false, {}}};
         j.giPagina = kEntryPage;
         return j;
     }
@@ -89,7 +68,7 @@ protected:
     void storeBox(int box, const char* value) {
         db.execute("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, Casilla, i_valor) "
                    "VALUES (6, ?, '2006', '0QZN', ?, ?)",
-                   {kRuc, QString::number(box), QString::fromUtf8(value)});
+                   {kPrintedRuc, QString::number(box), QString::fromUtf8(value)});
     }
     // Credit rows of a box, numbered from 1, each of the amount `amount`.
     void credits(int box, int rows, const QString& amount = QStringLiteral("1000")) {
@@ -97,13 +76,13 @@ protected:
             db.execute("INSERT INTO FMBWCREDITOS (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
                        "casilla, tip_norma, num_norma, anho_norma, art_norma, mto_credito) "
                        "VALUES (6, ?, '2006', '0QZN', ?, 1, ?, '2006', '1', ?)",
-                       {kRuc, QString::number(box), QString::number(n), amount});
+                       {kPrintedRuc, QString::number(box), QString::number(n), amount});
         }
     }
 
     // The text drawn at (x, y) on `page`, trimmed; nullopt when none is.
     std::optional<QString> textAt(int x, int y, int page) const {
-        for (const Placed& p : target.texts) {
+        for (const DrawnText& p : target.texts) {
             if (p.x == x && p.y == y && p.page == page) {
                 return p.text.trimmed();
             }
@@ -111,9 +90,9 @@ protected:
         return std::nullopt;
     }
     // Where a text is drawn.
-    std::vector<Placed> placesOf(const QString& text) const {
-        std::vector<Placed> found;
-        for (const Placed& p : target.texts) {
+    std::vector<DrawnText> placesOf(const QString& text) const {
+        std::vector<DrawnText> found;
+        for (const DrawnText& p : target.texts) {
             if (p.text == text) {
                 found.push_back(p);
             }
@@ -122,7 +101,7 @@ protected:
     }
     // The amount of the row whose caption is `label`.
     QString amountBeside(const QString& label) const {
-        const std::vector<Placed> rows = placesOf(label);
+        const std::vector<DrawnText> rows = placesOf(label);
         EXPECT_EQ(rows.size(), 1u) << label.toStdString();
         return rows.empty() ? QString()
                             : textAt(9000, rows.front().y, rows.front().page).value_or("?");
@@ -239,7 +218,7 @@ TEST_F(AdjustmentTables, TheOtrosDetailPagesComeBeforeTheLossTable) {
     };
     const auto pagesOf = [&](const QString& title) {
         std::vector<int> pages;
-        for (const Placed& p : placesOf(title)) {
+        for (const DrawnText& p : placesOf(title)) {
             pages.push_back(p.page);
         }
         return pages;
@@ -267,12 +246,12 @@ TEST_F(AdjustmentTables, EachBoxListsItsOwnTable) {
     }
     db.execute("INSERT INTO FMBWRTAFTEEXT (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, casilla, "
                "cod_pais, mto_impuesto) VALUES (6, ?, '2006', '0QZN', 123, 'CL', '123')",
-               {kRuc});
+               {kPrintedRuc});
     for (const int box : {150, 278}) {
         db.execute("INSERT INTO FMBWDETVAR (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, Casilla, "
                    "nro_ruc, des_razon, monto) VALUES (6, ?, '2006', '0QZN', ?, '20111111111', "
                    "'EMPRESA', ?)",
-                   {kRuc, QString::number(box), QString::number(box)});
+                   {kPrintedRuc, QString::number(box), QString::number(box)});
     }
     struct Case {
         int box;
@@ -304,7 +283,7 @@ TEST_F(AdjustmentTables, EachBoxListsItsOwnTable) {
         pImprimeDetalleOtros(j, c.box);
         const int page = kEntryPage + 1;
         EXPECT_EQ(j.giPagina, page);
-        const std::vector<Placed> titles = placesOf(QString::fromUtf8(c.title));
+        const std::vector<DrawnText> titles = placesOf(QString::fromUtf8(c.title));
         ASSERT_EQ(titles.size(), 1u);
         EXPECT_EQ(titles.front().y, c.titleY);
         EXPECT_EQ(textAt(250, c.headingY, page), QString::fromUtf8(c.firstHeading));

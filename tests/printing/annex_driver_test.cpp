@@ -3,6 +3,7 @@
 // of the other annexes are not looked at: only the page breaks they add, the
 // tables read and the titles of the last two annexes.
 #include "annex_printout.h"
+#include "printed_ruc.h"
 #include "recording_target.h"
 #include "statement_log.h"
 #include "test_services.h"
@@ -13,7 +14,6 @@
 namespace kvr::test {
 namespace {
 
-const QString kRuc = QStringLiteral("20100066603");
 const QString kHidrocarburos = QStringLiteral("Anexo de Hidrocarburos");
 const QString kMineria = QStringLiteral("Anexo de Minería");
 
@@ -60,7 +60,7 @@ protected:
                                       "nro_anexo, %2, des_activ_rel) "
                                       "VALUES (6, ?, '2006', '0QZN', ?, ?, 'ACTIVIDAD')")
                            .arg(table, numberColumn),
-                       {kRuc, n, QStringLiteral("N-%1").arg(n)});
+                       {kPrintedRuc, n, QStringLiteral("N-%1").arg(n)});
         }
     }
 
@@ -68,7 +68,7 @@ protected:
     std::unique_ptr<DriverRun> run() {
         auto result = std::make_unique<DriverRun>();
         ReturnPrintJob job{db, result->target, testServices.services.util, testServices.messages,
-                           PrintedReturn{kRuc, "2006", "0QZN", false, {}}};
+                           PrintedReturn{kPrintedRuc, "2006", "0QZN", false, {}}};
         job.gbConAnexos = true;
         job.values = pCargaValores(db, job.printed);
         job.counts = countFamilies(db, job.printed);
@@ -125,8 +125,8 @@ TEST_F(AnnexDriver, ABoxWithoutDetailRowsGetsNoListing) {
                               "semana, Casilla, tipo_doc, nro_doc, tipo_des, des_razon, saldo) "
                               "VALUES (6, ?, '2006', '0QZN', 0, '304', 6, '20100000001', '2', "
                               "'CLIENTE', '100')"),
-               {kRuc});
-    ASSERT_EQ(fCuentaDetalle(db, PrintedReturn{kRuc, "2006", "0QZN", false, {}}, 304), 1);
+               {kPrintedRuc});
+    ASSERT_EQ(fCuentaDetalle(db, PrintedReturn{kPrintedRuc, "2006", "0QZN", false, {}}, 304), 1);
     const std::unique_ptr<DriverRun> r = run();
     EXPECT_EQ(r->rowReads(QStringLiteral("FMBWRTAFTEEXT")), 0);
     EXPECT_EQ(r->rowReads(QStringLiteral("FMBWDETVAR")), 0);

@@ -1,5 +1,6 @@
 #include "annex_cases.h"
 #include "annex_printout.h"
+#include "printed_ruc.h"
 #include "recording_target.h"
 
 #include <vector>
@@ -8,8 +9,6 @@
 // and 428 and the payments-on-account page of box 128.
 namespace kvr::test {
 namespace {
-
-const QString kRuc = QStringLiteral("20100066603");
 
 PrintedReturn workingReturn(const QString& ruc) {
     return {ruc, QStringLiteral("2006"), QStringLiteral("0QZN"), false, {}};
@@ -20,7 +19,7 @@ struct ScheduleCase {
     const char* name;
     std::vector<const char*> boxes;
 };
-const std::vector<ScheduleCase> kCases{
+const std::vector<ScheduleCase> kScheduleCases{
     {"schedules_working", {"317", "328", "128"}},
     {"schedules_adjusted", {"417"}},
     {"schedules_sent", {"317", "328", "417", "128"}},
@@ -51,7 +50,7 @@ QStringList textsAt(const QStringList& lines, int x, int y) {
 QString scheduleRow(const char* table, const char* box, int assetClass, const QString& columns) {
     return QStringLiteral("%1|TIP_DOC_D=6|DOC_ID_D=%2|PERIODO=2006|FORMULARIO=0QZN|semana=1|"
                           "casilla=%3|claseact=%4|%5")
-        .arg(QString::fromLatin1(table), kRuc, QString::fromLatin1(box))
+        .arg(QString::fromLatin1(table), kPrintedRuc, QString::fromLatin1(box))
         .arg(assetClass)
         .arg(columns);
 }
@@ -59,7 +58,7 @@ QString scheduleRow(const char* table, const char* box, int assetClass, const QS
 QString paymentRow(const char* period, const char* type, const QString& columns) {
     return QStringLiteral("ACTA|TIP_DOC_D=6|DOC_ID_D=%1|PERIODO=2006|FORMULARIO=0QZN|per_pag=%2|"
                           "tipo_asist=%3|%4")
-        .arg(kRuc, QString::fromLatin1(period), QString::fromLatin1(type), columns);
+        .arg(kPrintedRuc, QString::fromLatin1(period), QString::fromLatin1(type), columns);
 }
 
 class AssistantSchedule : public testing::Test, protected AnnexRun {
@@ -73,7 +72,7 @@ protected:
         insertCaseRows(session.db(), rows);
         RecordingTarget target;
         ReturnPrintJob job{session.db(), target, testServices.services.util,
-                           testServices.services.messages, workingReturn(kRuc)};
+                           testServices.services.messages, workingReturn(kPrintedRuc)};
         job.giPagina = 7;
         pImprimeAsistente(job, box);
         lastPage = job.giPagina;
@@ -84,7 +83,7 @@ protected:
 };
 
 TEST_F(AssistantSchedule, EachCaseDrawsItsGoldenCommands) {
-    for (const ScheduleCase& c : kCases) {
+    for (const ScheduleCase& c : kScheduleCases) {
         expectCase(c.name, printBoxes(c.boxes));
     }
 }

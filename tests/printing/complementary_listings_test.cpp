@@ -12,7 +12,6 @@
 namespace kvr::test {
 namespace {
 
-const QString kRuc = QStringLiteral("20100066603");
 const QString kKey =
     QStringLiteral("TIP_DOC_D=6|DOC_ID_D=20100066603|PERIODO=2006|FORMULARIO=0QZN|");
 

@@ -4,6 +4,7 @@
 #include "cp1252.h"
 #include "detail_listing.h"
 #include "error.h"
+#include "printed_ruc.h"
 #include "test_services.h"
 #include "upgraded_database.h"
 
@@ -14,8 +15,6 @@
 
 namespace kvr::test {
 namespace {
-
-const QString kRuc = QStringLiteral("20100066603");
 
 // A text command of the spool file.
 struct Placed {
@@ -36,15 +35,15 @@ protected:
     // One row of FQZNREDUIT (or its history twin) for the return.
     void distribution(const QString& table, int n, const QString& correl = {}) {
         const bool history = table.startsWith(u'H');
-        db.execute(
-            QStringLiteral("INSERT INTO %1 (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
-                           "tipo_doc, nro_doc, num_correlativo, tipo_des, des_razon%2) "
-                           "VALUES (6, ?, '2006', '0QZN', 6, ?, ?, '2', ?%3)")
-                .arg(table, history ? QStringLiteral(", CORREL") : QString(),
-                     history ? QStringLiteral(", ?") : QString()),
-            history ? db::Params{kRuc, QString::number(n), n, QStringLiteral("EMPRESA %1").arg(n),
-                                 correl}
-                    : db::Params{kRuc, QString::number(n), n, QStringLiteral("EMPRESA %1").arg(n)});
+        db.execute(QStringLiteral("INSERT INTO %1 (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
+                                  "tipo_doc, nro_doc, num_correlativo, tipo_des, des_razon%2) "
+                                  "VALUES (6, ?, '2006', '0QZN', 6, ?, ?, '2', ?%3)")
+                       .arg(table, history ? QStringLiteral(", CORREL") : QString(),
+                            history ? QStringLiteral(", ?") : QString()),
+                   history ? db::Params{kPrintedRuc, QString::number(n), n,
+                                        QStringLiteral("EMPRESA %1").arg(n), correl}
+                           : db::Params{kPrintedRuc, QString::number(n), n,
+                                        QStringLiteral("EMPRESA %1").arg(n)});
     }
 
     // Writes the complementary information for the return and returns the
@@ -67,7 +66,7 @@ protected:
 
     ReturnPrintJob job(bool historico = false) {
         ReturnPrintJob j{db, target, testServices.services.util, testServices.messages,
-                         PrintedReturn{kRuc, "2006", "0QZN", historico, "002"}};
+                         PrintedReturn{kPrintedRuc, "2006", "0QZN", historico, "002"}};
         j.counts = countFamilies(db, j.printed);
         j.giPagina = 3; // section 6 ended on its own page
         return j;
@@ -153,7 +152,7 @@ TEST_F(DetailListings, AnAmountThatIsNoNumberStopsThePrintOut) {
     db.execute("INSERT INTO FMBWNODOMIC (TIP_DOC_D, DOC_ID_D, Periodo, FORMULARIO, Semana, "
                "tipo_doc, nro_doc, Beneficiario, retencion) "
                "VALUES (6, ?, '2006', '0QZN', 0, 'NIF', 'A1', 'ALFA', '12X')",
-               {kRuc});
+               {kPrintedRuc});
     ReturnPrintJob j = job();
     try {
         pImprimeComplementaria(j);

@@ -1,6 +1,7 @@
 // Section 6 of the return print-out and the donations listing that follows
 // it: the answers as words, the location's names, which donations are
 // listed and on which pages.
+#include "printed_ruc.h"
 #include "return_print_job.h"
 #include "spool_format.h"
 #include "test_services.h"
@@ -15,8 +16,6 @@
 namespace kvr::test {
 namespace {
 
-const QString kRuc = QStringLiteral("20100066603");
-
 // The y of the texts of a slot of the page.
 int slotY(int slot) {
     return 350 + 270 * slot;
@@ -27,7 +26,7 @@ protected:
     UpgradedDatabase database;
     db::Database& db = database.db();
     TestServices testServices;
-    PrintedReturn printed{kRuc, "2006", "0QZN", false, {}};
+    PrintedReturn printed{kPrintedRuc, "2006", "0QZN", false, {}};
     std::vector<spool::Command> commands;
     int lastPage = -1; // giPagina as the section leaves it
 
@@ -88,8 +87,8 @@ protected:
                            "tip_documento, num_documento, des_nom_razon, fec_donacion, "
                            "mto_donacion) VALUES (6, ?, '2006', '0QZN'%3, 6, ?, ?, ?, ?)")
                 .arg(sent ? "HFQZNDONAC" : "FQZNDONAC", sent ? ", CORREL" : "", sent ? ", ?" : ""),
-            sent ? db::Params{kRuc, correl, ruc, name, day, amount}
-                 : db::Params{kRuc, ruc, name, day, amount});
+            sent ? db::Params{kPrintedRuc, correl, ruc, name, day, amount}
+                 : db::Params{kPrintedRuc, ruc, name, day, amount});
     }
 };
 

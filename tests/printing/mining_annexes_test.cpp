@@ -4,14 +4,13 @@
 #include "annex_cases.h"
 #include "annex_printout.h"
 #include "error_number.h"
+#include "printed_ruc.h"
 #include "recording_target.h"
 
 #include <optional>
 
 namespace kvr::test {
 namespace {
-
-const QString kRuc = QStringLiteral("20100066603");
 
 // Each case folder once, with the annex it runs.
 TEST(MiningAnnexCases, WriteTheGoldenPages) {
@@ -51,7 +50,7 @@ protected:
                                   "nro_anexo, %2, des_activ_rel, %3) "
                                   "VALUES (6, ?, '2006', '0QZN', 1, 'C-7', 'COBRE', ?)")
                        .arg(table, number, column),
-                   {kRuc, value ? QVariant(*value) : QVariant()});
+                   {kPrintedRuc, value ? QVariant(*value) : QVariant()});
     }
 
     // The text y of a page line.
@@ -140,7 +139,7 @@ TEST_F(MiningAnnexPage, ALongDescriptionPrintsItsFirstThirtyCharacters) {
     db.execute(QStringLiteral("INSERT INTO FQZNHIDROCAR (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
                               "nro_anexo, nro_lote, des_activ_rel) "
                               "VALUES (6, ?, '2006', '0QZN', 1, 'Z-2B', ?)"),
-               {kRuc, QStringLiteral("EXPLORACION Y EXPLOTACION DE LOTES PETRO")});
+               {kPrintedRuc, QStringLiteral("EXPLORACION Y EXPLOTACION DE LOTES PETRO")});
     pImprimeHidrocarburos(job);
     const std::vector<DrawnText> description = target.textsAt(4700, lineY(2));
     ASSERT_EQ(description.size(), 1u);

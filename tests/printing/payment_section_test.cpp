@@ -1,6 +1,7 @@
 // The payment form of page 3 for each way the return's header row stores the
 // payment: the cash mark alone, or the cheque mark with the cheque and bank
 // rows, and where section 5 then begins.
+#include "printed_ruc.h"
 #include "return_print_job.h"
 #include "same_lines.h"
 #include "test_services.h"
@@ -10,8 +11,6 @@
 
 namespace kvr::test {
 namespace {
-
-const QString kRuc = QStringLiteral("20100066603");
 
 // The payment-form row, the same for every payment.
 const QStringList kFormaDePago{
@@ -48,7 +47,7 @@ protected:
             SpoolTarget target(writer);
             ReturnPrintJob job{db, target, testServices.services.util,
                                testServices.services.messages,
-                               PrintedReturn{kRuc, "2006", "0QZN", false, {}}};
+                               PrintedReturn{kPrintedRuc, "2006", "0QZN", false, {}}};
             pImprimeHoja3(job);
         }
         return readTextLines(path).value_or(QStringList{});
@@ -112,7 +111,7 @@ TEST_F(PaymentSection, TheHeaderRowDecidesCashOrCheque) {
         if (c.headerRow) {
             db.execute("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, bcolibrad, "
                        "nrocheque) VALUES (6, ?, '2006', '0QZN', ?, ?)",
-                       {kRuc, c.codBanco, c.numCheque});
+                       {kPrintedRuc, c.codBanco, c.numCheque});
         }
         const QStringList lines = printPage3();
         const qsizetype from = lines.indexOf(kFormaDePago.first());

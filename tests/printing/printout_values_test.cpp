@@ -1,5 +1,6 @@
 // The counts the print-out makes before it draws: the presence flags and the
 // detail pages of a box.
+#include "printed_ruc.h"
 #include "printout_values.h"
 #include "return_printout.h"
 #include "test_services.h"
@@ -10,13 +11,11 @@
 namespace kvr::test {
 namespace {
 
-const QString kRuc = QStringLiteral("20100066603");
-
 class PrintoutCounts : public testing::Test {
 protected:
     UpgradedDatabase database;
     db::Database& db = database.db();
-    PrintedReturn printed{kRuc, "2006", "0QZN", false, {}};
+    PrintedReturn printed{kPrintedRuc, "2006", "0QZN", false, {}};
 
     // n rows of `table` for the return, each with its own number in `column`
     // and the fixed values of `more`.
@@ -24,7 +23,7 @@ protected:
               const std::vector<std::pair<QString, QString>>& more = {}) {
         for (int i = 1; i <= n; ++i) {
             QStringList columns{"TIP_DOC_D", "DOC_ID_D", "PERIODO", "FORMULARIO", column};
-            db::Params values{6, kRuc, "2006", "0QZN", QString::number(i)};
+            db::Params values{6, kPrintedRuc, "2006", "0QZN", QString::number(i)};
             for (const auto& [name, value] : more) {
                 columns << name;
                 values.push_back(value);
@@ -73,7 +72,7 @@ TEST_F(PrintoutCounts, AValueOutsideTheBoxesIsSkipped) {
     for (const char* box : {"000", "028", "899", "900", "-5", "abc"}) {
         db.execute("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, Casilla, i_valor) "
                    "VALUES (6, ?, '2006', '0QZN', ?, ?)",
-                   {kRuc, box, QString::fromLatin1(box) + "v"});
+                   {kPrintedRuc, box, QString::fromLatin1(box) + "v"});
     }
     const LoadedValues loaded = pCargaValores(db, printed);
     EXPECT_EQ(loaded.gaCasillas[28], "028v");
@@ -90,7 +89,7 @@ TEST_F(PrintoutCounts, ABankIsReadOnlyWhenItHasACode) {
         db.execute("DELETE FROM CAB");
         db.execute("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, bcolibrad, "
                    "nrocheque) VALUES (6, ?, '2006', '0QZN', ?, '778899')",
-                   {kRuc, c.code});
+                   {kPrintedRuc, c.code});
         const BankCheque bank = fBancoCheque(db, printed);
         EXPECT_EQ(bank.codBanco, c.expected);
         EXPECT_EQ(bank.numCheque, c.expected.isEmpty() ? QString() : QString("778899"));

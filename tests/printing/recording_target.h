@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing_target.h"
+#include "printed_ruc.h"
 #include "return_print_job.h"
 #include "test_services.h"
 #include "upgraded_database.h"
@@ -124,19 +125,16 @@ public:
     }
 };
 
-// A print job of the working return of "20100066603" over an upgraded
+// A print job of the working return of kPrintedRuc over an upgraded
 // database, drawn into a recording target.
 struct RecordedPrintJob {
     UpgradedDatabase database;
     db::Database& db = database.db();
     TestServices testServices;
     RecordingTarget target;
-    ReturnPrintJob job{db, target, testServices.services.util, testServices.messages,
-                       PrintedReturn{QStringLiteral("20100066603"),
-                                     QStringLiteral("2006"),
-                                     QStringLiteral("0QZN"),
-                                     false,
-                                     {}}};
+    ReturnPrintJob job{
+        db, target, testServices.services.util, testServices.messages,
+        PrintedReturn{kPrintedRuc, QStringLiteral("2006"), QStringLiteral("0QZN"), false, {}}};
 };
 
 } // namespace kvr::test

@@ -1,5 +1,6 @@
 // What the opening derives from the mining and hydrocarbons working rows:
 // the hidden totals, the REI flag and box 142.
+#include "insert_row.h"
 #include "opening_fixture.h"
 #include "return_control_names.h"
 
@@ -15,10 +16,6 @@ using kvr::test::kRuc;
 namespace {
 
 using Text = std::optional<QString>;
-
-QVariant value(const Text& text) {
-    return text ? QVariant(*text) : QVariant();
-}
 
 struct MiningRow {
     Text reiPositive;
@@ -142,18 +139,18 @@ TEST(AnnexFigures, TotalsAndBox142) {
         int n = 1;
         for (const MiningRow& r : f.mining) {
             insertFamilyRow(db, "FQZNMINERIA", kRuc, n++,
-                            {{"mto_rei_positi", value(r.reiPositive)},
-                             {"mto_rei_negati", value(r.reiNegative)},
-                             {"mto_act_saldo", value(r.update)},
-                             {"mto_sld_fa_fis", value(r.favourTreasury)},
-                             {"mto_sld_fa_con", value(r.favourTaxpayer)},
-                             {"mto_sld_itan_na", value(r.itanNotApplied)}});
+                            {{"mto_rei_positi", test::nullableText(r.reiPositive)},
+                             {"mto_rei_negati", test::nullableText(r.reiNegative)},
+                             {"mto_act_saldo", test::nullableText(r.update)},
+                             {"mto_sld_fa_fis", test::nullableText(r.favourTreasury)},
+                             {"mto_sld_fa_con", test::nullableText(r.favourTaxpayer)},
+                             {"mto_sld_itan_na", test::nullableText(r.itanNotApplied)}});
         }
         for (const HydrocarbonRow& r : f.hydrocarbons) {
             insertFamilyRow(db, "FQZNHIDROCAR", kRuc, n++,
-                            {{"mto_rei_positi", value(r.reiPositive)},
-                             {"mto_rei_negati", value(r.reiNegative)},
-                             {"mto_imp_renta", value(r.tax)}});
+                            {{"mto_rei_positi", test::nullableText(r.reiPositive)},
+                             {"mto_rei_negati", test::nullableText(r.reiNegative)},
+                             {"mto_imp_renta", test::nullableText(r.tax)}});
         }
         ASSERT_TRUE(world.openStored());
         const ControlRegistry& controls = world.controls;

@@ -15,7 +15,7 @@ namespace {
 using Method = void (FrmQZNModel::*)();
 using test::Texts;
 
-struct Case {
+struct BalanceSheetCase {
     const char* what;
     Texts given;
     QString expected;
@@ -23,8 +23,8 @@ struct Case {
 
 // Runs one calculation alone on a fresh form for each case (the change
 // handling is off) and checks its total box.
-void runAlone(Method method, int totalBox, const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
+void runAlone(Method method, int totalBox, const std::vector<BalanceSheetCase>& cases) {
+    for (const BalanceSheetCase& c : cases) {
         SCOPED_TRACE(c.what);
         test::runCalculationAlone(method, c.given, {{totalBox, c.expected}}, {{totalBox, "stale"}});
     }

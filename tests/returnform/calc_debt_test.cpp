@@ -13,7 +13,7 @@ using namespace kvr;
 
 namespace {
 
-using Texts = std::vector<std::pair<int, QString>>;
+using TextsInOrder = std::vector<std::pair<int, QString>>;
 
 class Debt : public testing::Test {
 protected:
@@ -30,7 +30,7 @@ protected:
 
     // Writes box texts as the opening of a stored return does: the debt
     // determination does nothing meanwhile.
-    void load(const Texts& texts) {
+    void load(const TextsInOrder& texts) {
         form->bCargando = true;
         for (const auto& [n, text] : texts) {
             boxes().setText(n, text);

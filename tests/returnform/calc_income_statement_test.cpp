@@ -16,7 +16,7 @@ namespace {
 using Method = void (FrmQZNModel::*)();
 using test::Texts;
 
-struct Case {
+struct IncomeStatementCase {
     const char* what;
     Method method;
     Texts given;
@@ -25,8 +25,8 @@ struct Case {
 
 // Runs each calculation alone on a fresh form: the change handling is off,
 // so only the boxes the calculation writes change.
-void runAlone(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
+void runAlone(const std::vector<IncomeStatementCase>& cases) {
+    for (const IncomeStatementCase& c : cases) {
         SCOPED_TRACE(c.what);
         test::runCalculationAlone(c.method, c.given, c.expected);
     }

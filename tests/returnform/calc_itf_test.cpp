@@ -16,7 +16,7 @@ namespace {
 using Method = void (FrmQZNModel::*)();
 using test::Texts;
 
-struct Case {
+struct ItfCase {
     const char* what;
     Texts given;
     Texts expected;
@@ -24,8 +24,8 @@ struct Case {
 
 // Runs one calculation alone on a fresh form for each case: the change
 // handling is off, so only the boxes the calculation writes change.
-void runAlone(Method method, const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
+void runAlone(Method method, const std::vector<ItfCase>& cases) {
+    for (const ItfCase& c : cases) {
         SCOPED_TRACE(c.what);
         test::runCalculationAlone(method, c.given, c.expected);
     }

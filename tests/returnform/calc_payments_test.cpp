@@ -164,7 +164,7 @@ TEST(PaymentRowsWithoutDatabase, TheBoxesKeepTheirTexts) {
 }
 
 // Box 504: the tax (or the hydrocarbons income tax) less the credits without refund.
-struct SubtotalCase {
+struct PaymentSubtotalCase {
     const char* name;
     bool mining;
     bool hydrocarbons;
@@ -174,7 +174,7 @@ struct SubtotalCase {
     const char* expected;
 };
 
-const std::vector<SubtotalCase> kSubtotalCases{
+const std::vector<PaymentSubtotalCase> kSubtotalCases{
     {"both answers No", false, false, "0", "10,000", {{123, "1,000"}, {126, "(2,000)"}}, "7,000"},
     {"every credit by absolute value",
      false,
@@ -200,7 +200,7 @@ const std::vector<SubtotalCase> kSubtotalCases{
 };
 
 TEST(Subtotal504, TaxLessCreditsWithoutRefund) {
-    for (const SubtotalCase& c : kSubtotalCases) {
+    for (const PaymentSubtotalCase& c : kSubtotalCases) {
         SCOPED_TRACE(c.name);
         ScriptedMessages messages;
         cUtilitarios util{messages};

@@ -13,11 +13,11 @@ using namespace kvr;
 
 namespace {
 
-using Texts = std::vector<std::pair<int, QString>>;
+using TextsInOrder = std::vector<std::pair<int, QString>>;
 
 class IncomeTax : public test::FormFixture {
 protected:
-    void write(const Texts& texts) {
+    void write(const TextsInOrder& texts) {
         for (const auto& [n, text] : texts) {
             boxes.setText(n, text);
         }

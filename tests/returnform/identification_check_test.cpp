@@ -16,7 +16,7 @@ using namespace kvr;
 
 namespace {
 
-const QString kCaption = QStringLiteral("QZN");
+const QString kCheckCaption = QStringLiteral("QZN");
 // The message of a case that passes: none.
 const QString kPass;
 const QString kNoTaxpayer = QStringLiteral("Debe seleccionar un Contribuyente.");
@@ -35,7 +35,7 @@ struct CompleteIdentification {
     ControlRegistry& controls = form.controls();
 
     CompleteIdentification() {
-        form.caption = kCaption;
+        form.caption = kCheckCaption;
         form.boxes().setChangeHandler({});
         form.iAccion = 0;
         ComboState& taxpayer = controls.combo(ctl::CmbRuc);
@@ -95,7 +95,7 @@ struct CompleteIdentification {
 // A case: what is changed on the complete identification and what the check
 // then does: passes (message ""), or shows the message with the inner page
 // in front (5: left as it was) and the focus on the control ("" none).
-struct Case {
+struct IdentificationCase {
     const char* name;
     std::function<void(CompleteIdentification&)> change;
     QString message;
@@ -103,51 +103,54 @@ struct Case {
     QString focus;
 };
 
-using W = CompleteIdentification;
+using Complete = CompleteIdentification;
 
-const std::vector<Case>& cases() {
-    static const std::vector<Case> table{
-        {"complete", [](W&) {}, kPass, 5, QString()},
+const std::vector<IdentificationCase>& cases() {
+    static const std::vector<IdentificationCase> table{
+        {"complete", [](Complete&) {}, kPass, 5, QString()},
         {"F1 no taxpayer on a new return",
-         [](W& w) { w.controls.combo(ctl::CmbRuc).setListIndex(-1); }, kNoTaxpayer, 0, ctl::CmbRuc},
+         [](Complete& w) { w.controls.combo(ctl::CmbRuc).setListIndex(-1); }, kNoTaxpayer, 0,
+         ctl::CmbRuc},
         {"F1 not asked of a stored return",
-         [](W& w) {
+         [](Complete& w) {
              w.form.iAccion = 1;
              w.controls.combo(ctl::CmbRuc).setListIndex(-1);
              w.setField(ctl::txtNumRUC, QStringLiteral("20100070970"));
          },
          kPass, 5, QString()},
-        {"F2 ITF question unanswered, no focus", [](W& w) { w.unanswer(ctl::OptITF); },
+        {"F2 ITF question unanswered, no focus", [](Complete& w) { w.unanswer(ctl::OptITF); },
          QStringLiteral("Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones "
                         "sin utilizar dinero en efectivo o Medios de Pago."),
          5, QString()},
         {"F3 telephone of 5 characters",
-         [](W& w) { w.setField(ctl::TxtTelefono, QStringLiteral("12345")); },
+         [](Complete& w) { w.setField(ctl::TxtTelefono, QStringLiteral("12345")); },
          QStringLiteral("Ingrese su número de teléfono o un número de referencia."), 0,
          ctl::TxtTelefono},
         {"F3 telephone of 1 character",
-         [](W& w) { w.setField(ctl::TxtTelefono, QStringLiteral("1")); },
+         [](Complete& w) { w.setField(ctl::TxtTelefono, QStringLiteral("1")); },
          QStringLiteral("Ingrese su número de teléfono o un número de referencia."), 0,
          ctl::TxtTelefono},
         {"F3 telephone of 6 characters passes",
-         [](W& w) { w.setField(ctl::TxtTelefono, QStringLiteral("123456")); }, kPass, 5, QString()},
-        {"F3 empty telephone passes", [](W& w) { w.setField(ctl::TxtTelefono, QString()); }, kPass,
-         5, QString()},
-        {"F4 stored return with the taxpayer's key",
-         [](W& w) { w.form.sDeclaracionNueva = QStringLiteral("N"); }, kExists, 0, ctl::CmbRuc},
-        {"F4 key not checked yet passes", [](W& w) { w.form.sDeclaracionNueva.clear(); }, kPass, 5,
+         [](Complete& w) { w.setField(ctl::TxtTelefono, QStringLiteral("123456")); }, kPass, 5,
          QString()},
+        {"F3 empty telephone passes", [](Complete& w) { w.setField(ctl::TxtTelefono, QString()); },
+         kPass, 5, QString()},
+        {"F4 stored return with the taxpayer's key",
+         [](Complete& w) { w.form.sDeclaracionNueva = QStringLiteral("N"); }, kExists, 0,
+         ctl::CmbRuc},
+        {"F4 key not checked yet passes", [](Complete& w) { w.form.sDeclaracionNueva.clear(); },
+         kPass, 5, QString()},
         {"F4 not asked of a stored return",
-         [](W& w) {
+         [](Complete& w) {
              w.form.iAccion = 1;
              w.form.sDeclaracionNueva = QStringLiteral("N");
          },
          kPass, 5, QString()},
-        {"F5 rectification unanswered", [](W& w) { w.unanswer(ctl::OptRectifica); },
+        {"F5 rectification unanswered", [](Complete& w) { w.unanswer(ctl::OptRectifica); },
          QStringLiteral("Indique si la presente declaración rectifica o sustituye a otra."), 5,
          ctl::CmdCancelar},
         {"F6 trial balance question unanswered, even disabled",
-         [](W& w) {
+         [](Complete& w) {
              w.unanswer(ctl::OptActEco);
              w.controls.option(ctl::OptActEco).enabled = {false, false};
          },
@@ -156,30 +159,30 @@ const std::vector<Case>& cases() {
                         "el Balance de Comprobación según la Resolución de VELKA que aprueba el "
                         "presente formulario."),
          0, ctl::CmdCancelar},
-        {"F7 domicile unanswered", [](W& w) { w.unanswer(ctl::OptDomiciliado); },
+        {"F7 domicile unanswered", [](Complete& w) { w.unanswer(ctl::OptDomiciliado); },
          QStringLiteral("Indique la condición de domicilio."), 0, ctl::CmdCancelar},
-        {"F8 rent unanswered", [](W& w) { w.unanswer(ctl::OptAlquileres); },
+        {"F8 rent unanswered", [](Complete& w) { w.unanswer(ctl::OptAlquileres); },
          QStringLiteral("Debe seleccionar si ha pagado alquiler por algún bien mueble o inmueble "
                         "durante el ejercicio."),
          0, ctl::CmdCancelar},
         {"F8 closed rent question passes",
-         [](W& w) {
+         [](Complete& w) {
              w.unanswer(ctl::OptAlquileres);
              w.controls.option(ctl::OptAlquileres).enabled = {false, false};
          },
          kPass, 5, QString()},
-        {"F9 exoneration unanswered", [](W& w) { w.unanswer(ctl::OptTipoCont); },
+        {"F9 exoneration unanswered", [](Complete& w) { w.unanswer(ctl::OptTipoCont); },
          QStringLiteral("Indique si está exonerado totalmente del Impuesto a la Renta por alguna "
                         "norma legal."),
          1, ctl::CmdCancelar},
         {"F10 exonerated without legal basis",
-         [](W& w) {
+         [](Complete& w) {
              w.answer(ctl::OptTipoCont, 1);
              w.controls.combo(ctl::cboBaseLegalExonera).enabled = true;
          },
          QStringLiteral("Seleccione la base legal."), 1, ctl::cboBaseLegalExonera},
         {"F11 other legal basis not specified",
-         [](W& w) {
+         [](Complete& w) {
              w.answer(ctl::OptTipoCont, 1);
              w.choose(ctl::cboBaseLegalExonera, QStringLiteral("Otros") + QString(20, u' ') + "99");
              w.setBox(216, QStringLiteral("  "));
@@ -187,20 +190,20 @@ const std::vector<Case>& cases() {
          QStringLiteral("Especifique Otros tipos de base legal."), 1,
          QStringLiteral("TxtValor_216")},
         {"F11 box 216 disabled passes",
-         [](W& w) {
+         [](Complete& w) {
              w.answer(ctl::OptTipoCont, 1);
              w.choose(ctl::cboBaseLegalExonera, QStringLiteral("Ley 27037"));
              w.setBox(216, QString(), false);
          },
          kPass, 5, QString()},
         {"F13 not subject without legal basis",
-         [](W& w) {
+         [](Complete& w) {
              w.answer(ctl::OptInafectacion, 1);
              w.controls.combo(ctl::cboBaseLegalInafecta).enabled = true;
          },
          QStringLiteral("Seleccione la base legal."), 1, ctl::cboBaseLegalInafecta},
         {"F14 other basis of not subject not specified",
-         [](W& w) {
+         [](Complete& w) {
              w.answer(ctl::OptInafectacion, 1);
              w.choose(ctl::cboBaseLegalInafecta, QStringLiteral("Otros"));
              w.setBox(222, QString());
@@ -208,14 +211,14 @@ const std::vector<Case>& cases() {
          QStringLiteral("Especifique Otros tipos de base legal."), 1,
          QStringLiteral("TxtValor_222")},
         {"F16 donations without detail",
-         [](W& w) {
+         [](Complete& w) {
              w.answer(ctl::OptDonaciones, 1);
              w.setBox(227, QString());
          },
          QStringLiteral("Registre información de detalle de Donaciones."), 1,
          QStringLiteral("TxtValor_227")},
         {"F18 order number of 7 characters",
-         [](W& w) {
+         [](Complete& w) {
              w.answer(ctl::OptConvEstab, 1);
              w.setBox(224, QStringLiteral("1234567"));
          },
@@ -223,7 +226,7 @@ const std::vector<Case>& cases() {
                         "comunicó el Convenio de Estabilidad."),
          1, QStringLiteral("TxtValor_224")},
         {"F18 order number of 11 characters",
-         [](W& w) {
+         [](Complete& w) {
              w.answer(ctl::OptConvEstab, 1);
              w.setBox(224, QStringLiteral("12345678901"));
          },
@@ -231,34 +234,34 @@ const std::vector<Case>& cases() {
                         "comunicó el Convenio de Estabilidad."),
          1, QStringLiteral("TxtValor_224")},
         {"F18 order number of 8 characters with a blank passes",
-         [](W& w) {
+         [](Complete& w) {
              w.answer(ctl::OptConvEstab, 1);
              w.setBox(224, QStringLiteral(" 1234567"));
          },
          kPass, 5, QString()},
         {"F18 order number of 10 characters passes",
-         [](W& w) {
+         [](Complete& w) {
              w.answer(ctl::OptConvEstab, 1);
              w.setBox(224, QStringLiteral("1234567890"));
          },
          kPass, 5, QString()},
         {"F19 foreign-currency accounts unanswered while open",
-         [](W& w) {
+         [](Complete& w) {
              w.controls.option(ctl::OptContMonExt).enabled = {true, true};
          },
          QStringLiteral("Indique si está autorizado a llevar Contabilidad en Moneda Extranjera."),
          1, ctl::CmdCancelar},
-        {"F21 benefits unanswered", [](W& w) { w.unanswer(ctl::OptBeneficiosTrib); },
+        {"F21 benefits unanswered", [](Complete& w) { w.unanswer(ctl::OptBeneficiosTrib); },
          QStringLiteral("Indique si esta acogido o no a Beneficios Tributarios"), 1,
          ctl::CmdCancelar},
         {"F22 the blank first benefit is no benefit",
-         [](W& w) {
+         [](Complete& w) {
              w.answer(ctl::OptBeneficiosTrib, 1);
              w.choose(ctl::cboBeneficiosTrib, QString(75, u' '));
          },
          QStringLiteral("Selecciones el rubro del beneficio."), 1, ctl::cboBeneficiosTrib},
         {"F23 benefit 9 without box 201",
-         [](W& w) {
+         [](Complete& w) {
              w.answer(ctl::OptBeneficiosTrib, 1);
              w.choose(ctl::cboBeneficiosTrib, QStringLiteral("Otros") + QString(60, u' ') + "9");
              w.setBox(201, QString());
@@ -266,28 +269,28 @@ const std::vector<Case>& cases() {
          QStringLiteral("Especifique Otros rubros del beneficio."), 1,
          QStringLiteral("TxtValor_201")},
         {"F23 benefit 9 with box 201 disabled passes",
-         [](W& w) {
+         [](Complete& w) {
              w.answer(ctl::OptBeneficiosTrib, 1);
              w.choose(ctl::cboBeneficiosTrib, QStringLiteral("Otros") + QString(60, u' ') + "9");
              w.setBox(201, QString(), false);
          },
          kPass, 5, QString()},
         {"F24 mining and hydrocarbons unanswered",
-         [](W& w) {
+         [](Complete& w) {
              w.unanswer(ctl::OptMineria);
              w.unanswer(ctl::OptHidrocarburos);
          },
          QStringLiteral("Indique si tiene concesiones mineras o hidrocarburos."), 2,
          ctl::CmdCancelar},
         {"F24 not asked while the mining page is closed",
-         [](W& w) {
+         [](Complete& w) {
              w.unanswer(ctl::OptMineria);
              w.unanswer(ctl::OptHidrocarburos);
              w.disablePage(2);
          },
          kPass, 5, QString()},
         {"F25 hydrocarbons without box 276",
-         [](W& w) {
+         [](Complete& w) {
              w.answer(ctl::OptHidrocarburos, 1);
              w.setBox(275, QStringLiteral("1"));
              w.setBox(277, QStringLiteral("1"));
@@ -295,141 +298,142 @@ const std::vector<Case>& cases() {
          QStringLiteral("Registre información en las casillas 275, 276 y 277."), 2,
          QStringLiteral("TxtValor_275")},
         {"F26 focus skipped while box 228 is disabled",
-         [](W& w) {
+         [](Complete& w) {
              w.answer(ctl::OptMineria, 1);
              w.setBox(228, QString(), false);
          },
          QStringLiteral("Registre información en la casillas 228."), 2, QString()},
         {"F26 mining without box 228",
-         [](W& w) {
+         [](Complete& w) {
              w.answer(ctl::OptMineria, 1);
              w.setBox(228, QString()); // the "Si" opens the box
          },
          QStringLiteral("Registre información en la casillas 228."), 2,
          QStringLiteral("TxtValor_228")},
-        {"F27 reorganisation unanswered", [](W& w) { w.unanswer(ctl::OptReorganizacion); },
+        {"F27 reorganisation unanswered", [](Complete& w) { w.unanswer(ctl::OptReorganizacion); },
          QStringLiteral("Indicar si ha participado en un proceso de reorganización de sociedades "
                         "durante el ejercicio 2006."),
          4, ctl::CmdCancelar},
         {"F27 not asked of a taxpayer not subject to the tax",
-         [](W& w) {
+         [](Complete& w) {
              w.unanswer(ctl::OptReorganizacion);
              w.answer(ctl::OptInafectacion, 1);
              w.choose(ctl::cboBaseLegalInafecta, QStringLiteral("Ley"));
          },
          kPass, 5, QString()},
         {"F28 a type of blanks is no type",
-         [](W& w) {
+         [](Complete& w) {
              w.reorganisation(QStringLiteral("15/03/2006"));
              w.choose(ctl::cboTipoReorganizacion, QStringLiteral("   "));
          },
          QStringLiteral("Debe seleccionar el tipo de Reorganización"), 4,
          ctl::cboTipoReorganizacion},
         {"F28 focus skipped while the type is disabled",
-         [](W& w) {
+         [](Complete& w) {
              w.reorganisation(QStringLiteral("15/03/2006"));
              w.controls.combo(ctl::cboTipoReorganizacion).setListIndex(-1);
              w.controls.combo(ctl::cboTipoReorganizacion).enabled = false;
          },
          QStringLiteral("Debe seleccionar el tipo de Reorganización"), 4, QString()},
-        {"F29 date not typed", [](W& w) { w.reorganisation(QStringLiteral("__/__/____")); },
+        {"F29 date not typed", [](Complete& w) { w.reorganisation(QStringLiteral("__/__/____")); },
          QStringLiteral("Registre la fecha de reorganización correctamente."), 4,
          ctl::mkeFechaReorganiza},
         {"F29 date that does not exist",
-         [](W& w) { w.reorganisation(QStringLiteral("31/02/2006")); },
+         [](Complete& w) { w.reorganisation(QStringLiteral("31/02/2006")); },
          QStringLiteral("Registre la fecha de reorganización correctamente."), 4,
          ctl::mkeFechaReorganiza},
-        {"F29 date of another year", [](W& w) { w.reorganisation(QStringLiteral("15/03/2005")); },
+        {"F29 date of another year",
+         [](Complete& w) { w.reorganisation(QStringLiteral("15/03/2005")); },
          QStringLiteral("Registre la fecha de reorganización correctamente."), 4,
          ctl::mkeFechaReorganiza},
         {"F30 participants missing",
-         [](W& w) {
+         [](Complete& w) {
              w.reorganisation(QStringLiteral("31/12/2006"));
              w.setBox(278, QString());
          },
          QStringLiteral("Registre las empresas participantes en la reorganización."), 4,
          QStringLiteral("TxtValor_278")},
         {"F30 participants 0 pass",
-         [](W& w) {
+         [](Complete& w) {
              w.reorganisation(QStringLiteral("01/01/2006"));
              w.setBox(278, QStringLiteral("0"));
          },
          kPass, 5, QString()},
-        {"F31 ITAN unanswered", [](W& w) { w.unanswer(ctl::OptItan); },
+        {"F31 ITAN unanswered", [](Complete& w) { w.unanswer(ctl::OptItan); },
          QStringLiteral("Indicar si presentado el Formulario Virtual - KVR DLP del Impuesto "
                         "Temporal a los Activos Netos - ITAN."),
          4, ctl::CmdCancelar},
         {"F32 ITAN annex unanswered while open",
-         [](W& w) {
+         [](Complete& w) {
              w.controls.option(ctl::OptItanAnexo).enabled = {true, true};
          },
          QStringLiteral("Indicar si presentó Anexo aprobado por el Reg. del Impuesto Temporal a "
                         "los Activos Netos - ITAN ( D.S.N° 025-2005 EF)."),
          4, ctl::CmdCancelar},
-        {"F33 ITAN payments not told", [](W& w) { w.answer(ctl::OptItanAnexo, 1); },
+        {"F33 ITAN payments not told", [](Complete& w) { w.answer(ctl::OptItanAnexo, 1); },
          QStringLiteral("Registre como son utilizados los pagos por concepto de Impuesto Temporal "
                         "a los Activos Netos - ITAN."),
          4, ctl::CmdCancelar},
         {"F33 payments as credit pass",
-         [](W& w) {
+         [](Complete& w) {
              w.answer(ctl::OptItanAnexo, 1);
              w.controls.check(ctl::chkItanPagos[1]).preset(1);
          },
          kPass, 5, QString()},
-        {"F34 Amazon law unanswered", [](W& w) { w.unanswer(ctl::OptLeyAmazonia); },
+        {"F34 Amazon law unanswered", [](Complete& w) { w.unanswer(ctl::OptLeyAmazonia); },
          QStringLiteral("Señale si tiene acogimiento a la ley de amazonía."), 3, ctl::CmdCancelar},
         {"F34 not asked while its frame is disabled",
-         [](W& w) {
+         [](Complete& w) {
              w.unanswer(ctl::OptLeyAmazonia);
              w.controls.frame(ctl::Frame19).enabled = false;
          },
          kPass, 5, QString()},
-        {"F35 Amazon location unanswered", [](W& w) { w.unanswer(ctl::OptUbicAmazonia); },
+        {"F35 Amazon location unanswered", [](Complete& w) { w.unanswer(ctl::OptUbicAmazonia); },
          QStringLiteral("Señale si esta ubicado en la amazonía."), 3, ctl::CmdCancelar},
         {"Amazon page closed: nothing asked there",
-         [](W& w) {
+         [](Complete& w) {
              w.unanswer(ctl::OptLeyAmazonia);
              w.disablePage(3);
          },
          kPass, 5, QString()},
         {"F43 Amazon law without the domicile answer",
-         [](W& w) { w.answer(ctl::OptLeyAmazonia, 1); },
+         [](Complete& w) { w.answer(ctl::OptLeyAmazonia, 1); },
          QStringLiteral("Indique si su domicilio fiscal se encuentra ubicado en la Amazonia y "
                         "coincide con el lugar donde tiene su administración y contabilidad."),
          3, ctl::CmdCancelar},
         {"F43 domicile outside the Amazon passes",
-         [](W& w) {
+         [](Complete& w) {
              w.answer(ctl::OptLeyAmazonia, 1);
              w.answer(ctl::OptDomFiscal, 0);
          },
          kPass, 5, QString()},
         {"F36 zone unanswered",
-         [](W& w) {
+         [](Complete& w) {
              w.amazonDomicile();
              w.unanswer(ctl::OptZona);
          },
          QStringLiteral("Señale la zona a la que corresponde su domicilio."), 3, ctl::CmdCancelar},
         {"F37 location code missing",
-         [](W& w) {
+         [](Complete& w) {
              w.amazonDomicile();
              w.setField(ctl::TxtUbigeo, QString());
          },
          QStringLiteral("Señale el ubigeo al que corresponde su zona."), 3, ctl::CmdZona1},
         {"F40 folio missing",
-         [](W& w) {
+         [](Complete& w) {
              w.amazonDomicile();
              w.setField(ctl::TxtFolio, QString());
          },
          QStringLiteral("Ingrese el folio."), 3, ctl::TxtFolio},
         {"F42 fixed assets missing",
-         [](W& w) {
+         [](Complete& w) {
              w.amazonDomicile();
              w.setField(ctl::TxtActFijAmazonia, QString());
          },
          QStringLiteral("Monto de activos fijos al 31/12/2006 ubicados en la Amazonia."), 3,
          ctl::TxtActFijAmazonia},
         {"F36-F42 fields of blanks count as filled",
-         [](W& w) {
+         [](Complete& w) {
              w.amazonDomicile();
              for (const QLatin1StringView field :
                   {ctl::TxtUbigeo, ctl::TxtOfReg, ctl::TxtFicha, ctl::TxtFolio, ctl::TxtAsiento,
@@ -439,7 +443,7 @@ const std::vector<Case>& cases() {
          },
          kPass, 5, QString()},
         {"the first failing rule wins",
-         [](W& w) {
+         [](Complete& w) {
              w.unanswer(ctl::OptRectifica);
              w.reorganisation(QStringLiteral("15/03/2006"));
              w.setBox(278, QString());
@@ -451,7 +455,7 @@ const std::vector<Case>& cases() {
 }
 
 TEST(IdentificationCheck, StopsAtTheFirstFailingAnswerWithItsPageMessageAndFocus) {
-    for (const Case& c : cases()) {
+    for (const IdentificationCase& c : cases()) {
         SCOPED_TRACE(c.name);
         auto w = std::make_unique<CompleteIdentification>();
         c.change(*w);
@@ -470,7 +474,7 @@ TEST(IdentificationCheck, StopsAtTheFirstFailingAnswerWithItsPageMessageAndFocus
         ASSERT_EQ(w->messages.shown().size(), 1U);
         const MessageBox& box = w->messages.shown().front();
         EXPECT_EQ(box.text, c.message);
-        EXPECT_EQ(box.title, kCaption);
+        EXPECT_EQ(box.title, kCheckCaption);
         EXPECT_EQ(box.icon, Icon::Critical);
         EXPECT_EQ(box.buttons, Buttons::Ok);
         EXPECT_EQ(w->controls.tabs(ctl::SSTab1).current, 0);

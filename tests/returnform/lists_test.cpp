@@ -18,7 +18,7 @@ using kvr::test::kRuc;
 
 namespace {
 
-const QString kCaption =
+const QString kListsCaption =
     QStringLiteral("QZN Declaración Pago Anual Impuesto a la Renta 2006 3ra. Categoría e ITF");
 
 // One list as the tests drive it: its buttons, grid, dialog key, final
@@ -220,7 +220,7 @@ TEST_F(Lists, AHundredPartnersAreTheMost) {
     const MessageBox& box = messages.shown().front();
     EXPECT_EQ(box.text,
               " Solo deben registrarse los 100 principales socios. Estan registrados  100");
-    EXPECT_EQ(box.title, kCaption);
+    EXPECT_EQ(box.title, kListsCaption);
     EXPECT_EQ(box.icon, Icon::Critical);
     EXPECT_EQ(box.buttons, Buttons::Ok);
     // The list was read again: the hundredth row is there.
@@ -271,7 +271,7 @@ TEST_F(Lists, ModifyHandsTheCurrentRowsKeyValues) {
 }
 
 TEST_F(Lists, ModifyOnAnEmptyListOrWithoutACurrentRowOpensNothing) {
-    const QString partners = kCaption + "| No existen registros para modificar";
+    const QString partners = kListsCaption + "| No existen registros para modificar";
     const QString noData = "Error|No existen datos para modificar.";
     const QString unselected = "Error|Tiene que seleccionar el registro a modificar.";
     struct Case {
@@ -424,7 +424,7 @@ TEST_F(Lists, DeleteAsksAndANoKeepsEveryRow) {
         press(l, 2);
         ASSERT_EQ(messages.shown().size(), 1U);
         EXPECT_EQ(messages.shown().front(),
-                  (MessageBox{c.question, kCaption, Buttons::YesNo, c.icon, c.defaultButton}));
+                  (MessageBox{c.question, kListsCaption, Buttons::YesNo, c.icon, c.defaultButton}));
         EXPECT_EQ(workingRows(l).size(), 3);
         const bool firstRow = c.buttons == ctl::cmdDistribucion || c.buttons == ctl::cmdVehiculos;
         EXPECT_EQ(list(l).currentRow(), firstRow ? 0 : 2);

@@ -3,6 +3,7 @@
 // and box 142.
 #include "frm_qzn_handlers.h"
 #include "frm_qzn_mining_lists.h"
+#include "insert_row.h"
 #include "opening_fixture.h"
 #include "recording_form.h"
 #include "return_control_names.h"
@@ -19,10 +20,6 @@ using kvr::test::kRuc;
 namespace {
 
 using Text = std::optional<QString>;
-
-QVariant value(const Text& text) {
-    return text ? QVariant(*text) : QVariant();
-}
 
 // A return form over a prepared database whose editors are test dialogs.
 class MiningLists : public test::DialogsFixture {
@@ -356,15 +353,15 @@ TEST_F(MiningLists, Box142FollowsTheAnnexOfTheCommand) {
         int n = 1;
         for (const Row& r : c.mining) {
             statement("TMPFQZNMINERIA", n, QStringLiteral("C%1").arg(n),
-                      {{"mto_rei_positi", value(r.reiPositive)},
-                       {"mto_rei_negati", value(r.reiNegative)},
-                       {"mto_act_saldo", value(r.update)}});
+                      {{"mto_rei_positi", test::nullableText(r.reiPositive)},
+                       {"mto_rei_negati", test::nullableText(r.reiNegative)},
+                       {"mto_act_saldo", test::nullableText(r.update)}});
             ++n;
         }
         for (const Row& r : c.hydrocarbons) {
             statement("TMPFQZNHIDROCAR", n, QStringLiteral("L%1").arg(n),
-                      {{"mto_rei_positi", value(r.reiPositive)},
-                       {"mto_rei_negati", value(r.reiNegative)}});
+                      {{"mto_rei_positi", test::nullableText(r.reiPositive)},
+                       {"mto_rei_negati", test::nullableText(r.reiNegative)}});
             ++n;
         }
         Box& box = boxes.box(142);

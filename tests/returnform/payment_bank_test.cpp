@@ -22,7 +22,7 @@ using namespace kvr;
 
 namespace {
 
-const QString kRuc = QStringLiteral("20100070970");
+const QString kBankRuc = QStringLiteral("20100070970");
 
 // The bank catalogue of the installation: its entries in the order they were
 // written, with the entry "00" that stands for no bank.
@@ -41,7 +41,7 @@ void seedBanks(db::Database& db) {
 void storeChequeOnBank77(db::Database& db) {
     test::insertRow(db, "CAB",
                     {{"TIP_DOC_D", 6},
-                     {"DOC_ID_D", kRuc},
+                     {"DOC_ID_D", kBankRuc},
                      {"PERIODO", "2006"},
                      {"FORMULARIO", "0QZN"},
                      {"bcolibrad", "77"},
@@ -49,7 +49,7 @@ void storeChequeOnBank77(db::Database& db) {
                      {"cNumero", "000000"}});
     test::insertRow(db, "DET",
                     {{"TIP_DOC_D", 6},
-                     {"DOC_ID_D", kRuc},
+                     {"DOC_ID_D", kBankRuc},
                      {"PERIODO", "2006"},
                      {"FORMULARIO", "0QZN"},
                      {"Casilla", "599"},
@@ -151,7 +151,7 @@ TEST(PaymentBank, IsChosenFromTheCatalogueAndAStoredUnknownCodeIsShownAndRefused
         model.AlgunCambio = false; // leave without the save question
         form->close();
     });
-    pAbreDeclaracion(own.services, 1, {kRuc, "EMPRESA UNO S.A.", false});
+    pAbreDeclaracion(own.services, 1, {kBankRuc, "EMPRESA UNO S.A.", false});
     EXPECT_TRUE(seen);
 }
 
@@ -166,7 +166,7 @@ TEST(PaymentBank, ACashPaymentStoresNoBankEvenWithOneLeftInItsList) {
         seedBanks(*db);
         test::insertRow(*db, "CAB",
                         {{"TIP_DOC_D", 6},
-                         {"DOC_ID_D", kRuc},
+                         {"DOC_ID_D", kBankRuc},
                          {"PERIODO", "2006"},
                          {"FORMULARIO", "0QZN"},
                          {"bcolibrad", "02"},
@@ -176,7 +176,7 @@ TEST(PaymentBank, ACashPaymentStoresNoBankEvenWithOneLeftInItsList) {
                                              std::pair{"805", "0"}, std::pair{"028", "4711234"}}) {
             test::insertRow(*db, "DET",
                             {{"TIP_DOC_D", 6},
-                             {"DOC_ID_D", kRuc},
+                             {"DOC_ID_D", kBankRuc},
                              {"PERIODO", "2006"},
                              {"FORMULARIO", "0QZN"},
                              {"Casilla", casilla},
@@ -214,7 +214,7 @@ TEST(PaymentBank, ACashPaymentStoresNoBankEvenWithOneLeftInItsList) {
         model.AlgunCambio = false; // leave without the save question
         form->close();
     });
-    pAbreDeclaracion(own.services, 1, {kRuc, "EMPRESA UNO S.A.", false});
+    pAbreDeclaracion(own.services, 1, {kBankRuc, "EMPRESA UNO S.A.", false});
     ASSERT_TRUE(seen);
 
     const auto db = db::Database::open(database.path());

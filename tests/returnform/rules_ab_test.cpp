@@ -378,6 +378,23 @@ TEST_F(Rules, AmazonRegime) {
     EXPECT_EQ(failing(), split("B12"));
 }
 
+// The Amazon questions belong to the income tax: a rectification of the ITF
+// alone asks none of them, even with the region claimed and answers missing.
+TEST_F(Rules, AmazonRegimeIsAskedOnlyUnderTheIncomeTax) {
+    option(ctl::OptUbicAmazonia, 1);
+    option(ctl::OptDomFiscal, -1);
+    option(ctl::OptZona, 1);
+    field(ctl::TxtUbigeo, QString());
+    for (const QLatin1StringView name :
+         {ctl::TxtOfReg, ctl::TxtFicha, ctl::TxtFolio, ctl::TxtAsiento, ctl::TxtActFijAmazonia}) {
+        field(name, QStringLiteral("x"));
+    }
+    EXPECT_EQ(failing(), split("B13 B16"));
+    option(ctl::OptRectifica, 1);
+    controls.check(ctl::ChkITF).preset(1);
+    EXPECT_EQ(failing(), QStringList());
+}
+
 TEST_F(Rules, LocatedQuestionFollowsItsFrame) {
     option(ctl::OptUbicAmazonia, -1);
     EXPECT_EQ(failing(), split("B14"));

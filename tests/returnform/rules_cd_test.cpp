@@ -656,7 +656,7 @@ TEST_F(RulesCD, ATopicShownMustBeAnsweredAndItsRowsGiven) {
     EXPECT_EQ(tax(), QStringList());
 }
 
-struct TopicCase {
+struct TopicRuleCase {
     QString pair;
     int page; // of SSTab4; -1: only the complementary page is looked at
     const char* table;
@@ -666,7 +666,7 @@ struct TopicCase {
 };
 
 TEST_F(RulesCD, EveryTopicQuestionAndItsList) {
-    const std::vector<TopicCase> cases{
+    const std::vector<TopicRuleCase> cases{
         {ctl::OptDesmedros,
          7,
          "TMPFMBWDESMEDROS",
@@ -717,7 +717,7 @@ TEST_F(RulesCD, EveryTopicQuestionAndItsList) {
          "Información complementaria - Operaciones Financieras :  Si durante el 2006 le han "
          "administrado sus operaciones financieras debe registrarlas."},
     };
-    for (const TopicCase& k : cases) {
+    for (const TopicRuleCase& k : cases) {
         OptionPair& pair = controls.option(k.pair);
         pair.clear();
         EXPECT_EQ(tax(), lines({k.unanswered})) << k.pair;

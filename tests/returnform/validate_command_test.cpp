@@ -16,7 +16,7 @@ using namespace kvr;
 
 namespace {
 
-const QString kCaption = QStringLiteral("QZN");
+const QString kValidateCaption = QStringLiteral("QZN");
 const QString kNoInconsistencies =
     QStringLiteral("La información de la declaración no presenta inconsistencias.");
 const QString kGreater = QStringLiteral(
@@ -43,7 +43,7 @@ protected:
     bool acceptList = false;
 
     void SetUp() override {
-        form.caption = kCaption;
+        form.caption = kValidateCaption;
         form.boxes().setChangeHandler({});
         FrmQZNValidate::install(form);
         form.setFullCheck([this](FrmQZNModel&) {
@@ -94,7 +94,7 @@ TEST_F(ValidateCommand, AReturnWithoutLinesIsToldSoAndMarkedValidated) {
     EXPECT_EQ(listsShown, 0);
     ASSERT_EQ(shownTexts(), QStringList{kNoInconsistencies});
     EXPECT_EQ(messages.shown().front().icon, Icon::Exclamation);
-    EXPECT_EQ(messages.shown().front().title, kCaption);
+    EXPECT_EQ(messages.shown().front().title, kValidateCaption);
     EXPECT_EQ(exchange.gsRespuesta, QString());
     EXPECT_EQ(form.giEstadoDecl, 2);
     EXPECT_FALSE(form.busyPointer);

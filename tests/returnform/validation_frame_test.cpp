@@ -15,11 +15,11 @@
 namespace kvr::test {
 namespace {
 
-const QString kGolden = QStringLiteral(KVR_MENS_GOLDEN_DIR);
+const QString kMensGolden = QStringLiteral(KVR_MENS_GOLDEN_DIR);
 
 // The golden cases: each folder holds the form state (state.txt) and the
 // inconsistency file the full check must write for it (Mens.txt).
-const std::vector<std::string> kCases{
+const std::vector<std::string> kGoldenCases{
     "agreement_open",
     "amazon_law_open",
     "amazon_registry",
@@ -102,7 +102,7 @@ public:
     QString mensPath() const { return sysPath() + QStringLiteral("Mens.txt"); }
     QByteArray mens() const { return fileBytes(mensPath()); }
     void state(const char* caseName) {
-        applyFormState(*this, kGolden, QString::fromLatin1(caseName));
+        applyFormState(*this, kMensGolden, QString::fromLatin1(caseName));
     }
 };
 
@@ -110,10 +110,10 @@ class GoldenMens : public testing::TestWithParam<std::string>, public Validation
 
 TEST_P(GoldenMens, FullCheckWritesTheExpectedFileAndTheSilentCheckAgrees) {
     const QString name = QString::fromStdString(GetParam());
-    applyFormState(*this, kGolden, name);
+    applyFormState(*this, kMensGolden, name);
     FrmQZNValidation validation(form);
     EXPECT_TRUE(validation.ValidaDeclaracion(sysPath()));
-    const QByteArray expected = fileBytes(kGolden + u'/' + name + QStringLiteral("/Mens.txt"));
+    const QByteArray expected = fileBytes(kMensGolden + u'/' + name + QStringLiteral("/Mens.txt"));
     expectSameFile(expected, mens(), GetParam());
     EXPECT_EQ(validation.giHayErrores, expected.isEmpty() ? 0 : 1);
     // The silent check makes the same rules: it passes exactly when no line was written.
@@ -121,15 +121,16 @@ TEST_P(GoldenMens, FullCheckWritesTheExpectedFileAndTheSilentCheckAgrees) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GoldenMens, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenMens, testing::ValuesIn(kGoldenCases),
                          [](const testing::TestParamInfo<std::string>& info) {
                              return info.param;
                          });
 
 TEST(GoldenMensFolders, EveryCaseFolderIsListed) {
-    QStringList folders = QDir(kGolden).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList folders =
+        QDir(kMensGolden).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     QStringList listed;
-    for (const std::string& name : kCases) {
+    for (const std::string& name : kGoldenCases) {
         listed << QString::fromStdString(name);
     }
     listed.sort();
@@ -309,7 +310,7 @@ TEST_F(ValidationFrame, ClosingCheckFailsAfterTheFileIsComplete) {
     boxes.setText(208, kBadRuc);
     FrmQZNValidation validation(form);
     EXPECT_FALSE(validation.ValidaDeclaracion(sysPath()));
-    EXPECT_EQ(mens(), fileBytes(kGolden + QStringLiteral("/telephone_short_mobile/Mens.txt")));
+    EXPECT_EQ(mens(), fileBytes(kMensGolden + QStringLiteral("/telephone_short_mobile/Mens.txt")));
     EXPECT_EQ(validation.giHayErrores, 1);
     ASSERT_EQ(messages.shown().size(), 1U);
     // The silent check makes no closing check.

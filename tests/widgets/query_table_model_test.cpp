@@ -182,8 +182,6 @@ TEST_F(QueryTable, RefreshReadsTheLastQueryAgainWithItsValues) {
                                                  {"5", "EPSILON", "10", "", "Tercero"}}));
 }
 
-} // namespace
-
 TEST_F(QueryTable, NumbersStandAtTheRightOfTheirCellsAndTheRestAtTheLeft) {
     std::vector<GridColumn> columns{{"ID", "Código", {}, {}},
                                     {"NOMBRE", "Nombre", {}, {}},
@@ -207,3 +205,5 @@ TEST_F(QueryTable, NumbersStandAtTheRightOfTheirCellsAndTheRestAtTheLeft) {
     EXPECT_EQ(sides, "LLRLLR");
     EXPECT_EQ(cells, (QStringList{"1", "ALFA", "1,234,567", "15/01/2006", "Propio", "1234567"}));
 }
+
+} // namespace

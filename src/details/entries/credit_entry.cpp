@@ -13,9 +13,9 @@ namespace kvr::details {
 
 namespace {
 
-const QString kType = QStringLiteral("cboNorma");
-const QString kNumber = QStringLiteral("txtNumero");
-const QString kAmount = QStringLiteral("TxtMtoRetenido");
+const QString kCreditType = QStringLiteral("cboNorma");
+const QString kCreditNumber = QStringLiteral("txtNumero");
+const QString kCreditAmount = QStringLiteral("TxtMtoRetenido");
 
 QString captionFor(const QString& casilla) {
     if (casilla == u"546") {
@@ -33,7 +33,7 @@ QString captionFor(const QString& casilla) {
     return QStringLiteral("Ingreso de Detalle de Créditos por Reinversiones");
 }
 
-QString casillaOf(const EntryDialog& e) {
+QString creditCasillaOf(const EntryDialog& e) {
     return e.memberText(QStringLiteral("sCasilla"));
 }
 
@@ -58,21 +58,24 @@ const EntryDecl& creditEntry() {
                               {QStringLiteral("sNumNorma"), MemberType::Text},
                               {QStringLiteral("sAnhoNorma"), MemberType::Text},
                               {QStringLiteral("sArticNorma"), MemberType::Text}};
-        d.caption = [](const EntryDialog& e) { return captionFor(casillaOf(e)); };
+        d.caption = [](const EntryDialog& e) { return captionFor(creditCasillaOf(e)); };
         d.helpContext = 1032;
         d.frameCaption = QStringLiteral("Norma");
         // The list hands over the norm of the row to modify, shown as handed
         // over; the number is written without the blanks around it and without
         // apostrophes.
-        FieldDecl number = keyed({kNumber, QStringLiteral("Número :"), FieldKind::NormNumber, 15},
-                                 QStringLiteral("num_norma"), Written::AsTyped,
-                                 QStringLiteral("sNumNorma"), KeyShown::HandedOver);
-        number.column.read = [](const EntryDialog& e) { return e.trimmed(kNumber).remove(u'\''); };
-        d.fields = {chosenCodeKey(paramComboField(kType, QStringLiteral("Tipo  :")),
+        FieldDecl number =
+            keyed({kCreditNumber, QStringLiteral("Número :"), FieldKind::NormNumber, 15},
+                  QStringLiteral("num_norma"), Written::AsTyped, QStringLiteral("sNumNorma"),
+                  KeyShown::HandedOver);
+        number.column.read = [](const EntryDialog& e) {
+            return e.trimmed(kCreditNumber).remove(u'\'');
+        };
+        d.fields = {chosenCodeKey(paramComboField(kCreditType, QStringLiteral("Tipo  :")),
                                   QStringLiteral("tip_norma"), Written::Code,
                                   QStringLiteral("sTipoNorma"), 1),
                     number,
-                    stored(wholeAmountField(kAmount, QStringLiteral("Monto :"), 11),
+                    stored(wholeAmountField(kCreditAmount, QStringLiteral("Monto :"), 11),
                            QStringLiteral("mto_credito"), Written::Amount)};
         d.buttons = acceptButtons();
         d.mode.loadMember = QStringLiteral("sNumNorma");
@@ -88,20 +91,20 @@ const EntryDecl& creditEntry() {
              [](const EntryDialog&) { return QVariant(QStringLiteral("00000")); },
              QStringLiteral("sArticNorma")},
         };
-        d.firstFocus = kType;
+        d.firstFocus = kCreditType;
 
-        d.checks = {itemChosenCheck(kType, QStringLiteral("Seleccione el tipo de norma ")),
-                    {[](const EntryDialog& e) { return e.trimmed(kNumber).isEmpty(); },
-                     QStringLiteral("Registre el número de la norma."), kNumber}};
+        d.checks = {itemChosenCheck(kCreditType, QStringLiteral("Seleccione el tipo de norma ")),
+                    {[](const EntryDialog& e) { return e.trimmed(kCreditNumber).isEmpty(); },
+                     QStringLiteral("Registre el número de la norma."), kCreditNumber}};
         for (EntryCheck& check :
-             amountChecks(kAmount, QStringLiteral("Registre el monto del crédito."),
+             amountChecks(kCreditAmount, QStringLiteral("Registre el monto del crédito."),
                           QStringLiteral("El monto del crédito debe ser mayor a 0."))) {
             d.checks.push_back(std::move(check));
         }
         // A norm of the box is entered once, whatever year and article its row holds.
         d.newRowChecks = {{[](const EntryDialog& e) { return e.rows().exists(normOnScreen(e)); },
                            QStringLiteral("Ya se registró el dato.")}};
-        d.fillLists = paramComboFiller(kType, QStringLiteral("833"), 25);
+        d.fillLists = paramComboFiller(kCreditType, QStringLiteral("833"), 25);
         return d;
     }();
     return decl;

@@ -19,10 +19,10 @@ namespace kvr::details {
 namespace {
 
 const QString kService = QStringLiteral("cboGastos");
-const QString kDescription = QStringLiteral("lblGastos");
+const QString kExpenseDescription = QStringLiteral("lblGastos");
 const QString kExpense = QStringLiteral("txtGastoCosto");
-const QString kPercentage = QStringLiteral("txtTasa");
-const QString kBase = QStringLiteral("txtBaseImp");
+const QString kExpensePercentage = QStringLiteral("txtTasa");
+const QString kExpenseBase = QStringLiteral("txtBaseImp");
 const QString kTax = QStringLiteral("txtTributo");
 
 QString member(const EntryDialog& e, const char* name) {
@@ -34,7 +34,7 @@ QString serviceItem(const EntryDialog& e) {
     return e.combo(kService).text();
 }
 
-PercentageKind kindOf(const EntryDialog& e) {
+PercentageKind expenseKindOf(const EntryDialog& e) {
     return percentageKind(servicePercentage(serviceItem(e)));
 }
 
@@ -59,23 +59,23 @@ void closeBox(EntryDialog& e, const QString& name) {
 
 // The base from the percentage and the expense, as the chosen service asks.
 void computeBase(EntryDialog& e) {
-    if (kindOf(e) == PercentageKind::BaseTyped) {
+    if (expenseKindOf(e) == PercentageKind::BaseTyped) {
         return; // typed by the user
     }
-    const QString percentage = e.trimmed(kPercentage);
+    const QString percentage = e.trimmed(kExpensePercentage);
     const QString expense = e.trimmed(kExpense);
     if (!hasRate(e) && (percentage.isEmpty() || expense.isEmpty())) {
-        e.setFieldText(kBase, QString());
+        e.setFieldText(kExpenseBase, QString());
         return;
     }
-    e.setFieldText(kBase, expenseBase(amountValue(expense), amountValue(percentage)));
+    e.setFieldText(kExpenseBase, expenseBase(amountValue(expense), amountValue(percentage)));
 }
 
 // The percentage typed above 100 becomes 100 (which computes the base again).
 void percentageChanged(EntryDialog& e) {
-    const QString percentage = e.trimmed(kPercentage);
+    const QString percentage = e.trimmed(kExpensePercentage);
     if (!percentage.isEmpty() && amountValue(percentage) > 100) {
-        e.setFieldText(kPercentage, QStringLiteral("100"));
+        e.setFieldText(kExpensePercentage, QStringLiteral("100"));
         return;
     }
     computeBase(e);
@@ -83,7 +83,7 @@ void percentageChanged(EntryDialog& e) {
 
 void baseChanged(EntryDialog& e) {
     if (hasRate(e)) {
-        e.setFieldText(kTax, expenseTax(amountValue(e.fieldText(kBase)),
+        e.setFieldText(kTax, expenseTax(amountValue(e.fieldText(kExpenseBase)),
                                         amountValue(serviceRate(serviceItem(e)))));
     }
     e.markChanged();
@@ -95,21 +95,21 @@ void serviceChosen(EntryDialog& e) {
     if (item.isEmpty()) {
         return; // cleared: the boxes keep their states until a service is chosen
     }
-    e.controls().field(kDescription).text = serviceDescription(item);
-    switch (kindOf(e)) {
+    e.controls().field(kExpenseDescription).text = serviceDescription(item);
+    switch (expenseKindOf(e)) {
     case PercentageKind::Typed:
-        openBox(e, kPercentage);
-        e.setFieldText(kPercentage, QString());
-        closeBox(e, kBase);
-        e.setFieldText(kBase, QString());
+        openBox(e, kExpensePercentage);
+        e.setFieldText(kExpensePercentage, QString());
+        closeBox(e, kExpenseBase);
+        e.setFieldText(kExpenseBase, QString());
         openBox(e, kTax);
         e.setFieldText(kTax, QString());
         break;
     case PercentageKind::BaseTyped:
-        closeBox(e, kPercentage);
-        e.setFieldText(kPercentage, QString());
-        openBox(e, kBase);
-        e.setFieldText(kBase, QString());
+        closeBox(e, kExpensePercentage);
+        e.setFieldText(kExpensePercentage, QString());
+        openBox(e, kExpenseBase);
+        e.setFieldText(kExpenseBase, QString());
         e.setFieldText(kTax, QString());
         if (hasRate(e)) {
             closeBox(e, kTax);
@@ -118,22 +118,22 @@ void serviceChosen(EntryDialog& e) {
         }
         break;
     case PercentageKind::Fixed:
-        closeBox(e, kPercentage);
-        e.setFieldText(kPercentage, vb::CStr(vb::Val(servicePercentage(item))));
-        closeBox(e, kBase);
-        e.setFieldText(kBase, QString());
+        closeBox(e, kExpensePercentage);
+        e.setFieldText(kExpensePercentage, vb::CStr(vb::Val(servicePercentage(item))));
+        closeBox(e, kExpenseBase);
+        e.setFieldText(kExpenseBase, QString());
         computeBase(e);
         closeBox(e, kTax);
         break;
     }
 }
 
-void installHandlers(EntryDialog& e) {
+void expenseInstallHandlers(EntryDialog& e) {
     ControlRegistry& controls = e.controls();
     controls.combo(kService).onClick = [&e] { serviceChosen(e); };
-    controls.setHandler(kPercentage, ControlEvent::Change, [&e] { percentageChanged(e); });
+    controls.setHandler(kExpensePercentage, ControlEvent::Change, [&e] { percentageChanged(e); });
     controls.setHandler(kExpense, ControlEvent::Change, [&e] { computeBase(e); });
-    controls.setHandler(kBase, ControlEvent::Change, [&e] { baseChanged(e); });
+    controls.setHandler(kExpenseBase, ControlEvent::Change, [&e] { baseChanged(e); });
 }
 
 // An amount as stored; an empty box stores Null (the columns refuse the
@@ -173,7 +173,7 @@ FieldDecl serviceKey(FieldDecl field) {
 
 std::vector<EntryCheck> expenseChecks() {
     const auto percentageApplies = [](const EntryDialog& e) {
-        return kindOf(e) != PercentageKind::BaseTyped;
+        return expenseKindOf(e) != PercentageKind::BaseTyped;
     };
     return {
         {[](const EntryDialog& e) { return serviceCode(serviceItem(e)).isEmpty(); },
@@ -187,14 +187,14 @@ std::vector<EntryCheck> expenseChecks() {
          },
          QStringLiteral("El Monto Gasto-Costo debe ser mayor a 0."), kExpense},
         {[percentageApplies](const EntryDialog& e) {
-             return percentageApplies(e) && e.trimmed(kPercentage).isEmpty();
+             return percentageApplies(e) && e.trimmed(kExpensePercentage).isEmpty();
          },
-         QStringLiteral("Debe ingresar el Porcentaje."), kPercentage},
+         QStringLiteral("Debe ingresar el Porcentaje."), kExpensePercentage},
         {[percentageApplies](const EntryDialog& e) {
-             const double value = amountValue(e.trimmed(kPercentage));
+             const double value = amountValue(e.trimmed(kExpensePercentage));
              return percentageApplies(e) && (value <= 0 || value > 100);
          },
-         QStringLiteral("El porcentaje debe ser de 1 a 100."), kPercentage},
+         QStringLiteral("El porcentaje debe ser de 1 a 100."), kExpensePercentage},
         {[](const EntryDialog& e) { return !vb::IsNumeric(e.trimmed(kTax)); },
          QStringLiteral("Debe ingresar el Tributo correctamente."), kTax},
     };
@@ -228,20 +228,22 @@ const EntryDecl& expenseEntry() {
             kept(amountWithDecimals(kExpense, QStringLiteral("Gasto :"), edited,
                                     QStringLiteral("###,###,###,###.00")),
                  QStringLiteral("mto_gasto_costo"), "############0.00"),
-            kept({kPercentage, QStringLiteral("Porcentaje :"), FieldKind::Amount, 3, Changes::OnKey,
-                  true},
+            kept({kExpensePercentage, QStringLiteral("Porcentaje :"), FieldKind::Amount, 3,
+                  Changes::OnKey, true},
                  QStringLiteral("mto_tasa"), "############",
-                 [](const EntryDialog& e) { return kindOf(e) == PercentageKind::Typed; }),
-            kept(amountWithDecimals(kBase, QStringLiteral("Base Imponible :"), edited, QString()),
-                 QStringLiteral("mto_base"), "############0.00",
-                 [](const EntryDialog& e) { return kindOf(e) == PercentageKind::BaseTyped; }),
+                 [](const EntryDialog& e) { return expenseKindOf(e) == PercentageKind::Typed; }),
+            kept(
+                amountWithDecimals(kExpenseBase, QStringLiteral("Base Imponible :"), edited,
+                                   QString()),
+                QStringLiteral("mto_base"), "############0.00",
+                [](const EntryDialog& e) { return expenseKindOf(e) == PercentageKind::BaseTyped; }),
             kept(amountWithDecimals(kTax, QStringLiteral("Tributo :"),
                                     QStringLiteral("#########0.00"),
                                     QStringLiteral("#,###,###,##0.00"), 10),
                  QStringLiteral("mto_retenc"), "###########0.00",
                  [](const EntryDialog& e) { return !hasRate(e); }),
         };
-        d.moreControls = {labelControl(kDescription)};
+        d.moreControls = {labelControl(kExpenseDescription)};
         d.buttons = acceptButtons();
         d.mode.newCode = 0;
         d.mode.loadMember = QStringLiteral("sCodServ");
@@ -255,13 +257,13 @@ const EntryDecl& expenseEntry() {
         d.checks = expenseChecks();
         d.newRowChecks = {
             duplicateCheck(QStringLiteral("El servicio ya se encuentra registrado "))};
-        d.moreHandlers = installHandlers;
+        d.moreHandlers = expenseInstallHandlers;
         d.fillLists = [](EntryDialog& e) {
             ServiceCombo services(kService, e);
             services.fill(countryRule(member(e, "sCodPais")));
             e.controls().combo(kService).dropWidth = 85;
         };
-        d.clearMore = [](EntryDialog& e) { e.controls().field(kDescription).text.clear(); };
+        d.clearMore = [](EntryDialog& e) { e.controls().field(kExpenseDescription).text.clear(); };
         return d;
     }();
     return decl;

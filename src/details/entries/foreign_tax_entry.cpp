@@ -10,8 +10,8 @@ namespace kvr::details {
 
 namespace {
 
-const QString kCountry = QStringLiteral("cboPais");
-const QString kAmount = QStringLiteral("TxtMtoImpuesto");
+const QString kForeignTaxCountry = QStringLiteral("cboPais");
+const QString kForeignTaxAmount = QStringLiteral("TxtMtoImpuesto");
 const QString kBox = QStringLiteral("123");
 
 } // namespace
@@ -30,26 +30,28 @@ const EntryDecl& foreignTaxEntry() {
         };
         d.helpContext = 1032;
         d.frameCaption = QStringLiteral("Detalle de la Inversión en el Extranjero");
-        d.fields = {chosenCodeKey(paramComboField(kCountry, QStringLiteral("Código :")),
-                                  QStringLiteral("cod_pais"), Written::AsTyped,
-                                  QStringLiteral("sCodPais"), 4),
-                    stored(wholeAmountField(kAmount, QStringLiteral("Monto del Impuesto :"), 12),
-                           QStringLiteral("mto_impuesto"), Written::Amount)};
+        d.fields = {
+            chosenCodeKey(paramComboField(kForeignTaxCountry, QStringLiteral("Código :")),
+                          QStringLiteral("cod_pais"), Written::AsTyped, QStringLiteral("sCodPais"),
+                          4),
+            stored(wholeAmountField(kForeignTaxAmount, QStringLiteral("Monto del Impuesto :"), 12),
+                   QStringLiteral("mto_impuesto"), Written::Amount)};
         d.buttons = acceptButtons();
         d.mode.loadMember = QStringLiteral("sCodPais");
 
         d.table = QStringLiteral("TMPFMBWRTAFTEEXT");
         d.moreKeyColumns = {fixedColumn(QStringLiteral("casilla"), kBox)};
-        d.firstFocus = kCountry;
+        d.firstFocus = kForeignTaxCountry;
 
-        d.checks = {itemChosenCheck(kCountry, QStringLiteral("Seleccione el país "))};
+        d.checks = {itemChosenCheck(kForeignTaxCountry, QStringLiteral("Seleccione el país "))};
         for (EntryCheck& check :
-             amountChecks(kAmount, QStringLiteral("Registre el monto del impuesto."),
+             amountChecks(kForeignTaxAmount, QStringLiteral("Registre el monto del impuesto."),
                           QStringLiteral("El monto del impuesto debe ser mayor a 0."))) {
             d.checks.push_back(std::move(check));
         }
         d.newRowChecks = {duplicateCheck()};
-        d.fillLists = paramComboFiller(kCountry, QStringLiteral("976"), 45, QStringLiteral("9589"));
+        d.fillLists =
+            paramComboFiller(kForeignTaxCountry, QStringLiteral("976"), 45, QStringLiteral("9589"));
         return d;
     }();
     return decl;

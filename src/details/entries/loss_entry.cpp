@@ -17,12 +17,12 @@ namespace kvr::details {
 
 namespace {
 
-const QString kDate = QStringLiteral("mkePerdidaExtraord");
+const QString kLossDate = QStringLiteral("mkePerdidaExtraord");
 const QString kInsured = QStringLiteral("OptPerdidaExtraorIndem");
 const QString kUseless = QStringLiteral("OptPerdExtraorHInutil");
 const QString kProven = QStringLiteral("OptPerdidaExtraorHecho");
 const QString kResolution = QStringLiteral("mkeFecResolJudic");
-const QString kCourt = QStringLiteral("cboIdentifJuzgado");
+const QString kLossCourt = QStringLiteral("cboIdentifJuzgado");
 const QString kForceMajeure = QStringLiteral("TxtValor_0");
 const QString kOffence = QStringLiteral("TxtValor_1");
 
@@ -44,7 +44,7 @@ constexpr int kYes = 1;
 
 ParamComboDecl courts() {
     ParamComboDecl d;
-    d.combo = kCourt;
+    d.combo = kLossCourt;
     d.numero = QStringLiteral("836");
     d.layout = ParamLayout::DescriptionFirst;
     d.length = 20;
@@ -57,7 +57,7 @@ ParamComboDecl courts() {
 
 // The chosen court's code ("" for none or the blank entry).
 QString courtCode(const EntryDialog& e) {
-    return paramItemCode(ParamLayout::DescriptionFirst, e.combo(kCourt).text());
+    return paramItemCode(ParamLayout::DescriptionFirst, e.combo(kLossCourt).text());
 }
 
 int answer(const EntryDialog& e, const QString& question) {
@@ -77,7 +77,7 @@ void enableDateAndCourt(EntryDialog& e, bool enabled) {
     Box& date = e.controls().field(kResolution);
     date.enabled = enabled;
     date.color = enabled ? BoxColor::White : BoxColor::Grey;
-    ComboState& court = e.controls().combo(kCourt);
+    ComboState& court = e.controls().combo(kLossCourt);
     court.enabled = enabled;
     e.controls().field(kProvenCaption).enabled = enabled;
 }
@@ -85,7 +85,7 @@ void enableDateAndCourt(EntryDialog& e, bool enabled) {
 // "No" to the proven question: no resolution day, no court.
 void notProven(EntryDialog& e) {
     e.setFieldText(kResolution, emptyText(FieldKind::Date));
-    e.controls().combo(kCourt).setListIndex(-1);
+    e.controls().combo(kLossCourt).setListIndex(-1);
     enableDateAndCourt(e, false);
 }
 
@@ -124,7 +124,7 @@ void resetQuestions(EntryDialog& e) {
     e.controls().option(kUseless).clear();
 }
 
-void fillLists(EntryDialog& e) {
+void lossFillLists(EntryDialog& e) {
     ParamCombo(courts(), e).fill();
     e.controls().option(kUseless).onClick = [&e](int index) { uselessAnswered(e, index); };
     e.controls().option(kProven).onClick = [&e](int index) { provenAnswered(e, index); };
@@ -185,13 +185,13 @@ KeyColumn lossNumber() {
 }
 
 // Today as "dd/mm/yyyy", from the program's clock.
-QString today(const EntryDialog& e) {
+QString lossToday(const EntryDialog& e) {
     static const SystemClock system;
     const Clock* clock = e.services().clock;
     return todayText(clock ? *clock : system);
 }
 
-std::vector<EntryCheck> checks() {
+std::vector<EntryCheck> lossChecks() {
     const QString lossInvalid =
         QStringLiteral("La Fecha de pérdida extraordinaria registrada no es Válida.");
     const QString resolutionInvalid =
@@ -207,14 +207,15 @@ std::vector<EntryCheck> checks() {
         return QLatin1String(dayMonth) + e.services().periodo;
     };
     return {
-        {[](const EntryDialog& e) { return !isComplete(e.fieldText(kDate)); },
-         QStringLiteral("Registre correctamente la fecha de pérdida extraordinaria."), kDate},
-        {[](const EntryDialog& e) { return !isRealDate(e.fieldText(kDate)); }, lossInvalid, kDate},
+        {[](const EntryDialog& e) { return !isComplete(e.fieldText(kLossDate)); },
+         QStringLiteral("Registre correctamente la fecha de pérdida extraordinaria."), kLossDate},
+        {[](const EntryDialog& e) { return !isRealDate(e.fieldText(kLossDate)); }, lossInvalid,
+         kLossDate},
         {[year](const EntryDialog& e) {
-             return !e.services().util.ValidaFecha(e.fieldText(kDate), year(e, "01/01/"),
+             return !e.services().util.ValidaFecha(e.fieldText(kLossDate), year(e, "01/01/"),
                                                    year(e, "31/12/"));
          },
-         lossInvalid, kDate},
+         lossInvalid, kLossDate},
         {[](const EntryDialog& e) { return answer(e, kInsured) < 0; },
          QStringLiteral(
              "Debe seleccionar si la Pérdida está cubierta por indemnizaciones o seguros."),
@@ -234,11 +235,11 @@ std::vector<EntryCheck> checks() {
         // The blank mask is no date: an empty resolution day fails here too.
         {[year](const EntryDialog& e) {
              return proven(e) && !e.services().util.ValidaFecha(e.fieldText(kResolution),
-                                                                year(e, "01/01/"), today(e));
+                                                                year(e, "01/01/"), lossToday(e));
          },
          resolutionInvalid, kResolution},
         {[](const EntryDialog& e) { return proven(e) && courtCode(e).isEmpty(); },
-         QStringLiteral("Debe seleccionar la identificación del juzgado."), kCourt},
+         QStringLiteral("Debe seleccionar la identificación del juzgado."), kLossCourt},
         {[filled](const EntryDialog& e) {
              return !filled(e, kForceMajeure) && !filled(e, kOffence);
          },
@@ -277,13 +278,13 @@ const EntryDecl& extraordinaryLossEntry() {
         d.helpContext = 1052;
         d.frameCaption = QStringLiteral("Pérdidas Extraordinarias");
         d.fields = {
-            stored({kDate, QStringLiteral("Fecha de la Pérdida Extraord. :"), FieldKind::Date, 10,
-                    Changes::Never, false},
+            stored({kLossDate, QStringLiteral("Fecha de la Pérdida Extraord. :"), FieldKind::Date,
+                    10, Changes::Never, false},
                    QStringLiteral("fec_perd_extra"), Written::Date),
             storedBlock({kResolution, QStringLiteral("Fecha de Resolución Judicial :"),
                          FieldKind::Date, 10, Changes::Never, false},
                         inquiryValues, showInquiry),
-            {kCourt, QStringLiteral("Identificación del Juzgado :"), FieldKind::Combo, 0,
+            {kLossCourt, QStringLiteral("Identificación del Juzgado :"), FieldKind::Combo, 0,
              Changes::Never, false},
             wholeAmount({kForceMajeure, QStringLiteral("Por Caso Fortuito o Fuerza Mayor :"),
                          FieldKind::Amount, 12, Changes::OnKey, false},
@@ -306,8 +307,9 @@ const EntryDecl& extraordinaryLossEntry() {
                          QStringLiteral("¿El hecho delictuoso ha sido probado judicialmente ?")),
             question(kProven),
         };
-        d.rowOrder = {kDate,   kInsuredCaption, kInsured, kUselessCaption, kUseless, kProvenCaption,
-                      kProven, kResolution,     kCourt,   kForceMajeure,   kOffence};
+        d.rowOrder = {kLossDate,  kInsuredCaption, kInsured, kUselessCaption,
+                      kUseless,   kProvenCaption,  kProven,  kResolution,
+                      kLossCourt, kForceMajeure,   kOffence};
         d.buttons = {QStringLiteral("CmdGrabar"), QStringLiteral("&Grabar"),
                      QStringLiteral("CmdCancelar"), QStringLiteral("&Salir")};
         d.mode.loadMember = QStringLiteral("sNumPerdida");
@@ -315,10 +317,10 @@ const EntryDecl& extraordinaryLossEntry() {
 
         d.table = QStringLiteral("TMPFMBWPEREXTRA");
         d.moreKeyColumns = {lossNumber()};
-        d.firstFocus = kDate;
+        d.firstFocus = kLossDate;
 
-        d.checks = checks();
-        d.fillLists = fillLists;
+        d.checks = lossChecks();
+        d.fillLists = lossFillLists;
         d.clearMore = resetQuestions;
         return d;
     }();

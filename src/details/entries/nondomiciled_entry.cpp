@@ -7,6 +7,7 @@
 #include "param_combos.h"
 #include "row_mapping.h"
 #include "uit.h"
+#include "utilitarios.h"
 #include "vb_format.h"
 #include "vb_text.h"
 
@@ -28,25 +29,22 @@ namespace kvr::details {
 
 namespace {
 
-const QString kTipoDoc = QStringLiteral("txtTipoDoc");
+const QString kNondomiciledTipoDoc = QStringLiteral("txtTipoDoc");
 const QString kNumDoc = QStringLiteral("txtNumDoc");
 const QString kBeneficiario = QStringLiteral("TxtBeneficiario");
-const QString kCountry = QStringLiteral("cboPais");
+const QString kNondomiciledCountry = QStringLiteral("cboPais");
 const QString kCountryName = QStringLiteral("lblPais");
 const QString kDireccion = QStringLiteral("txtDireccion");
 const QString kNotSubject = QStringLiteral("txtSinRetencion");
 const QString kSubject = QStringLiteral("txtConRetencion");
 const QString kRetained = QStringLiteral("txtMontoRetenido");
 
-const QString kShownAmount = QStringLiteral("###,###,###,##0");
-const QString kStoredAmount = QStringLiteral("###########0");
+const QString kNondomiciledShownAmount = QStringLiteral("###,###,###,##0");
+const QString kNondomiciledStoredAmount = QStringLiteral("###########0");
 
 // What the hooks keep for one opening.
 const QString kUit = QStringLiteral("uit");
 const QString kServicesBefore = QStringLiteral("servicesBefore");
-
-constexpr int kBackspace = 8;
-constexpr int kEnter = 13;
 
 const ReturnExchange& exchangeOf(const EntryDialog& e) {
     static const ReturnExchange none;
@@ -59,7 +57,7 @@ DeclarationKey declarationOf(const EntryDialog& e) {
 
 // The beneficiary typed on screen, and the one the return form's list chose.
 Beneficiary onScreen(const EntryDialog& e) {
-    return {declarationOf(e), e.trimmed(kTipoDoc), e.fieldText(kNumDoc)};
+    return {declarationOf(e), e.trimmed(kNondomiciledTipoDoc), e.fieldText(kNumDoc)};
 }
 
 Beneficiary chosen(const EntryDialog& e) {
@@ -75,7 +73,7 @@ Beneficiary edited(const EntryDialog& e) {
 
 // The country code: the first four characters of the chosen entry.
 QString countryCode(const EntryDialog& e) {
-    return vb::Trim(vb::Left(e.combo(kCountry).text(), 4));
+    return vb::Trim(vb::Left(e.combo(kNondomiciledCountry).text(), 4));
 }
 
 // An amount is given when its text is neither empty nor "0"; its value is
@@ -97,7 +95,7 @@ bool shortOfThreeUit(const EntryDialog& e, const QString& field) {
 
 // An amount as stored: a whole number without separators, "0" for none.
 QString storedAmount(const QString& text) {
-    return vb::Format(amountValue(text), kStoredAmount);
+    return vb::Format(amountValue(text), kNondomiciledStoredAmount);
 }
 
 // --- Keys ---------------------------------------------------------------------------------------
@@ -106,13 +104,13 @@ QString storedAmount(const QString& text) {
 // in the number, the space, of what the helper object's text filter lets
 // through. Enter is kept: the window moves the focus on it.
 int identificationKey(const EntryDialog& e, int key, bool space) {
-    if (key == kEnter) {
+    if (key == kKeyEnter) {
         return key;
     }
     const int kept = e.services().util.FiltraTeclaTexto(key);
     const bool letter = (kept >= 'A' && kept <= 'Z') || (kept >= 'a' && kept <= 'z');
     const bool digit = kept >= '0' && kept <= '9';
-    return letter || digit || kept == kBackspace || (space && kept == ' ') ? kept : 0;
+    return letter || digit || kept == kKeyBackspace || (space && kept == ' ') ? kept : 0;
 }
 
 void installIdentificationKeys(EntryDialog& e, const QString& field, bool space, bool marksChange) {
@@ -127,12 +125,12 @@ void installIdentificationKeys(EntryDialog& e, const QString& field, bool space,
 // The expense rows are keyed by the document and the country goes to the
 // expense entry: once the detail is opened they cannot change.
 void lockIdentification(EntryDialog& e) {
-    for (const QString& field : {kTipoDoc, kNumDoc}) {
+    for (const QString& field : {kNondomiciledTipoDoc, kNumDoc}) {
         Box& box = e.controls().field(field);
         box.enabled = false;
         box.color = BoxColor::Grey;
     }
-    e.controls().combo(kCountry).enabled = false;
+    e.controls().combo(kNondomiciledCountry).enabled = false;
 }
 
 // Opens the beneficiary's expense list and shows the two totals it hands back.
@@ -161,7 +159,7 @@ void openExpenseList(EntryDialog& e) {
 // it is locked, and a digit, Backspace or Enter opens the expense list. The
 // key itself never reaches the field.
 int subjectKey(EntryDialog& e, int key) {
-    if (e.trimmed(kTipoDoc).isEmpty() || e.fieldText(kNumDoc).isEmpty() ||
+    if (e.trimmed(kNondomiciledTipoDoc).isEmpty() || e.fieldText(kNumDoc).isEmpty() ||
         countryCode(e).isEmpty()) {
         e.services().messages.critical(
             QStringLiteral("Antes de ingresar el detalle debe registrar el Tipo y Número de "
@@ -170,25 +168,27 @@ int subjectKey(EntryDialog& e, int key) {
         return 0;
     }
     lockIdentification(e);
-    if ((key >= '0' && key <= '9') || key == kBackspace || key == kEnter) {
+    if ((key >= '0' && key <= '9') || key == kKeyBackspace || key == kKeyEnter) {
         openExpenseList(e);
     }
     return 0;
 }
 
 void showCountryName(EntryDialog& e) {
-    e.controls().field(kCountryName).text = vb::Trim(vb::Mid(e.combo(kCountry).text(), 5));
+    e.controls().field(kCountryName).text =
+        vb::Trim(vb::Mid(e.combo(kNondomiciledCountry).text(), 5));
 }
 
-void installHandlers(EntryDialog& e) {
-    installIdentificationKeys(e, kTipoDoc, true, true);
+void nondomiciledInstallHandlers(EntryDialog& e) {
+    installIdentificationKeys(e, kNondomiciledTipoDoc, true, true);
     installIdentificationKeys(e, kNumDoc, false, true);
     installIdentificationKeys(e, kBeneficiario, true, false);
     installIdentificationKeys(e, kDireccion, true, true);
-    e.controls().setHandler(kTipoDoc, ControlEvent::LostFocus,
-                            [&e] { e.setFieldText(kTipoDoc, e.trimmed(kTipoDoc)); });
+    e.controls().setHandler(kNondomiciledTipoDoc, ControlEvent::LostFocus, [&e] {
+        e.setFieldText(kNondomiciledTipoDoc, e.trimmed(kNondomiciledTipoDoc));
+    });
     e.controls().setKeyFilter(kSubject, [&e](int key) { return subjectKey(e, key); });
-    e.controls().combo(kCountry).onClick = [&e] { showCountryName(e); };
+    e.controls().combo(kNondomiciledCountry).onClick = [&e] { showCountryName(e); };
 
     Box& subject = e.controls().field(kSubject);
     subject.locked = true;
@@ -205,13 +205,14 @@ void installHandlers(EntryDialog& e) {
 // them, so leaving a Modify opening always asks.
 void fillChosen(EntryDialog& e) {
     const ReturnExchange& x = exchangeOf(e);
-    for (const QString& field : {kTipoDoc, kNumDoc}) {
+    for (const QString& field : {kNondomiciledTipoDoc, kNumDoc}) {
         e.controls().field(field).enabled = false;
     }
-    e.setFieldText(kTipoDoc, x.gsNoDomTipoDoc);
+    e.setFieldText(kNondomiciledTipoDoc, x.gsNoDomTipoDoc);
     e.setFieldText(kNumDoc, x.gsNoDomNumDoc);
     e.setFieldText(kBeneficiario, x.gsNoDomBeneficiario);
-    ParamCombo(countryList(kCountry, ParamLayout::CodeFirst, 40), e).selectCode(x.gsNoDomPais);
+    ParamCombo(countryList(kNondomiciledCountry, ParamLayout::CodeFirst, 40), e)
+        .selectCode(x.gsNoDomPais);
     e.setFieldText(kDireccion, x.gsNoDomDireccion);
     e.setFieldText(kNotSubject, x.gsNoDomSinRetencion);
     e.setFieldText(kSubject, x.gsNoDomRetencion);
@@ -226,7 +227,7 @@ void fillChosen(EntryDialog& e) {
 void afterStart(EntryDialog& e) {
     e.openingState().insert(kUit, uitOfPeriod(e.services().db, e.services().periodo));
     if (e.isNew()) {
-        e.controls().requestFocus(kTipoDoc);
+        e.controls().requestFocus(kNondomiciledTipoDoc);
         return;
     }
     fillChosen(e);
@@ -290,11 +291,12 @@ std::vector<EntryCheck> beneficiaryChecks() {
         return [field](const EntryDialog& e) { return e.trimmed(field).isEmpty(); };
     };
     return {
-        {empty(kTipoDoc), QStringLiteral("Ingrese el tipo de documento."), kTipoDoc},
+        {empty(kNondomiciledTipoDoc), QStringLiteral("Ingrese el tipo de documento."),
+         kNondomiciledTipoDoc},
         {empty(kNumDoc), QStringLiteral("Ingrese el número de documento."), kNumDoc},
         {empty(kBeneficiario), QStringLiteral("Ingrese el beneficiario."), kBeneficiario},
         {[](const EntryDialog& e) { return countryCode(e).isEmpty(); },
-         QStringLiteral("Ingrese el País."), kCountry},
+         QStringLiteral("Ingrese el País."), kNondomiciledCountry},
         {empty(kDireccion), QStringLiteral("Ingrese la dirección."), kDireccion},
         {[](const EntryDialog& e) { return !given(e, kNotSubject) && !given(e, kSubject); },
          QStringLiteral("Debe ingresar por lo menos una de las dos cantidades, No sujeto a "
@@ -315,7 +317,8 @@ FieldDecl textField(const QString& name, const QString& caption, int length, Cha
 // An amount kept in its column as stored (see storedAmount).
 FieldDecl amountField(const QString& name, const QString& caption, int length, Changes changes,
                       const char* column, QString editPicture = QString()) {
-    FieldDecl field{name, caption, FieldKind::Amount, length, changes, true, kShownAmount};
+    FieldDecl field{name,    caption, FieldKind::Amount,       length,
+                    changes, true,    kNondomiciledShownAmount};
     field.editPicture = std::move(editPicture);
     field = stored(std::move(field), QLatin1String(column));
     field.column.value = [name](const EntryDialog& e) {
@@ -325,7 +328,7 @@ FieldDecl amountField(const QString& name, const QString& caption, int length, C
 }
 
 // The country kept as the code of the chosen entry.
-FieldDecl countryField(FieldDecl field) {
+FieldDecl nondomiciledCountryField(FieldDecl field) {
     field = stored(std::move(field), QStringLiteral("cod_pais"));
     field.column.read = countryCode;
     return field;
@@ -348,13 +351,15 @@ const EntryDecl& nonDomiciledEntry() {
         // over the beneficiary to modify whole (see fillChosen), so no row is
         // found by a member.
         d.fields = {
-            keyed(textField(kTipoDoc, QStringLiteral("Tipo de Documento  :"), 15, Changes::OnKey),
+            keyed(textField(kNondomiciledTipoDoc, QStringLiteral("Tipo de Documento  :"), 15,
+                            Changes::OnKey),
                   QStringLiteral("tipo_doc"), Written::Trimmed, QString()),
             keyed(textField(kNumDoc, QStringLiteral("Número de Documento :"), 15, Changes::OnKey),
                   QStringLiteral("nro_doc"), Written::AsTyped, QString()),
             stored(textField(kBeneficiario, QStringLiteral("Beneficiario"), 25, Changes::Never),
                    QStringLiteral("Beneficiario")),
-            countryField(paramComboField(kCountry, QStringLiteral("País :"))),
+            nondomiciledCountryField(
+                paramComboField(kNondomiciledCountry, QStringLiteral("País :"))),
             stored(textField(kDireccion, QStringLiteral("Dirección :"), 30, Changes::OnKey),
                    QStringLiteral("direccion")),
             amountField(kNotSubject, QStringLiteral("No Sujeto a Retención :"), 12, Changes::OnKey,
@@ -372,16 +377,17 @@ const EntryDecl& nonDomiciledEntry() {
             QStringLiteral("¿Los datos han sido modificados, desea guardar los cambios?");
 
         d.table = QString::fromLatin1(kBeneficiaryTable);
-        d.firstFocus = kTipoDoc;
+        d.firstFocus = kNondomiciledTipoDoc;
 
         d.checks = beneficiaryChecks();
         // The document of a beneficiary of the return, whatever its Semana.
         d.newRowChecks = {
             {[](const EntryDialog& e) { return beneficiaryStored(e.services().db, onScreen(e)); },
              QStringLiteral("Ya se registró el gasto."), kBeneficiario}};
-        d.moreHandlers = installHandlers;
+        d.moreHandlers = nondomiciledInstallHandlers;
         d.fillLists = [](EntryDialog& e) {
-            ParamComboDecl countries = countryList(kCountry, ParamLayout::CodeFirst, 40);
+            ParamComboDecl countries =
+                countryList(kNondomiciledCountry, ParamLayout::CodeFirst, 40);
             countries.dropWidth = 40;
             ParamCombo(countries, e).fill();
         };

@@ -18,12 +18,12 @@ namespace kvr::details {
 
 namespace {
 
-const QString kType = QStringLiteral("cboTipoDoc");
-const QString kDescription = QStringLiteral("txtDescDoc");
-const QString kNumber = QStringLiteral("txtNumDoc");
-const QString kName = QStringLiteral("txtDesNomRazon");
-const QString kDate = QStringLiteral("mkeFecContrato");
-const QString kTerm = QStringLiteral("optPlazoDuracion"); // 0 "No", 1 "Si" (indefinite)
+const QString kOperationType = QStringLiteral("cboTipoDoc");
+const QString kOperationDescription = QStringLiteral("txtDescDoc");
+const QString kOperationNumber = QStringLiteral("txtNumDoc");
+const QString kOperationName = QStringLiteral("txtDesNomRazon");
+const QString kOperationDate = QStringLiteral("mkeFecContrato");
+const QString kOperationTerm = QStringLiteral("optPlazoDuracion"); // 0 "No", 1 "Si" (indefinite)
 const QString kYears = QStringLiteral("txtDuracion");
 
 constexpr int kIndefinite = 9999;
@@ -31,44 +31,46 @@ constexpr int kDefinite = 0;
 // The grid column of both operation lists that shows the term as "SI"/"NO".
 constexpr int kTermColumn = 10;
 
-const DocumentTypeDecl& documentDecl() {
-    static const DocumentTypeDecl decl = recordDocumentType(kType, kNumber, kDescription);
+const DocumentTypeDecl& operationDocumentDecl() {
+    static const DocumentTypeDecl decl =
+        recordDocumentType(kOperationType, kOperationNumber, kOperationDescription);
     return decl;
 }
 
 ControlDef termControl() {
     ControlDef def;
-    def.name = kTerm;
+    def.name = kOperationTerm;
     def.kind = ControlKind::OptionPair;
     def.text = QStringLiteral("¿ Plazo de Duración Indefinido ? :");
     def.captions = {QStringLiteral("No"), QStringLiteral("Si")};
     return def;
 }
 
-QVariant kindOf(const EntryDialog& e) {
+QVariant operationKindOf(const EntryDialog& e) {
     return numericKey(e.memberText(QStringLiteral("sIndTipo")));
 }
 
 QString chosenCode(const EntryDialog& e) {
-    return documentTypeCode(e.combo(kType).text());
+    return documentTypeCode(e.combo(kOperationType).text());
 }
 
 int termOf(const EntryDialog& e) {
-    return e.controls().option(kTerm).isSelected(1) ? kIndefinite
-                                                    : static_cast<int>(vb::Val(e.trimmed(kYears)));
+    return e.controls().option(kOperationTerm).isSelected(1)
+               ? kIndefinite
+               : static_cast<int>(vb::Val(e.trimmed(kYears)));
 }
 
 QVariant contractDay(const EntryDialog& e) {
-    const auto date = db::parseDate(e.fieldText(kDate));
+    const auto date = db::parseDate(e.fieldText(kOperationDate));
     return date ? QVariant(*date) : QVariant();
 }
 
 // A stored term of 9999 is the indefinite one; any other is typed in years.
 void showTerm(EntryDialog& e, const QString& term) {
     if (vb::Val(term) == kIndefinite) {
-        e.controls().option(kTerm).select(1);
+        e.controls().option(kOperationTerm).select(1);
     } else {
-        e.controls().option(kTerm).select(kDefinite);
+        e.controls().option(kOperationTerm).select(kDefinite);
         e.setFieldText(kYears, term);
     }
 }
@@ -87,7 +89,8 @@ KeyColumn correlativeColumn() {
     return {QStringLiteral("correl_cont"),
             [](const EntryDialog& e) {
                 return QVariant(e.rows().nextCorrelative(
-                    QStringLiteral("correl_cont"), {{QStringLiteral("ind_tipo_oper"), kindOf(e)}}));
+                    QStringLiteral("correl_cont"),
+                    {{QStringLiteral("ind_tipo_oper"), operationKindOf(e)}}));
             },
             QStringLiteral("sCorrContrato"),
             {},
@@ -101,40 +104,41 @@ NumberRule numberRule(const EntryDialog& e) {
         return NumberRule::None;
     }
     return checkDocumentNumber(e.services().db, e.services().util, chosenCode(e),
-                               e.fieldText(kNumber), e.memberText(QStringLiteral("sRuc")));
+                               e.fieldText(kOperationNumber), e.memberText(QStringLiteral("sRuc")));
 }
 
 EntryCheck numberCheck(NumberRule rule, const char* message) {
     return {[rule](const EntryDialog& e) { return numberRule(e) == rule; },
-            QString::fromUtf8(message), kNumber};
+            QString::fromUtf8(message), kOperationNumber};
 }
 
 bool outsideTheRange(const EntryDialog& e) {
-    const QString day = e.fieldText(kDate);
+    const QString day = e.fieldText(kOperationDate);
     return !isRealDate(day) ||
            !e.services().util.ValidaFecha(day, QStringLiteral("01/01/1950"),
                                           QStringLiteral("31/12/") + e.services().periodo);
 }
 
-std::vector<EntryCheck> checks() {
+std::vector<EntryCheck> operationChecks() {
     return {
-        {[](const EntryDialog& e) { return e.isNew() && e.combo(kType).listIndex() < 0; },
-         QStringLiteral("Debe seleccionar el tipo de documento."), kType},
+        {[](const EntryDialog& e) { return e.isNew() && e.combo(kOperationType).listIndex() < 0; },
+         QStringLiteral("Debe seleccionar el tipo de documento."), kOperationType},
         numberCheck(NumberRule::Empty, "Registre el número de documento."),
         numberCheck(NumberRule::InvalidNumber, "El número de documento es incorrecto."),
         numberCheck(NumberRule::InvalidRuc, "El número de RUC es incorrecto."),
         numberCheck(NumberRule::OwnRuc,
                     "El número de RUC no debe ser igual al RUC del declarante."),
-        {[](const EntryDialog& e) { return e.trimmed(kName).isEmpty(); },
-         QStringLiteral("Registre los nombres o razón social ."), kName},
-        {[](const EntryDialog& e) { return !isComplete(e.fieldText(kDate)); },
-         QStringLiteral("Registre correctamente la fecha ."), kDate},
-        {outsideTheRange, QStringLiteral("La Fecha no es Válida."), kDate},
-        {[](const EntryDialog& e) { return e.controls().option(kTerm).value() < 0; },
+        {[](const EntryDialog& e) { return e.trimmed(kOperationName).isEmpty(); },
+         QStringLiteral("Registre los nombres o razón social ."), kOperationName},
+        {[](const EntryDialog& e) { return !isComplete(e.fieldText(kOperationDate)); },
+         QStringLiteral("Registre correctamente la fecha ."), kOperationDate},
+        {outsideTheRange, QStringLiteral("La Fecha no es Válida."), kOperationDate},
+        {[](const EntryDialog& e) { return e.controls().option(kOperationTerm).value() < 0; },
          QStringLiteral("Seleccione si el plazo de duración es o no indefinido ."),
          {}},
         {[](const EntryDialog& e) {
-             return e.controls().option(kTerm).isSelected(kDefinite) && e.trimmed(kYears).isEmpty();
+             return e.controls().option(kOperationTerm).isSelected(kDefinite) &&
+                    e.trimmed(kYears).isEmpty();
          },
          QStringLiteral("Registre los años de duración del contrato."), kYears},
     };
@@ -142,14 +146,14 @@ std::vector<EntryCheck> checks() {
 
 // The term options: a definite term opens the years, an indefinite one
 // empties and closes them.
-void prepare(EntryDialog& e) {
-    DocumentTypeField documents(documentDecl(), e);
+void operationPrepare(EntryDialog& e) {
+    DocumentTypeField documents(operationDocumentDecl(), e);
     documents.fill();
     documents.install();
-    Box& description = e.controls().field(kDescription);
+    Box& description = e.controls().field(kOperationDescription);
     description.enabled = false;
     description.color = BoxColor::Grey;
-    e.controls().option(kTerm).onClick = [&e](int index) {
+    e.controls().option(kOperationTerm).onClick = [&e](int index) {
         Box& years = e.controls().field(kYears);
         if (index == kDefinite) {
             years.enabled = true;
@@ -195,18 +199,19 @@ const EntryDecl& financialOperationEntry() {
         years.column.read = [](const EntryDialog& e) { return QString::number(termOf(e)); };
         years.column.show = showTerm;
         d.fields = {
-            documentKey(documentTypeKey(
-                {kType, QStringLiteral("Tipo de Documento :"), FieldKind::Combo, 0, Changes::Never},
-                documentDecl(), QStringLiteral("tip_documento"), QStringLiteral("sTipDocumento"))),
-            {kDescription, QString(), FieldKind::FreeText, 60, Changes::Never},
-            documentKey(keyed({kNumber, QStringLiteral("Número de Documento :"),
+            documentKey(documentTypeKey({kOperationType, QStringLiteral("Tipo de Documento :"),
+                                         FieldKind::Combo, 0, Changes::Never},
+                                        operationDocumentDecl(), QStringLiteral("tip_documento"),
+                                        QStringLiteral("sTipDocumento"))),
+            {kOperationDescription, QString(), FieldKind::FreeText, 60, Changes::Never},
+            documentKey(keyed({kOperationNumber, QStringLiteral("Número de Documento :"),
                                FieldKind::DocumentNumber, 15, Changes::Never, false},
                               QStringLiteral("num_documento"), Written::Trimmed,
                               QStringLiteral("sNumDocumento"))),
-            stored({kName, QStringLiteral("Apellidos y nombres / Razón Social :"), FieldKind::Name,
-                    40, Changes::OnKey},
+            stored({kOperationName, QStringLiteral("Apellidos y nombres / Razón Social :"),
+                    FieldKind::Name, 40, Changes::OnKey},
                    QStringLiteral("des_nom_razon")),
-            stored({kDate, QStringLiteral("Fecha de Contrato  :"), FieldKind::Date, 10,
+            stored({kOperationDate, QStringLiteral("Fecha de Contrato  :"), FieldKind::Date, 10,
                     Changes::OnChange, false},
                    QStringLiteral("fec_contrato"), Written::Date),
             years,
@@ -218,24 +223,24 @@ const EntryDecl& financialOperationEntry() {
 
         d.table = QStringLiteral("TMPFMBWOPERFIN");
         d.moreKeyColumns = {
-            {QStringLiteral("ind_tipo_oper"), kindOf},
+            {QStringLiteral("ind_tipo_oper"), operationKindOf},
             correlativeColumn(),
         };
-        d.firstFocus = kType;
+        d.firstFocus = kOperationType;
 
-        d.checks = checks();
+        d.checks = operationChecks();
         // The same contract (counterparty and day) is entered once per kind;
         // another contract with the same counterparty is a row of its own.
         d.newRowChecks = {{[](const EntryDialog& e) {
                                return e.rows().exists(
-                                   {{QStringLiteral("ind_tipo_oper"), kindOf(e)},
+                                   {{QStringLiteral("ind_tipo_oper"), operationKindOf(e)},
                                     {QStringLiteral("tip_documento"), numericKey(chosenCode(e))},
-                                    {QStringLiteral("num_documento"), e.trimmed(kNumber)},
+                                    {QStringLiteral("num_documento"), e.trimmed(kOperationNumber)},
                                     {QStringLiteral("fec_contrato"), contractDay(e)}});
                            },
                            QStringLiteral("Ya se registró el dato.")}};
-        d.fillLists = prepare;
-        d.clearMore = [](EntryDialog& e) { e.controls().option(kTerm).clear(); };
+        d.fillLists = operationPrepare;
+        d.clearMore = [](EntryDialog& e) { e.controls().option(kOperationTerm).clear(); };
         d.afterSave = showOnTheReturnForm;
         return d;
     }();

@@ -6,6 +6,7 @@
 #include "return_list_entries.h"
 #include "row_limit.h"
 #include "row_mapping.h"
+#include "utilitarios.h"
 #include "vb_number.h"
 #include "vb_text.h"
 
@@ -22,12 +23,12 @@ namespace {
 
 const QString kPartnerType = QStringLiteral("cboTipoSocio240");
 const QString kDocType = QStringLiteral("CmbTipDoc245");
-const QString kDescription = QStringLiteral("txtDescDoc");
-const QString kNumber = QStringLiteral("txtNumDoc");
-const QString kName = QStringLiteral("TxtAccion_10");
+const QString kPartnerDescription = QStringLiteral("txtDescDoc");
+const QString kPartnerNumber = QStringLiteral("txtNumDoc");
+const QString kPartnerName = QStringLiteral("TxtAccion_10");
 const QString kBirth = QStringLiteral("MaskEdBox1");
-const QString kCountry = QStringLiteral("cboPais260");
-const QString kPercentage = QStringLiteral("TxtValor_265");
+const QString kPartnerCountry = QStringLiteral("cboPais260");
+const QString kPartnerPercentage = QStringLiteral("TxtValor_265");
 const QString kPartnerDate = QStringLiteral("MaskEdBox2");
 
 // Partner kinds that shape the form ("01", a domiciled natural person, does not).
@@ -37,10 +38,10 @@ const QString kLegalAbroad = QStringLiteral("04");
 const QString kConsolidated = QStringLiteral("05");
 
 const QString kDni = QStringLiteral("01");
-const QString kRuc = QStringLiteral("06");
+const QString kPartnerRuc = QStringLiteral("06");
 const QString kConsolidatedType = QStringLiteral("99");
-const QString kConsolidatedNumber = QStringLiteral("000000000000");
-const QString kConsolidatedName = QStringLiteral("CONSOLIDADO OTROS SOCIOS");
+const QString kPartnerConsolidatedNumber = QStringLiteral("000000000000");
+const QString kPartnerConsolidatedName = QStringLiteral("CONSOLIDADO OTROS SOCIOS");
 
 const QString kNoDateKey = QStringLiteral("________");
 const QString kEarliestDateKey = QStringLiteral("18500101");
@@ -48,10 +49,6 @@ const QString kBeforeBirth = QStringLiteral(
     "La Fecha en que se constituye como socio, asociado, participacionista u otro no puede ser "
     "menor que la fecha de nacimiento.");
 const QString kAbove100 = QStringLiteral("El Porcentaje no puede ser mayor a 100%.");
-
-constexpr int kBackspace = 8;
-constexpr int kEnter = 13;
-constexpr int kPoint = 46;
 
 ParamComboDecl partnerTypes() {
     ParamComboDecl d;
@@ -62,17 +59,17 @@ ParamComboDecl partnerTypes() {
 }
 
 ParamComboDecl countries() {
-    return countryList(kCountry, ParamLayout::DescriptionFirst, 45, true);
+    return countryList(kPartnerCountry, ParamLayout::DescriptionFirst, 45, true);
 }
 
-const DocumentTypeDecl& documentDecl() {
+const DocumentTypeDecl& partnerDocumentDecl() {
     static const DocumentTypeDecl decl = [] {
         DocumentTypeDecl d;
         d.combo = kDocType;
-        d.number = kNumber;
+        d.number = kPartnerNumber;
         d.position = kContextPartner;
         d.blankFirst = true;
-        d.description = kDescription;
+        d.description = kPartnerDescription;
         return d;
     }();
     return decl;
@@ -82,17 +79,17 @@ QString partnerType(const EntryDialog& e) {
     return paramItemCode(ParamLayout::DescriptionFirst, e.combo(kPartnerType).text());
 }
 
-QString documentCode(const EntryDialog& e) {
+QString partnerDocumentCode(const EntryDialog& e) {
     return documentTypeCode(e.combo(kDocType).text());
 }
 
-QString countryCode(const EntryDialog& e) {
-    return paramItemCode(ParamLayout::DescriptionFirst, e.combo(kCountry).text());
+QString partnerCountryCode(const EntryDialog& e) {
+    return paramItemCode(ParamLayout::DescriptionFirst, e.combo(kPartnerCountry).text());
 }
 
 // The stored document type: the code's number, 0 for none (the blank item).
 int documentTypeNumber(const EntryDialog& e) {
-    return static_cast<int>(vb::Val(documentCode(e)));
+    return static_cast<int>(vb::Val(partnerDocumentCode(e)));
 }
 
 bool emptyDate(const EntryDialog& e, const QString& field) {
@@ -111,7 +108,7 @@ void closeWith(EntryDialog& e, const QString& field, const QString& text) {
     setOpen(e, field, false);
 }
 
-QDate today(const EntryDialog& e) {
+QDate partnerToday(const EntryDialog& e) {
     return e.services().clock ? e.services().clock->now().date() : QDate::currentDate();
 }
 
@@ -123,7 +120,7 @@ bool plausibleDate(const EntryDialog& e, const QString& text) {
     const QString key = dateKey(text);
     const double month = vb::Val(text.mid(3, 2));
     return vb::Val(key) > 0 && key >= kEarliestDateKey &&
-           key <= today(e).toString(QStringLiteral("yyyyMMdd")) && month >= 1 && month <= 12;
+           key <= partnerToday(e).toString(QStringLiteral("yyyyMMdd")) && month >= 1 && month <= 12;
 }
 
 bool validDate(const EntryDialog& e, const QString& field) {
@@ -144,13 +141,13 @@ bool partnerBeforeBirth(const EntryDialog& e) {
 // --- What choosing a partner kind or a document type shapes ----------------------------------
 
 void emptyCountries(EntryDialog& e) {
-    ComboState& list = e.controls().combo(kCountry);
+    ComboState& list = e.controls().combo(kPartnerCountry);
     list.clear();
     list.enabled = false;
 }
 
 void offerCountries(EntryDialog& e) {
-    e.controls().combo(kCountry).enabled = true;
+    e.controls().combo(kPartnerCountry).enabled = true;
     ParamCombo(countries(), e).fill();
 }
 
@@ -158,7 +155,7 @@ void offerCountries(EntryDialog& e) {
 // emptied it and shown the type's name). A cleared list shapes nothing more.
 void documentTypeChosen(EntryDialog& e) {
     ComboState& types = e.controls().combo(kDocType);
-    Box& number = e.controls().field(kNumber);
+    Box& number = e.controls().field(kPartnerNumber);
     if (types.listIndex() < 0) {
         number.enabled = false;
         return;
@@ -168,12 +165,12 @@ void documentTypeChosen(EntryDialog& e) {
     // The domiciled legal person keeps its RUC and the legal person abroad its
     // blank type: the list is closed to the user for both.
     types.enabled = partner != kLegalDomiciled && partner != kLegalAbroad;
-    const QString code = documentCode(e);
+    const QString code = partnerDocumentCode(e);
     if (code == kDni) {
         setOpen(e, kBirth, true);
     } else if (code == kConsolidatedType) {
-        closeWith(e, kNumber, kConsolidatedNumber);
-        closeWith(e, kName, kConsolidatedName);
+        closeWith(e, kPartnerNumber, kPartnerConsolidatedNumber);
+        closeWith(e, kPartnerName, kPartnerConsolidatedName);
         e.markChanged();
         return;
     } else {
@@ -188,7 +185,7 @@ void partnerTypeChosen(EntryDialog& e) {
     if (e.combo(kPartnerType).listIndex() < 0) {
         return;
     }
-    for (const QString& field : {kNumber, kName}) {
+    for (const QString& field : {kPartnerNumber, kPartnerName}) {
         setOpen(e, field, true);
         e.setFieldText(field, QString());
     }
@@ -196,10 +193,10 @@ void partnerTypeChosen(EntryDialog& e) {
         setOpen(e, field, true);
         e.setFieldText(field, emptyText(FieldKind::Date));
     }
-    DocumentTypeField documents(documentDecl(), e);
+    DocumentTypeField documents(partnerDocumentDecl(), e);
     const QString partner = partnerType(e);
     if (partner == kLegalDomiciled) {
-        documents.selectCode(kRuc);
+        documents.selectCode(kPartnerRuc);
         e.controls().combo(kDocType).enabled = false;
         emptyCountries(e);
     } else if (partner == kLegalAbroad) {
@@ -226,13 +223,13 @@ void partnerTypeChosen(EntryDialog& e) {
 // --- Typing ------------------------------------------------------------------------------------
 
 bool plainCharacter(int key) {
-    return key == kBackspace || key == ' ' || (key >= '0' && key <= '9') ||
+    return key == kKeyBackspace || key == ' ' || (key >= '0' && key <= '9') ||
            (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
 }
 
 // A date typed whole is told at once when it is no date, or when the partner
 // date falls before the birth date.
-void watchDate(EntryDialog& e, const QString& field, const QString& other) {
+void partnerWatchDate(EntryDialog& e, const QString& field, const QString& other) {
     e.controls().setHandler(field, ControlEvent::Change, [&e, field, other] {
         if (e.filling()) {
             return;
@@ -259,42 +256,42 @@ void watchDate(EntryDialog& e, const QString& field, const QString& other) {
 void installTyping(EntryDialog& e) {
     ControlRegistry& controls = e.controls();
     // The name: letters, digits and blanks only, as typed; every key counts as a change.
-    controls.setKeyFilter(kName, [&e](int key) {
+    controls.setKeyFilter(kPartnerName, [&e](int key) {
         e.markChanged();
-        if (key == kEnter) {
+        if (key == kKeyEnter) {
             return key;
         }
         const int kept = e.services().util.FiltraTeclaTexto(key);
         return plainCharacter(kept) ? kept : 0;
     });
     // The percentage: digits and one decimal point, six characters.
-    controls.field(kPercentage).maxLength = 6;
-    controls.setKeyFilter(kPercentage, [&e](int key) {
-        if (key == kPoint && e.fieldText(kPercentage).contains(u'.')) {
+    controls.field(kPartnerPercentage).maxLength = 6;
+    controls.setKeyFilter(kPartnerPercentage, [&e](int key) {
+        if (key == kKeyPoint && e.fieldText(kPartnerPercentage).contains(u'.')) {
             return 0;
         }
         if (e.services().util.FiltraTeclaNumerica(key, -1, 0, 0) == 0) {
-            return key == kEnter ? key : 0;
+            return key == kKeyEnter ? key : 0;
         }
         return key;
     });
-    controls.setHandler(kPercentage, ControlEvent::Change, [&e] {
-        if (!e.filling() && vb::Val(e.fieldText(kPercentage)) > 100) {
+    controls.setHandler(kPartnerPercentage, ControlEvent::Change, [&e] {
+        if (!e.filling() && vb::Val(e.fieldText(kPartnerPercentage)) > 100) {
             e.services().messages.critical(kAbove100, e.caption());
         }
     });
-    watchDate(e, kBirth, kPartnerDate);
-    watchDate(e, kPartnerDate, kBirth);
+    partnerWatchDate(e, kBirth, kPartnerDate);
+    partnerWatchDate(e, kPartnerDate, kBirth);
 }
 
 // The lists and the dialog's own reactions, before a row is loaded.
-void prepare(EntryDialog& e) {
+void partnerPrepare(EntryDialog& e) {
     ParamCombo(partnerTypes(), e).fill();
-    DocumentTypeField documents(documentDecl(), e);
+    DocumentTypeField documents(partnerDocumentDecl(), e);
     documents.fill();
     documents.install([&e] { documentTypeChosen(e); });
     e.controls().combo(kPartnerType).onClick = [&e] { partnerTypeChosen(e); };
-    Box& description = e.controls().field(kDescription);
+    Box& description = e.controls().field(kPartnerDescription);
     description.enabled = false;
     description.color = BoxColor::Grey;
     installTyping(e);
@@ -306,10 +303,11 @@ void prepare(EntryDialog& e) {
 // kind, name, percentage and partner date always, the document type, number,
 // country and birth date while they are open.
 bool incomplete(const EntryDialog& e) {
-    const bool entered = !partnerType(e).isEmpty() || !e.trimmed(kName).isEmpty() ||
-                         !documentCode(e).isEmpty() || !e.trimmed(kNumber).isEmpty() ||
-                         !countryCode(e).isEmpty() || !e.trimmed(kPercentage).isEmpty() ||
-                         !emptyDate(e, kBirth) || !emptyDate(e, kPartnerDate);
+    const bool entered = !partnerType(e).isEmpty() || !e.trimmed(kPartnerName).isEmpty() ||
+                         !partnerDocumentCode(e).isEmpty() ||
+                         !e.trimmed(kPartnerNumber).isEmpty() || !partnerCountryCode(e).isEmpty() ||
+                         !e.trimmed(kPartnerPercentage).isEmpty() || !emptyDate(e, kBirth) ||
+                         !emptyDate(e, kPartnerDate);
     if (!entered) {
         return false;
     }
@@ -318,34 +316,35 @@ bool incomplete(const EntryDialog& e) {
                    ? e.combo(name).enabled
                    : e.controls().field(name).enabled;
     };
-    return partnerType(e).isEmpty() || e.trimmed(kName).isEmpty() ||
-           e.trimmed(kPercentage).isEmpty() || emptyDate(e, kPartnerDate) ||
-           (open(kDocType) && documentCode(e).isEmpty()) ||
-           (open(kNumber) && e.trimmed(kNumber).isEmpty()) ||
-           (open(kCountry) && countryCode(e).isEmpty()) || (open(kBirth) && emptyDate(e, kBirth));
+    return partnerType(e).isEmpty() || e.trimmed(kPartnerName).isEmpty() ||
+           e.trimmed(kPartnerPercentage).isEmpty() || emptyDate(e, kPartnerDate) ||
+           (open(kDocType) && partnerDocumentCode(e).isEmpty()) ||
+           (open(kPartnerNumber) && e.trimmed(kPartnerNumber).isEmpty()) ||
+           (open(kPartnerCountry) && partnerCountryCode(e).isEmpty()) ||
+           (open(kBirth) && emptyDate(e, kBirth));
 }
 
 bool invalidRuc(const EntryDialog& e) {
-    const QString number = e.fieldText(kNumber);
-    if (documentCode(e) != kRuc || vb::Trim(number).isEmpty()) {
+    const QString number = e.fieldText(kPartnerNumber);
+    if (partnerDocumentCode(e) != kPartnerRuc || vb::Trim(number).isEmpty()) {
         return false;
     }
     const DetailServices& s = e.services();
-    return !fValidaNumDoc(s.db, s.util, kRuc, number) || !s.util.ValidaRuc(vb::Trim(number));
+    return !fValidaNumDoc(s.db, s.util, kPartnerRuc, number) || !s.util.ValidaRuc(vb::Trim(number));
 }
 
-std::vector<EntryCheck> checks() {
+std::vector<EntryCheck> partnerChecks() {
     return {
         {[](const EntryDialog& e) {
-             return partnerType(e) != kConsolidated && documentCode(e) == kConsolidatedType;
+             return partnerType(e) != kConsolidated && partnerDocumentCode(e) == kConsolidatedType;
          },
          QStringLiteral("El tipo de documento es inválido."),
          {}},
-        {invalidRuc, QStringLiteral("El RUC no es Válido."), kNumber},
+        {invalidRuc, QStringLiteral("El RUC no es Válido."), kPartnerNumber},
         {[](const EntryDialog& e) {
-             return documentCode(e) == kDni && e.fieldText(kNumber).size() != 8;
+             return partnerDocumentCode(e) == kDni && e.fieldText(kPartnerNumber).size() != 8;
          },
-         QStringLiteral("El DNI debe ser de 8 dígitos."), kNumber},
+         QStringLiteral("El DNI debe ser de 8 dígitos."), kPartnerNumber},
         {incomplete,
          QStringLiteral("Debe consignar toda la información del principal socio, asociado, "
                         "participacionista u otros."),
@@ -361,10 +360,10 @@ std::vector<EntryCheck> checks() {
         {[](const EntryDialog& e) { return !insidePeriod(e, kPartnerDate); },
          QStringLiteral("La fecha en que se constituye como socio no es Válida."), kPartnerDate},
         {partnerBeforeBirth, kBeforeBirth, {}},
-        {[](const EntryDialog& e) { return vb::Val(e.fieldText(kPercentage)) > 100; },
+        {[](const EntryDialog& e) { return vb::Val(e.fieldText(kPartnerPercentage)) > 100; },
          kAbove100,
          {}},
-        {[](const EntryDialog& e) { return vb::Val(e.fieldText(kPercentage)) == 0; },
+        {[](const EntryDialog& e) { return vb::Val(e.fieldText(kPartnerPercentage)) == 0; },
          QStringLiteral("El Porcentaje no puede ser 0%."),
          {}},
     };
@@ -382,21 +381,23 @@ FieldDecl partnerKindKey(FieldDecl field) {
 // The document type, kept as its number (0 for none, the blank item); the
 // type handed over for the row to modify is chosen again, 0 as the blank item.
 FieldDecl documentTypeNumberKey(FieldDecl field) {
-    field = documentTypeKey(std::move(field), documentDecl(), QStringLiteral("tipo_doc_socio"),
-                            QStringLiteral("sTipoDoc"), KeyShown::HandedOver);
+    field =
+        documentTypeKey(std::move(field), partnerDocumentDecl(), QStringLiteral("tipo_doc_socio"),
+                        QStringLiteral("sTipoDoc"), KeyShown::HandedOver);
     field.column.read = [](const EntryDialog& e) { return QString::number(documentTypeNumber(e)); };
     field.column.show = [](EntryDialog& e, const QString& type) {
-        DocumentTypeField(documentDecl(), e).selectCode(vb::Val(type) == 0 ? QString() : type);
+        DocumentTypeField(partnerDocumentDecl(), e)
+            .selectCode(vb::Val(type) == 0 ? QString() : type);
     };
     return field;
 }
 
 // The country is chosen again only where the partner's kind lists countries.
-FieldDecl countryField(FieldDecl field) {
+FieldDecl partnerCountryField(FieldDecl field) {
     field = stored(std::move(field), QStringLiteral("cod_pais"));
-    field.column.read = countryCode;
+    field.column.read = partnerCountryCode;
     field.column.show = [](EntryDialog& e, const QString& country) {
-        if (!country.isEmpty() && e.combo(kCountry).count() > 0) {
+        if (!country.isEmpty() && e.combo(kPartnerCountry).count() > 0) {
             ParamCombo(countries(), e).selectCode(country);
         }
     };
@@ -419,20 +420,20 @@ const EntryDecl& partnerEntry() {
                             Changes::Never}),
             documentTypeNumberKey({kDocType, QStringLiteral("Tipo de Documento :"),
                                    FieldKind::Combo, 0, Changes::Never}),
-            {kDescription, QString(), FieldKind::FreeText, 25, Changes::Never},
-            keyed({kNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 15,
-                   Changes::Never},
+            {kPartnerDescription, QString(), FieldKind::FreeText, 25, Changes::Never},
+            keyed({kPartnerNumber, QStringLiteral("Número de Documento :"),
+                   FieldKind::DocumentNumber, 15, Changes::Never},
                   QStringLiteral("nro_doc_socio"), Written::Trimmed, QStringLiteral("sNumDoc"),
                   KeyShown::HandedOver),
-            stored({kName, QStringLiteral("Nombre o Razón Social :"), FieldKind::FreeText, 40,
-                    Changes::OnKey},
+            stored({kPartnerName, QStringLiteral("Nombre o Razón Social :"), FieldKind::FreeText,
+                    40, Changes::OnKey},
                    QStringLiteral("des_nom_razon")),
             stored({kBirth, QStringLiteral("Fecha de Nacimiento :"), FieldKind::Date, 10,
                     Changes::OnChange, false},
                    QStringLiteral("fec_nac_socio"), Written::Date),
-            countryField({kCountry, QStringLiteral("País de Residencia :"), FieldKind::Combo, 0,
-                          Changes::OnSelect}),
-            stored({kPercentage, QStringLiteral("Porcentaje de Participación :"),
+            partnerCountryField({kPartnerCountry, QStringLiteral("País de Residencia :"),
+                                 FieldKind::Combo, 0, Changes::OnSelect}),
+            stored({kPartnerPercentage, QStringLiteral("Porcentaje de Participación :"),
                     FieldKind::AmountWithDecimals, 6, Changes::Never},
                    QStringLiteral("porcentaje"), Written::Amount),
             stored({kPartnerDate, QStringLiteral("Fecha en que se Constituye como Socio :"),
@@ -445,7 +446,7 @@ const EntryDecl& partnerEntry() {
         d.table = QStringLiteral("TMPFMBWSOCIOS");
         d.firstFocus = kPartnerType;
 
-        d.checks = checks();
+        d.checks = partnerChecks();
         // The cap holds at every new row; a partner's document is entered once,
         // under whichever kind.
         d.newRowChecks = {
@@ -457,7 +458,7 @@ const EntryDecl& partnerEntry() {
              },
              QStringLiteral("Ya se registró el dato.")},
         };
-        d.fillLists = prepare;
+        d.fillLists = partnerPrepare;
         d.afterSave = [](EntryDialog& e) { refreshReturnList(e, ReturnList::Partners); };
         return d;
     }();

@@ -11,16 +11,16 @@ namespace kvr::details {
 
 namespace {
 
-const QString kName = QStringLiteral("txtNombresAlquiler");
-const QString kHeading = QStringLiteral("lblDocumento");
-const QString kType = QStringLiteral("CmbTipDoc245");
-const QString kDescription = QStringLiteral("txtDescDoc");
-const QString kNumber = QStringLiteral("txtNumDoc");
-const QString kAmount = QStringLiteral("txtMontoAnual");
+const QString kRentalName = QStringLiteral("txtNombresAlquiler");
+const QString kRentalHeading = QStringLiteral("lblDocumento");
+const QString kRentalType = QStringLiteral("CmbTipDoc245");
+const QString kRentalDescription = QStringLiteral("txtDescDoc");
+const QString kRentalNumber = QStringLiteral("txtNumDoc");
+const QString kRentalAmount = QStringLiteral("txtMontoAnual");
 
-const DocumentTypeDecl& documentType() {
+const DocumentTypeDecl& rentalDocumentType() {
     static const DocumentTypeDecl decl = [] {
-        DocumentTypeDecl d = recordDocumentType(kType, kNumber, kDescription);
+        DocumentTypeDecl d = recordDocumentType(kRentalType, kRentalNumber, kRentalDescription);
         d.noTypeMessage = QStringLiteral("Tipo de Documento Inválido");
         d.focusNumberOnChoice = true;
         return d;
@@ -28,27 +28,27 @@ const DocumentTypeDecl& documentType() {
     return decl;
 }
 
-QString typeCode(const EntryDialog& e) {
-    return documentTypeCode(e.combo(kType).text());
+QString rentalTypeCode(const EntryDialog& e) {
+    return documentTypeCode(e.combo(kRentalType).text());
 }
 
 // The number is tested before the type.
-std::vector<EntryCheck> checks() {
-    const DocumentTypeDecl& document = documentType();
+std::vector<EntryCheck> rentalChecks() {
+    const DocumentTypeDecl& document = rentalDocumentType();
     const QString invalidNumber = QStringLiteral("Número de Documento Inválido");
     std::vector<EntryCheck> all = keyChecks({
         numberCheck(document, NumberRule::Empty, invalidNumber),
-        {[](const EntryDialog& e) { return typeCode(e).isEmpty(); },
-         QStringLiteral("Tipo de Documento Inválido"), kType},
+        {[](const EntryDialog& e) { return rentalTypeCode(e).isEmpty(); },
+         QStringLiteral("Tipo de Documento Inválido"), kRentalType},
         numberCheck(document, NumberRule::InvalidNumber, invalidNumber),
         numberCheck(document, NumberRule::InvalidRuc, QStringLiteral("Número de RUC es Invalido")),
         numberCheck(
             document, NumberRule::OwnRuc,
             QStringLiteral("No puede registrar alquiler con el número de RUC del declarante")),
     });
-    all.push_back({[](const EntryDialog& e) { return e.trimmed(kName).isEmpty(); },
-                   QStringLiteral("Ingrese Nombres o Razón Social"), kName});
-    append(all, amountChecks(kAmount,
+    all.push_back({[](const EntryDialog& e) { return e.trimmed(kRentalName).isEmpty(); },
+                   QStringLiteral("Ingrese Nombres o Razón Social"), kRentalName});
+    append(all, amountChecks(kRentalAmount,
                              {QStringLiteral("Debe ingresar el monto anual del alquiler"),
                               QStringLiteral("El monto anual del alquiler no es válido."),
                               QStringLiteral("El monto anual del alquiler debe ser mayor a 0.")}));
@@ -64,43 +64,46 @@ const EntryDecl& rentalEntry() {
                                    QStringLiteral("Alquiler"));
         // The list hands over the document of the row to modify, shown as handed over.
         d.fields = {
-            stored({kName,
+            stored({kRentalName,
                     QStringLiteral("Apellidos y nombres, denominación o razón social de la "
                                    "persona que le alquila  o sub-alquila el bien mueble o "
                                    "inmueble :"),
                     FieldKind::Name, 40, Changes::OnKey},
                    QStringLiteral("des_nom_razon")),
-            documentTypeKey(
-                {kType, QStringLiteral("Tipo :"), FieldKind::Combo, 0, Changes::OnSelect, false},
-                documentType(), QStringLiteral("tipo_doc"), QStringLiteral("sTipoDoc"),
-                KeyShown::HandedOver),
-            descriptionField(kDescription, QStringLiteral("Descripción del  Tipo de Documento :")),
-            keyed({kNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 15,
-                   Changes::OnKey},
+            documentTypeKey({kRentalType, QStringLiteral("Tipo :"), FieldKind::Combo, 0,
+                             Changes::OnSelect, false},
+                            rentalDocumentType(), QStringLiteral("tipo_doc"),
+                            QStringLiteral("sTipoDoc"), KeyShown::HandedOver),
+            descriptionField(kRentalDescription,
+                             QStringLiteral("Descripción del  Tipo de Documento :")),
+            keyed({kRentalNumber, QStringLiteral("Número de Documento :"),
+                   FieldKind::DocumentNumber, 15, Changes::OnKey},
                   QStringLiteral("nro_doc"), Written::AsTyped, QStringLiteral("sNumDoc"),
                   KeyShown::HandedOver),
-            stored(amountField(kAmount, QStringLiteral("Monto  anual del alquiler (S/.) :")),
+            stored(amountField(kRentalAmount, QStringLiteral("Monto  anual del alquiler (S/.) :")),
                    QStringLiteral("mto_alquiler"), Written::Amount),
         };
         d.moreControls = {labelControl(
-            kHeading,
+            kRentalHeading,
             QStringLiteral("Documento de identidad de la persona que le alquila el bien :"))};
-        d.rowOrder = {kName, kHeading, kType, kDescription, kNumber, kAmount};
+        d.rowOrder = {kRentalName,        kRentalHeading, kRentalType,
+                      kRentalDescription, kRentalNumber,  kRentalAmount};
         // Its buttons have no access keys, and the leave button is named apart.
         d.buttons = {QStringLiteral("CmdGrabar"), QStringLiteral("Aceptar"),
                      QStringLiteral("cmdCancelar"), QStringLiteral("Salir")};
         d.mode.loadMember = QStringLiteral("sNumDoc");
 
         d.table = QStringLiteral("TMPFMBWALQUILER");
-        d.firstFocus = kType;
+        d.firstFocus = kRentalType;
 
-        d.checks = checks();
+        d.checks = rentalChecks();
         d.newRowChecks = {duplicateCheck()};
-        d.fillLists = [](EntryDialog& e) { prepareDocumentType(e, documentType()); };
+        d.fillLists = [](EntryDialog& e) { prepareDocumentType(e, rentalDocumentType()); };
         // The name is kept without the blanks around it once it is left.
         d.moreHandlers = [](EntryDialog& e) {
-            e.controls().setHandler(kName, ControlEvent::LostFocus,
-                                    [&e] { e.setFieldText(kName, vb::Trim(e.fieldText(kName))); });
+            e.controls().setHandler(kRentalName, ControlEvent::LostFocus, [&e] {
+                e.setFieldText(kRentalName, vb::Trim(e.fieldText(kRentalName)));
+            });
         };
         return d;
     }();

@@ -18,35 +18,35 @@ namespace kvr::details {
 
 namespace {
 
-const QString kType = QStringLiteral("cboDocumento");
-const QString kDescription = QStringLiteral("txtDescDoc");
-const QString kNumber = QStringLiteral("txtNumDoc");
-const QString kChoice = QStringLiteral("optDesc");
-const QString kRazon = QStringLiteral("TxtRazon");
-const QString kPaterno = QStringLiteral("TxtApePat");
-const QString kMaterno = QStringLiteral("txtApeMat");
-const QString kNombres = QStringLiteral("txtNombre1");
+const QString kRetentionType = QStringLiteral("cboDocumento");
+const QString kRetentionDescription = QStringLiteral("txtDescDoc");
+const QString kRetentionNumber = QStringLiteral("txtNumDoc");
+const QString kRetentionChoice = QStringLiteral("optDesc");
+const QString kRetentionRazon = QStringLiteral("TxtRazon");
+const QString kRetentionPaterno = QStringLiteral("TxtApePat");
+const QString kRetentionMaterno = QStringLiteral("txtApeMat");
+const QString kRetentionNombres = QStringLiteral("txtNombre1");
 const QString kAgreed = QStringLiteral("mkeFecDistrib");
-const QString kBase = QStringLiteral("txtBaseImponible");
+const QString kRetentionBase = QStringLiteral("txtBaseImponible");
 const QString kRetention = QStringLiteral("mkeRetencion");
 const QString kPaid = QStringLiteral("mkeFecPago");
 
 const QString kDistribution = QStringLiteral("sNumDistribucion");
-const QString kCorrelative = QStringLiteral("num_correlativo");
+const QString kRetentionCorrelative = QStringLiteral("num_correlativo");
 
 const QString kAgreedInvalid = QStringLiteral("La fecha de Acuerdo no es Válida.");
 const QString kAgreedYear = QStringLiteral("El año de la fecha de Acuerdo no es Válido.");
 const QString kPaidInvalid = QStringLiteral("La fecha de Pago no es Válida.");
 const QString kPaidYear = QStringLiteral("El año de la fecha de Pago no es Válido.");
 
-const QString kShownAmount = QStringLiteral("###,###,###,##0.00");
-const QString kStoredAmount = QStringLiteral("###########0.00");
+const QString kRetentionShownAmount = QStringLiteral("###,###,###,##0.00");
+const QString kRetentionStoredAmount = QStringLiteral("###########0.00");
 // The last day a retention of the period may have been paid.
 const QString kLastPaymentKey = QStringLiteral("20070417");
 
 // Other documents, like a RUC, start as a business name; the consolidated
 // type is not offered.
-IdentityDecl declareIdentity() {
+IdentityDecl retentionDeclareIdentity() {
     IdentityDecl decl = usualIdentity();
     decl.document.without99 = true;
     decl.document.noTypeLength = 8;
@@ -55,8 +55,8 @@ IdentityDecl declareIdentity() {
     return decl;
 }
 
-const IdentityDecl& identity() {
-    static const IdentityDecl decl = declareIdentity();
+const IdentityDecl& retentionIdentity() {
+    static const IdentityDecl decl = retentionDeclareIdentity();
     return decl;
 }
 
@@ -89,7 +89,7 @@ bool paid(const EntryDialog& e) {
 
 // The base as a whole amount, the figure the retention is taken from.
 bool baseIsZero(const EntryDialog& e) {
-    return vb::Val(vb::Format(e.trimmed(kBase), QStringLiteral("############"))) == 0;
+    return vb::Val(vb::Format(e.trimmed(kRetentionBase), QStringLiteral("############"))) == 0;
 }
 
 // The rate in force on the agreement day (the period's last day until one is
@@ -107,7 +107,7 @@ bool noRateInForce(const EntryDialog& e) {
 // The retention follows the base and the agreement day; it is never typed.
 // Without a rate in force it shows nothing: the save then says why.
 void showRetention(EntryDialog& e) {
-    const QString base = e.trimmed(kBase);
+    const QString base = e.trimmed(kRetentionBase);
     const std::optional<double> rate = rateOf(e);
     e.setFieldText(kRetention,
                    base.isEmpty() || !rate
@@ -115,11 +115,11 @@ void showRetention(EntryDialog& e) {
                        : vb::Format(retentionOf(base, *rate), QStringLiteral("###,###,##0.00")));
 }
 
-std::vector<EntryCheck> checks() {
+std::vector<EntryCheck> retentionChecks() {
     const auto paidAnd = [](bool (*rule)(const EntryDialog&)) {
         return [rule](const EntryDialog& e) { return paid(e) && rule(e); };
     };
-    std::vector<EntryCheck> checks = identityChecks(identity());
+    std::vector<EntryCheck> checks = identityChecks(retentionIdentity());
     const std::vector<EntryCheck> dividend{
         {[](const EntryDialog& e) { return !isComplete(e.fieldText(kAgreed)); },
          QStringLiteral("Ingrese correctamente la fecha de Acuerdo."), kAgreed},
@@ -129,9 +129,9 @@ std::vector<EntryCheck> checks() {
          },
          kAgreedInvalid, kAgreed},
         {agreedAfterThePeriod, kAgreedYear, kAgreed},
-        {[](const EntryDialog& e) { return e.trimmed(kBase).isEmpty(); },
-         QStringLiteral("Debe ingresar la Base Imponible."), kBase},
-        {baseIsZero, QStringLiteral("La Base Imponible debe ser mayor a 0."), kBase},
+        {[](const EntryDialog& e) { return e.trimmed(kRetentionBase).isEmpty(); },
+         QStringLiteral("Debe ingresar la Base Imponible."), kRetentionBase},
+        {baseIsZero, QStringLiteral("La Base Imponible debe ser mayor a 0."), kRetentionBase},
         {paidAnd([](const EntryDialog& e) {
              const QString day = e.fieldText(kPaid);
              return !isRealDate(day) || !withinDateRange(e, day);
@@ -155,8 +155,8 @@ std::vector<EntryCheck> checks() {
 
 // A date typed whole is told at once when it is no date or lies outside its
 // years; the focus goes back to it (not while a stored row is being shown).
-void watchDate(EntryDialog& e, const QString& field, const QString& invalid,
-               bool (*outsideItsYears)(const EntryDialog&), const QString& yearMessage) {
+void retentionWatchDate(EntryDialog& e, const QString& field, const QString& invalid,
+                        bool (*outsideItsYears)(const EntryDialog&), const QString& yearMessage) {
     e.controls().setHandler(field, ControlEvent::Change,
                             [&e, field, invalid, outsideItsYears, yearMessage] {
                                 if (field == kAgreed) {
@@ -181,10 +181,10 @@ void watchDate(EntryDialog& e, const QString& field, const QString& invalid,
                             });
 }
 
-void installHandlers(EntryDialog& e) {
-    e.controls().setHandler(kBase, ControlEvent::Change, [&e] { showRetention(e); });
-    watchDate(e, kAgreed, kAgreedInvalid, agreedAfterThePeriod, kAgreedYear);
-    watchDate(e, kPaid, kPaidInvalid, paidOutsideItsYears, kPaidYear);
+void retentionInstallHandlers(EntryDialog& e) {
+    e.controls().setHandler(kRetentionBase, ControlEvent::Change, [&e] { showRetention(e); });
+    retentionWatchDate(e, kAgreed, kAgreedInvalid, agreedAfterThePeriod, kAgreedYear);
+    retentionWatchDate(e, kPaid, kPaidInvalid, paidOutsideItsYears, kPaidYear);
 }
 
 void grey(ControlRegistry& controls, const QString& field) {
@@ -195,36 +195,36 @@ void grey(ControlRegistry& controls, const QString& field) {
 
 // The lists and the type's reaction, before a row is loaded. The list is the
 // same at the start and after each saved row.
-void prepare(EntryDialog& e) {
-    DocumentTypeField types(identity().document, e);
+void retentionPrepare(EntryDialog& e) {
+    DocumentTypeField types(retentionIdentity().document, e);
     types.fill();
     types.install([&e] {
-        const QString code = documentTypeCode(e.combo(kType).text());
+        const QString code = documentTypeCode(e.combo(kRetentionType).text());
         if (!code.isEmpty()) {
-            identity().nameBlock(e).applyType(code);
+            retentionIdentity().nameBlock(e).applyType(code);
         }
     });
-    identity().nameBlock(e).install();
-    identity().nameBlock(e).choose(NameKind::PersonNames);
-    grey(e.controls(), kDescription);
+    retentionIdentity().nameBlock(e).install();
+    retentionIdentity().nameBlock(e).choose(NameKind::PersonNames);
+    grey(e.controls(), kRetentionDescription);
     grey(e.controls(), kRetention);
 }
 
 QString storedBase(const EntryDialog& e) {
-    return vb::Format(e.trimmed(kBase), kStoredAmount);
+    return vb::Format(e.trimmed(kRetentionBase), kRetentionStoredAmount);
 }
 
 // The same beneficiary, agreement day and base entered again.
 NewRowCheck sameRetention() {
-    return {
-        [](const EntryDialog& e) {
-            return e.rows().exists(
-                {{QStringLiteral("tipo_doc"), static_cast<int>(vb::Val(identity().typeCode(e)))},
-                 {QStringLiteral("nro_doc"), e.fieldText(kNumber)},
-                 {QStringLiteral("fec_dist_div"), dateValue(e.fieldText(kAgreed))},
-                 {QStringLiteral("mto_imp_base"), storedBase(e)}});
-        },
-        QStringLiteral("La retención ya existe")};
+    return {[](const EntryDialog& e) {
+                return e.rows().exists(
+                    {{QStringLiteral("tipo_doc"),
+                      static_cast<int>(vb::Val(retentionIdentity().typeCode(e)))},
+                     {QStringLiteral("nro_doc"), e.fieldText(kRetentionNumber)},
+                     {QStringLiteral("fec_dist_div"), dateValue(e.fieldText(kAgreed))},
+                     {QStringLiteral("mto_imp_base"), storedBase(e)}});
+            },
+            QStringLiteral("La retención ya existe")};
 }
 
 EntryDecl declareRetentionEntry() {
@@ -236,10 +236,10 @@ EntryDecl declareRetentionEntry() {
     };
     d.helpContext = 1054;
     d.frameCaption = QStringLiteral("Documento");
-    FieldDecl base{kBase, QStringLiteral("Base Imponible :"), FieldKind::AmountWithDecimals, 15,
-                   Changes::OnKey};
+    FieldDecl base{kRetentionBase, QStringLiteral("Base Imponible :"),
+                   FieldKind::AmountWithDecimals, 15, Changes::OnKey};
     base.editPicture = QStringLiteral("############0.00");
-    base.focusPicture = kShownAmount;
+    base.focusPicture = kRetentionShownAmount;
     base = stored(base, QStringLiteral("mto_imp_base"));
     base.column.read = storedBase;
     // The checks have refused a save without a rate in force. The stored
@@ -249,7 +249,8 @@ EntryDecl declareRetentionEntry() {
         {kRetention, QStringLiteral("Retención :"), FieldKind::FreeText, 18, Changes::Never, false},
         QStringLiteral("mto_retenc"));
     retention.column.read = [](const EntryDialog& e) {
-        return vb::Format(retentionOf(e.trimmed(kBase), rateOf(e).value()), kStoredAmount);
+        return vb::Format(retentionOf(e.trimmed(kRetentionBase), rateOf(e).value()),
+                          kRetentionStoredAmount);
     };
     retention.column.show = [](EntryDialog&, const QString&) {};
     // The day of payment is kept only once paid.
@@ -261,19 +262,22 @@ EntryDecl declareRetentionEntry() {
     };
     // The number as typed.
     d.fields = {
-        identityTypeKey(
-            {kType, QStringLiteral("Codigo :"), FieldKind::Combo, 0, Changes::OnSelect, false},
-            identity()),
-        {kDescription, QStringLiteral("Descripción :"), FieldKind::FreeText, 60, Changes::Never,
-         false},
-        keyed({kNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 8},
+        identityTypeKey({kRetentionType, QStringLiteral("Codigo :"), FieldKind::Combo, 0,
+                         Changes::OnSelect, false},
+                        retentionIdentity()),
+        {kRetentionDescription, QStringLiteral("Descripción :"), FieldKind::FreeText, 60,
+         Changes::Never, false},
+        keyed({kRetentionNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber,
+               8},
               QStringLiteral("nro_doc"), Written::AsTyped, QStringLiteral("sNumDoc")),
-        identityNames(
-            {kRazon, QStringLiteral("Razón Social :"), FieldKind::Name, 40, Changes::OnChange},
-            identity()),
-        {kPaterno, QStringLiteral("Apellido Paterno :"), FieldKind::Name, 20, Changes::OnChange},
-        {kMaterno, QStringLiteral("Apellido Materno :"), FieldKind::Name, 20, Changes::OnChange},
-        {kNombres, QStringLiteral("Nombres :"), FieldKind::Name, 20, Changes::OnChange},
+        identityNames({kRetentionRazon, QStringLiteral("Razón Social :"), FieldKind::Name, 40,
+                       Changes::OnChange},
+                      retentionIdentity()),
+        {kRetentionPaterno, QStringLiteral("Apellido Paterno :"), FieldKind::Name, 20,
+         Changes::OnChange},
+        {kRetentionMaterno, QStringLiteral("Apellido Materno :"), FieldKind::Name, 20,
+         Changes::OnChange},
+        {kRetentionNombres, QStringLiteral("Nombres :"), FieldKind::Name, 20, Changes::OnChange},
         stored({kAgreed, QStringLiteral("Fecha de Acuerdo :"), FieldKind::Date, 10,
                 Changes::OnChange, false},
                QStringLiteral("fec_dist_div"), Written::Date),
@@ -281,25 +285,29 @@ EntryDecl declareRetentionEntry() {
         retention,
         paidOn,
     };
-    d.moreControls = {nameChoiceControl(kChoice)};
-    d.rowOrder = {kType,    kDescription, kNumber, kChoice, kRazon,     kPaterno,
-                  kMaterno, kNombres,     kAgreed, kBase,   kRetention, kPaid};
+    d.moreControls = {nameChoiceControl(kRetentionChoice)};
+    d.rowOrder = {kRetentionType,  kRetentionDescription, kRetentionNumber,  kRetentionChoice,
+                  kRetentionRazon, kRetentionPaterno,     kRetentionMaterno, kRetentionNombres,
+                  kAgreed,         kRetentionBase,        kRetention,        kPaid};
     d.mode.loadMember = QStringLiteral("sNumDoc");
 
     d.table = QStringLiteral("TMPFQZNREDUIT");
     // Each new row takes the next number of the return.
-    d.moreKeyColumns = {numberedColumn(kCorrelative, kDistribution)};
-    d.firstFocus = kType;
+    d.moreKeyColumns = {numberedColumn(kRetentionCorrelative, kDistribution)};
+    d.firstFocus = kRetentionType;
 
-    d.checks = checks();
+    d.checks = retentionChecks();
     d.newRowChecks = {sameRetention()};
-    d.fillLists = prepare;
-    d.moreHandlers = installHandlers;
-    d.clearMore = [](EntryDialog& e) { identity().nameBlock(e).choose(NameKind::PersonNames); };
+    d.fillLists = retentionPrepare;
+    d.moreHandlers = retentionInstallHandlers;
+    d.clearMore = [](EntryDialog& e) {
+        retentionIdentity().nameBlock(e).choose(NameKind::PersonNames);
+    };
     // The opener reads the number the new row was given.
     d.afterSave = [](EntryDialog& e) {
         if (e.isNew()) {
-            e.setMember(kDistribution, QString::number(e.rows().nextCorrelative(kCorrelative) - 1));
+            e.setMember(kDistribution,
+                        QString::number(e.rows().nextCorrelative(kRetentionCorrelative) - 1));
         }
     };
     return d;

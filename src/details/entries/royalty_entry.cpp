@@ -10,29 +10,30 @@ namespace kvr::details {
 
 namespace {
 
-const QString kDate = QStringLiteral("mkeFecContrato");
-const QString kType = QStringLiteral("cboTipoDoc");
-const QString kDescription = QStringLiteral("txtDescDoc");
-const QString kNumber = QStringLiteral("txtNumDoc");
-const QString kName = QStringLiteral("txtNomBeneficiario");
-const QString kAmount = QStringLiteral("txtMontoDevengado");
+const QString kRoyaltyDate = QStringLiteral("mkeFecContrato");
+const QString kRoyaltyType = QStringLiteral("cboTipoDoc");
+const QString kRoyaltyDescription = QStringLiteral("txtDescDoc");
+const QString kRoyaltyNumber = QStringLiteral("txtNumDoc");
+const QString kRoyaltyName = QStringLiteral("txtNomBeneficiario");
+const QString kRoyaltyAmount = QStringLiteral("txtMontoDevengado");
 
-const DocumentTypeDecl& documentType() {
-    static const DocumentTypeDecl decl = recordDocumentType(kType, kNumber, kDescription);
+const DocumentTypeDecl& royaltyDocumentType() {
+    static const DocumentTypeDecl decl =
+        recordDocumentType(kRoyaltyType, kRoyaltyNumber, kRoyaltyDescription);
     return decl;
 }
 
-std::vector<EntryCheck> checks() {
-    const DocumentTypeDecl& document = documentType();
+std::vector<EntryCheck> royaltyChecks() {
+    const DocumentTypeDecl& document = royaltyDocumentType();
     std::vector<EntryCheck> all = keyChecks(
-        dateChecks(kDate, QStringLiteral("Registre correctamente la fecha ."),
+        dateChecks(kRoyaltyDate, QStringLiteral("Registre correctamente la fecha ."),
                    QStringLiteral("La fecha registrada no es Válida."),
                    fixedDay(QStringLiteral("01/01/1900")), dayOfPeriod(QStringLiteral("31/12"))));
     append(
         all,
         keyChecks({
-            {[](const EntryDialog& e) { return e.combo(kType).listIndex() < 0; },
-             QStringLiteral("Debe seleccionar el tipo de documento."), kType},
+            {[](const EntryDialog& e) { return e.combo(kRoyaltyType).listIndex() < 0; },
+             QStringLiteral("Debe seleccionar el tipo de documento."), kRoyaltyType},
             numberCheck(document, NumberRule::Empty,
                         QStringLiteral("Registre el número de documento.")),
             numberCheck(document, NumberRule::InvalidNumber,
@@ -42,11 +43,12 @@ std::vector<EntryCheck> checks() {
             numberCheck(document, NumberRule::OwnRuc,
                         QStringLiteral("El número de RUC no puede ser igual al del declarante.")),
         }));
-    all.push_back({[](const EntryDialog& e) { return e.trimmed(kName).isEmpty(); },
-                   QStringLiteral("Registre el nombre del beneficiario."), kName});
-    append(all, amountChecks(kAmount, {QStringLiteral("Registre el monto devengado."),
-                                       QStringLiteral("El monto devengado no es válido."),
-                                       QStringLiteral("El monto devengado debe ser mayor a 0.")}));
+    all.push_back({[](const EntryDialog& e) { return e.trimmed(kRoyaltyName).isEmpty(); },
+                   QStringLiteral("Registre el nombre del beneficiario."), kRoyaltyName});
+    append(all, amountChecks(kRoyaltyAmount,
+                             {QStringLiteral("Registre el monto devengado."),
+                              QStringLiteral("El monto devengado no es válido."),
+                              QStringLiteral("El monto devengado debe ser mayor a 0.")}));
     return all;
 }
 
@@ -60,27 +62,28 @@ const EntryDecl& royaltyEntry() {
             QStringLiteral("Regalía a Beneficiario Domiciliado"));
         // The list hands over the row to modify; its document is shown as handed over.
         d.fields = {
-            keyed(dateField(kDate, QStringLiteral("Fecha de Contrato :")),
+            keyed(dateField(kRoyaltyDate, QStringLiteral("Fecha de Contrato :")),
                   QStringLiteral("fec_contrato"), Written::Date, QStringLiteral("sFechaContrato")),
-            documentTypeKey(typeField(kType), documentType(), QStringLiteral("tip_documento"),
-                            QStringLiteral("sTipDocumento"), KeyShown::HandedOver),
-            descriptionField(kDescription),
-            keyed(numberField(kNumber), QStringLiteral("num_documento"), Written::Trimmed,
+            documentTypeKey(typeField(kRoyaltyType), royaltyDocumentType(),
+                            QStringLiteral("tip_documento"), QStringLiteral("sTipDocumento"),
+                            KeyShown::HandedOver),
+            descriptionField(kRoyaltyDescription),
+            keyed(numberField(kRoyaltyNumber), QStringLiteral("num_documento"), Written::Trimmed,
                   QStringLiteral("sNumDocumento"), KeyShown::HandedOver),
-            stored({kName, QStringLiteral("Nombre Beneficiario Domiciliado :"), FieldKind::Name, 40,
-                    Changes::OnKey},
+            stored({kRoyaltyName, QStringLiteral("Nombre Beneficiario Domiciliado :"),
+                    FieldKind::Name, 40, Changes::OnKey},
                    QStringLiteral("des_ape_nom"), Written::Trimmed),
-            stored(amountField(kAmount, QStringLiteral("Monto Devengado (S/.) :")),
+            stored(amountField(kRoyaltyAmount, QStringLiteral("Monto Devengado (S/.) :")),
                    QStringLiteral("mto_regalia"), Written::Amount),
         };
         d.mode.loadMember = QStringLiteral("sNumDocumento");
 
         d.table = QStringLiteral("TMPFMBWREGALIAS");
-        d.firstFocus = kDate;
+        d.firstFocus = kRoyaltyDate;
 
-        d.checks = checks();
+        d.checks = royaltyChecks();
         d.newRowChecks = {duplicateCheck()};
-        d.fillLists = [](EntryDialog& e) { prepareDocumentType(e, documentType()); };
+        d.fillLists = [](EntryDialog& e) { prepareDocumentType(e, royaltyDocumentType()); };
         return d;
     }();
     return decl;

@@ -16,13 +16,13 @@ namespace {
 
 const QString kIssuer = QStringLiteral("cboInformeElabPor");
 const QString kReport = QStringLiteral("txtNumInforme");
-const QString kDate = QStringLiteral("mkeFecInfTecnico");
-const QString kType = QStringLiteral("cboTipoDoc");
-const QString kDescription = QStringLiteral("txtDescDoc");
-const QString kNumber = QStringLiteral("txtNumDoc");
-const QString kName = QStringLiteral("txtDesNomRazon");
+const QString kShrinkageDate = QStringLiteral("mkeFecInfTecnico");
+const QString kShrinkageType = QStringLiteral("cboTipoDoc");
+const QString kShrinkageDescription = QStringLiteral("txtDescDoc");
+const QString kShrinkageNumber = QStringLiteral("txtNumDoc");
+const QString kShrinkageName = QStringLiteral("txtDesNomRazon");
 const QString kRegistration = QStringLiteral("txtNumColegiatura");
-const QString kAmount = QStringLiteral("txtMontoMerma");
+const QString kShrinkageAmount = QStringLiteral("txtMontoMerma");
 
 // The key columns of the issuer type and of the document.
 const QString kIssuerColumn = QStringLiteral("ind_inf_tecnico");
@@ -36,8 +36,9 @@ ParamComboDecl issuers() {
     return codeChoice(kIssuer, QStringLiteral("838"), 45);
 }
 
-const DocumentTypeDecl& documentType() {
-    static const DocumentTypeDecl decl = recordDocumentType(kType, kNumber, kDescription);
+const DocumentTypeDecl& shrinkageDocumentType() {
+    static const DocumentTypeDecl decl =
+        recordDocumentType(kShrinkageType, kShrinkageNumber, kShrinkageDescription);
     return decl;
 }
 
@@ -53,8 +54,8 @@ bool documentOfAnotherIssuer(const EntryDialog& e) {
     return e.rows().count(document) > e.rows().count(sameIssuer);
 }
 
-std::vector<EntryCheck> checks() {
-    const DocumentTypeDecl& document = documentType();
+std::vector<EntryCheck> shrinkageChecks() {
+    const DocumentTypeDecl& document = shrinkageDocumentType();
     std::vector<EntryCheck> all = keyChecks({
         {[](const EntryDialog& e) { return e.combo(kIssuer).listIndex() < 0; },
          QStringLiteral("Debe seleccionar quién elaboró el informe técnico."), kIssuer},
@@ -63,13 +64,13 @@ std::vector<EntryCheck> checks() {
         {[](const EntryDialog& e) { return onlyHyphens(e, kReport); },
          QStringLiteral("El número del informe técnico es inválido."), kReport},
     });
-    append(all, dateChecks(kDate, QStringLiteral("Registre correctamente la fecha ."),
+    append(all, dateChecks(kShrinkageDate, QStringLiteral("Registre correctamente la fecha ."),
                            QStringLiteral("La registrada Fecha no es Válida."),
                            fixedDay(QStringLiteral("01/01/1950")),
                            fixedDay(QStringLiteral("01/01/2500"))));
     append(all, keyChecks({
-                    {[](const EntryDialog& e) { return e.combo(kType).listIndex() < 0; },
-                     QStringLiteral("Debe seleccionar el tipo de documento."), kType},
+                    {[](const EntryDialog& e) { return e.combo(kShrinkageType).listIndex() < 0; },
+                     QStringLiteral("Debe seleccionar el tipo de documento."), kShrinkageType},
                     numberCheck(document, NumberRule::Empty,
                                 QStringLiteral("Registre el número de documento.")),
                     numberCheck(document, NumberRule::InvalidNumber,
@@ -81,23 +82,23 @@ std::vector<EntryCheck> checks() {
                                     "El número de RUC no debe ser igual al RUC del declarante.")),
                 }));
     append(all, {
-                    {[](const EntryDialog& e) { return e.trimmed(kName).isEmpty(); },
-                     QStringLiteral("Registre los nombres o razón social ."), kName},
+                    {[](const EntryDialog& e) { return e.trimmed(kShrinkageName).isEmpty(); },
+                     QStringLiteral("Registre los nombres o razón social ."), kShrinkageName},
                     {[](const EntryDialog& e) {
                          return issuerCode(e) == kProfessional &&
                                 e.trimmed(kRegistration).isEmpty();
                      },
                      QStringLiteral("Debe registrar el número de colegiatura ."), kRegistration},
                 });
-    append(all,
-           amountChecks(kAmount, {QStringLiteral("Registre el monto de la merma."),
-                                  QStringLiteral("El monto de la merma no es válido."),
-                                  QStringLiteral("El monto de la merma debe ser mayor a 0.")}));
+    append(all, amountChecks(kShrinkageAmount,
+                             {QStringLiteral("Registre el monto de la merma."),
+                              QStringLiteral("El monto de la merma no es válido."),
+                              QStringLiteral("El monto de la merma debe ser mayor a 0.")}));
     return all;
 }
 
-void prepare(EntryDialog& e) {
-    prepareDocumentType(e, documentType());
+void shrinkagePrepare(EntryDialog& e) {
+    prepareDocumentType(e, shrinkageDocumentType());
     ParamCombo(issuers(), e).fill();
 }
 
@@ -118,20 +119,20 @@ const EntryDecl& shrinkageEntry() {
                    Changes::Never},
                   QStringLiteral("num_inf_tecnico"), Written::Trimmed,
                   QStringLiteral("sNumInfTecnico"), KeyShown::HandedOver),
-            stored(dateField(kDate, QStringLiteral("Fecha de Informe Técnico :")),
+            stored(dateField(kShrinkageDate, QStringLiteral("Fecha de Informe Técnico :")),
                    QStringLiteral("fec_inf_tecnico"), Written::Date),
-            documentTypeKey(typeField(kType), documentType(), kTypeColumn,
+            documentTypeKey(typeField(kShrinkageType), shrinkageDocumentType(), kTypeColumn,
                             QStringLiteral("sTipDocumento"), KeyShown::HandedOver),
-            descriptionField(kDescription),
-            keyed(numberField(kNumber), kNumberColumn, Written::Trimmed,
+            descriptionField(kShrinkageDescription),
+            keyed(numberField(kShrinkageNumber), kNumberColumn, Written::Trimmed,
                   QStringLiteral("sNumDocumento"), KeyShown::HandedOver),
-            stored({kName, QStringLiteral("Apellidos y nombres / Razón Social :"), FieldKind::Name,
-                    40, Changes::OnKey},
+            stored({kShrinkageName, QStringLiteral("Apellidos y nombres / Razón Social :"),
+                    FieldKind::Name, 40, Changes::OnKey},
                    QStringLiteral("des_nom_razon")),
             stored({kRegistration, QStringLiteral("Nro. Colegiatura :"), FieldKind::ReportNumber,
                     15, Changes::Never},
                    QStringLiteral("num_colegiatura")),
-            stored(amountField(kAmount, QStringLiteral("Importe de la Merma en S/.  :")),
+            stored(amountField(kShrinkageAmount, QStringLiteral("Importe de la Merma en S/.  :")),
                    QStringLiteral("mto_merma"), Written::Amount),
         };
         d.mode.loadMember = QStringLiteral("sNumDocumento");
@@ -139,14 +140,14 @@ const EntryDecl& shrinkageEntry() {
         d.table = QStringLiteral("TMPFMBWMERMAS");
         d.firstFocus = kIssuer;
 
-        d.checks = checks();
+        d.checks = shrinkageChecks();
         d.newRowChecks = {
             duplicateCheck(),
             {documentOfAnotherIssuer,
              QStringLiteral("Ya se registró el mismo tipo y número de documento para otro tipo "
                             "elaboración del informe técnico.")},
         };
-        d.fillLists = prepare;
+        d.fillLists = shrinkagePrepare;
         return d;
     }();
     return decl;

@@ -16,42 +16,43 @@ namespace kvr::details {
 
 namespace {
 
-const QString kType = QStringLiteral("cboDocumento");
-const QString kDescription = QStringLiteral("txtDescDoc");
-const QString kNumber = QStringLiteral("txtNumDoc");
-const QString kChoice = QStringLiteral("optDesc");
-const QString kRazon = QStringLiteral("TxtRazon");
-const QString kPaterno = QStringLiteral("TxtApePat");
-const QString kMaterno = QStringLiteral("txtApeMat");
-const QString kNombres = QStringLiteral("txtNombre1");
+const QString kDetailType = QStringLiteral("cboDocumento");
+const QString kDetailDescription = QStringLiteral("txtDescDoc");
+const QString kDetailNumber = QStringLiteral("txtNumDoc");
+const QString kDetailChoice = QStringLiteral("optDesc");
+const QString kDetailRazon = QStringLiteral("TxtRazon");
+const QString kDetailPaterno = QStringLiteral("TxtApePat");
+const QString kDetailMaterno = QStringLiteral("txtApeMat");
+const QString kDetailNombres = QStringLiteral("txtNombre1");
 const QString kSaldo = QStringLiteral("txtSaldo");
 
-const QString kCasilla = QStringLiteral("sCasilla");
-const QString kRucCode = QStringLiteral("06");
-const QString kConsolidatedCode = QStringLiteral("99");
-const QString kConsolidatedNumber = QStringLiteral("000000000000");
-const QString kConsolidatedName = QStringLiteral("CONSOLIDADO SALDOS MENORES A 3 UIT");
+const QString kDetailCasilla = QStringLiteral("sCasilla");
+const QString kDetailRucCode = QStringLiteral("06");
+const QString kDetailConsolidatedCode = QStringLiteral("99");
+const QString kDetailConsolidatedNumber = QStringLiteral("000000000000");
+const QString kDetailConsolidatedName = QStringLiteral("CONSOLIDADO SALDOS MENORES A 3 UIT");
 // The balance is stored as a whole number without separators; 0 reads as "".
 const QString kSaldoPicture = QStringLiteral("###############");
 
 // The consolidated row is named by its fixed business name; the declarant's
 // own RUC is refused only in box 303.
-IdentityDecl declareIdentity() {
+IdentityDecl detailDeclareIdentity() {
     IdentityDecl decl = usualIdentity();
-    decl.names.businessOnly = {kConsolidatedCode};
+    decl.names.businessOnly = {kDetailConsolidatedCode};
     decl.ownRuc = [](const EntryDialog& e) {
-        return e.memberText(kCasilla) == u"303" ? e.memberText(QStringLiteral("sRuc")) : QString();
+        return e.memberText(kDetailCasilla) == u"303" ? e.memberText(QStringLiteral("sRuc"))
+                                                      : QString();
     };
     return decl;
 }
 
-const IdentityDecl& identity() {
-    static const IdentityDecl decl = declareIdentity();
+const IdentityDecl& detailIdentity() {
+    static const IdentityDecl decl = detailDeclareIdentity();
     return decl;
 }
 
 bool consolidated(const EntryDialog& e) {
-    return identity().typeCode(e) == kConsolidatedCode;
+    return detailIdentity().typeCode(e) == kDetailConsolidatedCode;
 }
 
 void setEnabled(ControlRegistry& controls, const QString& field, bool enabled) {
@@ -62,26 +63,26 @@ void setEnabled(ControlRegistry& controls, const QString& field, bool enabled) {
 // other type has its number typed and its name kind offered by the type.
 // With no type (the dialog cleared) the number is open and names are asked.
 void typeChosen(EntryDialog& e) {
-    const QString code = documentTypeCode(e.combo(kType).text());
+    const QString code = documentTypeCode(e.combo(kDetailType).text());
     ControlRegistry& controls = e.controls();
-    PersonNameBlock names(identity().names, e);
+    PersonNameBlock names(detailIdentity().names, e);
     if (code.isEmpty()) {
-        setEnabled(controls, kNumber, true);
-        setEnabled(controls, kRazon, true);
+        setEnabled(controls, kDetailNumber, true);
+        setEnabled(controls, kDetailRazon, true);
         names.choose(NameKind::PersonNames);
         return;
     }
     names.applyType(code);
-    const bool fixed = code == kConsolidatedCode;
-    setEnabled(controls, kNumber, !fixed);
+    const bool fixed = code == kDetailConsolidatedCode;
+    setEnabled(controls, kDetailNumber, !fixed);
     if (fixed) {
-        e.setFieldText(kNumber, kConsolidatedNumber);
-        e.setFieldText(kRazon, kConsolidatedName);
-        setEnabled(controls, kRazon, false);
+        e.setFieldText(kDetailNumber, kDetailConsolidatedNumber);
+        e.setFieldText(kDetailRazon, kDetailConsolidatedName);
+        setEnabled(controls, kDetailRazon, false);
     }
     if (!e.filling()) {
         // The consolidated row has only its balance left to type.
-        controls.requestFocus(fixed ? kSaldo : kNumber);
+        controls.requestFocus(fixed ? kSaldo : kDetailNumber);
     }
 }
 
@@ -92,30 +93,30 @@ void trimOnLeaving(EntryDialog& e, const QString& field) {
 }
 
 void install(EntryDialog& e) {
-    DocumentTypeField types(identity().document, e);
+    DocumentTypeField types(detailIdentity().document, e);
     types.install([&e] { typeChosen(e); });
     types.fill();
-    PersonNameBlock(identity().names, e).install();
-    for (const QString& field : {kPaterno, kMaterno, kNombres}) {
+    PersonNameBlock(detailIdentity().names, e).install();
+    for (const QString& field : {kDetailPaterno, kDetailMaterno, kDetailNombres}) {
         trimOnLeaving(e, field);
     }
-    e.controls().field(kDescription).color = BoxColor::Grey;
-    e.controls().field(kDescription).locked = true;
+    e.controls().field(kDetailDescription).color = BoxColor::Grey;
+    e.controls().field(kDetailDescription).locked = true;
     // No type yet: names are asked, as after each saved row.
     typeChosen(e);
 }
 
 // The consolidated row's name is fixed, whatever was stored.
 void showNames(EntryDialog& e, const ColumnValues& row) {
-    identity().nameBlock(e).load(row);
+    detailIdentity().nameBlock(e).load(row);
     if (consolidated(e)) {
-        e.setFieldText(kRazon, kConsolidatedName);
-        setEnabled(e.controls(), kRazon, false);
+        e.setFieldText(kDetailRazon, kDetailConsolidatedName);
+        setEnabled(e.controls(), kDetailRazon, false);
     }
 }
 
-std::vector<EntryCheck> checks() {
-    std::vector<EntryCheck> checks = identityChecks(identity());
+std::vector<EntryCheck> detailChecks() {
+    std::vector<EntryCheck> checks = identityChecks(detailIdentity());
     const std::vector<EntryCheck> balance{
         {[](const EntryDialog& e) { return e.trimmed(kSaldo).isEmpty(); },
          QStringLiteral("Debe ingresar el Saldo al 31/12/2006"), kSaldo},
@@ -134,10 +135,10 @@ EntryDecl declareStatementDetailEntry() {
     d.dialog = QStringLiteral("frmAsisCasillasEFIng");
     d.protocol = dispatchedProtocol(d.dialog);
     d.caption = [](const EntryDialog& e) {
-        return QStringLiteral("Detalle de Asistente Casilla ") + e.memberText(kCasilla);
+        return QStringLiteral("Detalle de Asistente Casilla ") + e.memberText(kDetailCasilla);
     };
     d.helpContextOf = [](const EntryDialog& e) {
-        const QString casilla = e.memberText(kCasilla);
+        const QString casilla = e.memberText(kDetailCasilla);
         return casilla == u"301" || casilla == u"303" || casilla == u"304" ? 1035 : 1040;
     };
     d.frameCaption = QStringLiteral("Documento");
@@ -149,30 +150,33 @@ EntryDecl declareStatementDetailEntry() {
     };
     // The number as typed, untrimmed.
     d.fields = {
-        identityTypeKey(
-            {kType, QStringLiteral("Codigo. :"), FieldKind::Combo, 0, Changes::OnSelect, false},
-            identity()),
-        {kDescription, QStringLiteral("Descripción :"), FieldKind::FreeText, 60, Changes::Never,
-         false},
-        keyed({kNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 15},
-              QStringLiteral("nro_doc"), Written::AsTyped, QStringLiteral("sNumDoc")),
+        identityTypeKey({kDetailType, QStringLiteral("Codigo. :"), FieldKind::Combo, 0,
+                         Changes::OnSelect, false},
+                        detailIdentity()),
+        {kDetailDescription, QStringLiteral("Descripción :"), FieldKind::FreeText, 60,
+         Changes::Never, false},
+        keyed(
+            {kDetailNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 15},
+            QStringLiteral("nro_doc"), Written::AsTyped, QStringLiteral("sNumDoc")),
         storedBlock(
-            {kRazon, QStringLiteral("Razón Social :"), FieldKind::Name, 40},
-            [](const EntryDialog& e) { return identity().nameBlock(e).values(); }, showNames),
-        {kPaterno, QStringLiteral("Apellido Paterno :"), FieldKind::Name, 20, Changes::OnChange},
-        {kMaterno, QStringLiteral("Apellido Materno :"), FieldKind::Name, 20, Changes::OnChange},
-        {kNombres, QStringLiteral("Nombres :"), FieldKind::Name, 20, Changes::OnChange},
+            {kDetailRazon, QStringLiteral("Razón Social :"), FieldKind::Name, 40},
+            [](const EntryDialog& e) { return detailIdentity().nameBlock(e).values(); }, showNames),
+        {kDetailPaterno, QStringLiteral("Apellido Paterno :"), FieldKind::Name, 20,
+         Changes::OnChange},
+        {kDetailMaterno, QStringLiteral("Apellido Materno :"), FieldKind::Name, 20,
+         Changes::OnChange},
+        {kDetailNombres, QStringLiteral("Nombres :"), FieldKind::Name, 20, Changes::OnChange},
         saldo,
     };
-    d.moreControls = {nameChoiceControl(kChoice)};
+    d.moreControls = {nameChoiceControl(kDetailChoice)};
     d.mode.loadMember = QStringLiteral("sNumDoc");
 
     d.table = QStringLiteral("TMPFMBWCASEF");
     d.semana = true;
-    d.moreKeyColumns = {memberColumn(QStringLiteral("casilla"), kCasilla)};
-    d.firstFocus = kType;
+    d.moreKeyColumns = {memberColumn(QStringLiteral("casilla"), kDetailCasilla)};
+    d.firstFocus = kDetailType;
 
-    d.checks = checks();
+    d.checks = detailChecks();
     d.newRowChecks = {duplicateCheck()};
     d.fillLists = install;
     return d;

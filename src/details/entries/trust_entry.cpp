@@ -182,7 +182,7 @@ void installParty(EntryDialog& e, const Party& party) {
     block.choose(NameKind::BusinessName);
 }
 
-void fillLists(EntryDialog& e) {
+void trustFillLists(EntryDialog& e) {
     installParty(e, settlorParty());
     installParty(e, beneficiaryParty());
     ParamCombo(trusteeTypes(), e).fill();
@@ -239,7 +239,7 @@ std::vector<EntryCheck> partyChecks(const Party& party, const char* noType, cons
     };
 }
 
-std::vector<EntryCheck> checks() {
+std::vector<EntryCheck> trustChecks() {
     std::vector<EntryCheck> all =
         partyChecks(settlorParty(), "Seleccione el Tipo de Documento del Fideicomitente.",
                     "Ingrese el número de documento del Fideicomitente.",
@@ -352,7 +352,7 @@ std::vector<FieldDecl> fields() {
 }
 
 // The rows as the fields, with each party's name-kind options before its names.
-QStringList rowOrder(const std::vector<FieldDecl>& fields) {
+QStringList trustRowOrder(const std::vector<FieldDecl>& fields) {
     QStringList order;
     for (const FieldDecl& field : fields) {
         if (field.name == kBeneficiaryBusiness) {
@@ -377,7 +377,7 @@ const EntryDecl& trustEntry() {
         d.frameCaption = QStringLiteral("Inversión en Fideicomiso");
         d.fields = fields();
         d.moreControls = {nameChoiceControl(kSettlorChoice), nameChoiceControl(kBeneficiaryChoice)};
-        d.rowOrder = rowOrder(d.fields);
+        d.rowOrder = trustRowOrder(d.fields);
         // 0 enters trust after trust; 1 modifies; any other value is a single entry.
         d.mode.newCode = 0;
         d.mode.modifyCode = 1;
@@ -387,9 +387,9 @@ const EntryDecl& trustEntry() {
         d.semana = true;
         d.firstFocus = kSettlorType;
 
-        d.checks = checks();
+        d.checks = trustChecks();
         d.newRowChecks = {duplicateCheck()};
-        d.fillLists = fillLists;
+        d.fillLists = trustFillLists;
         return d;
     }();
     return decl;

@@ -1,6 +1,7 @@
 #include "detail_list.h"
 #include "entry_dialogs.h"
 #include "return_list_entries.h"
+#include "utilitarios.h"
 #include "vb_format.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -20,13 +21,12 @@ const QString kCategory = QStringLiteral("optCategVeh");
 const QString kPlate = QStringLiteral("txtPlaca");
 const QString kMake = QStringLiteral("txtMarca");
 const QString kYear = QStringLiteral("MkeAnho");
-const QString kPercentage = QStringLiteral("txtSaldo");
+const QString kVehiclePercentage = QStringLiteral("txtSaldo");
 
 // The category codes by option.
 const std::array<QString, 3> kCategoryCodes{QStringLiteral("A2"), QStringLiteral("A3"),
                                             QStringLiteral("A4")};
 
-constexpr int kPoint = 46;
 constexpr int kFirstYear = 1800;
 const QString kFullPercentage = QStringLiteral("100.00");
 
@@ -71,7 +71,7 @@ bool yearRefused(const EntryDialog& e) {
 }
 
 bool percentageRefused(const EntryDialog& e) {
-    const QString percentage = e.trimmed(kPercentage);
+    const QString percentage = e.trimmed(kVehiclePercentage);
     if (percentage.isEmpty()) {
         return false; // the percentage is optional
     }
@@ -87,9 +87,9 @@ QString shownPercentage(const QString& text) {
 
 // A percentage above 100 becomes "100.00".
 void clampPercentage(EntryDialog& e) {
-    const QString text = e.fieldText(kPercentage);
+    const QString text = e.fieldText(kVehiclePercentage);
     if (!text.isEmpty() && vb::Val(text) > 100) {
-        e.setFieldText(kPercentage, kFullPercentage);
+        e.setFieldText(kVehiclePercentage, kFullPercentage);
     }
 }
 
@@ -98,34 +98,34 @@ void clampPercentage(EntryDialog& e) {
 // marks the dialog changed.
 void installPercentage(EntryDialog& e) {
     ControlRegistry& controls = e.controls();
-    controls.field(kPercentage).maxLength = 3;
-    controls.setKeyFilter(kPercentage, [&e](int key) {
-        Box& box = e.controls().field(kPercentage);
-        if (key == kPoint && box.text.contains(u'.')) {
+    controls.field(kVehiclePercentage).maxLength = 3;
+    controls.setKeyFilter(kVehiclePercentage, [&e](int key) {
+        Box& box = e.controls().field(kVehiclePercentage);
+        if (key == kKeyPoint && box.text.contains(u'.')) {
             return 0;
         }
         const int kept = filterKey(FieldKind::AmountWithDecimals, key, box.text, e.services().util);
-        box.maxLength = kept == kPoint || box.text.contains(u'.') ? 6 : 3;
+        box.maxLength = kept == kKeyPoint || box.text.contains(u'.') ? 6 : 3;
         clampPercentage(e);
         e.markChanged();
         return kept;
     });
-    controls.setHandler(kPercentage, ControlEvent::Change, [&e] { clampPercentage(e); });
-    controls.setHandler(kPercentage, ControlEvent::GotFocus, [&e] {
-        e.controls().field(kPercentage).maxLength = 6;
-        const QString text = vb::Trim(e.fieldText(kPercentage));
+    controls.setHandler(kVehiclePercentage, ControlEvent::Change, [&e] { clampPercentage(e); });
+    controls.setHandler(kVehiclePercentage, ControlEvent::GotFocus, [&e] {
+        e.controls().field(kVehiclePercentage).maxLength = 6;
+        const QString text = vb::Trim(e.fieldText(kVehiclePercentage));
         if (!text.isEmpty()) {
-            e.setFieldText(kPercentage, vb::Format(text, QStringLiteral("###.#0")));
+            e.setFieldText(kVehiclePercentage, vb::Format(text, QStringLiteral("###.#0")));
         }
     });
-    controls.setHandler(kPercentage, ControlEvent::LostFocus, [&e] {
-        e.controls().field(kPercentage).maxLength = 6;
-        e.setFieldText(kPercentage, shownPercentage(e.fieldText(kPercentage)));
+    controls.setHandler(kVehiclePercentage, ControlEvent::LostFocus, [&e] {
+        e.controls().field(kVehiclePercentage).maxLength = 6;
+        e.setFieldText(kVehiclePercentage, shownPercentage(e.fieldText(kVehiclePercentage)));
     });
 }
 
 // The dialog's own reactions, installed before a row is loaded.
-void prepare(EntryDialog& e) {
+void vehiclePrepare(EntryDialog& e) {
     installPercentage(e);
     ControlRegistry& controls = e.controls();
     // A year typed whole and after the period is told at once.
@@ -150,7 +150,7 @@ void lockCategory(EntryDialog& e) {
     std::fill(category.enabled.begin(), category.enabled.end(), false);
 }
 
-std::vector<EntryCheck> checks() {
+std::vector<EntryCheck> vehicleChecks() {
     return {
         {[](const EntryDialog& e) { return categoryCode(e).isEmpty(); },
          QStringLiteral("Debe Seleccionar la Categoría del Vehículo."),
@@ -163,7 +163,7 @@ std::vector<EntryCheck> checks() {
         {percentageRefused,
          QStringLiteral(
              "El porcentaje de Depreciación debe ser mayor que 0 y menor o igual a 100%."),
-         kPercentage},
+         kVehiclePercentage},
     };
 }
 
@@ -177,11 +177,11 @@ const EntryDecl& vehicleEntry() {
         d.caption = [](const EntryDialog&) { return QStringLiteral("Detalle de Vehículos"); };
         d.helpContext = 1044;
         FieldDecl percentage =
-            stored({kPercentage, QStringLiteral("Porcentaje de Depreciación Acumulado :"),
+            stored({kVehiclePercentage, QStringLiteral("Porcentaje de Depreciación Acumulado :"),
                     FieldKind::AmountWithDecimals, 3, Changes::OnKey},
                    QStringLiteral("por_deprec"));
         percentage.column.read = [](const EntryDialog& e) {
-            return shownPercentage(e.fieldText(kPercentage));
+            return shownPercentage(e.fieldText(kVehiclePercentage));
         };
         // The list hands over the row's category and plate; a stored plate is never empty.
         d.fields = {
@@ -208,9 +208,9 @@ const EntryDecl& vehicleEntry() {
                              QStringLiteral("sCategoria"), selectCategory}};
         d.firstFocus = kCategory;
 
-        d.checks = checks();
+        d.checks = vehicleChecks();
         d.newRowChecks = {duplicateCheck()};
-        d.fillLists = prepare;
+        d.fillLists = vehiclePrepare;
         d.afterStart = lockCategory;
         d.clearMore = [](EntryDialog& e) { e.controls().option(kCategory).clear(); };
         d.afterSave = [](EntryDialog& e) { refreshReturnList(e, ReturnList::Vehicles); };

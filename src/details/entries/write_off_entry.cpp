@@ -16,21 +16,21 @@ namespace kvr::details {
 namespace {
 
 const QString kDestruction = QStringLiteral("cboDestruccionEfectuada");
-const QString kType = QStringLiteral("cboTipoDocumento");
-const QString kDescription = QStringLiteral("txtDescDoc");
-const QString kNumber = QStringLiteral("txtNumDoc");
+const QString kWriteOffType = QStringLiteral("cboTipoDocumento");
+const QString kWriteOffDescription = QStringLiteral("txtDescDoc");
+const QString kWriteOffNumber = QStringLiteral("txtNumDoc");
 const QString kNames = QStringLiteral("txtNombres");
-const QString kCourt = QStringLiteral("txtJuzgado");
+const QString kWriteOffCourt = QStringLiteral("txtJuzgado");
 const QString kNotice = QStringLiteral("mkeFecComVelka");
 const QString kDestroyed = QStringLiteral("mkeFecDestrucc");
-const QString kAmount = QStringLiteral("txtImporteDesmedro");
+const QString kWriteOffAmount = QStringLiteral("txtImporteDesmedro");
 
-const QString kCorrelative = QStringLiteral("num_corr_desm");
+const QString kWriteOffCorrelative = QStringLiteral("num_corr_desm");
 
 // The destruction choices: before a notary, before a justice of the peace.
 const QString kNotary = QStringLiteral("1");
 const QString kJusticeOfThePeace = QStringLiteral("2");
-const QString kRucCode = QStringLiteral("06");
+const QString kWriteOffRucCode = QStringLiteral("06");
 // The document of a row certified by a court: none.
 const QString kNoDocument = QStringLiteral("000000000000000");
 
@@ -38,8 +38,9 @@ ParamComboDecl destructions() {
     return codeChoice(kDestruction, QStringLiteral("839"), 20);
 }
 
-const DocumentTypeDecl& documentType() {
-    static const DocumentTypeDecl decl = recordDocumentType(kType, kNumber, kDescription);
+const DocumentTypeDecl& writeOffDocumentType() {
+    static const DocumentTypeDecl decl =
+        recordDocumentType(kWriteOffType, kWriteOffNumber, kWriteOffDescription);
     return decl;
 }
 
@@ -55,18 +56,18 @@ bool court(const EntryDialog& e) {
     return destructionCode(e) == kJusticeOfThePeace;
 }
 
-QString typeCode(const EntryDialog& e) {
-    return documentTypeCode(e.combo(kType).text());
+QString writeOffTypeCode(const EntryDialog& e) {
+    return documentTypeCode(e.combo(kWriteOffType).text());
 }
 
 // A notary's document is always a RUC: it is selected (unless it already is)
 // and the list is locked.
 void selectRucLocked(EntryDialog& e) {
-    ComboState& type = e.controls().combo(kType);
+    ComboState& type = e.controls().combo(kWriteOffType);
     type.enabled = true;
-    if (typeCode(e) != kRucCode) {
+    if (writeOffTypeCode(e) != kWriteOffRucCode) {
         for (int i = 0; i < type.count(); ++i) {
-            if (vb::Left(type.items().at(i), 2) == kRucCode) {
+            if (vb::Left(type.items().at(i), 2) == kWriteOffRucCode) {
                 type.setListIndex(i);
                 break;
             }
@@ -80,32 +81,32 @@ void selectRucLocked(EntryDialog& e) {
 // It does not mark the dialog changed.
 void destructionChosen(EntryDialog& e) {
     if (court(e)) {
-        ComboState& type = e.controls().combo(kType);
+        ComboState& type = e.controls().combo(kWriteOffType);
         type.setListIndex(-1);
         type.enabled = false;
-        closeField(e, kNumber, true);
+        closeField(e, kWriteOffNumber, true);
         closeField(e, kNames, true);
-        openField(e, kCourt);
+        openField(e, kWriteOffCourt);
         return;
     }
     selectRucLocked(e);
-    openField(e, kNumber);
+    openField(e, kWriteOffNumber);
     openField(e, kNames);
-    closeField(e, kCourt, true);
+    closeField(e, kWriteOffCourt, true);
 }
 
-void prepare(EntryDialog& e) {
-    prepareDocumentType(e, documentType());
+void writeOffPrepare(EntryDialog& e) {
+    prepareDocumentType(e, writeOffDocumentType());
     ParamCombo(destructions(), e).fill();
     e.controls().combo(kDestruction).onClick = [&e] { destructionChosen(e); };
 }
 
 // The number of the document of a notary: empty, wrong, not a RUC, the declarant's own.
 EntryCheck notaryNumberCheck(NumberRule rule, const char* message) {
-    return numberCheck(documentType(), rule, QString::fromUtf8(message));
+    return numberCheck(writeOffDocumentType(), rule, QString::fromUtf8(message));
 }
 
-std::vector<EntryCheck> checks() {
+std::vector<EntryCheck> writeOffChecks() {
     std::vector<EntryCheck> all = keyChecks({
         {[](const EntryDialog& e) { return e.combo(kDestruction).listIndex() < 0; },
          QStringLiteral("Debe seleccionar ante quien fue efectuada la destrucción."), kDestruction},
@@ -114,27 +115,29 @@ std::vector<EntryCheck> checks() {
            keyChecks(when(
                notary,
                {
-                   {[](const EntryDialog& e) { return e.combo(kType).listIndex() < 0; },
-                    QStringLiteral("Debe seleccionar el tipo de documento."), kType},
+                   {[](const EntryDialog& e) { return e.combo(kWriteOffType).listIndex() < 0; },
+                    QStringLiteral("Debe seleccionar el tipo de documento."), kWriteOffType},
                    notaryNumberCheck(NumberRule::Empty, "Registre el número de documento."),
                    {[](const EntryDialog& e) { return e.trimmed(kNames).isEmpty(); },
                     QStringLiteral("Registre los apellidos y nombres."), kNames},
                    notaryNumberCheck(NumberRule::InvalidNumber,
                                      "El número de documento es incorrecto."),
-                   {[](const EntryDialog& e) { return vb::Val(typeCode(e)) != 6; },
-                    QStringLiteral("El tipo de documento debe ser RUC."), kType},
+                   {[](const EntryDialog& e) { return vb::Val(writeOffTypeCode(e)) != 6; },
+                    QStringLiteral("El tipo de documento debe ser RUC."), kWriteOffType},
                    notaryNumberCheck(NumberRule::InvalidRuc, "El número de RUC es incorrecto."),
                    notaryNumberCheck(NumberRule::OwnRuc,
                                      "El número de RUC no debe ser igual al RUC del declarante."),
                })));
-    append(all,
-           keyChecks(when(
-               court, {
-                          {[](const EntryDialog& e) { return e.trimmed(kCourt).isEmpty(); },
-                           QStringLiteral("Registre la identificación Juzgado de Paz."), kCourt},
-                          {[](const EntryDialog& e) { return onlyHyphens(e, kCourt); },
-                           QStringLiteral("La identificación Juzgado de Paz es inválida."), kCourt},
-                      })));
+    append(
+        all,
+        keyChecks(when(
+            court,
+            {
+                {[](const EntryDialog& e) { return e.trimmed(kWriteOffCourt).isEmpty(); },
+                 QStringLiteral("Registre la identificación Juzgado de Paz."), kWriteOffCourt},
+                {[](const EntryDialog& e) { return onlyHyphens(e, kWriteOffCourt); },
+                 QStringLiteral("La identificación Juzgado de Paz es inválida."), kWriteOffCourt},
+            })));
     append(all,
            dateChecks(
                kNotice,
@@ -153,10 +156,10 @@ std::vector<EntryCheck> checks() {
                    QStringLiteral("La fecha de destrucción debe ser posterior a la fecha de "
                                   "comunicación previa a VELKA."),
                    {}});
-    append(all,
-           amountChecks(kAmount, {QStringLiteral("Registre el importe del desmedro."),
-                                  QStringLiteral("El importe del desmedro no es válido."),
-                                  QStringLiteral("El importe del desmedro debe ser mayor a 0.")}));
+    append(all, amountChecks(kWriteOffAmount,
+                             {QStringLiteral("Registre el importe del desmedro."),
+                              QStringLiteral("El importe del desmedro no es válido."),
+                              QStringLiteral("El importe del desmedro debe ser mayor a 0.")}));
     return all;
 }
 
@@ -193,16 +196,17 @@ FieldDecl certifierKey(FieldDecl field, const char* column, const QString& membe
 // The notary's document type as handed over; a court's row holds type 0 and
 // shows none.
 FieldDecl notaryType(FieldDecl field) {
-    field = documentTypeKey(std::move(field), documentType(), QStringLiteral("tip_documento"),
-                            QStringLiteral("sTipDocumento"), KeyShown::HandedOver);
+    field =
+        documentTypeKey(std::move(field), writeOffDocumentType(), QStringLiteral("tip_documento"),
+                        QStringLiteral("sTipDocumento"), KeyShown::HandedOver);
     field.column.read = [](const EntryDialog& e) {
-        return notary(e) ? typeCode(e) : QStringLiteral("0");
+        return notary(e) ? writeOffTypeCode(e) : QStringLiteral("0");
     };
     field.column.show = [](EntryDialog& e, const QString& type) {
         if (loadsNotary(e)) {
-            DocumentTypeField(documentType(), e).selectCode(type);
+            DocumentTypeField(writeOffDocumentType(), e).selectCode(type);
         } else {
-            e.controls().combo(kType).setListIndex(-1);
+            e.controls().combo(kWriteOffType).setListIndex(-1);
         }
     };
     field.column.findsWhen = loadsNotary;
@@ -228,7 +232,7 @@ FieldDecl notaryName(FieldDecl field) {
 // A new row takes the next number of the return (read inside the save); the
 // list hands over the number of the row to modify.
 KeyColumn writeOffNumber() {
-    KeyColumn number = numberedColumn(kCorrelative, QStringLiteral("sNumDesmedro"));
+    KeyColumn number = numberedColumn(kWriteOffCorrelative, QStringLiteral("sNumDesmedro"));
     number.written = Written::Code;
     return number;
 }
@@ -245,12 +249,12 @@ const EntryDecl& writeOffEntry() {
                            FieldKind::Combo, 0, Changes::Never, false},
                           destructions(), QStringLiteral("ind_destruccion"),
                           QStringLiteral("sIndDestrucc"), KeyShown::HandedOver),
-            notaryType(typeField(kType)),
-            descriptionField(kDescription),
-            notaryNumber(numberField(kNumber)),
+            notaryType(typeField(kWriteOffType)),
+            descriptionField(kWriteOffDescription),
+            notaryNumber(numberField(kWriteOffNumber)),
             notaryName({kNames, QStringLiteral("Apellidos y Nombres :"), FieldKind::Name, 40,
                         Changes::OnKey}),
-            certifierKey({kCourt, QStringLiteral("Identificación Juzgado de Paz :"),
+            certifierKey({kWriteOffCourt, QStringLiteral("Identificación Juzgado de Paz :"),
                           FieldKind::Name, 20, Changes::OnKey},
                          "id_juzg_paz", QStringLiteral("sIndJuzPaz"), false, QStringLiteral("")),
             stored(
@@ -260,7 +264,7 @@ const EntryDecl& writeOffEntry() {
             stored(dateField(kDestroyed, QStringLiteral("Fecha de Destrucción :"),
                              QStringLiteral("La Fecha de destrucción no es Válida.")),
                    QStringLiteral("fec_destruccion"), Written::Date),
-            stored(amountField(kAmount, QStringLiteral("Importe del Desmedro en S/. :")),
+            stored(amountField(kWriteOffAmount, QStringLiteral("Importe del Desmedro en S/. :")),
                    QStringLiteral("mto_desmedro"), Written::Amount),
         };
         d.mode.loadMember = QStringLiteral("sNumDesmedro");
@@ -269,8 +273,8 @@ const EntryDecl& writeOffEntry() {
         d.moreKeyColumns = {writeOffNumber()};
         d.firstFocus = kDestruction;
 
-        d.checks = checks();
-        d.fillLists = prepare;
+        d.checks = writeOffChecks();
+        d.fillLists = writeOffPrepare;
         // A cleared dialog waits for a choice as after losing one: RUC locked.
         d.clearMore = [](EntryDialog& e) { e.controls().combo(kDestruction).setListIndex(-1); };
         return d;

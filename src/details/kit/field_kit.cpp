@@ -2,6 +2,7 @@
 
 #include "cp1252.h"
 #include "db_types.h"
+#include "utilitarios.h"
 #include "vb_format.h"
 #include "vb_text.h"
 
@@ -9,11 +10,8 @@ namespace kvr::details {
 
 namespace {
 
-constexpr int kBackspace = 8;
-constexpr int kEnter = 13;
 constexpr int kApostrophe = 39;
 constexpr int kHyphen = 45;
-constexpr int kPoint = 46;
 
 // The key of the upper-case form of a typed character.
 int upperKey(int key) {
@@ -50,44 +48,44 @@ int filterKey(FieldKind kind, int key, const QString& text, const cUtilitarios& 
               bool numericDocument) {
     switch (kind) {
     case FieldKind::Amount:
-        return key == kEnter ? key : util.FiltraTeclaNumerica(key, 0, 0, 0);
+        return key == kKeyEnter ? key : util.FiltraTeclaNumerica(key, 0, 0, 0);
     case FieldKind::AmountWithDecimals: {
-        if (key == kEnter) {
+        if (key == kKeyEnter) {
             return key;
         }
         const int kept = util.FiltraTeclaNumerica(key, -1, 0, 0);
-        return kept == kPoint && text.contains(u'.') ? 0 : kept;
+        return kept == kKeyPoint && text.contains(u'.') ? 0 : kept;
     }
     case FieldKind::Name: {
         const int upper = upperKey(key);
-        return key == kEnter || util.AceptaTeclaNombre(upper, 0) != 0 ? upper : 0;
+        return key == kKeyEnter || util.AceptaTeclaNombre(upper, 0) != 0 ? upper : 0;
     }
     case FieldKind::ReportNumber: {
         const int upper = upperKey(key);
-        if (upper == kHyphen || upper == kEnter) {
+        if (upper == kHyphen || upper == kKeyEnter) {
             return upper;
         }
         return util.FiltraTeclaDocumento(upper, 0, 0) != 0 ? upper : 0;
     }
     case FieldKind::RucDigits:
-        return key == kEnter || key == kBackspace || isDigit(key) ? key : 0;
+        return key == kKeyEnter || key == kKeyBackspace || isDigit(key) ? key : 0;
     case FieldKind::NormNumber:
-        if (key == kEnter) {
+        if (key == kKeyEnter) {
             return key;
         }
         return key == kApostrophe ? 0 : util.FiltraTeclaTexto(util.AceptaTeclaNombre(key, 0));
     case FieldKind::FreeText:
-        return key == kEnter ? key : util.FiltraTeclaTexto(key);
+        return key == kKeyEnter ? key : util.FiltraTeclaTexto(key);
     case FieldKind::DocumentNumber: {
         const int upper = upperKey(key);
-        if (upper == kEnter || upper == kBackspace || isDigit(upper)) {
+        if (upper == kKeyEnter || upper == kKeyBackspace || isDigit(upper)) {
             return upper;
         }
         return !numericDocument && upper >= 'A' && upper <= 'Z' ? upper : 0;
     }
     case FieldKind::Date:
     case FieldKind::Year:
-        return isDigit(key) || key == kBackspace || key == kEnter ? key : 0;
+        return isDigit(key) || key == kKeyBackspace || key == kKeyEnter ? key : 0;
     case FieldKind::Combo:
         return 0;
     }
@@ -96,14 +94,14 @@ int filterKey(FieldKind kind, int key, const QString& text, const cUtilitarios& 
 
 int lengthFor(const FieldDecl& field, int key, const QString& text) {
     if (field.kind == FieldKind::AmountWithDecimals) {
-        return key == kPoint || text.contains(u'.') ? field.wholeDigits + 3 : field.wholeDigits;
+        return key == kKeyPoint || text.contains(u'.') ? field.wholeDigits + 3 : field.wholeDigits;
     }
     return field.maxLength;
 }
 
 bool keyMarksChange(const FieldDecl& field, int key, const QString& text) {
     const bool secondPoint =
-        field.kind == FieldKind::AmountWithDecimals && key == kPoint && text.contains(u'.');
+        field.kind == FieldKind::AmountWithDecimals && key == kKeyPoint && text.contains(u'.');
     return field.changes == Changes::OnKey && !secondPoint;
 }
 

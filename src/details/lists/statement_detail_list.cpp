@@ -9,10 +9,10 @@ namespace kvr::details {
 
 namespace {
 
-const QString kCasilla = QStringLiteral("sCasilla");
+const QString kDetailListCasilla = QStringLiteral("sCasilla");
 
 QString casillaOf(const ListDialog& list) {
-    return list.memberText(kCasilla);
+    return list.memberText(kDetailListCasilla);
 }
 
 // The help topic of the asset boxes, and of the liability boxes.
@@ -57,12 +57,13 @@ ListDecl declareStatementDetailList() {
     d.deleteKey = {QStringLiteral("tipo_doc"), QStringLiteral("nro_doc")};
     d.entry = {QStringLiteral("frasiscasillasefing"),
                ListArg::none(),
-               {ListArg::member(kCasilla), ListArg::column(QStringLiteral("tipo_doc")),
+               {ListArg::member(kDetailListCasilla), ListArg::column(QStringLiteral("tipo_doc")),
                 ListArg::column(QStringLiteral("nro_doc"))}};
-    d.import = ListImport{
-        QStringLiteral("&Importar"),
-        {QStringLiteral("frasiscasillasefimp"), ListArg::none(), {ListArg::member(kCasilla)}},
-        0};
+    d.import = ListImport{QStringLiteral("&Importar"),
+                          {QStringLiteral("frasiscasillasefimp"),
+                           ListArg::none(),
+                           {ListArg::member(kDetailListCasilla)}},
+                          0};
     return d;
 }
 

@@ -14,7 +14,7 @@ using S = Shown;
 using T = Stored;
 using O = Opens;
 
-std::vector<StatementLine> lines() {
+std::vector<StatementLine> miningLines() {
     std::vector<StatementLine> lines =
         openingLines("nro_concesion", "N°de Código de Concesión o U.E.A.",
                      "Nombre de la Concesión o U.E.A.", "Plazo Duración del Convenio (Años)");
@@ -57,7 +57,7 @@ std::vector<StatementLine> lines() {
 }
 
 // What a change of each line recalculates.
-std::vector<ChangeRow> changes() {
+std::vector<ChangeRow> miningChanges() {
     using enum Step;
     return {
         {{11, 12}, {pVerificaExcluyentes, Calcular_Util_Perd, BalanceUpdateRule}},
@@ -85,8 +85,8 @@ const StatementSheet& miningSheet() {
         s.keyMember = QStringLiteral("sNumConcesion");
         s.type = QStringLiteral("M");
         s.amountPicture = QStringLiteral("###########0");
-        s.lines = lines();
-        s.changes = changes();
+        s.lines = miningLines();
+        s.changes = miningChanges();
         s.roles.additions = 17;
         s.roles.deductions = 18;
         s.roles.taxableTotal = 19;

@@ -1,6 +1,7 @@
 #include "statement_engine.h"
 
 #include "statement_pictures.h"
+#include "utilitarios.h"
 #include "vb_format.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kBlank = 32;
 constexpr int kMinus = 45;
-constexpr int kPoint = 46;
 // Typing limits: an amount while edited, an amount shown, one in parentheses
 // and the rate.
 constexpr int kEditedLength = 12;
@@ -24,7 +24,7 @@ constexpr int kParenthesisedLength = 17;
 constexpr int kRateLength = 6;
 constexpr int kRateWholeLength = 3;
 
-bool isDigit(int key) {
+bool isDigitKey(int key) {
     return key >= '0' && key <= '9';
 }
 
@@ -253,7 +253,7 @@ int StatementEngine::keyPress(int line, int key) {
         const int upper = upperCase(key);
         const bool letter = upper >= 'A' && upper <= 'Z';
         const bool blank = def.keys == LineKeys::Description && upper == kBlank;
-        kept = letter || blank || isDigit(upper) || upper == kKeyBackspace ? upper : 0;
+        kept = letter || blank || isDigitKey(upper) || upper == kKeyBackspace ? upper : 0;
         break;
     }
     case LineKeys::Signed:
@@ -275,20 +275,20 @@ int StatementEngine::keyPress(int line, int key) {
     case LineKeys::Rate: {
         kept = util_.FiltraTeclaNumerica(key, -1, 0, 0);
         const bool point = text(line).contains(u'.');
-        if (kept == kPoint && point) {
+        if (kept == kKeyPoint && point) {
             return 0;
         }
-        editBox(line).maxLength = kept == kPoint || point ? kRateLength : kRateWholeLength;
+        editBox(line).maxLength = kept == kKeyPoint || point ? kRateLength : kRateWholeLength;
         break;
     }
     case LineKeys::Assistant:
-        if (isDigit(key)) {
+        if (isDigitKey(key)) {
             openAssistant(line);
         }
         break;
     case LineKeys::Digits:
     case LineKeys::Date:
-        kept = isDigit(key) || key == kKeyBackspace ? key : 0;
+        kept = isDigitKey(key) || key == kKeyBackspace ? key : 0;
         break;
     }
     host_.changed();

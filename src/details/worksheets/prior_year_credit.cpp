@@ -22,9 +22,9 @@ namespace kvr::details {
 
 namespace {
 
-const QString kDialog = QStringLiteral("frmSaldoFavorEjercAnt");
-const QString kAccept = QStringLiteral("cmdAccion_0");
-const QString kLeave = QStringLiteral("cmdAccion_1");
+const QString kPriorCreditDialog = QStringLiteral("frmSaldoFavorEjercAnt");
+const QString kPriorCreditAccept = QStringLiteral("cmdAccion_0");
+const QString kPriorCreditLeave = QStringLiteral("cmdAccion_1");
 const QString kTotalMember = QStringLiteral("sTotal");
 constexpr auto kTooMuchApplied =
     " La casilla 202 no puede ser menor a la suma de la casilla 203 + 204.";
@@ -43,7 +43,7 @@ struct BoxRow {
     int box;
     const char* description;
 };
-const std::array<BoxRow, 4> kRows{{
+const std::array<BoxRow, 4> kPriorCreditRows{{
     {202, "Saldo a favor del ejercicio 2005"},
     {203, "( - ) Saldo a favor del ejercicio 2005 aplicado en el ejercicio 2006"},
     {204, "( - ) Saldo a favor del ejercicio 2005 aplicado en el ejercicio 2007"},
@@ -52,7 +52,7 @@ const std::array<BoxRow, 4> kRows{{
 
 std::vector<ControlDef> creditControls() {
     std::vector<ControlDef> controls;
-    for (const BoxRow& row : kRows) {
+    for (const BoxRow& row : kPriorCreditRows) {
         FieldDecl decl;
         decl.name = field(row.box);
         decl.kind = FieldKind::Amount;
@@ -64,8 +64,8 @@ std::vector<ControlDef> creditControls() {
         }
         controls.push_back(def);
     }
-    for (const auto& [name, caption] :
-         {std::pair{kAccept, QStringLiteral("Aceptar")}, {kLeave, QStringLiteral("&Salir")}}) {
+    for (const auto& [name, caption] : {std::pair{kPriorCreditAccept, QStringLiteral("Aceptar")},
+                                        {kPriorCreditLeave, QStringLiteral("&Salir")}}) {
         controls.push_back(buttonControl(name, caption));
     }
     return controls;
@@ -74,13 +74,13 @@ std::vector<ControlDef> creditControls() {
 DialogLayout creditLayout() {
     DialogLayout layout;
     layout.frameCaption = QStringLiteral("Saldo a favor no aplicado del ejercicio anterior");
-    for (const BoxRow& row : kRows) {
+    for (const BoxRow& row : kPriorCreditRows) {
         // The description, then the box's number.
         layout.rows.push_back(
             {QString::fromUtf8(row.description) + QStringLiteral("   ") + QString::number(row.box),
              field(row.box)});
     }
-    layout.buttons = {kAccept, kLeave};
+    layout.buttons = {kPriorCreditAccept, kPriorCreditLeave};
     return layout;
 }
 
@@ -94,7 +94,7 @@ class PriorYearCredit : public DetailDialog {
 public:
     PriorYearCredit(const FormProtocol& protocol, DetailServices services)
         : DetailDialog(protocol, std::move(services), creditControls()) {
-        for (const BoxRow& row : kRows) {
+        for (const BoxRow& row : kPriorCreditRows) {
             const QString name = field(row.box);
             controls().setKeyFilter(name, [this, name](int key) {
                 return filterKey(FieldKind::Amount, key, controls().field(name).text,
@@ -104,8 +104,8 @@ public:
         for (const int box : kEntered) {
             controls().setHandler(field(box), ControlEvent::Change, [this] { recalculate(); });
         }
-        controls().setHandler(kAccept, ControlEvent::Click, [this] { accept(); });
-        controls().setHandler(kLeave, ControlEvent::Click, [this] { leave(); });
+        controls().setHandler(kPriorCreditAccept, ControlEvent::Click, [this] { accept(); });
+        controls().setHandler(kPriorCreditLeave, ControlEvent::Click, [this] { leave(); });
     }
 
     QString caption() const override {
@@ -113,7 +113,7 @@ public:
             "Detalle Casilla 127 - Saldo a favor no  aplicado del ejercicio anterior");
     }
     int helpContext() const override { return 1032; }
-    QString leaveCommand() const override { return kLeave; }
+    QString leaveCommand() const override { return kPriorCreditLeave; }
     const DialogLayout& layout() const override {
         static const DialogLayout kLayout = creditLayout();
         return kLayout;
@@ -140,7 +140,7 @@ protected:
                 f.locked = true;
                 f.color = BoxColor::Grey;
             }
-            controls().frame(kAccept).enabled = false;
+            controls().frame(kPriorCreditAccept).enabled = false;
         }
     }
 
@@ -163,7 +163,7 @@ private:
     }
 
     void accept() {
-        if (!controls().frame(kAccept).enabled) {
+        if (!controls().frame(kPriorCreditAccept).enabled) {
             return; // a sent return: nothing can be written
         }
         if (applied() > amount(202)) {
@@ -213,12 +213,13 @@ void registerPriorYearCredit(FormRegistry& registry,
                              const std::function<DetailServices()>& services,
                              const DetailDialog::Presenter& present) {
     // The members of the dispatcher's key "frmAnexo127"; sTotal in and out.
-    static const FormProtocol protocol = dispatchedProtocol(kDialog);
-    registry.add(kDialog, protocol, [services, present]() -> std::unique_ptr<DetailForm> {
-        auto dialog = std::make_unique<PriorYearCredit>(protocol, services());
-        dialog->setPresenter(present);
-        return dialog;
-    });
+    static const FormProtocol protocol = dispatchedProtocol(kPriorCreditDialog);
+    registry.add(kPriorCreditDialog, protocol,
+                 [services, present]() -> std::unique_ptr<DetailForm> {
+                     auto dialog = std::make_unique<PriorYearCredit>(protocol, services());
+                     dialog->setPresenter(present);
+                     return dialog;
+                 });
 }
 
 } // namespace kvr::details

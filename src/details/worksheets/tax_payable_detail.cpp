@@ -13,16 +13,16 @@ namespace kvr::details {
 
 namespace {
 
-const QString kDialog = QStringLiteral("frmDetalleCasilla332");
+const QString kTaxPayableDialog = QStringLiteral("frmDetalleCasilla332");
 const QString kSave = QStringLiteral("CmdGrabar");
-const QString kLeave = QStringLiteral("CmdCancelar");
+const QString kTaxPayableLeave = QStringLiteral("CmdCancelar");
 
 struct AmountRow {
     const char* field;
     const char* caption;
 };
 // The three creditors, then the total, which is shown, never typed.
-const std::array<AmountRow, 4> kRows{{
+const std::array<AmountRow, 4> kTaxPayableRows{{
     {"TxtValor_0", "VELKA"},
     {"TxtValor_1", "Gobiernos Municipales"},
     {"TxtValor_2", "Otros"},
@@ -31,30 +31,30 @@ const std::array<AmountRow, 4> kRows{{
 
 std::vector<ControlDef> taxPayableControls() {
     std::vector<ControlDef> controls;
-    for (const AmountRow& row : kRows) {
+    for (const AmountRow& row : kTaxPayableRows) {
         FieldDecl decl;
         decl.name = QLatin1String(row.field);
         decl.kind = FieldKind::Amount;
         decl.maxLength = 12;
         ControlDef def = controlOf(decl);
-        if (&row == &kRows.back()) {
+        if (&row == &kTaxPayableRows.back()) {
             def.locked = true;
             def.color = BoxColor::Grey;
         }
         controls.push_back(def);
     }
     controls.push_back(buttonControl(kSave, QStringLiteral("&Grabar")));
-    controls.push_back(buttonControl(kLeave, QStringLiteral("&Salir")));
+    controls.push_back(buttonControl(kTaxPayableLeave, QStringLiteral("&Salir")));
     return controls;
 }
 
 DialogLayout taxPayableLayout() {
     DialogLayout layout;
     layout.frameCaption = QStringLiteral("Tributos por Pagar");
-    for (const AmountRow& row : kRows) {
+    for (const AmountRow& row : kTaxPayableRows) {
         layout.rows.push_back({QString::fromUtf8(row.caption), QLatin1String(row.field)});
     }
-    layout.buttons = {kSave, kLeave};
+    layout.buttons = {kSave, kTaxPayableLeave};
     return layout;
 }
 
@@ -62,14 +62,14 @@ class TaxPayableDetail : public DetailDialog {
 public:
     TaxPayableDetail(const FormProtocol& protocol, DetailServices services)
         : DetailDialog(protocol, std::move(services), taxPayableControls()) {
-        for (const AmountRow& row : kRows) {
+        for (const AmountRow& row : kTaxPayableRows) {
             const QString name = QLatin1String(row.field);
             controls().setKeyFilter(name, [this, name](int key) {
                 return filterKey(FieldKind::Amount, key, controls().field(name).text,
                                  services_.util);
             });
         }
-        for (const QString& button : {kSave, kLeave}) {
+        for (const QString& button : {kSave, kTaxPayableLeave}) {
             controls().setHandler(button, ControlEvent::Click, [this] { requestClose(); });
         }
     }
@@ -78,7 +78,7 @@ public:
         return QStringLiteral("Detalle Casilla 332 - Tributos por Pagar");
     }
     int helpContext() const override { return 0; }
-    QString leaveCommand() const override { return kLeave; }
+    QString leaveCommand() const override { return kTaxPayableLeave; }
     const DialogLayout& layout() const override {
         static const DialogLayout kLayout = taxPayableLayout();
         return kLayout;
@@ -98,8 +98,8 @@ void registerTaxPayableDetail(FormRegistry& registry,
                               const std::function<DetailServices()>& services,
                               const DetailDialog::Presenter& present) {
     // The dispatcher's key "frmAnexo332" sets no member and reads no result.
-    static const FormProtocol protocol = dispatchedProtocol(kDialog);
-    registry.add(kDialog, protocol, [services, present]() -> std::unique_ptr<DetailForm> {
+    static const FormProtocol protocol = dispatchedProtocol(kTaxPayableDialog);
+    registry.add(kTaxPayableDialog, protocol, [services, present]() -> std::unique_ptr<DetailForm> {
         auto dialog = std::make_unique<TaxPayableDetail>(protocol, services());
         dialog->setPresenter(present);
         return dialog;

@@ -14,7 +14,6 @@ const QString kRectificationNotice =
     QStringLiteral("Recuerde que debe consignar información en todas las casillas inclusive "
                    "aquellas que no está rectificando.");
 // The title of a failed statement's error box.
-const QString kStatementErrorTitle = QStringLiteral("Error al Ejecutar Sentencia SQL");
 
 } // namespace
 
@@ -353,8 +352,7 @@ void FrmQZNRectification::deletePayments(std::initializer_list<const char*> kind
     }
     // A failure is reported and the answer goes on as if the rows were gone;
     // the delete lands whole or not at all.
-    runCommand(*db, *f.services().messages, kStatementErrorTitle,
-               [&] { db->execute(sql, params); });
+    runCommand(*db, *f.services().messages, sqlErrorTitle(), [&] { db->execute(sql, params); });
 }
 
 } // namespace kvr

@@ -21,7 +21,7 @@ const QString kAlreadyStored =
 
 // The key of a return in the host's tables, with the values bound in this order:
 // the RUC, the period and the form.
-const QString kReturnKey =
+const QString kHeaderKey =
     QStringLiteral(" WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ?");
 
 // The answer box that keeps the zone of the location code on screen.
@@ -113,7 +113,7 @@ bool FrmQZNTaxpayer::hasStoredReturn(const QString& ruc) {
     if (!db) {
         return false;
     }
-    db::Query header = db->query(QStringLiteral("SELECT cNumero FROM CAB") + kReturnKey,
+    db::Query header = db->query(QStringLiteral("SELECT cNumero FROM CAB") + kHeaderKey,
                                  {ruc, f.services().periodo, f.services().formulario});
     if (!header.next()) {
         return false;

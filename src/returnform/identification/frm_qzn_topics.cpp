@@ -67,7 +67,6 @@ const ListTopic kOperAdminFin{
     2};
 
 // The title of the box that reports a statement the database refused.
-const QString kSqlErrorTitle = QStringLiteral("Error al Ejecutar Sentencia SQL");
 
 // The stored boxes of the donations detail, dropped by a No.
 const std::pair<int, int> kDonationBoxes[] = {{250, 264}, {510, 519}};
@@ -194,7 +193,7 @@ bool FrmQZNTopics::deleteTopicRows(const ListTopic& topic) {
         params.push_back(topic.operationKind);
     }
     const bool deleted =
-        runCommand(*s.db, *s.messages, kSqlErrorTitle, [&] { s.db->execute(sql, params); });
+        runCommand(*s.db, *s.messages, sqlErrorTitle(), [&] { s.db->execute(sql, params); });
     f.list(topic.grid).refresh(*s.db);
     return deleted;
 }
@@ -275,7 +274,7 @@ void FrmQZNTopics::OptReorganizacion_Click(int Index) {
         closeBox(278);
         const FrmQZNModel::Services& s = f.services();
         if (!f.bCargando && !f.bHistorico && s.db) {
-            runCommand(*s.db, *s.messages, kSqlErrorTitle, [&] {
+            runCommand(*s.db, *s.messages, sqlErrorTitle(), [&] {
                 s.db->execute(QStringLiteral("DELETE FROM TMPFMBWDETVAR WHERE casilla = ?"),
                               {QStringLiteral("278")});
             });

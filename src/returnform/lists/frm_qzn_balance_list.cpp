@@ -16,7 +16,6 @@ namespace kvr {
 namespace {
 
 // The title of the box that reports a statement the database refused.
-const QString kSqlErrorTitle = QStringLiteral("Error al Ejecutar Sentencia SQL");
 
 // Shows a dialog that is opened by its class name, not through the key table,
 // with the members given; nothing happens when the program does not have it.
@@ -98,7 +97,7 @@ void FrmQZNBalanceList::CmdEliminar_Click() {
         return;
     }
     // The rows go and the chart comes back together, or nothing changes.
-    if (!runCommand(*db, messages, kSqlErrorTitle, [db] { pInicializaBalance(*db); })) {
+    if (!runCommand(*db, messages, sqlErrorTitle(), [db] { pInicializaBalance(*db); })) {
         f.busyPointer = false;
         return;
     }

@@ -16,7 +16,8 @@
 
 namespace kvr {
 
-namespace {
+// The types of a list's fields stand beside the list, which the header
+// declares, rather than in the anonymous namespace.
 
 // How Modify finds out that the list has no row to hand over.
 enum class ModifyCheck {
@@ -32,8 +33,6 @@ struct KeyColumn {
     bool date = false;     // bound as a date, whatever text the row holds
     bool nullable = false; // not part of the table's key: a Null matches a Null
 };
-
-} // namespace
 
 // One list: its buttons, grid and working table, the dialog it opens with the
 // fields it hands over on Modify, the columns its delete binds, its tests,
@@ -304,8 +303,6 @@ bool isDateField(const DetailList& def, const char* field) {
     return false;
 }
 
-const QString kSqlErrorTitle = QStringLiteral("Error al Ejecutar Sentencia SQL");
-
 } // namespace
 
 void FrmQZNLists::install(FrmQZNModel& form) {
@@ -518,7 +515,7 @@ void FrmQZNLists::eliminar(const DetailList& def) {
         params.push_back(day ? QVariant(*day) : stored);
     }
     if (db::Database* db = form().services().db) {
-        runCommand(*db, *form().services().messages, kSqlErrorTitle,
+        runCommand(*db, *form().services().messages, sqlErrorTitle(),
                    [&] { db->execute(sql, params); });
     }
     // Also after a refused statement: the list shows the rows still there.

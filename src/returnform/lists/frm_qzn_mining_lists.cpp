@@ -16,8 +16,6 @@ namespace kvr {
 
 namespace {
 
-const QString kSqlErrorTitle = QStringLiteral("Error al Ejecutar Sentencia SQL");
-
 QString cellText(const QueryTableModel& list, int row, const QString& field) {
     const QVariant value = list.value(row, field);
     return value.isNull() ? QString() : value.toString();
@@ -158,7 +156,7 @@ void FrmQZNMiningLists::command(bool mining, int Index) {
         const QString where = QStringLiteral(
             " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND %1 = ?");
         db::Database& db = *s.db;
-        runCommand(db, *s.messages, kSqlErrorTitle, [&] {
+        runCommand(db, *s.messages, sqlErrorTitle(), [&] {
             db.execute(QStringLiteral("DELETE FROM ") + annex.table + where.arg(annex.keyColumn),
                        params);
             for (const char* table : {"TMPFQZNADMINH", "TMPFQZNDEMINH"}) {

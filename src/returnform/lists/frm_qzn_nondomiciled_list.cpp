@@ -15,7 +15,6 @@ namespace kvr {
 
 namespace {
 
-const QString kSqlErrorTitle = QStringLiteral("Error al Ejecutar Sentencia SQL");
 const QString kTotalPicture = QStringLiteral("###,###,###,##0");
 
 // The list's columns: the beneficiary, the country's name, the address, the
@@ -45,7 +44,7 @@ std::vector<GridColumn> columns() {
         column("cod_pais", QStringLiteral("País"))};
 }
 
-QString cellText(const QueryTableModel& list, int row, const QString& field) {
+QString storedCellText(const QueryTableModel& list, int row, const QString& field) {
     const QVariant value = list.value(row, field);
     return value.isNull() ? QString() : value.toString();
 }
@@ -162,14 +161,14 @@ void FrmQZNNonDomiciledList::cmdNoDomic_Click(int Index) {
             return;
         }
         exchange.gsRucDeclarante = rucDeclarante();
-        exchange.gsNoDomTipoDoc = cellText(list, row, QStringLiteral("tipo_doc"));
-        exchange.gsNoDomNumDoc = cellText(list, row, QStringLiteral("nro_doc"));
-        exchange.gsNoDomBeneficiario = cellText(list, row, QStringLiteral("Beneficiario"));
-        exchange.gsNoDomPais = cellText(list, row, QStringLiteral("cod_pais"));
-        exchange.gsNoDomDireccion = cellText(list, row, QStringLiteral("direccion"));
-        exchange.gsNoDomSinRetencion = cellText(list, row, QStringLiteral("No_retencion"));
-        exchange.gsNoDomRetencion = cellText(list, row, QStringLiteral("retencion"));
-        exchange.gsNoDomMontoRetenido = cellText(list, row, QStringLiteral("mto_retenido"));
+        exchange.gsNoDomTipoDoc = storedCellText(list, row, QStringLiteral("tipo_doc"));
+        exchange.gsNoDomNumDoc = storedCellText(list, row, QStringLiteral("nro_doc"));
+        exchange.gsNoDomBeneficiario = storedCellText(list, row, QStringLiteral("Beneficiario"));
+        exchange.gsNoDomPais = storedCellText(list, row, QStringLiteral("cod_pais"));
+        exchange.gsNoDomDireccion = storedCellText(list, row, QStringLiteral("direccion"));
+        exchange.gsNoDomSinRetencion = storedCellText(list, row, QStringLiteral("No_retencion"));
+        exchange.gsNoDomRetencion = storedCellText(list, row, QStringLiteral("retencion"));
+        exchange.gsNoDomMontoRetenido = storedCellText(list, row, QStringLiteral("mto_retenido"));
         open(1);
         break;
     case 2: {
@@ -194,9 +193,9 @@ void FrmQZNNonDomiciledList::cmdNoDomic_Click(int Index) {
         // together or not at all.
         db::Database& db = *s.db;
         const db::Params params{exchange.gsRucDeclarante, s.periodo, s.formulario,
-                                cellText(list, row, QStringLiteral("tipo_doc")),
-                                cellText(list, row, QStringLiteral("nro_doc"))};
-        runCommand(db, *s.messages, kSqlErrorTitle, [&] {
+                                storedCellText(list, row, QStringLiteral("tipo_doc")),
+                                storedCellText(list, row, QStringLiteral("nro_doc"))};
+        runCommand(db, *s.messages, sqlErrorTitle(), [&] {
             db.execute(QStringLiteral("DELETE FROM FMBWNODOMIC WHERE DOC_ID_D = ? AND "
                                       "TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ? AND "
                                       "SEMANA = 0 AND TIPO_DOC = ? AND NRO_DOC = ?"),

@@ -22,6 +22,10 @@ class FormRegistry;
 struct ReturnExchange;
 class StatusPanels;
 
+// The pages of the main tab control (SSTab1) that commands bring to the front.
+constexpr int kIdentificationTab = 0;
+constexpr int kComplementaryTab = 5;
+
 // The state of the return form FrmQZN without its window: the boxes, the
 // other controls the rules read and write, the form's members, and the
 // recalculation that runs whenever a box's text changes. Services are handed

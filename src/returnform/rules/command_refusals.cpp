@@ -6,12 +6,6 @@
 
 namespace kvr {
 
-namespace {
-
-constexpr int kIdentificationTab = 0;
-
-} // namespace
-
 void refuseCommand(FrmQZNModel& form, int mainTab, const QString& message, const QString& focus) {
     form.busyPointer = false;
     form.controls().tabs(ctl::SSTab1).current = mainTab;

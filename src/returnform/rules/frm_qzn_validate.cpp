@@ -13,9 +13,7 @@ namespace kvr {
 
 namespace {
 
-constexpr int kIdentificationTab = 0;
 constexpr int kDebtTab = 4;
-constexpr int kComplementaryTab = 5;
 
 } // namespace
 

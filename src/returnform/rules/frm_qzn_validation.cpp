@@ -12,8 +12,6 @@
 
 namespace kvr {
 
-using namespace validation;
-
 QString FrmQZNValidation::messagesFile(const QString& gsSysPath) {
     return paths::withFinalSeparator(paths::normalize(gsSysPath)) + QStringLiteral("Mens.txt");
 }
@@ -21,7 +19,7 @@ QString FrmQZNValidation::messagesFile(const QString& gsSysPath) {
 bool FrmQZNValidation::ValidaDeclaracion(const QString& gsSysPath) {
     FrmQZNModel& f = form();
     giHayErrores = 0;
-    RuleContext ctx = contextOf(f);
+    validation::RuleContext ctx = validation::contextOf(f);
 
     const QString archivo = messagesFile(gsSysPath);
     if (f.services().exchange != nullptr) {
@@ -53,7 +51,7 @@ bool FrmQZNValidation::ValidaDeclaracion(const QString& gsSysPath) {
     }
 
     bool written = true;
-    evaluateAll(ctx, [this, &file, &written](const QString& line) {
+    validation::evaluateAll(ctx, [this, &file, &written](const QString& line) {
         gsMensaje = line;
         written = file.writeLine(gsMensaje) && written;
         giHayErrores = 1;
@@ -65,8 +63,8 @@ bool FrmQZNValidation::ValidaDeclaracion(const QString& gsSysPath) {
 }
 
 bool FrmQZNValidation::DeclaracionCompleta() {
-    RuleContext ctx = contextOf(form());
-    return evaluateUntilFailure(ctx);
+    validation::RuleContext ctx = validation::contextOf(form());
+    return validation::evaluateUntilFailure(ctx);
 }
 
 // The documents of the accountant (box 208) and of the legal representative
@@ -74,8 +72,8 @@ bool FrmQZNValidation::DeclaracionCompleta() {
 // income tax; the first that fails stops the check.
 bool FrmQZNValidation::closingChecks() {
     FrmQZNModel& f = form();
-    RuleContext ctx = contextOf(f);
-    if (!incomeTaxScope(ctx)) {
+    validation::RuleContext ctx = validation::contextOf(f);
+    if (!validation::incomeTaxScope(ctx)) {
         return true;
     }
     const cUtilitarios* util = f.services().util;
@@ -88,13 +86,13 @@ bool FrmQZNValidation::closingChecks() {
                (db == nullptr || fValidaNumDoc(*db, *util, QStringLiteral("06"), text));
     };
 
-    const QString contador = boxText(ctx, 208);
+    const QString contador = validation::boxText(ctx, 208);
     if (!vb::Trim(contador).isEmpty() && !validRuc(contador)) {
         refuse(QStringLiteral("El RUC del Contador no es Válido."), QStringLiteral("TxtValor_208"));
         return false;
     }
-    const QString tipo = vb::Left(comboText(ctx, ctl::cboTipDocRepLegal), 2);
-    const QString representante = boxText(ctx, 226);
+    const QString tipo = vb::Left(validation::comboText(ctx, ctl::cboTipDocRepLegal), 2);
+    const QString representante = validation::boxText(ctx, 226);
     if (tipo == QStringLiteral("06") && !vb::Trim(representante).isEmpty() &&
         !validRuc(representante)) {
         refuse(QStringLiteral("El RUC no es Válido."), QStringLiteral("TxtValor_226"));
@@ -102,7 +100,7 @@ bool FrmQZNValidation::closingChecks() {
     }
     if (tipo == QStringLiteral("01") && vb::Len(representante) != 8) {
         refuse(QStringLiteral("El DNI o LE debe ser de 8 dígitos."),
-               boxEnabled(ctx, 226) ? QStringLiteral("TxtValor_226") : QString());
+               validation::boxEnabled(ctx, 226) ? QStringLiteral("TxtValor_226") : QString());
         return false;
     }
     return true;

@@ -12,17 +12,15 @@ QString telephone(const RuleContext& ctx) {
     return fieldText(ctx, ctl::TxtTelefono);
 }
 
-// A5 to A31 read the return's income-tax answers only when it covers that tax.
-bool scope(RuleContext& ctx) {
-    return incomeTaxScope(ctx);
-}
-// A23 to A31: the taxpayer has a stability agreement.
+// A5 to A31 read the return's income-tax answers only when it covers that tax
+// (incomeTaxScope); A23 to A31 also need a stability agreement.
 bool agreement(RuleContext& ctx) {
-    return scope(ctx) && chosen(ctx, ctl::OptConvEstab, 1);
+    return incomeTaxScope(ctx) && chosen(ctx, ctl::OptConvEstab, 1);
 }
 
 Test scopeAnd(const QString& pair, int index) {
-    return [pair, index](RuleContext& ctx) { return scope(ctx) && chosen(ctx, pair, index); };
+    return
+        [pair, index](RuleContext& ctx) { return incomeTaxScope(ctx) && chosen(ctx, pair, index); };
 }
 Test agreementAnd(const QString& pair, int index) {
     return [pair, index](RuleContext& ctx) { return agreement(ctx) && chosen(ctx, pair, index); };
@@ -47,7 +45,7 @@ bool benefitChosen(RuleContext& ctx) {
 // Donations answered "Si" with box 227 filled and open: the rows of the
 // return in the donations list may be counted.
 bool donationsListed(RuleContext& ctx) {
-    return scope(ctx) && chosen(ctx, ctl::OptDonaciones, 1) && !boxBlank(ctx, 227) &&
+    return incomeTaxScope(ctx) && chosen(ctx, ctl::OptDonaciones, 1) && !boxBlank(ctx, 227) &&
            boxEnabled(ctx, 227);
 }
 
@@ -67,7 +65,7 @@ double contractCount(const RuleContext& ctx) {
 const QString kExoneraciones = QStringLiteral("Identificación - Exoneraciones y convenios : ");
 const QString kMineria = QStringLiteral("Identificación - Minería e Hidrocarburos : ");
 
-std::vector<Rule> rules() {
+std::vector<Rule> identificationRuleList() {
     return {
         // --- Telephone: always ---
         {.id = QStringLiteral("A1"),
@@ -107,7 +105,7 @@ std::vector<Rule> rules() {
              "Identificación-Rectificatoria : Indique el concepto que está rectificando. "))},
         // --- Income-tax scope ---
         {.id = QStringLiteral("A5"),
-         .appliesWhen = scope,
+         .appliesWhen = incomeTaxScope,
          .failsWhen = [](RuleContext& ctx) { return unanswered(ctx, ctl::OptActEco); },
          .message = text(QStringLiteral(
              "Indique si ha obtenido ingresos al 31 de diciembre del 2006 iguales o superiores a "
@@ -115,14 +113,14 @@ std::vector<Rule> rules() {
              "Comprobación según la Resolución de VELKA que aprueba el presente formulario."))},
         // A6 and A20 ask the same question; the silent check asks it once, at A20.
         {.id = QStringLiteral("A6"),
-         .appliesWhen = scope,
+         .appliesWhen = incomeTaxScope,
          .failsWhen = unasked(ctl::OptBeneficiosTrib, 0),
          .message =
              text(QStringLiteral("Identificación-Exoneración, Convenios, Otros : Indique si esta "
                                  "acogido o no a Beneficios Tributarios ")),
          .silent = Silent::Absent},
         {.id = QStringLiteral("A7"),
-         .appliesWhen = scope,
+         .appliesWhen = incomeTaxScope,
          .failsWhen = unasked(ctl::OptTipoCont, 1),
          .message = text(QStringLiteral(
              "Identificación - Exoneraciones y convenios : Indique si está exonerado totalmente "
@@ -138,7 +136,7 @@ std::vector<Rule> rules() {
          .message =
              text(kExoneraciones + QStringLiteral("Especifique Otros tipos de base legal."))},
         {.id = QStringLiteral("A10"),
-         .appliesWhen = scope,
+         .appliesWhen = incomeTaxScope,
          .failsWhen = unasked(ctl::OptInafectacion, 1),
          .message =
              text(kExoneraciones +
@@ -155,7 +153,7 @@ std::vector<Rule> rules() {
          .message = text(kExoneraciones +
                          QStringLiteral("Especifique Otros tipos de base legal de inafectación."))},
         {.id = QStringLiteral("A13"),
-         .appliesWhen = scope,
+         .appliesWhen = incomeTaxScope,
          .failsWhen = unasked(ctl::OptDonaciones, 0),
          .message = text(
              kExoneraciones +
@@ -178,7 +176,7 @@ std::vector<Rule> rules() {
              QStringLiteral("Identificación - Exoneraciones, convenios y otros : Solamente debe "
                             "registrar las 50 principales donaciones."))},
         {.id = QStringLiteral("A16"),
-         .appliesWhen = scope,
+         .appliesWhen = incomeTaxScope,
          .failsWhen = unasked(ctl::OptConvEstab, 0),
          .message = text(kExoneraciones +
                          QStringLiteral("Indique si tiene o no convenio de estabilidad."))},
@@ -195,20 +193,20 @@ std::vector<Rule> rules() {
              QStringLiteral("Registre correctamente el número de orden del formulario con el que "
                             "comunicó el Convenio de Estabilidad."))},
         {.id = QStringLiteral("A18"),
-         .appliesWhen = scope,
+         .appliesWhen = incomeTaxScope,
          .failsWhen = unasked(ctl::OptContMonExt, 0),
          .message =
              text(kExoneraciones +
                   QStringLiteral(
                       "Indique si está autorizado a llevar Contabilidad en Moneda Extranjera."))},
         {.id = QStringLiteral("A19"),
-         .appliesWhen = scope,
+         .appliesWhen = incomeTaxScope,
          .failsWhen = unasked(ctl::OptDecPagMonExt, 0),
          .message = text(kExoneraciones +
                          QStringLiteral("Indique si está autorizado a presentar sus "
                                         "Declaraciones de Tributos en Moneda Extranjera."))},
         {.id = QStringLiteral("A20"),
-         .appliesWhen = scope,
+         .appliesWhen = incomeTaxScope,
          .failsWhen = unasked(ctl::OptBeneficiosTrib, 0),
          .message = text(kExoneraciones +
                          QStringLiteral("Indique si esta acogido o no a Beneficios Tributarios."))},
@@ -221,7 +219,8 @@ std::vector<Rule> rules() {
         {.id = QStringLiteral("A22"),
          .appliesWhen =
              [](RuleContext& ctx) {
-                 return scope(ctx) && chosen(ctx, ctl::OptBeneficiosTrib, 1) && benefitChosen(ctx);
+                 return incomeTaxScope(ctx) && chosen(ctx, ctl::OptBeneficiosTrib, 1) &&
+                        benefitChosen(ctx);
              },
          .failsWhen =
              [](RuleContext& ctx) {
@@ -310,9 +309,10 @@ const RuleGroup& identificationRules() {
     // The silent check asks the benefits question once (A20) and the
     // hydrocarbons counts before the mining count.
     static const RuleGroup group{
-        rules(), ruleIds({"A1",  "A2",  "A3",  "A4",  "A5",  "A7",  "A8",  "A9",  "A10", "A11",
-                          "A12", "A13", "A14", "A15", "A16", "A17", "A18", "A19", "A20", "A21",
-                          "A22", "A23", "A24", "A25", "A29", "A26", "A27", "A28", "A30", "A31"})};
+        identificationRuleList(),
+        ruleIds({"A1",  "A2",  "A3",  "A4",  "A5",  "A7",  "A8",  "A9",  "A10", "A11",
+                 "A12", "A13", "A14", "A15", "A16", "A17", "A18", "A19", "A20", "A21",
+                 "A22", "A23", "A24", "A25", "A29", "A26", "A27", "A28", "A30", "A31"})};
     return group;
 }
 

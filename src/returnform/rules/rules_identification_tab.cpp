@@ -4,6 +4,7 @@
 // an inner page, to that page of SSTab2.
 #include "return_control_names.h"
 #include "validation_lookups.h"
+#include "validation_readings.h"
 #include "validation_rule.h"
 #include "vb_text.h"
 
@@ -52,18 +53,6 @@ bool buttonEnabled(const RuleContext& c, QLatin1StringView pair, int index) {
 // earlier answer has closed is not asked).
 bool unansweredOpen(const RuleContext& c, QLatin1StringView pair, int index) {
     return unanswered(c, pair) && buttonEnabled(c, pair, index);
-}
-
-QString boxText(const RuleContext& c, int box) {
-    return c.form.boxes().text(box);
-}
-
-bool boxEnabled(const RuleContext& c, int box) {
-    return c.form.boxes().box(box).enabled;
-}
-
-bool boxBlank(const RuleContext& c, int box) {
-    return vb::Trim(boxText(c, box)).isEmpty();
 }
 
 QString fieldText(const RuleContext& c, QLatin1StringView field) {
@@ -125,7 +114,7 @@ bool amazonDomicile(const RuleContext& c) {
     return amazonRegime(c) && chosen(c, ctl::OptDomFiscal, 1);
 }
 
-std::vector<Rule> rules() {
+std::vector<Rule> identificationTabRuleList() {
     const QString exists = QStringLiteral(
         "La declaración que desea registrar ya existe, elija la opción modificar declaración o "
         "elija otro contribuyente.");
@@ -432,7 +421,7 @@ std::vector<Rule> rules() {
 // The silent check does not make these rules: it walks the catalogue groups
 // only, so the group has no silent order.
 const RuleGroup& identificationTabRules() {
-    static const RuleGroup group{rules(), {}};
+    static const RuleGroup group{identificationTabRuleList(), {}};
     return group;
 }
 

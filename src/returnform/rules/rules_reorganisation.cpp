@@ -31,11 +31,11 @@ bool reorganised(const RuleContext& ctx) {
 }
 
 // The box amounts of the ITAN balance rules: whole numbers, 0 when empty.
-double amount(const RuleContext& ctx, int box) {
+double itanAmount(const RuleContext& ctx, int box) {
     return N13(ctx, box);
 }
 double absAmount(const RuleContext& ctx, int box) {
-    return std::fabs(amount(ctx, box));
+    return std::fabs(itanAmount(ctx, box));
 }
 // The part of the ITAN payments (131) that the ITAN due (506) does not absorb.
 double itanRemainder(const RuleContext& ctx) {
@@ -65,12 +65,12 @@ bool amazonTab(const RuleContext& ctx) {
 bool amazonClaimed(const RuleContext& ctx) {
     return chosen(ctx, ctl::OptLeyAmazonia, 1) || chosen(ctx, ctl::OptUbicAmazonia, 1);
 }
-bool amazonRegime(RuleContext& ctx) {
+bool amazonRegimeClaimed(RuleContext& ctx) {
     return domicileGroup(ctx) && amazonTab(ctx) && amazonClaimed(ctx);
 }
 // B18-B22: the registry data and fixed assets, unless the fiscal domicile is outside the region.
 bool amazonRegistry(RuleContext& ctx) {
-    return amazonRegime(ctx) && !chosen(ctx, ctl::OptDomFiscal, 0);
+    return amazonRegimeClaimed(ctx) && !chosen(ctx, ctl::OptDomFiscal, 0);
 }
 Test blankField(const QString& name) {
     return [name](RuleContext& ctx) { return isBlank(fieldText(ctx, name)); };
@@ -79,7 +79,7 @@ Test blankField(const QString& name) {
 const QString kItan = QStringLiteral("Identificación - Reorganización de Sociedades / ITAN : ");
 const QString kAmazonia = QStringLiteral("Identificación-Régimen de la Amazonía y Frontera : ");
 
-std::vector<Rule> rules() {
+std::vector<Rule> reorganisationRuleList() {
     return {
         // --- Group 1: reorganisation and ITAN ---
         {.id = QStringLiteral("B1"),
@@ -141,7 +141,7 @@ std::vector<Rule> rules() {
         {.id = QStringLiteral("B8"),
          .appliesWhen =
              [](RuleContext& ctx) {
-                 return withoutMining(ctx) && amount(ctx, 506) > 0 &&
+                 return withoutMining(ctx) && itanAmount(ctx, 506) > 0 &&
                         absAmount(ctx, 131) > absAmount(ctx, 506);
              },
          .failsWhen = [](RuleContext& ctx) { return absAmount(ctx, 279) != itanRemainder(ctx); },
@@ -154,14 +154,14 @@ std::vector<Rule> rules() {
         {.id = QStringLiteral("B9"),
          .appliesWhen =
              [](RuleContext& ctx) {
-                 return withoutMining(ctx) && amount(ctx, 506) > 0 &&
+                 return withoutMining(ctx) && itanAmount(ctx, 506) > 0 &&
                         !(absAmount(ctx, 131) > absAmount(ctx, 506));
              },
-         .failsWhen = [](RuleContext& ctx) { return amount(ctx, 279) != 0; },
+         .failsWhen = [](RuleContext& ctx) { return itanAmount(ctx, 279) != 0; },
          .message = text(QStringLiteral("El valor de la casilla 279 debe ser 0 ."))},
         {.id = QStringLiteral("B10"),
          .appliesWhen =
-             [](RuleContext& ctx) { return withoutMining(ctx) && !(amount(ctx, 506) > 0); },
+             [](RuleContext& ctx) { return withoutMining(ctx) && !(itanAmount(ctx, 506) > 0); },
          .failsWhen = [](RuleContext& ctx) { return absAmount(ctx, 279) != absAmount(ctx, 131); },
          .message =
              text(QStringLiteral("El valor de la casilla 279 debe ser igual a la casilla 131."))},
@@ -184,7 +184,7 @@ std::vector<Rule> rules() {
          .message = text(QStringLiteral(
              "Identificación- Datos generales : Indique la condición de domicilio."))},
         {.id = QStringLiteral("B13"),
-         .appliesWhen = amazonRegime,
+         .appliesWhen = amazonRegimeClaimed,
          .failsWhen =
              [](RuleContext& ctx) {
                  return answered(ctx, ctl::OptZona) && isBlank(fieldText(ctx, ctl::TxtUbigeo));
@@ -206,7 +206,7 @@ std::vector<Rule> rules() {
              },
          .message = text(kAmazonia + QStringLiteral("Señale si esta ubicado en la amazonia"))},
         {.id = QStringLiteral("B16"),
-         .appliesWhen = amazonRegime,
+         .appliesWhen = amazonRegimeClaimed,
          .failsWhen = [](RuleContext& ctx) { return unanswered(ctx, ctl::OptDomFiscal); },
          .message =
              text(kAmazonia +
@@ -216,7 +216,7 @@ std::vector<Rule> rules() {
         {.id = QStringLiteral("B17"),
          .appliesWhen =
              [](RuleContext& ctx) {
-                 return amazonRegime(ctx) && optionEnabled(ctx, ctl::OptDomFiscal, 0) &&
+                 return amazonRegimeClaimed(ctx) && optionEnabled(ctx, ctl::OptDomFiscal, 0) &&
                         optionEnabled(ctx, ctl::OptDomFiscal, 1) &&
                         chosen(ctx, ctl::OptDomFiscal, 1);
              },
@@ -256,7 +256,7 @@ std::vector<Rule> rules() {
 const RuleGroup& reorganisationRules() {
     // The silent check settles the ITAN payments (B11) before box 279.
     static const RuleGroup group{
-        rules(),
+        reorganisationRuleList(),
         ruleIds({"B1",  "B2",  "B3",  "B4",  "B5",  "B6",  "B11", "B7",  "B8",  "B9",  "B10",
                  "B12", "B13", "B14", "B15", "B16", "B17", "B18", "B19", "B20", "B21", "B22"})};
     return group;

@@ -17,22 +17,16 @@
 
 namespace kvr::validation {
 
-using namespace cd;
-
 namespace {
 
-// Guards.
-bool scope(RuleContext& c) {
-    return incomeTaxScope(c);
-}
 // The historical trial balance is asked for: tab "Balance Comprobación" of the
 // financial statements is enabled (the answer "Si" to the 500 UIT question).
 bool trialBalance(RuleContext& c) {
-    return scope(c) && tabEnabled(c, ctl::SSTab3, 3);
+    return incomeTaxScope(c) && tabEnabled(c, ctl::SSTab3, 3);
 }
 
 vb::Currency T(RuleContext& c, int k) {
-    return balanceTotal(c.form, k);
+    return cd::balanceTotal(c.form, k);
 }
 QString shown(vb::Currency amount) {
     return amount.toText();
@@ -56,16 +50,16 @@ std::function<QString(RuleContext&)> totalsMessage(const QString& head, int debi
 // Balance accounts plus the year's result (assets box 240, liabilities box 241)
 // and results by nature plus the year's result (losses 242, gains 243).
 vb::Currency balanceAssets(RuleContext& c) {
-    return T(c, 11) + Cy15(c, 240);
+    return T(c, 11) + cd::Cy15(c, 240);
 }
 vb::Currency balanceLiabilities(RuleContext& c) {
-    return T(c, 12) + Cy15(c, 241);
+    return T(c, 12) + cd::Cy15(c, 241);
 }
 vb::Currency natureLosses(RuleContext& c) {
-    return T(c, 13) + Cy15(c, 242);
+    return T(c, 13) + cd::Cy15(c, 242);
 }
 vb::Currency natureGains(RuleContext& c) {
-    return T(c, 14) + Cy15(c, 243);
+    return T(c, 14) + cd::Cy15(c, 243);
 }
 
 // C13: 20 % of box 106 less box 108, as a whole currency amount, never below 0.
@@ -99,9 +93,9 @@ bool noIncomeStatement(RuleContext& c) {
 // reads as 0 (the row is reported for review); a row without amount (Null)
 // never fails.
 bool detailBelowThreeUit(RuleContext& c) {
-    db::Database& db = database(c);
+    db::Database& db = cd::database(c);
     const QString periodo = c.form.services().periodo;
-    const double threeUit = 3.0 * numberOrZero(ObtenerUIT(db, periodo));
+    const double threeUit = 3.0 * cd::numberOrZero(ObtenerUIT(db, periodo));
     db::Query q(db,
                 QStringLiteral("SELECT saldo FROM TMPFMBWCASEF WHERE TIP_DOC_D = 6 "
                                "AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? "
@@ -112,14 +106,14 @@ bool detailBelowThreeUit(RuleContext& c) {
         if (q.isNull(QStringLiteral("saldo"))) {
             continue;
         }
-        if (numberOrZero(q.text(0)) < threeUit) {
+        if (cd::numberOrZero(q.text(0)) < threeUit) {
             return true;
         }
     }
     return false;
 }
 
-std::vector<Rule> rules() {
+std::vector<Rule> statementRuleList() {
     return {
         {.id = QStringLiteral("C1"),
          .appliesWhen = trialBalance,
@@ -205,7 +199,7 @@ std::vector<Rule> rules() {
                                  "Balance-Activo debe ser igual a la Casilla 493 - Resultado del "
                                  "ejercicio -Pérdida del Estado de Ganancias y de Pérdidas."))},
         {.id = QStringLiteral("C13"),
-         .appliesWhen = scope,
+         .appliesWhen = incomeTaxScope,
          .failsWhen =
              [](RuleContext& c) { return box150Limit(c).toDouble() < std::abs(N10(c, 150)); },
          .message =
@@ -216,7 +210,7 @@ std::vector<Rule> rules() {
                         vb::Trim(vb::Str(box150Limit(c).toDouble()));
              }},
         {.id = QStringLiteral("C14"),
-         .appliesWhen = scope,
+         .appliesWhen = incomeTaxScope,
          .failsWhen =
              [](RuleContext& c) {
                  const double rentaNeta = N10(c, 106);
@@ -228,14 +222,16 @@ std::vector<Rule> rules() {
         // Box 108 empty reads as 0 (a loss in box 107 then fails the rule).
         {.id = QStringLiteral("C15"),
          .appliesWhen =
-             [](RuleContext& c) { return scope(c) && !boxEmpty(c, 107) && A12(c, 107) > 0; },
+             [](RuleContext& c) {
+                 return incomeTaxScope(c) && !boxEmpty(c, 107) && A12(c, 107) > 0;
+             },
          .failsWhen =
              [](RuleContext& c) { return A12(c, 108) != std::abs(N12(c, 111)) - A12(c, 107); },
          .message =
              text(QStringLiteral("El total de la casilla 108 no es correcto , ingrese nuevamente y "
                                  "recalcule"))},
         {.id = QStringLiteral("C16"),
-         .appliesWhen = scope,
+         .appliesWhen = incomeTaxScope,
          .failsWhen =
              [](RuleContext& c) {
                  return allEmpty(c, {300, 301, 302, 304, 305, 306, 307, 308, 310, 311, 313,
@@ -245,7 +241,7 @@ std::vector<Rule> rules() {
              "Estados Financieros - Activo : Debe registrar valores en el Activo "))},
         // Liabilities all blank, or equity all blank: one line at most.
         {.id = QStringLiteral("C17"),
-         .appliesWhen = scope,
+         .appliesWhen = incomeTaxScope,
          .failsWhen =
              [](RuleContext& c) {
                  return allBlank(c, {331, 332, 333, 335, 336, 337, 338, 339, 340, 341}) ||
@@ -256,13 +252,15 @@ std::vector<Rule> rules() {
                             "Patrimonio "))},
         {.id = QStringLiteral("C18"),
          .appliesWhen =
-             [](RuleContext& c) { return scope(c) && (!boxBlank(c, 354) || !boxBlank(c, 355)); },
+             [](RuleContext& c) {
+                 return incomeTaxScope(c) && (!boxBlank(c, 354) || !boxBlank(c, 355));
+             },
          .failsWhen = noIncomeStatement,
          .message = text(
              QStringLiteral("Estados Financieros-Pasivo y Patrimonio : Si existe la casilla 354 ó "
                             "355 debe existir información en el Estado de Ganancias y Perdidas"))},
         {.id = QStringLiteral("C19"),
-         .appliesWhen = scope,
+         .appliesWhen = incomeTaxScope,
          .failsWhen = [](RuleContext& c) { return N12(c, 330) != N12(c, 358); },
          .message = text(
              QStringLiteral("Estados Financieros-Pasivo y Patrimonio : El Total Activo debe ser "
@@ -270,7 +268,7 @@ std::vector<Rule> rules() {
         {.id = QStringLiteral("C20"),
          .appliesWhen =
              [](RuleContext& c) {
-                 return scope(c) &&
+                 return incomeTaxScope(c) &&
                         (chosen(c, ctl::OptTipoCont, 1) || chosen(c, ctl::OptInafectacion, 1) ||
                          chosen(c, ctl::OptDomiciliado, 0));
              },
@@ -283,13 +281,13 @@ std::vector<Rule> rules() {
              QStringLiteral("Estados Financieros-Pasivo y Patrimonio : No debe existir información "
                             "en la Casilla 348"))},
         {.id = QStringLiteral("C21"),
-         .appliesWhen = scope,
+         .appliesWhen = incomeTaxScope,
          .failsWhen = detailBelowThreeUit,
          .message = text(QStringLiteral(
              "Revisar los asistentes de las casillas 301, 303, 304, 335, 337. Existe "
              "información ingresada que debe ser mayor a 3 UIT."))},
         {.id = QStringLiteral("C22"),
-         .appliesWhen = scope,
+         .appliesWhen = incomeTaxScope,
          .failsWhen = noIncomeStatement,
          .message =
              text(QStringLiteral("Debe ingresar algun valor en Estado de Ganancias y Pérdidas"))},
@@ -304,8 +302,9 @@ const RuleGroup& statementRules() {
     // (named in that group's order). Every id stands in exactly one group's
     // order; the groups' orders one after the other give the silent check's.
     static const RuleGroup group{
-        rules(), ruleIds({"C13", "C14", "C15", "C16", "C17", "C19", "C22", "C20", "D1",  "C1", "C2",
-                          "C3",  "C4",  "C5",  "C6",  "C7",  "C8",  "C9",  "C10", "C11", "C12"})};
+        statementRuleList(),
+        ruleIds({"C13", "C14", "C15", "C16", "C17", "C19", "C22", "C20", "D1",  "C1", "C2",
+                 "C3",  "C4",  "C5",  "C6",  "C7",  "C8",  "C9",  "C10", "C11", "C12"})};
     return group;
 }
 

@@ -21,22 +21,14 @@
 
 namespace kvr::validation {
 
-using namespace cd;
-
 namespace {
 
 // Guards.
-bool scope(RuleContext& c) {
-    return incomeTaxScope(c);
-}
 bool yes(RuleContext& c, QLatin1StringView pair) {
     return chosen(c, pair, 1);
 }
 bool noIndustry(RuleContext& c) {
     return !yes(c, ctl::OptMineria) && !yes(c, ctl::OptHidrocarburos);
-}
-QString boxText(RuleContext& c, int box) {
-    return c.form.boxes().text(box);
 }
 
 // Disabled staff: boxes 289 (persons), 290 (their pay), 291 (percentage).
@@ -55,11 +47,13 @@ bool staffData(RuleContext& c) {
 // The disabled-staff line of the deduction detail of box 105, as stored.
 bool stored553(RuleContext& c) {
     const FrmQZNModel::Services& s = c.form.services();
-    return ExisteCasillaGrabada(database(c), QStringLiteral("553"), c.ruc, s.periodo, s.formulario);
+    return ExisteCasillaGrabada(cd::database(c), QStringLiteral("553"), c.ruc, s.periodo,
+                                s.formulario);
 }
 QString value553(RuleContext& c) {
     const FrmQZNModel::Services& s = c.form.services();
-    return ValorCasillaGrabada(database(c), QStringLiteral("553"), c.ruc, s.periodo, s.formulario);
+    return ValorCasillaGrabada(cd::database(c), QStringLiteral("553"), c.ruc, s.periodo,
+                               s.formulario);
 }
 bool stored553NotZero(RuleContext& c) {
     return stored553(c) && value553(c) != QStringLiteral("0");
@@ -70,11 +64,11 @@ bool stored553NotZero(RuleContext& c) {
 // The stored value reads as 0 when it is not a number, as does a period
 // without a minimum wage.
 bool exceedsStaffLimit(RuleContext& c, double rate) {
-    const double deduction = numberOrZero(value553(c));
+    const double deduction = cd::numberOrZero(value553(c));
     if (deduction > rate * N15(c, 290)) {
         return true;
     }
-    const double wage = vb::Val(ObtenerRMV(database(c), c.form.services().periodo));
+    const double wage = vb::Val(ObtenerRMV(cd::database(c), c.form.services().periodo));
     return deduction > 24.0 * wage * N15(c, 289);
 }
 const QString kStaffLimitMessage = QStringLiteral(
@@ -98,10 +92,10 @@ bool topicShown(RuleContext& c, int page) {
 
 // The vehicles page under the income-tax scope.
 bool vehiclesAsked(RuleContext& c) {
-    return scope(c) && topicShown(c, 4);
+    return incomeTaxScope(c) && topicShown(c, 4);
 }
 int vehicleRows(RuleContext& c) {
-    return workingRows(c, QStringLiteral("TMPFMBWVEHIC"));
+    return cd::workingRows(c, QStringLiteral("TMPFMBWVEHIC"));
 }
 double vehiclesDeclared(RuleContext& c) {
     return vb::Val(vb::Trim(boxText(c, 877)));
@@ -113,7 +107,7 @@ std::uint8_t vehicleMaximum(RuleContext& c) {
     const double income =
         vb::Val(vb::Format(vb::Trim(boxText(c, 876)), QStringLiteral("###############")));
     const QString previousYear = QString::number(c.form.services().periodo.toInt() - 1);
-    const double uit = vb::Val(ObtenerUIT(database(c), previousYear));
+    const double uit = vb::Val(ObtenerUIT(cd::database(c), previousYear));
     if (income <= 3200 * uit) {
         return 1;
     }
@@ -130,12 +124,12 @@ std::uint8_t vehicleMaximum(RuleContext& c) {
 }
 
 int partnerRows(RuleContext& c) {
-    return workingRows(c, QStringLiteral("TMPFMBWSOCIOS"));
+    return cd::workingRows(c, QStringLiteral("TMPFMBWSOCIOS"));
 }
 // D39: the partners' percentages add up to exactly 100 (no partner rows: no sum).
 bool partnersNotHundred(RuleContext& c) {
     const FrmQZNModel::Services& s = c.form.services();
-    const QVariant total = database(c).scalar(
+    const QVariant total = cd::database(c).scalar(
         QStringLiteral("SELECT sum(val(ifnull(porcentaje, ''))) AS total FROM TMPFMBWSOCIOS "
                        "WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?"),
         {c.ruc, s.periodo, s.formulario});
@@ -150,7 +144,7 @@ bool partnersNotHundred(RuleContext& c) {
 bool itfYes(RuleContext& c) {
     return yes(c, ctl::OptITF);
 }
-double amount(RuleContext& c, int box) {
+double wholeAmount(RuleContext& c, int box) {
     return N12(c, box);
 }
 
@@ -160,7 +154,7 @@ double amount(RuleContext& c, int box) {
 std::vector<Rule> taxAndDebtRules() {
     return {
         {.id = QStringLiteral("D1"),
-         .appliesWhen = [](RuleContext& c) { return scope(c) && noIndustry(c); },
+         .appliesWhen = [](RuleContext& c) { return incomeTaxScope(c) && noIndustry(c); },
          .failsWhen =
              [](RuleContext& c) {
                  return boxBlank(c, 113) && !std::as_const(c.form).boxes().box(113).locked;
@@ -222,7 +216,8 @@ std::vector<Rule> taxAndDebtRules() {
          .message = text(QStringLiteral("Determinación de la Deuda : Indique la forma de pago."))},
         // Blank in both checks: a box of spaces is no amount to pay.
         {.id = QStringLiteral("D9"),
-         .appliesWhen = [](RuleContext& c) { return scope(c) && !yes(c, ctl::OptInafectacion); },
+         .appliesWhen =
+             [](RuleContext& c) { return incomeTaxScope(c) && !yes(c, ctl::OptInafectacion); },
          .failsWhen = [](RuleContext& c) { return boxBlank(c, 180); },
          .message = text(QStringLiteral(
              "Determinación de la Deuda : Ingrese el importe a pagar (casilla 180)"))},
@@ -235,35 +230,37 @@ std::vector<Rule> taxAndDebtRules() {
          .message = text(QStringLiteral(
              "Determinación de la Deuda : Ingrese el importe a pagar (casilla 181)"))},
         {.id = QStringLiteral("D11"),
-         .appliesWhen = scope,
+         .appliesWhen = incomeTaxScope,
          .failsWhen = [](RuleContext& c) { return boxBlank(c, 225) || boxBlank(c, 226); },
          .message = text(QStringLiteral(
              "Información Complementaria : Ingrese los datos del Representante Legal"))},
         {.id = QStringLiteral("D12"),
-         .appliesWhen = [](RuleContext& c) { return scope(c) && yes(c, ctl::OptIngAnual); },
+         .appliesWhen =
+             [](RuleContext& c) { return incomeTaxScope(c) && yes(c, ctl::OptIngAnual); },
          .failsWhen = [](RuleContext& c) { return boxBlank(c, 215); },
          .message = text(QStringLiteral(
              "Información Complementaria : Ingrese total ingresos anuales (casilla 215)"))},
         {.id = QStringLiteral("D13"),
-         .appliesWhen = [](RuleContext& c) { return scope(c) && std::abs(amount(c, 138)) > 0; },
+         .appliesWhen =
+             [](RuleContext& c) { return incomeTaxScope(c) && std::abs(wholeAmount(c, 138)) > 0; },
          .failsWhen = [](RuleContext& c) { return boxBlank(c, 137); },
          .message = text(
              QStringLiteral("Determinación de la Deuda : Tiene saldo a favor, indique la opción en "
                             "la casilla 137"))},
         {.id = QStringLiteral("D14"),
-         .appliesWhen = [](RuleContext& c) { return scope(c) && accountantGiven(c); },
+         .appliesWhen = [](RuleContext& c) { return incomeTaxScope(c) && accountantGiven(c); },
          .failsWhen = [](RuleContext& c) { return boxBlank(c, 209); },
          .message = text(
              QStringLiteral("Información Complementaria : Debe ingresar el código de la zona de "
                             "colegiatura del contador"))},
         {.id = QStringLiteral("D15"),
-         .appliesWhen = [](RuleContext& c) { return scope(c) && accountantGiven(c); },
+         .appliesWhen = [](RuleContext& c) { return incomeTaxScope(c) && accountantGiven(c); },
          .failsWhen = [](RuleContext& c) { return boxBlank(c, 211) && boxBlank(c, 212); },
          .message = text(
              QStringLiteral("Información Complementaria : Debe Ingresar el Nro. C.P.C. o el Nro. "
                             "C.M.A. del contador"))},
         {.id = QStringLiteral("D16"),
-         .appliesWhen = scope,
+         .appliesWhen = incomeTaxScope,
          .failsWhen = [](RuleContext& c) { return !boxEmpty(c, 478) && boxEmpty(c, 477); },
          .message = text(QStringLiteral(
              "Estados Financieros-Estado de Ganancias y Pérdidas : Si ingresa "
@@ -289,10 +286,10 @@ struct Topic {
 constexpr int kComplementPage = -1;
 
 std::function<int(RuleContext&)> rowsIn(const char* table) {
-    return [table](RuleContext& c) { return workingRows(c, QString::fromLatin1(table)); };
+    return [table](RuleContext& c) { return cd::workingRows(c, QString::fromLatin1(table)); };
 }
 std::function<int(RuleContext&)> operationsOfKind(int kind) {
-    return [kind](RuleContext& c) { return financialOperations(c, kind); };
+    return [kind](RuleContext& c) { return cd::financialOperations(c, kind); };
 }
 
 // D17-D30: the topics in the order their rules are made.
@@ -419,13 +416,15 @@ std::vector<Rule> partnersVehiclesAndItfRules() {
              QStringLiteral("Información Complementaria : Debe ingresar detalle de vehículos."))},
         {.id = QStringLiteral("D38"),
          .appliesWhen =
-             [](RuleContext& c) { return scope(c) && c.ruc.startsWith(QStringLiteral("20")); },
+             [](RuleContext& c) {
+                 return incomeTaxScope(c) && c.ruc.startsWith(QStringLiteral("20"));
+             },
          .failsWhen = [](RuleContext& c) { return partnerRows(c) == 0; },
          .message =
              text(QStringLiteral("Información Complementaria : Debe consignar información de los "
                                  "principales socios, asociados, participacionistas y otros."))},
         {.id = QStringLiteral("D39"),
-         .appliesWhen = scope,
+         .appliesWhen = incomeTaxScope,
          .failsWhen = partnersNotHundred,
          .message = text(
              QStringLiteral("Información Complementaria : El Porcentaje de participación sobre el "
@@ -447,7 +446,9 @@ std::vector<Rule> partnersVehiclesAndItfRules() {
          .appliesWhen =
              [](RuleContext& c) { return itfYes(c) && !boxBlank(c, 155) && !boxBlank(c, 156); },
          .failsWhen =
-             [](RuleContext& c) { return std::abs(amount(c, 156)) > std::abs(amount(c, 155)); },
+             [](RuleContext& c) {
+                 return std::abs(wholeAmount(c, 156)) > std::abs(wholeAmount(c, 155));
+             },
          .message = text(
              QStringLiteral("ITF: El monto ingresado en la casilla 156 no puede ser mayor que la "
                             "casilla 155."))},
@@ -467,7 +468,7 @@ std::vector<Rule> partnersVehiclesAndItfRules() {
 }
 
 // D1-D43 in the order the full check makes them.
-std::vector<Rule> rules() {
+std::vector<Rule> taxRuleList() {
     std::vector<Rule> all;
     for (const auto part : {taxAndDebtRules, topicRules, partnersVehiclesAndItfRules}) {
         std::vector<Rule> some = part();
@@ -484,7 +485,7 @@ const RuleGroup& taxAndComplementRules() {
     // statement group are made here. The accountant's rules D14 and D15 are
     // made as in the full check, right after D13.
     static const RuleGroup group{
-        rules(),
+        taxRuleList(),
         ruleIds({"D8",  "C18", "D16", "D13", "D14", "D15", "D9",  "D31", "D10", "D43", "D11",
                  "D12", "C21", "D38", "D39", "D40", "D41", "D42", "D2",  "D3",  "D4",  "D5",
                  "D6",  "D7",  "D17", "D18", "D19", "D20", "D21", "D22", "D23", "D24", "D25",

@@ -105,15 +105,6 @@ const std::vector<CopyBackFamily>& saveOrder() {
     return families;
 }
 
-const schema::FamilyDef& familyDef(const QString& finalTable) {
-    for (const schema::FamilyDef& f : schema::returnFamilies()) {
-        if (f.finalTable.compare(finalTable, Qt::CaseInsensitive) == 0) {
-            return f;
-        }
-    }
-    throw std::logic_error("no family " + finalTable.toStdString());
-}
-
 int rowCodeK(const QString& finalTable) {
     const std::optional<int> k = controlCodeK(finalTable);
     if (!k) {
@@ -226,7 +217,7 @@ db::Query workingRows(db::Database& db, const QString& workingTable, RowRule rul
 
 void copyFamilyBack(FrmQZNModel& form, db::Database& db, const CopyBackFamily& family,
                     const StepKey& key) {
-    const schema::FamilyDef& def = familyDef(QString::fromLatin1(family.table));
+    const schema::FamilyDef& def = schema::familyOf(QString::fromLatin1(family.table));
     const QString finalTable = schema::finalTableOf(def).name;
     deleteReturnRows(db, finalTable, key);
     if (!family.condition(form)) {
@@ -318,7 +309,8 @@ void writeResultOfTheYear(FrmQZNModel& form, db::Database& db, db::RowWriter& wr
     }
     stamp(row, k);
     if (found) {
-        writer.update(row, schema::finalTableOf(familyDef(QString::fromLatin1(kTrialBalance))).key);
+        writer.update(
+            row, schema::finalTableOf(schema::familyOf(QString::fromLatin1(kTrialBalance))).key);
     } else {
         writer.insert(row);
     }

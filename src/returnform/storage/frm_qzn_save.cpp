@@ -23,8 +23,6 @@ namespace kvr {
 
 namespace {
 
-constexpr int kIdentificationTab = 0;
-constexpr int kComplementaryTab = 5;
 constexpr int kGeneralInformationPage = 0;
 constexpr int kSavedMessage = 151;
 

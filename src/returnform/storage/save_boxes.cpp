@@ -15,9 +15,6 @@ namespace kvr {
 
 namespace {
 
-const QString kDetKey = QStringLiteral("DELETE FROM DET WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 "
-                                       "AND PERIODO = ? AND FORMULARIO = ?");
-
 bool isItfBox(int n) {
     return (n >= 155 && n <= 165) || n == 181 || n == 565;
 }
@@ -40,7 +37,7 @@ std::vector<std::pair<int, int>> keptRanges(const FrmQZNModel& form) {
 }
 
 void deleteBoxRows(const FrmQZNModel& form, db::Database& db, const SaveKey& key) {
-    QString sql = kDetKey;
+    QString sql = deleteStoredBoxesSql();
     db::Params params{key.sRuc, key.periodo, key.formulario};
     for (const auto& [first, last] : keptRanges(form)) {
         sql += QStringLiteral(" AND (val(CASILLA) < ? OR val(CASILLA) > ?)");
@@ -52,8 +49,9 @@ void deleteBoxRows(const FrmQZNModel& form, db::Database& db, const SaveKey& key
 
 // A rectification of the ITF alone keeps only the ITF boxes.
 void deleteAllButItfRows(db::Database& db, const SaveKey& key) {
-    db.execute(kDetKey + QStringLiteral(" AND (val(CASILLA) < 155 OR val(CASILLA) > 165) "
-                                        "AND val(CASILLA) <> 565 AND val(CASILLA) <> 181"),
+    db.execute(deleteStoredBoxesSql() +
+                   QStringLiteral(" AND (val(CASILLA) < 155 OR val(CASILLA) > 165) "
+                                  "AND val(CASILLA) <> 565 AND val(CASILLA) <> 181"),
                {key.sRuc, key.periodo, key.formulario});
 }
 
@@ -194,6 +192,11 @@ void clearAmazonAnswers(FrmQZNModel& form) {
 }
 
 } // namespace
+
+QString deleteStoredBoxesSql() {
+    return QStringLiteral("DELETE FROM DET WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 "
+                          "AND PERIODO = ? AND FORMULARIO = ?");
+}
 
 void writeBoxRows(FrmQZNModel& form, db::Database& db, const SaveKey& key) {
     deleteBoxRows(form, db, key);

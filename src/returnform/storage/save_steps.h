@@ -19,6 +19,11 @@ struct SaveKey {
     QString formulario;
 };
 
+// The statement that deletes the stored box rows of the saved return; its
+// parameters are the key's sRuc, periodo and formulario, and callers add
+// their conditions on CASILLA.
+QString deleteStoredBoxesSql();
+
 // The boxes and working rows of the topics answered No: the income-tax topics
 // of a return not subject to income tax (or whose income-tax tabs are off),
 // the working rows of an empty box 278, and the stored box ranges that an

@@ -10,9 +10,6 @@ namespace kvr {
 
 namespace {
 
-const QString kDetKey = QStringLiteral("DELETE FROM DET WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 "
-                                       "AND PERIODO = ? AND FORMULARIO = ?");
-
 void clearBoxes(FrmQZNModel& form, std::initializer_list<int> boxes) {
     for (const int n : boxes) {
         form.boxes().setText(n, QString());
@@ -21,7 +18,8 @@ void clearBoxes(FrmQZNModel& form, std::initializer_list<int> boxes) {
 
 // The stored rows of the boxes first to last of the return.
 void deleteStoredBoxes(db::Database& db, const SaveKey& key, int first, int last) {
-    db.execute(kDetKey + QStringLiteral(" AND val(CASILLA) >= ? AND val(CASILLA) <= ?"),
+    db.execute(deleteStoredBoxesSql() +
+                   QStringLiteral(" AND val(CASILLA) >= ? AND val(CASILLA) <= ?"),
                {key.sRuc, key.periodo, key.formulario, first, last});
 }
 

@@ -127,15 +127,6 @@ const std::vector<FamilyCopy>& families() {
 
 // --- The copy routine ------------------------------------------------------------------------
 
-const schema::FamilyDef& familyDef(const QString& finalTable) {
-    for (const schema::FamilyDef& f : schema::returnFamilies()) {
-        if (f.finalTable.compare(finalTable, Qt::CaseInsensitive) == 0) {
-            return f;
-        }
-    }
-    throw std::logic_error("no family " + finalTable.toStdString());
-}
-
 QString joined(const QStringList& names) {
     QStringList quotedNames;
     for (const QString& name : names) {
@@ -170,7 +161,7 @@ KeyCondition keyCondition(const WorkingCopyKey& key, const QString& ruc, bool hi
 // the return, in key order, each column copied as stored (Null included) from
 // the source column of its name or computed. A key without a RUC copies nothing.
 void copyFamily(db::Database& db, const FamilyCopy& family, const WorkingCopyKey& key) {
-    const schema::FamilyDef& def = familyDef(QString::fromLatin1(family.table));
+    const schema::FamilyDef& def = schema::familyOf(QString::fromLatin1(family.table));
     const schema::TableDef working = schema::workingTableOf(def);
     db.execute(QStringLiteral("DELETE FROM ") + db::quoted(working.name));
     const QString ruc = keyRuc(key.ruc);
@@ -233,7 +224,7 @@ void addValueItems(FrmQZNModel& form, db::Database& db, const ListBinding& bindi
 
 void bindLists(FrmQZNModel& form, db::Database& db, const FamilyCopy& family) {
     const schema::TableDef working =
-        schema::workingTableOf(familyDef(QString::fromLatin1(family.table)));
+        schema::workingTableOf(schema::familyOf(QString::fromLatin1(family.table)));
     for (const ListBinding& binding : family.lists) {
         const QString condition =
             binding.condition ? QStringLiteral(" WHERE ") + QString::fromLatin1(binding.condition)
@@ -326,7 +317,7 @@ void copyDetailFamilies(FrmQZNModel& form, db::Database& db, const WorkingCopyKe
     pMuestraTotalesBalance(form, db);
     // The vehicle list as the form shows it: the working rows of the return's key.
     const schema::TableDef vehicles =
-        schema::workingTableOf(familyDef(QStringLiteral("FMBWVEHIC")));
+        schema::workingTableOf(schema::familyOf(QStringLiteral("FMBWVEHIC")));
     const QString ruc = keyRuc(key.ruc);
     if (ruc.isEmpty()) {
         loadList(form, db, ctl::grdVehiculos, vehicles.name, vehicles.key,

@@ -24,7 +24,7 @@ const QString kSaveChanges =
 
 // The key of a return in the host's tables, bound in this order: the RUC,
 // the period and the form.
-const QString kReturnKey =
+const QString kStoredReturnKey =
     QStringLiteral(" WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ?");
 
 // The state of a header whose return did not pass the check.
@@ -96,9 +96,10 @@ bool FrmQZNExit::remarkChangedBox113() {
         const QString shown = vb::Format(f.boxes().text(113), kWholeNumber);
         db::Params boxKey = key;
         boxKey.push_back(QStringLiteral("113"));
-        const QVariant storedValue = db.scalar(QStringLiteral("SELECT i_valor FROM DET") +
-                                                   kReturnKey + QStringLiteral(" AND CASILLA = ?"),
-                                               boxKey);
+        const QVariant storedValue =
+            db.scalar(QStringLiteral("SELECT i_valor FROM DET") + kStoredReturnKey +
+                          QStringLiteral(" AND CASILLA = ?"),
+                      boxKey);
         const QString stored =
             storedValue.isNull() ? QString() : vb::Format(storedValue.toString(), kWholeNumber);
         if (shown == stored) {
@@ -106,7 +107,7 @@ bool FrmQZNExit::remarkChangedBox113() {
         }
         db::RowWriter writer(db, QStringLiteral("CAB"));
         db::Row header = writer.newRow();
-        db::Query q = db.query(QStringLiteral("SELECT * FROM CAB") + kReturnKey, key);
+        db::Query q = db.query(QStringLiteral("SELECT * FROM CAB") + kStoredReturnKey, key);
         if (!q.next()) {
             return;
         }

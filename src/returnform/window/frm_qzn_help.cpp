@@ -5,12 +5,6 @@
 
 namespace kvr {
 
-namespace {
-
-constexpr int kComplementaryTab = 5;
-
-} // namespace
-
 const QString FrmQZNHelp::kGeneral =
     QStringLiteral("Anotar los importes en nuevos soles sin considerar céntimos.");
 const QString FrmQZNHelp::kComplementary1 =

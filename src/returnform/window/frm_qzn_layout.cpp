@@ -114,7 +114,7 @@ void placeAfterCaptionLabels(std::vector<Child>& children) {
     }
 }
 
-std::map<QString, std::vector<Child>> build() {
+std::map<QString, std::vector<Child>> buildLayout() {
     std::map<QString, std::vector<Child>> all;
     const auto isPayment = [](const ControlDef& c) { return c.kind == ControlKind::Payment; };
     for (const ControlDef& c : returnControls()) {
@@ -188,7 +188,7 @@ Placement controlPlace(const ControlDef& control) {
 }
 
 const std::map<QString, std::vector<Child>>& containers() {
-    static const std::map<QString, std::vector<Child>> all = build();
+    static const std::map<QString, std::vector<Child>> all = buildLayout();
     return all;
 }
 
