@@ -354,15 +354,15 @@ void FrmQZNRegime::OptConvEstab_Click(int Index) {
 // --- Legal bases and benefits ------------------------------------------------
 
 void FrmQZNRegime::cboBaseLegalInafecta_Click() {
-    otherLegalBasis(ctl::cboBaseLegalInafecta, u"6", 34, 222);
+    otherChoiceBox(ctl::cboBaseLegalInafecta, u"6", 34, 222);
 }
 
 void FrmQZNRegime::cboBaseLegalExonera_Click() {
-    otherLegalBasis(ctl::cboBaseLegalExonera, u"4", 15, 216);
+    otherChoiceBox(ctl::cboBaseLegalExonera, u"4", 15, 216);
 }
 
-void FrmQZNRegime::otherLegalBasis(QLatin1StringView list, QStringView otherCode, int label,
-                                   int box) {
+void FrmQZNRegime::otherChoiceBox(QLatin1StringView list, QStringView otherCode, int label,
+                                  int box) {
     const bool other = chosenCode(list) == otherCode;
     enableLabel(label, other);
     if (other) {
@@ -379,13 +379,7 @@ void FrmQZNRegime::cboBaseLegalExonera_Change() {
 void FrmQZNRegime::cboBeneficiosTrib_Click() {
     FrmQZNModel& f = form();
     const QString code = chosenCode(ctl::cboBeneficiosTrib);
-    const bool other = code == u"9";
-    enableLabel(36, other);
-    if (other) {
-        f.boxes().open(201);
-    } else {
-        f.boxes().close(201, true);
-    }
+    otherChoiceBox(ctl::cboBeneficiosTrib, u"9", 36, 201);
     if (code == u"1" || code == u"2") {
         withdrawTab(ctl::SSTab2, 3);
     } else {
@@ -398,13 +392,7 @@ void FrmQZNRegime::cboBeneficiosTrib_Click() {
 void FrmQZNRegime::cboBeneficiosTrib_Change() {
     FrmQZNModel& f = form();
     const QString code = chosenCode(ctl::cboBeneficiosTrib);
-    const bool other = code == u"9";
-    enableLabel(36, other);
-    if (other) {
-        f.boxes().open(201);
-    } else {
-        f.boxes().close(201, true);
-    }
+    otherChoiceBox(ctl::cboBeneficiosTrib, u"9", 36, 201);
     if (code == u"3") {
         openAmazonTabWhen({ctl::OptInafectacion, ctl::OptTipoCont, ctl::OptConvEstab});
     } else {

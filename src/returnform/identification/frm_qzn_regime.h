@@ -67,9 +67,9 @@ private:
     void closeCombo(QLatin1StringView name);
     // The code of the item chosen in a list ("" for none or the blank item).
     QString chosenCode(QLatin1StringView name) const;
-    // A legal-basis list: its "Otros" code opens the label and the box where
-    // the other basis is written; any other code closes and empties them.
-    void otherLegalBasis(QLatin1StringView list, QStringView otherCode, int label, int box);
+    // A legal-basis or benefits list: its "Otros" code opens the label and the
+    // box where the other one is written; any other code closes and empties them.
+    void otherChoiceBox(QLatin1StringView list, QStringView otherCode, int label, int box);
 
     void openTab(QLatin1StringView tabs, int tab);
     void withdrawTab(QLatin1StringView tabs, int tab);
