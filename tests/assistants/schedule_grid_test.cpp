@@ -3,6 +3,7 @@
 // Enter walk the cells in the schedule's order with the pan bar following
 // the focus, and the window fits the screen at the width it was drawn with.
 #include "grid_window_fixture.h"
+#include "window_shots.h"
 
 namespace kvr::test {
 namespace {
@@ -132,7 +133,7 @@ protected:
     }
 
     void shoot(const QString& suffix) {
-        window->grab().save(QString("/tmp/grids-%1%2.png").arg(s.shot, suffix));
+        shootWindow(*window, QStringLiteral("grids-%1%2").arg(s.shot, suffix));
     }
 
     // Every cell found on screen under a heading of the table, in the row of

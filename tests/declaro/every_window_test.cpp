@@ -19,6 +19,7 @@
 #include "return_control_names.h"
 #include "return_controls.h"
 #include "test_services.h"
+#include "window_shots.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -80,14 +81,6 @@ QStringList faultsOf(QWidget& window) {
     return faults;
 }
 
-// Draws the window into the pictures' folder, when one is named.
-void shoot(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("KVR_WINDOW_SHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder)) {
-        window.grab().save(folder + u'/' + name + QStringLiteral(".png"));
-    }
-}
-
 void settle() {
     for (int i = 0; i < 4; ++i) {
         QCoreApplication::processEvents();
@@ -97,7 +90,7 @@ void settle() {
 // Checks the window as it stands now.
 void expectFits(QWidget& window, const QString& name) {
     settle();
-    shoot(window, name);
+    test::shootWindow(window, name);
     EXPECT_EQ(faultsOf(window), QStringList()) << name.toStdString();
 }
 
