@@ -11,6 +11,7 @@
 #include "form_dispatcher.h"
 #include "frm_qzn.h"
 #include "frm_qzn_layout.h"
+#include "grid_headings.h"
 #include "ini_file.h"
 #include "installation.h"
 #include "maximal_return.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -87,11 +89,17 @@ void settle() {
     }
 }
 
-// Checks the window as it stands now.
+// Checks the window as it stands now: it fits, and every grid it shows
+// reads as its room allows.
 void expectFits(QWidget& window, const QString& name) {
     settle();
     test::shootWindow(window, name);
     EXPECT_EQ(faultsOf(window), QStringList()) << name.toStdString();
+    for (QTableView* grid : window.findChildren<QTableView*>()) {
+        if (grid->window() == &window && grid->isVisibleTo(&window)) {
+            test::expectCellsReadInRoom(*grid, (name + u' ' + grid->objectName()).toStdString());
+        }
+    }
 }
 
 // Runs `open`, which shows a window modally and returns once it has closed;

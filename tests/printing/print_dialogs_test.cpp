@@ -8,6 +8,7 @@
 #include "frm_preview.h"
 #include "frm_tip_prn_r.h"
 #include "frm_tip_prn_r_model.h"
+#include "grid_headings.h"
 #include "openers.h"
 #include "pdf_pages.h"
 #include "print_entry.h"
@@ -359,25 +360,41 @@ TEST_F(PrintDialogs, AnOrderNumberShowsAsStoredInBothListsOfSentReturns) {
     }
 }
 
-TEST_F(PrintDialogs, TheChoosersGridColumnsTakeTheirWidthsInTwips) {
-    struct Case {
-        bool bHistorico;
-        std::vector<int> widths; // pixels at 96 dpi, hidden columns 0
-    };
-    // RUC 1440, name 3300 or 1410, period 840, form 1170, order number 1260,
-    // send date 1170, control 960, correlative 600 twips.
-    const std::vector<Case> cases{{false, {96, 220, 56, 78, 0, 0, 0, 0}},
-                                  {true, {96, 94, 56, 78, 84, 78, 64, 40}}};
-    for (const Case& c : cases) {
+TEST_F(PrintDialogs, TheChoosersGridsShowEveryCellWholeAndTheNameTakesTheRoomLeft) {
+    db::Database& db = *session.connection.gdbBase;
+    db.execute("INSERT INTO CLAVES VALUES ('ana', '1')");
+    db.execute("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, USUARIO, NOMBRE) VALUES "
+               "(6, '20100070970', 'ana', 'UNO S.A.')");
+    db.execute("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO) VALUES (6, "
+               "'20100070970', '2006', '0QZN')");
+    db.execute("INSERT INTO HCAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, CORREL, FEC_ENV, "
+               "CONTROL, NORDEN) VALUES (6, '20100070970', '2006', '0QZN', '001', "
+               "'2007-01-10 09:00:00', '0000012345', 1234567890)");
+    // The working returns' list shows RUC, name, period and form; the sent
+    // returns' list also the order number, send date, control number and
+    // correlative.
+    for (const bool bHistorico : {false, true}) {
+        SCOPED_TRACE(bHistorico);
         FrmTipPrnR chooser(services, session, panels);
-        chooser.setMember("bHistorico", c.bHistorico);
+        chooser.setMember("bHistorico", bHistorico);
         chooser.load();
-        ASSERT_EQ(dotsPerInch(&chooser), 96.0); // 15 twips to the pixel
-        std::vector<int> widths;
+        chooser.show();
+        QCoreApplication::processEvents();
+        QTableView& grid = *chooser.grid();
+        ASSERT_GT(grid.model()->rowCount(), 0);
         for (int column = 0; column < 8; ++column) {
-            widths.push_back(chooser.grid()->columnWidth(column));
+            EXPECT_EQ(grid.isColumnHidden(column), !bHistorico && column >= 4) << column;
         }
-        EXPECT_EQ(widths, c.widths) << c.bHistorico;
+        if (bHistorico) {
+            // Ten-digit order and control numbers leave no room for the
+            // name's heading: every cell whole, the grid scrolls sideways.
+            test::expectHeadingsAndCellsWhole(grid);
+            test::expectCellsReadInRoom(grid, "FrmTipPrnR");
+            EXPECT_GT(grid.horizontalHeader()->length(), grid.viewport()->width());
+            test::expectScrollsToEveryColumn(grid);
+        } else {
+            test::expectWholeWithTheNameTakingTheRoomLeft(grid, 1, "FrmTipPrnR");
+        }
     }
 }
 

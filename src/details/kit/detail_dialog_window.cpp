@@ -6,6 +6,7 @@
 #include "dialog_pages_view.h"
 #include "filtered_line_edit.h"
 #include "form_binder.h"
+#include "grid_columns.h"
 #include "help_key.h"
 #include "list_grid.h"
 #include "masked_line_edit.h"
@@ -270,7 +271,9 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
             showListGrid(*grid, *model);
         }
         grid->verticalHeader()->setVisible(dialog_.recordSelectors(def.name));
-        grid->setMinimumSize(480, 180);
+        // Wide enough for every heading whole: a long name is then cut
+        // rather than an amount pushed out of sight.
+        grid->setMinimumSize(std::max(480, widthForHeadings(*grid)), 180);
         return grid;
     }
     case ControlKind::OptionPair: {
