@@ -5,6 +5,7 @@
 // choosers, the viewers and the imports. Each must fit a 1024 x 768 screen
 // with every button it shows lying whole inside it. A picture of each window
 // is drawn into the folder KVR_WINDOW_SHOTS names, when it is set.
+#include "caption_rows.h"
 #include "declaro_forms.h"
 #include "demo_return.h"
 #include "form_binder.h"
@@ -89,12 +90,13 @@ void settle() {
     }
 }
 
-// Checks the window as it stands now: it fits, and every grid it shows
-// reads as its room allows.
+// Checks the window as it stands now: it fits, no caption stands without
+// its field, and every grid it shows reads as its room allows.
 void expectFits(QWidget& window, const QString& name) {
     settle();
     test::shootWindow(window, name);
     EXPECT_EQ(faultsOf(window), QStringList()) << name.toStdString();
+    EXPECT_EQ(test::captionsWithoutField(window), QStringList()) << name.toStdString();
     for (QTableView* grid : window.findChildren<QTableView*>()) {
         if (grid->window() == &window && grid->isVisibleTo(&window)) {
             test::expectCellsReadInRoom(*grid, (name + u' ' + grid->objectName()).toStdString());
