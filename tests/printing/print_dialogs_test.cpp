@@ -26,8 +26,12 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -329,6 +333,60 @@ TEST_F(PrintDialogs, TheInconsistencyListShowsTheFileAndAnswers) {
     EXPECT_TRUE(session.exchange.gsRespuesta.isEmpty());
     list.aceptar();
     EXPECT_EQ(session.exchange.gsRespuesta, "A");
+}
+
+// The list as a person meets it: its long lines wrapped whole within the
+// window, Enter answers with Aceptar (whichever button has the focus) and
+// Escape closes it as its close box does, without accepting.
+TEST_F(PrintDialogs, TheInconsistencyListTakesEnterAsAceptarAndEscapeAsItsCloseBox) {
+    session.exchange.gsArchivo = fixture.folder() + "Mens.txt";
+    const QString longLine =
+        QStringLiteral("La suma de los porcentajes de participación de los socios principales "
+                       "debe ser igual a 100; revise la información complementaria de los "
+                       "socios, asociados, participacionistas u otros antes de enviar.");
+    writeTextLines(session.exchange.gsArchivo, {longLine, "RUC inválido"});
+    const auto shown = [this](FrmConsist& list) {
+        list.show();
+        list.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&list));
+        return QApplication::focusWidget();
+    };
+
+    FrmConsist wrapped(services, session);
+    QWidget* focus = shown(wrapped);
+    ASSERT_NE(focus, nullptr);
+    auto* text = wrapped.findChild<QTextEdit*>("TxtPreliminar");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0) << "nothing beyond the right edge";
+    const QTextLayout* first = text->document()->firstBlock().layout();
+    EXPECT_GT(first->lineCount(), 1) << "the long line is wrapped";
+    for (int i = 0; i < first->lineCount(); ++i) {
+        EXPECT_LE(first->lineAt(i).naturalTextWidth(), text->viewport()->width());
+    }
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_FALSE(wrapped.isVisible());
+    EXPECT_EQ(wrapped.result(), QDialog::Rejected);
+    EXPECT_TRUE(session.exchange.gsRespuesta.isEmpty());
+
+    // Enter in the list as it opens, and on "&Imprimir" reached by Tab,
+    // answers with "&Aceptar" and prints nothing.
+    for (const bool onImprimir : {false, true}) {
+        session.exchange.gsRespuesta.clear();
+        FrmConsist entered(services, session);
+        shown(entered);
+        if (onImprimir) {
+            auto* imprimir = entered.findChild<QPushButton*>("CmdImprimir");
+            for (int i = 0; i < 4 && QApplication::focusWidget() != imprimir; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            ASSERT_EQ(QApplication::focusWidget(), imprimir);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(entered.isVisible()) << onImprimir;
+        EXPECT_EQ(entered.result(), QDialog::Accepted) << onImprimir;
+        EXPECT_EQ(session.exchange.gsRespuesta, "A") << onImprimir;
+        EXPECT_FALSE(QFile::exists(pdf)) << "Enter printed";
+    }
 }
 
 TEST_F(PrintDialogs, AnOrderNumberShowsAsStoredInBothListsOfSentReturns) {
