@@ -177,6 +177,29 @@ TEST_F(Window, WhatIsHiddenAtDesignStaysHiddenOnceShown) {
         form->findChild<QWidget*>(ctl::fraNOrden)->isHidden()); // until the opening hides it
 }
 
+// A caption goes with its control: the taxpayer's list of a new return and
+// the RUC of a stored one, shown one at a time, each under one "RUC :".
+TEST_F(Window, ACaptionIsShownAndHiddenWithItsControl) {
+    show();
+    showPage({{ctl::SSTab1, 0}, {ctl::SSTab2, 0}});
+    const auto shownCaptions = [this](const QString& text) {
+        int shown = 0;
+        for (const QLabel* label : form->findChildren<QLabel*>()) {
+            shown += label->text() == text && label->isVisible() ? 1 : 0;
+        }
+        return shown;
+    };
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored);
+        model().controls().combo(ctl::CmbRuc).visible = !stored;
+        model().controls().field(ctl::txtNumRUC).visible = stored;
+        form->binder().refresh();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->findChild<QWidget*>(ctl::CmbRuc)->isVisible(), !stored);
+        EXPECT_EQ(shownCaptions("RUC :"), 1);
+    }
+}
+
 TEST_F(Window, TheKeyboardVisitsTheBoxesOfAPageInOrder) {
     show();
     showPage({{ctl::SSTab1, 1}, {ctl::SSTab3, 0}});

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 
-namespace kvr::details {
+namespace kvr {
 
 namespace {
 
@@ -51,4 +51,4 @@ void captionFollowsFields(QWidget& caption, QWidget* line, const QList<QWidget*>
     new CaptionFollower(caption, line, fields); // owned by the caption
 }
 
-} // namespace kvr::details
+} // namespace kvr

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace kvr::details {
+namespace kvr {
 
 // A row's caption goes with its fields: it is shown while one of them is
 // shown and hidden with the last of them, and so is the line that holds
@@ -12,4 +12,4 @@ namespace kvr::details {
 // field). No caption stands where no field is.
 void captionFollowsFields(QWidget& caption, QWidget* line, const QList<QWidget*>& fields);
 
-} // namespace kvr::details
+} // namespace kvr
