@@ -31,10 +31,13 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -300,6 +303,83 @@ TEST_F(EveryWindow, EveryPageOfTheReturnForm) {
         EXPECT_TRUE(visitModal([&] { pAbreDeclaracion(app.services, o.accion, o.values); },
                                [&](QWidget& window) { expectEveryPageFits(window, name); }))
             << o.name;
+    }
+}
+
+// Brings a tab into its bar's sight with clicks on the bar's scroll arrows,
+// as a person does, then clicks it. False when no click brings it in sight.
+bool clickTab(QTabBar& bar, int index) {
+    auto* left = bar.findChild<QToolButton*>(QStringLiteral("ScrollLeftButton"));
+    auto* right = bar.findChild<QToolButton*>(QStringLiteral("ScrollRightButton"));
+    const auto sightEnd = [&] { return left && left->isVisible() ? left->x() : bar.width(); };
+    for (int clicks = 0; clicks < 20; ++clicks) {
+        const QRect at = bar.tabRect(index);
+        if (at.left() < 0 && left && left->isVisible() && left->isEnabled()) {
+            QTest::mouseClick(left, Qt::LeftButton);
+        } else if (at.right() >= sightEnd() && right && right->isVisible() && right->isEnabled()) {
+            QTest::mouseClick(right, Qt::LeftButton);
+        } else {
+            break;
+        }
+        settle();
+    }
+    const QRect at = bar.tabRect(index);
+    if (at.left() < 0 || at.right() >= sightEnd()) {
+        return false;
+    }
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, at.center());
+    settle();
+    return true;
+}
+
+// The tab control whose page holds the widget; nullptr for none.
+const QTabWidget* holderOf(const QWidget& widget) {
+    for (const QWidget* up = widget.parentWidget(); up; up = up->parentWidget()) {
+        if (const auto* holder = qobject_cast<const QTabWidget*>(up)) {
+            return holder;
+        }
+    }
+    return nullptr;
+}
+
+// Clicks through every tab shown of the tab control and, on each page, of
+// the tab controls it holds.
+void expectEveryTabClicked(QTabWidget& tabs, const QString& name) {
+    QTabBar& bar = *tabs.tabBar();
+    for (int t = 0; t < tabs.count(); ++t) {
+        if (!tabs.isTabVisible(t) || !tabs.isTabEnabled(t)) {
+            continue;
+        }
+        const std::string tab = (name + u' ' + tabs.tabText(t)).toStdString();
+        EXPECT_TRUE(clickTab(bar, t)) << tab << ": out of reach";
+        EXPECT_EQ(tabs.currentIndex(), t) << tab;
+        for (QTabWidget* inner : tabs.widget(t)->findChildren<QTabWidget*>()) {
+            if (inner->isVisible() && holderOf(*inner) == &tabs) {
+                expectEveryTabClicked(*inner, name);
+            }
+        }
+    }
+}
+
+// Every tab of the return form, and of the tab controls on its pages, is
+// reached with the mouse at the size the form opens with, the scroll arrows
+// of a bar bringing into sight the tabs it cannot show at once, also when
+// the form hides one of them before it is shown (the ITF tab of a return of
+// income tax alone). The demo's complete return and its sent copy: the
+// identification of a return must be complete before another tab opens.
+TEST_F(EveryWindow, EveryTabOfTheReturnFormIsReachedWithTheMouse) {
+    const QVariant control =
+        session.db().scalar(QStringLiteral("SELECT control FROM HCAB WHERE correl = '001'"));
+    for (const auto& [name, values] : std::vector<std::pair<const char*, QVariantList>>{
+             {"FrmQZN-demo", {host::kDemoRuc, kRazon, false}},
+             {"FrmQZN-enviada", {host::kDemoRuc, kRazon, true, QStringLiteral("001"), control}}}) {
+        EXPECT_TRUE(visitModal([&] { pAbreDeclaracion(app.services, 1, values); },
+                               [&](QWidget& window) {
+                                   auto* main = window.findChild<QTabWidget*>(ctl::SSTab1);
+                                   ASSERT_NE(main, nullptr);
+                                   expectEveryTabClicked(*main, QString::fromLatin1(name));
+                               }))
+            << name;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "return_controls.h"
 #include "return_form_model.h"
 #include "send_key.h"
+#include "tab_arrows.h"
 #include "twips.h"
 #include "window_placement.h"
 
@@ -196,6 +197,7 @@ void FrmQZN::addFormLevel() {
 
 QWidget* FrmQZN::makeTabs(const ControlDef& def) {
     auto* tabs = new QTabWidget(this); // owned by the window
+    keepEveryTabReachable(*tabs->tabBar());
     tabs->setObjectName(def.name);
     tabs->setElideMode(Qt::ElideNone);
     tabs->setUsesScrollButtons(true);
