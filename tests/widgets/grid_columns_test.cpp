@@ -16,7 +16,7 @@ namespace {
 constexpr int kName = 1;
 const QStringList kHeadings{"RUC", "Razón Social", "Periodo", "Formulario", "Control"};
 
-struct Case {
+struct FitCase {
     const char* what;
     int gridWidth;
     const char* name;
@@ -24,7 +24,7 @@ struct Case {
     bool scrolls; // the columns are wider than the grid
 };
 
-const Case kCases[] = {
+const FitCase kCases[] = {
     {"a short name takes the room left", 640, "EMPRESA UNO S.A.", false, false},
     {"a long name is cut to keep the others in sight", 640,
      "EMPRESA DEMOSTRACIÓN DE SERVICIOS GENERALES Y CONSULTORÍA INTEGRAL S.A.C.", true, false},
@@ -34,7 +34,7 @@ const Case kCases[] = {
 
 TEST(GridColumns, EveryColumnShowsItsHeadingAndCellsAndTheNameTakesWhatIsLeft) {
     kvr::test::qtApp();
-    for (const Case& c : kCases) {
+    for (const FitCase& c : kCases) {
         SCOPED_TRACE(c.what);
         QStandardItemModel model(0, kHeadings.size());
         model.setHorizontalHeaderLabels(kHeadings);

@@ -30,7 +30,7 @@ QString captionOf(const EntryDecl& decl, const QString& control) {
 }
 
 // The kind of control a field or a more control is.
-ControlKind kindOf(const EntryDecl& decl, const QString& control) {
+ControlKind entryControlKind(const EntryDecl& decl, const QString& control) {
     for (const FieldDecl& field : decl.fields) {
         if (field.name == control) {
             return controlOf(field).kind;
@@ -60,9 +60,9 @@ DialogLayout layoutOf(const EntryDecl& decl) {
         const QString caption = captionOf(decl, control);
         // A control without a caption right after a list shows what is
         // chosen in it (its description, its name): it stands beside it.
-        if (caption.isEmpty() && kindOf(decl, control) != ControlKind::OptionPair &&
+        if (caption.isEmpty() && entryControlKind(decl, control) != ControlKind::OptionPair &&
             !layout.rows.empty() && layout.rows.back().beside.isEmpty() &&
-            kindOf(decl, layout.rows.back().control) == ControlKind::ComboBox) {
+            entryControlKind(decl, layout.rows.back().control) == ControlKind::ComboBox) {
             layout.rows.back().beside << control;
             continue;
         }
