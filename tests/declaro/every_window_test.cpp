@@ -370,16 +370,21 @@ void expectEveryTabClicked(QTabWidget& tabs, const QString& name) {
 TEST_F(EveryWindow, EveryTabOfTheReturnFormIsReachedWithTheMouse) {
     const QVariant control =
         session.db().scalar(QStringLiteral("SELECT control FROM HCAB WHERE correl = '001'"));
-    for (const auto& [name, values] : std::vector<std::pair<const char*, QVariantList>>{
-             {"FrmQZN-demo", {host::kDemoRuc, kRazon, false}},
-             {"FrmQZN-enviada", {host::kDemoRuc, kRazon, true, QStringLiteral("001"), control}}}) {
-        EXPECT_TRUE(visitModal([&] { pAbreDeclaracion(app.services, 1, values); },
+    struct Opening {
+        const char* name;
+        QVariantList values;
+    };
+    for (const Opening& o :
+         {Opening{"FrmQZN-demo", {host::kDemoRuc, kRazon, false}},
+          Opening{"FrmQZN-enviada",
+                  {host::kDemoRuc, kRazon, true, QStringLiteral("001"), control}}}) {
+        EXPECT_TRUE(visitModal([&] { pAbreDeclaracion(app.services, 1, o.values); },
                                [&](QWidget& window) {
                                    auto* main = window.findChild<QTabWidget*>(ctl::SSTab1);
                                    ASSERT_NE(main, nullptr);
-                                   expectEveryTabClicked(*main, QString::fromLatin1(name));
+                                   expectEveryTabClicked(*main, QString::fromLatin1(o.name));
                                }))
-            << name;
+            << o.name;
     }
 }
 

@@ -345,7 +345,7 @@ TEST_F(PrintDialogs, TheInconsistencyListTakesEnterAsAceptarAndEscapeAsItsCloseB
                        "debe ser igual a 100; revise la información complementaria de los "
                        "socios, asociados, participacionistas u otros antes de enviar.");
     writeTextLines(session.exchange.gsArchivo, {longLine, "RUC inválido"});
-    const auto shown = [this](FrmConsist& list) {
+    const auto shown = [](FrmConsist& list) {
         list.show();
         list.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&list));
