@@ -7,6 +7,7 @@
 #include "detail_window_fixture.h"
 #include "entry_dialogs.h"
 #include "entry_test_helpers.h"
+#include "window_shots.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -161,11 +162,13 @@ TEST_F(CaptionRows, ANameChosenShowsTheCaptionsOfItsFieldsOnly) {
     for (const char* names : {"Apellido Paterno :", "Apellido Materno :", "Nombres :"}) {
         EXPECT_FALSE(captionShown(names)) << names;
     }
+    shootWindow(*window, QStringLiteral("captions-301-ruc"));
     clickOption("optDesc_1");
     EXPECT_FALSE(captionShown("Razón Social :"));
     for (const char* names : {"Apellido Paterno :", "Apellido Materno :", "Nombres :"}) {
         EXPECT_TRUE(captionShown(names)) << names;
     }
+    shootWindow(*window, QStringLiteral("captions-301-nombre"));
     expectNoCaptionAlone("a client named by a person's names");
     window.reset();
     dialog.reset();
@@ -176,6 +179,7 @@ TEST_F(CaptionRows, ANameChosenShowsTheCaptionsOfItsFieldsOnly) {
     clickOption("optDesc_1");
     EXPECT_FALSE(captionShown("Razón Social :"));
     expectNoCaptionAlone("a retention named by a person's names");
+    shootWindow(*window, QStringLiteral("captions-retention-nombre"));
 }
 
 // What shows the item chosen in a list stands beside it: the country's name
@@ -188,11 +192,13 @@ TEST_F(CaptionRows, TheNameOfTheItemChosenStandsBesideItsList) {
     ASSERT_NE(country, nullptr);
     EXPECT_FALSE(country->text().isEmpty());
     EXPECT_TRUE(besideTheList("lblPais", "cboPais"));
+    shootWindow(*window, QStringLiteral("captions-nondomiciled-country"));
     window.reset();
     dialog.reset();
 
     openWindow("frmDetalleSocios", newRowMembers(details::partnerEntry()));
     EXPECT_TRUE(besideTheList("txtDescDoc", "CmbTipDoc245"));
+    shootWindow(*window, QStringLiteral("captions-partner"));
 }
 
 } // namespace
