@@ -233,14 +233,19 @@ TEST_F(Save, ChequePaymentAndTheStateOfTheSilentCheck) {
               (MessageBox{kInconsistent, form.caption, Buttons::Ok, Icon::Exclamation, 0}));
 }
 
+// A bank and a cheque number chosen before cash are not stored.
 TEST_F(Save, CashPaymentStoresTheAmountToPay) {
     openTheStoredReturn();
     form.payment().TipoPago = "E";
+    form.payment().CodBanco = "01";
+    form.payment().NumCheque = "123";
     boxes.setText(180, "1,000");
     EXPECT_TRUE(save());
     EXPECT_EQ(rows("SELECT bcolibrad, nrocheque, cheque, Efectivo, estado FROM CAB"),
               QStringList{" | | |1000|9"}); // its statements are empty
+    EXPECT_EQ(box("599"), "E");
     EXPECT_EQ(box("015"), "<none>");
+    EXPECT_EQ(box("012"), "<none>");
 }
 
 // A check that refuses the save shows its message over the tab that holds

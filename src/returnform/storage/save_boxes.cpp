@@ -148,7 +148,8 @@ QString valueOf(const FrmQZNModel& form, const PaymentState& payment, const Stor
 }
 
 // Whether the save writes a stored box: its scope, the frame it needs shown,
-// and for the bank a payment by cheque.
+// and for the bank and the cheque number a payment by cheque (a number typed
+// before cash was chosen is not kept, as the header keeps none).
 bool written(const FrmQZNModel& form, const PaymentState& payment, const StoredBox& row) {
     if (row.scope == StoredScope::IncomeTax && !form.coversIncomeTax()) {
         return false;
@@ -156,7 +157,8 @@ bool written(const FrmQZNModel& form, const PaymentState& payment, const StoredB
     if (!row.shownWith.isEmpty() && !form.controls().frame(row.shownWith).visible) {
         return false;
     }
-    return row.kind != StoredKind::Bank || payment.TipoPago == u"C";
+    const bool ofTheCheque = row.kind == StoredKind::Bank || row.kind == StoredKind::Cheque;
+    return !ofTheCheque || payment.TipoPago == u"C";
 }
 
 // The stored boxes of the identification data, the payment control and the
