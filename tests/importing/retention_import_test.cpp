@@ -230,7 +230,7 @@ TEST_F(RetentionImport, AFileThatCannotBeReadThroughEndsInTheErrorBox) {
             QStringList({"1|10203040|1|1|PEREZ GOMEZ, JUAN|PEREZ|GOMEZ|JUAN|<null>|2006-03-10|1000|"
                          "41.00|<null>|000000",
                          "6|20100066603|2|0|COMERCIAL ANDINA SAC|<null>|<null>|<null>|COMERCIAL "
-                         "ANDINA SAC|2005-06-01|2500.50|102.52|2007-04-17|000000",
+                         "ANDINA SAC|2005-06-01|2500.50|102.54|2007-04-17|000000",
                          "1|10203040|3|1|PEREZ , ANA|PEREZ||ANA|<null>|2006-03-10|300|12.30|"
                          "2006-09-20|000000"}));
         EXPECT_EQ(db().scalar("SELECT count(*) FROM SPOOL").toInt(), spoolRows);

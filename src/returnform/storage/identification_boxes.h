@@ -24,7 +24,7 @@ enum class StoredKind {
     Date,         // the reorganisation date "dd/mm/yyyy" as "yyyymmdd"
     RefundChoice, // box 137 as shown; read back into the box and sCasilla137
     PaymentType,  // the payment control's type (under the working RUC)
-    Cheque,       // the cheque number; not read back (the header has it)
+    Cheque,       // the cheque number, for a payment by cheque; not read back (the header has it)
     Bank,         // the bank, for a payment by cheque; not read back
     Version,      // the fixed "1.0"; not read back
 };
