@@ -73,6 +73,8 @@ bool openInstallation(Session& session, Messages& messages, const QString& iniPa
 
 bool pAbreBase(Session& session, Messages& messages, const QString& iniPath,
                const db::OpenOptions& options) {
+    // Not looked at: a write that fails (a full disk) leaves the file as it
+    // was, and one that would change nothing leaves it untouched.
     ini::writeProfileString(iniPath, kOptions, QStringLiteral("SystemDB"),
                             session.config.gsSysPath + QStringLiteral("NOVRA.MDW"));
     try {
