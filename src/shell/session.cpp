@@ -43,17 +43,13 @@ ConfigurationFailure pLeeConfiguracion(Session& session, const QString& iniPath)
 
 QString configurationFailureText(ConfigurationFailure failure, const Session& session,
                                  const QString& iniPath) {
-    const QString fullPath = QFileInfo(iniPath).absoluteFilePath();
     switch (failure) {
     case ConfigurationFailure::None:
         return {};
     case ConfigurationFailure::IniMissing:
-        return QStringLiteral("No se encuentra el archivo de configuración NOVRA.INI.\n"
-                              "Se buscó en: %1")
-            .arg(fullPath);
+        return ini::missingNovraIniText(iniPath);
     case ConfigurationFailure::IniUnreadable:
-        return QStringLiteral("No se puede leer el archivo de configuración NOVRA.INI: %1")
-            .arg(fullPath);
+        return ini::unreadableNovraIniText(iniPath);
     case ConfigurationFailure::FolderMissing:
         break;
     }

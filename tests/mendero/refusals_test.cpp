@@ -2,7 +2,9 @@
 // command line that is not one valid argument string, a missing RPT or TMP
 // folder, a second copy, a database that cannot be opened.
 #include "mendero_installation.h"
+#include "non_regular_files.h"
 
+#include <QFileInfo>
 #include <QLockFile>
 #include <gtest/gtest.h>
 
@@ -134,6 +136,36 @@ TEST(MenderoRefusals, AReturnThatIsNotStoredIsRefused) {
         ASSERT_EQ(installation.run({stored.argument}), 0);
         installation.messages.clear();
         expectRefused(installation, {c.argument}, refusal(c.message));
+    }
+}
+
+// A pipe, a link to a device or a folder where NOVRA.INI or Trace.txt should
+// be is never opened as a file: a pipe would hold the run for ever. NOVRA.INI
+// is refused before anything is written; Trace.txt is a step of the summary
+// like any other, so the summary is written and the run ends with status 1.
+TEST(MenderoRefusals, WhatIsNoRegularFileIsNeverOpened) {
+    for (const auto& entry : nonRegularFiles()) {
+        SCOPED_TRACE(entry.what);
+        {
+            MenderoInstallation installation;
+            storeCase(installation, "working_cash");
+            ASSERT_TRUE(QFile::rename(installation.iniPath(), installation.folder() + "otro.ini"));
+            ASSERT_TRUE(entry.make(installation.iniPath()));
+            expectRefused(installation, {kValid},
+                          refusal("No se puede leer el archivo de configuración NOVRA.INI: " +
+                                  installation.iniPath()));
+        }
+        MenderoInstallation installation;
+        const StoredCase stored = storeCase(installation, "working_cash");
+        const QString trace = installation.folder() + "Trace.txt";
+        ASSERT_TRUE(entry.make(trace));
+        EXPECT_EQ(installation.run({stored.argument}), 1);
+        EXPECT_EQ(installation.messageTexts(), QStringList{});
+        ASSERT_FALSE(installation.log.isEmpty());
+        EXPECT_EQ(installation.log.first(), "mendero: traza: Error 75: No se escribe en " + trace +
+                                                ": no es un archivo regular.");
+        EXPECT_FALSE(QFileInfo(trace).isFile());
+        EXPECT_TRUE(QFileInfo::exists(installation.folder() + "tmp/" + stored.base() + ".TXT"));
     }
 }
 
