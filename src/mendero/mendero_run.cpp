@@ -64,12 +64,22 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
     }
 
     // A return that is not stored would leave empty files under a name that
-    // another return of the same control number may already use.
+    // another return of the same control number may already use; a control
+    // number that no sent copy of the return carries would replace the
+    // summary of the taxpayer it was given to (the file names hold no RUC).
     try {
         if (!returnExists(*db, job)) {
             refuse(setup, QStringLiteral("No existe la declaración del documento %1, formulario "
                                          "%2, periodo %3.")
                               .arg(vb::Trim(job.numeroDoc), job.formulario, job.printedPeriod()));
+            return kFailure;
+        }
+        if (!sentCopyExists(*db, job)) {
+            refuse(setup, QStringLiteral("Ninguna copia enviada de la declaración del documento "
+                                         "%1, formulario %2, periodo %3 tiene el número de "
+                                         "control %4.")
+                              .arg(vb::Trim(job.numeroDoc), job.formulario, job.printedPeriod(),
+                                   job.numControl));
             return kFailure;
         }
     } catch (const Error& e) {

@@ -406,6 +406,17 @@ bool returnExists(db::Database& db, const SummaryJobArguments& arguments) {
                .toInt() > 0;
 }
 
+bool sentCopyExists(db::Database& db, const SummaryJobArguments& arguments) {
+    db::Params key = returnKey(arguments);
+    key.push_back(arguments.numControl);
+    return db.scalar(QStringLiteral("SELECT count(*) FROM HCAB WHERE TIP_DOC_D = ? AND "
+                                    "DOC_ID_D = ? AND PERIODO = ? AND "
+                                    "FORMULARIO = ? COLLATE BINARY AND "
+                                    "CONTROL = ? COLLATE BINARY"),
+                     key)
+               .toInt() > 0;
+}
+
 QString headerQueryTrace(const SummaryJobArguments& arguments) {
     return QStringLiteral("SELECT * FROM CAB WHERE Tip_doc_d=") +
            vb::Str(arguments.tipoDocValue()) + QStringLiteral(" AND Doc_id_d='") +
