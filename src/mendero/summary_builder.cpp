@@ -144,7 +144,9 @@ public:
             if (!path) {
                 throw Error(kBadFileName);
             }
-            textFile = std::make_unique<TextFileWriter>(*path);
+            // Replaced whole when it is closed: a run stopped half-way
+            // leaves the earlier summary of this name as it was.
+            textFile = std::make_unique<TextFileWriter>(*path, TextFileWriter::Mode::Whole);
             c_.output.toFile(*textFile);
         });
         writeTextLines(again.front());
