@@ -305,6 +305,15 @@ const std::map<QString, std::vector<GridColumn>>& grids() {
 
 } // namespace
 
+GridDesign frmQznGridDesign(const QString& grid) {
+    GridDesign design;
+    if (grid == ctl::grdBalanceAPP) {
+        design.title = QStringLiteral("Balance de Comprobación Histórico al 31/12/2006");
+        design.footerRow = true;
+    }
+    return design;
+}
+
 std::vector<GridColumn> frmQznGridColumns(const QString& grid) {
     const auto it = grids().find(grid);
     if (it == grids().end()) {

@@ -14,6 +14,10 @@ namespace kvr {
 // the parameter table are added when the list is bound.
 std::vector<GridColumn> frmQznGridColumns(const QString& grid);
 
+// What a grid draws besides its columns: the trial balance's title and
+// footer row; nothing for the other grids.
+GridDesign frmQznGridDesign(const QString& grid);
+
 // The grids that have columns declared here.
 const std::vector<QString>& frmQznBoundGrids();
 
