@@ -94,7 +94,7 @@ std::vector<ColumnStrip::Cell> ColumnStrip::paneCells() const {
         }
         if (shown) {
             cells.push_back(
-                {QRect(left + from, 0, to - from, height()), panes[p].caption, Qt::AlignHCenter});
+                {QRect(left + from, 0, to - from, height()), panes[p].caption, Qt::AlignLeft});
         }
     }
     return cells;
@@ -133,9 +133,12 @@ void ColumnStrip::paintEvent(QPaintEvent*) {
     draw(rect(), QString(), Qt::AlignLeft);
     const QRect columns = content_ == Content::Title ? rect() : columnsArea();
     for (const Cell& cell : cells()) {
-        // Each text within its own cell, and only where the grid shows its columns.
-        painter.setClipRect(cell.rect & columns);
-        draw(cell.rect, cell.text, cell.alignment);
+        // Each text within its own cell, and only where the grid shows its
+        // columns. A pane's caption, over many columns, stays readable at the
+        // left of the part of its pane in sight.
+        const QRect seen = cell.rect & columns;
+        painter.setClipRect(seen);
+        draw(content_ == Content::PaneCaptions ? seen : cell.rect, cell.text, cell.alignment);
     }
 }
 

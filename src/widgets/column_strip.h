@@ -13,9 +13,11 @@ class QueryTableModel;
 
 // A row of cells drawn as header sections beside a list's grid, in line with
 // its columns: the grid's title across it, the captions of the grid's panes
-// over their columns, or the footers under each column. The cells follow the
-// columns' widths and the grid's sideways scrolling; the part beside the row
-// selector and beside the vertical scroll bar is drawn as an empty section.
+// over their columns (each at the left of the part of its pane in sight), or
+// the footers under each column (at the side its column's cells stand). The
+// cells follow the columns' widths and the grid's sideways scrolling; the
+// part beside the row selector and beside the vertical scroll bar is drawn
+// as an empty section.
 class ColumnStrip : public QWidget {
     Q_OBJECT
 public:

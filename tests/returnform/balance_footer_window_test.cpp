@@ -6,6 +6,7 @@
 #include "column_strip.h"
 #include "filtered_line_edit.h"
 #include "grid_clicks.h"
+#include "grid_headings.h"
 #include "list_grid_frame.h"
 #include "list_page_window.h"
 #include "recording_form.h"
@@ -163,20 +164,12 @@ TEST_F(BalanceFooter, TheTotalsOfTheStoredRowsStandUnderTheirColumnsBelowTheTitl
     // Each total reads whole in its cell, and is drawn there: text pixels in
     // each cell in sight that holds one, none in the cell under the account.
     const QImage drawn = footers().grab().toImage();
-    const auto inked = [&](const QRect& cell) {
-        int dark = 0;
-        for (int y = cell.top(); y <= cell.bottom(); ++y) {
-            for (int x = cell.left() + 2; x <= cell.right() - 2; ++x) {
-                dark += qGray(drawn.pixel(x, y)) < 80 ? 1 : 0;
-            }
-        }
-        return dark;
-    };
     for (const ColumnStrip::Cell& cell : footers().cells()) {
         EXPECT_LE(footers().fontMetrics().horizontalAdvance(cell.text), cell.rect.width())
             << cell.text.toStdString();
         if (footers().columnsArea().contains(cell.rect)) {
-            EXPECT_EQ(inked(cell.rect) > 0, !cell.text.isEmpty()) << cell.text.toStdString();
+            EXPECT_EQ(test::textPixels(drawn, cell.rect) > 0, !cell.text.isEmpty())
+                << cell.text.toStdString();
         }
     }
 

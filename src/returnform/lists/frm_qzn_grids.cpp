@@ -2,8 +2,10 @@
 
 #include "return_control_names.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <string>
 
 namespace kvr {
 
@@ -303,6 +305,25 @@ const std::map<QString, std::vector<GridColumn>>& grids() {
     return all;
 }
 
+// The panes of a grid, each named by the field of its first column.
+std::vector<GridPane>
+panesStartingAt(const QString& grid,
+                const std::vector<std::pair<const char*, const char*>>& starts) {
+    const std::vector<GridColumn> columns = grids().at(grid);
+    std::vector<GridPane> out;
+    for (const auto& [caption, field] : starts) {
+        const auto first = std::find_if(columns.begin(), columns.end(), [&](const GridColumn& c) {
+            return c.field == QLatin1String(field);
+        });
+        if (first == columns.end()) {
+            throw std::invalid_argument(std::string("no column ") + field + " in " +
+                                        grid.toStdString());
+        }
+        out.push_back({QString::fromUtf8(caption), static_cast<int>(first - columns.begin())});
+    }
+    return out;
+}
+
 } // namespace
 
 GridDesign frmQznGridDesign(const QString& grid) {
@@ -310,6 +331,17 @@ GridDesign frmQznGridDesign(const QString& grid) {
     if (grid == ctl::grdBalanceAPP) {
         design.title = QStringLiteral("Balance de Comprobación Histórico al 31/12/2006");
         design.footerRow = true;
+    } else if (grid == ctl::grdMineria) {
+        design.panes =
+            panesStartingAt(grid, {{" ", "nro_concesion"},
+                                   {" Balance General", "mto_tot_activo"},
+                                   {"Est. Gananc. y Pérdidas - Imp. a la Rta.", "mto_vtas_netas"},
+                                   {" Deuda Tributaria", "mto_crd_sd_dev"}});
+    } else if (grid == ctl::grdHidrocarburos) {
+        design.panes = panesStartingAt(grid, {{" ", "nro_lote"},
+                                              {" Balance General", "mto_tot_activo"},
+                                              {" Estado Ganancias y Pérdidas", "mto_vtas_netas"},
+                                              {" ", "mto_imp_renta"}});
     }
     return design;
 }

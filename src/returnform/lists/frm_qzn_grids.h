@@ -15,7 +15,8 @@ namespace kvr {
 std::vector<GridColumn> frmQznGridColumns(const QString& grid);
 
 // What a grid draws besides its columns: the trial balance's title and
-// footer row; nothing for the other grids.
+// footer row, the four panes of the mining and hydrocarbons statements;
+// nothing for the other grids.
 GridDesign frmQznGridDesign(const QString& grid);
 
 // The grids that have columns declared here.
