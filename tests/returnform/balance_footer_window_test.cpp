@@ -25,10 +25,10 @@ using kvr::test::kRuc;
 
 namespace {
 
-const test::ListPage kTrialBalance{{ctl::OptActEco}, {{ctl::SSTab1, 1}, {ctl::SSTab3, 3}}};
+const test::ListPage kBalancePage{{ctl::OptActEco}, {{ctl::SSTab1, 1}, {ctl::SSTab3, 3}}};
 
 // An amount the row editor or the import writes into a working row.
-struct Edit {
+struct WorkingEdit {
     const char* codigo;
     const char* column;
     const char* amount;
@@ -43,12 +43,12 @@ QStringList footerRow(const QStringList& totals) {
 class BalanceFooter : public test::ListPageWindow {
 protected:
     test::FormLog log;
-    std::vector<Edit> edits; // what the next editor or import writes
+    std::vector<WorkingEdit> edits; // what the next editor or import writes
 
     void SetUp() override {
         ListPageWindow::SetUp();
         const auto write = [this](DetailForm&) {
-            for (const Edit& e : edits) {
+            for (const WorkingEdit& e : edits) {
                 db().execute(QStringLiteral("UPDATE TMPFMBWBALANCE SET %1 = ? WHERE codigo = ?")
                                  .arg(QString::fromLatin1(e.column)),
                              {e.amount, e.codigo});
@@ -68,7 +68,7 @@ protected:
 
     // The page at the size of a 1024 x 768 screen.
     void openPage() {
-        openAt(kTrialBalance);
+        openAt(kBalancePage);
         form->resize(1024, 768);
         settle();
     }

@@ -311,15 +311,15 @@ panesStartingAt(const QString& grid,
                 const std::vector<std::pair<const char*, const char*>>& starts) {
     const std::vector<GridColumn> columns = grids().at(grid);
     std::vector<GridPane> out;
-    for (const auto& [caption, field] : starts) {
-        const auto first = std::find_if(columns.begin(), columns.end(), [&](const GridColumn& c) {
-            return c.field == QLatin1String(field);
-        });
+    for (const auto& start : starts) {
+        const QLatin1String field(start.second);
+        const auto first = std::find_if(columns.begin(), columns.end(),
+                                        [&field](const GridColumn& c) { return c.field == field; });
         if (first == columns.end()) {
-            throw std::invalid_argument(std::string("no column ") + field + " in " +
+            throw std::invalid_argument(std::string("no column ") + start.second + " in " +
                                         grid.toStdString());
         }
-        out.push_back({QString::fromUtf8(caption), static_cast<int>(first - columns.begin())});
+        out.push_back({QString::fromUtf8(start.first), static_cast<int>(first - columns.begin())});
     }
     return out;
 }
