@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -107,6 +108,20 @@ bool countsAsEmpty(const QString& valor) {
     const QString trimmed = vb::Trim(valor);
     return trimmed.isEmpty() || valor == u"\t" || valor == u"\n" || valor == u"\r" ||
            trimmed == u"________";
+}
+
+// The value GrabaCasilla stores for a box, "" when it stores none.
+QString storedBoxValue(const QString& casilla, const QString& valor) {
+    if (valor.isNull() || countsAsEmpty(valor)) {
+        return {};
+    }
+    if (storedAsTyped(casilla)) {
+        return valor;
+    }
+    if (casilla == u"291") {
+        return vb::Format(valor, QStringLiteral("##0.00"));
+    }
+    return vb::Format(valor, QStringLiteral("###########0"));
 }
 
 } // namespace
@@ -276,22 +291,23 @@ bool CargaCasillas(FrmQZNModel& form) {
     return !stored.empty();
 }
 
+QString savedTextOfBox(int box, const QString& text) {
+    static const std::set<int> saved(aListaCasillas().begin(), aListaCasillas().end());
+    if (!saved.count(box)) {
+        return text;
+    }
+    return storedBoxValue(QString::number(box), vb::Trim(text));
+}
+
 bool GrabaCasilla(FrmQZNModel& form, const QString& casilla, const QString& valor,
                   const QString& ruc, const QString& periodo) {
-    if (valor.isNull() || countsAsEmpty(valor)) {
+    const QString stored = storedBoxValue(casilla, valor);
+    if (stored.isEmpty()) {
         return false;
     }
     const QString doc = keyRuc(ruc);
     if (doc.isEmpty()) {
         throw Error(err::InvalidCall);
-    }
-    QString stored;
-    if (storedAsTyped(casilla)) {
-        stored = valor;
-    } else if (casilla == u"291") {
-        stored = vb::Format(valor, QStringLiteral("##0.00"));
-    } else {
-        stored = vb::Format(valor, QStringLiteral("###########0"));
     }
     const double number = vb::Val(casilla);
     BoxRow row(*form.services().db,
