@@ -43,6 +43,8 @@ TEST_F(Dispatch, ATextShowingTheSameValueOtherwiseIsNoChange) {
         {226, "06", "6", true}, // a document number is stored as typed
         {291, "12.5", "12.50", false},
         {291, "12.5", "12.6", true},
+        {279, "1500", "(1,500)", false}, // written plain, then left
+        {146, "1500", "(1,500)", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.box) + " " + c.before + " -> " + c.after);

@@ -2,6 +2,7 @@
 // the loading of every stored box of the return, and the writing of one box.
 #include "stored_boxes.h"
 
+#include "box_catalog.h"
 #include "box_list.h"
 #include "box_row.h"
 #include "box_values.h"
@@ -110,7 +111,18 @@ bool countsAsEmpty(const QString& valor) {
            trimmed == u"________";
 }
 
-// The value GrabaCasilla stores for a box, "" when it stores none.
+// A box that shows its amount in parentheses once it is left: a deduction,
+// credit or loss whose sign its text does not carry (a calculation may write
+// it plain, leaving the box puts it in parentheses, the opening always shows
+// it in parentheses).
+bool shownInParentheses(const QString& casilla) {
+    const BoxDef* def = findBox(static_cast<int>(vb::Val(casilla)));
+    return def && def->display.picture.startsWith(u'(');
+}
+
+// The value GrabaCasilla stores for a box, "" when it stores none. A box
+// shown in parentheses stores its amount negative, whichever text holds it,
+// so the text the opening shows for it stores the same again.
 QString storedBoxValue(const QString& casilla, const QString& valor) {
     if (valor.isNull() || countsAsEmpty(valor)) {
         return {};
@@ -121,7 +133,11 @@ QString storedBoxValue(const QString& casilla, const QString& valor) {
     if (casilla == u"291") {
         return vb::Format(valor, QStringLiteral("##0.00"));
     }
-    return vb::Format(valor, QStringLiteral("###########0"));
+    const QString whole = vb::Format(valor, QStringLiteral("###########0"));
+    if (shownInParentheses(casilla) && vb::IsNumeric(whole) && vb::Val(whole) > 0) {
+        return u'-' + whole;
+    }
+    return whole;
 }
 
 } // namespace
