@@ -63,7 +63,11 @@ std::vector<int> shownColumns(const QTableView& grid) {
     return shown;
 }
 
-void fit(QTableView& grid, const std::function<bool(int)>& isText) {
+// The name the grid's fitter goes by among the grid's children.
+constexpr auto kFitterName = "kvrColumnFitter";
+
+void fit(QTableView& grid, const std::function<bool(int)>& isText,
+         const std::function<int(int)>& leastWidth) {
     const std::vector<int> shown = shownColumns(grid);
     if (shown.empty()) {
         return;
@@ -74,6 +78,9 @@ void fit(QTableView& grid, const std::function<bool(int)>& isText) {
     int total = 0;
     for (const int column : shown) {
         grid.resizeColumnToContents(column);
+        if (leastWidth) {
+            header.resizeSection(column, std::max(header.sectionSize(column), leastWidth(column)));
+        }
         const int width = header.sectionSize(column);
         total += width;
         if (isText && isText(column) && width > widestText) {
@@ -83,7 +90,8 @@ void fit(QTableView& grid, const std::function<bool(int)>& isText) {
     }
     const int natural = header.sectionSize(name);
     const int room = grid.viewport()->width() - (total - natural);
-    const int least = grid.horizontalHeader()->isHidden() ? 0 : header.sectionSizeHint(name);
+    const int heading = grid.horizontalHeader()->isHidden() ? 0 : header.sectionSizeHint(name);
+    const int least = std::max(heading, leastWidth ? leastWidth(name) : 0);
     if (room >= least) {
         header.resizeSection(name, room);
     }
@@ -93,8 +101,11 @@ void fit(QTableView& grid, const std::function<bool(int)>& isText) {
 // all there) and whenever the grid's room changes.
 class ColumnFitter : public QObject {
 public:
-    ColumnFitter(QTableView& grid, std::function<bool(int)> isText)
-        : QObject(&grid), grid_(grid), isText_(std::move(isText)) {
+    ColumnFitter(QTableView& grid, std::function<bool(int)> isText,
+                 std::function<int(int)> leastWidth)
+        : QObject(&grid), grid_(grid), isText_(std::move(isText)),
+          leastWidth_(std::move(leastWidth)) {
+        setObjectName(QString::fromLatin1(kFitterName));
         grid.viewport()->installEventFilter(this);
         if (QAbstractItemModel* model = grid.model()) {
             connect(model, &QAbstractItemModel::modelReset, this, &ColumnFitter::fitLater);
@@ -107,7 +118,14 @@ public:
 
     void fitNow() {
         pending_ = false;
-        fit(grid_, isText_);
+        fit(grid_, isText_, leastWidth_);
+    }
+
+    void fitLater() {
+        if (!pending_) {
+            pending_ = true;
+            QMetaObject::invokeMethod(this, &ColumnFitter::fitNow, Qt::QueuedConnection);
+        }
     }
 
 protected:
@@ -119,28 +137,32 @@ protected:
     }
 
 private:
-    void fitLater() {
-        if (!pending_) {
-            pending_ = true;
-            QMetaObject::invokeMethod(this, &ColumnFitter::fitNow, Qt::QueuedConnection);
-        }
-    }
-
     QTableView& grid_;
     std::function<bool(int)> isText_;
+    std::function<int(int)> leastWidth_;
     bool pending_ = false;
 };
 
 } // namespace
 
-void fitColumnsToRoom(QTableView& grid, std::function<bool(int column)> isText) {
+void fitColumnsToRoom(QTableView& grid, std::function<bool(int column)> isText,
+                      std::function<int(int column)> leastWidth) {
     grid.setItemDelegate(new CellTextDelegate(&grid)); // owned by the grid
     grid.setWordWrap(false);
     grid.setTextElideMode(Qt::ElideRight);
     grid.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    auto* fitter = new ColumnFitter(grid, std::move(isText)); // owned by the grid
+    auto* fitter =
+        new ColumnFitter(grid, std::move(isText), std::move(leastWidth)); // owned by the grid
     fitter->fitNow();
+}
+
+void fitColumnsSoon(QTableView& grid) {
+    auto* fitter = dynamic_cast<ColumnFitter*>(
+        grid.findChild<QObject*>(QString::fromLatin1(kFitterName), Qt::FindDirectChildrenOnly));
+    if (fitter) {
+        fitter->fitLater();
+    }
 }
 
 int widthForHeadings(const QTableView& grid) {

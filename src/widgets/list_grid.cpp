@@ -5,6 +5,7 @@
 #include "query_table_model.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 
 namespace kvr {
@@ -16,6 +17,17 @@ void showColumns(QTableView& grid, const QueryTableModel& rows) {
     for (int c = 0; c < rows.columnCount(); ++c) {
         grid.setColumnHidden(c, !rows.column(c).visible);
     }
+}
+
+// The width a column keeps so that its footer shows whole; 0 when the
+// grid has no footer row.
+int footerWidth(const QTableView& grid, const QueryTableModel& rows, int column) {
+    if (!rows.design().footerRow) {
+        return 0;
+    }
+    const QHeaderView& header = *grid.horizontalHeader();
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    return header.fontMetrics().horizontalAdvance(rows.footer(column)) + 4 * margin;
 }
 
 } // namespace
@@ -31,9 +43,14 @@ void showListGrid(QTableView& grid, QueryTableModel& rows) {
     // their value lists (added after the rows are read) are there too.
     QObject::connect(&rows, &QAbstractItemModel::modelReset, &grid,
                      [&grid, &rows] { showColumns(grid, rows); });
+    // New totals may be wider than their columns.
+    QObject::connect(&rows, &QueryTableModel::footersChanged, &grid,
+                     [&grid] { fitColumnsSoon(grid); });
     showColumns(grid, rows);
     // The names are the columns that may show cut; the amounts stay whole.
-    fitColumnsToRoom(grid, [&rows](int column) { return !rows.column(column).rightAligned(); });
+    fitColumnsToRoom(
+        grid, [&rows](int column) { return !rows.column(column).rightAligned(); },
+        [&grid, &rows](int column) { return footerWidth(grid, rows, column); });
 }
 
 } // namespace kvr

@@ -10,8 +10,10 @@ class QueryTableModel;
 // hidden column keeps its place in the rows, not on screen), headings shown
 // whole (CaptionHeader), cells without the blanks that end their texts, one
 // whole row chosen at a time, nothing typed into the cells. The columns fit
-// the grid's room (fitColumnsToRoom): the widest text column takes what the
-// others leave, its cells cut rather than an amount pushed out of sight.
+// the grid's room (fitColumnsToRoom), each as wide as its heading, its cells
+// and its footer (when the grid draws a footer row): the widest text column
+// takes what the others leave, its cells cut rather than an amount pushed
+// out of sight.
 void showListGrid(QTableView& grid, QueryTableModel& rows);
 
 } // namespace kvr

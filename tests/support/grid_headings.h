@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QImage>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -208,6 +209,18 @@ inline void expectWholeWithTheNameTakingTheRoomLeft(QTableView& grid, int nameCo
     }
     EXPECT_EQ(total, grid.viewport()->width()) << where;
     EXPECT_GT(cellTextRoom(grid, nameColumn), widestCell(grid, nameColumn)) << where;
+}
+
+// The pixels of text drawn in a cell of a picture of a widget: those dark
+// enough to be its letters, away from the cell's side borders.
+inline int textPixels(const QImage& picture, const QRect& cell) {
+    int dark = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left() + 2; x <= cell.right() - 2; ++x) {
+            dark += qGray(picture.pixel(x, y)) < 80 ? 1 : 0;
+        }
+    }
+    return dark;
 }
 
 // The columns wider than the grid are reached by scrolling sideways.
