@@ -13,6 +13,7 @@
 #include "grid_clicks.h"
 #include "grid_headings.h"
 #include "query_table_model.h"
+#include "window_shots.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -363,6 +364,7 @@ TEST_F(ListWindow, ALongImportedNameIsCutAndTheAmountsStayInSight) {
     open("frmAsisCasillasEF", {{"sCasilla", "301"}, {"sTitulo", "Clientes"}});
     QTableView& shown = *grid();
     ASSERT_EQ(shown.model()->rowCount(), 1);
+    shootWindow(*window, QStringLiteral("list-301-long-name"));
     expectCellsReadInRoom(shown, "frmAsisCasillasEF");
 
     const int amount = shownColumns(shown).back();
