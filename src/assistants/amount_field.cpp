@@ -38,6 +38,12 @@ ControlDef totalControl(const QString& name) {
     return def;
 }
 
+ControlDef unfocusedTotalControl(const QString& name) {
+    ControlDef def = totalControl(name);
+    def.takesFocus = false;
+    return def;
+}
+
 void installAmountField(ControlRegistry& controls, const AmountField& field,
                         const cUtilitarios& util, const std::function<void()>& changed) {
     const QString name = field.name;

@@ -239,6 +239,9 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         auto* field = new FilteredLineEdit(this); // owned by the window
         field->setObjectName(def.name);
         field->setPasteBlocked(dialog_.pasteGuarded(def.name));
+        if (!def.takesFocus) {
+            field->setFocusPolicy(Qt::NoFocus);
+        }
         if (def.maxLength > 0) {
             field->setMinimumWidth(field->fontMetrics().horizontalAdvance(u'M') *
                                    std::min(def.maxLength, 40));
