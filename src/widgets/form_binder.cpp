@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -190,6 +191,11 @@ QStringList FormBinder::unknownWidgets() const {
 }
 
 bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
+    if (const auto combo = combos_.find(watched); combo != combos_.end()) {
+        const bool taken = event->type() == QEvent::KeyPress &&
+                           comboKey(combo->second, *static_cast<QKeyEvent*>(event));
+        return taken || QObject::eventFilter(watched, event);
+    }
     const bool in = event->type() == QEvent::FocusIn;
     if (in || event->type() == QEvent::FocusOut) {
         const auto it = focusFields_.find(watched);
@@ -200,6 +206,28 @@ bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool FormBinder::comboKey(const QString& name, const QKeyEvent& event) {
+    const int code = keyCodeOf(event);
+    if (code == 0 || !controls_->hasKeyFilter(name)) {
+        return false; // the combo's own key (an arrow, a letter choosing an item)
+    }
+    int kept = 0;
+    bool focusSent = false;
+    fromUser([&] {
+        kept = controls_->filterKey(name, code);
+        focusSent = controls_->hasFocusRequest();
+    });
+    if (code == kEnterKey) {
+        // Enter moves on, as from a text field, unless the rule sent the
+        // focus elsewhere.
+        if (!focusSent) {
+            pEnviaTecla(QStringLiteral("TAB"));
+        }
+        return true;
+    }
+    return kept == 0; // a key kept is the combo's to handle
 }
 
 void FormBinder::runPendingFocus() {
@@ -307,6 +335,8 @@ void FormBinder::bindControl(const ControlDef& def, QWidget* widget, int element
             connect(combo, &QComboBox::activated, this, [this, name](int index) {
                 fromUser([&] { controls_->combo(name).setListIndex(index); });
             });
+            combos_[combo] = name;
+            combo->installEventFilter(this);
         }
         break;
     case ControlKind::Tabs:
