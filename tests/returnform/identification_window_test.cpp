@@ -1,5 +1,6 @@
 // The identification data of a stored return in the return form's window,
-// as a person uses it: Enter in the accountant's zone list.
+// as a person uses it: Enter in the accountant's zone list, and the help
+// line of box 113 after the regime answers have been changed.
 #include "filtered_line_edit.h"
 #include "list_page_window.h"
 #include "return_control_names.h"
@@ -38,6 +39,33 @@ TEST_F(IdentificationWindow, EnterInTheZoneListMovesOnToTheNextControl) {
     test::settleEvents();
     EXPECT_EQ(test::focusedName(), "txtApellidoRL");
     EXPECT_EQ(messages.shown().size(), 0u);
+}
+
+// The help line of box 113 reads the answers as the return was loaded: a
+// return stored as totally exonerated keeps "c113 = 0" after its answer has
+// been changed to No.
+TEST_F(IdentificationWindow, Box113HelpReadsTheExonerationAsLoaded) {
+    test::insertBox(db(), "803", "1");
+    test::insertBox(db(), "100", "1000");
+    openAt({{}, {{ctl::SSTab1, 0}, {ctl::SSTab2, 1}}});
+    auto* no = form->findChild<QRadioButton*>(QString(ctl::OptTipoCont) + "_0");
+    ASSERT_NE(no, nullptr);
+    ASSERT_TRUE(no->isVisible());
+    ASSERT_FALSE(no->isChecked());
+    QTest::mouseClick(no, Qt::LeftButton);
+    test::settleEvents();
+    ASSERT_TRUE(no->isChecked());
+    messages.clear();
+
+    form->model().controls().tabs(ctl::SSTab1).select(2);
+    form->binder().refresh();
+    test::settleEvents();
+    QLineEdit* box113 = form->box(113);
+    ASSERT_TRUE(box113->isVisible());
+    QTest::mouseMove(box113);
+    test::settleEvents();
+    EXPECT_EQ(form->findChild<QLineEdit*>(ctl::TxtAyuda)->text(), "c113 = 0");
+    EXPECT_EQ(form->findChild<QLineEdit*>(ctl::TxtAyuda1)->text(), "");
 }
 
 } // namespace
