@@ -49,6 +49,7 @@ struct ControlDef {
     bool locked = false;              // TextField, MaskedEdit: read-only
     BoxColor color = BoxColor::White; // TextField, MaskedEdit, ComboBox
     int maxLength = 0;                // TextField, MaskedEdit: 0 = no limit
+    bool rightAligned = false;        // TextField: an amount, standing at the right
     bool takesFocus = true; // TextField: false for one only shown, passed by Tab and Enter
     QString text; // TextField: its text; Label, Frame, Button, CheckBox: caption; MaskedEdit: mask;
                   // Payment: the payment type

@@ -228,6 +228,26 @@ TEST_F(ConceptPages, TheLastConceptMovesOnToAceptarPassingTheTotalBy) {
     }
 }
 
+// Every amount of the four sheets, and their total, stands at the right of
+// its box.
+TEST_F(ConceptPages, TheAmountsAndTheTotalStandRightAligned) {
+    const std::pair<const char*, int> sheets[] = {
+        {"FrmAnexo103", 27}, {"FrmAnexo105", 8}, {"DetAdicionesMH", 27}, {"DetDeduccionesMH", 8}};
+    for (const auto& [name, count] : sheets) {
+        SCOPED_TRACE(name);
+        openSheet(name);
+        QStringList fields{"TxtTotal"};
+        for (int i = 0; i < count; ++i) {
+            fields << QStringLiteral("TxtMonto_%1").arg(i);
+        }
+        for (const QString& field : fields) {
+            const auto* box = child<QLineEdit>(field);
+            ASSERT_NE(box, nullptr) << field.toStdString();
+            EXPECT_TRUE(box->alignment() & Qt::AlignRight) << field.toStdString();
+        }
+    }
+}
+
 // The additions of a hydrocarbons block: the same two pages; Enter in the
 // last field of page 2 leaves the focus where it is.
 TEST_F(ConceptPages, TheBlockAdditionsTurnTheirPagesTheSameWay) {

@@ -239,6 +239,9 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         auto* field = new FilteredLineEdit(this); // owned by the window
         field->setObjectName(def.name);
         field->setPasteBlocked(dialog_.pasteGuarded(def.name));
+        if (def.rightAligned) {
+            field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
         if (!def.takesFocus) {
             field->setFocusPolicy(Qt::NoFocus);
         }
