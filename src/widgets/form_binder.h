@@ -72,7 +72,8 @@ signals:
 
 protected:
     // A text field taking or losing the focus raises GotFocus or LostFocus;
-    // a key in a combo with a key filter goes through it (Enter moves on).
+    // a key in a combo with a key filter goes through it (Enter moves on); a
+    // locked combo keeps its item.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -99,6 +100,9 @@ private:
     void edited(const QObject* widget);
     // A key pressed in a combo: true when the combo's key filter took it.
     bool comboKey(const QString& name, const QKeyEvent& event);
+    // A click, wheel turn or key that would open a locked combo or choose
+    // another of its items.
+    bool changesLockedCombo(const QString& name, const QEvent& event) const;
 
     BoxStore* boxes_;
     ControlRegistry* controls_;

@@ -45,6 +45,7 @@ DialogLayout layoutOf(const EntryDecl& decl) {
         layout.rows.push_back({captionOf(decl, control), control});
     }
     layout.buttons = {decl.buttons.save, decl.buttons.leave};
+    layout.focusOrder = decl.focusOrder;
     return layout;
 }
 

@@ -97,6 +97,9 @@ struct EntryDecl {
     // The window's rows by control name, where the more controls sit among
     // the fields; empty: the fields, then the more controls.
     QStringList rowOrder;
+    // The order Tab and Enter take, where it is not the rows' then the
+    // buttons' (see DialogLayout::focusOrder).
+    QStringList focusOrder;
     EntryButtons buttons;
     ModePolicy mode;
     // The question of the leave button when something changed.

@@ -113,6 +113,9 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
     } else {
         fitScreen(*main, *frame);
     }
+    if (!layout.focusOrder.isEmpty()) {
+        followFocusOrder(layout.focusOrder);
+    }
 
     binder_ = new FormBinder(*this, nullptr, &dialog.controls());
     connect(binder_, &FormBinder::refreshed, this, [this] {
@@ -189,6 +192,24 @@ void DetailDialogWindow::addRow(QFormLayout& rows, const DialogRow& row) {
         rows.addRow(label, control);
     } else {
         rows.addRow(control);
+    }
+}
+
+void DetailDialogWindow::followFocusOrder(const QStringList& order) {
+    QList<QWidget*> chain;
+    for (const QString& name : order) {
+        if (QWidget* control = findChild<QWidget*>(name)) {
+            chain << control;
+        }
+    }
+    chainFocus(chain);
+    // The dialog's other controls only show what the rules write there.
+    for (const ControlDef& def : dialog_.controls().definitions()) {
+        if (def.kind == ControlKind::TextField && !order.contains(def.name)) {
+            if (QWidget* shown = findChild<QWidget*>(def.name)) {
+                shown->setFocusPolicy(Qt::NoFocus);
+            }
+        }
     }
 }
 
