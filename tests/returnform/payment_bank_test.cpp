@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -155,10 +156,11 @@ TEST(PaymentBank, IsChosenFromTheCatalogueAndAStoredUnknownCodeIsShownAndRefused
     EXPECT_TRUE(seen);
 }
 
-// The bank belongs to a payment by cheque only: a return switched from cheque
-// to cash keeps the bank chosen in its (now closed) list, and the save stores
-// neither it nor any bank in the header.
-TEST(PaymentBank, ACashPaymentStoresNoBankEvenWithOneLeftInItsList) {
+// The bank and the cheque number belong to a payment by cheque only: a return
+// switched from cheque to cash keeps the bank chosen in its (now closed) list
+// and the cheque number typed in its closed field, and the save stores
+// neither of them, in the box rows or in the header.
+TEST(PaymentBank, ACashPaymentStoresNoBankAndNoChequeNumberLeftInTheirFields) {
     test::TestServices own;
     test::UpgradedDatabase database;
     {
@@ -200,6 +202,12 @@ TEST(PaymentBank, ACashPaymentStoresNoBankEvenWithOneLeftInItsList) {
         auto* bank = payment->findChild<QComboBox*>("codBanco");
         ASSERT_EQ(type->currentText(), "Cheque");
         ASSERT_EQ(bank->currentText(), "02 - BANCO DE CREDITO DEL PERU");
+        auto* cheque = payment->findChild<QLineEdit*>("numCheque");
+        ASSERT_TRUE(cheque && cheque->isEnabled());
+        cheque->setFocus();
+        QTest::keyClicks(cheque, "778899");
+        QCoreApplication::processEvents();
+        ASSERT_EQ(model.payment().NumCheque, "778899");
 
         type->setFocus();
         QTest::keyClick(type, Qt::Key_Up);
@@ -207,6 +215,8 @@ TEST(PaymentBank, ACashPaymentStoresNoBankEvenWithOneLeftInItsList) {
         EXPECT_EQ(type->currentText(), "Efectivo");
         EXPECT_FALSE(bank->isEnabled());
         EXPECT_EQ(model.payment().CodBanco, "02"); // left in the closed list
+        EXPECT_FALSE(cheque->isEnabled());
+        EXPECT_EQ(model.payment().NumCheque, "778899"); // left in the closed field
 
         QTest::mouseClick(form->findChild<QPushButton*>(ctl::CmdGrabar), Qt::LeftButton);
         QCoreApplication::processEvents();
