@@ -181,11 +181,12 @@ TEST_P(ScheduleGrid, EnterWalksEachRowAcrossBothBlocksAndEveryAmountIsStoredUnde
     for (int row = 1; row <= 9; ++row) {
         order << cellsOf(s.left, row) << cellsOf(s.right, row);
     }
-    for (int row = 1; s.finalsTakeFocus && row <= 9; ++row) {
-        order << "TxtTotal_" + QString::number(row); // then the final balances, as Tab does
+    if (s.finalsTakeFocus) {
+        // The first final balance, locked: Enter there moves no further.
+        order << "TxtTotal_1";
     }
     EXPECT_EQ(visited, order);
-    EXPECT_EQ(QApplication::focusWidget(), child("CmdGrabar"));
+    EXPECT_EQ(QApplication::focusWidget(), child(s.finalsTakeFocus ? "TxtTotal_1" : "CmdGrabar"));
 
     panBar()->setValue(0);
     settle();

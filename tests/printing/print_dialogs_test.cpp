@@ -170,6 +170,34 @@ TEST_F(PrintDialogs, TheRangeDialogOpensTheViewerOnItsRange) {
     EXPECT_FALSE(seen[1].gbRangoPaginas);
 }
 
+// The dialog opens with the cursor in the first page, not in the page
+// count; the range is typed with the keys, Enter moving on.
+TEST_F(PrintDialogs, TheRangeDialogOpensInTheFirstPageAndTakesTheRangeFromTheKeys) {
+    test::FormLog log;
+    std::vector<PrintJob> seen;
+    addRecordingForm(services.forms, log, "frmPreview", {},
+                     [this, &seen](DetailForm&) { seen.push_back(session.print); });
+    frmImpxPag dialog(services, session);
+    dialog.setReport(5, "00000003.PRN");
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.desde());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), "2x");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.desde()->text(), "2") << "a letter is discarded";
+    EXPECT_EQ(QApplication::focusWidget(), dialog.hasta());
+    QTest::keyClicks(QApplication::focusWidget(), "4");
+    QTest::mouseClick(dialog.findChild<QPushButton*>("cmdAccion_0"), Qt::LeftButton);
+    EXPECT_TRUE(messages.shown().empty());
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].giPaginaDesde, 2);
+    EXPECT_EQ(seen[0].giPaginaHasta, 4);
+}
+
 TEST_F(PrintDialogs, TheChooserListsRegistersWritesAndPrints) {
     db::Database& db = *session.connection.gdbBase;
     db.execute("INSERT INTO CLAVES VALUES ('ana', '1')");

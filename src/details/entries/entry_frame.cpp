@@ -69,6 +69,7 @@ DialogLayout layoutOf(const EntryDecl& decl) {
         layout.rows.push_back({caption, control});
     }
     layout.buttons = {decl.buttons.save, decl.buttons.leave};
+    layout.focusOrder = decl.focusOrder;
     return layout;
 }
 

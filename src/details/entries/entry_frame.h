@@ -99,6 +99,9 @@ struct EntryDecl {
     // without a caption right after a list (the description or name of
     // what is chosen in it) stands beside the list, on its row.
     QStringList rowOrder;
+    // The order Tab and Enter take, where it is not the rows' then the
+    // buttons' (see DialogLayout::focusOrder).
+    QStringList focusOrder;
     EntryButtons buttons;
     ModePolicy mode;
     // The question of the leave button when something changed.

@@ -117,6 +117,9 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
     } else {
         fitScreen(*main, *frame);
     }
+    if (!layout.focusOrder.isEmpty()) {
+        followFocusOrder(layout.focusOrder);
+    }
 
     binder_ = new FormBinder(*this, nullptr, &dialog.controls());
     connect(binder_, &FormBinder::refreshed, this, [this] {
@@ -211,6 +214,24 @@ void DetailDialogWindow::addRow(QFormLayout& rows, const DialogRow& row) {
     }
 }
 
+void DetailDialogWindow::followFocusOrder(const QStringList& order) {
+    QList<QWidget*> chain;
+    for (const QString& name : order) {
+        if (QWidget* control = findChild<QWidget*>(name)) {
+            chain << control;
+        }
+    }
+    chainFocus(chain);
+    // The dialog's other controls only show what the rules write there.
+    for (const ControlDef& def : dialog_.controls().definitions()) {
+        if (def.kind == ControlKind::TextField && !order.contains(def.name)) {
+            if (QWidget* shown = findChild<QWidget*>(def.name)) {
+                shown->setFocusPolicy(Qt::NoFocus);
+            }
+        }
+    }
+}
+
 void DetailDialogWindow::fitScreen(QVBoxLayout& main, QWidget& frame) {
     const QSize largest = largestWindowSize();
     if (sizeHint().width() > largest.width()) {
@@ -258,6 +279,12 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         auto* field = new FilteredLineEdit(this); // owned by the window
         field->setObjectName(def.name);
         field->setPasteBlocked(dialog_.pasteGuarded(def.name));
+        if (def.rightAligned) {
+            field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        if (!def.takesFocus) {
+            field->setFocusPolicy(Qt::NoFocus);
+        }
         if (def.maxLength > 0) {
             field->setMinimumWidth(field->fontMetrics().horizontalAdvance(u'M') *
                                    std::min(def.maxLength, 40));
