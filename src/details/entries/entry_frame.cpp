@@ -44,6 +44,16 @@ ControlKind entryControlKind(const EntryDecl& decl, const QString& control) {
     return ControlKind::Label;
 }
 
+// A label that carries its own text heads the fields after it.
+bool isHeading(const EntryDecl& decl, const QString& control) {
+    for (const ControlDef& def : decl.moreControls) {
+        if (def.name == control) {
+            return def.kind == ControlKind::Label && !def.text.isEmpty();
+        }
+    }
+    return false;
+}
+
 DialogLayout layoutOf(const EntryDecl& decl) {
     DialogLayout layout;
     layout.frameCaption = decl.frameCaption;
@@ -60,8 +70,10 @@ DialogLayout layoutOf(const EntryDecl& decl) {
         const QString caption = captionOf(decl, control);
         // A control without a caption right after a list shows what is
         // chosen in it (its description, its name): it stands beside it.
+        // A heading starts a row of its own.
         if (caption.isEmpty() && entryControlKind(decl, control) != ControlKind::OptionPair &&
-            !layout.rows.empty() && layout.rows.back().beside.isEmpty() &&
+            !isHeading(decl, control) && !layout.rows.empty() &&
+            layout.rows.back().beside.isEmpty() &&
             entryControlKind(decl, layout.rows.back().control) == ControlKind::ComboBox) {
             layout.rows.back().beside << control;
             continue;
