@@ -85,6 +85,17 @@ bool pAbreBase(Session& session, Messages& messages, const QString& iniPath,
     }
 }
 
+bool reserveDatabase(Session& session, Messages& messages, const QString& failureTitle) {
+    auto lock = std::make_unique<DatabaseLock>(session.config.gsRutaBase);
+    if (!lock->take()) {
+        session.connection.gdbBase.reset();
+        messages.critical(lock->refusal(), failureTitle);
+        return false;
+    }
+    session.connection.lock = std::move(lock);
+    return true;
+}
+
 void pEjecutaSql(Session& session, Messages& messages, const QString& sql,
                  const db::Params& params) {
     db::Database& db = *session.connection.gdbBase;

@@ -1,5 +1,6 @@
 #include "upgrade.h"
 
+#include "database_lock.h"
 #include "db_schema.h"
 #include "error.h"
 #include "host_indexes.h"
@@ -345,6 +346,16 @@ int runUpgrade(Messages& messages, const QString& iniPath, const FailureLog& log
         log(QStringLiteral("upgrado: ") + text);
         messages.show(
             MessageBox{text, QStringLiteral("Error de Conección"), Buttons::Ok, Icon::None, 0});
+        return 1;
+    }
+    // While declaro works in the database, upgrado changes nothing: its
+    // re-created TMPACTA would take the payments of the return open there.
+    // Held for the run, the lock keeps declaro out until the upgrade is done.
+    DatabaseLock lock(db->path());
+    if (!lock.take()) {
+        log(QStringLiteral("upgrado: ") + lock.refusal());
+        messages.show(MessageBox{lock.refusal(), QStringLiteral("Error de Conección"), Buttons::Ok,
+                                 Icon::None, 0});
         return 1;
     }
     try {
