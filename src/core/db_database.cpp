@@ -132,6 +132,38 @@ void probe(sqlite3* handle, const char* sql, const QString& path) {
     throw failure;
 }
 
+// "CONT", "CONT y PARAM", "CONT, PARAM y CAB".
+QString namesInText(const QStringList& names) {
+    if (names.size() < 2) {
+        return names.join(QString());
+    }
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") +
+           names.last();
+}
+
+// Refuses, reading only, a database without one of the tables it must hold:
+// another program's file, which nothing may change, its journal mode included.
+void checkRequiredTables(Database& db, const QStringList& required) {
+    QStringList missing;
+    for (const QString& table : required) {
+        if (db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                     "AND name = ? COLLATE NOCASE"),
+                      {table})
+                .toInt() == 0) {
+            missing << table;
+        }
+    }
+    if (missing.isEmpty()) {
+        return;
+    }
+    throw Error(err::NotADatabase,
+                QStringLiteral("La base de datos '%1' no es la del KVR: le %2 %3.")
+                    .arg(db.path(),
+                         missing.size() == 1 ? QStringLiteral("falta la tabla")
+                                             : QStringLiteral("faltan las tablas"),
+                         namesInText(missing)));
+}
+
 QString textOf(const QVariant& value) {
     if (value.isNull()) {
         return {};
@@ -469,8 +501,10 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     // Probe: read the schema, switch to WAL and take the write lock once, so
     // a file held by another program is refused now rather than at the first
     // save. A damaged file, a full disk or a failing one fail here too, and
-    // are told apart from a lock.
+    // are told apart from a lock. Before the first write, the file is checked
+    // to be the one the caller asks for.
     probe(db->handle(), "SELECT count(*) FROM sqlite_master", path);
+    checkRequiredTables(*db, options.requiredTables);
     probe(db->handle(), "PRAGMA journal_mode=WAL", path);
     probe(db->handle(), "BEGIN IMMEDIATE; ROLLBACK;", path);
     return db;

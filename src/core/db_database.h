@@ -99,6 +99,9 @@ private:
 
 struct OpenOptions {
     int busyTimeoutMs = 4000;
+    // The tables the file must hold, read before anything is written into
+    // it, its journal mode included.
+    QStringList requiredTables{};
 };
 
 class Database {
@@ -106,8 +109,9 @@ public:
     // Opens an existing database file for reading and writing (never creates
     // one), turns on the WAL journal and checks that the file can be locked for
     // writing. A missing file raises 3024; a file that is empty, not a database
-    // or damaged, 3343 (nothing is written into it); a file held by another
-    // program, or that the user may not read or write, 3051.
+    // or whose schema is damaged, 3343; one without a table that the options
+    // require, 3343 (nothing is written into any of these); a file held by
+    // another program, or that the user may not read or write, 3051.
     static std::unique_ptr<Database> open(const QString& path, const OpenOptions& options = {});
     // Creates an empty database file (for the host's installation and test fixtures).
     static std::unique_ptr<Database> create(const QString& path, const OpenOptions& options = {});

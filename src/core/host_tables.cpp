@@ -163,6 +163,12 @@ QStringList returnKeyColumns() {
     return {"TIP_DOC_D", "DOC_ID_D", "PERIODO", "FORMULARIO"};
 }
 
+db::OpenOptions hostDatabase(db::OpenOptions options) {
+    options.requiredTables = {QStringLiteral("CONT"), QStringLiteral("PARAM"),
+                              QStringLiteral("CAB")};
+    return options;
+}
+
 QStringList hostTableNames() {
     QStringList names;
     for (const HostTable& t : hostTables()) {

@@ -14,6 +14,11 @@ namespace kvr {
 // stand-in and every test fixture.
 void createHostTables(db::Database& db);
 
+// How a program opens the host's database: `options` with the tables the
+// host's file holds whatever else is in it (CONT, PARAM and CAB), so that
+// another program's SQLite file is refused before anything is written into it.
+db::OpenOptions hostDatabase(db::OpenOptions options = {});
+
 // The names of the tables createHostTables makes, in creation order.
 QStringList hostTableNames();
 

@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "error.h"
+#include "host_tables.h"
 #include "ini_file.h"
 #include "paths.h"
 
@@ -76,7 +77,8 @@ bool pAbreBase(Session& session, Messages& messages, const QString& iniPath,
     ini::writeProfileString(iniPath, kOptions, QStringLiteral("SystemDB"),
                             session.config.gsSysPath + QStringLiteral("NOVRA.MDW"));
     try {
-        session.connection.gdbBase = db::Database::open(session.config.gsRutaBase, options);
+        session.connection.gdbBase =
+            db::Database::open(session.config.gsRutaBase, hostDatabase(options));
         return true;
     } catch (const Error& e) {
         messages.show(MessageBox{openFailureText(e, QStringLiteral("- Base esta bloqueda")),

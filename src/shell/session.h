@@ -110,10 +110,11 @@ QString configurationFailureText(ConfigurationFailure failure, const Session& se
                                  const QString& iniPath);
 
 // Writes SystemDB (gsSysPath + "NOVRA.MDW") into the INI file, then opens
-// gsRutaBase. On failure shows " 3051- Base esta bloqueda" for a locked
-// database, or the error's text, a line feed and the number, titled "Error de
-// Conección", and returns false: the caller then ends the program. No user or
-// password is involved: the database has no login.
+// gsRutaBase as the host's database (hostDatabase: a file that is not the
+// host's is refused before anything is written into it). On failure shows " 3051- Base esta
+// bloqueda" for a locked database, or the error's text, a line feed and the number, titled "Error
+// de Conección", and returns false: the caller then ends the program. No user or password is
+// involved: the database has no login.
 bool pAbreBase(Session& session, Messages& messages, const QString& iniPath,
                const db::OpenOptions& options = {});
 

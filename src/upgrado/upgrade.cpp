@@ -4,6 +4,7 @@
 #include "db_schema.h"
 #include "error.h"
 #include "host_indexes.h"
+#include "host_tables.h"
 #include "ini_file.h"
 #include "paths.h"
 #include "return_tables.h"
@@ -340,7 +341,7 @@ int runUpgrade(Messages& messages, const QString& iniPath, const FailureLog& log
         ini::readProfileString(iniPath, QStringLiteral("Options"), QStringLiteral("DBName"));
     std::unique_ptr<db::Database> db;
     try {
-        db = db::Database::open(sysPath + dbName, options);
+        db = db::Database::open(sysPath + dbName, hostDatabase(options));
     } catch (const Error& e) {
         const QString text = openFailureText(e, QStringLiteral("- Base de datos esta bloqueda"));
         log(QStringLiteral("upgrado: ") + text);

@@ -2,7 +2,9 @@
 // command line that is not one valid argument string, a missing RPT or TMP
 // folder, a second copy, a database that cannot be opened.
 #include "mendero_installation.h"
+#include "sqlite_files.h"
 
+#include <QFileInfo>
 #include <QLockFile>
 #include <gtest/gtest.h>
 
@@ -134,6 +136,25 @@ TEST(MenderoRefusals, AReturnThatIsNotStoredIsRefused) {
         ASSERT_EQ(installation.run({stored.argument}), 0);
         installation.messages.clear();
         expectRefused(installation, {c.argument}, refusal(c.message));
+    }
+}
+
+// A file that is not the host's database is refused with its message before
+// anything is written into it, its journal mode included.
+TEST(MenderoRefusals, AFileThatIsNotTheHostsDatabaseIsLeftAsItWas) {
+    for (const RefusedDatabase& c : refusedDatabases()) {
+        SCOPED_TRACE(c.name);
+        MenderoInstallation installation;
+        const StoredCase stored = storeCase(installation, "working_cash");
+        const QString path = installation.folder() + "otra.db";
+        c.write(installation.database.db(), path);
+        const QByteArray before = fileBytes(path);
+        ini::writeProfileString(installation.iniPath(), "Options", "DBName", "otra.db");
+        expectRefused(installation, {stored.argument},
+                      MessageBox{"La base de datos '" + path + "' " + c.why, "Error de Conección",
+                                 Buttons::Ok, Icon::None, 0});
+        EXPECT_TRUE(fileBytes(path) == before);
+        EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
     }
 }
 

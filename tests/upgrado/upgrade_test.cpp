@@ -2,10 +2,12 @@
 #include "database_contents.h"
 #include "db_schema.h"
 #include "error_number.h"
+#include "file_bytes.h"
 #include "host_indexes.h"
 #include "ini_file.h"
 #include "return_tables.h"
 #include "seed_data.h"
+#include "sqlite_files.h"
 #include "temp_database.h"
 #include "text_file.h"
 #include "upgrade.h"
@@ -379,6 +381,29 @@ TEST_F(Upgrade, StartFailuresShowTheirMessages) {
     EXPECT_EQ(run(), 1);
     EXPECT_TRUE(messages.shown().back().text.endsWith("\n 3024"));
     EXPECT_FALSE(QFile::exists(fixture.folder() + "otra.db"));
+}
+
+// A file that is not the host's database is refused with its message before
+// anything is written into it: no table created, its journal mode kept.
+TEST_F(Upgrade, AFileThatIsNotTheHostsDatabaseIsLeftAsItWas) {
+    for (const test::RefusedDatabase& c : test::refusedDatabases()) {
+        SCOPED_TRACE(c.name);
+        const QString path = fixture.folder() + "otra.db";
+        QFile::remove(path);
+        c.write(db, path);
+        const QByteArray before = test::fileBytes(path);
+        ini::writeProfileString(ini, "Options", "DBName", "otra.db");
+        messages.clear();
+        log.clear();
+        EXPECT_EQ(run(), 1);
+        const QString text = "La base de datos '" + path + "' " + c.why;
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0],
+                  (MessageBox{text, "Error de Conección", Buttons::Ok, Icon::None, 0}));
+        EXPECT_EQ(log, QStringList{"upgrado: " + text});
+        EXPECT_TRUE(test::fileBytes(path) == before);
+        EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
+    }
 }
 
 // While declaro works in the database (its start holds the lock beside the
