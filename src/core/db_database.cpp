@@ -61,9 +61,10 @@ Error errorFor(int resultCode, const QString& message) {
     case SQLITE_READONLY:
         return Error(err::ReadOnly);
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-        // A damaged file is refused as the original engine refused it.
         return Error(err::NotADatabase);
+    case SQLITE_CORRUPT:
+        // A damaged page met by a statement: the command fails and says so.
+        return Error(err::DatabaseDamaged);
     case SQLITE_CANTOPEN:
         return Error(err::FileMissing);
     default:
@@ -505,6 +506,9 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     // to be the one the caller asks for.
     probe(db->handle(), "SELECT count(*) FROM sqlite_master", path);
     checkRequiredTables(*db, options.requiredTables);
+    if (options.quickCheck) {
+        db->checkIntact();
+    }
     probe(db->handle(), "PRAGMA journal_mode=WAL", path);
     probe(db->handle(), "BEGIN IMMEDIATE; ROLLBACK;", path);
     return db;
@@ -518,6 +522,33 @@ std::unique_ptr<Database> Database::create(const QString& path, const OpenOption
 
 void Database::raise(int resultCode) const {
     throw errorFor(resultCode, QString::fromUtf8(sqlite3_errmsg(db_)));
+}
+
+void Database::checkIntact() {
+    // The quick check walks every page of every table and index; it leaves
+    // out only the agreement of an index with its table. A page damaged
+    // beyond reading fails the check itself, and is told the same way.
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &raw, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> check(raw, &sqlite3_finalize);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(raw);
+        if (rc == SQLITE_ROW) {
+            const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+            if (result != nullptr && qstrcmp(result, "ok") == 0) {
+                return;
+            }
+        }
+    }
+    const int extended = sqlite3_extended_errcode(db_);
+    const int primary = extended & 0xFF;
+    if (rc == SQLITE_ROW || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+        throw Error(err::DatabaseDamaged,
+                    QStringLiteral("La base de datos '%1' está dañada: no pasa la verificación de "
+                                   "integridad. Restáurela desde una copia de seguridad.")
+                        .arg(path_));
+    }
+    throw openFailure(extended, sqlite3_system_errno(db_));
 }
 
 int Database::execute(const QString& sql, const Params& params) {

@@ -166,6 +166,7 @@ QStringList returnKeyColumns() {
 db::OpenOptions hostDatabase(db::OpenOptions options) {
     options.requiredTables = {QStringLiteral("CONT"), QStringLiteral("PARAM"),
                               QStringLiteral("CAB")};
+    options.quickCheck = true;
     return options;
 }
 

@@ -176,6 +176,38 @@ TEST(DatabaseOpen, AFileWithoutTheTablesItMustHoldIsLeftAsItWas) {
     EXPECT_NO_THROW(db::Database::open(path, options));
 }
 
+// A damaged page is refused at open when the caller asks for the quick check,
+// before anything is written into the file; opened without it, the first
+// statement that meets the page fails and says the database is damaged.
+TEST(DatabaseOpen, ADamagedPageIsFoundByTheQuickCheck) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("danada.db");
+    {
+        test::TempDatabase fixture;
+        for (int i = 0; i < 5; ++i) {
+            fixture.db().execute("INSERT INTO CLAVES VALUES (?, ?)", {QString::number(i), "0"});
+        }
+        test::writeDamagedCopy(fixture.db(), path, "CLAVES");
+    }
+    const QByteArray before = fileBytes(path);
+    db::OpenOptions checked{50};
+    checked.quickCheck = true;
+    const std::optional<Error> refused = test::errorOf([&] { db::Database::open(path, checked); });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->number(), err::DatabaseDamaged);
+    EXPECT_EQ(refused->description(), "La base de datos '" + path +
+                                          "' está dañada: no pasa la verificación de integridad. "
+                                          "Restáurela desde una copia de seguridad.");
+    EXPECT_TRUE(fileBytes(path) == before);
+
+    auto unchecked = db::Database::open(path, {50});
+    const std::optional<Error> failed =
+        test::errorOf([&] { unchecked->scalar("SELECT count(*) FROM CLAVES WHERE Tipo = '0'"); });
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->number(), err::DatabaseDamaged);
+    EXPECT_EQ(failed->description(), "La base de datos está dañada.");
+}
+
 TEST(DatabaseOpen, OpensSharedInWalMode) {
     test::TempDatabase fixture;
     auto second = db::Database::open(fixture.path(), {50});

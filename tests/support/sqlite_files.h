@@ -15,6 +15,15 @@ namespace kvr::test {
 // (a program that works in it would leave a WAL journal or change its bytes).
 void writeOtherProgramsDatabase(const QString& path, const QStringList& moreTables = {});
 
+// Overwrites the first page of `table` (its only page while it holds a few
+// rows) in the database file at `path` with bytes that are no page of a
+// database, as a failing disk leaves it. The WAL journal is folded into the
+// file first, so the damaged page is the one every reader meets.
+void damageFirstPageOf(const QString& path, const QString& table);
+
+// A copy of the database `db` at `path` with the first page of `table` damaged.
+void writeDamagedCopy(db::Database& db, const QString& path, const QString& table);
+
 // A file that a program must refuse to open as the host's database, before
 // anything is written into it, and how the program's message tells why
 // after "La base de datos '<file>' ".
@@ -25,7 +34,8 @@ struct RefusedDatabase {
     QString why;
 };
 
-// Every kind of file a program refuses as the host's database.
+// Every kind of file a program refuses as the host's database: another
+// program's, and the host's with a damaged page.
 std::vector<RefusedDatabase> refusedDatabases();
 
 } // namespace kvr::test
