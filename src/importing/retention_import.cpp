@@ -2,14 +2,12 @@
 
 #include "db_row.h"
 #include "document_types.h"
-#include "error.h"
 #include "import_line_checks.h"
 #include "retention_rate.h"
 #include "vb_number.h"
 #include "vb_text.h"
 
 #include <QDate>
-#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -18,7 +16,6 @@ namespace kvr::importing {
 namespace {
 
 constexpr int kFields = 10;
-constexpr int kRetentionWidth = 15;
 
 // A "yyyymmdd" field read by position; nullopt when it is no calendar day.
 std::optional<QDate> dayOf(const QString& text) {
@@ -32,20 +29,6 @@ std::optional<QDate> dayOf(const QString& text) {
     }
     const QDate day(text.left(4).toInt(), text.mid(4, 2).toInt(), text.mid(6, 2).toInt());
     return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
-}
-
-// The retention rounded to what its column holds: two decimals, or a whole
-// amount when two decimals would not fit fifteen characters.
-QString retentionText(double base, double rate) {
-    const double retention = base * rate;
-    QString text = QString::number(retention, 'f', 2);
-    if (text.size() > kRetentionWidth) {
-        text = QString::number(std::round(retention), 'f', 0);
-    }
-    if (text.size() > kRetentionWidth) {
-        throw Error(err::FieldTooSmall);
-    }
-    return text;
 }
 
 void baseChecks(LineCheck& line, const cUtilitarios& util) {
@@ -175,7 +158,7 @@ TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, con
             {QStringLiteral("fec_pago"), paid ? QVariant(*paid) : QVariant()},
             {QStringLiteral("mto_imp_base"), campos.at(8)},
             {QStringLiteral("mto_retenc"),
-             retentionText(vb::Val(campos.at(8)), rateOfLine(db, key.periodo, campos).value())},
+             details::retentionText(campos.at(8), rateOfLine(db, key.periodo, campos).value())},
             {QStringLiteral("cnumero"), QStringLiteral("000000")}};
         const auto names = nameColumns(campos, type, 60);
         columns.insert(columns.end(), names.begin(), names.end());

@@ -3,6 +3,7 @@
 // page 2, Tab keeps to the page shown, and every amount typed lands in the
 // box row of its concept.
 #include "grid_window_fixture.h"
+#include "window_shots.h"
 
 namespace kvr::test {
 namespace {
@@ -65,7 +66,7 @@ protected:
     }
 
     void shoot(const QString& name) const {
-        window->grab().save(QStringLiteral("/tmp/pages-%1.png").arg(name));
+        shootWindow(*window, QStringLiteral("pages-%1").arg(name));
     }
 };
 

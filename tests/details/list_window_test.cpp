@@ -1,6 +1,7 @@
 // The detail-list windows as the user reads and uses them. Their grids: the
 // columns each one shows, in order, under their captions, every heading
-// readable whole and every column reached by scrolling sideways, a stored row
+// readable whole, every cell whole unless its name is cut to keep the other
+// columns in sight, every column reached by scrolling sideways, a stored row
 // shown with its amounts at the right of their cells, formatted where the
 // list formats them, and its codes by their names. Eliminar pressed with the
 // mouse: the grid highlights the list's current row, the row the user clicks
@@ -12,6 +13,7 @@
 #include "grid_clicks.h"
 #include "grid_headings.h"
 #include "query_table_model.h"
+#include "window_shots.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -215,11 +217,34 @@ protected:
     std::vector<int> highlighted() const { return highlightedRows(*grid()); }
     void clickRow(int row, Qt::KeyboardModifiers keys = {}) { test::clickRow(*grid(), row, keys); }
 
-    void pressEliminar() {
-        auto* button = window->findChild<QPushButton*>("cmdAccion_2");
-        ASSERT_TRUE(button && button->isEnabled());
-        QTest::mouseClick(button, Qt::LeftButton);
+    void press(const char* button) {
+        auto* pushed = window->findChild<QPushButton*>(button);
+        ASSERT_TRUE(pushed && pushed->isEnabled());
+        QTest::mouseClick(pushed, Qt::LeftButton);
         QCoreApplication::processEvents();
+    }
+    void pressEliminar() { press("cmdAccion_2"); }
+
+    // The list of box 278 opened over three companies.
+    const ListCase& openThreeCompanies() {
+        const ListCase& companies = listCases()[2];
+        EXPECT_STREQ(companies.dialog, "frmListaDetEmpReorg");
+        for (const auto& [ruc, name] : {std::pair{"20100047218", "EMPRESA UNO"},
+                                        {"20131312955", "EMPRESA DOS"},
+                                        {"20555555551", "EMPRESA TRES"}}) {
+            db().execute(companies.insert, {kDeclarant, ruc, name});
+        }
+        open(companies);
+        return companies;
+    }
+
+    // Eliminar answered Sí: asked once, the second company is gone.
+    void eliminarTakesTheSecondCompany(const ListCase& companies) {
+        app.messages.script({Answer::Yes});
+        pressEliminar();
+        EXPECT_EQ(takeMessages(), QStringList{"¿ Esta seguro de eliminar el registro ? "});
+        EXPECT_EQ(stored(companies.stored),
+                  (QStringList{"20100047218|EMPRESA UNO", "20555555551|EMPRESA TRES"}));
     }
 };
 
@@ -253,26 +278,54 @@ TEST_F(ListWindow, EliminarWithRowsButNoneChosenSaysSoAndDeletesNothing) {
 }
 
 TEST_F(ListWindow, EliminarTakesTheRowTheUserClicked) {
-    const ListCase& companies = listCases()[2];
-    ASSERT_STREQ(companies.dialog, "frmListaDetEmpReorg");
-    for (const auto& [ruc, name] : {std::pair{"20100047218", "EMPRESA UNO"},
-                                    {"20131312955", "EMPRESA DOS"},
-                                    {"20555555551", "EMPRESA TRES"}}) {
-        db().execute(companies.insert, {kDeclarant, ruc, name});
-    }
-    open(companies);
+    const ListCase& companies = openThreeCompanies();
     clickRow(1);
     EXPECT_EQ(highlighted(), std::vector<int>{1});
     EXPECT_EQ(rowsShown().currentRow(), 1);
 
-    app.messages.script({Answer::Yes});
-    pressEliminar();
-    EXPECT_EQ(takeMessages(), QStringList{"¿ Esta seguro de eliminar el registro ? "});
-    EXPECT_EQ(stored(companies.stored),
-              (QStringList{"20100047218|EMPRESA UNO", "20555555551|EMPRESA TRES"}));
+    eliminarTakesTheSecondCompany(companies);
     // The list read again opens on its first row, highlighted, and counts two.
     EXPECT_EQ(highlighted(), std::vector<int>{0});
     EXPECT_EQ(list->controls().field("TxtTotalEmpresas").text, "2");
+}
+
+// The row a dialog writes stays chosen: after Modificar of the second row
+// the grid highlights that row again and Eliminar straight after takes it;
+// after Nuevo it highlights the row added.
+TEST_F(ListWindow, TheRowTheEntryDialogWroteIsTheOneEliminarTakes) {
+    const ListCase& companies = openThreeCompanies();
+    // The company dialog's user corrects the name and saves (Modify closes
+    // it), then types a new company, saves it and leaves.
+    scripts = {[](DetailDialog& entry) {
+                   entry.controls().setFieldText("TxtRazon", QString());
+                   typeInto(entry, "TxtRazon", "EMPRESA DOS SAC");
+                   click(entry, "cmdAccion_0");
+               },
+               [](DetailDialog& entry) {
+                   typeInto(entry, "txtNumDoc", "20100070970");
+                   typeInto(entry, "TxtRazon", "EMPRESA NUEVA");
+                   click(entry, "cmdAccion_0");
+                   click(entry, "cmdAccion_1");
+               }};
+
+    clickRow(1);
+    press("cmdAccion_1");
+    EXPECT_EQ(stored(companies.stored),
+              (QStringList{"20100047218|EMPRESA UNO", "20131312955|EMPRESA DOS SAC",
+                           "20555555551|EMPRESA TRES"}));
+    EXPECT_EQ(highlighted(), std::vector<int>{1});
+    EXPECT_EQ(rowsShown().currentRow(), 1);
+
+    eliminarTakesTheSecondCompany(companies);
+
+    press("cmdAccion_0");
+    EXPECT_EQ(stored(companies.stored),
+              (QStringList{"20100047218|EMPRESA UNO", "20100070970|EMPRESA NUEVA",
+                           "20555555551|EMPRESA TRES"}));
+    EXPECT_EQ(rowsShown().value(2, "nro_ruc").toString(), "20100070970");
+    EXPECT_EQ(highlighted(), std::vector<int>{2});
+    EXPECT_EQ(list->controls().field("TxtTotalEmpresas").text, "3");
+    EXPECT_EQ(opened, 2u);
 }
 
 TEST_F(ListWindow, EachGridShowsItsColumnsWholeAndItsAmountsAtTheRight) {
@@ -286,13 +339,42 @@ TEST_F(ListWindow, EachGridShowsItsColumnsWholeAndItsAmountsAtTheRight) {
         ASSERT_EQ(grid()->model()->rowCount(), 1);
 
         EXPECT_EQ(shownCaptions(*grid()), c.captions);
-        expectHeadingsAndCellsWhole(*grid());
+        expectHeadingsWhole(*grid());
+        expectCellsReadInRoom(*grid(), c.dialog);
         expectScrollsToEveryColumn(*grid());
         EXPECT_EQ(shownCells(*grid(), 0), c.cells);
         EXPECT_EQ(cellSides(*grid(), 0), c.sides);
         window.reset();
         list.reset();
     }
+}
+
+// An imported line names its client at the whole width of the column: the
+// name shows cut, with its whole text as its tool tip, and the amounts stay
+// in sight beside it.
+TEST_F(ListWindow, ALongImportedNameIsCutAndTheAmountsStayInSight) {
+    const QString name =
+        QStringLiteral("CORPORACION DE SERVICIOS GENERALES Y CONSULTORIA INTEGRAL DE");
+    ASSERT_EQ(name.size(), 60);
+    db().execute("INSERT INTO TMPFMBWCASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, "
+                 "casilla, tipo_doc, nro_doc, tipo_des, des_nom_razon, des_razon, saldo, cnumero) "
+                 "VALUES (6, ?, '2006', '0QZN', 0, '301', 99, '00000000000', '0', ?, ?, "
+                 "'1234567', '000000')",
+                 {kDeclarant, name, name.left(40)});
+    open("frmAsisCasillasEF", {{"sCasilla", "301"}, {"sTitulo", "Clientes"}});
+    QTableView& shown = *grid();
+    ASSERT_EQ(shown.model()->rowCount(), 1);
+    shootWindow(*window, QStringLiteral("list-301-long-name"));
+    expectCellsReadInRoom(shown, "frmAsisCasillasEF");
+
+    const int amount = shownColumns(shown).back();
+    const QHeaderView& header = *shown.horizontalHeader();
+    EXPECT_LE(header.sectionViewportPosition(amount) + header.sectionSize(amount),
+              shown.viewport()->width())
+        << "the amount is out of sight";
+    EXPECT_EQ(shownCells(shown, 0).back(), "1,234,567");
+    const int nameColumn = rowsShown().columnIndex("des_nom_razon");
+    EXPECT_EQ(toolTipOverCell(shown, 0, nameColumn), name);
 }
 
 } // namespace

@@ -308,20 +308,89 @@ TEST_F(RetentionEntry, TheDocumentTypeDecidesTheNameAndEmptiesTheNumber) {
     EXPECT_TRUE(d->closeRequested()) << "a cleared dialog leaves without the question";
 }
 
-TEST_F(RetentionEntry, ModifyShowsTheRetentionAtTheRateInForceNotTheStoredOne) {
-    seedRates(db(), {{"20030101", "0.041"}});
+// A row opened and saved unchanged keeps its stored base and retention, even
+// where the rate in force would give another; a change of the base or of the
+// agreement day takes the retention again at the rate in force.
+TEST_F(RetentionEntry, ModifyKeepsTheStoredRetentionUntilTheBaseOrTheDayChanges) {
+    seedRates(db(), {{"20030101", "0.041"}, {"20060701", "0.05"}});
+    struct Case {
+        const char* name;
+        std::function<void(EntryDialog&)> edit;
+        QString shown;
+        QString row;
+    };
+    const std::vector<Case> cases{
+        {"nothing changed", [](EntryDialog&) {}, "999.99",
+         "6|20100047218|2|0|EMPRESA|2006-05-10|2000.00|999.99|<null>"},
+        {"another base",
+         [](EntryDialog& d) {
+             d.setFieldText("txtBaseImponible", "");
+             typeInto(d, "txtBaseImponible", "2500.50");
+         },
+         "102.54", "6|20100047218|2|0|EMPRESA|2006-05-10|2500.50|102.54|<null>"},
+        {"another agreement day",
+         [](EntryDialog& d) {
+             d.setFieldText("mkeFecDistrib", "__/__/____");
+             typeDate(d, "mkeFecDistrib", "10082006");
+         },
+         "100.00", "6|20100047218|2|0|EMPRESA|2006-08-10|2000.00|100.00|<null>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute("DELETE FROM TMPFQZNREDUIT");
+        addRow(2);
+        auto d = open(retentionMembers(2, "6", kCompany, "2"));
+        EXPECT_EQ(shown(*d, "TxtRazon"), "EMPRESA");
+        EXPECT_EQ(shown(*d, "mkeFecDistrib"), "10/05/2006");
+        EXPECT_EQ(shown(*d, "mkeRetencion"), "999.99");
+        EXPECT_EQ(shown(*d, "mkeFecPago"), "__/__/____");
+        EXPECT_FALSE(d->controls().field("txtNumDoc").enabled);
+        EXPECT_FALSE(d->changed());
+        c.edit(*d);
+        EXPECT_EQ(shown(*d, "mkeRetencion"), c.shown);
+        click(*d, "cmdAccion_0");
+        EXPECT_EQ(takeMessages(), QStringList());
+        EXPECT_TRUE(d->closeRequested());
+        EXPECT_EQ(rows(), QStringList{c.row});
+    }
+}
+
+// A stored retention kept needs no rate: without one in force the row still
+// saves unchanged, and only a new base is refused.
+TEST_F(RetentionEntry, ARowKeptAsStoredSavesWithoutARateInForce) {
     addRow(2);
     auto d = open(retentionMembers(2, "6", kCompany, "2"));
-    EXPECT_EQ(shown(*d, "TxtRazon"), "EMPRESA");
-    EXPECT_EQ(shown(*d, "mkeFecDistrib"), "10/05/2006");
-    EXPECT_EQ(shown(*d, "mkeRetencion"), "82.00"); // 2000 x 0.041, not the stored 999.99
-    EXPECT_EQ(shown(*d, "mkeFecPago"), "__/__/____");
-    EXPECT_FALSE(d->controls().field("txtNumDoc").enabled);
-    EXPECT_FALSE(d->changed());
+    EXPECT_EQ(shown(*d, "mkeRetencion"), "999.99");
     click(*d, "cmdAccion_0");
     EXPECT_EQ(takeMessages(), QStringList());
-    EXPECT_TRUE(d->closeRequested());
-    EXPECT_EQ(rows(), QStringList{"6|20100047218|2|0|EMPRESA|2006-05-10|2000.00|82.00|<null>"});
+    EXPECT_EQ(rows(), QStringList{"6|20100047218|2|0|EMPRESA|2006-05-10|2000.00|999.99|<null>"});
+
+    d = open(retentionMembers(2, "6", kCompany, "2"));
+    d->setFieldText("txtBaseImponible", "");
+    typeInto(*d, "txtBaseImponible", "2500");
+    EXPECT_EQ(shown(*d, "mkeRetencion"), "");
+    click(*d, "cmdAccion_0");
+    EXPECT_EQ(takeMessages(),
+              QStringList{"No existe tasa de retención vigente para la fecha de Acuerdo."});
+    EXPECT_EQ(rows(), QStringList{"6|20100047218|2|0|EMPRESA|2006-05-10|2000.00|999.99|<null>"});
+}
+
+// The base is rounded to a whole amount before the rate is applied: the
+// same rule as the retentions import, which stores the same texts.
+TEST_F(RetentionEntry, TheRetentionIsTakenFromTheBaseRoundedToAWholeAmount) {
+    seedRates(db(), {{"20030101", "0.041"}});
+    const std::vector<std::pair<QString, QString>> cases{
+        {"2500.50", "102.54"}, {"1000.55", "41.04"}, {"1234.49", "50.59"}, {"0.50", "0.04"}};
+    for (const auto& [base, retention] : cases) {
+        SCOPED_TRACE(base.toStdString());
+        db().execute("DELETE FROM TMPFQZNREDUIT");
+        auto d = open();
+        typePerson(*d, base);
+        EXPECT_EQ(shown(*d, "mkeRetencion"), retention);
+        click(*d, "cmdAccion_0");
+        EXPECT_EQ(takeMessages(), QStringList());
+        EXPECT_EQ(db().scalar("SELECT mto_retenc FROM TMPFQZNREDUIT").toString(), retention);
+    }
 }
 
 } // namespace

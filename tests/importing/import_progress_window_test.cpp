@@ -138,7 +138,7 @@ TEST_F(ImportProgressWindow, ALongImportShowsHowFarTheReadingHasGone) {
                        "OR num_correlativo = 300 ORDER BY num_correlativo",
                        7),
               (QStringList{"1|10203040|1|PEREZ GOMEZ, JUAN|2006-03-10|1000|41.00",
-                           "6|20100066603|2|COMERCIAL ANDINA SAC|2005-06-01|2500.50|102.52",
+                           "6|20100066603|2|COMERCIAL ANDINA SAC|2005-06-01|2500.50|102.54",
                            "1|10203040|3|PEREZ , ANA|2006-03-10|300|12.30",
                            "1|10203040|300|PEREZ , ANA|2006-03-10|300|12.30"}));
 }

@@ -45,8 +45,17 @@ struct RetentionImport : ImportsFixture {
 
 // Each case folder under cases/retentions.
 const std::vector<const char*> kCases{
-    "valid_lines", "line_checks", "hostile_fields",    "damaged_file", "missing_end",
-    "blank_line",  "reimport",    "rounded_retention", "paged_report",
+    "valid_lines",
+    "line_checks",
+    "hostile_fields",
+    "damaged_file",
+    "missing_end",
+    "blank_line",
+    "reimport",
+    "rounded_retention",
+    "paged_report",
+    "shape_fault_before_long_line",
+    "long_line_before_shape_fault",
 };
 
 TEST_F(RetentionImport, CasesGiveTheirRowsReportAndCounts) {
@@ -230,7 +239,7 @@ TEST_F(RetentionImport, AFileThatCannotBeReadThroughEndsInTheErrorBox) {
             QStringList({"1|10203040|1|1|PEREZ GOMEZ, JUAN|PEREZ|GOMEZ|JUAN|<null>|2006-03-10|1000|"
                          "41.00|<null>|000000",
                          "6|20100066603|2|0|COMERCIAL ANDINA SAC|<null>|<null>|<null>|COMERCIAL "
-                         "ANDINA SAC|2005-06-01|2500.50|102.52|2007-04-17|000000",
+                         "ANDINA SAC|2005-06-01|2500.50|102.54|2007-04-17|000000",
                          "1|10203040|3|1|PEREZ , ANA|PEREZ||ANA|<null>|2006-03-10|300|12.30|"
                          "2006-09-20|000000"}));
         EXPECT_EQ(db().scalar("SELECT count(*) FROM SPOOL").toInt(), spoolRows);

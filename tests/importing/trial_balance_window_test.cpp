@@ -6,6 +6,7 @@
 #include "form_binder.h"
 #include "frm_qzn.h"
 #include "openers.h"
+#include "query_rows.h"
 #include "register_imports.h"
 #include "return_control_names.h"
 #include "test_services.h"
@@ -79,6 +80,13 @@ protected:
         return nullptr;
     }
 
+    // The taxpayer's trial-balance file in the import folder.
+    void writeImportFile(const QByteArray& lines) {
+        QFile file(QDir(importFolder.path()).filePath(kFile));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines);
+    }
+
     // The status bar's taxpayer panels.
     QStringList taxpayerPanels() const { return {panels.PanelRuc, panels.PanelRazon}; }
 
@@ -109,10 +117,7 @@ protected:
 // the form. The status bar keeps the taxpayer; the import lists and reads
 // that taxpayer's file and names it in its error report.
 TEST_F(TrialBalanceWindow, ALabelClickKeepsTheTaxpayerWhoseFileTheImportReads) {
-    QFile file(QDir(importFolder.path()).filePath(kFile));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("101|100|0|50|30|0|0|\r\n999|1||||||\r\n");
-    file.close();
+    writeImportFile("101|100|0|50|30|0|0|\r\n999|1||||||\r\n");
 
     bool seen = false;
     QStringList listed;
@@ -164,6 +169,76 @@ TEST_F(TrialBalanceWindow, ALabelClickKeepsTheTaxpayerWhoseFileTheImportReads) {
     ASSERT_GE(lines.size(), 9);
     EXPECT_EQ(lines[4], "CONTRIBUYENTE:  20100070970 - EMPRESA UNO S.A.\r");
     EXPECT_EQ(lines[8], "999      El codigo de cuenta no es v\xe1lido\r");
+}
+
+// The boxes of the result of the year that a save stored, as "box=value".
+QStringList storedResultOfTheYear(db::Database& db) {
+    return queryRows(db,
+                     "SELECT Casilla || '=' || i_valor FROM DET WHERE DOC_ID_D = ? AND Casilla "
+                     "IN ('240', '241', '242', '243') ORDER BY Casilla",
+                     {QString::fromLatin1(kRuc)});
+}
+
+// A trial balance imported into a new return, then the trial-balance question
+// answered "No": no trial-balance row is kept, and the first save stores boxes
+// 240 to 243 as the return reads them when opened again, so a save after
+// reopening stores the same.
+TEST_F(TrialBalanceWindow, AnsweredNoTheResultOfTheYearFollowsTheRowsKept) {
+    writeImportFile("101|100|0|50|30|0|0|\r\n102|0|0|10|50|100|20|\r\n604|||800|300|50|600|\r\n");
+
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<FrmQZN*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        QCoreApplication::processEvents(); // the activation
+        auto* taxpayers = child<QComboBox>(*form, ctl::CmbRuc);
+        taxpayers->setFocus();
+        QTest::keyClick(taxpayers, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        click(child<QRadioButton>(*form, ctl::indexed(ctl::OptRectifica, 0)));
+        click(child<QRadioButton>(*form, ctl::indexed(ctl::OptITF, 0)));
+        click(child<QRadioButton>(*form, ctl::indexed(ctl::OptActEco, 1)));
+        FrmQZNModel& model = form->model();
+        model.controls().tabs(ctl::SSTab1).current = 1;
+        model.controls().tabs(ctl::SSTab3).current = 3;
+        form->binder().refresh();
+        QCoreApplication::processEvents();
+        QTimer::singleShot(0, [&] { runImportWindow(); });
+        click(child<QPushButton>(*form, ctl::CmdImportar));
+        // The imported accounts give a result of the year.
+        EXPECT_EQ(model.boxes().text(241), "160");
+        EXPECT_EQ(model.boxes().text(242), "50");
+
+        model.controls().tabs(ctl::SSTab1).current = 0;
+        form->binder().refresh();
+        QCoreApplication::processEvents();
+        click(child<QRadioButton>(*form, ctl::indexed(ctl::OptActEco, 0)));
+        click(child<QPushButton>(*form, ctl::CmdGrabar));
+        seen = true;
+        model.AlgunCambio = false; // leave without the save question
+        form->close();
+    });
+    pAbreDeclaracion(services, 0, {});
+    ASSERT_TRUE(seen);
+
+    db::Database& db = *session.connection.gdbBase;
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM FMBWBALANCE").toInt(), 0);
+    const QStringList first = storedResultOfTheYear(db);
+    EXPECT_EQ(first, (QStringList{"240=0", "241=0", "242=0", "243=0"}));
+
+    seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<FrmQZN*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        QCoreApplication::processEvents();
+        click(child<QPushButton>(*form, ctl::CmdGrabar));
+        seen = true;
+        form->model().AlgunCambio = false;
+        form->close();
+    });
+    pAbreDeclaracion(services, 1, {kRuc, kRazon, false});
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(storedResultOfTheYear(db), first);
 }
 
 } // namespace

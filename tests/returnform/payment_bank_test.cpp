@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -24,8 +25,8 @@ namespace {
 
 const QString kBankRuc = QStringLiteral("20100070970");
 
-// The bank catalogue of the installation: its entries in the order they were
-// written, with the entry "00" that stands for no bank.
+// The bank catalogue of the installation: its entries written out of the
+// order of their codes, with the entry "00" that stands for no bank.
 void seedBanks(db::Database& db) {
     db.execute("DELETE FROM PARAM WHERE Numero = '004'");
     for (const auto& [code, funcion] :
@@ -114,10 +115,11 @@ TEST(PaymentBank, IsChosenFromTheCatalogueAndAStoredUnknownCodeIsShownAndRefused
         ASSERT_TRUE(bank->isVisible());
         ASSERT_TRUE(bank->isEnabled()); // a payment by cheque
 
-        // The catalogue's banks in its order, without "00", and the stored
-        // code that it does not hold, shown as stored.
-        EXPECT_EQ(itemsOf(*bank), (QStringList{"", "11 - BBVA BANCO CONTINENTAL",
-                                               "02 - BANCO DE CREDITO DEL PERU", "77"}));
+        // The catalogue's banks in the order of their codes (not the order
+        // they were written in), without "00", and the stored code that it
+        // does not hold, shown as stored.
+        EXPECT_EQ(itemsOf(*bank), (QStringList{"", "02 - BANCO DE CREDITO DEL PERU",
+                                               "11 - BBVA BANCO CONTINENTAL", "77"}));
         EXPECT_EQ(bank->currentText(), "77");
         EXPECT_EQ(model.payment().CodBanco, "77");
 
@@ -140,9 +142,9 @@ TEST(PaymentBank, IsChosenFromTheCatalogueAndAStoredUnknownCodeIsShownAndRefused
         bank->setFocus();
         QTest::keyClick(bank, Qt::Key_Up);
         QCoreApplication::processEvents();
-        EXPECT_EQ(model.payment().CodBanco, "02");
-        EXPECT_EQ(itemsOf(*bank), (QStringList{"", "11 - BBVA BANCO CONTINENTAL",
-                                               "02 - BANCO DE CREDITO DEL PERU"}));
+        EXPECT_EQ(model.payment().CodBanco, "11");
+        EXPECT_EQ(itemsOf(*bank), (QStringList{"", "02 - BANCO DE CREDITO DEL PERU",
+                                               "11 - BBVA BANCO CONTINENTAL"}));
         QTest::mouseClick(validate, Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_EQ(shownTexts(),
@@ -155,10 +157,11 @@ TEST(PaymentBank, IsChosenFromTheCatalogueAndAStoredUnknownCodeIsShownAndRefused
     EXPECT_TRUE(seen);
 }
 
-// The bank belongs to a payment by cheque only: a return switched from cheque
-// to cash keeps the bank chosen in its (now closed) list, and the save stores
-// neither it nor any bank in the header.
-TEST(PaymentBank, ACashPaymentStoresNoBankEvenWithOneLeftInItsList) {
+// The bank and the cheque number belong to a payment by cheque only: a return
+// switched from cheque to cash keeps the bank chosen in its (now closed) list
+// and the cheque number typed in its closed field, and the save stores
+// neither of them, in the box rows or in the header.
+TEST(PaymentBank, ACashPaymentStoresNoBankAndNoChequeNumberLeftInTheirFields) {
     test::TestServices own;
     test::UpgradedDatabase database;
     {
@@ -200,6 +203,12 @@ TEST(PaymentBank, ACashPaymentStoresNoBankEvenWithOneLeftInItsList) {
         auto* bank = payment->findChild<QComboBox*>("codBanco");
         ASSERT_EQ(type->currentText(), "Cheque");
         ASSERT_EQ(bank->currentText(), "02 - BANCO DE CREDITO DEL PERU");
+        auto* cheque = payment->findChild<QLineEdit*>("numCheque");
+        ASSERT_TRUE(cheque && cheque->isEnabled());
+        cheque->setFocus();
+        QTest::keyClicks(cheque, "778899");
+        QCoreApplication::processEvents();
+        ASSERT_EQ(model.payment().NumCheque, "778899");
 
         type->setFocus();
         QTest::keyClick(type, Qt::Key_Up);
@@ -207,6 +216,8 @@ TEST(PaymentBank, ACashPaymentStoresNoBankEvenWithOneLeftInItsList) {
         EXPECT_EQ(type->currentText(), "Efectivo");
         EXPECT_FALSE(bank->isEnabled());
         EXPECT_EQ(model.payment().CodBanco, "02"); // left in the closed list
+        EXPECT_FALSE(cheque->isEnabled());
+        EXPECT_EQ(model.payment().NumCheque, "778899"); // left in the closed field
 
         QTest::mouseClick(form->findChild<QPushButton*>(ctl::CmdGrabar), Qt::LeftButton);
         QCoreApplication::processEvents();

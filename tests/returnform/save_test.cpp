@@ -9,6 +9,7 @@
 #include "return_control_names.h"
 #include "row_control_code.h"
 #include "sqlite_files.h"
+#include "working_copies.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -234,14 +235,65 @@ TEST_F(Save, ChequePaymentAndTheStateOfTheSilentCheck) {
               (MessageBox{kInconsistent, form.caption, Buttons::Ok, Icon::Exclamation, 0}));
 }
 
+// A bank and a cheque number chosen before cash are not stored.
 TEST_F(Save, CashPaymentStoresTheAmountToPay) {
     openTheStoredReturn();
     form.payment().TipoPago = "E";
+    form.payment().CodBanco = "01";
+    form.payment().NumCheque = "123";
     boxes.setText(180, "1,000");
     EXPECT_TRUE(save());
     EXPECT_EQ(rows("SELECT bcolibrad, nrocheque, cheque, Efectivo, estado FROM CAB"),
               QStringList{" | | |1000|9"}); // its statements are empty
+    EXPECT_EQ(box("599"), "E");
     EXPECT_EQ(box("015"), "<none>");
+    EXPECT_EQ(box("012"), "<none>");
+}
+
+// Boxes 240 to 243 follow the trial balance the save keeps: the result of its
+// accounts while the trial-balance question is answered "Si"; otherwise what
+// the return reads once opened again (every box 0, none without a chart),
+// whatever the working accounts still sum to.
+TEST_F(Save, TheResultOfTheYearFollowsTheTrialBalanceKept) {
+    struct Case {
+        const char* name;
+        int answer; // of the trial-balance question, -1 unanswered
+        bool chart;
+        QStringList boxes;
+        int balanceRows;
+    };
+    const std::vector<Case> cases{
+        {"answered Si", 1, true, {"240=0", "241=160", "242=50", "243=0"}, 296},
+        {"answered No", 0, true, {"240=0", "241=0", "242=0", "243=0"}, 0},
+        {"unanswered", -1, true, {"240=0", "241=0", "242=0", "243=0"}, 0},
+        {"answered No without a chart", 0, false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReturnWorld world;
+        installFrmQZNHandlers(world.form);
+        world.db().execute("INSERT OR REPLACE INTO ERROR VALUES ('0151', ?)", {kSaved});
+        ASSERT_TRUE(world.openStored());
+        // The accounts an import left in the working trial balance, and the
+        // result of the year the form shows for them.
+        world.db().execute("UPDATE TMPFMBWBALANCE SET cuenta_bal_a = '160' WHERE codigo = '101'");
+        world.db().execute("UPDATE TMPFMBWBALANCE SET result_nat_g = '50' WHERE codigo = '102'");
+        pMuestraTotalesBalance(world.form, world.db());
+        ASSERT_EQ(world.boxes.text(241), "160");
+        if (!c.chart) {
+            world.db().execute("DELETE FROM FMBWBALCUEN");
+        }
+        world.controls.option(ctl::OptRectifica).preset(0);
+        world.controls.option(ctl::OptITF).preset(0);
+        world.controls.option(ctl::OptActEco).preset(c.answer);
+
+        EXPECT_TRUE(FrmQZNSave(world.form).CmdGrabar_Click());
+
+        EXPECT_EQ(world.rows("SELECT Casilla || '=' || i_valor FROM DET WHERE Casilla IN "
+                             "('240', '241', '242', '243') ORDER BY Casilla"),
+                  c.boxes);
+        EXPECT_EQ(world.count("FMBWBALANCE"), c.balanceRows);
+    }
 }
 
 // A check that refuses the save shows its message over the tab that holds
@@ -560,9 +612,32 @@ TEST_F(Save, ANewReturnGetsANewHeaderUnderTheChosenTaxpayer) {
     expectRowCodes("CAB", 5);
     EXPECT_EQ(box("100"), "2500");
     EXPECT_EQ(box("002"), "20100070970");
-    // The first 15 characters of the name field, as the taxpayer's choice filled it.
-    EXPECT_EQ(box("801"), controls.field(ctl::TxtRazon).text.left(15));
-    EXPECT_TRUE(box("801").contains("EMPRESA UNO"));
+    // The name, without the blanks that part it from the RUC in the list.
+    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "   EMPRESA UNO");
+    EXPECT_EQ(box("801"), "EMPRESA UNO");
+}
+
+// The taxpayer's name is stored as its first 15 characters by the first save
+// of a new return (the name field then shows it after the list's blanks) and
+// by every save of the return reopened (the field shows it as the chooser
+// hands it over).
+TEST_F(Save, EverySaveOfAReturnStoresTheSameTaxpayerName) {
+    const QString name = QStringLiteral("COMERCIAL ANDINA S.R.L.");
+    db().execute("UPDATE CONT SET NOMBRE = ? WHERE DOC_ID_D = ?", {name, kRuc});
+    ASSERT_TRUE(openNew());
+    chooseTaxpayer(controls, kRuc);
+    controls.option(ctl::OptITF).select(0);
+    controls.option(ctl::OptRectifica).select(0);
+    ASSERT_EQ(controls.field(ctl::TxtRazon).text, "   " + name);
+    ASSERT_TRUE(save());
+    EXPECT_EQ(box("801"), "COMERCIAL ANDIN");
+
+    for (int reopened = 1; reopened <= 2; ++reopened) {
+        SCOPED_TRACE(reopened);
+        ASSERT_TRUE(openStored(kRuc, name));
+        ASSERT_TRUE(save());
+        EXPECT_EQ(box("801"), "COMERCIAL ANDIN");
+    }
 }
 
 TEST_F(Save, TwoDifferentTaxpayerNumbersWriteNothing) {

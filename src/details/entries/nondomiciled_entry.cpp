@@ -370,6 +370,10 @@ const EntryDecl& nonDomiciledEntry() {
                         "mto_retenido", QStringLiteral("##########0")),
         };
         d.moreControls = {labelControl(kCountryName)};
+        // The chosen country's name stands beside its list.
+        d.rowOrder = {kNondomiciledTipoDoc, kNumDoc,      kBeneficiario,
+                      kNondomiciledCountry, kCountryName, kDireccion,
+                      kNotSubject,          kSubject,     kRetained};
         d.buttons = acceptButtons();
         d.mode.newCode = 0;
         d.mode.closeAfterNew = true;

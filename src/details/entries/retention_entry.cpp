@@ -100,19 +100,55 @@ std::optional<double> rateOf(const EntryDialog& e) {
     return retentionRateOn(e.services().db, e.services().periodo, day);
 }
 
+// A row opened in Modify keeps its stored base text and retention until the
+// user changes the base or the agreement day: a row opened and saved
+// unchanged is written back as it was stored.
+const QString kStoredBase = QStringLiteral("storedBase");
+const QString kStoredRetention = QStringLiteral("storedRetention");
+
+bool keepsStoredRetention(const EntryDialog& e) {
+    return e.openingState().contains(kStoredRetention);
+}
+
+// A retention to take again needs a rate in force; a stored one kept does not.
 bool noRateInForce(const EntryDialog& e) {
-    return !rateOf(e);
+    return !keepsStoredRetention(e) && !rateOf(e);
+}
+
+void forgetStoredFigures(EntryDialog& e) {
+    e.openingState().remove(kStoredBase);
+    e.openingState().remove(kStoredRetention);
+}
+
+// The retention of the row on screen: the stored one while it is kept, else
+// the base's at the rate in force; nullopt without a base or a rate.
+std::optional<double> retentionShown(const EntryDialog& e) {
+    if (keepsStoredRetention(e)) {
+        return vb::Val(e.openingState().value(kStoredRetention).toString());
+    }
+    const QString base = e.trimmed(kRetentionBase);
+    const std::optional<double> rate = rateOf(e);
+    if (base.isEmpty() || !rate) {
+        return std::nullopt;
+    }
+    return retentionOf(base, *rate);
 }
 
 // The retention follows the base and the agreement day; it is never typed.
 // Without a rate in force it shows nothing: the save then says why.
 void showRetention(EntryDialog& e) {
-    const QString base = e.trimmed(kRetentionBase);
-    const std::optional<double> rate = rateOf(e);
-    e.setFieldText(kRetention,
-                   base.isEmpty() || !rate
-                       ? QString()
-                       : vb::Format(retentionOf(base, *rate), QStringLiteral("###,###,##0.00")));
+    const std::optional<double> retention = retentionShown(e);
+    e.setFieldText(kRetention, retention ? vb::Format(*retention, QStringLiteral("###,###,##0.00"))
+                                         : QString());
+}
+
+// The user's change of the base or the agreement day takes the retention
+// again; showing a stored row or reformatting the base is no such change.
+void retentionFollows(EntryDialog& e) {
+    if (!e.filling()) {
+        forgetStoredFigures(e);
+    }
+    showRetention(e);
 }
 
 std::vector<EntryCheck> retentionChecks() {
@@ -160,7 +196,7 @@ void retentionWatchDate(EntryDialog& e, const QString& field, const QString& inv
     e.controls().setHandler(field, ControlEvent::Change,
                             [&e, field, invalid, outsideItsYears, yearMessage] {
                                 if (field == kAgreed) {
-                                    showRetention(e);
+                                    retentionFollows(e);
                                 }
                                 const QString typed = e.fieldText(field);
                                 if (!isComplete(typed)) {
@@ -182,7 +218,7 @@ void retentionWatchDate(EntryDialog& e, const QString& field, const QString& inv
 }
 
 void retentionInstallHandlers(EntryDialog& e) {
-    e.controls().setHandler(kRetentionBase, ControlEvent::Change, [&e] { showRetention(e); });
+    e.controls().setHandler(kRetentionBase, ControlEvent::Change, [&e] { retentionFollows(e); });
     retentionWatchDate(e, kAgreed, kAgreedInvalid, agreedAfterThePeriod, kAgreedYear);
     retentionWatchDate(e, kPaid, kPaidInvalid, paidOutsideItsYears, kPaidYear);
 }
@@ -210,7 +246,12 @@ void retentionPrepare(EntryDialog& e) {
     grey(e.controls(), kRetention);
 }
 
+// The base as it is written: the stored text while kept, else the typed
+// base with two decimals.
 QString storedBase(const EntryDialog& e) {
+    if (e.openingState().contains(kStoredBase)) {
+        return e.openingState().value(kStoredBase).toString();
+    }
     return vb::Format(e.trimmed(kRetentionBase), kRetentionStoredAmount);
 }
 
@@ -242,17 +283,28 @@ EntryDecl declareRetentionEntry() {
     base.focusPicture = kRetentionShownAmount;
     base = stored(base, QStringLiteral("mto_imp_base"));
     base.column.read = storedBase;
-    // The checks have refused a save without a rate in force. The stored
-    // retention is not read back: it is taken again from the base at the rate
-    // in force.
+    base.column.show = [](EntryDialog& e, const QString& text) {
+        e.setFieldText(kRetentionBase, text);
+        e.openingState().insert(kStoredBase, text);
+    };
+    // A stored row shows and keeps its stored retention until its base or
+    // agreement day is changed; then the retention is taken again at the rate
+    // in force (the checks have refused a save without one).
     FieldDecl retention = stored(
         {kRetention, QStringLiteral("Retención :"), FieldKind::FreeText, 18, Changes::Never, false},
         QStringLiteral("mto_retenc"));
     retention.column.read = [](const EntryDialog& e) {
-        return vb::Format(retentionOf(e.trimmed(kRetentionBase), rateOf(e).value()),
-                          kRetentionStoredAmount);
+        if (keepsStoredRetention(e)) {
+            return e.openingState().value(kStoredRetention).toString();
+        }
+        return retentionText(e.trimmed(kRetentionBase), rateOf(e).value());
     };
-    retention.column.show = [](EntryDialog&, const QString&) {};
+    retention.column.show = [](EntryDialog& e, const QString& text) {
+        if (!vb::Trim(text).isEmpty()) {
+            e.openingState().insert(kStoredRetention, text);
+        }
+        showRetention(e);
+    };
     // The day of payment is kept only once paid.
     FieldDecl paidOn = stored({kPaid, QStringLiteral("Fecha de Pago de la Utilidad Distribuida :"),
                                FieldKind::Date, 10, Changes::OnChange, false},

@@ -1,5 +1,6 @@
 #include "retention_rate.h"
 
+#include "error.h"
 #include "vb_format.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -25,6 +26,19 @@ std::optional<double> retentionRateOn(db::Database& db, const QString& periodo,
 double retentionOf(const QString& baseText, double rate) {
     const double whole = vb::Val(vb::Format(baseText, QStringLiteral("############")));
     return vb::Val(vb::Format(whole * rate, QStringLiteral("0.00")));
+}
+
+QString retentionText(const QString& baseText, double rate) {
+    constexpr int kRetentionWidth = 15;
+    const double retention = retentionOf(baseText, rate);
+    QString text = vb::Format(retention, QStringLiteral("###########0.00"));
+    if (text.size() > kRetentionWidth) {
+        text = vb::Format(retention, QStringLiteral("############"));
+    }
+    if (text.size() > kRetentionWidth) {
+        throw Error(err::FieldTooSmall);
+    }
+    return text;
 }
 
 } // namespace kvr::details

@@ -24,4 +24,11 @@ std::optional<double> retentionRateOn(db::Database& db, const QString& periodo,
 // (halves away from zero) times the rate, rounded to two decimals.
 double retentionOf(const QString& baseText, double rate);
 
+// That retention as it is stored: two decimals ("102.54"), or a whole amount
+// when two decimals would not fit the column's fifteen characters. The entry
+// dialog and the retentions import both store this text, so one base always
+// gets one retention. A retention too long even as a whole amount raises
+// Error 3163.
+QString retentionText(const QString& baseText, double rate);
+
 } // namespace kvr::details

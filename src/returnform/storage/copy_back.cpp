@@ -40,10 +40,6 @@ bool donationsDeclared(const FrmQZNModel& form) {
            amount.enabled;
 }
 
-bool trialBalanceDeclared(const FrmQZNModel& form) {
-    return incomeTaxScope(form) && selected(form, ctl::OptActEco, 1);
-}
-
 bool miningDeclared(const FrmQZNModel& form) {
     return incomeTaxScope(form) && selected(form, ctl::OptMineria, 1);
 }
@@ -318,6 +314,10 @@ void copyTrialBalanceBack(FrmQZNModel& form, db::Database& db, const CopyBackFam
 }
 
 } // namespace
+
+bool trialBalanceDeclared(const FrmQZNModel& form) {
+    return incomeTaxScope(form) && selected(form, ctl::OptActEco, 1);
+}
 
 QStringList copyBackTableNames() {
     QStringList names;

@@ -14,4 +14,9 @@ class FrmQZNModel;
 // inside the caller's transaction; a refused row raises the database's Error.
 void copyBackWorkingTables(FrmQZNModel& form, db::Database& db, const WorkingCopyKey& key);
 
+// Whether the save keeps the trial balance: the return covers the income tax
+// and the trial-balance question is answered "Si". Otherwise the return keeps
+// no trial-balance row, not even the result of the year.
+bool trialBalanceDeclared(const FrmQZNModel& form);
+
 } // namespace kvr

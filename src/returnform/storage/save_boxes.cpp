@@ -1,13 +1,16 @@
 // The box rows of a saved return (DET): the stored rows replaced by the boxes
 // of the form, except the ranges that the assistants and schedules own.
+#include "copy_back.h"
 #include "frm_qzn_model.h"
 #include "identification_boxes.h"
 #include "return_control_names.h"
 #include "save_steps.h"
 #include "stored_boxes.h"
 #include "vb_text.h"
+#include "working_copies.h"
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -112,6 +115,9 @@ QString valueOf(const FrmQZNModel& form, const PaymentState& payment, const Stor
     case StoredKind::Ruc:
         return key.sRuc;
     case StoredKind::TaxpayerName:
+        // The name without the blanks that part it from the RUC in the
+        // taxpayer list, so every save of the return stores the same text.
+        return vb::Left(trimmedField(form, control), 15);
     case StoredKind::Name:
         return vb::Left(fieldText(form, control), 15);
     case StoredKind::Answer:
@@ -148,7 +154,8 @@ QString valueOf(const FrmQZNModel& form, const PaymentState& payment, const Stor
 }
 
 // Whether the save writes a stored box: its scope, the frame it needs shown,
-// and for the bank a payment by cheque.
+// and for the bank and the cheque number a payment by cheque (a number typed
+// before cash was chosen is not kept, as the header keeps none).
 bool written(const FrmQZNModel& form, const PaymentState& payment, const StoredBox& row) {
     if (row.scope == StoredScope::IncomeTax && !form.coversIncomeTax()) {
         return false;
@@ -156,7 +163,8 @@ bool written(const FrmQZNModel& form, const PaymentState& payment, const StoredB
     if (!row.shownWith.isEmpty() && !form.controls().frame(row.shownWith).visible) {
         return false;
     }
-    return row.kind != StoredKind::Bank || payment.TipoPago == u"C";
+    const bool ofTheCheque = row.kind == StoredKind::Bank || row.kind == StoredKind::Cheque;
+    return !ofTheCheque || payment.TipoPago == u"C";
 }
 
 // The stored boxes of the identification data, the payment control and the
@@ -214,8 +222,19 @@ void writeBoxRows(FrmQZNModel& form, db::Database& db, const SaveKey& key) {
             form.boxes().setText(n, QString());
         }
     }
+    // Boxes 240 to 243 follow the trial balance that is kept: without one they
+    // are stored as a return without amounts reads them when opened again,
+    // whatever the working balance left behind still sums to.
+    const std::optional<ResultOfTheYear> resultWithoutBalance =
+        trialBalanceDeclared(form)
+            ? std::nullopt
+            : std::optional<ResultOfTheYear>(resultOfAnEmptyTrialBalance(db));
     for (const int n : aListaCasillas()) {
-        const QString value = vb::Trim(form.boxes().text(n));
+        const int result = n - kFirstResultOfTheYearBox;
+        const bool ofTheResult = result >= 0 && result < static_cast<int>(ResultOfTheYear().size());
+        const QString value = resultWithoutBalance && ofTheResult
+                                  ? resultWithoutBalance->at(static_cast<std::size_t>(result))
+                                  : vb::Trim(form.boxes().text(n));
         if (writtenByScope(form, n)) {
             GrabaCasilla(form, QString::number(n), value, key.workingRuc, key.periodo);
         }

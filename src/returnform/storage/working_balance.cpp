@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace kvr {
 
@@ -18,6 +19,27 @@ const std::array<const char*, 14> kAmounts{
     "saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h", "suma_mayor_d",
     "suma_mayor_h", "saldo_deudor", "saldo_acreed", "tran_cance_d", "tran_cance_h",
     "cuenta_bal_a", "cuenta_bal_p", "result_nat_p", "result_nat_g"};
+
+// Boxes 240 to 243 from the totals of the four result columns (all empty when
+// any total is). A surplus of the asset column shows under "Pasivo", of the
+// liability column under "Activo"; losses beyond gains under "Ganancias",
+// gains beyond losses under "Pérdidas".
+ResultOfTheYear resultOfTheYear(const std::optional<double>& s11, const std::optional<double>& s12,
+                                const std::optional<double>& s13,
+                                const std::optional<double>& s14) {
+    if (!s11 || !s12 || !s13 || !s14) {
+        return {};
+    }
+    const QString zero = QStringLiteral("0");
+    const QString balance = vb::CStr(std::fabs(*s12 - *s11));
+    const QString nature = vb::CStr(std::fabs(*s14 - *s13));
+    ResultOfTheYear result;
+    result[0] = *s11 > *s12 ? zero : balance;
+    result[1] = *s11 > *s12 ? balance : zero;
+    result[2] = *s13 > *s14 ? zero : nature;
+    result[3] = *s13 > *s14 ? nature : zero;
+    return result;
+}
 
 } // namespace
 
@@ -85,36 +107,20 @@ void pMuestraTotalesBalance(FrmQZNModel& form, db::Database& db) {
         list.setFooter(list.columnIndex(QString::fromLatin1(kAmounts[k])),
                        totals[k] ? vb::CStr(*totals[k]) : QString());
     }
-    BoxStore& boxes = form.boxes();
-    const auto& s11 = totals[10];
-    const auto& s12 = totals[11];
-    const auto& s13 = totals[12];
-    const auto& s14 = totals[13];
-    if (!s11 || !s12 || !s13 || !s14) {
-        for (const int n : {240, 241, 242, 243}) {
-            boxes.setText(n, QString());
-        }
-        return;
+    const ResultOfTheYear result = resultOfTheYear(totals[10], totals[11], totals[12], totals[13]);
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        form.boxes().setText(kFirstResultOfTheYearBox + static_cast<int>(i), result[i]);
     }
-    // A surplus of the asset column shows under "Pasivo", of the liability
-    // column under "Activo"; losses beyond gains under "Ganancias", gains
-    // beyond losses under "Pérdidas".
-    const QString zero = QStringLiteral("0");
-    const QString balance = vb::CStr(std::fabs(*s12 - *s11));
-    if (*s11 > *s12) {
-        boxes.setText(240, zero);
-        boxes.setText(241, balance);
-    } else {
-        boxes.setText(240, balance);
-        boxes.setText(241, zero);
-    }
-    if (*s13 > *s14) {
-        boxes.setText(242, zero);
-        boxes.setText(243, vb::CStr(std::fabs(*s13 - *s14)));
-    } else {
-        boxes.setText(242, vb::CStr(std::fabs(*s14 - *s13)));
-        boxes.setText(243, zero);
-    }
+}
+
+ResultOfTheYear resultOfAnEmptyTrialBalance(db::Database& db) {
+    // Every account of the chart (but 891) without amounts: each total is 0,
+    // or empty when the chart has no account.
+    const bool anyAccount =
+        db.scalar(QStringLiteral("SELECT count(*) FROM FMBWBALCUEN WHERE codigo <> '891'"))
+            .toInt() > 0;
+    const std::optional<double> total = anyAccount ? std::optional<double>(0) : std::nullopt;
+    return resultOfTheYear(total, total, total, total);
 }
 
 } // namespace kvr

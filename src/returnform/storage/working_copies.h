@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace kvr {
 
@@ -59,6 +60,15 @@ void seedWorkingBalance(db::Database& db, const WorkingCopyKey& key);
 // and the result of the year into boxes 240 to 243. Also after the row editor
 // and the import.
 void pMuestraTotalesBalance(FrmQZNModel& form, db::Database& db);
+
+// The texts of boxes 240 to 243, the result of the year, in that order.
+using ResultOfTheYear = std::array<QString, 4>;
+inline constexpr int kFirstResultOfTheYearBox = 240;
+
+// The result of the year of a trial balance without amounts (every account of
+// the chart but 891 empty): what boxes 240 to 243 read when a return that
+// keeps no trial balance is opened again.
+ResultOfTheYear resultOfAnEmptyTrialBalance(db::Database& db);
 
 // The sums of the mining working rows into the three hidden totals and the
 // REI scan that sets box 142 (also after the mining list's buttons).

@@ -1,5 +1,6 @@
 #include "frm_qzn.h"
 
+#include "caption_follows.h"
 #include "error.h"
 #include "filtered_line_edit.h"
 #include "form_binder.h"
@@ -13,12 +14,14 @@
 #include "help_key.h"
 #include "help_topic.h"
 #include "list_grid.h"
+#include "list_grid_frame.h"
 #include "masked_line_edit.h"
 #include "return_chooser_model.h"
 #include "return_control_names.h"
 #include "return_controls.h"
 #include "return_form_model.h"
 #include "send_key.h"
+#include "tab_arrows.h"
 #include "twips.h"
 #include "window_placement.h"
 
@@ -38,6 +41,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace kvr {
@@ -85,6 +89,15 @@ void fitWidth(QWidget* field, int maxLength) {
         const int character = field->fontMetrics().horizontalAdvance(QLatin1Char('M'));
         field->setMaximumWidth(character * (maxLength + 2));
     }
+}
+
+// True when a container holds a list grid of its own.
+bool holdsGrid(const QString& container) {
+    const auto& all = layout::containers();
+    const auto it = all.find(container);
+    return it != all.end() && std::any_of(it->second.begin(), it->second.end(), [](const auto& c) {
+               return !c.isBox() && findReturnControl(c.control)->kind == ControlKind::Grid;
+           });
 }
 
 // The frames over which the pointer brings back the general instruction.
@@ -195,6 +208,7 @@ void FrmQZN::addFormLevel() {
 
 QWidget* FrmQZN::makeTabs(const ControlDef& def) {
     auto* tabs = new QTabWidget(this); // owned by the window
+    keepEveryTabReachable(*tabs->tabBar());
     tabs->setObjectName(def.name);
     tabs->setElideMode(Qt::ElideNone);
     tabs->setUsesScrollButtons(true);
@@ -252,7 +266,9 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
     const auto inRow = [&](const QString& caption, QWidget* field) {
         auto* row = new QHBoxLayout;
         if (!caption.isEmpty()) {
-            row->addWidget(new QLabel(caption, this)); // owned by the window
+            auto* label = new QLabel(caption, this); // owned by the window
+            captionFollowsFields(*label, nullptr, {field});
+            row->addWidget(label);
         }
         row->addWidget(field);
         row->addStretch();
@@ -273,8 +289,10 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
         if (between.isNull() || !fieldRow) {
             return false;
         }
-        const int end = fieldRow->count() - 1;                  // before the stretch
-        fieldRow->insertWidget(end, new QLabel(between, this)); // owned by the window
+        const int end = fieldRow->count() - 1;   // before the stretch
+        auto* label = new QLabel(between, this); // owned by the window
+        captionFollowsFields(*label, nullptr, {field});
+        fieldRow->insertWidget(end, label);
         fieldRow->insertWidget(end + 1, field);
         return true;
     };
@@ -303,7 +321,8 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
             column->addWidget(makeTabs(def));
             break;
         case ControlKind::Frame:
-            column->addWidget(makeFrame(def));
+            // A frame holding a list grows with it.
+            column->addWidget(makeFrame(def), holdsGrid(def.name) ? 1 : 0);
             break;
         case ControlKind::OptionPair: {
             const QString question = layout::questionCaption(def.name);
@@ -374,9 +393,11 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
         case ControlKind::Grid: {
             auto* grid = new QTableView(this); // owned by the window
             grid->setObjectName(def.name);
-            showListGrid(*grid, model_.list(def.name));
+            QueryTableModel& rows = model_.list(def.name);
+            showListGrid(*grid, rows);
             grid->setMinimumHeight(160);
-            column->addWidget(grid);
+            // The list takes the height its page leaves.
+            column->addWidget(new ListGridFrame(*grid, rows, this), 1); // owned by the window
             break;
         }
         case ControlKind::Payment: {
@@ -414,11 +435,9 @@ void FrmQZN::addBox(int number, QGridLayout* rows) {
     rows->addWidget(caption, row, 1);
     rows->addWidget(edit, row, 2);
     boxes_[number] = edit;
-    boxLabels_[number] = {numberLabel, caption};
-    if (!def.visible) {
-        numberLabel->hide();
-        caption->hide();
-    }
+    // The box's number and caption stand and go with it.
+    captionFollowsFields(*numberLabel, nullptr, {edit});
+    captionFollowsFields(*caption, nullptr, {edit});
 }
 
 FilteredLineEdit* FrmQZN::box(int number) const {
@@ -517,12 +536,6 @@ bool FrmQZN::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseMove:
             help_->TxtValor_MouseMove(number);
             binder_->refresh();
-            break;
-        case QEvent::ShowToParent:
-        case QEvent::HideToParent:
-            for (QWidget* label : boxLabels_[number]) {
-                label->setVisible(event->type() == QEvent::ShowToParent);
-            }
             break;
         default:
             break;
