@@ -3,11 +3,15 @@
 // beside a plain copy of the same rows into the working tables: each working
 // table emptied and filled with one INSERT ... SELECT, the trial balance as
 // the chart joined with the stored amounts, in one transaction. Prints both
-// times and their ratio (target: at most 1.5).
+// times and their ratio (target: at most 1.5). Then the database's open as
+// the programs do it (the host's tables and SQLite's quick check of every
+// page) against a plain open of the same file: the quick check must stay
+// under 50 ms.
 #include "box_catalog.h"
 #include "db_schema.h"
 #include "frm_qzn_load.h"
 #include "frm_qzn_model.h"
+#include "host_tables.h"
 #include "maximal_return.h"
 #include "return_form_model.h"
 #include "return_schema.h"
@@ -15,6 +19,7 @@
 #include "upgraded_database.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -107,6 +112,18 @@ double opening(db::Database& db, long& boxWrites) {
     return elapsed;
 }
 
+// The best time of opening the database file with `options`.
+double bestOpen(const QString& path, const db::OpenOptions& options) {
+    double best = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto db = db::Database::open(path, options);
+        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
 } // namespace
 
 int main() {
@@ -141,5 +158,14 @@ int main() {
     std::printf("plain INSERT ... SELECT:       %.1f ms\n", bestPlain);
     std::printf("opening the return:            %.1f ms\n", bestOpening);
     std::printf("ratio opening / plain:         %.2f (target <= 1.5)\n", bestOpening / bestPlain);
+
+    db.scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")); // every page in the file
+    const double plainOpen = bestOpen(database.path(), {});
+    const double checkedOpen = bestOpen(database.path(), hostDatabase());
+    std::printf("database file:                 %lld KB\n",
+                static_cast<long long>(QFileInfo(database.path()).size() / 1024));
+    std::printf("plain open:                    %.1f ms\n", plainOpen);
+    std::printf("open with the checks:          %.1f ms\n", checkedOpen);
+    std::printf("the checks (quick check):      %.1f ms (target < 50)\n", checkedOpen - plainOpen);
     return 0;
 }

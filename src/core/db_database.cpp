@@ -61,9 +61,10 @@ Error errorFor(int resultCode, const QString& message) {
     case SQLITE_READONLY:
         return Error(err::ReadOnly);
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-        // A damaged file is refused as the original engine refused it.
         return Error(err::NotADatabase);
+    case SQLITE_CORRUPT:
+        // A damaged page met by a statement: the command fails and says so.
+        return Error(err::DatabaseDamaged);
     case SQLITE_CANTOPEN:
         return Error(err::FileMissing);
     default:
@@ -130,6 +131,38 @@ void probe(sqlite3* handle, const char* sql, const QString& path) {
         throw unrecognisedFormat(path);
     }
     throw failure;
+}
+
+// "CONT", "CONT y PARAM", "CONT, PARAM y CAB".
+QString namesInText(const QStringList& names) {
+    if (names.size() < 2) {
+        return names.join(QString());
+    }
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") +
+           names.last();
+}
+
+// Refuses, reading only, a database without one of the tables it must hold:
+// another program's file, which nothing may change, its journal mode included.
+void checkRequiredTables(Database& db, const QStringList& required) {
+    QStringList missing;
+    for (const QString& table : required) {
+        if (db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                     "AND name = ? COLLATE NOCASE"),
+                      {table})
+                .toInt() == 0) {
+            missing << table;
+        }
+    }
+    if (missing.isEmpty()) {
+        return;
+    }
+    throw Error(err::NotADatabase,
+                QStringLiteral("La base de datos '%1' no es la del KVR: le %2 %3.")
+                    .arg(db.path(),
+                         missing.size() == 1 ? QStringLiteral("falta la tabla")
+                                             : QStringLiteral("faltan las tablas"),
+                         namesInText(missing)));
 }
 
 QString textOf(const QVariant& value) {
@@ -469,8 +502,13 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     // Probe: read the schema, switch to WAL and take the write lock once, so
     // a file held by another program is refused now rather than at the first
     // save. A damaged file, a full disk or a failing one fail here too, and
-    // are told apart from a lock.
+    // are told apart from a lock. Before the first write, the file is checked
+    // to be the one the caller asks for.
     probe(db->handle(), "SELECT count(*) FROM sqlite_master", path);
+    checkRequiredTables(*db, options.requiredTables);
+    if (options.quickCheck) {
+        db->checkIntact();
+    }
     probe(db->handle(), "PRAGMA journal_mode=WAL", path);
     probe(db->handle(), "BEGIN IMMEDIATE; ROLLBACK;", path);
     return db;
@@ -484,6 +522,33 @@ std::unique_ptr<Database> Database::create(const QString& path, const OpenOption
 
 void Database::raise(int resultCode) const {
     throw errorFor(resultCode, QString::fromUtf8(sqlite3_errmsg(db_)));
+}
+
+void Database::checkIntact() {
+    // The quick check walks every page of every table and index; it leaves
+    // out only the agreement of an index with its table. A page damaged
+    // beyond reading fails the check itself, and is told the same way.
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &raw, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> check(raw, &sqlite3_finalize);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(raw);
+        if (rc == SQLITE_ROW) {
+            const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+            if (result != nullptr && qstrcmp(result, "ok") == 0) {
+                return;
+            }
+        }
+    }
+    const int extended = sqlite3_extended_errcode(db_);
+    const int primary = extended & 0xFF;
+    if (rc == SQLITE_ROW || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+        throw Error(err::DatabaseDamaged,
+                    QStringLiteral("La base de datos '%1' está dañada: no pasa la verificación de "
+                                   "integridad. Restáurela desde una copia de seguridad.")
+                        .arg(path_));
+    }
+    throw openFailure(extended, sqlite3_system_errno(db_));
 }
 
 int Database::execute(const QString& sql, const Params& params) {

@@ -99,6 +99,11 @@ private:
 
 struct OpenOptions {
     int busyTimeoutMs = 4000;
+    // What the file must be before anything is written into it, its journal
+    // mode included; both read only: the tables it must hold, and whether it
+    // must pass SQLite's quick check (a damaged page anywhere in the file).
+    QStringList requiredTables{};
+    bool quickCheck = false;
 };
 
 class Database {
@@ -106,8 +111,10 @@ public:
     // Opens an existing database file for reading and writing (never creates
     // one), turns on the WAL journal and checks that the file can be locked for
     // writing. A missing file raises 3024; a file that is empty, not a database
-    // or damaged, 3343 (nothing is written into it); a file held by another
-    // program, or that the user may not read or write, 3051.
+    // or whose schema is damaged, 3343; one without a table that the options
+    // require, 3343; one that fails the quick check the options ask for, 3049
+    // (nothing is written into any of these); a file held by another program,
+    // or that the user may not read or write, 3051.
     static std::unique_ptr<Database> open(const QString& path, const OpenOptions& options = {});
     // Creates an empty database file (for the host's installation and test fixtures).
     static std::unique_ptr<Database> create(const QString& path, const OpenOptions& options = {});
@@ -136,6 +143,10 @@ public:
 
     // Raises the kvr::Error that matches SQLite's result code and message.
     [[noreturn]] void raise(int resultCode) const;
+    // Raises 3049, naming the file, when SQLite's quick check finds a damaged
+    // page anywhere in it (reading only; inside a transaction, the file as
+    // this connection would commit it).
+    void checkIntact();
 
 private:
     friend class Statement;

@@ -29,6 +29,7 @@ const std::map<int, QString>& descriptions() {
         {err::DiskIo, QStringLiteral("Error de disco o de red.")},
         {err::ReadOnly, QStringLiteral("No se puede actualizar. Base de datos u objeto de sólo "
                                        "lectura.")},
+        {err::DatabaseDamaged, QStringLiteral("La base de datos está dañada.")},
         {err::DatabaseLocked,
          QStringLiteral("No se puede abrir la base de datos: otro programa la tiene abierta en "
                         "modo exclusivo o no tiene permiso para usarla.")},

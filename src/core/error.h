@@ -41,6 +41,7 @@ inline constexpr int FileMissing = 3024;          // the database file does not 
 inline constexpr int DiskFull = 3026;             // no room left on the disk for the file
 inline constexpr int ReadOnly = 3027;             // database or object is read-only
 inline constexpr int DiskIo = 3043;               // the disk failed to read or write
+inline constexpr int DatabaseDamaged = 3049;      // the file is damaged
 inline constexpr int DatabaseLocked = 3051;       // held by another program or refused
 inline constexpr int NullInKey = 3058;            // Null in a key column
 inline constexpr int UnknownName = 3061;          // unknown column in a statement

@@ -163,6 +163,13 @@ QStringList returnKeyColumns() {
     return {"TIP_DOC_D", "DOC_ID_D", "PERIODO", "FORMULARIO"};
 }
 
+db::OpenOptions hostDatabase(db::OpenOptions options) {
+    options.requiredTables = {QStringLiteral("CONT"), QStringLiteral("PARAM"),
+                              QStringLiteral("CAB")};
+    options.quickCheck = true;
+    return options;
+}
+
 QStringList hostTableNames() {
     QStringList names;
     for (const HostTable& t : hostTables()) {

@@ -14,6 +14,12 @@ namespace kvr {
 // stand-in and every test fixture.
 void createHostTables(db::Database& db);
 
+// How a program opens the host's database: `options` with the tables the
+// host's file holds whatever else is in it (CONT, PARAM and CAB) and SQLite's
+// quick check, so that another program's SQLite file, or a damaged one, is
+// refused before anything is written into it.
+db::OpenOptions hostDatabase(db::OpenOptions options = {});
+
 // The names of the tables createHostTables makes, in creation order.
 QStringList hostTableNames();
 

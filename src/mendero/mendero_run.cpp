@@ -1,6 +1,7 @@
 #include "mendero_run.h"
 
 #include "error.h"
+#include "host_tables.h"
 #include "line_output.h"
 #include "lock_file.h"
 #include "mendero_config.h"
@@ -60,7 +61,7 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
     }
     std::unique_ptr<db::Database> db;
     try {
-        db = db::Database::open(read.config.gsRutaBase, setup.openOptions);
+        db = db::Database::open(read.config.gsRutaBase, hostDatabase(setup.openOptions));
     } catch (const Error& e) {
         setup.messages.show(MessageBox{openFailureText(e, QStringLiteral("- Base esta bloqueda")),
                                        QStringLiteral("Error de Conección"), Buttons::Ok,

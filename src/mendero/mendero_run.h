@@ -38,9 +38,10 @@ inline const QString kMenderoTitle = QStringLiteral("Ostrevia");
 // One run: refuses to run beside another copy ("La aplicación ya se encuentra
 // en Ejecución"); refuses a command line that is not one valid argument
 // string, and a configuration without its RPT or TMP folder, before anything
-// is registered or written; opens the database; refuses a return CAB does
-// not hold, and a control number that no sent copy of the return (HCAB)
-// carries, before anything is written; builds the summary; renders
+// is registered or written; opens the database (refused, unchanged, when it
+// is not the host's or is damaged); refuses a return CAB does not hold, and a
+// control number that no sent copy of the return (HCAB) carries, before
+// anything is written; builds the summary; renders
 // its text file into gsDirRpt + base name + ".txt" and copies that to
 // gsDirTmp + base name + ".TXT". Returns the exit status: 0 when every step
 // was done, 1 otherwise (each refusal with its message).

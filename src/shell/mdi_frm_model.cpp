@@ -8,8 +8,10 @@ const QString MDIFrmModel::kCaption = QStringLiteral(
 bool MDIFrmModel::load(Messages& messages, const QString& iniPath, const db::OpenOptions& options) {
     session_.exchange.gsFormulario = QStringLiteral("0QZN");
     session_.exchange.gsPeriodo = QStringLiteral("2006");
-    if (!openInstallation(session_, messages, iniPath,
-                          QStringLiteral("Error al ejecutar el módulo"), options)) {
+    const QString failureTitle = QStringLiteral("Error al ejecutar el módulo");
+    // The working tables live in the database: one declaro at a time works in it.
+    if (!openInstallation(session_, messages, iniPath, failureTitle, options) ||
+        !reserveDatabase(session_, messages, failureTitle)) {
         return false;
     }
     session_.config.gsHelpFile = session_.config.gsSysPath + QStringLiteral("0QZN/declaro.html");
@@ -106,6 +108,7 @@ void MDIFrmModel::pointerOverToolbar(int button) {
 
 void MDIFrmModel::release() {
     session_.connection.gdbBase.reset();
+    session_.connection.lock.reset();
 }
 
 } // namespace kvr

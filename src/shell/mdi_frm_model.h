@@ -38,7 +38,8 @@ public:
         : session_(session), panels_(panels), openers_(openers) {}
 
     // The load after the window is shown: form and period, configuration,
-    // database, help file and status bar. False when the program must end
+    // database and its lock (refused while another program holds it), help
+    // file and status bar. False when the program must end
     // (the failure was already shown).
     bool load(Messages& messages, const QString& iniPath, const db::OpenOptions& options = {});
 
@@ -61,7 +62,7 @@ public:
     void pointerOverBackground();
     void pointerOverToolbar(int button);
 
-    // Exit and closing: the database is released.
+    // Exit and closing: the database and its lock are released.
     void release();
 
 private:

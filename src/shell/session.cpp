@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "error.h"
+#include "host_tables.h"
 #include "ini_file.h"
 #include "paths.h"
 
@@ -74,13 +75,25 @@ bool pAbreBase(Session& session, Messages& messages, const QString& iniPath,
     ini::writeProfileString(iniPath, kOptions, QStringLiteral("SystemDB"),
                             session.config.gsSysPath + QStringLiteral("NOVRA.MDW"));
     try {
-        session.connection.gdbBase = db::Database::open(session.config.gsRutaBase, options);
+        session.connection.gdbBase =
+            db::Database::open(session.config.gsRutaBase, hostDatabase(options));
         return true;
     } catch (const Error& e) {
         messages.show(MessageBox{openFailureText(e, QStringLiteral("- Base esta bloqueda")),
                                  QStringLiteral("Error de Conección"), Buttons::Ok, Icon::None, 0});
         return false;
     }
+}
+
+bool reserveDatabase(Session& session, Messages& messages, const QString& failureTitle) {
+    auto lock = std::make_unique<DatabaseLock>(session.config.gsRutaBase);
+    if (!lock->take()) {
+        session.connection.gdbBase.reset();
+        messages.critical(lock->refusal(), failureTitle);
+        return false;
+    }
+    session.connection.lock = std::move(lock);
+    return true;
 }
 
 void pEjecutaSql(Session& session, Messages& messages, const QString& sql,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database_lock.h"
 #include "db_database.h"
 #include "messages.h"
 
@@ -38,6 +39,8 @@ struct Configuration {
 struct Connection {
     std::unique_ptr<db::Database> gdbBase;
     QString gsUsuario; // SysUser; empty when missing
+    // declaro's hold on the database's working tables, for as long as it runs.
+    std::unique_ptr<DatabaseLock> lock;
 };
 
 // What the main window's commands and the dialogs hand each other about the
@@ -107,10 +110,11 @@ QString configurationFailureText(ConfigurationFailure failure, const Session& se
                                  const QString& iniPath);
 
 // Writes SystemDB (gsSysPath + "NOVRA.MDW") into the INI file, then opens
-// gsRutaBase. On failure shows " 3051- Base esta bloqueda" for a locked
-// database, or the error's text, a line feed and the number, titled "Error de
-// Conección", and returns false: the caller then ends the program. No user or
-// password is involved: the database has no login.
+// gsRutaBase as the host's database (hostDatabase: a file that is not the
+// host's is refused before anything is written into it). On failure shows " 3051- Base esta
+// bloqueda" for a locked database, or the error's text, a line feed and the number, titled "Error
+// de Conección", and returns false: the caller then ends the program. No user or password is
+// involved: the database has no login.
 bool pAbreBase(Session& session, Messages& messages, const QString& iniPath,
                const db::OpenOptions& options = {});
 
@@ -119,6 +123,12 @@ bool pAbreBase(Session& session, Messages& messages, const QString& iniPath,
 // opened as pAbreBase tells it; false when either failed.
 bool openInstallation(Session& session, Messages& messages, const QString& iniPath,
                       const QString& failureTitle, const db::OpenOptions& options = {});
+
+// Takes the lock beside the open database for this program (DatabaseLock) and
+// keeps it in the session. When another program holds it, or it cannot be
+// made, says so in a message titled `failureTitle`, closes the database and
+// returns false: the caller then ends the program.
+bool reserveDatabase(Session& session, Messages& messages, const QString& failureTitle);
 
 // Runs one statement on the open database. A failure is shown as "Error
 // Número : " + number + line feed + description, titled "Error al Ejecutar

@@ -1,8 +1,10 @@
 #include "upgrade.h"
 
+#include "database_lock.h"
 #include "db_schema.h"
 #include "error.h"
 #include "host_indexes.h"
+#include "host_tables.h"
 #include "ini_file.h"
 #include "paths.h"
 #include "return_tables.h"
@@ -347,12 +349,22 @@ int runUpgrade(Messages& messages, const QString& iniPath, const FailureLog& log
         ini::readProfileString(iniPath, QStringLiteral("Options"), QStringLiteral("DBName"));
     std::unique_ptr<db::Database> db;
     try {
-        db = db::Database::open(sysPath + dbName, options);
+        db = db::Database::open(sysPath + dbName, hostDatabase(options));
     } catch (const Error& e) {
         const QString text = openFailureText(e, QStringLiteral("- Base de datos esta bloqueda"));
         log(QStringLiteral("upgrado: ") + text);
         messages.show(
             MessageBox{text, QStringLiteral("Error de Conección"), Buttons::Ok, Icon::None, 0});
+        return 1;
+    }
+    // While declaro works in the database, upgrado changes nothing: its
+    // re-created TMPACTA would take the payments of the return open there.
+    // Held for the run, the lock keeps declaro out until the upgrade is done.
+    DatabaseLock lock(db->path());
+    if (!lock.take()) {
+        log(QStringLiteral("upgrado: ") + lock.refusal());
+        messages.show(MessageBox{lock.refusal(), QStringLiteral("Error de Conección"), Buttons::Ok,
+                                 Icon::None, 0});
         return 1;
     }
     try {

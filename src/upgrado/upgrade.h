@@ -12,7 +12,9 @@ namespace kvr::upgrado {
 using FailureLog = std::function<void(const QString&)>;
 
 // One whole upgrado run on the installation that the INI file names: reads
-// SysPath and DBName, opens SysPath + DBName, renumbers the stored credit
+// SysPath and DBName, opens SysPath + DBName (refused, unchanged, when it is
+// not the host's database), takes the lock beside it
+// (refused, with nothing changed, while declaro holds it), renumbers the stored credit
 // boxes, creates the missing tables with their keys, re-creates TMPACTA, resets
 // the keys of ACTA and HACTA, lets the listed text columns accept "", and
 // writes the seed data and the sending definitions of SysPath/tmp/envQZN.txt.

@@ -1,6 +1,7 @@
 #include "db_database.h"
 #include "error_number.h"
 #include "file_bytes.h"
+#include "sqlite_files.h"
 #include "temp_database.h"
 
 #include <QFile>
@@ -135,6 +136,76 @@ TEST(DatabaseOpen, EachKindOfFileGetsItsAnswer) {
             }
         }
     }
+}
+
+// A file without a table the caller requires (another program's SQLite
+// file) is refused before anything is written into it: its bytes stay as
+// they were, in the rollback journal.
+TEST(DatabaseOpen, AFileWithoutTheTablesItMustHoldIsLeftAsItWas) {
+    struct Case {
+        const char* name;
+        QStringList tables;
+        QString lacking;
+    };
+    const std::vector<Case> cases{
+        {"another program's", {}, "le faltan las tablas CONT, PARAM y CAB"},
+        {"two of the three, in another case", {"cont", "Param"}, "le falta la tabla CAB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("otro.db");
+        test::writeOtherProgramsDatabase(path, c.tables);
+        const QByteArray before = fileBytes(path);
+        db::OpenOptions options{50};
+        options.requiredTables = {"CONT", "PARAM", "CAB"};
+        const std::optional<Error> refused =
+            test::errorOf([&] { db::Database::open(path, options); });
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->number(), err::NotADatabase);
+        EXPECT_EQ(refused->description(),
+                  "La base de datos '" + path + "' no es la del KVR: " + c.lacking + ".");
+        EXPECT_TRUE(fileBytes(path) == before);
+        EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("completa.db");
+    test::writeOtherProgramsDatabase(path, {"CONT", "PARAM", "CAB"});
+    db::OpenOptions options{50};
+    options.requiredTables = {"CONT", "PARAM", "CAB"};
+    EXPECT_NO_THROW(db::Database::open(path, options));
+}
+
+// A damaged page is refused at open when the caller asks for the quick check,
+// before anything is written into the file; opened without it, the first
+// statement that meets the page fails and says the database is damaged.
+TEST(DatabaseOpen, ADamagedPageIsFoundByTheQuickCheck) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("danada.db");
+    {
+        test::TempDatabase fixture;
+        for (int i = 0; i < 5; ++i) {
+            fixture.db().execute("INSERT INTO CLAVES VALUES (?, ?)", {QString::number(i), "0"});
+        }
+        test::writeDamagedCopy(fixture.db(), path, "CLAVES");
+    }
+    const QByteArray before = fileBytes(path);
+    db::OpenOptions checked{50};
+    checked.quickCheck = true;
+    const std::optional<Error> refused = test::errorOf([&] { db::Database::open(path, checked); });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->number(), err::DatabaseDamaged);
+    EXPECT_EQ(refused->description(), "La base de datos '" + path +
+                                          "' está dañada: no pasa la verificación de integridad. "
+                                          "Restáurela desde una copia de seguridad.");
+    EXPECT_TRUE(fileBytes(path) == before);
+
+    auto unchecked = db::Database::open(path, {50});
+    const std::optional<Error> failed =
+        test::errorOf([&] { unchecked->scalar("SELECT count(*) FROM CLAVES WHERE Tipo = '0'"); });
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->number(), err::DatabaseDamaged);
+    EXPECT_EQ(failed->description(), "La base de datos está dañada.");
 }
 
 TEST(DatabaseOpen, OpensSharedInWalMode) {

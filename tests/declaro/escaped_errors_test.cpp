@@ -208,12 +208,15 @@ TEST(EscapedErrorsWhileShowing, AFailureDuringTheBoxGoesToStandardErrorNotToASec
     EXPECT_NE(standardError.find("Error Número : 3022"), std::string::npos) << standardError;
 }
 
-// The main window over a database without the return's tables: the
-// reference viewers and the print chooser fail on their query, and each
+// The main window over a database that has lost its tables once the window
+// opened it (it opens only the host's database, with CONT, PARAM and CAB):
+// the reference viewers and the print chooser fail on their query, and each
 // failure is shown without ending the program.
 class MainWindowWithoutTables : public EscapedErrors {
 protected:
     void SetUp() override {
+        fixture.db().executeScript("CREATE TABLE CONT (x TEXT); CREATE TABLE PARAM (x TEXT); "
+                                   "CREATE TABLE CAB (x TEXT)");
         ini::writeProfileString(ini, "Options", "SysPath", fixture.folder());
         ini::writeProfileString(ini, "Options", "DBPath", fixture.folder());
         ini::writeProfileString(ini, "Options", "DBName", "kvr.db");
@@ -230,6 +233,7 @@ TEST_F(MainWindowWithoutTables, TheFailingCommandsAreShownAndTheWindowGoesOn) {
     MDIFrm window(testServices.services, session);
     registerDeclaroForms(testServices.services, session, window.panels());
     ASSERT_TRUE(window.load(ini, {50}));
+    fixture.db().executeScript("DROP TABLE CONT; DROP TABLE PARAM; DROP TABLE CAB");
     QMenu* consultas = window.findChild<QMenu*>("mnuConsultas");
     const QString noParam =
         "Error Número : 3078\nNo se encuentra la tabla o consulta de entrada 'PARAM'.";

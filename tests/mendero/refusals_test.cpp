@@ -3,6 +3,7 @@
 // folder, a second copy, a database that cannot be opened.
 #include "mendero_installation.h"
 #include "non_regular_files.h"
+#include "sqlite_files.h"
 
 #include <QFileInfo>
 #include <QLockFile>
@@ -154,6 +155,25 @@ TEST(MenderoRefusals, AReturnThatIsNotStoredIsRefused) {
             "VALUES (6, '20100070970', '2006', '0QZN')");
         installation.messages.clear();
         expectRefused(installation, {c.argument}, refusal(c.message));
+    }
+}
+
+// A file that is not the host's database is refused with its message before
+// anything is written into it, its journal mode included.
+TEST(MenderoRefusals, AFileThatIsNotTheHostsDatabaseIsLeftAsItWas) {
+    for (const RefusedDatabase& c : refusedDatabases()) {
+        SCOPED_TRACE(c.name);
+        MenderoInstallation installation;
+        const StoredCase stored = storeCase(installation, "working_cash");
+        const QString path = installation.folder() + "otra.db";
+        c.write(installation.database.db(), path);
+        const QByteArray before = fileBytes(path);
+        ini::writeProfileString(installation.iniPath(), "Options", "DBName", "otra.db");
+        expectRefused(installation, {stored.argument},
+                      MessageBox{"La base de datos '" + path + "' " + c.why, "Error de Conección",
+                                 Buttons::Ok, Icon::None, 0});
+        EXPECT_TRUE(fileBytes(path) == before);
+        EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
     }
 }
 

@@ -134,14 +134,14 @@ TEST(MenderoCases, ARunTheDiskStopsLeavesTheEarlierSummaryWhole) {
     EXPECT_EQ(QDir(root + "tmp").entryList(QDir::Files | QDir::Hidden), tmpNames);
 }
 
-// The working cash case run with one of the tables it reads dropped.
-struct RunWithout {
+// The working cash case run after `statement` took away something it reads.
+struct RunAfter {
     MenderoInstallation installation;
     StoredCase stored = storeCase(installation, "working_cash");
     int status = -1;
 
-    explicit RunWithout(const char* table) {
-        installation.database.db().execute(QStringLiteral("DROP TABLE ") + table);
+    explicit RunAfter(const char* statement) {
+        installation.database.db().execute(QString::fromLatin1(statement));
         status = installation.run({stored.argument});
     }
 };
@@ -150,7 +150,7 @@ struct RunWithout {
 // no SPOOL row and no spool file, and the summary is still written, rendered
 // and copied; the run then ends with a non-zero status.
 TEST(MenderoCases, AFailedRegistrationLeavesTheRestOfTheSummary) {
-    RunWithout run("SPOOL");
+    RunAfter run("DROP TABLE SPOOL");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.installation.messageTexts(), QStringList{});
     ASSERT_FALSE(run.installation.log.isEmpty());
@@ -162,9 +162,10 @@ TEST(MenderoCases, AFailedRegistrationLeavesTheRestOfTheSummary) {
 }
 
 // A line whose text cannot be built is written with the text the line held
-// before: without CONT the taxpayer line repeats the document line.
+// before: without the taxpayers' names (CONT keeps its place, as every host
+// database has it) the taxpayer line repeats the document line.
 TEST(MenderoCases, ALineThatCannotBeBuiltRepeatsThePreviousText) {
-    RunWithout run("CONT");
+    RunAfter run("ALTER TABLE CONT RENAME COLUMN NOMBRE TO NOMBRE_ANTERIOR");
     EXPECT_EQ(run.status, 1);
     const QStringList text =
         readTextLines(run.installation.folder() + "RPT/" + run.stored.base() + ".txt").value();

@@ -97,9 +97,7 @@ protected:
             insertFamilyRow(db, table, kOtherRuc, 7);
             insertFamilyRow(db, "TMP" + table, kRuc, 1);
             insertFamilyRow(db, "TMP" + table, kRuc, 2);
-            if (table != QStringLiteral("FMBWDETVAR")) {
-                insertFamilyRow(db, "TMP" + table, kOtherRuc, 3);
-            }
+            insertFamilyRow(db, "TMP" + table, kOtherRuc, 3);
         }
     }
 
@@ -295,8 +293,10 @@ TEST_F(CopyBack, TheExceptionsOfSomeTables) {
                     {{"ind_destruccion", 1}, {"id_juzg_paz", "JUZGADO A"}});
     insertFamilyRow(db, "TMPFMBWDESMEDROS", kRuc, 2,
                     {{"ind_destruccion", 2}, {"id_juzg_paz", "JUZGADO B"}});
-    // Additional annotations carry the form's RUC, whatever their working row says.
-    insertFamilyRow(db, "TMPFMBWDETVAR", kOtherRuc, 1, {{"des_razon", "TERCERO"}});
+    // Companies named by RUC: only the return's own rows, as in every family;
+    // a working row of another RUC is not stored under this one.
+    insertFamilyRow(db, "TMPFMBWDETVAR", kRuc, 1, {{"des_razon", "PROPIA"}});
+    insertFamilyRow(db, "TMPFMBWDETVAR", kOtherRuc, 2, {{"des_razon", "TERCERO"}});
     // The box number of a foreign tax is text in the working row, a number in the final one.
     insertFamilyRow(db, "TMPFMBWRTAFTEEXT", kRuc, 1,
                     {{"casilla", "123"}, {"cod_pais", "9589"}, {"mto_impuesto", "150"}});
@@ -304,7 +304,7 @@ TEST_F(CopyBack, TheExceptionsOfSomeTables) {
     EXPECT_EQ(world.rows("SELECT ind_destruccion, id_juzg_paz FROM FMBWDESMEDROS ORDER BY 1"),
               (QStringList{"1|1", "2|JUZGADO B"}));
     EXPECT_EQ(world.rows("SELECT doc_id_d, des_razon FROM FMBWDETVAR"),
-              QStringList{"20100070970|TERCERO"});
+              QStringList{"20100070970|PROPIA"});
     // 6 + 20100070970 + 2006 + 123 + 9589 ends in 694; "150" weighs
     // 49*1 + 53*2 + 48*3 = 299.
     EXPECT_EQ(world.rows("SELECT typeof(casilla), casilla, cnumero FROM FMBWRTAFTEEXT"),

@@ -8,6 +8,7 @@
 #include "opening_fixture.h"
 #include "return_control_names.h"
 #include "row_control_code.h"
+#include "sqlite_files.h"
 #include "working_copies.h"
 
 #include <gtest/gtest.h>
@@ -547,6 +548,43 @@ TEST_F(Save, AFailingStatementLeavesTheRowsAndTheEntriesAsTheyWere) {
     EXPECT_EQ(box("284"), "0");
     EXPECT_EQ(box("100"), "<none>");
 }
+
+// A page damaged while the return is open (the form's connection then reads
+// the file anew, as after another program's write). The save writes nothing,
+// keeps the form's entries and says the database is damaged: at the statement
+// that meets the page, or, for a page it never reads, at the quick check
+// before its commit.
+struct DamagedPage {
+    const char* table;
+    const char* shown; // after "Error Número : 3049\n"; %1 is the database file
+};
+
+class DamagedSave : public Save, public ::testing::WithParamInterface<DamagedPage> {};
+
+TEST_P(DamagedSave, IsToldAndWritesNothing) {
+    openTheStoredReturn();
+    form.AlgunCambio = true;
+    damageFirstPageOf(db().path(), GetParam().table);
+    db::Database::open(db().path())->execute("INSERT INTO CLAVES VALUES (?, ?)", {"otro", "0"});
+    const QStringList before = everything();
+
+    EXPECT_FALSE(save());
+
+    EXPECT_EQ(shownTexts(), QStringList{"Error Número : 3049\n" +
+                                        QString::fromUtf8(GetParam().shown).arg(db().path())});
+    EXPECT_EQ(everything(), before);
+    EXPECT_TRUE(form.AlgunCambio);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, DamagedSave,
+    ::testing::Values(DamagedPage{"FMBWDETVAR", "La base de datos está dañada."},
+                      DamagedPage{"HCAB", "La base de datos '%1' está dañada: no pasa la "
+                                          "verificación de integridad. Restáurela desde una "
+                                          "copia de seguridad."}),
+    [](const ::testing::TestParamInfo<DamagedPage>& info) {
+        return std::string(info.param.table);
+    });
 
 TEST_F(Save, TheSaveButtonRunsTheCommand) {
     openTheStoredReturn();

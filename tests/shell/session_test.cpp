@@ -4,6 +4,7 @@
 #include "file_size_limit.h"
 #include "ini_file.h"
 #include "session.h"
+#include "sqlite_files.h"
 #include "temp_database.h"
 
 #include <QDir>
@@ -171,6 +172,28 @@ TEST_F(DatabaseSession, AnEmptyFileIsRefusedAsNoDatabaseAndLeftEmpty) {
               (MessageBox{"Formato de base de datos '" + empty + "' no reconocido.\n 3343",
                           "Error de Conección", Buttons::Ok, Icon::None, 0}));
     EXPECT_EQ(QFileInfo(empty).size(), 0);
+}
+
+// A file that is not the host's database is refused with its message before
+// anything is written into it, its journal mode included.
+TEST_F(DatabaseSession, AFileThatIsNotTheHostsDatabaseIsRefusedAndLeftAsItWas) {
+    for (const test::RefusedDatabase& c : test::refusedDatabases()) {
+        SCOPED_TRACE(c.name);
+        const QString path = fixture.folder() + "otra.db";
+        QFile::remove(path);
+        c.write(fixture.db(), path);
+        const QByteArray before = test::fileBytes(path);
+        writeOptions(fixture.folder(), fixture.folder(), "otra.db");
+        pLeeConfiguracion(session, ini);
+        messages.clear();
+        EXPECT_FALSE(pAbreBase(session, messages, ini, {50}));
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0],
+                  (MessageBox{"La base de datos '" + path + "' " + c.why, "Error de Conección",
+                              Buttons::Ok, Icon::None, 0}));
+        EXPECT_TRUE(test::fileBytes(path) == before);
+        EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
+    }
 }
 
 TEST_F(DatabaseSession, FailedStatementsAreShownAndTheCallerGoesOn) {

@@ -2,6 +2,7 @@
 
 #include "error.h"
 
+#include <optional>
 #include <utility>
 
 namespace kvr::test {
@@ -14,6 +15,16 @@ template <typename Call> int errorNumberOf(Call&& call) {
         return e.number();
     }
     return 0;
+}
+
+// The kvr::Error that the call raises; none when it raises none.
+template <typename Call> std::optional<Error> errorOf(Call&& call) {
+    try {
+        std::forward<Call>(call)();
+    } catch (const Error& e) {
+        return e;
+    }
+    return std::nullopt;
 }
 
 } // namespace kvr::test

@@ -1,15 +1,23 @@
+#include "child_process.h"
+#include "database_contents.h"
 #include "db_schema.h"
 #include "error_number.h"
+#include "file_bytes.h"
 #include "host_indexes.h"
 #include "ini_file.h"
 #include "non_regular_files.h"
 #include "return_tables.h"
 #include "seed_data.h"
+#include "sqlite_files.h"
 #include "temp_database.h"
 #include "text_file.h"
 #include "upgrade.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSysInfo>
 #include <gtest/gtest.h>
 
 using namespace kvr;
@@ -407,6 +415,68 @@ TEST_F(Upgrade, StartFailuresShowTheirMessages) {
     EXPECT_EQ(run(), 1);
     EXPECT_TRUE(messages.shown().back().text.endsWith("\n 3024"));
     EXPECT_FALSE(QFile::exists(fixture.folder() + "otra.db"));
+}
+
+// A file that is not the host's database is refused with its message before
+// anything is written into it: no table created, its journal mode kept.
+TEST_F(Upgrade, AFileThatIsNotTheHostsDatabaseIsLeftAsItWas) {
+    for (const test::RefusedDatabase& c : test::refusedDatabases()) {
+        SCOPED_TRACE(c.name);
+        const QString path = fixture.folder() + "otra.db";
+        QFile::remove(path);
+        c.write(db, path);
+        const QByteArray before = test::fileBytes(path);
+        ini::writeProfileString(ini, "Options", "DBName", "otra.db");
+        messages.clear();
+        log.clear();
+        EXPECT_EQ(run(), 1);
+        const QString text = "La base de datos '" + path + "' " + c.why;
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0],
+                  (MessageBox{text, "Error de Conección", Buttons::Ok, Icon::None, 0}));
+        EXPECT_EQ(log, QStringList{"upgrado: " + text});
+        EXPECT_TRUE(test::fileBytes(path) == before);
+        EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
+    }
+}
+
+// While declaro works in the database (its start holds the lock beside the
+// file), upgrado changes nothing: its re-created TMPACTA would take the
+// payments of the return open there. It says who holds the database and ends
+// with status 1; once declaro has ended, even stopped, it runs.
+TEST_F(Upgrade, WhileDeclaroHoldsTheDatabaseNothingIsChanged) {
+    ini::writeProfileString(ini, "Options", "DBPath", fixture.folder());
+    QProcess declaro;
+    const auto ended = qScopeGuard([&] {
+        declaro.kill();
+        declaro.waitForFinished();
+    });
+    declaro.start(test::programFolder() + "/declaro_load_child", {ini});
+    bool loaded = false;
+    while (!loaded && declaro.waitForReadyRead(30000)) {
+        loaded = declaro.readAllStandardOutput().contains("cargado");
+    }
+    ASSERT_TRUE(loaded) << declaro.readAllStandardError().toStdString();
+    const QStringList before = test::databaseContents(db);
+    EXPECT_EQ(run(), 1);
+    const QStringList after = test::databaseContents(db);
+    EXPECT_TRUE(after == before) << test::firstDifferences(before, after).toStdString();
+    const QString text = "La base de datos " + QFileInfo(fixture.path()).canonicalFilePath() +
+                         " ya está abierta por otro usuario o en otro equipo.\nLa tiene abierta "
+                         "el usuario " +
+                         QFileInfo(fixture.folder()).owner() + " en el equipo " +
+                         QSysInfo::machineHostName() + " (declaro_load_child, proceso " +
+                         QString::number(declaro.processId()) + ").";
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0],
+              (MessageBox{text, "Error de Conección", Buttons::Ok, Icon::None, 0}));
+    EXPECT_EQ(log, QStringList{"upgrado: " + text});
+
+    // A declaro that was stopped leaves the lock to the next program.
+    declaro.kill();
+    ASSERT_TRUE(declaro.waitForFinished(30000));
+    EXPECT_EQ(run(), 0) << log.join('\n').toStdString();
+    EXPECT_TRUE(db::tableExists(db, "FMBWCASEF"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -43,12 +44,14 @@ protected:
     static QString installation() { return dir_->path() + "/kvr"; }
     QString log() const { return work_.path() + "/messages.log"; }
 
-    std::unique_ptr<QProcess> start(const QString& windowsFolder = windir()) {
+    std::unique_ptr<QProcess> start(const QString& windowsFolder = windir(),
+                                    const QString& tempFolder = QString()) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("KVR_WINDIR", windowsFolder);
         env.insert("KVR_MESSAGES", log());
-        env.insert("TMPDIR", work_.path()); // the single-instance lock lives here
+        // The single-instance lock lives here: one per user.
+        env.insert("TMPDIR", tempFolder.isEmpty() ? work_.path() : tempFolder);
         process->setProcessEnvironment(env);
         process->start(kBin + "/declaro", {});
         return process;
@@ -99,6 +102,28 @@ TEST_F(DeclaroStart, BesideAMinimisedHostItShowsItsWindowAndASecondCopyIsRefused
     EXPECT_EQ(runToEnd(),
               QStringList{"Declaración Pago Anual Impuesto a la Renta\tLa Aplicación ya "
                           "se encuentra en ejecución\tAceptar"});
+    first->kill();
+    first->waitForFinished();
+}
+
+// Another user on the same installation (its own temporary folder, so its own
+// single-instance lock): the lock beside the database refuses it, naming the
+// declaro that holds it, and it ends.
+TEST_F(DeclaroStart, ASecondUserOnTheSameDatabaseIsRefusedNamingTheFirst) {
+    const XTestWindow host("Valtremo", XTestWindow::State::Shown);
+    auto first = start();
+    ASSERT_TRUE(waitForWindow(MDIFrmModel::kCaption)) << boxes().join('\n').toStdString();
+    QTemporaryDir otherUser;
+    auto second = start(windir(), otherUser.path());
+    EXPECT_TRUE(second->waitForFinished(30000));
+    EXPECT_EQ(second->exitCode(), 1);
+    const QString database = QFileInfo(installation() + "/kvr.db").canonicalFilePath();
+    EXPECT_EQ(boxes(), QStringList{"Error al ejecutar el módulo\tLa base de datos " + database +
+                                   " ya está abierta por otro usuario o en otro equipo.\\nLa "
+                                   "tiene abierta el usuario " +
+                                   QFileInfo(installation()).owner() + " en el equipo " +
+                                   QSysInfo::machineHostName() + " (declaro, proceso " +
+                                   QString::number(first->processId()) + ").\tAceptar"});
     first->kill();
     first->waitForFinished();
 }

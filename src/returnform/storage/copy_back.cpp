@@ -60,7 +60,6 @@ using Condition = bool (*)(const FrmQZNModel& form);
 // What a family does to a final row besides copying the working columns.
 enum class RowRule {
     None,
-    TaxpayerFromForm,     // doc_id_d is the form's RUC of the return
     JusticeOfThePeace,    // id_juzg_paz kept only for a destruction before a justice
     AnnexNumberedInOrder, // nro_anexo is the row's place in the table's copy (1, 2, ...)
 };
@@ -84,7 +83,7 @@ const std::vector<CopyBackFamily>& saveOrder() {
         {kTrialBalance, trialBalanceDeclared},
         {"FMBWVEHIC", incomeTaxScope},
         {"FMBWALQUILER", incomeTaxScope},
-        {"FMBWDETVAR", incomeTaxScope, RowRule::TaxpayerFromForm},
+        {"FMBWDETVAR", incomeTaxScope},
         {"FQZNMINERIA", miningDeclared, RowRule::AnnexNumberedInOrder},
         {"FQZNHIDROCAR", hydrocarbonsDeclared, RowRule::AnnexNumberedInOrder},
         {"FQZNADMINH", industryDeclared, RowRule::AnnexNumberedInOrder},
@@ -172,13 +171,9 @@ void addRow(db::RowBatch& batch, const std::shared_ptr<const db::TableLayout>& l
 
 // --- The family block -----------------------------------------------------------------------
 
-void applyRowRule(db::Row& row, RowRule rule, const db::Query& working, const FrmQZNModel& form,
-                  int annex) {
+void applyRowRule(db::Row& row, RowRule rule, const db::Query& working, int annex) {
     switch (rule) {
     case RowRule::None:
-        return;
-    case RowRule::TaxpayerFromForm:
-        row.set(QStringLiteral("doc_id_d"), form.sRuc);
         return;
     case RowRule::JusticeOfThePeace: {
         const QVariant kind = working.value(QStringLiteral("ind_destruccion"));
@@ -194,18 +189,11 @@ void applyRowRule(db::Row& row, RowRule rule, const db::Query& working, const Fr
     }
 }
 
-// The working rows of the return, in the order the working table holds them.
-// A family whose RUC comes from the form takes its working rows whatever RUC
-// they carry; any other family copies only the rows of the step's key (the
-// working tables hold no other, and another return's rows are never written).
-db::Query workingRows(db::Database& db, const QString& workingTable, RowRule rule,
-                      const StepKey& key) {
-    if (rule == RowRule::TaxpayerFromForm) {
-        return db.query(QStringLiteral("SELECT * FROM %1 WHERE TIP_DOC_D = 6 AND PERIODO = ? AND "
-                                       "FORMULARIO = ? ORDER BY rowid")
-                            .arg(db::quoted(workingTable)),
-                        {key.periodo, key.formulario});
-    }
+// The working rows of the return, in the order the working table holds them:
+// only the rows of the step's key, in every family. Rows of another return
+// (left by a taxpayer chosen before, or by another program in the same
+// database) are never written under this one.
+db::Query workingRows(db::Database& db, const QString& workingTable, const StepKey& key) {
     return db.query(QStringLiteral("SELECT * FROM %1%2 ORDER BY rowid")
                         .arg(db::quoted(workingTable), kReturnRows),
                     keyParams(key));
@@ -222,7 +210,7 @@ void copyFamilyBack(FrmQZNModel& form, db::Database& db, const CopyBackFamily& f
     const int k = rowCodeK(finalTable);
     const auto layout = db::TableLayout::of(db, finalTable);
     db::RowBatch batch(db, layout);
-    db::Query working = workingRows(db, schema::workingTableOf(def).name, family.rule, key);
+    db::Query working = workingRows(db, schema::workingTableOf(def).name, key);
     const std::vector<int> sources = sourceColumns(*layout, working);
     int annex = 0;
     while (working.next()) {
@@ -233,7 +221,7 @@ void copyFamilyBack(FrmQZNModel& form, db::Database& db, const CopyBackFamily& f
                     row.set(i, working.value(source));
                 }
             }
-            applyRowRule(row, family.rule, working, form, ++annex);
+            applyRowRule(row, family.rule, working, ++annex);
             stamp(row, k);
         });
     }

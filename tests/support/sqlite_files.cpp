@@ -1,0 +1,66 @@
+#include "sqlite_files.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace kvr::test {
+
+void writeOtherProgramsDatabase(const QString& path, const QStringList& moreTables) {
+    auto db = db::Database::create(path);
+    db->scalar(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    db->executeScript(QStringLiteral("CREATE TABLE notas (id INTEGER PRIMARY KEY, texto TEXT)"));
+    for (const QString& table : moreTables) {
+        db->executeScript(QStringLiteral("CREATE TABLE %1 (x TEXT)").arg(db::quoted(table)));
+    }
+    for (int i = 1; i <= 20; ++i) {
+        db->execute(QStringLiteral("INSERT INTO notas (texto) VALUES (?)"),
+                    {QStringLiteral("nota %1").arg(i)});
+    }
+}
+
+std::vector<RefusedDatabase> refusedDatabases() {
+    const QString damaged =
+        QStringLiteral("está dañada: no pasa la verificación de integridad. Restáurela desde una "
+                       "copia de seguridad.\n 3049");
+    return {
+        {"another program's database",
+         [](db::Database&, const QString& path) { writeOtherProgramsDatabase(path); },
+         QStringLiteral("no es la del KVR: le faltan las tablas CONT, PARAM y CAB.\n 3343")},
+        {"a damaged page of a detail table",
+         [](db::Database& host, const QString& path) {
+             writeDamagedCopy(host, path, QStringLiteral("FMBWFIDEICO"));
+         },
+         damaged},
+        {"a damaged page of the sent returns' headers",
+         [](db::Database& host, const QString& path) {
+             writeDamagedCopy(host, path, QStringLiteral("HCAB"));
+         },
+         damaged},
+    };
+}
+
+void damageFirstPageOf(const QString& path, const QString& table) {
+    qint64 page = 0;
+    qint64 pageSize = 0;
+    {
+        auto db = db::Database::open(path);
+        db->scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        page = db->scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' "
+                                         "AND name = ?"),
+                          {table})
+                   .toLongLong();
+        pageSize = db->scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+    }
+    ASSERT_GT(page, 1) << table.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek((page - 1) * pageSize));
+    ASSERT_EQ(file.write(QByteArray(static_cast<int>(pageSize), '\xA5')), pageSize);
+}
+
+void writeDamagedCopy(db::Database& db, const QString& path, const QString& table) {
+    db.execute(QStringLiteral("VACUUM INTO ?"), {path});
+    damageFirstPageOf(path, table);
+}
+
+} // namespace kvr::test
