@@ -33,6 +33,19 @@ QString holderOf(const QLockFile& lock) {
         .arg(pid);
 }
 
+// Whether the lock file names its owner. A program writes its name into the
+// file right after creating it; one stopped in between leaves a file that
+// names nobody.
+bool named(const QLockFile& lock) {
+    qint64 pid = 0;
+    QString machine;
+    QString program;
+    return lock.getLockInfo(&pid, &machine, &program);
+}
+
+// Long enough for a lock file that names nobody to be taken over.
+constexpr std::chrono::milliseconds kUnnamedWait{1500};
+
 } // namespace
 
 DatabaseLock::DatabaseLock(const QString& databasePath)
@@ -42,6 +55,13 @@ DatabaseLock::DatabaseLock(const QString& databasePath)
 bool DatabaseLock::take() {
     refusal_.clear();
     if (takeLock(*lock_, std::chrono::milliseconds(0))) {
+        return true;
+    }
+    // A lock file that names nobody yet belongs to a program starting this
+    // very moment or to one stopped before it wrote its name: wait until it
+    // is named, or old enough to be taken over.
+    if (lock_->error() == QLockFile::LockFailedError && !named(*lock_) &&
+        takeLock(*lock_, kUnnamedWait)) {
         return true;
     }
     if (lock_->error() != QLockFile::LockFailedError) {

@@ -34,6 +34,18 @@ TEST(DatabaseLock, TwoPathsToOneDatabaseShareOneLock) {
     EXPECT_TRUE(after.refusal().isEmpty());
 }
 
+// A program stopped between creating the lock file and writing its name into
+// it leaves a file that names nobody; the next program, started at once,
+// takes the lock over instead of being refused for ever by nobody.
+TEST(DatabaseLock, ALockFileThatNamesNobodyIsTakenOverByTheNextProgram) {
+    QTemporaryDir dir;
+    const QString database = dir.filePath("kvr.db");
+    QFile(database).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile(database + ".en-uso.lock").open(QIODevice::WriteOnly));
+    DatabaseLock next(database);
+    EXPECT_TRUE(next.take()) << next.refusal().toStdString();
+}
+
 TEST(DatabaseLock, ALockFileThatCannotBeMadeIsTold) {
     QTemporaryDir dir;
     const QString database = dir.filePath("nada/kvr.db"); // its folder is missing
