@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
     }
 
-    const auto times = bench::alternate(
+    const auto times = kvr::bench::alternate(
         QStringLiteral("declaro / bare"), kRounds,
         [&] {
             return timeToWindow(bin + QStringLiteral("/declaro"), {}, env,

@@ -194,7 +194,13 @@ int RowWriter::update(const ColumnValues& values, const ColumnValues& conditions
     return updateConverted(convertedAll(*layout_, values), convertedAll(*layout_, conditions));
 }
 
-int RowWriter::updateConverted(const ColumnValues& values, const ColumnValues& conditions) {
+int RowWriter::updateFirst(const ColumnValues& values, const ColumnValues& conditions) {
+    return updateConverted(convertedAll(*layout_, values), convertedAll(*layout_, conditions),
+                           true);
+}
+
+int RowWriter::updateConverted(const ColumnValues& values, const ColumnValues& conditions,
+                               bool firstOnly) {
     QStringList assignments;
     Params params;
     for (const ColumnValue& c : values) {
@@ -205,10 +211,14 @@ int RowWriter::updateConverted(const ColumnValues& values, const ColumnValues& c
     for (const ColumnValue& c : conditions) {
         addCondition(tests, params, c);
     }
+    const QString table = quoted(layout_->table());
+    const QString where =
+        firstOnly ? QStringLiteral(" WHERE rowid = (SELECT rowid FROM %1%2 ORDER BY rowid LIMIT 1)")
+                        .arg(table, whereOf(tests))
+                  : whereOf(tests);
     return db_.execute(
-        QStringLiteral("UPDATE %1 SET %2")
-                .arg(quoted(layout_->table()), assignments.join(QStringLiteral(", "))) +
-            whereOf(tests),
+        QStringLiteral("UPDATE %1 SET %2").arg(table, assignments.join(QStringLiteral(", "))) +
+            where,
         params);
 }
 

@@ -107,10 +107,15 @@ public:
     // Gives the named columns (at least one) their values in the rows that
     // match the conditions; returns how many changed.
     int update(const ColumnValues& values, const ColumnValues& conditions);
+    // The same in the first row (by rowid) that matches the conditions, for
+    // a table without a key; returns 1, or 0 when no row matches.
+    int updateFirst(const ColumnValues& values, const ColumnValues& conditions);
 
 private:
-    // The UPDATE of values and conditions already of their columns' types.
-    int updateConverted(const ColumnValues& values, const ColumnValues& conditions);
+    // The UPDATE of values and conditions already of their columns' types, in
+    // every matching row or in the first one.
+    int updateConverted(const ColumnValues& values, const ColumnValues& conditions,
+                        bool firstOnly = false);
 
     Database& db_;
     std::shared_ptr<const TableLayout> layout_;
