@@ -2,11 +2,12 @@
 
 #include "cp1252.h"
 #include "paths.h"
+#include "text_file.h"
+#include "whole_file_writer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
@@ -99,12 +100,32 @@ IniFile parse(QByteArray bytes) {
     return file;
 }
 
+// The file as it stands; nothing when it is missing, cannot be read or is no
+// regular file (a pipe would block the read, a device never end it).
 std::optional<IniFile> load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    if (!bytes) {
         return std::nullopt;
     }
-    return parse(file.readAll());
+    return parse(*bytes);
+}
+
+// The bytes the file is written with.
+QByteArray iniBytes(const IniFile& file) {
+    QByteArray body;
+    for (const RawLine& raw : file.lines) {
+        body += raw.text + raw.end;
+    }
+    // A Windows-1252 file whose bytes UTF-8 refused stood only in the line
+    // replaced would now be read as UTF-8, changing what its other characters
+    // read: it is written whole in UTF-8 instead, every line as it read.
+    if (!file.utf8 && validUtf8(body) && !isAscii(body)) {
+        body.clear();
+        for (const RawLine& raw : file.lines) {
+            body += file.decode(raw.text).toUtf8() + raw.end;
+        }
+    }
+    return file.bom + body;
 }
 
 // The section name of a "[name]" line.
@@ -186,7 +207,14 @@ QString readProfileString(const QString& path, const QString& section, const QSt
 
 bool writeProfileString(const QString& path, const QString& section, const QString& key,
                         const QString& value) {
-    IniFile file = load(path).value_or(IniFile{});
+    if (paths::heldByNonRegularFile(path)) {
+        return false;
+    }
+    const std::optional<IniFile> loaded = load(path);
+    if (!loaded && QFileInfo::exists(path)) {
+        return false; // there but unreadable: writing would lose its other keys
+    }
+    IniFile file = loaded.value_or(IniFile{});
     const std::optional<QByteArray> entry = file.encode(key.trimmed() + u'=' + value);
     if (!entry) {
         return false; // the file's encoding cannot hold the value: the file stays as it is
@@ -243,27 +271,23 @@ bool writeProfileString(const QString& path, const QString& section, const QStri
         file.lines.insert(file.lines.begin() + insertAt, added.begin(), added.end());
     }
 
-    QByteArray body;
-    for (const RawLine& raw : file.lines) {
-        body += raw.text + raw.end;
+    const QByteArray bytes = iniBytes(file);
+    if (loaded && bytes == iniBytes(*loaded)) {
+        return true; // the key already holds the value: the file is not touched
     }
-    // A Windows-1252 file whose bytes UTF-8 refused stood only in the line
-    // replaced would now be read as UTF-8, changing what its other characters
-    // read: it is written whole in UTF-8 instead, every line as it read.
-    if (!file.utf8 && validUtf8(body) && !isAscii(body)) {
-        body.clear();
-        for (const RawLine& raw : file.lines) {
-            body += file.decode(raw.text).toUtf8() + raw.end;
-        }
-    }
-    const QByteArray bytes = file.bom + body;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    out.write(bytes);
-    return out.commit();
+    return writeWholeFile(path, bytes);
+}
+
+QString missingNovraIniText(const QString& path) {
+    return QStringLiteral("No se encuentra el archivo de configuración NOVRA.INI.\n"
+                          "Se buscó en: %1")
+        .arg(QFileInfo(path).absoluteFilePath());
+}
+
+QString unreadableNovraIniText(const QString& path) {
+    return QStringLiteral("No se puede leer el archivo de configuración NOVRA.INI: %1")
+        .arg(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace kvr::ini

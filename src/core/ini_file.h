@@ -18,7 +18,7 @@ QString windowsFolder();
 QString novraIniPath();
 
 // The value of key in section, or `defaultValue` when the file, the section or
-// the key is missing.
+// the key is missing, or the file is no regular file that can be read.
 QString readProfileString(const QString& path, const QString& section, const QString& key,
                           const QString& defaultValue = QString());
 
@@ -26,10 +26,18 @@ QString readProfileString(const QString& path, const QString& section, const QSt
 // (and the section) when missing; other lines keep their bytes. A written line
 // takes the file's encoding; a replaced line keeps its line end, an added one
 // takes the file's first line end ("\n" for a new file). Creates the file
-// (UTF-8) and its folder when needed. False when the file could not be
-// written, or when it is Windows-1252 and the value holds a character that
-// Windows-1252 has not (the file is then left as it was).
+// (UTF-8) and its folder when needed. The file is replaced whole or not at
+// all (WholeFileWriter), and not at all when the key already holds the value.
+// False, with the file left as it was, when it could not be written (a full
+// disk), when it is there but is no regular file that can be read, or when it
+// is Windows-1252 and the value holds a character that Windows-1252 has not.
 bool writeProfileString(const QString& path, const QString& section, const QString& key,
                         const QString& value);
+
+// What a program says of the NOVRA.INI at `path`, named by its full path, when
+// it is missing, or when it is there but is no regular file that can be read
+// (a folder, a pipe, a device, or a link to one).
+QString missingNovraIniText(const QString& path);
+QString unreadableNovraIniText(const QString& path);
 
 } // namespace kvr::ini

@@ -52,4 +52,9 @@ std::optional<QString> confinedFile(const QString& folder, const QString& name) 
     return withFinalSeparator(folder) + name;
 }
 
+bool heldByNonRegularFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
+
 } // namespace kvr::paths

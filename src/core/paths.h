@@ -22,4 +22,10 @@ QString resolveCaseInsensitive(const QString& folder, const QString& name);
 // not "." or ".."); nullopt otherwise, so data cannot lead out of the folder.
 std::optional<QString> confinedFile(const QString& folder, const QString& name);
 
+// Whether the name is held by something other than a regular file: a folder,
+// a pipe, a socket, a device, or a link to one. Such a name is never read,
+// appended to or replaced as a file: a pipe blocks the open, a device may
+// never end a read.
+bool heldByNonRegularFile(const QString& path);
+
 } // namespace kvr::paths

@@ -8,19 +8,16 @@ namespace kvr {
 namespace {
 
 // The highest number of a text column (over the rows the condition selects);
-// 0 when there is none.
+// 0 when there is none. A value that is empty or holds anything but digits
+// (once trimmed) is no number this system wrote: such a row, written by
+// another program or damaged, is passed over rather than stopping every
+// later report.
 qlonglong highest(db::Database& db, const QString& expression, const QString& where,
                   const db::Params& params) {
     const QString text = QStringLiteral("trim(%1)").arg(expression);
-    if (db.scalar(QStringLiteral(
-                      "SELECT count(*) FROM SPOOL WHERE %1 AND (%2 = '' OR %2 GLOB '*[^0-9]*')")
-                      .arg(where, text),
-                  params)
-            .toInt() > 0) {
-        throw Error(err::TypeMismatch);
-    }
     return db
-        .scalar(QStringLiteral("SELECT coalesce(max(CAST(%1 AS INTEGER)), 0) FROM SPOOL WHERE %2")
+        .scalar(QStringLiteral("SELECT coalesce(max(CAST(%1 AS INTEGER)), 0) FROM SPOOL WHERE %2 "
+                               "AND %1 <> '' AND %1 NOT GLOB '*[^0-9]*'")
                     .arg(text, where),
                 params)
         .toLongLong();

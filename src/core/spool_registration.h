@@ -11,8 +11,8 @@ namespace kvr {
 // code (six digits) and the next file number over all codes (eight digits +
 // ".PRN"), both taken numerically, in one immediate transaction with the new
 // SPOOL row, so two programs never get the same file. Returns the file name.
-// A stored number that is not numeric raises Error 13; a file number past
-// eight digits raises Error 6.
+// A row whose number is empty or not all digits is passed over; a file
+// number past eight digits raises Error 6.
 // The row's Fecha is the clock's now.
 QString fRegistraSpool(db::Database& db, const QString& codRep, int tipDoc, const QString& docId,
                        const QString& usuario, const Clock& clock);

@@ -1,6 +1,7 @@
 #include "text_file.h"
 
 #include "cp1252.h"
+#include "paths.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -48,10 +49,8 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-std::optional<QStringList> readTextLines(const QString& path) {
-    // The caller keeps every line, so the file is read once, whole; only a
-    // regular file is read, as by the line reader (a pipe would block the
-    // open and a device may never end).
+std::optional<QByteArray> readFileBytes(const QString& path) {
+    // Only a regular file is read, as by the line reader.
     if (!QFileInfo(path).isFile()) {
         return std::nullopt;
     }
@@ -59,46 +58,62 @@ std::optional<QStringList> readTextLines(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         return std::nullopt;
     }
-    return splitLines(decodeFileText(bytes));
+    return bytes;
+}
+
+std::optional<QStringList> readTextLines(const QString& path) {
+    // The caller keeps every line, so the file is read once, whole.
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return splitLines(decodeFileText(*bytes));
 }
 
 TextFileWriter::TextFileWriter(const QString& path, Mode mode) : file_(path) {
+    if (paths::heldByNonRegularFile(path)) {
+        return;
+    }
+    if (mode == Mode::Whole) {
+        whole_ = std::make_unique<WholeFileWriter>(path);
+        return;
+    }
     const QIODevice::OpenMode flags =
         QIODevice::WriteOnly | (mode == Mode::Append ? QIODevice::Append : QIODevice::Truncate);
     file_.open(flags);
 }
 
-bool TextFileWriter::write(const QString& text) {
-    if (!file_.isOpen()) {
-        return false;
+bool TextFileWriter::put(QByteArrayView bytes) {
+    if (whole_) {
+        return whole_->write(bytes);
     }
-    const QByteArray bytes = cp1252::encode(text);
-    return file_.write(bytes) == bytes.size();
+    return file_.isOpen() && file_.write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+bool TextFileWriter::write(const QString& text) {
+    return put(cp1252::encode(text));
 }
 
 bool TextFileWriter::writeLine(const QString& line) {
-    if (!file_.isOpen()) {
-        return false;
-    }
     QByteArray bytes;
     bytes.reserve(line.size() + 2);
     cp1252::append(bytes, line);
     bytes.append("\r\n", 2);
-    return file_.write(bytes) == bytes.size();
+    return put(bytes);
 }
 
 bool TextFileWriter::writeAsciiLine(QByteArrayView line) {
-    if (!file_.isOpen()) {
-        return false;
-    }
-    return file_.write(line.data(), line.size()) == line.size() && file_.write("\r\n", 2) == 2;
+    return put(line) && put("\r\n");
 }
 
 bool TextFileWriter::close() {
+    if (whole_) {
+        return whole_->commit();
+    }
     if (!file_.isOpen()) {
         return false;
     }
@@ -108,7 +123,7 @@ bool TextFileWriter::close() {
 }
 
 bool writeTextLines(const QString& path, const QStringList& lines) {
-    TextFileWriter writer(path);
+    TextFileWriter writer(path, TextFileWriter::Mode::Whole);
     for (const QString& line : lines) {
         if (!writer.writeLine(line)) {
             return false;

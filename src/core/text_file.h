@@ -1,9 +1,12 @@
 #pragma once
 
+#include "whole_file_writer.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 // Text files in the system's fixed formats: written in Windows-1252 with CR LF
@@ -20,17 +23,26 @@ QString decodeFileText(const QByteArray& bytes);
 // Splits into lines; a final line end does not make an extra empty line.
 QStringList splitLines(const QString& text);
 
+// The bytes of a regular file, read whole; nullopt when it cannot be read or
+// is no regular file (a pipe would block the open, a device may never end).
+std::optional<QByteArray> readFileBytes(const QString& path);
+
 // The lines of a regular file, read whole (text_line_reader.h reads one line
 // at a time); nullopt when it cannot be read or is no regular file.
 std::optional<QStringList> readTextLines(const QString& path);
 
-// Writes one file line by line; closes the file when destroyed.
+// Writes one file line by line. Truncate empties the file and writes into it;
+// Append adds to its end; Whole writes the file whole or not at all through
+// WholeFileWriter: close() puts it in place, and a writer dropped before
+// close(), or one whose write failed, leaves the file as it was. A name held
+// by anything but a regular file (a pipe, a device, a folder) is not opened.
+// The other modes close the file when the writer is destroyed.
 class TextFileWriter {
 public:
-    enum class Mode { Truncate, Append };
+    enum class Mode { Truncate, Append, Whole };
     explicit TextFileWriter(const QString& path, Mode mode = Mode::Truncate);
 
-    bool isOpen() const { return file_.isOpen(); }
+    bool isOpen() const { return whole_ ? whole_->isOpen() : file_.isOpen(); }
     // Writes the text and CR LF; false when the write failed.
     bool writeLine(const QString& line);
     // Writes a line of ASCII bytes, which Windows-1252 spells as they are,
@@ -38,13 +50,19 @@ public:
     bool writeAsciiLine(QByteArrayView line);
     // Writes the text without a line end.
     bool write(const QString& text);
+    // Closes the file (puts it in place in Whole mode); false when some
+    // write failed or the file could not be closed.
     bool close();
 
 private:
+    bool put(QByteArrayView bytes);
+
     QFile file_;
+    std::unique_ptr<WholeFileWriter> whole_;
 };
 
-// Writes every line (each ended by CR LF); false when the file could not be written.
+// Writes every line (each ended by CR LF) as the whole file, in Whole mode;
+// false when the file could not be written, and then it stays as it was.
 bool writeTextLines(const QString& path, const QStringList& lines);
 
 } // namespace kvr

@@ -60,6 +60,14 @@ void TextLineReader::learnEncoding() {
         }
     }
     utf8_ = nonAscii && valid;
+    // A line past the longest ends the learning there. Each reading gives
+    // the lines before it and stops where it stands, without reading it
+    // again, so a caller that checks line by line meets an earlier line's
+    // fault first.
+    if (fault_ == Fault::LineTooLong) {
+        tooLongLine_ = lineNumber_;
+        fault_ = Fault::None;
+    }
 }
 
 void TextLineReader::rewind() {
@@ -70,6 +78,7 @@ void TextLineReader::rewind() {
     block_.clear();
     at_ = 0;
     skipLf_ = false;
+    lineNumber_ = 0;
     if (utf8_ && fill() && block_.startsWith(kUtf8Bom)) {
         at_ = kUtf8Bom.size();
     }
@@ -94,12 +103,20 @@ bool TextLineReader::fill() {
 
 bool TextLineReader::nextBytes(QByteArray& line) {
     line.clear();
+    if (tooLongLine_ && lineNumber_ == *tooLongLine_) {
+        fault_ = Fault::LineTooLong;
+        return false;
+    }
     for (;;) {
         if (fault_ != Fault::None) {
             return false;
         }
         if (at_ >= block_.size() && !fill()) {
-            return fault_ == Fault::None && !line.isEmpty();
+            if (fault_ != Fault::None || line.isEmpty()) {
+                return false;
+            }
+            ++lineNumber_; // the last line, without a line end
+            return true;
         }
         if (skipLf_) {
             skipLf_ = false;
@@ -120,6 +137,7 @@ bool TextLineReader::nextBytes(QByteArray& line) {
         if (stop != end) {
             skipLf_ = *stop == '\r';
             ++at_;
+            ++lineNumber_;
             return true;
         }
     }

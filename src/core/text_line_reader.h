@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 
 // Reads a text file one line at a time by the reading rule of text_file.h:
 // CR LF, LF and a lone CR all end a line, a final line end does not make an
@@ -12,7 +13,9 @@
 // read as UTF-8 (its byte order mark dropped), any other as Windows-1252.
 // Only the line in hand is held, so a huge file costs no more memory than its
 // longest line. The encoding is learnt by one reading of the whole file when
-// the reader opens it; each reading after that starts with rewind().
+// the reader opens it (up to a line past the longest allowed, where every
+// reading then stops with its fault after giving the lines before it); each
+// reading after that starts with rewind().
 namespace kvr {
 
 // Told the bytes read so far and the bytes that every reading together will
@@ -57,6 +60,8 @@ private:
     qsizetype at_ = 0;
     bool skipLf_ = false; // the last line ended with CR: an LF right after it belongs to it
     bool utf8_ = false;
+    qint64 lineNumber_ = 0;             // lines given so far in this reading
+    std::optional<qint64> tooLongLine_; // the line past the longest, counted from 0
     qint64 done_ = 0;
     qint64 total_ = 0;
 };

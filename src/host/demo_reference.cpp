@@ -2,9 +2,9 @@
 
 #include "error.h"
 #include "paths.h"
+#include "whole_file_writer.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace kvr::host {
 
@@ -38,9 +38,7 @@ void addDemoReference(db::Database& db, const QString& installationFolder) {
     const QByteArray page = helpPage();
     // Written whole or not at all, with the folder's usual permissions (a copy
     // of the resource file would be read-only).
-    QSaveFile file(path);
-    if (page.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(page) != page.size() ||
-        !file.commit()) {
+    if (page.isEmpty() || !writeWholeFile(path, page)) {
         throw Error(err::PathFileAccess,
                     QStringLiteral("No se pudo escribir la página de ayuda %1.").arg(path));
     }

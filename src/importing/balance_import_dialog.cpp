@@ -58,8 +58,7 @@ protected:
         }();
         // A run that changed nothing shows the labels as they were at first.
         if (run.outcome == ImportOutcome::Refused || run.outcome == ImportOutcome::Failed) {
-            controls().setFieldText(kTransferred, initialTransferredCaption());
-            controls().setFieldText(kBalanceRejected, initialRejectedCaption());
+            showFirstCounts();
         }
     }
 

@@ -29,7 +29,7 @@ std::vector<ControlDef> windowControls(const std::vector<ControlDef>& labels) {
 ImportWindow::ImportWindow(const FormProtocol& protocol, details::DetailServices services,
                            const std::vector<ControlDef>& labels, ImportEnvironment environment)
     : DetailDialog(protocol, std::move(services), windowControls(labels)),
-      environment_(std::move(environment)) {
+      environment_(std::move(environment)), countLabels_(labels) {
     controls().setHandler(kImportFolder, ControlEvent::Change, [this] { listFile(); });
     controls().setHandler(kImportAccept, ControlEvent::Click, [this] { cmdTransferir_Click(); });
     controls().setHandler(kImportLeave, ControlEvent::Click, [this] { requestClose(); });
@@ -48,6 +48,12 @@ QString ImportWindow::folder() const {
 
 void ImportWindow::listFile() {
     listImportFile(controls().combo(kImportFiles), folder(), expectedFile());
+}
+
+void ImportWindow::showFirstCounts() {
+    for (const ControlDef& label : countLabels_) {
+        controls().setFieldText(label.name, label.text);
+    }
 }
 
 void listImportFile(ComboState& list, const QString& folder, const QString& fileName) {

@@ -37,12 +37,16 @@ protected:
     QString folder() const;
     // Shows the expected file in the list when the folder holds it.
     void listFile();
+    // Puts the count labels back to their first texts: after a run that
+    // changed nothing, they show no line as added.
+    void showFirstCounts();
     const Clock& clock() const { return services_.clock ? *services_.clock : systemClock_; }
 
     const ImportEnvironment environment_;
 
 private:
     SystemClock systemClock_;
+    const std::vector<ControlDef> countLabels_;
 };
 
 // Shows in `list` the file of `folder` named `fileName` (letter case aside),

@@ -161,6 +161,11 @@ protected:
             return kind_.run ? kind_.run(context, source_, folder())
                              : fImportaArchivo(context, kind_.member(source_), folder());
         }();
+        // A failed run is rolled back: its counts of the lines read before
+        // the failure give way to the first texts, as nothing was stored.
+        if (run.outcome == ImportOutcome::Failed) {
+            showFirstCounts();
+        }
         if (run.showReport() && environment_.showReport) {
             environment_.showReport(run.reportFile);
         }

@@ -31,10 +31,12 @@ QString missingFolder(const QString& folder) {
 
 ConfigRead pLeeConfiguracion(const QString& iniPath) {
     ConfigRead out;
+    if (paths::heldByNonRegularFile(iniPath)) {
+        out.refusal = ini::unreadableNovraIniText(iniPath);
+        return out;
+    }
     if (!QFileInfo(iniPath).isFile()) {
-        out.refusal = QStringLiteral("No se encuentra el archivo de configuración NOVRA.INI.\n"
-                                     "Se buscó en: %1")
-                          .arg(QFileInfo(iniPath).absoluteFilePath());
+        out.refusal = ini::missingNovraIniText(iniPath);
         return out;
     }
     MenderoConfig& config = out.config;

@@ -16,7 +16,8 @@ struct MenderoConfig {
 };
 
 // The configuration, or the message that says why it cannot be used: no
-// NOVRA.INI, or a SysPath, RPT or TMP folder that does not exist. Reads only;
+// NOVRA.INI, one that is no regular file (a pipe, a device, a folder, never
+// read), or a SysPath, RPT or TMP folder that does not exist. Reads only;
 // the folders are checked so that a run never registers a report whose files
 // it could not write.
 struct ConfigRead {

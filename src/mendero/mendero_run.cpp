@@ -7,8 +7,10 @@
 #include "paths.h"
 #include "summary_arguments.h"
 #include "summary_builder.h"
+#include "text_file.h"
 #include "text_spool_printing.h"
 #include "vb_text.h"
+#include "whole_file_writer.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -25,13 +27,16 @@ void refuse(const MenderoSetup& setup, const QString& text) {
 }
 
 // Replaces the file `name` of `folder`, in whatever case it is spelt there,
-// with a copy of `from` named exactly `name`.
+// with a copy of `from` named exactly `name`. The copy is put in place whole
+// before an earlier file spelt otherwise is removed, so a run stopped at any
+// moment leaves the earlier copy or the new one, never an empty or cut file.
 bool replaceWithCopy(const QString& from, const QString& folder, const QString& name) {
     const QString existing = paths::resolveCaseInsensitive(folder, name);
-    if (QFile::exists(existing) && !QFile::remove(existing)) {
+    const auto bytes = readFileBytes(from);
+    if (!bytes || !writeWholeFile(folder + name, *bytes)) {
         return false;
     }
-    return QFile::copy(from, folder + name);
+    return existing == folder + name || !QFile::exists(existing) || QFile::remove(existing);
 }
 
 } // namespace
@@ -64,12 +69,22 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
     }
 
     // A return that is not stored would leave empty files under a name that
-    // another return of the same control number may already use.
+    // another return of the same control number may already use; a control
+    // number that no sent copy of the return carries would replace the
+    // summary of the taxpayer it was given to (the file names hold no RUC).
     try {
         if (!returnExists(*db, job)) {
             refuse(setup, QStringLiteral("No existe la declaración del documento %1, formulario "
                                          "%2, periodo %3.")
                               .arg(vb::Trim(job.numeroDoc), job.formulario, job.printedPeriod()));
+            return kFailure;
+        }
+        if (!sentCopyExists(*db, job)) {
+            refuse(setup, QStringLiteral("Ninguna copia enviada de la declaración del documento "
+                                         "%1, formulario %2, periodo %3 tiene el número de "
+                                         "control %4.")
+                              .arg(vb::Trim(job.numeroDoc), job.formulario, job.printedPeriod(),
+                                   job.numControl));
             return kFailure;
         }
     } catch (const Error& e) {

@@ -39,7 +39,8 @@ inline const QString kMenderoTitle = QStringLiteral("Ostrevia");
 // en Ejecución"); refuses a command line that is not one valid argument
 // string, and a configuration without its RPT or TMP folder, before anything
 // is registered or written; opens the database; refuses a return CAB does
-// not hold, before anything is written; builds the summary; renders
+// not hold, and a control number that no sent copy of the return (HCAB)
+// carries, before anything is written; builds the summary; renders
 // its text file into gsDirRpt + base name + ".txt" and copies that to
 // gsDirTmp + base name + ".TXT". Returns the exit status: 0 when every step
 // was done, 1 otherwise (each refusal with its message).

@@ -44,7 +44,7 @@ constexpr std::array<FieldWidth, 6> kFieldWidths{{
      u"[0-9A-Za-z]+ *"},
     {&SummaryJobArguments::formulario, 4, Fill::BlanksRight, u"formulario", u"[0-9A-Za-z]{4}"},
     {&SummaryJobArguments::periodo, 6, Fill::BlanksRight, u"periodo", u"[0-9]{4}(0[0-9]|1[0-2])"},
-    {&SummaryJobArguments::marca, 1, Fill::BlanksRight, u"marca de archivo", u"[0-9A-Za-z]"},
+    {&SummaryJobArguments::marca, 1, Fill::BlanksRight, u"marca de archivo", u"[0-9A-Z]"},
     {&SummaryJobArguments::numControl, 8, Fill::ZerosLeft, u"número de control", u"[0-9]{8}"},
 }};
 

@@ -47,8 +47,10 @@ QString joinSummaryArguments(const SummaryJobArguments& job);
 // each have their form: the type one or two digits with blanks around, the
 // number letters and digits followed by blanks, the form four letters or
 // digits, the period six digits with a month from 00 to 12, the marker one
-// letter or digit, the control number eight digits. A field that passes can
-// neither lead a file name out of its folder nor change a query.
+// capital letter or digit, the control number eight digits. A field that
+// passes can neither lead a file name out of its folder nor change a query;
+// a lower-case marker, which would name the files of another marker in the
+// folders where names are matched without regard to case, is refused.
 std::optional<QString> argumentRefusal(const QStringList& arguments);
 
 } // namespace kvr::mendero

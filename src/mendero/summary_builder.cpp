@@ -144,7 +144,9 @@ public:
             if (!path) {
                 throw Error(kBadFileName);
             }
-            textFile = std::make_unique<TextFileWriter>(*path);
+            // Replaced whole when it is closed: a run stopped half-way
+            // leaves the earlier summary of this name as it was.
+            textFile = std::make_unique<TextFileWriter>(*path, TextFileWriter::Mode::Whole);
             c_.output.toFile(*textFile);
         });
         writeTextLines(again.front());
@@ -403,6 +405,17 @@ bool returnExists(db::Database& db, const SummaryJobArguments& arguments) {
                  QStringLiteral("SELECT count(*) FROM CAB WHERE TIP_DOC_D = ? AND DOC_ID_D = ? AND "
                                 "PERIODO = ? AND FORMULARIO = ?"),
                  returnKey(arguments))
+               .toInt() > 0;
+}
+
+bool sentCopyExists(db::Database& db, const SummaryJobArguments& arguments) {
+    db::Params key = returnKey(arguments);
+    key.push_back(arguments.numControl);
+    return db.scalar(QStringLiteral("SELECT count(*) FROM HCAB WHERE TIP_DOC_D = ? AND "
+                                    "DOC_ID_D = ? AND PERIODO = ? AND "
+                                    "FORMULARIO = ? COLLATE BINARY AND "
+                                    "CONTROL = ? COLLATE BINARY"),
+                     key)
                .toInt() > 0;
 }
 

@@ -43,6 +43,12 @@ db::Params returnKey(const SummaryJobArguments& arguments);
 // Whether CAB holds the return the arguments name.
 bool returnExists(db::Database& db, const SummaryJobArguments& arguments);
 
+// Whether a sent copy of that return (an HCAB row of its document, period and
+// form) carries the control number of the arguments. The form and the
+// control number are compared exactly, letter case included: the summary's
+// file names hold them and no RUC.
+bool sentCopyExists(db::Database& db, const SummaryJobArguments& arguments);
+
 // The header query as Trace.txt records it (the values as they were asked for).
 QString headerQueryTrace(const SummaryJobArguments& arguments);
 

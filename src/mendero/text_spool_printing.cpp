@@ -108,7 +108,10 @@ RenderResult fImprimeArchivo(RenderContext& context, const QString& fileName,
     try {
         if (!toPrinter) {
             const auto plainPath = paths::confinedFile(context.gsDirRpt, plainFileName(fileName));
-            plain = std::make_unique<TextFileWriter>(plainPath.value_or(QString()));
+            // Replaced whole when the rendering ends: a run stopped half-way
+            // leaves the earlier file of this name as it was.
+            plain = std::make_unique<TextFileWriter>(plainPath.value_or(QString()),
+                                                     TextFileWriter::Mode::Whole);
             if (!plainPath || !plain->isOpen()) {
                 throw Error(kPathNotFound, QStringLiteral("No se encontró la ruta de acceso."));
             }
@@ -116,6 +119,9 @@ RenderResult fImprimeArchivo(RenderContext& context, const QString& fileName,
         }
         if (!input || !fExisteArchivo(*input)) {
             output.detach();
+            if (plain) {
+                plain->close(); // the plain file is left empty
+            }
             context.messages.critical(QStringLiteral("Archivo Físico del Reporte no Existe"),
                                       QStringLiteral("Error al Imprimir"));
             return RenderResult::Missing;
@@ -132,8 +138,9 @@ RenderResult fImprimeArchivo(RenderContext& context, const QString& fileName,
         }
         renderLines(lines, output);
         output.detach();
-        if (plain) {
-            plain->close();
+        if (plain && !plain->close()) {
+            throw Error(err::PathFileAccess, QStringLiteral("No se pudo escribir %1.")
+                                                 .arg(context.gsDirRpt + plainFileName(fileName)));
         }
         if (printer) {
             printer->endDocument();
@@ -141,6 +148,9 @@ RenderResult fImprimeArchivo(RenderContext& context, const QString& fileName,
         return RenderResult::Done;
     } catch (const Error& e) {
         output.detach();
+        if (plain) {
+            plain->close(); // the lines written so far, unless a write failed
+        }
         const QString text = stoppingMessage(e);
         if (!text.isEmpty()) {
             context.messages.critical(text, kPrintTitle);

@@ -30,10 +30,12 @@ enum class RenderResult {
 
 // Renders gsDirRpt + fileName. The target "PRINTER" (exactly) prints; any
 // other writes the plain file gsDirRpt + (fileName up to its first ".") +
-// ".txt", and never touches a printer. A missing input shows "Archivo Físico
-// del Reporte no Existe" (title "Error al Imprimir") and leaves the plain file
-// empty. Other failures show their message titled "Impresión" and stop the
-// rendering; the plain file keeps the lines written so far.
+// ".txt", and never touches a printer. The plain file is replaced whole when
+// the rendering ends, never cut by a run stopped half-way. A missing input
+// shows "Archivo Físico del Reporte no Existe" (title "Error al Imprimir") and
+// leaves the plain file empty. Other failures show their message titled
+// "Impresión" and stop the rendering; the plain file then holds the lines
+// written so far, or stays as it was when a write failed (a full disk).
 RenderResult fImprimeArchivo(RenderContext& context, const QString& fileName,
                              const QString& target);
 

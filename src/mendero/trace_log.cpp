@@ -4,10 +4,9 @@
 #include "error.h"
 #include "paths.h"
 #include "text_file.h"
+#include "whole_file_writer.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kvr::mendero {
 
@@ -19,12 +18,11 @@ namespace {
 
 // Keeps the newest whole lines that fit in `keepBytes`.
 void shorten(const QString& path, qint64 keepBytes) {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> read = readFileBytes(path);
+    if (!read) {
         cannotWrite(path);
     }
-    const QByteArray bytes = in.readAll();
-    in.close();
+    const QByteArray& bytes = *read;
     qsizetype start = bytes.size() - keepBytes;
     if (start > 0) {
         const qsizetype lineEnd = bytes.indexOf('\n', start - 1);
@@ -32,8 +30,7 @@ void shorten(const QString& path, qint64 keepBytes) {
     } else {
         start = 0;
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes.mid(start)) < 0 || !out.commit()) {
+    if (!writeWholeFile(path, QByteArrayView(bytes).sliced(start))) {
         cannotWrite(path);
     }
 }
@@ -42,6 +39,10 @@ void shorten(const QString& path, qint64 keepBytes) {
 
 void pGrabaTraza(const QString& folder, const QString& text, qint64 limitBytes) {
     const QString path = paths::resolveCaseInsensitive(folder, kTraceFileName);
+    if (paths::heldByNonRegularFile(path)) {
+        throw Error(err::PathFileAccess,
+                    QStringLiteral("No se escribe en %1: no es un archivo regular.").arg(path));
+    }
     const qint64 lineBytes = cp1252::encode(text).size() + 2;
     const QFileInfo info(path);
     if (info.exists() && info.size() + lineBytes > limitBytes) {

@@ -43,17 +43,13 @@ ConfigurationFailure pLeeConfiguracion(Session& session, const QString& iniPath)
 
 QString configurationFailureText(ConfigurationFailure failure, const Session& session,
                                  const QString& iniPath) {
-    const QString fullPath = QFileInfo(iniPath).absoluteFilePath();
     switch (failure) {
     case ConfigurationFailure::None:
         return {};
     case ConfigurationFailure::IniMissing:
-        return QStringLiteral("No se encuentra el archivo de configuración NOVRA.INI.\n"
-                              "Se buscó en: %1")
-            .arg(fullPath);
+        return ini::missingNovraIniText(iniPath);
     case ConfigurationFailure::IniUnreadable:
-        return QStringLiteral("No se puede leer el archivo de configuración NOVRA.INI: %1")
-            .arg(fullPath);
+        return ini::unreadableNovraIniText(iniPath);
     case ConfigurationFailure::FolderMissing:
         break;
     }
@@ -73,6 +69,8 @@ bool openInstallation(Session& session, Messages& messages, const QString& iniPa
 
 bool pAbreBase(Session& session, Messages& messages, const QString& iniPath,
                const db::OpenOptions& options) {
+    // Not looked at: a write that fails (a full disk) leaves the file as it
+    // was, and one that would change nothing leaves it untouched.
     ini::writeProfileString(iniPath, kOptions, QStringLiteral("SystemDB"),
                             session.config.gsSysPath + QStringLiteral("NOVRA.MDW"));
     try {

@@ -1,6 +1,7 @@
 #include "sending_definitions.h"
 
 #include "error.h"
+#include "paths.h"
 #include "text_file.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -39,6 +40,12 @@ QVariant numberValue(double value) {
 
 SendingDefinitions readSendingDefinitions(const QString& path) {
     SendingDefinitions out;
+    if (paths::heldByNonRegularFile(path)) {
+        out.error = QStringLiteral("No se puede leer el archivo de definiciones de envío %1: "
+                                   "no es un archivo regular.")
+                        .arg(path);
+        return out;
+    }
     const auto lines = readTextLines(path);
     if (!lines) {
         out.error =

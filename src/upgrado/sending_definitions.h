@@ -21,7 +21,8 @@ struct SendingDefinitions {
     QString error; // why reading stopped early (missing file, short line, bad number); "" otherwise
 };
 
-// Reads the file up to its end or its first blank line.
+// Reads the file up to its end or its first blank line; a pipe, a device or
+// a folder in its place is not read.
 SendingDefinitions readSendingDefinitions(const QString& path);
 
 } // namespace kvr::upgrado

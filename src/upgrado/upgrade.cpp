@@ -327,6 +327,14 @@ QString readSysPath(const QString& iniPath) {
 
 int runUpgrade(Messages& messages, const QString& iniPath, const FailureLog& log,
                const db::OpenOptions& options) {
+    // A pipe in NOVRA.INI's place would hold the run for ever, a link to a
+    // device feed it without end: only a regular file is read.
+    if (paths::heldByNonRegularFile(iniPath)) {
+        const QString text = ini::unreadableNovraIniText(iniPath);
+        log(QStringLiteral("upgrado: ") + text);
+        messages.critical(text, kFailureTitle);
+        return 1;
+    }
     const QString sysPath = readSysPath(iniPath);
     if (sysPath.isEmpty()) {
         const QString text = QStringLiteral("Debe instalar primero el KVR ");

@@ -75,6 +75,25 @@ QVariant QueryTableModel::value(int row, const QString& field) const {
     return rows_.value(row, rows_.fieldIndex(field));
 }
 
+int QueryTableModel::findRow(const QStringList& fields, const QVariantList& values) const {
+    std::vector<int> at;
+    for (const QString& field : fields) {
+        at.push_back(rows_.fieldIndex(field));
+    }
+    for (int row = 0; row < rows_.rowCount(); ++row) {
+        bool same = true;
+        for (std::size_t i = 0; same && i < at.size(); ++i) {
+            const QVariant stored = rows_.value(row, at[i]);
+            const QVariant& wanted = values.at(static_cast<qsizetype>(i));
+            same = stored.isNull() ? wanted.isNull() : !wanted.isNull() && stored == wanted;
+        }
+        if (same) {
+            return row;
+        }
+    }
+    return -1;
+}
+
 QString QueryTableModel::displayText(int row, int column) const {
     const GridColumn& c = columns_[static_cast<std::size_t>(column)];
     const QVariant stored = value(row, c.field);

@@ -56,6 +56,9 @@ public:
 
     // The stored value of a field of a row (any field of the query, shown or not).
     QVariant value(int row, const QString& field) const;
+    // The first row whose `fields` hold `values` (Null matching Null); -1
+    // when no row does.
+    int findRow(const QStringList& fields, const QVariantList& values) const;
     // The text a cell shows. A stored number that no text can show (infinity)
     // raises Error 6 here; the grid itself shows such a cell empty.
     QString displayText(int row, int column) const;

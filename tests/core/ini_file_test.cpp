@@ -1,8 +1,11 @@
 #include "file_bytes.h"
+#include "file_size_limit.h"
 #include "ini_file.h"
+#include "non_regular_files.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -62,6 +65,55 @@ TEST_F(IniFile, NovraIsFoundInTheWindowsFolder) {
     EXPECT_TRUE(kvr::ini::windowsFolder().endsWith("/.config/kvr/"));
     if (!previous.isEmpty()) {
         qputenv("KVR_WINDIR", previous);
+    }
+}
+
+// A start on a full disk (every write refused past the file's first bytes or
+// at once) leaves NOVRA.INI as it was, never empty or cut.
+TEST_F(IniFile, AWriteTheDiskRefusesKeepsTheFile) {
+    const QByteArray before = "[Options]\r\nSysPath=/opt/kvr/\r\nSystemDB=viejo\r\n";
+    for (const rlim_t limit : {rlim_t{0}, rlim_t{12}}) {
+        SCOPED_TRACE(limit);
+        writeFileBytes(path, before);
+        bool written = true;
+        {
+            const kvr::test::FileSizeLimit full(limit);
+            written =
+                kvr::ini::writeProfileString(path, "Options", "SystemDB", "/opt/kvr/NOVRA.MDW");
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(fileBytes(path), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"NOVRA.INI"});
+    }
+}
+
+// A key that already holds the value is not written again: the file is the
+// same file, untouched, so a start that changes nothing needs no free disk.
+TEST_F(IniFile, AWriteThatChangesNothingLeavesTheFileUntouched) {
+    writeFileBytes(path, "[Options]\r\nSystemDB=/opt/kvr/NOVRA.MDW\r\n");
+    const ino_t before = kvr::test::fileInode(path);
+    ASSERT_NE(before, ino_t{0});
+    {
+        const kvr::test::FileSizeLimit full(0);
+        EXPECT_TRUE(
+            kvr::ini::writeProfileString(path, "Options", "SystemDB", "/opt/kvr/NOVRA.MDW"));
+    }
+    EXPECT_EQ(kvr::test::fileInode(path), before);
+    ASSERT_TRUE(kvr::ini::writeProfileString(path, "Options", "SystemDB", "/otra/NOVRA.MDW"));
+    EXPECT_EQ(kvr::ini::readProfileString(path, "Options", "SystemDB"), "/otra/NOVRA.MDW");
+}
+
+// A pipe, a link to a device or a folder in NOVRA.INI's place is neither
+// read (a pipe would block the read, /dev/zero never end it) nor replaced.
+TEST_F(IniFile, WhatIsNoRegularFileIsNeitherReadNorWritten) {
+    for (const auto& entry : kvr::test::nonRegularFiles()) {
+        SCOPED_TRACE(entry.what);
+        QTemporaryDir folder;
+        const QString ini = folder.filePath(QStringLiteral("NOVRA.INI"));
+        ASSERT_TRUE(entry.make(ini));
+        EXPECT_EQ(kvr::ini::readProfileString(ini, "Options", "SysPath", "nada"), "nada");
+        EXPECT_FALSE(kvr::ini::writeProfileString(ini, "Options", "SystemDB", "x"));
+        EXPECT_FALSE(QFileInfo(ini).isFile());
     }
 }
 

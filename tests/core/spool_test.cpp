@@ -1,5 +1,4 @@
 #include "clock.h"
-#include "error_number.h"
 #include "list_report_header.h"
 #include "spool_format.h"
 #include "spool_registration.h"
@@ -278,14 +277,35 @@ TEST(SpoolRegistration, NumbersAreTakenNumericallyAndRowsAdded) {
     EXPECT_EQ(fRegistraSpool(db, "RPJ026", 6, "1", "ana", clock), "00000101.PRN");
     EXPECT_EQ(db.scalar("SELECT Secuencia FROM SPOOL WHERE Archivo = '00000101.PRN'").toString(),
               "000101");
+}
 
-    const int rows = db.scalar("SELECT count(*) FROM SPOOL").toInt();
-    db.execute(
-        "INSERT INTO SPOOL (CodRep, Secuencia, Archivo) VALUES ('RPJ027', 'A1', '00000200.PRN')");
-    EXPECT_EQ(test::errorNumberOf([&] { fRegistraSpool(db, "RPJ027", 6, "1", "ana", clock); }),
-              err::TypeMismatch);
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM SPOOL").toInt(), rows + 1); // nothing added
-    EXPECT_FALSE(db.inTransaction());
+// A row whose sequence or file name is empty or not digits (written by
+// another program, or damaged) is passed over: the next numbers come from the
+// other rows, and every later report is registered.
+TEST(SpoolRegistration, RowsWhoseNumberIsNoNumberArePassedOver) {
+    struct Case {
+        const char* secuencia;
+        const char* archivo;
+    };
+    const std::vector<Case> cases{{"A1", "00000003.PRN"},     {"", "00000003.PRN"},
+                                  {"   ", "00000003.PRN"},    {"00004x", "00000003.PRN"},
+                                  {"-9", "00000003.PRN"},     {"000001", "ABCDEFGH.PRN"},
+                                  {"000001", "0000099.PRN"},  {"000001", ""},
+                                  {"000001", "1234567Z.PRN"}, {"000001", "9E9.PRN"}};
+    const SystemClock clock;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.secuencia) + " / " + c.archivo);
+        test::TempDatabase fixture;
+        db::Database& db = fixture.db();
+        db.execute("INSERT INTO SPOOL (CodRep, Secuencia, Archivo) VALUES ('RPJ023', '000004', "
+                   "'00000017.PRN'), ('RPJ023', ?, ?)",
+                   {QString::fromLatin1(c.secuencia), QString::fromLatin1(c.archivo)});
+        EXPECT_EQ(fRegistraSpool(db, "RPJ023", 6, "20100070970", "ana", clock), "00000018.PRN");
+        EXPECT_EQ(
+            db.scalar("SELECT Secuencia FROM SPOOL WHERE Archivo = '00000018.PRN'").toString(),
+            "000005");
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM SPOOL").toInt(), 3); // the damaged row stays
+    }
 }
 
 } // namespace

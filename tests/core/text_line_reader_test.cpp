@@ -80,7 +80,9 @@ TEST(TextLineReader, RefusesWhatIsNoRegularFile) {
     EXPECT_EQ(missing.fault(), Fault::Unreadable);
 }
 
-// A line may hold exactly the longest length; one byte more is refused.
+// A line may hold exactly the longest length; one byte more is refused. The
+// lines before it are still given (read in the encoding they show), so a
+// fault of theirs comes first, and none after it.
 TEST(TextLineReader, RefusesALineOneBytePastTheLongest) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("f.txt"));
@@ -89,9 +91,9 @@ TEST(TextLineReader, RefusesALineOneBytePastTheLongest) {
     EXPECT_EQ(allLines(fits), QStringList({"ab", QString(10, u'x')}));
     EXPECT_EQ(fits.fault(), Fault::None);
 
-    writeFileBytes(path, "ab\r\n" + QByteArray(11, 'x') + "\r\n");
+    writeFileBytes(path, "ab\r\n\xC3\xA9|\r\n" + QByteArray(11, 'x') + "\r\ncd\r\n");
     TextLineReader past(path, LineReading{10});
-    EXPECT_EQ(allLines(past), QStringList());
+    EXPECT_EQ(allLines(past), QStringList({"ab", QString::fromUtf8("é|")}));
     EXPECT_EQ(past.fault(), Fault::LineTooLong);
 }
 
@@ -108,6 +110,7 @@ TEST(TextLineReader, StopsReadingAtTheLineThatIsTooLong) {
                                                 lastDone = done;
                                                 lastTotal = total;
                                             }});
+    EXPECT_EQ(allLines(reader), QStringList());
     EXPECT_EQ(reader.fault(), Fault::LineTooLong);
     EXPECT_EQ(lastTotal, 3 * kSize);
     EXPECT_EQ(lastDone, 64 * 1024);

@@ -321,7 +321,9 @@ TEST_F(DetailLists, NewOpensTheEntryEmptyAndShowsTheRowsItAdded) {
         EXPECT_EQ(m[key], QVariant("")) << key;
     }
     EXPECT_EQ(list->rowsShown().rowCount(), 3);
-    EXPECT_EQ(list->rowsShown().currentRow(), 0);
+    // The last row the entry added is current.
+    EXPECT_EQ(list->rowsShown().currentRow(), 2);
+    EXPECT_EQ(list->rowsShown().value(2, "num_norma").toString(), "400");
     EXPECT_EQ(list->totalText(), "1,500");
 }
 
@@ -380,19 +382,23 @@ TEST_F(DetailLists, ModifyPassesTheStoredKeyOfTheCurrentRow) {
     }
 }
 
-TEST_F(DetailLists, AfterModifyTheModifiedRowIsCurrentExceptInTheCountList) {
+// After Modify the modified row is current again, in the count list too,
+// and a New that saves nothing leaves the chosen row current.
+TEST_F(DetailLists, AfterModifyOrAnUnsavedNewTheChosenRowStaysCurrent) {
     for (int n = 1; n <= 4; ++n) {
         addCompany("150", QString("2010000000%1").arg(n), "1");
         addCompany("278", QString("2010000000%1").arg(n));
     }
     recordEntry("frmDetInverAmazoniaIng");
     recordEntry("frmDetEmpresasReorg");
-    for (const auto& [dialog, expected] : std::vector<std::pair<const char*, int>>{
-             {"frmListDetInverAmazonia", 2}, {"frmListaDetEmpReorg", 0}}) {
+    for (const char* dialog : {"frmListDetInverAmazonia", "frmListaDetEmpReorg"}) {
         auto list = open(dialog);
         list->grid("grdDetalleCasilla")->setCurrentRow(2);
         click(*list, ListDialog::kModify);
-        EXPECT_EQ(list->rowsShown().currentRow(), expected) << dialog;
+        EXPECT_EQ(list->rowsShown().currentRow(), 2) << dialog;
+        // New without a row saved leaves the chosen row chosen.
+        click(*list, ListDialog::kNew);
+        EXPECT_EQ(list->rowsShown().currentRow(), 2) << dialog;
     }
 }
 

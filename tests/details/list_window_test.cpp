@@ -215,11 +215,34 @@ protected:
     std::vector<int> highlighted() const { return highlightedRows(*grid()); }
     void clickRow(int row, Qt::KeyboardModifiers keys = {}) { test::clickRow(*grid(), row, keys); }
 
-    void pressEliminar() {
-        auto* button = window->findChild<QPushButton*>("cmdAccion_2");
-        ASSERT_TRUE(button && button->isEnabled());
-        QTest::mouseClick(button, Qt::LeftButton);
+    void press(const char* button) {
+        auto* pushed = window->findChild<QPushButton*>(button);
+        ASSERT_TRUE(pushed && pushed->isEnabled());
+        QTest::mouseClick(pushed, Qt::LeftButton);
         QCoreApplication::processEvents();
+    }
+    void pressEliminar() { press("cmdAccion_2"); }
+
+    // The list of box 278 opened over three companies.
+    const ListCase& openThreeCompanies() {
+        const ListCase& companies = listCases()[2];
+        EXPECT_STREQ(companies.dialog, "frmListaDetEmpReorg");
+        for (const auto& [ruc, name] : {std::pair{"20100047218", "EMPRESA UNO"},
+                                        {"20131312955", "EMPRESA DOS"},
+                                        {"20555555551", "EMPRESA TRES"}}) {
+            db().execute(companies.insert, {kDeclarant, ruc, name});
+        }
+        open(companies);
+        return companies;
+    }
+
+    // Eliminar answered Sí: asked once, the second company is gone.
+    void eliminarTakesTheSecondCompany(const ListCase& companies) {
+        app.messages.script({Answer::Yes});
+        pressEliminar();
+        EXPECT_EQ(takeMessages(), QStringList{"¿ Esta seguro de eliminar el registro ? "});
+        EXPECT_EQ(stored(companies.stored),
+                  (QStringList{"20100047218|EMPRESA UNO", "20555555551|EMPRESA TRES"}));
     }
 };
 
@@ -253,26 +276,54 @@ TEST_F(ListWindow, EliminarWithRowsButNoneChosenSaysSoAndDeletesNothing) {
 }
 
 TEST_F(ListWindow, EliminarTakesTheRowTheUserClicked) {
-    const ListCase& companies = listCases()[2];
-    ASSERT_STREQ(companies.dialog, "frmListaDetEmpReorg");
-    for (const auto& [ruc, name] : {std::pair{"20100047218", "EMPRESA UNO"},
-                                    {"20131312955", "EMPRESA DOS"},
-                                    {"20555555551", "EMPRESA TRES"}}) {
-        db().execute(companies.insert, {kDeclarant, ruc, name});
-    }
-    open(companies);
+    const ListCase& companies = openThreeCompanies();
     clickRow(1);
     EXPECT_EQ(highlighted(), std::vector<int>{1});
     EXPECT_EQ(rowsShown().currentRow(), 1);
 
-    app.messages.script({Answer::Yes});
-    pressEliminar();
-    EXPECT_EQ(takeMessages(), QStringList{"¿ Esta seguro de eliminar el registro ? "});
-    EXPECT_EQ(stored(companies.stored),
-              (QStringList{"20100047218|EMPRESA UNO", "20555555551|EMPRESA TRES"}));
+    eliminarTakesTheSecondCompany(companies);
     // The list read again opens on its first row, highlighted, and counts two.
     EXPECT_EQ(highlighted(), std::vector<int>{0});
     EXPECT_EQ(list->controls().field("TxtTotalEmpresas").text, "2");
+}
+
+// The row a dialog writes stays chosen: after Modificar of the second row
+// the grid highlights that row again and Eliminar straight after takes it;
+// after Nuevo it highlights the row added.
+TEST_F(ListWindow, TheRowTheEntryDialogWroteIsTheOneEliminarTakes) {
+    const ListCase& companies = openThreeCompanies();
+    // The company dialog's user corrects the name and saves (Modify closes
+    // it), then types a new company, saves it and leaves.
+    scripts = {[](DetailDialog& entry) {
+                   entry.controls().setFieldText("TxtRazon", QString());
+                   typeInto(entry, "TxtRazon", "EMPRESA DOS SAC");
+                   click(entry, "cmdAccion_0");
+               },
+               [](DetailDialog& entry) {
+                   typeInto(entry, "txtNumDoc", "20100070970");
+                   typeInto(entry, "TxtRazon", "EMPRESA NUEVA");
+                   click(entry, "cmdAccion_0");
+                   click(entry, "cmdAccion_1");
+               }};
+
+    clickRow(1);
+    press("cmdAccion_1");
+    EXPECT_EQ(stored(companies.stored),
+              (QStringList{"20100047218|EMPRESA UNO", "20131312955|EMPRESA DOS SAC",
+                           "20555555551|EMPRESA TRES"}));
+    EXPECT_EQ(highlighted(), std::vector<int>{1});
+    EXPECT_EQ(rowsShown().currentRow(), 1);
+
+    eliminarTakesTheSecondCompany(companies);
+
+    press("cmdAccion_0");
+    EXPECT_EQ(stored(companies.stored),
+              (QStringList{"20100047218|EMPRESA UNO", "20100070970|EMPRESA NUEVA",
+                           "20555555551|EMPRESA TRES"}));
+    EXPECT_EQ(rowsShown().value(2, "nro_ruc").toString(), "20100070970");
+    EXPECT_EQ(highlighted(), std::vector<int>{2});
+    EXPECT_EQ(list->controls().field("TxtTotalEmpresas").text, "3");
+    EXPECT_EQ(opened, 2u);
 }
 
 TEST_F(ListWindow, EachGridShowsItsColumnsWholeAndItsAmountsAtTheRight) {

@@ -2,9 +2,11 @@
 #include "db_database.h"
 #include "ini_file.h"
 #include "installation.h"
+#include "non_regular_files.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -119,6 +121,22 @@ TEST_F(Installation, AnExistingInstallationKeepsItsData) {
     EXPECT_EQ(count("SELECT count(*) FROM CONT"), 1);
     EXPECT_EQ(ini("DBName"), "kvr.db");
     EXPECT_EQ(ini("SysPath"), folder);
+}
+
+// A pipe, a link to a device or a folder in NOVRA.INI's place is neither read
+// (a pipe would hold the preparation for ever) nor replaced: the preparation
+// says it could not write NOVRA.INI.
+TEST_F(Installation, ANovraIniThatIsNoRegularFileIsRefused) {
+    ASSERT_EQ(host::prepareInstallation(folder, upgrado), "");
+    for (const auto& entry : test::nonRegularFiles()) {
+        SCOPED_TRACE(entry.what);
+        const QString ini = windir + "NOVRA.INI";
+        ASSERT_TRUE(QFile::remove(ini) || QDir().rmdir(ini));
+        ASSERT_TRUE(entry.make(ini));
+        EXPECT_EQ(host::prepareInstallation(folder, "/bin/false"),
+                  "No se pudo escribir NOVRA.INI en " + windir + ".");
+        EXPECT_FALSE(QFileInfo(ini).isFile());
+    }
 }
 
 } // namespace

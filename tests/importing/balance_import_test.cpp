@@ -269,6 +269,7 @@ TEST_F(BalanceImport, AFileThatCannotBeReadThroughLeavesTheEarlierTrialBalance) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         progress = nullptr;
+        QFile::remove(file); // the link of a case before is not written through
         importLines({"101|100|0|50|30|0|0|"});
         messages();
         QFile::remove(file);

@@ -45,8 +45,17 @@ struct RetentionImport : ImportsFixture {
 
 // Each case folder under cases/retentions.
 const std::vector<const char*> kCases{
-    "valid_lines", "line_checks", "hostile_fields",    "damaged_file", "missing_end",
-    "blank_line",  "reimport",    "rounded_retention", "paged_report",
+    "valid_lines",
+    "line_checks",
+    "hostile_fields",
+    "damaged_file",
+    "missing_end",
+    "blank_line",
+    "reimport",
+    "rounded_retention",
+    "paged_report",
+    "shape_fault_before_long_line",
+    "long_line_before_shape_fault",
 };
 
 TEST_F(RetentionImport, CasesGiveTheirRowsReportAndCounts) {

@@ -153,6 +153,25 @@ TEST_F(TextImportDialogs, RejectedOrUpdatedLinesOpenTheReportInTheViewer) {
     EXPECT_NE(reportsShown.at(0), reportsShown.at(1));
 }
 
+// A run that fails half-way is rolled back: the counts of the lines it read
+// before the failure give way to the first texts, as nothing was added.
+TEST_F(TextImportDialogs, AFailedRunShowsNothingAdded) {
+    writeFile(kBox140, "1|10203040|1|PEREZ||JUAN||10201|\r\n"
+                       "1|10203041|1|RUIZ||ANA||10201|\r\n");
+    db().execute("CREATE TRIGGER refuse_second BEFORE INSERT ON TMPFMBWCASEF "
+                 "WHEN NEW.nro_doc = '10203041' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    auto d = open("frmImportarCasEF", {{"sCasilla", "140"}, {"sRuc", kDeclarant}});
+    click(*d, "cmdTransferir");
+    const QStringList shown = takeMessages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.front().startsWith("Error Número  ")) << shown.front().toStdString();
+    EXPECT_EQ(count("SELECT count(*) FROM TMPFMBWCASEF"), 0);
+    EXPECT_EQ(label(*d, "lblTransferidos"), "0          Registros Transferidos");
+    EXPECT_EQ(label(*d, "lblModificados"), "0          Registros Modificados");
+    EXPECT_EQ(label(*d, "lblRechazados"), "0          Registros Rechazados");
+    EXPECT_TRUE(reportsShown.isEmpty());
+}
+
 // The partner count handed over by the list holds across the dialog's runs:
 // at 99 the first new partner fills the hundred and the second ends the run.
 TEST_F(TextImportDialogs, PartnersCountOnFromWhatTheListHolds) {

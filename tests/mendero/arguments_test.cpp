@@ -43,7 +43,7 @@ TEST(SummaryArguments, WellFormedStringsAreAccepted) {
     for (const QString& text : {QStringLiteral("0620100066603    0QZN200600112345678"),
                                 QStringLiteral(" 620100066603    0QZN200600112345678"),
                                 QStringLiteral("6 20100066603    0QZN200600112345678"),
-                                QStringLiteral("07AB1234567890   0QZN200612z00000000"),
+                                QStringLiteral("07AB1234567890   0QZN200612Z00000000"),
                                 // Characters after position 36 are ignored.
                                 QStringLiteral("0620100066603    0QZN200600112345678 ../x")}) {
         SCOPED_TRACE(text.toStdString());

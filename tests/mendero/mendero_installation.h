@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 
@@ -71,7 +72,11 @@ struct MenderoInstallation {
                 continue;
             }
             QFile file(path);
-            file.open(QIODevice::ReadOnly);
+            // What is no regular file (a pipe, a link to a device) is named, not read.
+            if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+                out[name] = QByteArrayLiteral("<no regular file>");
+                continue;
+            }
             out[name] = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
         }
         return out;

@@ -2,7 +2,9 @@
 // command line that is not one valid argument string, a missing RPT or TMP
 // folder, a second copy, a database that cannot be opened.
 #include "mendero_installation.h"
+#include "non_regular_files.h"
 
+#include <QFileInfo>
 #include <QLockFile>
 #include <gtest/gtest.h>
 
@@ -111,13 +113,19 @@ TEST(MenderoRefusals, ASecondCopyShowsTheMessageAndLeavesEverything) {
 
 // A return CAB does not hold is refused before anything is written: neither
 // a taxpayer without returns nor one whose argument carries the control
-// number of another taxpayer's return, whose summary stays as it was.
+// number of another taxpayer's return, whose summary stays as it was. So is a
+// control number that no sent copy of the return carries: the summary files
+// are named by the control number and not by the RUC, so a run for a taxpayer
+// who was never sent it would replace the summary of the taxpayer who was.
+// The form is compared exactly; a lower-case marker is no marker.
 TEST(MenderoRefusals, AReturnThatIsNotStoredIsRefused) {
     struct Case {
         const char* what;
         QString argument;
         QString message;
     };
+    const QString notSent = "Ninguna copia enviada de la declaración del documento %1, "
+                            "formulario %2, periodo 2006 tiene el número de control %3.";
     const std::vector<Case> cases{
         {"a taxpayer without returns", "0620999999995    0QZN200600100000006",
          "No existe la declaración del documento 20999999995, formulario 0QZN, periodo 2006."},
@@ -126,14 +134,56 @@ TEST(MenderoRefusals, AReturnThatIsNotStoredIsRefused) {
         {"a month the taxpayer has no return of", "0620100066603    0QZN200612112345678",
          "No existe la declaración del documento 20100066603, formulario 0QZN, periodo "
          "12/2006."},
+        {"another taxpayer's control number, the return stored but never sent",
+         "0620100070970    0QZN200600112345678", notSent.arg("20100070970", "0QZN", "12345678")},
+        {"a control number the taxpayer was not sent", "0620100066603    0QZN200600100000001",
+         notSent.arg("20100066603", "0QZN", "00000001")},
+        {"the form in lower case", "0620100066603    0qzn200600112345678",
+         notSent.arg("20100066603", "0qzn", "12345678")},
+        {"the marker in lower case", "0620100066603    0QZN200600e12345678",
+         "El argumento no es válido: marca de archivo (posiciones 28 a 28) \"e\"."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MenderoInstallation installation;
         const StoredCase stored = storeCase(installation, "working_cash");
         ASSERT_EQ(installation.run({stored.argument}), 0);
+        // A second taxpayer with a return of the same period and form, never sent.
+        installation.database.db().execute(
+            "INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO) "
+            "VALUES (6, '20100070970', '2006', '0QZN')");
         installation.messages.clear();
         expectRefused(installation, {c.argument}, refusal(c.message));
+    }
+}
+
+// A pipe, a link to a device or a folder where NOVRA.INI or Trace.txt should
+// be is never opened as a file: a pipe would hold the run for ever. NOVRA.INI
+// is refused before anything is written; Trace.txt is a step of the summary
+// like any other, so the summary is written and the run ends with status 1.
+TEST(MenderoRefusals, WhatIsNoRegularFileIsNeverOpened) {
+    for (const auto& entry : nonRegularFiles()) {
+        SCOPED_TRACE(entry.what);
+        {
+            MenderoInstallation installation;
+            storeCase(installation, "working_cash");
+            ASSERT_TRUE(QFile::rename(installation.iniPath(), installation.folder() + "otro.ini"));
+            ASSERT_TRUE(entry.make(installation.iniPath()));
+            expectRefused(installation, {kValid},
+                          refusal("No se puede leer el archivo de configuración NOVRA.INI: " +
+                                  installation.iniPath()));
+        }
+        MenderoInstallation installation;
+        const StoredCase stored = storeCase(installation, "working_cash");
+        const QString trace = installation.folder() + "Trace.txt";
+        ASSERT_TRUE(entry.make(trace));
+        EXPECT_EQ(installation.run({stored.argument}), 1);
+        EXPECT_EQ(installation.messageTexts(), QStringList{});
+        ASSERT_FALSE(installation.log.isEmpty());
+        EXPECT_EQ(installation.log.first(), "mendero: traza: Error 75: No se escribe en " + trace +
+                                                ": no es un archivo regular.");
+        EXPECT_FALSE(QFileInfo(trace).isFile());
+        EXPECT_TRUE(QFileInfo::exists(installation.folder() + "tmp/" + stored.base() + ".TXT"));
     }
 }
 

@@ -5,6 +5,7 @@
 // plain rendering (expected_rendering.txt), the copy in the TMP folder
 // (expected_tmp.TXT), Trace.txt (expected_trace.txt) and the SPOOL row
 // (expected_spool_row.txt). The clock stands at 28/03/2007 09:05:07.
+#include "file_size_limit.h"
 #include "mendero_config.h"
 #include "mendero_installation.h"
 #include "same_lines.h"
@@ -98,6 +99,39 @@ TEST(MenderoCases, TheCopyReplacesAnEarlierOneInAnyCase) {
     EXPECT_EQ(QDir(tmp).entryList({stored.base() + ".*"}, QDir::Files),
               QStringList{stored.base() + ".TXT"});
     expectSameFile(stored.dir + "expected_tmp.TXT", tmp + stored.base() + ".TXT");
+}
+
+// The summary files are replaced whole or not at all: a second run that the
+// disk stops half-way (here every write past 200 bytes of a file fails, as
+// on a full disk) leaves each file of the first run as it was, never emptied
+// or cut, and ends with status 1.
+TEST(MenderoCases, ARunTheDiskStopsLeavesTheEarlierSummaryWhole) {
+    MenderoInstallation installation;
+    const StoredCase stored = storeCase(installation, "working_cash");
+    ASSERT_EQ(installation.run({stored.argument}), 0);
+    const QString root = installation.folder();
+    const QStringList files{"RPT/" + stored.base() + ".PRN", "RPT/" + stored.base() + ".txt",
+                            "tmp/" + stored.base() + ".TXT"};
+    const QStringList tmpNames = QDir(root + "tmp").entryList(QDir::Files | QDir::Hidden);
+    QList<QByteArray> before;
+    for (const QString& file : files) {
+        before << fileBytes(root + file);
+        ASSERT_GT(before.last().size(), 300) << file.toStdString();
+    }
+    // The second run would write other amounts.
+    installation.database.db().execute("UPDATE DET SET i_valor = '9999' WHERE Casilla = '146'");
+    int status = -1;
+    {
+        const FileSizeLimit full(200);
+        status = installation.run({stored.argument});
+    }
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(installation.log.join('\n').contains("cierre del resumen"))
+        << installation.log.join('\n').toStdString();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(fileBytes(root + files[i]), before[i]) << files[i].toStdString();
+    }
+    EXPECT_EQ(QDir(root + "tmp").entryList(QDir::Files | QDir::Hidden), tmpNames);
 }
 
 // The working cash case run with one of the tables it reads dropped.

@@ -1,8 +1,10 @@
 // Eliminar in the lists of the return form's window, pressed with the mouse:
-// the row the grid highlights is the one a delete takes, and with rows listed
-// but none highlighted every list says so and deletes nothing.
+// the row the grid highlights is the one a delete takes, the row a dialog
+// wrote stays highlighted for it, and with rows listed but none highlighted
+// every list says so and deletes nothing.
 #include "grid_clicks.h"
 #include "list_page_window.h"
+#include "recording_form.h"
 #include "return_control_names.h"
 
 #include <QApplication>
@@ -196,12 +198,27 @@ protected:
     QTableView* grid(const ListCase& c) { return ListPageWindow::grid(c.grid); }
     QueryTableModel& list(const ListCase& c) { return form->model().list(c.grid); }
 
-    void pressEliminar(const ListCase& c) {
-        auto* button = form->findChild<QPushButton*>(c.eliminar);
+    void press(const QString& name) {
+        auto* button = form->findChild<QPushButton*>(name);
         ASSERT_TRUE(button);
         ASSERT_TRUE(button->isVisible() && button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
         QCoreApplication::processEvents();
+    }
+    void pressEliminar(const ListCase& c) { press(c.eliminar); }
+
+    // The list opened over three stored rows, the second clicked and
+    // highlighted; nullptr when the window shows no grid for it.
+    QTableView* openThreeAndChooseTheSecond(const ListCase& c) {
+        c.store(db(), 3);
+        open(c);
+        QTableView* view = grid(c);
+        if (view) {
+            clickRow(*view, 1);
+            EXPECT_EQ(highlightedRows(*view), std::vector<int>{1});
+            EXPECT_EQ(list(c).currentRow(), 1);
+        }
+        return view;
     }
 };
 
@@ -266,13 +283,8 @@ TEST_F(ListWindow, EliminarTakesTheRowTheUserClicked) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.list);
         const ListCase& c = listCase(k.list);
-        c.store(db(), 3);
-        open(c);
-        QTableView* view = grid(c);
+        QTableView* view = openThreeAndChooseTheSecond(c);
         ASSERT_TRUE(view);
-        clickRow(*view, 1);
-        EXPECT_EQ(highlightedRows(*view), std::vector<int>{1});
-        EXPECT_EQ(list(c).currentRow(), 1);
 
         messages.script({Answer::Yes});
         pressEliminar(c);
@@ -284,6 +296,91 @@ TEST_F(ListWindow, EliminarTakesTheRowTheUserClicked) {
         EXPECT_EQ(highlightedRows(*view), std::vector<int>{0});
         form.reset();
     }
+}
+
+// The row a dialog writes stays chosen, as the user sees it: after
+// Modificar of the second row the grid highlights that row again and
+// Eliminar straight after takes it alone; after Nuevo the grid highlights the
+// row added, wherever the list's order puts it.
+TEST_F(ListWindow, TheRowADialogWroteIsTheOneEliminarTakes) {
+    struct Case {
+        const char* list;
+        ctl::ControlArray buttons; // Nuevo, Modificar
+        const char* dialog;
+        const char* table; // where the dialog's New writes
+        test::Values values;
+        QStringList afterDelete; // of three rows, the second modified, then deleted
+        QStringList afterNew;    // the second row written again by New
+    };
+    const std::vector<Case> cases{
+        {"rentals",
+         ctl::cmdAlquileres,
+         "frmDetalleAlquileres",
+         "TMPFMBWALQUILER",
+         {},
+         {"1|1", "3|3"},
+         {"1|1", "2|2", "3|3"}},
+        {"partners",
+         ctl::cmdSocios,
+         "frmDetalleSocios",
+         "TMPFMBWSOCIOS",
+         {},
+         {"1|1|1", "3|3|3"},
+         {"1|1|1", "2|2|2", "3|3|3"}},
+        {"profit distribution",
+         ctl::cmdDistribucion,
+         "frmRetDistribucionUtil",
+         "TMPFQZNREDUIT",
+         {},
+         {"1|1|1", "3|3|3"},
+         {"1|1|1", "2|2|2", "3|3|3"}},
+        {"mining",
+         ctl::cmdMineria,
+         "frmDetalleMineras",
+         "TMPFQZNMINERIA",
+         {},
+         {"A|1|1", "A|3|3", "M|1|1", "M|3|3"},
+         {"A|1|1", "A|3|3", "M|1|1", "M|2|2", "M|3|3"}},
+        {"non-domiciled",
+         ctl::cmdNoDomic,
+         "frmNoDomic",
+         "FMBWNODOMIC",
+         {{"Beneficiario", "BENEFICIARIO"}, {"cod_pais", "9589"}},
+         {"1|1", "3|3"},
+         {"1|1", "2|2", "3|3"}},
+    };
+    test::FormLog log;
+    std::function<void()> write; // what the dialog shown now saves
+    for (const Case& k : cases) {
+        test::addRecordingForm(fixture.services.forms, log, QString::fromLatin1(k.dialog), {},
+                               [&write](DetailForm&) {
+                                   if (write) {
+                                       write();
+                                   }
+                               });
+    }
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.list);
+        const ListCase& c = listCase(k.list);
+        QTableView* view = openThreeAndChooseTheSecond(c);
+        ASSERT_TRUE(view);
+        write = nullptr; // Modify leaves the row as it was
+        press(k.buttons[1]);
+        EXPECT_EQ(highlightedRows(*view), std::vector<int>{1});
+        EXPECT_EQ(list(c).currentRow(), 1);
+        messages.script({Answer::Yes});
+        pressEliminar(c);
+        EXPECT_EQ(rows(c.rows), k.afterDelete);
+
+        write = [&] { insertFamilyRow(db(), QString::fromLatin1(k.table), kRuc, 2, k.values); };
+        press(k.buttons[0]);
+        EXPECT_EQ(rows(c.rows), k.afterNew);
+        EXPECT_EQ(highlightedRows(*view), std::vector<int>{1});
+        EXPECT_EQ(list(c).currentRow(), 1);
+        form.reset();
+        db().execute("DELETE FROM FMBWNODOMIC");
+    }
+    EXPECT_EQ(log.shown, 2 * static_cast<int>(cases.size()));
 }
 
 } // namespace

@@ -322,28 +322,22 @@ TEST_F(Lists, ModifyOnAnEmptyListOrWithoutACurrentRowOpensNothing) {
     }
 }
 
-TEST_F(Lists, ModifyKeepsTheFifthRowOfTheDistributionAndVehicleLists) {
-    for (const ctl::ControlArray& buttons :
-         {ctl::cmdDistribucion, ctl::cmdVehiculos, ctl::cmdAlquileres}) {
-        insertRows(caseOf(buttons), 6);
+// The row the user chose stays chosen: after Modify, and after a New that
+// saves nothing, every list has its fifth row current again.
+TEST_F(Lists, ModifyAndAnUnsavedNewKeepTheFifthRowOfEveryList) {
+    for (const ListCase& c : kCases) {
+        insertRows(c, 6);
     }
     ASSERT_TRUE(openStored());
-    struct Case {
-        ctl::ControlArray buttons;
-        int afterModify;
-    };
-    for (const Case& c :
-         {Case{ctl::cmdDistribucion, 4}, Case{ctl::cmdVehiculos, 4}, Case{ctl::cmdAlquileres, 0}}) {
-        SCOPED_TRACE(c.buttons.name);
-        const ListCase& l = caseOf(c.buttons);
+    for (const ListCase& l : kCases) {
+        SCOPED_TRACE(l.buttons.name);
         list(l).setCurrentRow(4);
         press(l, 1);
-        EXPECT_EQ(list(l).currentRow(), c.afterModify);
-        list(l).setCurrentRow(4);
+        EXPECT_EQ(list(l).currentRow(), 4);
         press(l, 0);
-        EXPECT_EQ(list(l).currentRow(), 0);
+        EXPECT_EQ(list(l).currentRow(), 4);
     }
-    EXPECT_EQ(log.shown, 6);
+    EXPECT_EQ(log.shown, 2 * static_cast<int>(kCases.size()));
 }
 
 // --- Delete ----------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "cp1252.h"
 #include "error_number.h"
+#include "file_bytes.h"
+#include "file_size_limit.h"
 #include "ini_file.h"
 #include "session.h"
 #include "temp_database.h"
@@ -89,6 +91,29 @@ TEST_F(DatabaseSession, OpensTheDatabaseAndWritesSystemDbFirst) {
     EXPECT_NE(session.connection.gdbBase, nullptr);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(ini::readProfileString(ini, "Options", "SystemDB"), fixture.folder() + "NOVRA.MDW");
+}
+
+// A start on a full disk leaves NOVRA.INI as it was, and the start goes on;
+// a start that changes nothing does not write it at all.
+TEST_F(DatabaseSession, AStartOnAFullDiskKeepsTheIniFile) {
+    writeOptions(fixture.folder(), fixture.folder(), "kvr.db");
+    ini::writeProfileString(ini, "Options", "SystemDB", "/otra/NOVRA.MDW");
+    const QByteArray before = test::fileBytes(ini);
+    pLeeConfiguracion(session, ini);
+    {
+        const test::FileSizeLimit full(0);
+        EXPECT_TRUE(pAbreBase(session, messages, ini, {50}));
+    }
+    EXPECT_EQ(test::fileBytes(ini), before);
+    EXPECT_TRUE(messages.shown().empty());
+
+    session.connection.gdbBase.reset();
+    ASSERT_TRUE(pAbreBase(session, messages, ini, {50}));
+    EXPECT_EQ(ini::readProfileString(ini, "Options", "SystemDB"), fixture.folder() + "NOVRA.MDW");
+    const ino_t written = test::fileInode(ini);
+    session.connection.gdbBase.reset();
+    ASSERT_TRUE(pAbreBase(session, messages, ini, {50}));
+    EXPECT_EQ(test::fileInode(ini), written) << "the same file, not written again";
 }
 
 TEST_F(DatabaseSession, ALockedDatabaseShowsTheLockMessage) {

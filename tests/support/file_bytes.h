@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace kvr::test {
 
@@ -19,6 +20,13 @@ inline void writeFileBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// The file's inode number, 0 when it cannot be read: a file rewritten through
+// a temporary file gets another one, a file left alone keeps it.
+inline ino_t fileInode(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : ino_t{0};
 }
 
 } // namespace kvr::test

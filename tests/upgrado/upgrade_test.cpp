@@ -2,6 +2,7 @@
 #include "error_number.h"
 #include "host_indexes.h"
 #include "ini_file.h"
+#include "non_regular_files.h"
 #include "return_tables.h"
 #include "seed_data.h"
 #include "temp_database.h"
@@ -192,6 +193,39 @@ TEST_F(Upgrade, ABadDefinitionLineStopsTheRunAfterTheLinesBeforeIt) {
     QFile::remove(fixture.folder() + "tmp/envQZN.txt");
     EXPECT_EQ(run(), 1);
     EXPECT_TRUE(messages.shown().back().text.contains("envQZN.txt"));
+}
+
+// A pipe, a link to a device or a folder in the place of NOVRA.INI or of
+// envQZN.txt is refused with a message, never read: a pipe would hold the
+// run for ever, /dev/zero feed it without end. Nothing is created for it.
+TEST_F(Upgrade, WhatIsNoRegularFileIsRefusedUnread) {
+    for (const auto& entry : test::nonRegularFiles()) {
+        SCOPED_TRACE(entry.what);
+        messages.clear();
+        const int before = count("SELECT count(*) FROM sqlite_master");
+        const QString odd = fixture.folder() + "otra/NOVRA.INI";
+        ASSERT_TRUE(QDir().mkpath(fixture.folder() + "otra"));
+        ASSERT_TRUE(entry.make(odd));
+        EXPECT_EQ(runUpgrade(messages, odd, [this](const QString& line) { log << line; }, {50}), 1);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].text,
+                  "No se puede leer el archivo de configuración NOVRA.INI: " + odd);
+        EXPECT_EQ(count("SELECT count(*) FROM sqlite_master"), before);
+        ASSERT_TRUE(QDir(fixture.folder() + "otra").removeRecursively());
+
+        const QString definitions = fixture.folder() + "tmp/envQZN.txt";
+        ASSERT_TRUE(QFile::remove(definitions));
+        ASSERT_TRUE(entry.make(definitions));
+        EXPECT_EQ(run(), 1);
+        ASSERT_EQ(messages.shown().size(), 2u);
+        EXPECT_EQ(messages.shown()[1].text, "No se puede leer el archivo de definiciones de "
+                                            "envío " +
+                                                definitions + ": no es un archivo regular.");
+        EXPECT_EQ(count("SELECT count(*) FROM envio_t"), 0);
+        QFile::remove(definitions);
+        QDir().rmdir(definitions);
+        SetUp();
+    }
 }
 
 TEST_F(Upgrade, ASecondRunChangesNothingButTmpacta) {

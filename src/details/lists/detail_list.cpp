@@ -245,10 +245,10 @@ void ListDialog::publishResult() {
     }
 }
 
-void ListDialog::reread(int row) {
+void ListDialog::reread(const WrittenRow* written) {
     model_.refresh(services_.db);
-    if (model_.rowCount() > 0) {
-        model_.setCurrentRow(row >= 0 && row < model_.rowCount() ? row : 0);
+    if (written) {
+        written->choose(services_.db, model_);
     }
     showTotal();
 }
@@ -308,8 +308,9 @@ void ListDialog::addRow() {
             return;
         }
     }
+    const WrittenRow written(services_.db, decl_.table, decl_.deleteKey, model_);
     open(decl_.entry, decl_.newAccion, -1);
-    reread(0);
+    reread(&written);
 }
 
 void ListDialog::modifyRow() {
@@ -321,8 +322,9 @@ void ListDialog::modifyRow() {
     if (row < 0) {
         return;
     }
+    const WrittenRow written(services_.db, decl_.table, decl_.deleteKey, model_);
     open(decl_.entry, decl_.modifyAccion, row);
-    reread(decl_.rememberRowAfterModify ? row : 0);
+    reread(&written);
 }
 
 void ListDialog::deleteRow() {
@@ -350,7 +352,7 @@ void ListDialog::deleteRow() {
     // A failed delete is reported by the command; the row is still listed.
     runCommand(services_.db, services_.messages, QString::fromUtf8(kDeleteFailedTitle),
                [this, &key] { rows().remove(key); });
-    reread(0);
+    reread();
 }
 
 void ListDialog::leave() {
@@ -363,7 +365,7 @@ void ListDialog::importRows() {
         return;
     }
     open(decl_.import->opening, decl_.import->iAccion, -1);
-    reread(0);
+    reread();
 }
 
 void ListDialog::doubleClick() {

@@ -5,6 +5,7 @@
 #include "row_choice.h"
 #include "row_limit.h"
 #include "working_row.h"
+#include "written_row.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,8 @@
 // The detail-list dialog: the working rows of one box in a read-only grid,
 // their total (a sum or a count) under it, and the buttons New, Modify,
 // Delete and Leave (and Import where declared). New and Modify open the
-// family's entry dialog by its key and re-read the rows when it has closed;
+// family's entry dialog by its key and re-read the rows when it has closed,
+// the row it wrote then current;
 // Delete removes the current row by its stored key; Leave hands the total
 // back as the dialog's result. A list is a ListDecl.
 namespace kvr::details {
@@ -131,8 +133,6 @@ struct ListDecl {
     // A cap New refuses to pass (shared with the entry dialog); none when null.
     const RowLimit* newLimit = nullptr;
 
-    // After Modify the modified row is current again (else the first row).
-    bool rememberRowAfterModify = true;
     // A declined delete makes the first row current and recomputes the total
     // (else the selected row stays current).
     bool firstRowAfterDeclinedDelete = true;
@@ -199,8 +199,9 @@ private:
     // Modify, -1 for New and Import.
     void open(const ListOpening& opening, int iAccion, int row);
     QString argument(const ListArg& arg, int row) const;
-    // Reads the rows again and makes `row` current (the first when it is gone).
-    void reread(int row);
+    // Reads the rows again with the first row current or, after a dialog
+    // that writes rows, the row it wrote.
+    void reread(const WrittenRow* written = nullptr);
     void showTotal();
     // The sum of val(column) over the rows, with the total's picture; "" with no row.
     QString sumText(const QString& column) const;

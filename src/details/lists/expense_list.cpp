@@ -63,8 +63,6 @@ const ListDecl& expenseList() {
                     ListArg::column(QStringLiteral("cod_denom")), ListArg::member(kCodPais)}};
         d.newAccion = 0;
         d.modifyAccion = 1;
-        // The list re-read shows its first row, as after every other action.
-        d.rememberRowAfterModify = false;
         d.doubleClickModifies = false;
         return d;
     }();

@@ -207,9 +207,7 @@ const ListDecl& reorganisedCompanyList() {
             .entry = QStringLiteral("frmDetEmpresasReorg"),
             .key = {ListArg::none(), ListArg::column(QStringLiteral("nro_ruc"))},
         });
-        // The count list always comes back to its first row, and a declined
-        // delete leaves the selected row current.
-        d.rememberRowAfterModify = false;
+        // A declined delete leaves the selected row current.
         d.firstRowAfterDeclinedDelete = false;
         return d;
     }();

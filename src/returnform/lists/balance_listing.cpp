@@ -1,15 +1,14 @@
 #include "balance_listing.h"
 
 #include "command.h"
-#include "cp1252.h"
 #include "frm_qzn_model.h"
 #include "messages.h"
 #include "return_control_names.h"
+#include "text_file.h"
 #include "vb_text.h"
 #include "working_copies.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <array>
 
 namespace kvr {
@@ -71,23 +70,6 @@ QString rucOfReturn(const FrmQZNModel& form) {
     const ControlRegistry& controls = form.controls();
     return form.iAccion == 0 ? vb::Trim(vb::Left(controls.combo(ctl::CmbRuc).text(), 11))
                              : vb::Trim(controls.field(ctl::txtNumRUC).text);
-}
-
-// Writes the lines whole or not at all: a listing of the same name from
-// before stays until the new one is complete.
-bool writeListing(const QString& path, const QStringList& lines) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    for (const QString& line : lines) {
-        const QByteArray bytes = cp1252::encode(line) + QByteArrayLiteral("\r\n");
-        if (file.write(bytes) != bytes.size()) {
-            file.cancelWriting();
-            return false;
-        }
-    }
-    return file.commit();
 }
 
 } // namespace
@@ -176,7 +158,7 @@ bool cmdArchivo_Click(FrmQZNModel& form, const QString& tmpFolder) {
     }
     form.busyPointer = true;
     const QString path = QDir(tmpFolder).filePath(name);
-    if (!writeListing(path, balanceListingHeader(form.sRuc) + accounts.lines)) {
+    if (!writeTextLines(path, balanceListingHeader(form.sRuc) + accounts.lines)) {
         form.busyPointer = false;
         s.messages->critical(QStringLiteral("No se pudo escribir el archivo ") + path + u'.',
                              form.caption);

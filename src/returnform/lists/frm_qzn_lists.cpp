@@ -56,8 +56,8 @@ struct DetailList {
     int questionDefault;   // 0 Yes, 1 No
     const char* importKey; // nullptr: no Import button
     int importMode;
-    // Profit distribution and vehicles: a No answer makes the first row
-    // current, and Modify keeps the current row's place.
+    // Profit distribution and vehicles: a No answer to the delete question
+    // makes the first row current.
     bool placesRow;
 };
 
@@ -424,8 +424,9 @@ void FrmQZNLists::nuevo(const DetailList& def) {
     for (std::size_t i = 0; i < def.handOver.size(); ++i) {
         values << QString();
     }
+    const std::optional<WrittenRow> written = writtenRow(def);
     openDialog(text(def.dialog), 1, values);
-    refresh(def);
+    refresh(def, written);
 }
 
 void FrmQZNLists::modificar(const DetailList& def) {
@@ -470,8 +471,9 @@ void FrmQZNLists::modificar(const DetailList& def) {
     for (const char* field : def.handOver) {
         values << handOverText(list.value(row, text(field)), isDateField(def, field));
     }
+    const std::optional<WrittenRow> written = writtenRow(def);
     openDialog(text(def.dialog), 2, values);
-    refresh(def, def.placesRow ? row : 0);
+    refresh(def, written);
 }
 
 void FrmQZNLists::eliminar(const DetailList& def) {
@@ -541,7 +543,19 @@ void FrmQZNLists::openDialog(const QString& key, int mode, const QVariantList& v
                     values, util, *services.forms);
 }
 
-void FrmQZNLists::refresh(const DetailList& def, int position) {
+std::optional<WrittenRow> FrmQZNLists::writtenRow(const DetailList& def) {
+    db::Database* db = form().services().db;
+    if (!db) {
+        return std::nullopt;
+    }
+    QStringList key;
+    for (const KeyColumn& column : def.deleteKey) {
+        key << text(column.field);
+    }
+    return WrittenRow(*db, text(def.table), key, form().list(def.grid));
+}
+
+void FrmQZNLists::refresh(const DetailList& def, const std::optional<WrittenRow>& written) {
     db::Database* db = form().services().db;
     if (!db) {
         return;
@@ -558,8 +572,8 @@ void FrmQZNLists::refresh(const DetailList& def, int position) {
     } else {
         list.refresh(*db);
     }
-    if (position > 0 && position < list.rowCount()) {
-        list.setCurrentRow(position);
+    if (written) {
+        written->choose(*db, list);
     }
 }
 

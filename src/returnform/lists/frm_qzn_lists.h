@@ -1,9 +1,11 @@
 #pragma once
 
 #include "frm_qzn_part.h"
+#include "written_row.h"
 
 #include <QString>
 #include <QVariantList>
+#include <optional>
 
 namespace kvr {
 
@@ -15,7 +17,8 @@ struct DetailList;
 // "&Nuevo", 1 "&Modificar", 2 "&Eliminar" and, for the partners and the
 // profit distribution, 3 "&Importar". New and Modify open the list's dialog
 // by its key; Delete removes the current row, bound to its key values, in
-// one transaction; after every dialog or delete the list reads its rows again.
+// one transaction; after every dialog or delete the list reads its rows again,
+// the row a dialog wrote then current.
 class FrmQZNLists : public FrmQZNPart {
 public:
     using FrmQZNPart::FrmQZNPart;
@@ -57,10 +60,12 @@ private:
     // Opens the list's dialog (or import) by its key; nothing opens while the
     // program has no dialog of that key.
     void openDialog(const QString& key, int mode, const QVariantList& values);
+    // The row the list's dialog is about to write, to be found again after it.
+    std::optional<WrittenRow> writtenRow(const DetailList& def);
     // The list's rows read again (the vehicle list of a new return with the
-    // taxpayer now chosen), then its current row placed: the row at
-    // `position` when one is given and the list holds it, else the first.
-    void refresh(const DetailList& def, int position = 0);
+    // taxpayer now chosen), the first row current or, after a dialog, the
+    // row it wrote.
+    void refresh(const DetailList& def, const std::optional<WrittenRow>& written = std::nullopt);
     // The text of the current row's first grid column ("" with no current row).
     QString firstColumnText(const DetailList& def);
     void showError(const QString& text);

@@ -7,9 +7,11 @@
 #include "utilitarios.h"
 #include "vb_number.h"
 #include "working_copies.h"
+#include "written_row.h"
 
 #include <QVariantList>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace kvr {
@@ -102,12 +104,18 @@ void FrmQZNMiningLists::command(bool mining, int Index) {
                 vb::Val(f.boxes().text(275)) > 0 || vb::Val(f.boxes().text(276)) > 0;
             values << (contracts ? QStringLiteral("1") : QStringLiteral("0"));
         }
+        // The list read again keeps the statement just written chosen.
+        std::optional<WrittenRow> written;
+        if (s.db) {
+            written.emplace(*s.db, annex.table, QStringList{annex.keyColumn}, list);
+        }
         if (s.forms && s.util) {
             fAbreFormulario(f.sRuc, iAccion, annex.editor, QString(), QString(), f.bHistorico,
                             f.sCorrel, values, *s.util, *s.forms);
         }
         if (s.db) {
             list.refresh(*s.db);
+            written->choose(*s.db, list);
         }
     };
     const auto muestraMensaje = [&](const QString& text) { listError(text); };

@@ -7,8 +7,10 @@
 #include "session.h"
 #include "vb_format.h"
 #include "vb_text.h"
+#include "written_row.h"
 
 #include <QVariantList>
+#include <optional>
 #include <utility>
 
 namespace kvr {
@@ -142,12 +144,19 @@ void FrmQZNNonDomiciledList::cmdNoDomic_Click(int Index) {
     QueryTableModel& list = f.list(ctl::grdGastos);
     const int row = list.currentRow();
     const auto open = [&](int iAccion) {
+        // The list read again keeps the beneficiary just written chosen.
+        std::optional<WrittenRow> written;
+        if (s.db) {
+            written.emplace(*s.db, beneficiariesOf(f, rucDeclarante()).table,
+                            QStringList{QStringLiteral("tipo_doc"), QStringLiteral("nro_doc")},
+                            list);
+        }
         if (s.forms && s.util) {
             fAbreFormulario(exchange.gsRucDeclarante, iAccion, QStringLiteral("frmNoDomic"),
                             QString(), QString(), f.bHistorico, f.sCorrel,
                             QVariantList{QString(), QString()}, *s.util, *s.forms);
         }
-        refresh();
+        refresh(written ? &*written : nullptr);
     };
 
     switch (Index) {
@@ -227,10 +236,14 @@ void FrmQZNNonDomiciledList::grdGastos_RowColChange() {
     form().AlgunCambio = true;
 }
 
-void FrmQZNNonDomiciledList::refresh() {
+void FrmQZNNonDomiciledList::refresh(const WrittenRow* written) {
     FrmQZNModel& f = form();
     if (db::Database* db = f.services().db) {
-        f.list(ctl::grdGastos).refresh(*db);
+        QueryTableModel& list = f.list(ctl::grdGastos);
+        list.refresh(*db);
+        if (written) {
+            written->choose(*db, list);
+        }
     }
     // The list read again moves its current row, which brings its totals up
     // to date and marks the return changed.

@@ -4,6 +4,8 @@
 
 namespace kvr {
 
+class WrittenRow;
+
 // The non-domiciled beneficiaries list, kept in its final table: New,
 // Modify, Delete with the expense detail, and its two totals.
 class FrmQZNNonDomiciledList : public FrmQZNPart {
@@ -33,7 +35,9 @@ public:
 private:
     // The two totals of the beneficiaries the list shows.
     void pTotales();
-    void refresh();
+    // The list read again, the first row current or, after the dialog, the
+    // beneficiary it wrote.
+    void refresh(const WrittenRow* written = nullptr);
 };
 
 } // namespace kvr

@@ -1,0 +1,67 @@
+#include "whole_file_writer.h"
+
+#include "paths.h"
+
+namespace kvr {
+
+namespace {
+
+// The bytes gathered before they are handed to the system in one write.
+constexpr qsizetype kBlockBytes = 64 * 1024;
+
+} // namespace
+
+WholeFileWriter::WholeFileWriter(const QString& path) : file_(path) {
+    if (paths::heldByNonRegularFile(path)) {
+        return;
+    }
+    // Unbuffered: each block goes to the system when it is written, and a
+    // refusal is reported by that write.
+    file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+void WholeFileWriter::fail() {
+    failed_ = true;
+    pending_.clear();
+    if (file_.isOpen()) {
+        file_.cancelWriting();
+        file_.commit(); // after the cancel it only removes the temporary file
+    }
+}
+
+bool WholeFileWriter::writePending() {
+    if (!pending_.isEmpty() &&
+        (file_.write(pending_) != pending_.size() || file_.error() != QFileDevice::NoError)) {
+        fail();
+        return false;
+    }
+    pending_.clear();
+    return true;
+}
+
+bool WholeFileWriter::write(QByteArrayView bytes) {
+    if (!isOpen()) {
+        return false;
+    }
+    pending_.append(bytes);
+    return pending_.size() < kBlockBytes || writePending();
+}
+
+bool WholeFileWriter::commit() {
+    if (!isOpen() || !writePending()) {
+        fail();
+        return false;
+    }
+    if (!file_.flush() || file_.error() != QFileDevice::NoError) {
+        fail();
+        return false;
+    }
+    return file_.commit();
+}
+
+bool writeWholeFile(const QString& path, QByteArrayView bytes) {
+    WholeFileWriter writer(path);
+    return writer.write(bytes) && writer.commit();
+}
+
+} // namespace kvr
