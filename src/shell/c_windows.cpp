@@ -3,6 +3,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -11,27 +13,40 @@ namespace kvr {
 
 namespace {
 
-struct DisplayCloser {
-    void operator()(Display* d) const { XCloseDisplay(d); }
+// Windows can disappear while they are walked; their errors are ignored.
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+// A connection of its own to the desktop, on which the errors of windows
+// that disappear meanwhile are ignored until every request has been answered.
+class Desktop {
+public:
+    Desktop() : display_(XOpenDisplay(nullptr)), previous_(XSetErrorHandler(ignoreErrors)) {}
+    ~Desktop() {
+        if (display_) {
+            XSync(display_, False);
+        }
+        XSetErrorHandler(previous_);
+        if (display_) {
+            XCloseDisplay(display_);
+        }
+    }
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    // Null when there is no X display.
+    Display* display() const { return display_; }
+
+private:
+    Display* display_;
+    int (*previous_)(Display*, XErrorEvent*);
 };
 
 struct XFreer {
     void operator()(unsigned char* p) const { XFree(p); }
 };
 using XData = std::unique_ptr<unsigned char, XFreer>;
-
-// Windows can disappear while they are walked; their errors are ignored.
-int ignoreErrors(Display*, XErrorEvent*) {
-    return 0;
-}
-
-struct ErrorHandlerGuard {
-    ErrorHandlerGuard() : previous(XSetErrorHandler(ignoreErrors)) {}
-    ~ErrorHandlerGuard() { XSetErrorHandler(previous); }
-    ErrorHandlerGuard(const ErrorHandlerGuard&) = delete;
-    ErrorHandlerGuard& operator=(const ErrorHandlerGuard&) = delete;
-    int (*previous)(Display*, XErrorEvent*);
-};
 
 // The items of a property of the given type and format; empty when absent.
 template <typename T>
@@ -118,26 +133,97 @@ QString titleOf(Display* d, Window w) {
     return title;
 }
 
-} // namespace
-
-bool cWindows::CorreApp(const QString& sApp) const {
-    std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
-    if (!display) {
-        return false;
+// The class of a window (the class part of its WM_CLASS); "" when it has none.
+QString classOf(Display* d, Window w) {
+    XClassHint hint{};
+    if (!XGetClassHint(d, w, &hint)) {
+        return {};
     }
-    Display* d = display.get();
-    const ErrorHandlerGuard guard;
+    const QString name = hint.res_class ? QString::fromLocal8Bit(hint.res_class) : QString();
+    if (hint.res_name) {
+        XFree(hint.res_name);
+    }
+    if (hint.res_class) {
+        XFree(hint.res_class);
+    }
+    return name;
+}
+
+// The first of the desktop's top-level windows, in the order they are walked,
+// that `wanted` takes; 0 when none does.
+Window firstTopLevel(Display* d, const std::function<bool(Window)>& wanted) {
     std::set<Window> seen;
     for (const Window w : topLevelWindows(d, DefaultRootWindow(d))) {
-        if (!seen.insert(w).second || !isVisible(d, w)) {
-            continue;
-        }
-        const QString title = titleOf(d, w);
-        if (!title.isEmpty() && title == sApp) {
-            return true;
+        if (seen.insert(w).second && wanted(w)) {
+            return w;
         }
     }
-    return false;
+    return 0;
+}
+
+// Asks a window's program to close it, as the close box does, when the
+// window takes that request (WM_DELETE_WINDOW among its protocols): the
+// program may still keep it open. A window that does not take it is left
+// alone rather than destroyed with its program's work.
+void askToClose(Display* d, Window w) {
+    const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
+    const Atom deleteWindow = XInternAtom(d, "WM_DELETE_WINDOW", False);
+    const auto taken = property<unsigned long>(d, w, "WM_PROTOCOLS", XA_ATOM, 32);
+    if (std::find(taken.begin(), taken.end(), deleteWindow) == taken.end()) {
+        return;
+    }
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = w;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(deleteWindow);
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &event);
+}
+
+} // namespace
+
+void cWindows::CloseApp(const QString& Titulo, const QString& ClassName) const {
+    if (Titulo == QLatin1String("Progman")) {
+        return;
+    }
+    const Desktop desktop;
+    Display* d = desktop.display();
+    if (!d) {
+        return;
+    }
+    const Window w = firstTopLevel(
+        d, [&](Window w) { return titleOf(d, w) == Titulo && classOf(d, w) == ClassName; });
+    if (w) {
+        askToClose(d, w);
+    }
+}
+
+bool cWindows::CorreApp(const QString& sApp) const {
+    const Desktop desktop;
+    Display* d = desktop.display();
+    if (!d) {
+        return false;
+    }
+    return firstTopLevel(d, [&](Window w) {
+               if (!isVisible(d, w)) {
+                   return false;
+               }
+               const QString title = titleOf(d, w);
+               return !title.isEmpty() && title == sApp;
+           }) != 0;
+}
+
+QString cWindows::ClassName(const QString& Title) const {
+    const Desktop desktop;
+    Display* d = desktop.display();
+    if (!d) {
+        return {};
+    }
+    const Window w = firstTopLevel(d, [&](Window w) { return titleOf(d, w) == Title; });
+    // The name is read into room for 255 characters.
+    return w ? classOf(d, w).left(255) : QString();
 }
 
 } // namespace kvr

@@ -1,5 +1,7 @@
 #include "box_store.h"
 
+#include <utility>
+
 namespace kvr {
 
 BoxStore::BoxStore(const std::map<int, Box>& boxes) : boxes_(boxes) {}
@@ -33,6 +35,12 @@ QString BoxStore::text(int n) const {
     return stored(*this, n).text;
 }
 
+QString BoxStore::replacedText(int n) const {
+    stored(*this, n);
+    const auto it = replaced_.find(n);
+    return it == replaced_.end() ? QString() : it->second;
+}
+
 const Box& BoxStore::box(int n) const {
     return stored(*this, n);
 }
@@ -48,7 +56,7 @@ void BoxStore::setText(int n, const QString& value) {
     if (b.text == value) {
         return;
     }
-    b.text = value;
+    replaced_[n] = std::exchange(b.text, value);
     mark(n);
     ++dispatches_;
     if (handler_) {

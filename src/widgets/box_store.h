@@ -54,6 +54,9 @@ public:
     // The box's text.
     QString text(int n) const;
     void setText(int n, const QString& text);
+    // The text the box held before its latest change ("" before any), for the
+    // change handler to tell what the change replaced.
+    QString replacedText(int n) const;
     bool isEmpty(int n) const { return text(n).isEmpty(); }
 
     // True when none of the numbered boxes holds a text.
@@ -88,6 +91,7 @@ private:
     void mark(int n);
 
     std::map<int, Box> boxes_;
+    std::map<int, QString> replaced_;
     ChangeHandler handler_;
     long dispatches_ = 0;
     std::set<int> changed_;

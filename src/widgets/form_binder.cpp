@@ -2,6 +2,7 @@
 
 #include "filtered_line_edit.h"
 #include "forma_de_pago_kvr.h"
+#include "list_width.h"
 #include "masked_line_edit.h"
 #include "send_key.h"
 
@@ -560,6 +561,8 @@ void FormBinder::writeControl(const QString& name) {
                     box->addItems(items);
                 }
                 box->setCurrentIndex(combo.listIndex());
+                // The open list as wide as the rules ask, measured on the window.
+                pAnchoLista(box->window(), box, combo.dropWidth);
             }
             setShown(*widget, combo.enabled, combo.visible);
             break;

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
@@ -35,10 +36,27 @@ void showColumns(QTableView& grid, const QueryTableModel& rows) {
     }
 }
 
-// The columns as wide as their headings and cells; the last one shown also
-// takes the room the others leave in the grid.
+// Widens the columns whose footers are wider than they are.
+void fitFooters(QTableView& grid) {
+    const auto* rows = qobject_cast<const QueryTableModel*>(grid.model());
+    if (!rows || !rows->design().footerRow) {
+        return;
+    }
+    QHeaderView& header = *grid.horizontalHeader();
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    for (int c = 0; c < rows->columnCount(); ++c) {
+        const int wanted = header.fontMetrics().horizontalAdvance(rows->footer(c)) + 4 * margin;
+        if (header.sectionSize(c) < wanted) {
+            header.resizeSection(c, wanted);
+        }
+    }
+}
+
+// The columns as wide as their headings, cells and footers; the last one
+// shown also takes the room the others leave in the grid.
 void fitColumns(QTableView& grid) {
     grid.resizeColumnsToContents();
+    fitFooters(grid);
     QHeaderView& header = *grid.horizontalHeader();
     int last = -1;
     for (int visual = header.count() - 1; visual >= 0 && last < 0; --visual) {
@@ -54,11 +72,25 @@ void fitColumns(QTableView& grid) {
     header.resizeSection(last, std::max(natural, grid.viewport()->width() - others));
 }
 
-// Fits the columns again whenever the grid's room changes.
+// Fits the columns again whenever the grid's room changes, and once after
+// any number of changes of its rows or footers that came together.
 class ColumnFitter : public QObject {
 public:
     explicit ColumnFitter(QTableView& grid) : QObject(&grid), grid_(grid) {
         grid.viewport()->installEventFilter(this);
+    }
+
+    void fitLater() {
+        if (!pending_) {
+            pending_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    pending_ = false;
+                    fitColumns(grid_);
+                },
+                Qt::QueuedConnection);
+        }
     }
 
 protected:
@@ -71,6 +103,7 @@ protected:
 
 private:
     QTableView& grid_;
+    bool pending_ = false;
 };
 
 } // namespace
@@ -84,15 +117,16 @@ void showListGrid(QTableView& grid, QueryTableModel& rows) {
     grid.setSelectionMode(QAbstractItemView::SingleSelection);
     grid.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    new ColumnFitter(grid); // owned by the grid
+    auto* fitter = new ColumnFitter(grid); // owned by the grid
     // Reading the rows anew resets the header: the list's columns are shown
     // again at once, and sized once the reading is over, when the texts of
     // their value lists (added after the rows are read) are there too.
-    QObject::connect(&rows, &QAbstractItemModel::modelReset, &grid, [&grid, &rows] {
+    QObject::connect(&rows, &QAbstractItemModel::modelReset, fitter, [&grid, &rows, fitter] {
         showColumns(grid, rows);
-        QMetaObject::invokeMethod(
-            &grid, [&grid] { fitColumns(grid); }, Qt::QueuedConnection);
+        fitter->fitLater();
     });
+    // New totals may be wider than their columns.
+    QObject::connect(&rows, &QueryTableModel::footersChanged, fitter, &ColumnFitter::fitLater);
     showColumns(grid, rows);
     fitColumns(grid);
 }

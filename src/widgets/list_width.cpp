@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QWidget>
+#include <algorithm>
 
 namespace kvr {
 
@@ -15,10 +16,9 @@ int fAnchoPromedio(const QWidget* form) {
 }
 
 void pAnchoLista(const QWidget* form, QComboBox* combo, int characters) {
-    const int width = fAnchoPromedio(form) * (characters - 2);
-    if (width > 0) {
-        combo->view()->setMinimumWidth(width);
-    }
+    // The open list is never narrower than the combo: a width below it (none
+    // asked for, or 2 characters or fewer) leaves the list as wide as the combo.
+    combo->view()->setMinimumWidth(std::max(0, fAnchoPromedio(form) * (characters - 2)));
 }
 
 } // namespace kvr

@@ -9,8 +9,9 @@ namespace kvr {
 // letters A-Z and a-z divided by 52 (remainder dropped).
 int fAnchoPromedio(const QWidget* form);
 
-// Widens a combo box's drop-down list to (characters - 2) average characters;
-// a list that is already wider keeps its width.
+// Widens a combo box's drop-down list to at least (characters - 2) average
+// characters of the form's font; a list that is wider (as wide as its combo,
+// at the least) keeps its width.
 void pAnchoLista(const QWidget* form, QComboBox* combo, int characters);
 
 } // namespace kvr

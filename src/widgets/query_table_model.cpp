@@ -152,7 +152,11 @@ void QueryTableModel::setCurrentRow(int row) {
 }
 
 void QueryTableModel::setFooter(int column, const QString& text) {
-    footers_[static_cast<std::size_t>(column)] = text;
+    QString& footer = footers_[static_cast<std::size_t>(column)];
+    if (footer != text) {
+        footer = text;
+        emit footersChanged();
+    }
 }
 
 QString QueryTableModel::footer(int column) const {

@@ -5,6 +5,7 @@
 #include "value_list.h"
 
 #include <QAbstractTableModel>
+#include <utility>
 #include <vector>
 
 namespace kvr {
@@ -27,6 +28,22 @@ struct GridColumn {
     bool rightAligned() const;
 };
 
+// A pane of a grid: the columns from its first one up to the first of the
+// next pane (or the last column), shown side by side under its caption.
+struct GridPane {
+    QString caption;
+    int firstColumn = 0;
+};
+
+// What a grid draws besides its columns and rows: the title over it, the
+// captions of its panes over their columns, and a footer row under its rows
+// that shows the footers.
+struct GridDesign {
+    QString title;
+    std::vector<GridPane> panes;
+    bool footerRow = false;
+};
+
 // The shared read-only grid model: the rows of one query (read whole when
 // loaded and kept compactly, see StoredRows), shown through the columns'
 // value lists and pictures, with footers and a current row.
@@ -36,6 +53,8 @@ public:
     explicit QueryTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
     void setColumns(std::vector<GridColumn> columns);
+    void setDesign(GridDesign design) { design_ = std::move(design); }
+    const GridDesign& design() const { return design_; }
     GridColumn& column(int index) { return columns_[static_cast<std::size_t>(index)]; }
     const GridColumn& column(int index) const { return columns_[static_cast<std::size_t>(index)]; }
     int columnIndex(const QString& field) const;
@@ -67,16 +86,19 @@ public:
     // A row outside the rows makes none current; only a change is announced.
     void setCurrentRow(int row);
 
+    // A footer's text; only a change is announced.
     void setFooter(int column, const QString& text);
     QString footer(int column) const;
 
 signals:
     void currentRowChanged(int row);
+    void footersChanged();
 
 private:
     std::vector<GridColumn> columns_;
     StoredRows rows_;
     std::vector<QString> footers_;
+    GridDesign design_;
     int currentRow_ = -1;
     bool loaded_ = false;
     QString sql_;

@@ -3,6 +3,7 @@
 // the rules read back from it (a document's length, a service's rates, an
 // account's amounts); the item chosen still hands its code to the rules.
 #include "assistants_fixture.h"
+#include "combo_popups.h"
 #include "detail_dialog_window.h"
 #include "entry_test_helpers.h"
 
@@ -21,6 +22,7 @@ struct ComboCase {
     Members members; // besides sRuc, iAccion 1, bHistorico and sCorrel
     const char* combo;
     QStringList firstItems; // the first items the window shows, in order
+    int characters;         // the open list's width in characters it asks for (0: as its combo)
 };
 
 const std::vector<ComboCase>& comboCases() {
@@ -30,27 +32,32 @@ const std::vector<ComboCase>& comboCases() {
          {{"sTipoDoc", ""}, {"sNumDoc", ""}},
          "CmbTipDoc245",
          {"06  -  REG. UNICO DE CONTRIBUYENTES", "01  -  DOC. NACIONAL DE IDENTIDAD",
-          "02  -  CARNET DE FUERZAS POLICIALES"}},
+          "02  -  CARNET DE FUERZAS POLICIALES"},
+         40},
         {"frmDetalleSocios",
          {{"sTipoSocio", ""}, {"sTipoDoc", ""}, {"sNumDoc", ""}},
          "CmbTipDoc245",
-         {"", "06  -  REG. UNICO DE CONTRIBUYENTES", "01  -  DOC. NACIONAL DE IDENTIDAD"}},
+         {"", "06  -  REG. UNICO DE CONTRIBUYENTES", "01  -  DOC. NACIONAL DE IDENTIDAD"},
+         40},
         // Catalogues listed name first: the name, without the code after it.
         {"frmDetalleSocios",
          {{"sTipoSocio", ""}, {"sTipoDoc", ""}, {"sNumDoc", ""}},
          "cboTipoSocio240",
          {"Persona Natural Domiciliado", "Persona Juridica Domiciliado",
-          "Persona Natural No Domiciliado"}},
+          "Persona Natural No Domiciliado"},
+         0},
         {"frmPerdidasExtraord",
          {{"sNumPerdida", ""}},
          "cboIdentifJuzgado",
-         {"", "Juzgado Civil", "Juzgado Penal", "Corte superior"}},
+         {"", "Juzgado Civil", "Juzgado Penal", "Corte superior"},
+         20},
         // The services: the code and the description, without the rates.
         {"frmGastosNoDomDet",
          {{"sTipoDoc", "PAS"}, {"sNumeroDoc", "X123"}, {"sCodServ", ""}, {"sCodPais", "9023"}},
          "cboGastos",
          {"01               ACTIVIDADES DE SEGUROS", "02               ALQUILER DE AERONAVES",
-          "03               ALQUILER DE NAVES"}},
+          "03               ALQUILER DE NAVES"},
+         85},
         // Links and operations abroad: the code and the description, without the flags.
         {"frmInverExtranjero",
          {{"sEmpresa", ""}, {"sPais", ""}, {"sVinculo", ""}, {"sOperacion", ""}},
@@ -58,14 +65,16 @@ const std::vector<ComboCase>& comboCases() {
          {"01               SUCURSALES, AGENCIAS O ESTABLECIMIENTOS PERMANENTES U OFICINAS DE "
           "REPRESENTACION",
           "02               PARTICIPACION EN LA EMPRESA DEL EXTERIOR - ACCIONES",
-          "03               PARTICIPACION EN LA EMPRESA DEL EXTERIOR - TITULAR"}},
+          "03               PARTICIPACION EN LA EMPRESA DEL EXTERIOR - TITULAR"},
+         70},
         {"frmInverExtranjero",
          {{"sEmpresa", ""}, {"sPais", ""}, {"sVinculo", ""}, {"sOperacion", ""}},
          "cboTipoOper",
          {"01               COMPRA DE BONOS", "02               COMPRA DE CERTIFICADOS",
-          "03               INVERSION EN BOLSA DE VALORES"}},
+          "03               INVERSION EN BOLSA DE VALORES"},
+         45},
         // The accounts of the trial balance: the code and the name, without the amounts.
-        {"frmDetalleBalance", {}, "cboCuentas", {"101   Caja", "102   Fondos Fijos"}},
+        {"frmDetalleBalance", {}, "cboCuentas", {"101   Caja", "102   Fondos Fijos"}, 90},
     };
     return cases;
 }
@@ -129,6 +138,28 @@ TEST_F(ComboTexts, EachListShowsItsItemsByTheirCodesAndNames) {
         dialog.reset();
     }
     EXPECT_GE(picked, 5);
+}
+
+// Each list opened with the mouse is at least as wide as the characters the
+// dialog asks for it (none for the partner types), and never narrower than
+// its combo.
+TEST_F(ComboTexts, EachListOpensAsWideAsItAsksAndNeverNarrowerThanItsCombo) {
+    int opened = 0;
+    for (const ComboCase& c : comboCases()) {
+        SCOPED_TRACE(std::string(c.dialog) + " " + c.combo);
+        open(c);
+        auto* combo = window->findChild<QComboBox*>(c.combo);
+        ASSERT_TRUE(combo);
+        if (combo->isEnabled()) {
+            ++opened;
+            const int width = openedListWidth(*combo);
+            EXPECT_GE(width, averageCharacters(*window, std::max(0, c.characters - 2)));
+            EXPECT_GE(width, combo->width());
+        }
+        window.reset();
+        dialog.reset();
+    }
+    EXPECT_GE(opened, 5);
 }
 
 } // namespace

@@ -17,7 +17,6 @@
 #include "mdi_frm.h"
 #include "openers.h"
 #include "return_control_names.h"
-#include "return_controls.h"
 #include "test_services.h"
 
 #include <QAbstractScrollArea>
@@ -135,22 +134,14 @@ bool visitModal(const std::function<void()>& open, const std::function<void(QWid
 void expectEveryPageFits(QWidget& window, const QString& name) {
     auto* form = qobject_cast<FrmQZN*>(&window);
     ASSERT_NE(form, nullptr) << name.toStdString();
-    for (const ControlDef& def : returnControls()) {
-        if (def.kind != ControlKind::Tabs) {
-            continue;
+    for (const layout::FormPage& page : layout::everyPage()) {
+        QStringList tabs;
+        for (const auto& [control, tab] : page.path) {
+            form->model().controls().tabs(control).current = tab;
+            tabs << control + u'-' + QString::number(tab);
         }
-        for (int t = 0; t < def.captions.size(); ++t) {
-            if (layout::holdsTabControl(layout::pageName(def.name, t))) {
-                continue; // its inner tab control's pages are visited one by one
-            }
-            QStringList page;
-            for (const auto& [tabs, tab] : layout::pathTo(def.name, t)) {
-                form->model().controls().tabs(tabs).current = tab;
-                page << tabs + u'-' + QString::number(tab);
-            }
-            form->binder().refresh();
-            expectFits(window, name + u'_' + page.join(u'_'));
-        }
+        form->binder().refresh();
+        expectFits(window, name + u'_' + tabs.join(u'_'));
     }
 }
 

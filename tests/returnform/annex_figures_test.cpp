@@ -136,6 +136,10 @@ TEST(AnnexFigures, TotalsAndBox142) {
         test::ReturnWorld world;
         db::Database& db = world.db();
         insertBox(db, "142", "999"); // what the stored boxes gave box 142
+        // Both industries answered Yes (the form has no handlers here to
+        // withdraw one): their rows count.
+        insertBox(db, "822", "1");
+        insertBox(db, "820", "1");
         int n = 1;
         for (const MiningRow& r : f.mining) {
             insertFamilyRow(db, "FQZNMINERIA", kRuc, n++,
@@ -165,6 +169,38 @@ TEST(AnnexFigures, TotalsAndBox142) {
         EXPECT_EQ(box.color, f.color);
         EXPECT_EQ(world.form.gbHayReinversion, f.reinvestment);
         EXPECT_TRUE(world.messages.shown().empty());
+    }
+}
+
+// The rows of an industry the return does not answer Yes are dropped by its
+// save: the opening counts nothing of them, so box 142 is not stored from them.
+TEST(AnnexFigures, RowsOfAnIndustryNotAnsweredYesCountNothing) {
+    for (const char* answer : {"", "0"}) {
+        SCOPED_TRACE(answer);
+        test::ReturnWorld world;
+        db::Database& db = world.db();
+        insertBox(db, "142", "999");
+        insertBox(db, "822", answer);
+        insertBox(db, "820", answer);
+        insertFamilyRow(db, "FQZNMINERIA", kRuc, 1,
+                        {{"mto_rei_positi", "5"},
+                         {"mto_act_saldo", "1500"},
+                         {"mto_sld_fa_fis", "700"},
+                         {"mto_sld_fa_con", "800"},
+                         {"mto_sld_itan_na", "900"}});
+        insertFamilyRow(db, "FQZNHIDROCAR", kRuc, 2,
+                        {{"mto_rei_positi", "5"}, {"mto_imp_renta", "4000"}});
+        ASSERT_TRUE(world.openStored());
+        const ControlRegistry& controls = world.controls;
+        for (const QLatin1StringView total :
+             {ctl::txtSaldoFavorFisco, ctl::txtSaldoFavorContrib, ctl::txtTotalSaldoItanNoAplicado,
+              ctl::txtTotalHidrocar}) {
+            EXPECT_EQ(controls.field(total).text, "0") << total.data();
+        }
+        const Box& box = std::as_const(world.boxes).box(142);
+        EXPECT_EQ(box.text, "");
+        EXPECT_FALSE(box.enabled);
+        EXPECT_FALSE(world.form.gbHayReinversion);
     }
 }
 

@@ -23,6 +23,38 @@ TEST_F(Dispatch, EveryRealChangeMarksTheReturnUnlessLoading) {
     EXPECT_TRUE(form.AlgunCambio);
 }
 
+// A new text that the save stores as it stored the old one shows the same
+// value otherwise: the return has not changed. Any other new text, in a box
+// the save stores or not, has changed it.
+TEST_F(Dispatch, ATextShowingTheSameValueOtherwiseIsNoChange) {
+    struct Case {
+        int box;
+        const char* before;
+        const char* after;
+        bool changed;
+    };
+    const std::vector<Case> cases{
+        {300, "10,000", "10000", false}, // entering the box
+        {300, "10000", "10,000", false}, // leaving it
+        {138, "(0)", "0", false},        // shown by the opening, then recalculated
+        {300, " 10,000", "10,000", false},
+        {300, "10,000", "10,001", true},
+        {300, "0", "", true},
+        {226, "06", "6", true}, // a document number is stored as typed
+        {291, "12.5", "12.50", false},
+        {291, "12.5", "12.6", true},
+        {279, "1500", "(1,500)", false}, // written plain, then left
+        {146, "1500", "(1,500)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.box) + " " + c.before + " -> " + c.after);
+        boxes.setText(c.box, c.before);
+        form.AlgunCambio = false;
+        boxes.setText(c.box, c.after);
+        EXPECT_EQ(form.AlgunCambio, c.changed);
+    }
+}
+
 TEST_F(Dispatch, Box291IsCappedAndBox303ShowsParentheses) {
     boxes.setText(291, "150");
     EXPECT_EQ(boxes.text(291), "100");

@@ -2,6 +2,7 @@
 // reads them: the document types by their codes and short names, the zones
 // and the legal bases by their names, without the figures and codes that the
 // rules read back from the items.
+#include "combo_popups.h"
 #include "list_page_window.h"
 #include "return_control_names.h"
 
@@ -40,6 +41,39 @@ TEST_F(IdentificationPage, ItsListsShowTheirItemsByTheirCodesAndNames) {
             shown << combo->itemText(i);
         }
         EXPECT_EQ(shown, c.firstItems);
+    }
+}
+
+// The lists open at least as wide as the characters the form asks for them,
+// and never narrower than their combos: the zones and the legal
+// representative's document types of the complementary information, the
+// taxpayers of a new return.
+TEST_F(IdentificationPage, EachListOpensAsWideAsItAsksAndNeverNarrowerThanItsCombo) {
+    struct WidthCase {
+        QLatin1StringView combo;
+        bool newReturn;
+        std::vector<std::pair<QLatin1StringView, int>> tabs;
+        int characters;
+    };
+    const std::vector<WidthCase> cases{
+        {ctl::CmbZona, false, {{ctl::SSTab1, 5}, {ctl::SSTab4, 0}}, 40},
+        {ctl::cboTipDocRepLegal, false, {{ctl::SSTab1, 5}, {ctl::SSTab4, 0}}, 15},
+        {ctl::CmbRuc, true, {{ctl::SSTab1, 0}, {ctl::SSTab2, 0}}, 65},
+    };
+    for (const WidthCase& c : cases) {
+        SCOPED_TRACE(c.combo);
+        if (c.newReturn) {
+            openNew();
+        } else {
+            openAt({{}, c.tabs});
+        }
+        auto* combo = form->findChild<QComboBox*>(c.combo);
+        ASSERT_TRUE(combo && combo->isVisible() && combo->isEnabled());
+        ASSERT_GT(combo->count(), 1);
+        const int opened = test::openedListWidth(*combo);
+        EXPECT_GE(opened, test::averageCharacters(*form, c.characters - 2));
+        EXPECT_GE(opened, combo->width());
+        form.reset();
     }
 }
 

@@ -46,27 +46,15 @@ protected:
     // Brings each page without a tab control of its own to the front, as a user's
     // choice of its tabs would, and hands it over.
     void forEachPage(const std::function<void(QWidget* page)>& visit) {
-        for (const ControlDef& def : returnControls()) {
-            if (def.kind != ControlKind::Tabs) {
-                continue;
+        for (const layout::FormPage& page : layout::everyPage()) {
+            for (const auto& [name, tab] : page.path) {
+                form->model().controls().tabs(name).current = tab;
             }
-            for (int t = 0; t < def.captions.size(); ++t) {
-                if (layout::holdsTabControl(layout::pageName(def.name, t))) {
-                    continue;
-                }
-                std::vector<std::pair<QString, int>> path{{def.name, t}};
-                for (const ControlDef* outer = &def; !outer->placement.tabs.isEmpty();
-                     outer = findReturnControl(outer->placement.tabs)) {
-                    path.insert(path.begin(), {outer->placement.tabs, outer->placement.tab});
-                }
-                for (const auto& [name, tab] : path) {
-                    form->model().controls().tabs(name).current = tab;
-                }
-                form->binder().refresh();
-                QCoreApplication::processEvents();
-                SCOPED_TRACE(def.captions[t].toStdString());
-                visit(form->findChild<QTabWidget*>(def.name)->widget(t));
-            }
+            form->binder().refresh();
+            QCoreApplication::processEvents();
+            SCOPED_TRACE(page.caption.toStdString());
+            const auto& [own, tab] = page.path.back();
+            visit(form->findChild<QTabWidget*>(own)->widget(tab));
         }
     }
 };

@@ -3,7 +3,7 @@
 // The stored return of kRuc opened in the return form's window, shown and
 // active, with the page of one of its lists brought to the front as the user
 // does it: the questions that open the page answered Sí, then its tabs
-// chosen, outermost first.
+// chosen, outermost first; or a new return.
 #include "form_binder.h"
 #include "frm_qzn.h"
 #include "opening_fixture.h"
@@ -43,6 +43,16 @@ protected:
 
     db::Database& db() { return *session.connection.gdbBase; }
 
+    // A new return, shown and active as its opening leaves it.
+    void openNew() {
+        form = std::make_unique<FrmQZN>(fixture.services, session, panels);
+        form->model().iAccion = 0;
+        ASSERT_TRUE(form->openReturn());
+        showActive();
+        form->activated();
+        QCoreApplication::processEvents();
+    }
+
     void openAt(const ListPage& page) {
         form = std::make_unique<FrmQZN>(fixture.services, session, panels);
         FrmQZNModel& model = form->model();
@@ -52,9 +62,7 @@ protected:
         ASSERT_TRUE(form->openReturn());
         // Leaving the identification tab of this return asks nothing here.
         model.setIdentificationCheck([](FrmQZNModel&) { return true; });
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        showActive();
         for (const QLatin1StringView question : page.answers) {
             model.controls().option(question).select(1);
         }
@@ -64,6 +72,12 @@ protected:
         form->binder().refresh();
         QCoreApplication::processEvents();
         messages.clear();
+    }
+
+    void showActive() {
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
     QTableView* grid(QLatin1StringView name) const { return form->findChild<QTableView*>(name); }

@@ -13,7 +13,7 @@ namespace {
 // The caps of the lists: 50 donations, the 100 principal partners, 5
 // vehicles; the annexes are numbered by a byte, 255 statements and lines;
 // every other list is taken as long (255 rows).
-int rowsOf(const QString& family) {
+int capOf(const QString& family) {
     if (family == u"FQZNDONAC") {
         return 50;
     }
@@ -24,6 +24,11 @@ int rowsOf(const QString& family) {
         return 5;
     }
     return 255;
+}
+
+int rowsOf(const QString& family, const ReturnFill& fill) {
+    const int cap = capOf(family);
+    return fill.rowsPerList > 0 && fill.rowsPerList < cap ? fill.rowsPerList : cap;
 }
 
 // The families filled row by row (the trial balance is the chart with amounts).
@@ -51,7 +56,7 @@ QVariant valueFor(const db::ColumnInfo& column, int n, bool key) {
     }
 }
 
-void fillFamily(db::Database& db, const QString& table, const QString& ruc) {
+void fillFamily(db::Database& db, const QString& table, const QString& ruc, int rows) {
     const db::Columns columns = db::columnsOf(db, table);
     const QStringList key = db::keyColumns(db, table);
     QStringList marks;
@@ -60,7 +65,7 @@ void fillFamily(db::Database& db, const QString& table, const QString& ruc) {
     }
     db::Statement insert(db,
                          QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(',')));
-    for (int n = 1; n <= rowsOf(table); ++n) {
+    for (int n = 1; n <= rows; ++n) {
         db::Params values;
         for (const db::ColumnInfo& column : columns) {
             const QString name = column.name.toLower();
@@ -95,8 +100,10 @@ void fillFamily(db::Database& db, const QString& table, const QString& ruc) {
 
 // Every box of the form, the assistants' lines and the answers: every topic
 // answered Yes except the ones that would drop lists (a rectification, an
-// exonerated or unaffected taxpayer, a non-domiciled one).
-std::map<int, QString> storedBoxes() {
+// exonerated or unaffected taxpayer, a non-domiciled one, a stability
+// agreement, which closes the benefits and the mining question) and one of
+// the two industries.
+std::map<int, QString> storedBoxes(const ReturnFill& fill) {
     std::map<int, QString> stored;
     for (const BoxDef& def : boxCatalog()) {
         stored[def.number] = QString::number(def.number * 100);
@@ -107,14 +114,15 @@ std::map<int, QString> storedBoxes() {
     for (int n = 881; n <= 888; ++n) {
         stored[n] = QStringLiteral("5");
     }
-    for (int n : {218, 219, 802, 804, 808, 809, 810, 811, 813, 816, 819, 820, 821, 822,
+    for (int n : {218, 219, 802, 808, 809, 810, 811, 813, 816, 819, 820, 821, 822,
                   823, 824, 825, 826, 827, 828, 829, 860, 873, 874, 875, 878, 880}) {
         stored[n] = QStringLiteral("1");
     }
-    for (int n : {217, 803, 805}) {
+    for (int n : {217, 803, 804, 805}) {
         stored[n] = QStringLiteral("0");
     }
     stored[807] = QStringLiteral("1");
+    stored[fill.mining ? 820 : 822] = QStringLiteral("0");
     // The accountant's RUC is checked by the save: a valid one or none.
     stored[208] = QString();
     stored[226] = QString();
@@ -127,11 +135,11 @@ QString textOf(const QVariant& value) {
 
 } // namespace
 
-void fillMaximalReturn(db::Database& db, const QString& ruc) {
+void fillMaximalReturn(db::Database& db, const QString& ruc, const ReturnFill& fill) {
     db::Transaction transaction(db);
     for (const schema::FamilyDef& family : schema::returnFamilies()) {
         if (isDetailFamily(family)) {
-            fillFamily(db, family.finalTable, ruc);
+            fillFamily(db, family.finalTable, ruc, rowsOf(family.finalTable, fill));
         }
     }
     db.execute(QStringLiteral("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, fec_pro, "
@@ -140,7 +148,7 @@ void fillMaximalReturn(db::Database& db, const QString& ruc) {
                {ruc});
     db::Statement box(db, QStringLiteral("INSERT INTO DET VALUES (6, ?, '2006', '0QZN', ?, ?, "
                                          "'01', '000000')"));
-    for (const auto& [n, value] : storedBoxes()) {
+    for (const auto& [n, value] : storedBoxes(fill)) {
         box.reset();
         box.bindAll({ruc, QString::number(n), value});
         box.step();

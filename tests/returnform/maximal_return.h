@@ -13,9 +13,17 @@
 // so the save drops the stored mining list (a whole table the save empties).
 namespace kvr::test {
 
+// How many rows each list gets (0: as many as its cap allows) and which
+// industry is answered Yes (mining, or else hydrocarbons); the other one's
+// list is stored too, for the save to drop.
+struct ReturnFill {
+    int rowsPerList = 0;
+    bool mining = false;
+};
+
 // Writes the return of `ruc` (2006, 0QZN) into the final tables, in one
 // transaction. The database holds the host tables after an upgrade.
-void fillMaximalReturn(db::Database& db, const QString& ruc);
+void fillMaximalReturn(db::Database& db, const QString& ruc, const ReturnFill& fill = {});
 
 // The final tables of a return: the header, the boxes, the payments on account
 // and the final table of every family that has a working copy.

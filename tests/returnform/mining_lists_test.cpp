@@ -36,6 +36,13 @@ protected:
         return loader.load(QStringLiteral("0"));
     }
 
+    // Both industries answered Yes, as their lists' buttons need (set as
+    // the design state: on the form each answer withdraws the other).
+    void answerBothIndustries() {
+        form.controls().option(ctl::OptMineria).preset(1);
+        form.controls().option(ctl::OptHidrocarburos).preset(1);
+    }
+
     // A statement of the return: its annex number and its concession or block.
     void statement(const char* table, int anexo, const QString& key,
                    const test::Values& more = {}) {
@@ -248,6 +255,7 @@ TEST_F(MiningLists, EmptyListsAndNoRowSelected) {
 
 TEST_F(MiningLists, TheTotalsAfterACommand) {
     ASSERT_TRUE(open());
+    answerBothIndustries();
     click(ctl::cmdMineria[0]);
     click(ctl::cmdHidrocarburos[0]);
     const ControlRegistry& controls = std::as_const(form.controls());
@@ -346,6 +354,7 @@ TEST_F(MiningLists, Box142FollowsTheAnnexOfTheCommand) {
          false},
     };
     ASSERT_TRUE(open());
+    answerBothIndustries();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         db.execute("DELETE FROM TMPFQZNMINERIA");

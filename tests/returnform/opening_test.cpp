@@ -126,6 +126,31 @@ TEST_F(Opening, ATaxStoredAsZeroShowsZero) {
     EXPECT_FALSE(boxes.box(113).locked);
 }
 
+// The opening recalculates the tax last: a stored tax other than the one
+// the rate gives is a change of the return that Salir offers to save; the
+// tax the rate gives, shown again, is none.
+TEST(OpeningRecalculation, ATaxTheOpeningRecalculatesMarksTheReturnChanged) {
+    struct Case {
+        const char* stored;
+        const char* shown;
+        bool changed;
+    };
+    // A return that stores no tax (its tax typed, or none kept) gets one
+    // unasked as well, and nothing of it changed.
+    for (const Case& c :
+         {Case{"300", "300", false}, Case{"999", "300", true}, Case{"", "300", false}}) {
+        SCOPED_TRACE(c.stored);
+        test::ReturnWorld world;
+        for (const auto& [casilla, valor] :
+             {std::pair{"100", "1000"}, std::pair{"113", c.stored}, std::pair{"807", "1"}}) {
+            insertBox(world.db(), casilla, valor);
+        }
+        ASSERT_TRUE(world.openStored());
+        EXPECT_EQ(world.boxes.text(113), c.shown);
+        EXPECT_EQ(world.form.AlgunCambio, c.changed);
+    }
+}
+
 TEST_F(Opening, ATaxpayerWithoutANameStillLoadsTheStoredBoxes) {
     insertBoxes({{"876", "500000"}, {"803", "1"}});
     ASSERT_TRUE(openStored(kRuc, QString()));

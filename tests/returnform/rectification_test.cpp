@@ -470,6 +470,30 @@ TEST_F(RectificationOpening, ARectifyingReturnKeepsItsItfBoxes) {
     EXPECT_FALSE(form.AlgunCambio);
 }
 
+// The ITAN answers restored by the opening close box 279 over what the
+// return stored in it: a save right after stores it again as it was.
+TEST(ItanOpening, TheItanAnswersRestoredKeepTheStoredBalance) {
+    using Answers = std::vector<std::pair<const char*, const char*>>;
+    for (const Answers& answers : {Answers{{"824", "0"}}, Answers{{"824", "1"}, {"825", "1"}}}) {
+        SCOPED_TRACE(answers.size());
+        test::ReturnWorld world;
+        FrmQZNRectification::install(world.form);
+        for (const auto& [casilla, valor] : answers) {
+            test::insertBox(world.db(), casilla, valor);
+        }
+        // A domiciled company with a tax of 15,000 and no asset-tax
+        // payments: the ITAN balance not applied is 0.
+        for (const auto& [casilla, valor] :
+             Answers{{"100", "50000"}, {"807", "1"}, {"113", "15000"}, {"279", "0"}}) {
+            test::insertBox(world.db(), casilla, valor);
+        }
+        ASSERT_TRUE(world.openStored());
+        EXPECT_EQ(world.boxes.text(506), "15,000");
+        EXPECT_EQ(world.boxes.text(279), "(0)");
+        EXPECT_FALSE(world.boxes.box(279).enabled);
+    }
+}
+
 TEST_F(RectificationOpening, ARectificationOfTheIncomeTaxAloneOpensWithoutItf) {
     store({{"805", "1"}, {"871", "10"}, {"878", "0"}});
     ASSERT_TRUE(openStored());

@@ -574,9 +574,32 @@ TEST_F(Save, ANewReturnGetsANewHeaderUnderTheChosenTaxpayer) {
     expectRowCodes("CAB", 5);
     EXPECT_EQ(box("100"), "2500");
     EXPECT_EQ(box("002"), "20100070970");
-    // The first 15 characters of the name field, as the taxpayer's choice filled it.
-    EXPECT_EQ(box("801"), controls.field(ctl::TxtRazon).text.left(15));
-    EXPECT_TRUE(box("801").contains("EMPRESA UNO"));
+    // The name, without the blanks that part it from the RUC in the list.
+    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "   EMPRESA UNO");
+    EXPECT_EQ(box("801"), "EMPRESA UNO");
+}
+
+// The taxpayer's name is stored as its first 15 characters by the first save
+// of a new return (the name field then shows it after the list's blanks) and
+// by every save of the return reopened (the field shows it as the chooser
+// hands it over).
+TEST_F(Save, EverySaveOfAReturnStoresTheSameTaxpayerName) {
+    const QString name = QStringLiteral("COMERCIAL ANDINA S.R.L.");
+    db().execute("UPDATE CONT SET NOMBRE = ? WHERE DOC_ID_D = ?", {name, kRuc});
+    ASSERT_TRUE(openNew());
+    chooseTaxpayer(controls, kRuc);
+    controls.option(ctl::OptITF).select(0);
+    controls.option(ctl::OptRectifica).select(0);
+    ASSERT_EQ(controls.field(ctl::TxtRazon).text, "   " + name);
+    ASSERT_TRUE(save());
+    EXPECT_EQ(box("801"), "COMERCIAL ANDIN");
+
+    for (int reopened = 1; reopened <= 2; ++reopened) {
+        SCOPED_TRACE(reopened);
+        ASSERT_TRUE(openStored(kRuc, name));
+        ASSERT_TRUE(save());
+        EXPECT_EQ(box("801"), "COMERCIAL ANDIN");
+    }
 }
 
 TEST_F(Save, TwoDifferentTaxpayerNumbersWriteNothing) {

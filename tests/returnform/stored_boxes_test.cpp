@@ -157,6 +157,14 @@ TEST_F(WrittenBox, StoredInTheBoxesOwnForm) {
         {"181", "(0)", "0", "05"},         //
         {"113", "61,500", "61500", "01"},  //
         {"201", "OTRO BENEFICIO", "OTRO BENEFICIO", "01"},
+        // A box shown in parentheses stores its amount negative, also when a
+        // calculation wrote it plain; the others keep their sign.
+        {"279", "1500", "-1500", "01"},
+        {"279", "(1,500)", "-1500", "01"},
+        {"131", "4500", "-4500", "01"},
+        {"127", "0", "0", "01"},
+        {"146", "1,500", "1500", "01"},
+        {"330", "(1,500)", "-1500", "01"},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(GrabaCasilla(form, c.casilla, c.valor, kRuc, " 2006 ")) << c.casilla;

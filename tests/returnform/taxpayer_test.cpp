@@ -28,10 +28,14 @@ const QString kAlreadyStored =
                    "declaración o elija otro contribuyente.");
 
 // Every box of the list emptied. Boxes 108 and 128 are left out: emptying
-// them recalculates them at once from the rows of their assistants.
+// them recalculates them at once from the rows of their assistants. The
+// result of the year (boxes 240 to 243) follows the working trial balance,
+// which has no amounts: 0 each.
 void expectBoxListEmpty(const BoxStore& boxes) {
     for (const int n : kBoxList) {
-        if (n != 108 && n != 128) {
+        if (n >= 240 && n <= 243) {
+            EXPECT_EQ(boxes.text(n), "0") << "box " << n;
+        } else if (n != 108 && n != 128) {
             EXPECT_EQ(boxes.text(n), "") << "box " << n;
         }
     }

@@ -6,6 +6,7 @@
 // the window tests (QtWidgets and GoogleTest).
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -105,6 +106,18 @@ inline void expectHeadingsAndCellsWhole(const QTableView& grid) {
             }
         }
     }
+}
+
+// The pixels of text drawn in a cell of a picture of a widget: those dark
+// enough to be its letters, away from the cell's side borders.
+inline int textPixels(const QImage& picture, const QRect& cell) {
+    int dark = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left() + 2; x <= cell.right() - 2; ++x) {
+            dark += qGray(picture.pixel(x, y)) < 80 ? 1 : 0;
+        }
+    }
+    return dark;
 }
 
 // The columns wider than the grid are reached by scrolling sideways.

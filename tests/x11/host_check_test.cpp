@@ -35,4 +35,58 @@ TEST(HostCheck, OnlyAVisibleTopLevelWindowWithTheExactTitleCounts) {
     EXPECT_TRUE(cWindows().CorreApp(QStringLiteral("Declaración")));
 }
 
+TEST(WindowOperations, ClassNameReadsTheClassOfTheFirstTopLevelWindowWithTheTitle) {
+    const XTestWindow shown(QStringLiteral("Valtremo"), XTestWindow::State::Shown,
+                            QStringLiteral("Zidudaruvi"));
+    const XTestWindow hidden(QStringLiteral("Oculta"), XTestWindow::State::Hidden,
+                             QStringLiteral("Reserva"));
+    const XTestWindow nested(QStringLiteral("Anidada"), XTestWindow::State::ChildOfAnother,
+                             QStringLiteral("Interior"));
+    struct Case {
+        const char* title;
+        const char* className;
+    };
+    const std::vector<Case> cases{
+        {"Valtremo", "Zidudaruvi"},
+        {"Oculta", "Reserva"}, // shown or not, as long as it is a top-level window
+        {"Anidada", ""},       // inside another window
+        {"valtremo", ""},      // the title as it stands
+        {"Ninguna", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cWindows().ClassName(QString::fromUtf8(c.title)), QString::fromUtf8(c.className))
+            << c.title;
+    }
+}
+
+TEST(WindowOperations, CloseAppAsksOnlyTheWindowOfThatTitleAndClassToClose) {
+    XTestWindow host(QStringLiteral("Valtremo"), XTestWindow::State::Shown,
+                     QStringLiteral("Zidudaruvi"));
+    XTestWindow twin(QStringLiteral("Valtremo"), XTestWindow::State::Shown,
+                     QStringLiteral("Gemelo"));
+    XTestWindow progman(QStringLiteral("Progman"), XTestWindow::State::Shown,
+                        QStringLiteral("Progman"));
+    struct Case {
+        const char* title;
+        const char* className;
+        bool hostAsked;
+        bool twinAsked;
+    };
+    const std::vector<Case> cases{
+        {"Valtremo", "Zidudaruvi", true, false},   {"Valtremo", "Gemelo", false, true},
+        {"Valtremo", "zidudaruvi", false, false},  {"Valtremo", "", false, false},
+        {"Valtremo ", "Zidudaruvi", false, false}, {"Otra", "Zidudaruvi", false, false},
+    };
+    for (const Case& c : cases) {
+        cWindows().CloseApp(QString::fromUtf8(c.title), QString::fromUtf8(c.className));
+        EXPECT_EQ(host.askedToClose(), c.hostAsked) << c.title << " / " << c.className;
+        EXPECT_EQ(twin.askedToClose(), c.twinAsked) << c.title << " / " << c.className;
+    }
+    // "Progman" is never closed, whatever the class.
+    cWindows().CloseApp(QStringLiteral("Progman"), QStringLiteral("Progman"));
+    EXPECT_FALSE(progman.askedToClose());
+    // The host check still finds the window that was asked: its program decides.
+    EXPECT_TRUE(cWindows().CorreApp(QStringLiteral("Valtremo")));
+}
+
 } // namespace

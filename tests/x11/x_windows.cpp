@@ -22,7 +22,8 @@ struct XTestWindow::Impl {
 
 namespace {
 
-Window createWindow(Display* d, Window parent, const QString& title) {
+Window createWindow(Display* d, Window parent, const QString& title,
+                    const QString& className = QString()) {
     const int screen = DefaultScreen(d);
     const Window w = XCreateSimpleWindow(d, parent, 10, 10, 200, 100, 1, BlackPixel(d, screen),
                                          WhitePixel(d, screen));
@@ -33,6 +34,14 @@ Window createWindow(Display* d, Window parent, const QString& title) {
                     XInternAtom(d, "UTF8_STRING", False), 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(utf8.constData()),
                     static_cast<int>(utf8.size()));
+    if (!className.isEmpty()) {
+        QByteArray name = className.toLower().toLatin1();
+        QByteArray kind = className.toLatin1();
+        XClassHint hint{name.data(), kind.data()};
+        XSetClassHint(d, w, &hint);
+        Atom deleteWindow = XInternAtom(d, "WM_DELETE_WINDOW", False);
+        XSetWMProtocols(d, w, &deleteWindow, 1);
+    }
     return w;
 }
 
@@ -95,7 +104,8 @@ void waitFor(const std::function<bool()>& condition) {
 
 } // namespace
 
-XTestWindow::XTestWindow(const QString& title, State state) : impl_(std::make_unique<Impl>()) {
+XTestWindow::XTestWindow(const QString& title, State state, const QString& className)
+    : impl_(std::make_unique<Impl>()) {
     impl_->display = XOpenDisplay(nullptr);
     if (!impl_->display) {
         throw std::runtime_error("no X display");
@@ -107,13 +117,13 @@ XTestWindow::XTestWindow(const QString& title, State state) : impl_(std::make_un
     if (state == State::ChildOfAnother) {
         parent_ = createWindow(d, root, QStringLiteral("Otra ventana"));
         XMapWindow(d, parent_);
-        window_ = createWindow(d, parent_, title);
+        window_ = createWindow(d, parent_, title, className);
         XMapWindow(d, window_);
         XSync(d, False);
         waitFor([&] { return isManaged(d, parent_, NormalState) && isViewable(d, window_); });
         return;
     }
-    window_ = createWindow(d, root, title);
+    window_ = createWindow(d, root, title, className);
     if (state == State::Hidden) {
         XSync(d, False);
         return;
@@ -126,6 +136,21 @@ XTestWindow::XTestWindow(const QString& title, State state) : impl_(std::make_un
         XSync(d, False);
         waitFor([&] { return isManaged(d, window_, IconicState) && !isViewable(d, window_); });
     }
+}
+
+bool XTestWindow::askedToClose() {
+    Display* d = impl_->display;
+    // Every event sent before this round trip has arrived once it returns.
+    XSync(d, False);
+    const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
+    const Atom deleteWindow = XInternAtom(d, "WM_DELETE_WINDOW", False);
+    bool asked = false;
+    XEvent event{};
+    while (XCheckTypedWindowEvent(d, impl_->window, ClientMessage, &event)) {
+        asked = asked || (event.xclient.message_type == protocols &&
+                          static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow);
+    }
+    return asked;
 }
 
 namespace {

@@ -5,12 +5,16 @@
 
 namespace kvr::test {
 
-// A real top-level X window for the host checks, on its own connection.
+// A real top-level X window for the host checks, on its own connection. With
+// a class it also takes the request to close (WM_DELETE_WINDOW).
 class XTestWindow {
 public:
     enum class State { Shown, Hidden, Minimised, ChildOfAnother };
-    XTestWindow(const QString& title, State state);
+    XTestWindow(const QString& title, State state, const QString& className = QString());
     ~XTestWindow();
+
+    // True when a request to close the window has arrived since the last call.
+    bool askedToClose();
     XTestWindow(const XTestWindow&) = delete;
     XTestWindow& operator=(const XTestWindow&) = delete;
 

@@ -325,7 +325,11 @@ void FrmQZNRectification::enablePair(QLatin1StringView name, bool enabled) {
 
 void FrmQZNRectification::emptyAndClose(int box) {
     BoxStore& boxes = form().boxes();
-    boxes.setText(box, QString());
+    // An answer the opening restores closes the box over what the return
+    // stored in it.
+    if (!form().bCargando) {
+        boxes.setText(box, QString());
+    }
     boxes.close(box, false);
 }
 
@@ -338,7 +342,8 @@ void FrmQZNRectification::openAssistantBox(int box) {
 void FrmQZNRectification::deletePayments(std::initializer_list<const char*> kinds) {
     FrmQZNModel& f = form();
     db::Database* db = f.services().db;
-    if (!db) {
+    // An answer the opening restores deletes none of the return's rows.
+    if (!db || f.bCargando) {
         return;
     }
     QString sql = QStringLiteral("DELETE FROM TMPACTA WHERE ");

@@ -56,11 +56,12 @@ private:
     void enableLabel(int index, bool enabled);
     void enablePair(QLatin1StringView name, bool enabled);
     // Emptied, disabled and grey; the text first, so its change handling
-    // runs before the box closes.
+    // runs before the box closes. While the form loads, only closed.
     void emptyAndClose(int box);
     // Enabled and cyan: its amount comes from the payments assistant.
     void openAssistantBox(int box);
-    // Removes the working payments on account of the given kinds (TIPO_ASIST).
+    // Removes the working payments on account of the given kinds (TIPO_ASIST);
+    // none while the form loads.
     void deletePayments(std::initializer_list<const char*> kinds);
 };
 

@@ -152,6 +152,12 @@ void FrmQZNTaxpayer::TxtRazon_Change() {
         f.sCasilla[kZoneOfLocation] = zone;
     }
     CargaCasillas(f);
+    // The result of the year follows the working trial balance, which the
+    // taxpayer's choice leaves as it is: the opening of the return shows it
+    // again the same.
+    if (db::Database* db = f.services().db) {
+        pMuestraTotalesBalance(f, *db);
+    }
 }
 
 void FrmQZNTaxpayer::TxtNumOrdenE_Change(int Index) {

@@ -2,8 +2,10 @@
 
 #include "return_control_names.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <string>
 
 namespace kvr {
 
@@ -303,7 +305,46 @@ const std::map<QString, std::vector<GridColumn>>& grids() {
     return all;
 }
 
+// The panes of a grid, each named by the field of its first column.
+std::vector<GridPane>
+panesStartingAt(const QString& grid,
+                const std::vector<std::pair<const char*, const char*>>& starts) {
+    const std::vector<GridColumn> columns = grids().at(grid);
+    std::vector<GridPane> out;
+    for (const auto& start : starts) {
+        const QLatin1String field(start.second);
+        const auto first = std::find_if(columns.begin(), columns.end(),
+                                        [&field](const GridColumn& c) { return c.field == field; });
+        if (first == columns.end()) {
+            throw std::invalid_argument(std::string("no column ") + start.second + " in " +
+                                        grid.toStdString());
+        }
+        out.push_back({QString::fromUtf8(start.first), static_cast<int>(first - columns.begin())});
+    }
+    return out;
+}
+
 } // namespace
+
+GridDesign frmQznGridDesign(const QString& grid) {
+    GridDesign design;
+    if (grid == ctl::grdBalanceAPP) {
+        design.title = QStringLiteral("Balance de Comprobación Histórico al 31/12/2006");
+        design.footerRow = true;
+    } else if (grid == ctl::grdMineria) {
+        design.panes =
+            panesStartingAt(grid, {{" ", "nro_concesion"},
+                                   {" Balance General", "mto_tot_activo"},
+                                   {"Est. Gananc. y Pérdidas - Imp. a la Rta.", "mto_vtas_netas"},
+                                   {" Deuda Tributaria", "mto_crd_sd_dev"}});
+    } else if (grid == ctl::grdHidrocarburos) {
+        design.panes = panesStartingAt(grid, {{" ", "nro_lote"},
+                                              {" Balance General", "mto_tot_activo"},
+                                              {" Estado Ganancias y Pérdidas", "mto_vtas_netas"},
+                                              {" ", "mto_imp_renta"}});
+    }
+    return design;
+}
 
 std::vector<GridColumn> frmQznGridColumns(const QString& grid) {
     const auto it = grids().find(grid);

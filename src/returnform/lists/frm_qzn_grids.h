@@ -14,6 +14,11 @@ namespace kvr {
 // the parameter table are added when the list is bound.
 std::vector<GridColumn> frmQznGridColumns(const QString& grid);
 
+// What a grid draws besides its columns: the trial balance's title and
+// footer row, the four panes of the mining and hydrocarbons statements;
+// nothing for the other grids.
+GridDesign frmQznGridDesign(const QString& grid);
+
 // The grids that have columns declared here.
 const std::vector<QString>& frmQznBoundGrids();
 

@@ -1,5 +1,6 @@
-// What the opening derives from the mining and hydrocarbons working rows: the
-// hidden totals that the debt determination reads, the REI flag and box 142.
+// What the opening derives from the mining and hydrocarbons working rows of an
+// industry answered Yes: the hidden totals that the debt determination reads,
+// the REI flag and box 142.
 #include "box_values.h"
 #include "error.h"
 #include "frm_qzn_model.h"
@@ -31,6 +32,18 @@ std::optional<Rows> returnRows(const QString& ruc, const QString& periodo,
                 {valid, periodo, formulario}};
 }
 
+// The rows of an industry's statements count only while the return answers
+// the industry Yes: the save keeps them only then, so nothing derived from
+// rows it drops is stored.
+std::optional<Rows> industryRows(const FrmQZNModel& form, QLatin1StringView question,
+                                 const QString& ruc, const QString& periodo,
+                                 const QString& formulario) {
+    if (!form.controls().option(question).isSelected(1)) {
+        return std::nullopt;
+    }
+    return returnRows(ruc, periodo, formulario);
+}
+
 // A row carries REI amounts when either REI column holds a text (Null counts
 // as empty; "0" is a text).
 bool carriesRei(const db::Query& q) {
@@ -56,7 +69,8 @@ void deriveMiningFigures(FrmQZNModel& form, db::Database& db, const WorkingCopyK
     double favourTreasury = 0;
     double favourTaxpayer = 0;
     double itanNotApplied = 0;
-    if (const auto rows = returnRows(key.ruc, key.periodo, key.formulario)) {
+    if (const auto rows =
+            industryRows(form, ctl::OptMineria, key.ruc, key.periodo, key.formulario)) {
         db::Query q = db.query(QStringLiteral("SELECT sum(val(ifnull(mto_sld_fa_fis, ''))), "
                                               "sum(val(ifnull(mto_sld_fa_con, ''))), "
                                               "sum(val(ifnull(mto_sld_itan_na, ''))) "
@@ -79,7 +93,8 @@ void deriveMiningFigures(FrmQZNModel& form, db::Database& db, const WorkingCopyK
     form.gbHayReinversion = false;
     int32_t total = 0;
     const QString& formulario = form.services().formulario;
-    if (const auto rows = returnRows(form.sRuc, form.services().periodo, formulario)) {
+    if (const auto rows =
+            industryRows(form, ctl::OptMineria, form.sRuc, form.services().periodo, formulario)) {
         db::Query q =
             db.query(QStringLiteral("SELECT mto_rei_positi, mto_rei_negati, mto_act_saldo "
                                     "FROM TMPFQZNMINERIA") +
@@ -107,7 +122,8 @@ void deriveMiningFigures(FrmQZNModel& form, db::Database& db, const WorkingCopyK
 
 void deriveHydrocarbonFigures(FrmQZNModel& form, db::Database& db, const WorkingCopyKey& key) {
     double tax = 0;
-    if (const auto rows = returnRows(key.ruc, key.periodo, key.formulario)) {
+    if (const auto rows =
+            industryRows(form, ctl::OptHidrocarburos, key.ruc, key.periodo, key.formulario)) {
         db::Query q = db.query(
             QStringLiteral("SELECT sum(val(ifnull(mto_imp_renta, ''))) FROM TMPFQZNHIDROCAR") +
                 rows->condition,
@@ -121,8 +137,8 @@ void deriveHydrocarbonFigures(FrmQZNModel& form, db::Database& db, const Working
     // The hydrocarbons rows never give box 142 a value; with REI amounts they
     // show it, locked. The flag keeps what the mining rows set.
     BoxStore& boxes = form.boxes();
-    if (const auto rows =
-            returnRows(form.sRuc, form.services().periodo, form.services().formulario)) {
+    if (const auto rows = industryRows(form, ctl::OptHidrocarburos, form.sRuc,
+                                       form.services().periodo, form.services().formulario)) {
         db::Query q =
             db.query(QStringLiteral("SELECT mto_rei_positi, mto_rei_negati "
                                     "FROM TMPFQZNHIDROCAR") +

@@ -5,6 +5,7 @@
 #include "box_values.h"
 #include "frm_qzn_model.h"
 #include "return_control_names.h"
+#include "stored_boxes.h"
 #include "vb_format.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -130,12 +131,17 @@ const FrmQZNModel::DispatchRow* FrmQZNModel::dispatchRowOf(int box) {
 }
 
 void FrmQZNModel::TxtValor_Change(int n) {
+    // A new text that the save stores as it stored the old one ("1,234" shown
+    // as "1234" while the box is entered, "(0)" recalculated as "0") changes
+    // nothing of the return.
+    const bool valueChanged =
+        savedTextOfBox(n, boxes_.replacedText(n)) != savedTextOfBox(n, boxes_.text(n));
     if (const DispatchRow* row = dispatchRowOf(n)) {
         for (const DispatchAction& action : row->actions) {
             action(*this, n);
         }
     }
-    if (!bCargando) {
+    if (!bCargando && valueChanged) {
         AlgunCambio = true;
     }
 }

@@ -43,6 +43,7 @@ FrmQZNModel::FrmQZNModel(Services services, Checks checks)
             auto list = std::make_unique<QueryTableModel>();
             if (std::find(declared.begin(), declared.end(), control.name) != declared.end()) {
                 list->setColumns(frmQznGridColumns(control.name));
+                list->setDesign(frmQznGridDesign(control.name));
             }
             lists_.emplace(control.name, std::move(list));
         }

@@ -174,14 +174,22 @@ void FrmQZNLoad::open(const QString& sentOrderNumber) {
     pListaTipoDocDistribucion(f, db);
     f.Calcular128(128);
     f.Calcular131(131);
+    // What the opening wrote so far shows the stored return and is no change
+    // of the user's.
     f.bHayBalance = false;
+    f.AlgunCambio = false;
+    // The tax recalculated from the stored income: a stored tax that it
+    // changes is offered for saving. A return that stores no tax (a new one,
+    // one stored without boxes, one whose tax is typed) and a sent copy,
+    // which is never saved again, stay unchanged.
+    const bool taxStored = !f.storedAnswer(113).isEmpty();
     f.Calcular113();
+    if (f.iAccion != 1 || f.bHistorico || !taxStored) {
+        f.AlgunCambio = false;
+    }
     if (f.bHistorico) {
         disableAfterCalculations();
     }
-    // What the opening itself wrote (the tax recalculated from the stored
-    // income included) is no change of the user's.
-    f.AlgunCambio = false;
 }
 
 void FrmQZNLoad::pCargaIdent() {

@@ -9,7 +9,7 @@ namespace kvr {
 // writes it and the load reads it back by this kind, so the two agree.
 enum class StoredKind {
     Ruc,          // the return's RUC; not read back (the key has it)
-    TaxpayerName, // the first 15 characters of the name; not read back
+    TaxpayerName, // the first 15 characters of the name, trimmed; not read back
     Answer,       // an option pair: "1" its second element, "0" its first,
                   // "" unanswered; kept as the answer text, restored in order
     Checked,      // a check box: "1" checked, "0" not; restored with the answers

@@ -115,6 +115,9 @@ QString valueOf(const FrmQZNModel& form, const PaymentState& payment, const Stor
     case StoredKind::Ruc:
         return key.sRuc;
     case StoredKind::TaxpayerName:
+        // The name without the blanks that part it from the RUC in the
+        // taxpayer list, so every save of the return stores the same text.
+        return vb::Left(trimmedField(form, control), 15);
     case StoredKind::Name:
         return vb::Left(fieldText(form, control), 15);
     case StoredKind::Answer:

@@ -2,6 +2,7 @@
 // the loading of every stored box of the return, and the writing of one box.
 #include "stored_boxes.h"
 
+#include "box_catalog.h"
 #include "box_list.h"
 #include "box_row.h"
 #include "box_values.h"
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -107,6 +109,35 @@ bool countsAsEmpty(const QString& valor) {
     const QString trimmed = vb::Trim(valor);
     return trimmed.isEmpty() || valor == u"\t" || valor == u"\n" || valor == u"\r" ||
            trimmed == u"________";
+}
+
+// A box that shows its amount in parentheses once it is left: a deduction,
+// credit or loss whose sign its text does not carry (a calculation may write
+// it plain, leaving the box puts it in parentheses, the opening always shows
+// it in parentheses).
+bool shownInParentheses(const QString& casilla) {
+    const BoxDef* def = findBox(static_cast<int>(vb::Val(casilla)));
+    return def && def->display.picture.startsWith(u'(');
+}
+
+// The value GrabaCasilla stores for a box, "" when it stores none. A box
+// shown in parentheses stores its amount negative, whichever text holds it,
+// so the text the opening shows for it stores the same again.
+QString storedBoxValue(const QString& casilla, const QString& valor) {
+    if (valor.isNull() || countsAsEmpty(valor)) {
+        return {};
+    }
+    if (storedAsTyped(casilla)) {
+        return valor;
+    }
+    if (casilla == u"291") {
+        return vb::Format(valor, QStringLiteral("##0.00"));
+    }
+    const QString whole = vb::Format(valor, QStringLiteral("###########0"));
+    if (shownInParentheses(casilla) && vb::IsNumeric(whole) && vb::Val(whole) > 0) {
+        return u'-' + whole;
+    }
+    return whole;
 }
 
 } // namespace
@@ -276,22 +307,23 @@ bool CargaCasillas(FrmQZNModel& form) {
     return !stored.empty();
 }
 
+QString savedTextOfBox(int box, const QString& text) {
+    static const std::set<int> saved(aListaCasillas().begin(), aListaCasillas().end());
+    if (!saved.count(box)) {
+        return text;
+    }
+    return storedBoxValue(QString::number(box), vb::Trim(text));
+}
+
 bool GrabaCasilla(FrmQZNModel& form, const QString& casilla, const QString& valor,
                   const QString& ruc, const QString& periodo) {
-    if (valor.isNull() || countsAsEmpty(valor)) {
+    const QString stored = storedBoxValue(casilla, valor);
+    if (stored.isEmpty()) {
         return false;
     }
     const QString doc = keyRuc(ruc);
     if (doc.isEmpty()) {
         throw Error(err::InvalidCall);
-    }
-    QString stored;
-    if (storedAsTyped(casilla)) {
-        stored = valor;
-    } else if (casilla == u"291") {
-        stored = vb::Format(valor, QStringLiteral("##0.00"));
-    } else {
-        stored = vb::Format(valor, QStringLiteral("###########0"));
     }
     const double number = vb::Val(casilla);
     BoxRow row(*form.services().db,

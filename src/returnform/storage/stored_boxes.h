@@ -32,4 +32,10 @@ bool CargaCasillas(FrmQZNModel& form);
 bool GrabaCasilla(FrmQZNModel& form, const QString& casilla, const QString& valor,
                   const QString& ruc, const QString& periodo);
 
+// What the save stores for a number box of the form showing `text` (its box
+// list trims the text first); for a box the save does not store, the text
+// itself. Two texts of a box that give the same value differ only in how they
+// show it ("1,234" and "1234", "(0)" and "0").
+QString savedTextOfBox(int box, const QString& text);
+
 } // namespace kvr

@@ -6,7 +6,6 @@
 #include "frm_qzn.h"
 #include "frm_qzn_layout.h"
 #include "return_control_names.h"
-#include "return_controls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -139,33 +138,26 @@ int main(int argc, char** argv) {
     form.binder().refresh();
     QCoreApplication::processEvents();
 
+    // A page holding a tab control of its own is drawn page by page of it.
     int pages = 0;
-    for (const ControlDef& def : returnControls()) {
-        if (def.kind != ControlKind::Tabs) {
-            continue;
+    for (const layout::FormPage& page : layout::everyPage()) {
+        QStringList name;
+        for (const auto& [tabs, tab] : page.path) {
+            model.controls().tabs(tabs).current = tab;
+            name << tabs + u'-' + QString::number(tab);
         }
-        for (int t = 0; t < def.captions.size(); ++t) {
-            if (layout::holdsTabControl(layout::pageName(def.name, t))) {
-                continue; // its inner tab control's pages are drawn one by one
-            }
-            QStringList name;
-            for (const auto& [tabs, tab] : layout::pathTo(def.name, t)) {
-                model.controls().tabs(tabs).current = tab;
-                name << tabs + u'-' + QString::number(tab);
-            }
-            form.binder().refresh();
-            QCoreApplication::processEvents();
-            QCoreApplication::processEvents();
-            const QImage picture = form.grab().toImage();
-            const QString file =
-                QStringLiteral("%1/%2-%3.png").arg(folder, name.join(u'_'), slug(def.captions[t]));
-            if (!drawn(picture) || !picture.save(file)) {
-                std::fprintf(stderr, "form_screenshots: page %s was not drawn\n", qPrintable(file));
-                return 1;
-            }
-            std::printf("%s\n", qPrintable(file));
-            ++pages;
+        form.binder().refresh();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QImage picture = form.grab().toImage();
+        const QString file =
+            QStringLiteral("%1/%2-%3.png").arg(folder, name.join(u'_'), slug(page.caption));
+        if (!drawn(picture) || !picture.save(file)) {
+            std::fprintf(stderr, "form_screenshots: page %s was not drawn\n", qPrintable(file));
+            return 1;
         }
+        std::printf("%s\n", qPrintable(file));
+        ++pages;
     }
     return pages > 0 ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #include "help_key.h"
 #include "help_topic.h"
 #include "list_grid.h"
+#include "list_grid_frame.h"
 #include "masked_line_edit.h"
 #include "return_chooser_model.h"
 #include "return_control_names.h"
@@ -38,6 +39,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace kvr {
@@ -85,6 +87,15 @@ void fitWidth(QWidget* field, int maxLength) {
         const int character = field->fontMetrics().horizontalAdvance(QLatin1Char('M'));
         field->setMaximumWidth(character * (maxLength + 2));
     }
+}
+
+// True when a container holds a list grid of its own.
+bool holdsGrid(const QString& container) {
+    const auto& all = layout::containers();
+    const auto it = all.find(container);
+    return it != all.end() && std::any_of(it->second.begin(), it->second.end(), [](const auto& c) {
+               return !c.isBox() && findReturnControl(c.control)->kind == ControlKind::Grid;
+           });
 }
 
 // The frames over which the pointer brings back the general instruction.
@@ -303,7 +314,8 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
             column->addWidget(makeTabs(def));
             break;
         case ControlKind::Frame:
-            column->addWidget(makeFrame(def));
+            // A frame holding a list grows with it.
+            column->addWidget(makeFrame(def), holdsGrid(def.name) ? 1 : 0);
             break;
         case ControlKind::OptionPair: {
             const QString question = layout::questionCaption(def.name);
@@ -374,9 +386,11 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
         case ControlKind::Grid: {
             auto* grid = new QTableView(this); // owned by the window
             grid->setObjectName(def.name);
-            showListGrid(*grid, model_.list(def.name));
+            QueryTableModel& rows = model_.list(def.name);
+            showListGrid(*grid, rows);
             grid->setMinimumHeight(160);
-            column->addWidget(grid);
+            // The list takes the height its page leaves.
+            column->addWidget(new ListGridFrame(*grid, rows, this), 1); // owned by the window
             break;
         }
         case ControlKind::Payment: {

@@ -209,6 +209,21 @@ std::vector<std::pair<QString, int>> pathTo(const QString& tabs, int tab) {
     return path;
 }
 
+std::vector<FormPage> everyPage() {
+    std::vector<FormPage> pages;
+    for (const ControlDef& def : returnControls()) {
+        if (def.kind != ControlKind::Tabs) {
+            continue;
+        }
+        for (int t = 0; t < def.captions.size(); ++t) {
+            if (!holdsTabControl(pageName(def.name, t))) {
+                pages.push_back({pathTo(def.name, t), def.captions[t]});
+            }
+        }
+    }
+    return pages;
+}
+
 QString fieldCaption(const QString& control) {
     static const std::map<QString, QString> captions{
         {ctl::CmbRuc, QStringLiteral("RUC :")},

@@ -46,6 +46,17 @@ bool holdsTabControl(const QString& container);
 // of the tab controls that hold it, then its own.
 std::vector<std::pair<QString, int>> pathTo(const QString& tabs, int tab);
 
+// A page of the form that holds no tab control of its own: the tabs to choose
+// to show it, outermost first (the last its own tab control and tab), and
+// its tab's caption.
+struct FormPage {
+    std::vector<std::pair<QString, int>> path;
+    QString caption;
+};
+// Every such page, tab control by tab control in the order the form declares
+// them, each one's pages in tab order.
+std::vector<FormPage> everyPage();
+
 // The caption written before a field or list that has no caption control.
 QString fieldCaption(const QString& control);
 // The question written above an option pair that has no caption control.
