@@ -26,6 +26,7 @@ ControlDef amountControl(const AmountField& field) {
     def.name = field.name;
     def.kind = ControlKind::TextField;
     def.maxLength = field.style.focusLength;
+    def.rightAligned = true;
     return def;
 }
 
@@ -35,6 +36,13 @@ ControlDef totalControl(const QString& name) {
     def.kind = ControlKind::TextField;
     def.locked = true;
     def.color = BoxColor::Grey;
+    def.rightAligned = true;
+    return def;
+}
+
+ControlDef unfocusedTotalControl(const QString& name) {
+    ControlDef def = totalControl(name);
+    def.takesFocus = false;
     return def;
 }
 

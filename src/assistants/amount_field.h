@@ -39,10 +39,14 @@ struct AmountField {
 std::vector<AmountField> amountFields(const QStringList& names, const AmountStyle& style = {},
                                       AmountKeys keys = AmountKeys::Standard);
 
-// The field as a control: white, typing limited to its focus length.
+// The field as a control: white, right-aligned, typing limited to its focus
+// length.
 ControlDef amountControl(const AmountField& field);
-// A total box: display only, locked, grey; only the dialog writes it.
+// A total box: display only, locked, grey, right-aligned; only the dialog
+// writes it.
 ControlDef totalControl(const QString& name);
+// A total box that never takes the focus: Tab and Enter pass it by.
+ControlDef unfocusedTotalControl(const QString& name);
 
 // Installs the field's focus pictures and, for a standard field, its key
 // filter; `changed` runs on every change of its text (typed, or written by

@@ -164,7 +164,7 @@ void declareControls(AssistantDecl& d, const BlockSheet& sheet) {
         frame.visible = p == 0;
         d.controls.push_back(frame);
     }
-    d.controls.push_back(totalControl(kTotal));
+    d.controls.push_back(unfocusedTotalControl(kTotal));
     d.layout.rows.push_back({QStringLiteral("Total %1 :").arg(sheet.what), kTotal});
 }
 

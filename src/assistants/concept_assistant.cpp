@@ -59,7 +59,7 @@ AssistantDecl declareConcept(const ConceptSheet& sheet, const BoxWorksheet& work
     // "Otros" only ever shows its list's total.
     d.controls.back().locked = true;
     d.controls.back().color = BoxColor::Cyan;
-    d.controls.push_back(totalControl(kConceptTotal));
+    d.controls.push_back(unfocusedTotalControl(kConceptTotal));
     d.controls.push_back(details::labelControl(kAmountHead, QStringLiteral("      Monto")));
 
     d.layout.rows.push_back({sheet.columnHead, kAmountHead});

@@ -30,6 +30,16 @@ ScheduleDialog::ScheduleDialog(const ScheduleDecl& schedule, const AssistantDecl
             installCell(column, row);
         }
         controls().setHandler(finalCell(row), ControlEvent::Change, [this] { boxTotalChanged(); });
+        if (schedule_.finalsTakeFocus) {
+            // A final balance has no key rule of its own: Enter moves nowhere.
+            const QString final = finalCell(row);
+            controls().setKeyFilter(final, [this, final](int key) {
+                if (key == kKeyEnter) {
+                    controls().requestFocus(final);
+                }
+                return key;
+            });
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <utility>
 
 namespace kvr {
@@ -85,15 +86,25 @@ BoxDef atDesign(int number, BoxKind kind, int maxLength) {
     return b;
 }
 
+// The boxes that stand on the form for its design only: neither stored nor
+// read by any rule.
+constexpr std::string_view kNeverStored = "1-4, 854, 856, 858";
+
 // The exceptions to their class: 140 is also hidden, the zone code 209 is
 // disabled and the reorganised companies' total 278 is read-only; the refund
-// choice 137 is centred and box 113 carries a tool tip.
+// choice 137 is centred and box 113 carries a tool tip. The boxes never
+// stored look and act read-only (on the button face): what is typed there
+// would never be kept.
 void applyDesignExceptions(std::map<int, BoxDef>& boxes) {
     boxes.at(140).visible = false;
     boxes.at(209).enabled = false;
     boxes.at(278).locked = true;
     boxes.at(137).centred = true;
     boxes.at(113).toolTip = QStringLiteral("asistente");
+    for (const int n : boxNumbers(kNeverStored)) {
+        boxes.at(n).locked = true;
+        boxes.at(n).color = BoxColor::Grey;
+    }
 }
 
 // --- Focus formats ---------------------------------------------------------
@@ -460,7 +471,7 @@ struct ScreenCaptionRow {
 std::vector<ScreenCaptionRow> screenCaptions() {
     return {
         // Kept for the design only: neither stored nor read by any rule.
-        {"1-4, 854, 856, 858", "Sin uso en esta declaración (no se graba)"},
+        {kNeverStored.data(), "Sin uso en esta declaración (no se graba)"},
         // The balance block of the debt.
         {"137", "Saldo a favor del contribuyente: 1.- Devolución  2.- Aplic. F. P."},
         {"138", "SALDO POR REGULARIZAR A FAVOR DEL CONTRIBUYENTE"},

@@ -25,6 +25,9 @@ public:
     std::function<void()> onClick;
     bool enabled = true;
     bool visible = true;
+    // The user cannot change the selection (the list does not open), while
+    // the combo still takes the focus; the program still selects.
+    bool locked = false;
     // The width asked for the open list, in characters: the window makes it
     // its font's average letter width times (dropWidth - 2); 0 leaves it as
     // wide as the combo.

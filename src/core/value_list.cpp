@@ -19,12 +19,14 @@ bool isNumber(const QVariant& v) {
 
 } // namespace
 
+bool sameStoredValue(const QVariant& value, const QVariant& stored) {
+    return (isNumber(value) && isNumber(stored)) ? value.toDouble() == stored.toDouble()
+                                                 : value.toString() == stored.toString();
+}
+
 const QString* ValueList::textFor(const QVariant& stored) const {
     for (const ValueItem& item : items_) {
-        const bool equal = (isNumber(item.value) && isNumber(stored))
-                               ? item.value.toDouble() == stored.toDouble()
-                               : item.value.toString() == stored.toString();
-        if (equal) {
+        if (sameStoredValue(item.value, stored)) {
             return &item.text;
         }
     }

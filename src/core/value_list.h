@@ -6,6 +6,10 @@
 
 namespace kvr {
 
+// Whether a stored value equals an item's value: numbers compared as numbers,
+// anything else as texts.
+bool sameStoredValue(const QVariant& value, const QVariant& stored);
+
 // The value items of a grid column: a stored value and the text shown for it.
 struct ValueItem {
     QVariant value;

@@ -2,6 +2,7 @@
 
 #include "dialog_owner.h"
 #include "error.h"
+#include "filtered_line_edit.h"
 #include "frm_vprevia_model.h"
 #include "painter_canvas.h"
 #include "preview_interpreter.h"
@@ -9,6 +10,7 @@
 #include "print_target.h"
 #include "spool_replay.h"
 #include "twips.h"
+#include "utilitarios.h"
 #include "window_placement.h"
 
 #include <QAction>
@@ -19,6 +21,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -134,11 +137,23 @@ frmVPrevia::frmVPrevia(AppServices& services, Session& session, PreviewRoutines 
         connect(buttons_[static_cast<std::size_t>(i)], &QAction::triggered, this,
                 [this, i] { buttonClicked(i + 1); });
     }
-    txtPag_ = new QLineEdit(tlbPrevia_);
-    txtPag_->setObjectName(QStringLiteral("txtPag"));
-    txtPag_->setToolTip(QStringLiteral("Número de Paginas"));
-    txtPag_->setFixedWidth(pixels(900));
-    tlbPrevia_->addWidget(txtPag_);
+    // The page box: digits only; Enter turns to the page typed. Taking the
+    // focus selects its text, so that the first digit typed replaces it.
+    auto* pageBox = new FilteredLineEdit(tlbPrevia_);
+    pageBox->setObjectName(QStringLiteral("txtPag"));
+    pageBox->setToolTip(QStringLiteral("Número de Paginas"));
+    pageBox->setFixedWidth(pixels(900));
+    pageBox->setPasteBlocked(true);
+    pageBox->keyPress = [this](int key) {
+        if (key == kKeyEnter) {
+            turnToTypedPage();
+            return 0;
+        }
+        return pageBoxKey(key);
+    };
+    pageBox->installEventFilter(this);
+    tlbPrevia_->addWidget(pageBox);
+    txtPag_ = pageBox;
 
     resize(pixels(9510), pixels(6345));
 }
@@ -281,6 +296,25 @@ void frmVPrevia::buttonClicked(int index) {
     default:
         break;
     }
+}
+
+void frmVPrevia::turnToTypedPage() {
+    const int page = typedPage(txtPag_->text(), iTotalHojas_);
+    if (page > 0 && page != iHojaActual_) {
+        pMostrar(page);
+        pCuadre();
+    }
+    // A page that is not one of the report's leaves the page shown.
+    txtPag_->setText(pageIndicator(iHojaActual_, iTotalHojas_));
+    txtPag_->selectAll();
+}
+
+bool frmVPrevia::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtPag_ && event->type() == QEvent::FocusIn) {
+        // After the click that gave the focus has placed the cursor.
+        QTimer::singleShot(0, txtPag_, &QLineEdit::selectAll);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmVPrevia::pImprimir() {

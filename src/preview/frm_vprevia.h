@@ -60,9 +60,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The page box selects its text when it takes the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buttonClicked(int index);
+    // Enter in the page box: shows the page typed, when the report has it,
+    // and the page indicator again.
+    void turnToTypedPage();
     PrintedReturn printedReturn() const;
     // Runs the job through the interpreter; false when it failed (the error
     // has been shown).

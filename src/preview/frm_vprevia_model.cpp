@@ -1,5 +1,8 @@
 #include "frm_vprevia_model.h"
 
+#include "utilitarios.h"
+#include "vb_number.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +10,15 @@ namespace kvr {
 
 QString pageIndicator(int hojaActual, int totalHojas) {
     return QString::number(hojaActual) + u'/' + QString::number(totalHojas);
+}
+
+int pageBoxKey(int key) {
+    return (key >= '0' && key <= '9') || key == kKeyBackspace ? key : 0;
+}
+
+int typedPage(const QString& text, int totalHojas) {
+    const double page = vb::Val(text);
+    return page >= 1 && page <= totalHojas ? static_cast<int>(page) : 0;
 }
 
 PreviewLayout previewLayout(double W, double H, double T, double B) {

@@ -16,6 +16,13 @@ inline constexpr int kScrollBarWidth = 235;
 // "n/N", no blanks.
 QString pageIndicator(int hojaActual, int totalHojas);
 
+// A key typed in the page box: digits and Backspace are kept, any other
+// key is dropped (0).
+int pageBoxKey(int key);
+// The page a text typed in the page box asks for: its leading number when it
+// is one of the pages 1 to `totalHojas`, else 0 (none).
+int typedPage(const QString& text, int totalHojas);
+
 // Form_Resize: the viewport picFondo, the vertical bar vsbPic and the
 // horizontal bar hsbPrevia for a window of width W and height H whose
 // toolbar is T high and horizontal bar B high. No width or height is ever

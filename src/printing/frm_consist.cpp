@@ -5,10 +5,14 @@
 #include "text_file.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace kvr {
@@ -21,21 +25,37 @@ FrmConsist::FrmConsist(AppServices& services, Session& session, QWidget* parent)
     layout->addWidget(new QLabel(
         QStringLiteral("En su declaración se han detectado las siguientes inconsistencias :"),
         this));
-    list_ = new QPlainTextEdit(this);
+    list_ = new QTextEdit(this);
     list_->setObjectName(QStringLiteral("TxtPreliminar"));
     list_->setReadOnly(true);
     list_->setFont(QFont(QStringLiteral("Courier New"), 9));
-    list_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A long message is read whole: it takes more lines within the window.
+    list_->setLineWrapMode(QTextEdit::WidgetWidth);
+    list_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->addWidget(list_);
     addButtonRow(
         layout, this,
         {{QStringLiteral("&Imprimir"), QStringLiteral("CmdImprimir"), [this] { imprimir(); }},
          {QStringLiteral("&Aceptar"), QStringLiteral("CmdGrabar"), [this] { aceptar(); }}});
+    // Enter answers with "&Aceptar", whichever control has the focus; Escape
+    // closes the list as its close box does, without accepting it.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+    }
+    findChild<QPushButton*>(QStringLiteral("CmdGrabar"))->setDefault(true);
     resize(720, 480);
 
     QFile file(session.exchange.gsArchivo);
     if (file.open(QIODevice::ReadOnly)) {
         list_->setPlainText(decodeFileText(file.readAll()));
+        // The lines a long message wraps into stand indented under its first.
+        QTextCursor all(list_->document());
+        all.select(QTextCursor::Document);
+        QTextBlockFormat hanging;
+        const qreal indent = QFontMetricsF(list_->font()).horizontalAdvance(QStringLiteral("  "));
+        hanging.setLeftMargin(indent);
+        hanging.setTextIndent(-indent);
+        all.mergeBlockFormat(hanging);
     } else {
         services_.messages.show(
             MessageBox{QStringLiteral("No se pudo leer el archivo de inconsistencias: ") +

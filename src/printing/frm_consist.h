@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-class QPlainTextEdit;
+class QTextEdit;
 
 namespace kvr {
 
@@ -28,7 +28,7 @@ public:
 private:
     AppServices& services_;
     Session& session_;
-    QPlainTextEdit* list_ = nullptr; // owned by the dialog
+    QTextEdit* list_ = nullptr; // owned by the dialog
 };
 
 } // namespace kvr

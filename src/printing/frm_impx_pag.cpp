@@ -49,6 +49,8 @@ frmImpxPag::frmImpxPag(AppServices& services, Session& session, QWidget* parent)
         {{QStringLiteral("&Preliminar"), QStringLiteral("cmdAccion_0"), [this] { preliminar(); }},
          {QStringLiteral("&Cancelar"), QStringLiteral("cmdAccion_1"), [this] { reject(); }}});
     desde_->setText(QStringLiteral("1"));
+    // The dialog opens in the first page, the count being only shown.
+    desde_->setFocus();
 }
 
 void frmImpxPag::setReport(int pages, const QString& file) {

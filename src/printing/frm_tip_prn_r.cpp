@@ -1,8 +1,10 @@
 #include "frm_tip_prn_r.h"
 
 #include "busy_cursor.h"
+#include "chooser_window.h"
 #include "dialog_owner.h"
 #include "frm_impx_pag.h"
+#include "grid_columns.h"
 #include "help_key.h"
 #include "window_placement.h"
 
@@ -17,17 +19,6 @@
 #include <QVBoxLayout>
 
 namespace kvr {
-
-namespace {
-
-// RUC, name, period, form, order number, send date, control number and
-// correlative, as wide as in the return choosers. The working returns' list
-// shows the first four and gives the name the 3300 twips of its layout; the
-// sent returns' list shows all eight and scrolls sideways a little.
-const std::vector<int> kWorkingColumnTwips{1440, 3300, 840, 1170, 1260, 1170, 960, 600};
-const std::vector<int> kSentColumnTwips{1440, 1410, 840, 1170, 1260, 1170, 960, 600};
-
-} // namespace
 
 FrmTipPrnR::FrmTipPrnR(AppServices& services, Session& session, StatusPanels& panels,
                        QWidget* parent)
@@ -48,7 +39,6 @@ FrmTipPrnR::FrmTipPrnR(AppServices& services, Session& session, StatusPanels& pa
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setWordWrap(false); // one line a row; a long name ends in "..."
     grid_->verticalHeader()->hide();
     grid_->installEventFilter(this);
     frameLayout->addWidget(grid_);
@@ -85,13 +75,15 @@ void FrmTipPrnR::load() {
     frame_->setTitle(model_->frameCaption());
     model_->load();
     grid_->setModel(&model_->list());
-    setColumnWidthsInTwips(grid_, bHistorico ? kSentColumnTwips : kWorkingColumnTwips,
-                           dotsPerInch(this));
+    // The working returns' list shows RUC, name, period and form; the sent
+    // returns' list also the order number, send date, control number and
+    // correlative. The name takes the room the others leave.
     if (!bHistorico) {
         for (int c = 4; c < 8; ++c) {
             grid_->setColumnHidden(c, true);
         }
     }
+    fitColumnsToRoom(*grid_, [](int column) { return column == kChooserNameColumn; });
     grid_->setEnabled(model_->list().rowCount() > 0);
     if (model_->list().rowCount() > 0) {
         grid_->selectRow(0);

@@ -1,7 +1,7 @@
 #include "chooser_window.h"
 
+#include "grid_columns.h"
 #include "query_table_model.h"
-#include "window_placement.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -29,7 +29,6 @@ ChooserWidgets buildChooserWidgets(QDialog* dialog, const QString& frameCaption,
     w.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     w.grid->setSelectionMode(QAbstractItemView::SingleSelection);
     w.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    w.grid->setWordWrap(false); // one line a row; a long name ends in "..."
     w.grid->verticalHeader()->hide();
     frameLayout->addWidget(w.grid);
     layout->addWidget(w.frame);
@@ -63,10 +62,10 @@ void followCurrentRow(QTableView* grid, QueryTableModel& list, QDialog* context)
 }
 
 void wireChooser(QDialog* dialog, const ChooserWidgets& widgets, QueryTableModel& list,
-                 QAbstractItemModel* shown, const std::vector<int>& columnTwips,
-                 const std::function<void()>& accion, const std::function<void()>& salir) {
+                 QAbstractItemModel* shown, const std::function<void()>& accion,
+                 const std::function<void()>& salir) {
     widgets.grid->setModel(shown);
-    setColumnWidthsInTwips(widgets.grid, columnTwips, dotsPerInch(dialog));
+    fitColumnsToRoom(*widgets.grid, [](int column) { return column == kChooserNameColumn; });
     followCurrentRow(widgets.grid, list, dialog);
     QObject::connect(widgets.grid, &QTableView::doubleClicked, dialog, accion);
     QObject::connect(widgets.accion, &QPushButton::clicked, dialog, accion);

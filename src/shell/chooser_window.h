@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <functional>
-#include <vector>
 
 class QAbstractItemModel;
 
@@ -36,12 +35,16 @@ ChooserWidgets buildChooserWidgets(QDialog* dialog, const QString& frameCaption,
 // and the list's current row the same, both ways, while `context` lives.
 void followCurrentRow(QTableView* grid, QueryTableModel& list, QDialog* context);
 
+// The column of a returns' list that holds the taxpayer's name ("Razón
+// Social"): it takes the room the other columns leave in the grid.
+inline constexpr int kChooserNameColumn = 1;
+
 // Shows `shown` (the list itself or a one-to-one view of it) in the grid with
-// its columns `columnTwips` wide at the dialog's screen resolution, keeps the
-// current rows in step, and runs `accion` on a double-click or the action
-// button and `salir` on "&Salir".
+// its columns fitted to the grid's room, the name taking what the others
+// leave (fitColumnsToRoom), keeps the current rows in step, and runs `accion`
+// on a double-click or the action button and `salir` on "&Salir".
 void wireChooser(QDialog* dialog, const ChooserWidgets& widgets, QueryTableModel& list,
-                 QAbstractItemModel* shown, const std::vector<int>& columnTwips,
-                 const std::function<void()>& accion, const std::function<void()>& salir);
+                 QAbstractItemModel* shown, const std::function<void()>& accion,
+                 const std::function<void()>& salir);
 
 } // namespace kvr

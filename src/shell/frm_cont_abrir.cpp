@@ -52,13 +52,7 @@ private:
 };
 
 ChooserLook look() {
-    return {QStringLiteral("FrmContAbrir"),
-            7635,
-            4590,
-            // RUC, name, period, form, status: each wide enough for its
-            // caption and its values in the default font at 96 dpi, the name
-            // taking what is left of the grid beside a vertical scroll bar.
-            {1440, 2790, 840, 1170, 450},
+    return {QStringLiteral("FrmContAbrir"), 7635, 4590,
             [](QueryTableModel& list, QDialog& dialog) -> QAbstractItemModel* {
                 return new EstadoPictures(list, dialog.style(), &dialog);
             }};

@@ -125,7 +125,7 @@ void fListaParametro(db::Database& db, ValueList& values, const QString& numero,
 }
 
 void fAgregaSiNo(ValueList& values, int value) {
-    values.add(value, value == 9999 ? QStringLiteral("SI") : QStringLiteral("NO"));
+    values.add(value, value == kIndefiniteTerm ? QStringLiteral("SI") : QStringLiteral("NO"));
 }
 
 int fUltimaPosicion(const QString& text, const QString& character) {

@@ -42,7 +42,10 @@ void pSeleccionaCodigoFinal(ComboState& combo, const QString& code, int n);
 void fListaParametro(db::Database& db, ValueList& values, const QString& numero, int start,
                      int length, bool numericValue);
 
-// "SI" for 9999, "NO" for anything else.
+// The term of a financial operation without end, as its rows store it.
+inline constexpr int kIndefiniteTerm = 9999;
+
+// "SI" for the indefinite term (9999), "NO" for anything else.
 void fAgregaSiNo(ValueList& values, int value);
 
 // 1-based position of the last occurrence of a one-character text; 0 when absent.

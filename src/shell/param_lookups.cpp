@@ -52,7 +52,7 @@ ValueList fListaBancos(db::Database& db) {
     ValueList banks;
     db::Query q = db.query(QStringLiteral("SELECT Argumento, mid(Funcion, 1, 36) FROM PARAM "
                                           "WHERE Numero = '004' AND trim(Argumento) <> '00' "
-                                          "ORDER BY rowid"));
+                                          "ORDER BY trim(Argumento)"));
     while (q.next()) {
         banks.add(q.text(0), vb::Trim(q.text(1)));
     }

@@ -26,9 +26,9 @@ QString fNombreDepartamento(db::Database& db, const QString& code);
 QString fNombreProvincia(db::Database& db, const QString& code);
 QString fNombreDistrito(db::Database& db, const QString& code);
 
-// The banks (PARAM 004) in the order the bank viewer lists them, without the
-// entry "00": value the code exactly as the catalogue holds it (the code a
-// return stores and the print-outs look the bank up by), text the long name
+// The banks (PARAM 004) in the order of their codes, without the entry
+// "00": value the code exactly as the catalogue holds it (the code a return
+// stores and the print-outs look the bank up by), text the long name
 // (Funcion 1-36, trimmed).
 ValueList fListaBancos(db::Database& db);
 

@@ -23,8 +23,8 @@ ReturnChooserWindow::ReturnChooserWindow(AppServices& services, Session& session
                                    model_->actionCaption());
     QueryTableModel& list = model_->list();
     wireChooser(
-        this, widgets_, list, look.shown ? look.shown(list, *this) : &list, look.columnTwips,
-        [this] { accion(); }, [this] { salir(); });
+        this, widgets_, list, look.shown ? look.shown(list, *this) : &list, [this] { accion(); },
+        [this] { salir(); });
     for (int c = 0; c < list.columnCount(); ++c) {
         widgets_.grid->setColumnHidden(c, !list.column(c).visible);
     }

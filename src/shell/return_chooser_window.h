@@ -9,14 +9,13 @@
 
 namespace kvr {
 
-// How a return chooser's window looks: its name, its size and its columns'
-// widths in twips, and what its grid shows: the list itself, or the
-// one-to-one view of it that `shown` makes (owned by the dialog).
+// How a return chooser's window looks: its name, its size in twips, and
+// what its grid shows: the list itself, or the one-to-one view of it that
+// `shown` makes (owned by the dialog).
 struct ChooserLook {
     QString objectName;
     int widthTwips = 0;
     int heightTwips = 0;
-    std::vector<int> columnTwips;
     QAbstractItemModel* (*shown)(QueryTableModel& list, QDialog& dialog) = nullptr;
 };
 

@@ -49,6 +49,8 @@ struct ControlDef {
     bool locked = false;              // TextField, MaskedEdit: read-only
     BoxColor color = BoxColor::White; // TextField, MaskedEdit, ComboBox
     int maxLength = 0;                // TextField, MaskedEdit: 0 = no limit
+    bool rightAligned = false;        // TextField: an amount, standing at the right
+    bool takesFocus = true; // TextField: false for one only shown, passed by Tab and Enter
     QString text; // TextField: its text; Label, Frame, Button, CheckBox: caption; MaskedEdit: mask;
                   // Payment: the payment type
     int value = -1; // OptionPair: selected element (-1 none); CheckBox: value; Tabs: tab shown;
@@ -177,10 +179,11 @@ public:
     void setHandler(const QString& name, ControlEvent event, std::function<void()> handler);
     void raise(const QString& name, ControlEvent event);
     bool hasHandler(const QString& name, ControlEvent event) const;
-    // The key filter of a text field: the key code to keep, 0 to drop it.
-    // A field without one keeps every key.
+    // The key filter of a text field (or of a combo that handles its keys):
+    // the key code to keep, 0 to drop it. A field without one keeps every key.
     void setKeyFilter(const QString& name, std::function<int(int key)> filter);
     int filterKey(const QString& name, int key);
+    bool hasKeyFilter(const QString& name) const { return keyFilters_.contains(name); }
 
     // The control that is to take the focus once the rules have run ("" for
     // none): a control's name, an option's element ("OptRectifica_1") or a

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -191,6 +192,12 @@ QStringList FormBinder::unknownWidgets() const {
 }
 
 bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
+    if (const auto combo = combos_.find(watched); combo != combos_.end()) {
+        const bool taken = event->type() == QEvent::KeyPress &&
+                           comboKey(combo->second, *static_cast<QKeyEvent*>(event));
+        return taken || changesLockedCombo(combo->second, *event) ||
+               QObject::eventFilter(watched, event);
+    }
     const bool in = event->type() == QEvent::FocusIn;
     if (in || event->type() == QEvent::FocusOut) {
         const auto it = focusFields_.find(watched);
@@ -201,6 +208,62 @@ bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool FormBinder::comboKey(const QString& name, const QKeyEvent& event) {
+    const int code = keyCodeOf(event);
+    if (code == 0 || !controls_->hasKeyFilter(name)) {
+        return false; // the combo's own key (an arrow, a letter choosing an item)
+    }
+    int kept = 0;
+    bool focusSent = false;
+    fromUser([&] {
+        kept = controls_->filterKey(name, code);
+        focusSent = controls_->hasFocusRequest();
+    });
+    if (code == kEnterKey) {
+        // Enter moves on, as from a text field, unless the rule sent the
+        // focus elsewhere.
+        if (!focusSent) {
+            pEnviaTecla(QStringLiteral("TAB"));
+        }
+        return true;
+    }
+    return kept == 0; // a key kept is the combo's to handle
+}
+
+bool FormBinder::changesLockedCombo(const QString& name, const QEvent& event) const {
+    if (!std::as_const(*controls_).combo(name).locked) {
+        return false;
+    }
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        return true;
+    case QEvent::KeyPress: {
+        // The keys that move the focus or reach the window (Tab, Enter, Escape,
+        // Alt with an access key, the function keys) pass; the keys that
+        // choose another item or open the list do not.
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        switch (key.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Space:
+        case Qt::Key_F4:
+            return true;
+        default:
+            return !(key.modifiers() & Qt::AltModifier) && key.text().size() == 1 &&
+                   key.text().at(0).isPrint();
+        }
+    }
+    default:
+        return false;
+    }
 }
 
 void FormBinder::runPendingFocus() {
@@ -308,6 +371,8 @@ void FormBinder::bindControl(const ControlDef& def, QWidget* widget, int element
             connect(combo, &QComboBox::activated, this, [this, name](int index) {
                 fromUser([&] { controls_->combo(name).setListIndex(index); });
             });
+            combos_[combo] = name;
+            combo->installEventFilter(this);
         }
         break;
     case ControlKind::Tabs:

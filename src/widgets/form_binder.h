@@ -11,6 +11,7 @@
 #include <map>
 
 class QAbstractItemView;
+class QKeyEvent;
 class QItemSelectionModel;
 class QWidget;
 
@@ -28,7 +29,7 @@ class QueryTableModel;
 // highlights its list's current row, or none when the list has none.
 // Buttons, grids (double-click, the highlighted row moving), tab controls
 // (a tab chosen runs Click, then GotFocus) and the key filters of text
-// fields raise the registry's handlers; the control the rules ask to focus
+// fields and combos raise the registry's handlers; the control the rules ask to focus
 // takes the focus after each refresh. A command (a button, an option, a check
 // box, a tab, a grid's double-click, or one the window runs through command())
 // first finishes the leave step of the field the user was in, once, so that a
@@ -70,7 +71,9 @@ signals:
     void refreshed();
 
 protected:
-    // A text field taking or losing the focus raises GotFocus or LostFocus.
+    // A text field taking or losing the focus raises GotFocus or LostFocus;
+    // a key in a combo with a key filter goes through it (Enter moves on); a
+    // locked combo keeps its item.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -95,6 +98,11 @@ private:
     void finishLeaving();
     // The user typed in a widget: its leave step has to run again.
     void edited(const QObject* widget);
+    // A key pressed in a combo: true when the combo's key filter took it.
+    bool comboKey(const QString& name, const QKeyEvent& event);
+    // A click, wheel turn or key that would open a locked combo or choose
+    // another of its items.
+    bool changesLockedCombo(const QString& name, const QEvent& event) const;
 
     BoxStore* boxes_;
     ControlRegistry* controls_;
@@ -103,6 +111,8 @@ private:
     std::map<QString, std::vector<QPointer<QWidget>>> controlWidgets_;
     // The text fields whose focus events are forwarded, by widget.
     std::map<const QObject*, QString> focusFields_;
+    // The combos, by widget: the keys of one with a key filter go through it.
+    std::map<const QObject*, QString> combos_;
     // The focus events of text fields, queued so that a focus that moves while
     // the binder writes the widgets runs its handler once the write is done.
     struct FocusStep {

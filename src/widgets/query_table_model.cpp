@@ -101,7 +101,7 @@ QString QueryTableModel::displayText(int row, int column) const {
         const QString* text = c.values.textFor(stored);
         return text ? *text : QString();
     }
-    if (stored.isNull()) {
+    if (stored.isNull() || (!c.blank.isNull() && sameStoredValue(c.blank, stored))) {
         return {};
     }
     const bool number =

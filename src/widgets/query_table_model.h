@@ -23,6 +23,8 @@ struct GridColumn {
     ValueList values;
     bool visible = true;
     bool number = false;
+    // A stored value the column shows as an empty cell (none when null).
+    QVariant blank = {};
 
     // Shown at the right of the cell: a number, by its picture or its mark.
     bool rightAligned() const;

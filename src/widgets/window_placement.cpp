@@ -4,10 +4,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QHeaderView>
 #include <QScreen>
 #include <QSize>
-#include <QTableView>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -57,17 +55,6 @@ void showPainted(QWidget* window, int timeoutMs) {
     }
     window->repaint();
     QCoreApplication::processEvents(kNoInput);
-}
-
-void setColumnWidthsInTwips(QTableView* grid, const std::vector<int>& widthsTwips,
-                            double dotsPerInch) {
-    QHeaderView* header = grid->horizontalHeader();
-    header->setStretchLastSection(false);
-    for (std::size_t i = 0; i < widthsTwips.size(); ++i) {
-        const int column = static_cast<int>(i);
-        header->setSectionResizeMode(column, QHeaderView::Interactive);
-        grid->setColumnWidth(column, twips::toPixels(widthsTwips[i], dotsPerInch));
-    }
 }
 
 } // namespace kvr

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <vector>
-
 class QSize;
-class QTableView;
 class QWidget;
 
 namespace kvr {
@@ -31,11 +28,5 @@ void resizeInTwips(QWidget* window, int widthTwips, int heightTwips);
 // loop, so the user sees it drawn rather than an empty frame. User input that
 // arrives meanwhile waits for the event loop.
 void showPainted(QWidget* window, int timeoutMs = 2000);
-
-// Gives a grid's columns, in order, their laid-out widths, kept in twips, at
-// `dotsPerInch`; the user may still drag them wider or narrower. Columns past
-// the list keep the width they have.
-void setColumnWidthsInTwips(QTableView* grid, const std::vector<int>& widthsTwips,
-                            double dotsPerInch);
 
 } // namespace kvr

@@ -3,6 +3,8 @@
 // page 2, Tab keeps to the page shown, and every amount typed lands in the
 // box row of its concept.
 #include "grid_window_fixture.h"
+#include "window_focus.h"
+#include "window_shots.h"
 
 namespace kvr::test {
 namespace {
@@ -39,10 +41,6 @@ protected:
     QWidget* page(int value) const {
         return child(value == 1 ? QStringLiteral("fraAdicion01") : QStringLiteral("fraAdicion02"));
     }
-    QString focused() const {
-        QWidget* focus = QApplication::focusWidget();
-        return focus ? focus->objectName() : QString();
-    }
 
     // The page shown, as the window and the rules have it: "bar value /
     // page 1 shown / page 2 shown / the rules' page".
@@ -57,15 +55,31 @@ protected:
     // Types the amounts into the focused fields, each followed by Enter.
     void typeWithEnter(const std::vector<Typed>& fields) {
         for (const Typed& t : fields) {
-            ASSERT_EQ(focused(), t.field);
+            ASSERT_EQ(focusedName(), t.field);
             QTest::keyClicks(QApplication::focusWidget(), t.amount);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             settle();
         }
     }
 
+    // Opens a sheet afresh; a block's sheet with what its annex hands over.
+    void openSheet(const QString& name) {
+        window.reset();
+        dialog.reset();
+        if (!name.startsWith("Det")) {
+            open(name);
+            return;
+        }
+        openWith(name, {{"sRuc", QString(kDeclarant)},
+                        {"bHistorico", false},
+                        {"sCorrel", QString()},
+                        {"sNumAnexo", "1"},
+                        {"sNumLote_Con", "L-1"},
+                        {"sTipo", "H"}});
+    }
+
     void shoot(const QString& name) const {
-        window->grab().save(QStringLiteral("/tmp/pages-%1.png").arg(name));
+        shootWindow(*window, QStringLiteral("pages-%1").arg(name));
     }
 };
 
@@ -78,19 +92,19 @@ TEST_F(ConceptPages, EnterWalksBothPagesAndEveryAmountLandsInTheRowOfItsConcept)
     EXPECT_EQ(shownPage(), "1/1/0/1");
     EXPECT_EQ(pageBar()->minimum(), 1);
     EXPECT_EQ(pageBar()->maximum(), 2);
-    EXPECT_EQ(focused(), "TxtMonto_0");
+    EXPECT_EQ(focusedName(), "TxtMonto_0");
     const QSize size = window->size();
     shoot("103-1");
 
     typeWithEnter(kPageOne);
-    EXPECT_EQ(focused(), "TxtMonto_13");
+    EXPECT_EQ(focusedName(), "TxtMonto_13");
     EXPECT_EQ(shownPage(), "2/0/1/2");
     EXPECT_EQ(window->size(), size) << "both pages at one place";
     expectFits({"CmdGrabar", "CmdCancelar"});
     shoot("103-2");
 
     typeWithEnter(kPageTwo);
-    EXPECT_EQ(focused(), "TxtMonto_26");
+    EXPECT_EQ(focusedName(), "TxtMonto_26");
     EXPECT_EQ(child<QLineEdit>("TxtTotal")->text(), "88,255");
 
     accept();
@@ -119,10 +133,10 @@ TEST_F(ConceptPages, TheBarTurnsThePagesBothWaysWithTheFocusInTheFirstFieldShown
     };
     clickBar(true);
     EXPECT_EQ(shownPage(), "2/0/1/2");
-    EXPECT_EQ(focused(), "TxtMonto_13");
+    EXPECT_EQ(focusedName(), "TxtMonto_13");
     clickBar(false);
     EXPECT_EQ(shownPage(), "1/1/0/1");
-    EXPECT_EQ(focused(), "TxtMonto_0");
+    EXPECT_EQ(focusedName(), "TxtMonto_0");
 }
 
 TEST_F(ConceptPages, AFocusTheRulesSendToTheHiddenPageTurnsToIt) {
@@ -130,11 +144,11 @@ TEST_F(ConceptPages, AFocusTheRulesSendToTheHiddenPageTurnsToIt) {
     dialog->controls().requestFocus("TxtMonto_20");
     settle();
     EXPECT_EQ(shownPage(), "2/0/1/2");
-    EXPECT_EQ(focused(), "TxtMonto_20");
+    EXPECT_EQ(focusedName(), "TxtMonto_20");
     dialog->controls().requestFocus("TxtMonto_3");
     settle();
     EXPECT_EQ(shownPage(), "1/1/0/1");
-    EXPECT_EQ(focused(), "TxtMonto_3");
+    EXPECT_EQ(focusedName(), "TxtMonto_3");
 }
 
 TEST_F(ConceptPages, TabKeepsToThePageShown) {
@@ -144,15 +158,15 @@ TEST_F(ConceptPages, TabKeepsToThePageShown) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     settle();
     EXPECT_EQ(shownPage(), "1/1/0/1");
-    EXPECT_TRUE(focused() == "TxtTotal" || focused() == "CmdGrabar") << focused().toStdString();
+    EXPECT_EQ(focusedName(), "CmdGrabar") << "the hidden page and the total are passed by";
 
     pageBar()->setValue(2);
     settle();
-    EXPECT_EQ(focused(), "TxtMonto_13");
+    EXPECT_EQ(focusedName(), "TxtMonto_13");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     settle();
     EXPECT_EQ(shownPage(), "2/0/1/2");
-    EXPECT_FALSE(page(1)->isAncestorOf(QApplication::focusWidget())) << focused().toStdString();
+    EXPECT_FALSE(page(1)->isAncestorOf(QApplication::focusWidget())) << focusedName().toStdString();
 }
 
 TEST_F(ConceptPages, TheFieldsOfBothPagesStandInOneColumnUnderTheAmountHeading) {
@@ -177,31 +191,84 @@ TEST_F(ConceptPages, TheDeductionsOfBox105StandOnOnePageWithoutABar) {
     shoot("105");
 }
 
+// The last concept ("Otros") hands the focus on to Aceptar: the total
+// beside it never takes the focus. Enter in the last box of the block
+// additions keeps the focus where it is; Tab there moves on as well.
+TEST_F(ConceptPages, TheLastConceptMovesOnToAceptarPassingTheTotalBy) {
+    struct Case {
+        const char* dialog;
+        const char* last;
+        Qt::Key key;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"FrmAnexo103", "TxtMonto_26", Qt::Key_Return, "CmdGrabar"},
+        {"FrmAnexo103", "TxtMonto_26", Qt::Key_Tab, "CmdGrabar"},
+        {"FrmAnexo105", "TxtMonto_7", Qt::Key_Return, "CmdGrabar"},
+        {"FrmAnexo105", "TxtMonto_7", Qt::Key_Tab, "CmdGrabar"},
+        {"DetDeduccionesMH", "TxtMonto_7", Qt::Key_Return, "CmdGrabar"},
+        {"DetDeduccionesMH", "TxtMonto_7", Qt::Key_Tab, "CmdGrabar"},
+        {"DetAdicionesMH", "TxtMonto_26", Qt::Key_Return, "TxtMonto_26"},
+        {"DetAdicionesMH", "TxtMonto_26", Qt::Key_Tab, "CmdGrabar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dialog) + " " + c.last +
+                     (c.key == Qt::Key_Tab ? " Tab" : " Enter"));
+        openSheet(c.dialog);
+        EXPECT_EQ(child("TxtTotal")->focusPolicy(), Qt::NoFocus) << "the total takes no focus";
+        if (pageBar()) {
+            pageBar()->setValue(2); // the last concept stands on the second page
+            settle();
+        }
+        QTest::mouseClick(child(c.last), Qt::LeftButton);
+        settle();
+        ASSERT_EQ(focusedName(), c.last);
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        settle();
+        EXPECT_EQ(focusedName(), c.focus);
+    }
+}
+
+// Every amount of the four sheets, and their total, stands at the right of
+// its box.
+TEST_F(ConceptPages, TheAmountsAndTheTotalStandRightAligned) {
+    const std::pair<const char*, int> sheets[] = {
+        {"FrmAnexo103", 27}, {"FrmAnexo105", 8}, {"DetAdicionesMH", 27}, {"DetDeduccionesMH", 8}};
+    for (const auto& [name, count] : sheets) {
+        SCOPED_TRACE(name);
+        openSheet(name);
+        QStringList fields{"TxtTotal"};
+        for (int i = 0; i < count; ++i) {
+            fields << QStringLiteral("TxtMonto_%1").arg(i);
+        }
+        for (const QString& field : fields) {
+            const auto* box = child<QLineEdit>(field);
+            ASSERT_NE(box, nullptr) << field.toStdString();
+            EXPECT_TRUE(box->alignment() & Qt::AlignRight) << field.toStdString();
+        }
+    }
+}
+
 // The additions of a hydrocarbons block: the same two pages; Enter in the
 // last field of page 2 leaves the focus where it is.
 TEST_F(ConceptPages, TheBlockAdditionsTurnTheirPagesTheSameWay) {
-    openWith("DetAdicionesMH", {{"sRuc", QString(kDeclarant)},
-                                {"bHistorico", false},
-                                {"sCorrel", QString()},
-                                {"sNumAnexo", "1"},
-                                {"sNumLote_Con", "L-1"},
-                                {"sTipo", "H"}});
+    openSheet("DetAdicionesMH");
     expectFits({"CmdGrabar", "CmdCancelar"});
     const QSize size = window->size();
     EXPECT_EQ(shownPage(), "1/1/0/1");
-    EXPECT_EQ(focused(), "TxtMonto_0");
+    EXPECT_EQ(focusedName(), "TxtMonto_0");
     shoot("block-1");
     typeWithEnter(kPageOne);
     EXPECT_EQ(shownPage(), "2/0/1/2");
     EXPECT_EQ(window->size(), size);
     typeWithEnter(kPageTwo);
     typeWithEnter({{"TxtMonto_26", "2700", ""}});
-    EXPECT_EQ(focused(), "TxtMonto_26");
+    EXPECT_EQ(focusedName(), "TxtMonto_26");
     EXPECT_EQ(shownPage(), "2/0/1/2");
     shoot("block-2");
     pageBar()->setValue(1);
     settle();
-    EXPECT_EQ(focused(), "TxtMonto_0");
+    EXPECT_EQ(focusedName(), "TxtMonto_0");
 
     accept();
     QStringList columns;

@@ -4,6 +4,7 @@
 // heading's column of its month (its box, for box 108), and the window fits
 // the screen with its buttons.
 #include "grid_window_fixture.h"
+#include "window_shots.h"
 
 namespace kvr::test {
 namespace {
@@ -166,7 +167,7 @@ TEST_P(MonthlyGrid, EnterWalksTheCellsAndEveryAmountIsStoredUnderItsHeading) {
     EXPECT_EQ(visited, s.order);
     EXPECT_EQ(QApplication::focusWidget(), child(s.buttons.front()));
     expectFits(s.buttons);
-    window->grab().save(QString("/tmp/grids-%1.png").arg(s.shot));
+    shootWindow(*window, QStringLiteral("grids-%1").arg(s.shot));
 
     std::vector<QStringList> expected; // by row, by column
     for (const Row& row : s.rows) {

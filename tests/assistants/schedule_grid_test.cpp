@@ -3,6 +3,9 @@
 // Enter walk the cells in the schedule's order with the pan bar following
 // the focus, and the window fits the screen at the width it was drawn with.
 #include "grid_window_fixture.h"
+#include "window_shots.h"
+
+#include <QImage>
 
 namespace kvr::test {
 namespace {
@@ -132,7 +135,7 @@ protected:
     }
 
     void shoot(const QString& suffix) {
-        window->grab().save(QString("/tmp/grids-%1%2.png").arg(s.shot, suffix));
+        shootWindow(*window, QStringLiteral("grids-%1%2").arg(s.shot, suffix));
     }
 
     // Every cell found on screen under a heading of the table, in the row of
@@ -178,11 +181,12 @@ TEST_P(ScheduleGrid, EnterWalksEachRowAcrossBothBlocksAndEveryAmountIsStoredUnde
     for (int row = 1; row <= 9; ++row) {
         order << cellsOf(s.left, row) << cellsOf(s.right, row);
     }
-    for (int row = 1; s.finalsTakeFocus && row <= 9; ++row) {
-        order << "TxtTotal_" + QString::number(row); // then the final balances, as Tab does
+    if (s.finalsTakeFocus) {
+        // The first final balance, locked: Enter there moves no further.
+        order << "TxtTotal_1";
     }
     EXPECT_EQ(visited, order);
-    EXPECT_EQ(QApplication::focusWidget(), child("CmdGrabar"));
+    EXPECT_EQ(QApplication::focusWidget(), child(s.finalsTakeFocus ? "TxtTotal_1" : "CmdGrabar"));
 
     panBar()->setValue(0);
     settle();
@@ -275,6 +279,54 @@ TEST_P(ScheduleGrid, HeadingsSpanTheirCellsAndTheWindowHasTheWidthItWasDrawnWith
     const double dpi = window->screen()->logicalDotsPerInch();
     EXPECT_EQ(window->width(), qRound(9405 * dpi / 1440));
     expectFits({"CmdGrabar", "cmdCerrar"});
+}
+
+// Where the text of a heading is drawn, in the pan area's viewport: the
+// box around its dark pixels inside its frame; empty when none is drawn.
+QRect drawnText(QLabel& heading, const QWidget& viewport) {
+    const QImage drawn = heading.grab().toImage();
+    const int border = heading.frameWidth() + 1;
+    QRect box;
+    for (int y = border; y < drawn.height() - border; ++y) {
+        for (int x = border; x < drawn.width() - border; ++x) {
+            if (qGray(drawn.pixel(x, y)) < 100) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box.isEmpty() ? box : box.translated(heading.mapTo(&viewport, QPoint(0, 0)));
+}
+
+TEST_P(ScheduleGrid, GroupHeadingsReadWholeOverTheirColumnsInViewAtBothPanPositions) {
+    open(s.dialog);
+    const QWidget* viewport = child<QScrollArea>()->viewport();
+    for (const int pan : {0, 45}) {
+        panBar()->setValue(pan);
+        settle();
+        shoot(QStringLiteral("-headings-%1").arg(pan));
+        for (const auto& [group, under] : s.groups) {
+            QLabel* heading = label(group);
+            const QRect text = drawnText(*heading, *viewport);
+            // A heading over a column in view reads whole over it; any
+            // other shows its text whole or not at all (out of view counts
+            // as not at all).
+            bool columnInView = false;
+            for (const QString& column : under) {
+                const QLabel* below = label(column);
+                columnInView |= viewport->rect().contains(
+                    QRect(below->mapTo(viewport, QPoint(0, 0)), below->size()));
+            }
+            const std::string at = std::string(group) + " at " + std::to_string(pan);
+            if (columnInView) {
+                EXPECT_TRUE(text.intersects(viewport->rect())) << at;
+            }
+            if (text.intersects(viewport->rect())) {
+                EXPECT_TRUE(viewport->rect().contains(text)) << at;
+                const QRect span(heading->mapTo(viewport, QPoint(0, 0)), heading->size());
+                EXPECT_TRUE(text.left() >= span.left() && text.right() <= span.right()) << at;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSchedules, ScheduleGrid,

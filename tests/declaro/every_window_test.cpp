@@ -5,12 +5,14 @@
 // choosers, the viewers and the imports. Each must fit a 1024 x 768 screen
 // with every button it shows lying whole inside it. A picture of each window
 // is drawn into the folder KVR_WINDOW_SHOTS names, when it is set.
+#include "caption_rows.h"
 #include "declaro_forms.h"
 #include "demo_return.h"
 #include "form_binder.h"
 #include "form_dispatcher.h"
 #include "frm_qzn.h"
 #include "frm_qzn_layout.h"
+#include "grid_headings.h"
 #include "ini_file.h"
 #include "installation.h"
 #include "maximal_return.h"
@@ -18,6 +20,7 @@
 #include "openers.h"
 #include "return_control_names.h"
 #include "test_services.h"
+#include "window_shots.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -27,9 +30,13 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -79,25 +86,24 @@ QStringList faultsOf(QWidget& window) {
     return faults;
 }
 
-// Draws the window into the pictures' folder, when one is named.
-void shoot(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("KVR_WINDOW_SHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder)) {
-        window.grab().save(folder + u'/' + name + QStringLiteral(".png"));
-    }
-}
-
 void settle() {
     for (int i = 0; i < 4; ++i) {
         QCoreApplication::processEvents();
     }
 }
 
-// Checks the window as it stands now.
+// Checks the window as it stands now: it fits, no caption stands without
+// its field, and every grid it shows reads as its room allows.
 void expectFits(QWidget& window, const QString& name) {
     settle();
-    shoot(window, name);
+    test::shootWindow(window, name);
     EXPECT_EQ(faultsOf(window), QStringList()) << name.toStdString();
+    EXPECT_EQ(test::captionsWithoutField(window), QStringList()) << name.toStdString();
+    for (QTableView* grid : window.findChildren<QTableView*>()) {
+        if (grid->window() == &window && grid->isVisibleTo(&window)) {
+            test::expectCellsReadInRoom(*grid, (name + u' ' + grid->objectName()).toStdString());
+        }
+    }
 }
 
 // Runs `open`, which shows a window modally and returns once it has closed;
@@ -287,6 +293,88 @@ TEST_F(EveryWindow, EveryPageOfTheReturnForm) {
         const QString name = QString::fromLatin1(o.name);
         EXPECT_TRUE(visitModal([&] { pAbreDeclaracion(app.services, o.accion, o.values); },
                                [&](QWidget& window) { expectEveryPageFits(window, name); }))
+            << o.name;
+    }
+}
+
+// Brings a tab into its bar's sight with clicks on the bar's scroll arrows,
+// as a person does, then clicks it. False when no click brings it in sight.
+bool clickTab(QTabBar& bar, int index) {
+    auto* left = bar.findChild<QToolButton*>(QStringLiteral("ScrollLeftButton"));
+    auto* right = bar.findChild<QToolButton*>(QStringLiteral("ScrollRightButton"));
+    const auto sightEnd = [&] { return left && left->isVisible() ? left->x() : bar.width(); };
+    for (int clicks = 0; clicks < 20; ++clicks) {
+        const QRect at = bar.tabRect(index);
+        if (at.left() < 0 && left && left->isVisible() && left->isEnabled()) {
+            QTest::mouseClick(left, Qt::LeftButton);
+        } else if (at.right() >= sightEnd() && right && right->isVisible() && right->isEnabled()) {
+            QTest::mouseClick(right, Qt::LeftButton);
+        } else {
+            break;
+        }
+        settle();
+    }
+    const QRect at = bar.tabRect(index);
+    if (at.left() < 0 || at.right() >= sightEnd()) {
+        return false;
+    }
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, at.center());
+    settle();
+    return true;
+}
+
+// The tab control whose page holds the widget; nullptr for none.
+const QTabWidget* holderOf(const QWidget& widget) {
+    for (const QWidget* up = widget.parentWidget(); up; up = up->parentWidget()) {
+        if (const auto* holder = qobject_cast<const QTabWidget*>(up)) {
+            return holder;
+        }
+    }
+    return nullptr;
+}
+
+// Clicks through every tab shown of the tab control and, on each page, of
+// the tab controls it holds.
+void expectEveryTabClicked(QTabWidget& tabs, const QString& name) {
+    QTabBar& bar = *tabs.tabBar();
+    for (int t = 0; t < tabs.count(); ++t) {
+        if (!tabs.isTabVisible(t) || !tabs.isTabEnabled(t)) {
+            continue;
+        }
+        const std::string tab = (name + u' ' + tabs.tabText(t)).toStdString();
+        EXPECT_TRUE(clickTab(bar, t)) << tab << ": out of reach";
+        EXPECT_EQ(tabs.currentIndex(), t) << tab;
+        for (QTabWidget* inner : tabs.widget(t)->findChildren<QTabWidget*>()) {
+            if (inner->isVisible() && holderOf(*inner) == &tabs) {
+                expectEveryTabClicked(*inner, name);
+            }
+        }
+    }
+}
+
+// Every tab of the return form, and of the tab controls on its pages, is
+// reached with the mouse at the size the form opens with, the scroll arrows
+// of a bar bringing into sight the tabs it cannot show at once, also when
+// the form hides one of them before it is shown (the ITF tab of a return of
+// income tax alone). The demo's complete return and its sent copy: the
+// identification of a return must be complete before another tab opens.
+TEST_F(EveryWindow, EveryTabOfTheReturnFormIsReachedWithTheMouse) {
+    const QVariant control =
+        session.db().scalar(QStringLiteral("SELECT control FROM HCAB WHERE correl = '001'"));
+    struct Opening {
+        const char* name;
+        QVariantList values;
+    };
+    for (const Opening& o :
+         {Opening{"FrmQZN-demo", {host::kDemoRuc, kRazon, false}},
+          Opening{"FrmQZN-enviada",
+                  {host::kDemoRuc, kRazon, true, QStringLiteral("001"), control}}}) {
+        EXPECT_TRUE(visitModal([&] { pAbreDeclaracion(app.services, 1, o.values); },
+                               [&](QWidget& window) {
+                                   auto* main = window.findChild<QTabWidget*>(ctl::SSTab1);
+                                   ASSERT_NE(main, nullptr);
+                                   expectEveryTabClicked(*main, QString::fromLatin1(o.name));
+                               }))
             << o.name;
     }
 }

@@ -1,6 +1,7 @@
 // The detail-list windows as the user reads and uses them. Their grids: the
 // columns each one shows, in order, under their captions, every heading
-// readable whole and every column reached by scrolling sideways, a stored row
+// readable whole, every cell whole unless its name is cut to keep the other
+// columns in sight, every column reached by scrolling sideways, a stored row
 // shown with its amounts at the right of their cells, formatted where the
 // list formats them, and its codes by their names. Eliminar pressed with the
 // mouse: the grid highlights the list's current row, the row the user clicks
@@ -12,6 +13,7 @@
 #include "grid_clicks.h"
 #include "grid_headings.h"
 #include "query_table_model.h"
+#include "window_shots.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -337,13 +339,42 @@ TEST_F(ListWindow, EachGridShowsItsColumnsWholeAndItsAmountsAtTheRight) {
         ASSERT_EQ(grid()->model()->rowCount(), 1);
 
         EXPECT_EQ(shownCaptions(*grid()), c.captions);
-        expectHeadingsAndCellsWhole(*grid());
+        expectHeadingsWhole(*grid());
+        expectCellsReadInRoom(*grid(), c.dialog);
         expectScrollsToEveryColumn(*grid());
         EXPECT_EQ(shownCells(*grid(), 0), c.cells);
         EXPECT_EQ(cellSides(*grid(), 0), c.sides);
         window.reset();
         list.reset();
     }
+}
+
+// An imported line names its client at the whole width of the column: the
+// name shows cut, with its whole text as its tool tip, and the amounts stay
+// in sight beside it.
+TEST_F(ListWindow, ALongImportedNameIsCutAndTheAmountsStayInSight) {
+    const QString name =
+        QStringLiteral("CORPORACION DE SERVICIOS GENERALES Y CONSULTORIA INTEGRAL DE");
+    ASSERT_EQ(name.size(), 60);
+    db().execute("INSERT INTO TMPFMBWCASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, "
+                 "casilla, tipo_doc, nro_doc, tipo_des, des_nom_razon, des_razon, saldo, cnumero) "
+                 "VALUES (6, ?, '2006', '0QZN', 0, '301', 99, '00000000000', '0', ?, ?, "
+                 "'1234567', '000000')",
+                 {kDeclarant, name, name.left(40)});
+    open("frmAsisCasillasEF", {{"sCasilla", "301"}, {"sTitulo", "Clientes"}});
+    QTableView& shown = *grid();
+    ASSERT_EQ(shown.model()->rowCount(), 1);
+    shootWindow(*window, QStringLiteral("list-301-long-name"));
+    expectCellsReadInRoom(shown, "frmAsisCasillasEF");
+
+    const int amount = shownColumns(shown).back();
+    const QHeaderView& header = *shown.horizontalHeader();
+    EXPECT_LE(header.sectionViewportPosition(amount) + header.sectionSize(amount),
+              shown.viewport()->width())
+        << "the amount is out of sight";
+    EXPECT_EQ(shownCells(shown, 0).back(), "1,234,567");
+    const int nameColumn = rowsShown().columnIndex("des_nom_razon");
+    EXPECT_EQ(toolTipOverCell(shown, 0, nameColumn), name);
 }
 
 } // namespace

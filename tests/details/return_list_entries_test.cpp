@@ -563,6 +563,7 @@ TEST_F(PartnerEntry, ThePartnerKindShapesTheForm) {
         const char* kind;
         const char* documentType; // the code selected
         bool typesOpen;
+        bool typesLocked; // the user cannot choose another type
         bool countriesOffered;
         bool numberOpen;
         const char* number;
@@ -570,11 +571,12 @@ TEST_F(PartnerEntry, ThePartnerKindShapesTheForm) {
         const char* dates;
     };
     const Case cases[] = {
-        {"01", "", true, false, true, "", "", "__/__/____"},
-        {"02", "06", false, false, true, "", "", "__/__/____"},
-        {"03", "", true, true, true, "", "", "__/__/____"},
-        {"04", "", false, true, true, "", "", "__/__/____"},
-        {"05", "99", false, false, false, "000000000000", "CONSOLIDADO OTROS SOCIOS", "01/01/2006"},
+        {"01", "", true, false, false, true, "", "", "__/__/____"},
+        {"02", "06", true, true, false, true, "", "", "__/__/____"},
+        {"03", "", true, false, true, true, "", "", "__/__/____"},
+        {"04", "", false, true, true, true, "", "", "__/__/____"},
+        {"05", "99", true, true, false, false, "000000000000", "CONSOLIDADO OTROS SOCIOS",
+         "01/01/2006"},
     };
     for (const Case& c : cases) {
         auto entry = openNew();
@@ -585,6 +587,7 @@ TEST_F(PartnerEntry, ThePartnerKindShapesTheForm) {
         EXPECT_EQ(types.listIndex() >= 0, QString(c.kind) != "01" && QString(c.kind) != "03")
             << c.kind;
         EXPECT_EQ(types.enabled, c.typesOpen) << c.kind;
+        EXPECT_EQ(types.locked, c.typesLocked) << c.kind;
         EXPECT_EQ(countries.enabled, c.countriesOffered) << c.kind;
         EXPECT_EQ(countries.count(), c.countriesOffered ? 4 : 0) << c.kind;
         EXPECT_EQ(entry->controls().field("txtNumDoc").enabled, c.numberOpen) << c.kind;

@@ -164,12 +164,15 @@ TEST_F(TrustEntry, OpensInRepeatEntryWithTheListsFilledAndNothingChosen) {
         EXPECT_TRUE(d->controls().field(p.business).visible);
         EXPECT_FALSE(d->controls().field(p.paternal).visible);
     }
-    // The keyboard order starts at the trustee company; the name options sit before the names.
+    // The keyboard order starts at the trustee company; the name options sit
+    // before the names; a document type's description stands beside its list.
     const auto& rows = d->layout().rows;
     ASSERT_GE(rows.size(), 6u);
     EXPECT_EQ(rows[0].control, "cboTipoFid");
-    EXPECT_EQ(rows[5].control, "optDescBen");
-    EXPECT_EQ(rows[6].control, "TxtRazonBen");
+    EXPECT_EQ(rows[2].control, "cboDocumentoBen");
+    EXPECT_EQ(rows[2].beside, QStringList{"txtDescDocBen"});
+    EXPECT_EQ(rows[4].control, "optDescBen");
+    EXPECT_EQ(rows[5].control, "TxtRazonBen");
     EXPECT_EQ(rows.back().control, "txtNombresFide");
     EXPECT_FALSE(d->changed());
 }

@@ -3,6 +3,7 @@
 // the focus down as Enter walks it; a caption too wide takes more lines.
 #include "detail_window_fixture.h"
 #include "window_placement.h"
+#include "window_shots.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(WindowFit, ATallStatementScrollsItsFieldsUnderTheFocusWithItsButtonsInSight) {
     openWindow("frmDetalleHidrocarburos", newHydrocarbonsLot());
-    window->grab().save("/tmp/fit-statement.png");
+    shootWindow(*window, QStringLiteral("fit-statement"));
     expectFits({"CmdGrabar", "CmdCancelar"});
     auto* area = window->findChild<QScrollArea*>("scrFields");
     ASSERT_NE(area, nullptr);
@@ -87,7 +88,7 @@ TEST_F(WindowFit, ACaptionTooWideForTheScreenTakesMoreLines) {
                                         {"sCorrel", ""},
                                         {"sTipoDoc", ""},
                                         {"sNumDoc", ""}});
-    window->grab().save("/tmp/fit-rental.png");
+    shootWindow(*window, QStringLiteral("fit-rental"));
     expectFits({"CmdGrabar", "cmdCancelar"});
     EXPECT_EQ(window->findChild<QScrollArea*>("scrFields"), nullptr) << "all of it in sight";
     QLabel* caption = nullptr;

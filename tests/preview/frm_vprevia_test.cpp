@@ -120,6 +120,39 @@ TEST_F(VPrevia, OpensOnPageOneAndPagesWithTheToolbar) {
     EXPECT_FALSE(window->isVisible());
 }
 
+// The page box takes digits only; Enter turns to the page typed, and a page
+// the report has not leaves the page shown.
+TEST_F(VPrevia, EnterInThePageBoxTurnsToThePageTyped) {
+    const auto window = open(threePages());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QLineEdit* box = window->txtPag();
+    // A click in the box selects its text, and so does Enter: what is typed
+    // next replaces it.
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->selectedText(), "1/3");
+    const auto typeAndEnter = [box](const char* keys) {
+        QTest::keyClicks(box, keys);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->selectedText(), box->text());
+    };
+    typeAndEnter("3");
+    EXPECT_EQ(window->iHojaActual(), 3);
+    EXPECT_EQ(box->text(), "3/3");
+    EXPECT_EQ(window->shownPage()->y(), 0);
+    typeAndEnter("x2-");
+    EXPECT_EQ(window->iHojaActual(), 2) << "only the digit was taken";
+    EXPECT_EQ(box->text(), "2/3");
+    for (const char* none : {"9", "0", ""}) {
+        typeAndEnter(none);
+        EXPECT_EQ(window->iHojaActual(), 2) << none;
+        EXPECT_EQ(box->text(), "2/3") << none;
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(VPrevia, PrintsToPdfWithItsSpoolFileAndTheMessage) {
     const auto window = open(threePages());
     press(*window, 4);

@@ -8,6 +8,7 @@
 #include "frm_preview.h"
 #include "frm_tip_prn_r.h"
 #include "frm_tip_prn_r_model.h"
+#include "grid_headings.h"
 #include "openers.h"
 #include "pdf_pages.h"
 #include "print_entry.h"
@@ -25,8 +26,12 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -163,6 +168,34 @@ TEST_F(PrintDialogs, TheRangeDialogOpensTheViewerOnItsRange) {
     pVerReporte(services, "00000004.PRN", "Vprevia");
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_FALSE(seen[1].gbRangoPaginas);
+}
+
+// The dialog opens with the cursor in the first page, not in the page
+// count; the range is typed with the keys, Enter moving on.
+TEST_F(PrintDialogs, TheRangeDialogOpensInTheFirstPageAndTakesTheRangeFromTheKeys) {
+    test::FormLog log;
+    std::vector<PrintJob> seen;
+    addRecordingForm(services.forms, log, "frmPreview", {},
+                     [this, &seen](DetailForm&) { seen.push_back(session.print); });
+    frmImpxPag dialog(services, session);
+    dialog.setReport(5, "00000003.PRN");
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.desde());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), "2x");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.desde()->text(), "2") << "a letter is discarded";
+    EXPECT_EQ(QApplication::focusWidget(), dialog.hasta());
+    QTest::keyClicks(QApplication::focusWidget(), "4");
+    QTest::mouseClick(dialog.findChild<QPushButton*>("cmdAccion_0"), Qt::LeftButton);
+    EXPECT_TRUE(messages.shown().empty());
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].giPaginaDesde, 2);
+    EXPECT_EQ(seen[0].giPaginaHasta, 4);
 }
 
 TEST_F(PrintDialogs, TheChooserListsRegistersWritesAndPrints) {
@@ -330,6 +363,60 @@ TEST_F(PrintDialogs, TheInconsistencyListShowsTheFileAndAnswers) {
     EXPECT_EQ(session.exchange.gsRespuesta, "A");
 }
 
+// The list as a person meets it: its long lines wrapped whole within the
+// window, Enter answers with Aceptar (whichever button has the focus) and
+// Escape closes it as its close box does, without accepting.
+TEST_F(PrintDialogs, TheInconsistencyListTakesEnterAsAceptarAndEscapeAsItsCloseBox) {
+    session.exchange.gsArchivo = fixture.folder() + "Mens.txt";
+    const QString longLine =
+        QStringLiteral("La suma de los porcentajes de participación de los socios principales "
+                       "debe ser igual a 100; revise la información complementaria de los "
+                       "socios, asociados, participacionistas u otros antes de enviar.");
+    writeTextLines(session.exchange.gsArchivo, {longLine, "RUC inválido"});
+    const auto shown = [](FrmConsist& list) {
+        list.show();
+        list.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&list));
+        return QApplication::focusWidget();
+    };
+
+    FrmConsist wrapped(services, session);
+    QWidget* focus = shown(wrapped);
+    ASSERT_NE(focus, nullptr);
+    auto* text = wrapped.findChild<QTextEdit*>("TxtPreliminar");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0) << "nothing beyond the right edge";
+    const QTextLayout* first = text->document()->firstBlock().layout();
+    EXPECT_GT(first->lineCount(), 1) << "the long line is wrapped";
+    for (int i = 0; i < first->lineCount(); ++i) {
+        EXPECT_LE(first->lineAt(i).naturalTextWidth(), text->viewport()->width());
+    }
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_FALSE(wrapped.isVisible());
+    EXPECT_EQ(wrapped.result(), QDialog::Rejected);
+    EXPECT_TRUE(session.exchange.gsRespuesta.isEmpty());
+
+    // Enter in the list as it opens, and on "&Imprimir" reached by Tab,
+    // answers with "&Aceptar" and prints nothing.
+    for (const bool onImprimir : {false, true}) {
+        session.exchange.gsRespuesta.clear();
+        FrmConsist entered(services, session);
+        shown(entered);
+        if (onImprimir) {
+            auto* imprimir = entered.findChild<QPushButton*>("CmdImprimir");
+            for (int i = 0; i < 4 && QApplication::focusWidget() != imprimir; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            ASSERT_EQ(QApplication::focusWidget(), imprimir);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(entered.isVisible()) << onImprimir;
+        EXPECT_EQ(entered.result(), QDialog::Accepted) << onImprimir;
+        EXPECT_EQ(session.exchange.gsRespuesta, "A") << onImprimir;
+        EXPECT_FALSE(QFile::exists(pdf)) << "Enter printed";
+    }
+}
+
 TEST_F(PrintDialogs, AnOrderNumberShowsAsStoredInBothListsOfSentReturns) {
     db::Database& db = *session.connection.gdbBase;
     db.execute("INSERT INTO CLAVES VALUES ('ana', '0')");
@@ -359,25 +446,41 @@ TEST_F(PrintDialogs, AnOrderNumberShowsAsStoredInBothListsOfSentReturns) {
     }
 }
 
-TEST_F(PrintDialogs, TheChoosersGridColumnsTakeTheirWidthsInTwips) {
-    struct Case {
-        bool bHistorico;
-        std::vector<int> widths; // pixels at 96 dpi, hidden columns 0
-    };
-    // RUC 1440, name 3300 or 1410, period 840, form 1170, order number 1260,
-    // send date 1170, control 960, correlative 600 twips.
-    const std::vector<Case> cases{{false, {96, 220, 56, 78, 0, 0, 0, 0}},
-                                  {true, {96, 94, 56, 78, 84, 78, 64, 40}}};
-    for (const Case& c : cases) {
+TEST_F(PrintDialogs, TheChoosersGridsShowEveryCellWholeAndTheNameTakesTheRoomLeft) {
+    db::Database& db = *session.connection.gdbBase;
+    db.execute("INSERT INTO CLAVES VALUES ('ana', '1')");
+    db.execute("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, USUARIO, NOMBRE) VALUES "
+               "(6, '20100070970', 'ana', 'UNO S.A.')");
+    db.execute("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO) VALUES (6, "
+               "'20100070970', '2006', '0QZN')");
+    db.execute("INSERT INTO HCAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, CORREL, FEC_ENV, "
+               "CONTROL, NORDEN) VALUES (6, '20100070970', '2006', '0QZN', '001', "
+               "'2007-01-10 09:00:00', '0000012345', 1234567890)");
+    // The working returns' list shows RUC, name, period and form; the sent
+    // returns' list also the order number, send date, control number and
+    // correlative.
+    for (const bool bHistorico : {false, true}) {
+        SCOPED_TRACE(bHistorico);
         FrmTipPrnR chooser(services, session, panels);
-        chooser.setMember("bHistorico", c.bHistorico);
+        chooser.setMember("bHistorico", bHistorico);
         chooser.load();
-        ASSERT_EQ(dotsPerInch(&chooser), 96.0); // 15 twips to the pixel
-        std::vector<int> widths;
+        chooser.show();
+        QCoreApplication::processEvents();
+        QTableView& grid = *chooser.grid();
+        ASSERT_GT(grid.model()->rowCount(), 0);
         for (int column = 0; column < 8; ++column) {
-            widths.push_back(chooser.grid()->columnWidth(column));
+            EXPECT_EQ(grid.isColumnHidden(column), !bHistorico && column >= 4) << column;
         }
-        EXPECT_EQ(widths, c.widths) << c.bHistorico;
+        if (bHistorico) {
+            // Ten-digit order and control numbers leave no room for the
+            // name's heading: every cell whole, the grid scrolls sideways.
+            test::expectHeadingsAndCellsWhole(grid);
+            test::expectCellsReadInRoom(grid, "FrmTipPrnR");
+            EXPECT_GT(grid.horizontalHeader()->length(), grid.viewport()->width());
+            test::expectScrollsToEveryColumn(grid);
+        } else {
+            test::expectWholeWithTheNameTakingTheRoomLeft(grid, 1, "FrmTipPrnR");
+        }
     }
 }
 

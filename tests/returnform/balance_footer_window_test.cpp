@@ -11,6 +11,7 @@
 #include "list_page_window.h"
 #include "recording_form.h"
 #include "return_control_names.h"
+#include "window_shots.h"
 
 #include <QHeaderView>
 #include <QImage>
@@ -141,6 +142,7 @@ TEST_F(BalanceFooter, TheTotalsOfTheStoredRowsStandUnderTheirColumnsBelowTheTitl
                   {"result_nat_g", "1200"}});
     store("891", {{"saldos_ini_d", "777"}, {"cuenta_bal_a", "5"}}); // never read
     openPage();
+    test::shootWindow(*form, QStringLiteral("FrmQZN-trial-balance"));
 
     EXPECT_EQ(drawnFooters(), footerRow({"1234517", "0", "12", "0", "0", "0", "0", "0", "0", "0",
                                          "1000", "600", "900", "1200"}));

@@ -68,14 +68,16 @@ TEST(BoxCatalog, EveryBoxOnceByClassAtDesign) {
     }
     EXPECT_EQ(boxCatalog().size(), 158u);
 
-    // The exceptions to their class.
+    // The exceptions to their class: the boxes never stored are read-only
+    // on the button face.
     const std::set<int> invisible{5, 6, 12, 140, 209, 225, 245, 249, 264};
+    const std::set<int> neverStored{1, 2, 3, 4, 854, 856, 858};
     for (const Class& c : classes) {
         EXPECT_EQ(found[c.kind], c.boxes) << int(c.kind);
         for (int n : c.boxes) {
             const BoxDef& b = box(n);
-            EXPECT_EQ(b.color, c.color) << n;
-            EXPECT_EQ(b.locked, c.locked || n == 278) << n;
+            EXPECT_EQ(b.color, neverStored.contains(n) ? BoxColor::Grey : c.color) << n;
+            EXPECT_EQ(b.locked, c.locked || n == 278 || neverStored.contains(n)) << n;
             EXPECT_EQ(b.enabled, c.enabled && n != 209) << n;
             EXPECT_EQ(b.visible, !invisible.contains(n)) << n;
         }

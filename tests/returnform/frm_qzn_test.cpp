@@ -177,6 +177,55 @@ TEST_F(Window, WhatIsHiddenAtDesignStaysHiddenOnceShown) {
         form->findChild<QWidget*>(ctl::fraNOrden)->isHidden()); // until the opening hides it
 }
 
+// A caption goes with its control: the taxpayer's list of a new return and
+// the RUC of a stored one, shown one at a time, each under one "RUC :".
+TEST_F(Window, ACaptionIsShownAndHiddenWithItsControl) {
+    show();
+    showPage({{ctl::SSTab1, 0}, {ctl::SSTab2, 0}});
+    const auto shownCaptions = [this](const QString& text) {
+        int shown = 0;
+        for (const QLabel* label : form->findChildren<QLabel*>()) {
+            shown += label->text() == text && label->isVisible() ? 1 : 0;
+        }
+        return shown;
+    };
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored);
+        model().controls().combo(ctl::CmbRuc).visible = !stored;
+        model().controls().field(ctl::txtNumRUC).visible = stored;
+        form->binder().refresh();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->findChild<QWidget*>(ctl::CmbRuc)->isVisible(), !stored);
+        EXPECT_EQ(shownCaptions("RUC :"), 1);
+    }
+}
+
+// The boxes the form shows for its design only ("Sin uso en esta
+// declaración (no se graba)") look and act read-only: on the button face,
+// and a click and typing there change nothing.
+TEST_F(Window, TheBoxesNeverStoredAreReadOnlyOnTheButtonFace) {
+    show();
+    struct Place {
+        int box;
+        std::initializer_list<std::pair<QLatin1StringView, int>> page;
+    };
+    for (const Place& p : {Place{1, {{ctl::SSTab1, 0}, {ctl::SSTab2, 0}}},
+                           Place{854, {{ctl::SSTab1, 5}, {ctl::SSTab4, 0}}}}) {
+        SCOPED_TRACE(p.box);
+        showPage(p.page);
+        FilteredLineEdit* box = form->box(p.box);
+        ASSERT_TRUE(box->isVisible());
+        EXPECT_EQ(box->palette().color(QPalette::Base),
+                  box->palette().color(QPalette::Active, QPalette::Button));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, "123");
+        QTest::keyClick(box, Qt::Key_Backspace);
+        EXPECT_TRUE(box->isReadOnly());
+        EXPECT_EQ(box->text(), "");
+        EXPECT_EQ(model().boxes().text(p.box), "");
+    }
+}
+
 TEST_F(Window, TheKeyboardVisitsTheBoxesOfAPageInOrder) {
     show();
     showPage({{ctl::SSTab1, 1}, {ctl::SSTab3, 0}});

@@ -88,7 +88,7 @@ TEST_F(HelpLine, Box113FollowsTheRegimeAnswersAndTheRate) {
         cUtilitarios u{quiet};
         FrmQZNModel fresh = returnFormModel({nullptr, &quiet, &u});
         fresh.gsTasa = "30";
-        fresh.sCasilla = c.stored;
+        fresh.loadedAnswers = c.stored;
         for (const auto& [pair, element] : c.chosen) {
             fresh.controls().option(pair).select(element);
         }

@@ -25,8 +25,8 @@ namespace {
 
 const QString kBankRuc = QStringLiteral("20100070970");
 
-// The bank catalogue of the installation: its entries in the order they were
-// written, with the entry "00" that stands for no bank.
+// The bank catalogue of the installation: its entries written out of the
+// order of their codes, with the entry "00" that stands for no bank.
 void seedBanks(db::Database& db) {
     db.execute("DELETE FROM PARAM WHERE Numero = '004'");
     for (const auto& [code, funcion] :
@@ -115,10 +115,11 @@ TEST(PaymentBank, IsChosenFromTheCatalogueAndAStoredUnknownCodeIsShownAndRefused
         ASSERT_TRUE(bank->isVisible());
         ASSERT_TRUE(bank->isEnabled()); // a payment by cheque
 
-        // The catalogue's banks in its order, without "00", and the stored
-        // code that it does not hold, shown as stored.
-        EXPECT_EQ(itemsOf(*bank), (QStringList{"", "11 - BBVA BANCO CONTINENTAL",
-                                               "02 - BANCO DE CREDITO DEL PERU", "77"}));
+        // The catalogue's banks in the order of their codes (not the order
+        // they were written in), without "00", and the stored code that it
+        // does not hold, shown as stored.
+        EXPECT_EQ(itemsOf(*bank), (QStringList{"", "02 - BANCO DE CREDITO DEL PERU",
+                                               "11 - BBVA BANCO CONTINENTAL", "77"}));
         EXPECT_EQ(bank->currentText(), "77");
         EXPECT_EQ(model.payment().CodBanco, "77");
 
@@ -141,9 +142,9 @@ TEST(PaymentBank, IsChosenFromTheCatalogueAndAStoredUnknownCodeIsShownAndRefused
         bank->setFocus();
         QTest::keyClick(bank, Qt::Key_Up);
         QCoreApplication::processEvents();
-        EXPECT_EQ(model.payment().CodBanco, "02");
-        EXPECT_EQ(itemsOf(*bank), (QStringList{"", "11 - BBVA BANCO CONTINENTAL",
-                                               "02 - BANCO DE CREDITO DEL PERU"}));
+        EXPECT_EQ(model.payment().CodBanco, "11");
+        EXPECT_EQ(itemsOf(*bank), (QStringList{"", "02 - BANCO DE CREDITO DEL PERU",
+                                               "11 - BBVA BANCO CONTINENTAL"}));
         QTest::mouseClick(validate, Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_EQ(shownTexts(),

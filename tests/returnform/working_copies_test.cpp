@@ -308,7 +308,7 @@ TEST_F(WorkingCopies, FinancialOperationsByKindWithTheirTerms) {
     ASSERT_EQ(administered.rowCount(), 1);
     ASSERT_EQ(administering.rowCount(), 1);
     EXPECT_EQ(shown(administered, 0, 10), "SI");
-    EXPECT_EQ(shown(administered, 0, 11), "9999");
+    EXPECT_EQ(shown(administered, 0, 11), "") << "an indefinite term has no years";
     EXPECT_EQ(shown(administering, 0, 10), "NO");
     EXPECT_EQ(shown(administering, 0, 11), "5");
     // One item per operation with a term, in both lists.

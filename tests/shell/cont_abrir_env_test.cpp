@@ -1,8 +1,8 @@
 #include "chooser_fixture.h"
 #include "frm_cont_abrir_env.h"
+#include "grid_headings.h"
 #include "qt_app.h"
 #include "statement_log.h"
-#include "window_placement.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -245,19 +245,17 @@ TEST_F(ContAbrirEnv, TheListIsReadOnceWhenItOpensAndOnceAfterEachChange) {
     EXPECT_EQ(dialog.model().list().rowCount(), 2);
 }
 
-TEST_F(ContAbrirEnv, TheGridColumnsTakeTheirWidthsInTwips) {
+TEST_F(ContAbrirEnv, TheGridShowsEveryCellWholeAndTheNameTakesTheRoomLeft) {
     test::qtApp();
     FrmContAbrirEnv dialog(services, session, panels, nullptr);
-    ASSERT_EQ(dotsPerInch(&dialog), 96.0); // 15 twips to the pixel
-    const QTableView* grid = dialog.widgets().grid;
-    // RUC 1440, name 1410, period 840, form 1170, order number 1260, send
-    // date 1170, control 960 twips; the correlative stays hidden.
-    const std::vector<int> expected{96, 94, 56, 78, 84, 78, 64, 0};
-    std::vector<int> widths;
-    for (int c = 0; c < grid->model()->columnCount(); ++c) {
-        widths.push_back(grid->columnWidth(c));
-    }
-    EXPECT_EQ(widths, expected);
+    dialog.show();
+    QCoreApplication::processEvents();
+    QTableView& grid = *dialog.widgets().grid;
+    ASSERT_EQ(grid.model()->rowCount(), 3);
+    // RUC, name, period, form, order number, send date and control number
+    // fill the grid; the correlative stays hidden.
+    test::expectWholeWithTheNameTakingTheRoomLeft(grid, 1, "FrmContAbrirEnv");
+    EXPECT_TRUE(grid.isColumnHidden(7));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "chooser_fixture.h"
 #include "frm_cont_abrir.h"
+#include "grid_headings.h"
 #include "qt_app.h"
 #include "statement_log.h"
-#include "window_placement.h"
 
 #include <QAbstractItemModelTester>
 #include <QGroupBox>
@@ -309,22 +309,16 @@ TEST_F(ContAbrir, TheListIsReadOnceWhenItOpensAndOnceAfterEachChange) {
     EXPECT_EQ(remove.model().list().rowCount(), 1);
 }
 
-TEST_F(ContAbrir, TheGridColumnsTakeTheirWidthsInTwips) {
+TEST_F(ContAbrir, TheGridShowsEveryCellWholeAndTheNameTakesTheRoomLeft) {
     test::qtApp();
     session.connection.gsUsuario = "jefe";
     FrmContAbrir dialog(services, session, panels, 1, nullptr);
-    ASSERT_EQ(dotsPerInch(&dialog), 96.0); // 15 twips to the pixel
-    const QTableView* grid = dialog.widgets().grid;
-    // RUC 1440, name 2790, period 840, form 1170, status 450 twips.
-    const std::vector<int> expected{96, 186, 56, 78, 30};
-    std::vector<int> widths;
-    for (int c = 0; c < grid->model()->columnCount(); ++c) {
-        widths.push_back(grid->columnWidth(c));
-        EXPECT_EQ(grid->horizontalHeader()->sectionResizeMode(c), QHeaderView::Interactive);
-    }
-    EXPECT_EQ(widths, expected);
-    dialog.show(); // the grid keeps them in its window
-    EXPECT_EQ(grid->columnWidth(1), 186);
+    dialog.show();
+    QCoreApplication::processEvents();
+    QTableView& grid = *dialog.widgets().grid;
+    ASSERT_GT(grid.model()->rowCount(), 0);
+    // RUC, name, period, form and status fill the grid.
+    test::expectWholeWithTheNameTakingTheRoomLeft(grid, 1, "FrmContAbrir");
 }
 
 } // namespace

@@ -2,16 +2,23 @@
 
 // A list grid as the user reads it: the headings of the columns it shows, in
 // their order, each readable whole, the cells of a row, which of them stand
-// at the right, and the sideways scrolling that reaches every column. For
-// the window tests (QtWidgets and GoogleTest).
+// at the right, the cells cut only as the grid's room requires, and the
+// sideways scrolling that reaches every column. For the window tests
+// (QtWidgets and GoogleTest).
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
 #include <QTableView>
+#include <QToolTip>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace kvr::test {
@@ -81,9 +88,8 @@ inline QStringList linesWithin(const QString& caption, const QFontMetrics& metri
 
 // Every shown heading reads whole in the header's font, also in bold (a
 // highlighted heading): each word fits in its section's width within the
-// margins, and its lines fit in the header's height; every shown cell of a
-// row fits in its column.
-inline void expectHeadingsAndCellsWhole(const QTableView& grid) {
+// margins, and its lines fit in the header's height.
+inline void expectHeadingsWhole(const QTableView& grid) {
     const QHeaderView& header = *grid.horizontalHeader();
     const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
     QFont bold = header.font();
@@ -99,13 +105,110 @@ inline void expectHeadingsAndCellsWhole(const QTableView& grid) {
             }
             EXPECT_LE(static_cast<int>(lines.size()) * metrics.lineSpacing(), header.height())
                 << caption.toStdString();
-            for (int row = 0; row < grid.model()->rowCount(); ++row) {
-                const QString cell = grid.model()->index(row, column).data().toString().trimmed();
-                EXPECT_LE(grid.fontMetrics().horizontalAdvance(cell), header.sectionSize(column))
-                    << caption.toStdString() << ": " << cell.toStdString();
-            }
         }
     }
+}
+
+// Every shown heading reads whole (expectHeadingsWhole), and every shown cell
+// of a row fits in its column.
+inline void expectHeadingsAndCellsWhole(const QTableView& grid) {
+    expectHeadingsWhole(grid);
+    for (const int column : shownColumns(grid)) {
+        const QString caption = grid.model()->headerData(column, Qt::Horizontal).toString();
+        for (int row = 0; row < grid.model()->rowCount(); ++row) {
+            const QString cell = grid.model()->index(row, column).data().toString().trimmed();
+            EXPECT_LE(grid.fontMetrics().horizontalAdvance(cell),
+                      grid.horizontalHeader()->sectionSize(column))
+                << caption.toStdString() << ": " << cell.toStdString();
+        }
+    }
+}
+
+// The room the style leaves a cell's text in a column.
+inline int cellTextRoom(const QTableView& grid, int column) {
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    return grid.columnWidth(column) - 2 * margin;
+}
+
+// The width of the widest text among a column's cells.
+inline int widestCell(const QTableView& grid, int column) {
+    int widest = 0;
+    for (int row = 0; row < grid.model()->rowCount(); ++row) {
+        const QString cell = grid.model()->index(row, column).data().toString().trimmed();
+        widest = std::max(widest, grid.fontMetrics().horizontalAdvance(cell));
+    }
+    return widest;
+}
+
+// Takes away a tool tip still shown, at once.
+inline void hideToolTipNow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel")) {
+            window->hide();
+        }
+    }
+}
+
+// The tool tip a pause of the mouse over a cell shows ("" for none).
+inline QString toolTipOverCell(QTableView& grid, int row, int column) {
+    hideToolTipNow();
+    const QPoint at = grid.visualRect(grid.model()->index(row, column)).center();
+    QHelpEvent event(QEvent::ToolTip, at, grid.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid.viewport(), &event);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    hideToolTipNow();
+    return shown;
+}
+
+// A grid as its room allows a person to read it: every shown heading whole;
+// every cell in sight whole, but for the cells of one column (the name) shown
+// cut when that keeps every column in sight, each cut cell offering its whole
+// text as its tool tip.
+inline void expectCellsReadInRoom(QTableView& grid, const std::string& where) {
+    const QHeaderView& header = *grid.horizontalHeader();
+    const QFontMetrics metrics = grid.fontMetrics();
+    int total = 0;
+    std::set<int> cutColumns;
+    for (const int column : shownColumns(grid)) {
+        total += header.sectionSize(column);
+        EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column))
+            << where << ": heading "
+            << grid.model()->headerData(column, Qt::Horizontal).toString().toStdString();
+        for (int row = 0; row < grid.model()->rowCount(); ++row) {
+            if (!grid.visualRect(grid.model()->index(row, column))
+                     .intersects(grid.viewport()->rect())) {
+                continue;
+            }
+            const QString cell = grid.model()->index(row, column).data().toString().trimmed();
+            if (metrics.horizontalAdvance(cell) <= cellTextRoom(grid, column)) {
+                continue;
+            }
+            cutColumns.insert(column);
+            EXPECT_EQ(toolTipOverCell(grid, row, column), cell)
+                << where << ": " << cell.toStdString();
+        }
+    }
+    EXPECT_LE(cutColumns.size(), 1u) << where << ": cells cut in several columns";
+    if (!cutColumns.empty()) {
+        EXPECT_LE(total, grid.viewport()->width())
+            << where << ": a cell cut, a column out of sight";
+    }
+}
+
+// Every cell shows whole and the shown columns fill the grid, the name's
+// column holding room beyond its widest cell (the room the others leave).
+inline void expectWholeWithTheNameTakingTheRoomLeft(QTableView& grid, int nameColumn,
+                                                    const std::string& where) {
+    expectHeadingsAndCellsWhole(grid);
+    expectCellsReadInRoom(grid, where);
+    int total = 0;
+    for (const int column : shownColumns(grid)) {
+        total += grid.columnWidth(column);
+        // The user may still drag a column wider or narrower.
+        EXPECT_EQ(grid.horizontalHeader()->sectionResizeMode(column), QHeaderView::Interactive);
+    }
+    EXPECT_EQ(total, grid.viewport()->width()) << where;
+    EXPECT_GT(cellTextRoom(grid, nameColumn), widestCell(grid, nameColumn)) << where;
 }
 
 // The pixels of text drawn in a cell of a picture of a widget: those dark

@@ -29,6 +29,21 @@ QString captionOf(const EntryDecl& decl, const QString& control) {
     return {};
 }
 
+// The kind of control a field or a more control is.
+ControlKind entryControlKind(const EntryDecl& decl, const QString& control) {
+    for (const FieldDecl& field : decl.fields) {
+        if (field.name == control) {
+            return controlOf(field).kind;
+        }
+    }
+    for (const ControlDef& def : decl.moreControls) {
+        if (def.name == control) {
+            return def.kind;
+        }
+    }
+    return ControlKind::Label;
+}
+
 DialogLayout layoutOf(const EntryDecl& decl) {
     DialogLayout layout;
     layout.frameCaption = decl.frameCaption;
@@ -42,9 +57,19 @@ DialogLayout layoutOf(const EntryDecl& decl) {
         }
     }
     for (const QString& control : order) {
-        layout.rows.push_back({captionOf(decl, control), control});
+        const QString caption = captionOf(decl, control);
+        // A control without a caption right after a list shows what is
+        // chosen in it (its description, its name): it stands beside it.
+        if (caption.isEmpty() && entryControlKind(decl, control) != ControlKind::OptionPair &&
+            !layout.rows.empty() && layout.rows.back().beside.isEmpty() &&
+            entryControlKind(decl, layout.rows.back().control) == ControlKind::ComboBox) {
+            layout.rows.back().beside << control;
+            continue;
+        }
+        layout.rows.push_back({caption, control});
     }
     layout.buttons = {decl.buttons.save, decl.buttons.leave};
+    layout.focusOrder = decl.focusOrder;
     return layout;
 }
 

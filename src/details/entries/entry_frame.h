@@ -95,8 +95,13 @@ struct EntryDecl {
     // window shows an option pair's text as the caption of its row.
     std::vector<ControlDef> moreControls;
     // The window's rows by control name, where the more controls sit among
-    // the fields; empty: the fields, then the more controls.
+    // the fields; empty: the fields, then the more controls. A control
+    // without a caption right after a list (the description or name of
+    // what is chosen in it) stands beside the list, on its row.
     QStringList rowOrder;
+    // The order Tab and Enter take, where it is not the rows' then the
+    // buttons' (see DialogLayout::focusOrder).
+    QStringList focusOrder;
     EntryButtons buttons;
     ModePolicy mode;
     // The question of the leave button when something changed.

@@ -24,6 +24,9 @@ const QString kExpense = QStringLiteral("txtGastoCosto");
 const QString kExpensePercentage = QStringLiteral("txtTasa");
 const QString kExpenseBase = QStringLiteral("txtBaseImp");
 const QString kTax = QStringLiteral("txtTributo");
+// The captions of the two parts of the dialog: the service, then the amounts.
+const QString kServiceHeading = QStringLiteral("lblServicioPrestado");
+const QString kAmountsHeading = QStringLiteral("lblBaseImponible");
 
 QString member(const EntryDialog& e, const char* name) {
     return e.memberText(QString::fromLatin1(name));
@@ -221,7 +224,6 @@ const EntryDecl& expenseEntry() {
                 "Gastos incurridos con No domiciliados deducibles de 3ra. Categoría");
         };
         d.helpContext = 1042;
-        d.frameCaption = QStringLiteral("Determinación de la Base Imponible y Tributo");
         const QString edited = QStringLiteral("############.00");
         d.fields = {
             serviceKey(paramComboField(kService, QStringLiteral("Código :"))),
@@ -243,7 +245,13 @@ const EntryDecl& expenseEntry() {
                  QStringLiteral("mto_retenc"), "###########0.00",
                  [](const EntryDialog& e) { return !hasRate(e); }),
         };
-        d.moreControls = {labelControl(kExpenseDescription)};
+        d.moreControls = {
+            labelControl(kExpenseDescription),
+            labelControl(kServiceHeading, QStringLiteral("Identificación del Servicio Prestado")),
+            labelControl(kAmountsHeading,
+                         QStringLiteral("Determinación de la Base Imponible y Tributo"))};
+        d.rowOrder = {kServiceHeading, kService,           kExpenseDescription, kAmountsHeading,
+                      kExpense,        kExpensePercentage, kExpenseBase,        kTax};
         d.buttons = acceptButtons();
         d.mode.newCode = 0;
         d.mode.loadMember = QStringLiteral("sCodServ");

@@ -30,6 +30,7 @@ const QString kOffence = QStringLiteral("TxtValor_1");
 const QString kInsuredCaption = QStringLiteral("lblPerdidaCubierta");
 const QString kUselessCaption = QStringLiteral("lblHechoInutil");
 const QString kProvenCaption = QStringLiteral("Label1_80");
+const QString kAmountsCaption = QStringLiteral("lblImportePerdidas");
 
 // The columns of the answers ("0" No, "1" Si) and of the court's resolution.
 const QString kInsuredColumn = QStringLiteral("ind_perd_cub");
@@ -306,10 +307,11 @@ const EntryDecl& extraordinaryLossEntry() {
             labelControl(kProvenCaption,
                          QStringLiteral("¿El hecho delictuoso ha sido probado judicialmente ?")),
             question(kProven),
+            labelControl(kAmountsCaption, QStringLiteral("Importe de las pérdidas en S/. :")),
         };
-        d.rowOrder = {kLossDate,  kInsuredCaption, kInsured, kUselessCaption,
-                      kUseless,   kProvenCaption,  kProven,  kResolution,
-                      kLossCourt, kForceMajeure,   kOffence};
+        d.rowOrder = {kLossDate,  kInsuredCaption, kInsured,      kUselessCaption,
+                      kUseless,   kProvenCaption,  kProven,       kResolution,
+                      kLossCourt, kAmountsCaption, kForceMajeure, kOffence};
         d.buttons = {QStringLiteral("CmdGrabar"), QStringLiteral("&Grabar"),
                      QStringLiteral("CmdCancelar"), QStringLiteral("&Salir")};
         d.mode.loadMember = QStringLiteral("sNumPerdida");

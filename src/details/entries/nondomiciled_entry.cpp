@@ -38,6 +38,8 @@ const QString kDireccion = QStringLiteral("txtDireccion");
 const QString kNotSubject = QStringLiteral("txtSinRetencion");
 const QString kSubject = QStringLiteral("txtConRetencion");
 const QString kRetained = QStringLiteral("txtMontoRetenido");
+// The caption over the amounts of the expenses.
+const QString kExpensesHeading = QStringLiteral("lblGastosNoDomic");
 
 const QString kNondomiciledShownAmount = QStringLiteral("###,###,###,##0");
 const QString kNondomiciledStoredAmount = QStringLiteral("###########0");
@@ -372,7 +374,24 @@ const EntryDecl& nonDomiciledEntry() {
             amountField(kRetained, QStringLiteral("Monto Retenido"), 0, Changes::OnChange,
                         "mto_retenido", QStringLiteral("##########0")),
         };
-        d.moreControls = {labelControl(kCountryName)};
+        d.moreControls = {
+            labelControl(kCountryName),
+            labelControl(kExpensesHeading,
+                         QStringLiteral("Gastos realizados con no domiciliados (sólo mayores a 3 "
+                                        "UIT) tanto para los casos no sujetos como sujetos de "
+                                        "retención"))};
+        // The country's name beside its list; the two amounts of the
+        // expenses under their caption.
+        d.rowOrder = {kNondomiciledTipoDoc,
+                      kNumDoc,
+                      kBeneficiario,
+                      kNondomiciledCountry,
+                      kCountryName,
+                      kDireccion,
+                      kExpensesHeading,
+                      kNotSubject,
+                      kSubject,
+                      kRetained};
         d.buttons = acceptButtons();
         d.mode.newCode = 0;
         d.mode.closeAfterNew = true;

@@ -25,7 +25,6 @@ const QString kOperationDate = QStringLiteral("mkeFecContrato");
 const QString kOperationTerm = QStringLiteral("optPlazoDuracion"); // 0 "No", 1 "Si" (indefinite)
 const QString kYears = QStringLiteral("txtDuracion");
 
-constexpr int kIndefinite = 9999;
 constexpr int kDefinite = 0;
 // The grid column of both operation lists that shows the term as "SI"/"NO".
 constexpr int kTermColumn = 10;
@@ -55,7 +54,7 @@ QString chosenCode(const EntryDialog& e) {
 
 int termOf(const EntryDialog& e) {
     return e.controls().option(kOperationTerm).isSelected(1)
-               ? kIndefinite
+               ? kIndefiniteTerm
                : static_cast<int>(vb::Val(e.trimmed(kYears)));
 }
 
@@ -66,7 +65,7 @@ QVariant contractDay(const EntryDialog& e) {
 
 // A stored term of 9999 is the indefinite one; any other is typed in years.
 void showTerm(EntryDialog& e, const QString& term) {
-    if (vb::Val(term) == kIndefinite) {
+    if (vb::Val(term) == kIndefiniteTerm) {
         e.controls().option(kOperationTerm).select(1);
     } else {
         e.controls().option(kOperationTerm).select(kDefinite);

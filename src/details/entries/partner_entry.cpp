@@ -161,9 +161,10 @@ void documentTypeChosen(EntryDialog& e) {
     }
     number.enabled = true;
     const QString partner = partnerType(e);
-    // The domiciled legal person keeps its RUC and the legal person abroad its
-    // blank type: the list is closed to the user for both.
-    types.enabled = partner != kLegalDomiciled && partner != kLegalAbroad;
+    // The domiciled legal person keeps its RUC (the list locked) and the
+    // legal person abroad its blank type (the list locked and disabled).
+    types.locked = partner == kLegalDomiciled || partner == kLegalAbroad;
+    types.enabled = partner != kLegalAbroad;
     const QString code = partnerDocumentCode(e);
     if (code == kDni) {
         setOpen(e, kBirth, true);
@@ -194,27 +195,38 @@ void partnerTypeChosen(EntryDialog& e) {
     }
     DocumentTypeField documents(partnerDocumentDecl(), e);
     const QString partner = partnerType(e);
+    // The type each kind takes is chosen for it and locked: the list keeps
+    // the focus but not a choice of the user's (disabled too for the legal
+    // person abroad, which has none).
+    const auto lockTypes = [&e](bool enabled) {
+        ComboState& types = e.controls().combo(kDocType);
+        types.locked = true;
+        types.enabled = enabled;
+    };
     if (partner == kLegalDomiciled) {
         documents.selectCode(kPartnerRuc);
-        e.controls().combo(kDocType).enabled = false;
+        lockTypes(true);
         emptyCountries(e);
     } else if (partner == kLegalAbroad) {
         documents.selectCode(QString());
-        e.controls().combo(kDocType).enabled = false;
+        lockTypes(false);
         offerCountries(e);
     } else if (partner == kConsolidated) {
         documents.selectCode(kConsolidatedType);
-        e.controls().combo(kDocType).enabled = false;
+        lockTypes(true);
         const QString firstDay = QStringLiteral("01/01/") + e.services().periodo;
         closeWith(e, kBirth, firstDay);
         closeWith(e, kPartnerDate, firstDay);
         emptyCountries(e);
-    } else if (partner == kNaturalAbroad) {
-        e.controls().combo(kDocType).enabled = true;
-        offerCountries(e);
     } else {
-        e.controls().combo(kDocType).enabled = true;
-        emptyCountries(e);
+        ComboState& types = e.controls().combo(kDocType);
+        types.locked = false;
+        types.enabled = true;
+        if (partner == kNaturalAbroad) {
+            offerCountries(e);
+        } else {
+            emptyCountries(e);
+        }
     }
     e.markChanged();
 }

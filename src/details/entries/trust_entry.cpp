@@ -319,9 +319,9 @@ FieldDecl partyNames(const Party& party) {
         });
 }
 
-// The fields in the order Tab and Enter move through them (the trustee
-// company and the beneficiary first, the settlor last), each list's
-// description beside it.
+// The fields in the order their rows stand (the trustee company and the
+// beneficiary first, the settlor last), each list's description beside it;
+// Tab and Enter take them in the order of trustFocusOrder.
 std::vector<FieldDecl> fields() {
     const Party& settlor = settlorParty();
     const Party& beneficiary = beneficiaryParty();
@@ -365,6 +365,37 @@ QStringList trustRowOrder(const std::vector<FieldDecl>& fields) {
     return order;
 }
 
+// The order Tab and Enter take: the trustee company's type, the beneficiary,
+// the asset type and the balance, the two buttons, then the trustee
+// company's name and the settlor (its name options from the right).
+QStringList trustFocusOrder(const EntryButtons& buttons) {
+    const auto element = [](const QString& pair, int index) {
+        return pair + u'_' + QString::number(index);
+    };
+    return {kTrusteeType,
+            kBeneficiaryType,
+            kBeneficiaryNumber,
+            element(kBeneficiaryChoice, 0),
+            element(kBeneficiaryChoice, 1),
+            kBeneficiaryBusiness,
+            kBeneficiaryPaternal,
+            kBeneficiaryMaternal,
+            kBeneficiaryNames,
+            kAssetType,
+            kBalance,
+            buttons.save,
+            buttons.leave,
+            kTrusteeName,
+            element(kSettlorChoice, 1),
+            element(kSettlorChoice, 0),
+            kSettlorNumber,
+            kSettlorType,
+            kSettlorBusiness,
+            kSettlorPaternal,
+            kSettlorMaternal,
+            kSettlorNames};
+}
+
 } // namespace
 
 const EntryDecl& trustEntry() {
@@ -378,6 +409,7 @@ const EntryDecl& trustEntry() {
         d.fields = fields();
         d.moreControls = {nameChoiceControl(kSettlorChoice), nameChoiceControl(kBeneficiaryChoice)};
         d.rowOrder = trustRowOrder(d.fields);
+        d.focusOrder = trustFocusOrder(d.buttons);
         // 0 enters trust after trust; 1 modifies; any other value is a single entry.
         d.mode.newCode = 0;
         d.mode.modifyCode = 1;

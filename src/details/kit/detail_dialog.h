@@ -32,6 +32,11 @@ struct DialogLayout {
     QString frameCaption;
     std::vector<DialogRow> rows;
     QStringList buttons;
+    // The order Tab and Enter take through the controls (an option pair's by
+    // element, "optDescBen_1"), buttons included, where it is not the order
+    // the rows and then the buttons stand in; empty: that order. A text
+    // field it leaves out takes no focus (a description the rules write).
+    QStringList focusOrder = {};
     DialogGrid grid = {};
     DialogPages pages = {};
     int widthTwips = 0;

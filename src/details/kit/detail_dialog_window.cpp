@@ -1,11 +1,13 @@
 #include "detail_dialog_window.h"
 
 #include "app_services.h"
+#include "caption_follows.h"
 #include "dialog_grid_layout.h"
 #include "dialog_owner.h"
 #include "dialog_pages_view.h"
 #include "filtered_line_edit.h"
 #include "form_binder.h"
+#include "grid_columns.h"
 #include "help_key.h"
 #include "list_grid.h"
 #include "masked_line_edit.h"
@@ -38,6 +40,8 @@ namespace {
 // The frame's margin around a grid: narrow, so that a panned grid shows as
 // many columns as its window was drawn with.
 constexpr int kGridMargin = 4;
+// The characters a description beside a list is wide enough for at least.
+constexpr int kBesideListCharacters = 25;
 
 // The page that holds a row's control or one beside it; 0 for none.
 int pageOf(const DialogPages& pages, const DialogRow& row) {
@@ -113,6 +117,9 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
     } else {
         fitScreen(*main, *frame);
     }
+    if (!layout.focusOrder.isEmpty()) {
+        followFocusOrder(layout.focusOrder);
+    }
 
     binder_ = new FormBinder(*this, nullptr, &dialog.controls());
     connect(binder_, &FormBinder::refreshed, this, [this] {
@@ -163,32 +170,65 @@ void DetailDialogWindow::addRow(QFormLayout& rows, const DialogRow& row) {
     if (row.caption.isEmpty() && !row.beside.isEmpty() && qobject_cast<QLabel*>(control)) {
         caption = control;
     }
-    if (!row.beside.isEmpty()) {
-        // A row of several controls (the columns of a worksheet).
-        auto* line = new QWidget(this); // owned by the window
+    QList<QWidget*> fields;
+    QWidget* line = nullptr;
+    if (row.beside.isEmpty()) {
+        fields << control;
+    } else {
+        // A row of several controls (the columns of a worksheet, a list and
+        // the description of what is chosen in it).
+        line = new QWidget(this); // owned by the window
         auto* cells = new QHBoxLayout(line);
         cells->setContentsMargins(0, 0, 0, 0);
         if (!caption) {
             cells->addWidget(control);
+            fields << control;
         }
+        const bool list = qobject_cast<QComboBox*>(control) != nullptr;
         for (const QString& name : row.beside) {
             const ControlDef* other = dialog_.controls().definition(name);
             if (QWidget* widget = other ? makeControl(*other) : nullptr) {
+                if (list) {
+                    // The description of the item chosen shares the list's
+                    // row: as wide as a usual name, not as its longest one.
+                    widget->setMinimumWidth(
+                        std::min(widget->minimumWidth(),
+                                 widget->fontMetrics().averageCharWidth() * kBesideListCharacters));
+                }
                 cells->addWidget(widget);
+                fields << widget;
             }
         }
         control = line;
     }
     if (!caption && !row.caption.isEmpty()) {
-        auto* label = new QLabel(row.caption, this); // owned by the window
-        label->setBuddy(control);
-        caption = label;
+        caption = new QLabel(row.caption, this); // owned by the window
     }
     if (auto* label = qobject_cast<QLabel*>(caption)) {
+        label->setBuddy(control);
         captions_ << label;
         rows.addRow(label, control);
+        captionFollowsFields(*label, line, fields);
     } else {
         rows.addRow(control);
+    }
+}
+
+void DetailDialogWindow::followFocusOrder(const QStringList& order) {
+    QList<QWidget*> chain;
+    for (const QString& name : order) {
+        if (QWidget* control = findChild<QWidget*>(name)) {
+            chain << control;
+        }
+    }
+    chainFocus(chain);
+    // The dialog's other controls only show what the rules write there.
+    for (const ControlDef& def : dialog_.controls().definitions()) {
+        if (def.kind == ControlKind::TextField && !order.contains(def.name)) {
+            if (QWidget* shown = findChild<QWidget*>(def.name)) {
+                shown->setFocusPolicy(Qt::NoFocus);
+            }
+        }
     }
 }
 
@@ -239,6 +279,12 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         auto* field = new FilteredLineEdit(this); // owned by the window
         field->setObjectName(def.name);
         field->setPasteBlocked(dialog_.pasteGuarded(def.name));
+        if (def.rightAligned) {
+            field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        if (!def.takesFocus) {
+            field->setFocusPolicy(Qt::NoFocus);
+        }
         if (def.maxLength > 0) {
             field->setMinimumWidth(field->fontMetrics().horizontalAdvance(u'M') *
                                    std::min(def.maxLength, 40));
@@ -270,7 +316,9 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
             showListGrid(*grid, *model);
         }
         grid->verticalHeader()->setVisible(dialog_.recordSelectors(def.name));
-        grid->setMinimumSize(480, 180);
+        // Wide enough for every heading whole: a long name is then cut
+        // rather than an amount pushed out of sight.
+        grid->setMinimumSize(std::max(480, widthForHeadings(*grid)), 180);
         return grid;
     }
     case ControlKind::OptionPair: {

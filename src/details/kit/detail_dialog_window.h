@@ -50,6 +50,9 @@ private:
     // Keeps the window within the screen: its captions wrap when it is too
     // wide, and the frame of fields scrolls when it is still too large.
     void fitScreen(QVBoxLayout& main, QWidget& frame);
+    // Tab and Enter take the controls in the dialog's own order; its text
+    // fields outside that order take no focus.
+    void followFocusOrder(const QStringList& order);
 
     DetailDialog& dialog_;
     FormBinder* binder_ = nullptr;     // owned by the window

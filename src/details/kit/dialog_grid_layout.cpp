@@ -1,5 +1,6 @@
 #include "dialog_grid_layout.h"
 
+#include "group_heading.h"
 #include "twips.h"
 #include "window_placement.h"
 
@@ -111,10 +112,15 @@ DialogGridView::DialogGridView(const DialogGrid& grid, const MakeControl& make, 
     captions_->setColumnMinimumWidth(0, captionWidth);
 
     const int lines = std::max(grid.headingLines(), grid.corner.empty() ? 0 : 1);
+    QList<QLabel*> groupHeadings;
     for (const GridHeading& heading : grid.headings) {
-        styleLabel(
-            place(heading.label, cells_, heading.line, heading.column, heading.lines, heading.span),
-            Qt::AlignCenter, true);
+        QWidget* widget =
+            place(heading.label, cells_, heading.line, heading.column, heading.lines, heading.span);
+        styleLabel(widget, Qt::AlignCenter, true);
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label && heading.span > 1) {
+            groupHeadings << label;
+        }
     }
     if (!grid.corner.empty()) {
         QWidget* corner = captionWidget(grid.corner, make_, captionsHost);
@@ -154,6 +160,9 @@ DialogGridView::DialogGridView(const DialogGrid& grid, const MakeControl& make, 
     panned->setSpacing(kSpacing);
     panned->addWidget(captionsHost, 0, 0, Qt::AlignTop);
     buildPan();
+    for (QLabel* heading : std::as_const(groupHeadings)) {
+        showHeadingTextInView(*heading, *area_);
+    }
     panned->addWidget(area_, 0, 1, Qt::AlignTop);
     panned->addWidget(bar_, 1, 1);
     panned->setColumnStretch(1, 1);

@@ -20,7 +20,8 @@ namespace kvr::details {
 // cells' rows. A panned grid keeps its captions fixed at the left and its
 // headings and cells in a scroll area that only the pan bar moves: at 0 the
 // left end shows, at the bar's maximum the right end; when the focus lands
-// in a cell of the other block the bar moves to that block.
+// in a cell of the other block the bar moves to that block. A group heading
+// of a panned grid shows its text over the part of its columns in view.
 class DialogGridView : public QWidget {
     Q_OBJECT
 public:

@@ -30,6 +30,7 @@ void FrmQZNIdentFields::install(FrmQZNModel& form) {
         {ctl::TxtNombreN, &FrmQZNIdentFields::TxtNombreN_KeyPress},
         {ctl::txtApellidoRL, &FrmQZNIdentFields::txtApellidoRL_KeyPress},
         {ctl::txtNombreRL, &FrmQZNIdentFields::txtNombreRL_KeyPress},
+        {ctl::CmbZona, &FrmQZNIdentFields::CmbZona_KeyPress},
     };
     for (const auto& [name, handler] : keyHandlers) {
         controls.setKeyFilter(name, [&form, handler = handler](int key) {

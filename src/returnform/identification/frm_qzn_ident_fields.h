@@ -8,8 +8,9 @@ namespace kvr {
 // representative's document type and the length of its number, the zone
 // list and the registration zone.
 //
-// Every key handler gives the key the field keeps (0 drops it); Enter is
-// dropped by all of them, and the window moves the focus on. Ctrl+V, Ctrl+C
+// Every key handler gives the key the field keeps (0 drops it); the text
+// fields drop Enter, and the window moves the focus on from every one of
+// them, the zone list too. Ctrl+V, Ctrl+C
 // and Ctrl+X are control characters and are dropped too, so nothing is pasted
 // by key; the window blocks the other ways of pasting without touching the
 // clipboard.
@@ -37,6 +38,9 @@ public:
     int txtApellidoRL_KeyPress(int KeyAscii) { return nameKey(KeyAscii); }
     int txtNombreRL_KeyPress(int KeyAscii) { return nameKey(KeyAscii); }
 
+    // A key in the zone list: it keeps every key, and the window moves the
+    // focus on with Enter, as from the fields around it.
+    int CmbZona_KeyPress(int KeyAscii) { return KeyAscii; }
     // The accountant's registration zone: its code (the item's last two
     // characters) becomes box 209.
     void CmbZona_Click();

@@ -148,6 +148,7 @@ void FrmQZNTaxpayer::TxtRazon_Change() {
     }
     const QString zone = f.storedAnswer(kZoneOfLocation);
     f.sCasilla.clear();
+    f.loadedAnswers.clear();
     if (!zone.isEmpty()) {
         f.sCasilla[kZoneOfLocation] = zone;
     }

@@ -1,5 +1,6 @@
 #include "frm_qzn_grids.h"
 
+#include "list_fillers.h"
 #include "return_control_names.h"
 
 #include <algorithm>
@@ -144,9 +145,11 @@ std::vector<GridColumn> extraordinaryLosses() {
 
 // The financial operations: the counterparty is the administrator (1) or the
 // administered party (2). Column 10 shows the indefinite term as "SI"/"NO",
-// column 11 the term in years.
+// column 11 the term in years (blank for an indefinite one).
 std::vector<GridColumn> operations(const QString& documentType, const QString& documentNumber,
                                    const QString& name, const QString& indefinite) {
+    GridColumn years = shown("plazo_durac", "Plazo de Duración (Años)");
+    years.blank = kIndefiniteTerm;
     return hiddenKey() + std::vector<GridColumn>{
                              hidden("ind_tipo_oper"),
                              hidden("correl_cont"),
@@ -155,7 +158,7 @@ std::vector<GridColumn> operations(const QString& documentType, const QString& d
                              shown("des_nom_razon", name),
                              shown("fec_contrato", "Fecha de Contrato", kDate),
                              shown("plazo_durac", indefinite),
-                             shown("plazo_durac", "Plazo de Duración (Años)"),
+                             years,
                          };
 }
 

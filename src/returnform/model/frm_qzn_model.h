@@ -133,14 +133,16 @@ public:
     // full check, modally; its Aceptar sets the exchange's gsRespuesta to "A".
     std::function<void(FrmQZNModel& form)> showInconsistencyList;
 
-    // Form variables the calculations keep. The stored answer texts of the
-    // identification boxes as the load found them (sCasilla803, sCasilla217,
-    // ...), by box number; "" for a box that has none.
+    // Form variables the calculations keep. The answer flags of the
+    // identification boxes (sCasilla803, sCasilla217, ...), by box number:
+    // loaded with the stored answers, then rewritten by the answers' handlers;
+    // "" for a box that has none.
     std::map<int, QString> sCasilla;
-    QString storedAnswer(int box) const {
-        const auto it = sCasilla.find(box);
-        return it == sCasilla.end() ? QString() : it->second;
-    }
+    QString storedAnswer(int box) const { return answerOf(sCasilla, box); }
+    // The stored answers exactly as the load found them, which no answer
+    // changes afterwards (the help line of box 113 reads them).
+    std::map<int, QString> loadedAnswers;
+    QString loadedAnswer(int box) const { return answerOf(loadedAnswers, box); }
     // The trial-balance column totals, cyTotalBalance(1) to (14), each the
     // exact text of a Currency amount.
     QString& cyTotalBalance(int k) { return cyTotalBalance_.at(static_cast<std::size_t>(k - 1)); }
@@ -250,6 +252,12 @@ private:
     void box303Display();
     void trialBalanceTabRule();
     void pConfirmaExcluyentes(int casilla, int otra);
+
+    // The answer a map holds for a box; "" when none.
+    static QString answerOf(const std::map<int, QString>& answers, int box) {
+        const auto it = answers.find(box);
+        return it == answers.end() ? QString() : it->second;
+    }
 
     Services services_;
     Checks checks_;

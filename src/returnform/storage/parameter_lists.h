@@ -14,8 +14,8 @@ class FrmQZNModel;
 // payment control.
 void fillParameterLists(FrmQZNModel& form, db::Database& db);
 
-// The banks the payment control offers (PARAM 004, as the bank viewer lists
-// them), in place of any it offered before.
+// The banks the payment control offers (PARAM 004, in the order of their
+// codes), in place of any it offered before.
 void pLlenaBancos(FrmQZNModel& form, db::Database& db);
 
 // The zones (PARAM 030) appended to CmbZona in the table's order after an item

@@ -170,6 +170,7 @@ void showStored(FrmQZNModel& form, const StoredBox& row, const QString& valor) {
     case StoredKind::Checked:
         // Restored once every stored box is in (FrmQZNLoad::restoreAnswers).
         form.sCasilla[row.box] = valor;
+        form.loadedAnswers[row.box] = valor;
         return;
     case StoredKind::Rectified:
         if (valor == u"0") {

@@ -1,5 +1,6 @@
 #include "frm_qzn.h"
 
+#include "caption_follows.h"
 #include "error.h"
 #include "filtered_line_edit.h"
 #include "form_binder.h"
@@ -20,6 +21,7 @@
 #include "return_controls.h"
 #include "return_form_model.h"
 #include "send_key.h"
+#include "tab_arrows.h"
 #include "twips.h"
 #include "window_placement.h"
 
@@ -206,6 +208,7 @@ void FrmQZN::addFormLevel() {
 
 QWidget* FrmQZN::makeTabs(const ControlDef& def) {
     auto* tabs = new QTabWidget(this); // owned by the window
+    keepEveryTabReachable(*tabs->tabBar());
     tabs->setObjectName(def.name);
     tabs->setElideMode(Qt::ElideNone);
     tabs->setUsesScrollButtons(true);
@@ -263,7 +266,9 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
     const auto inRow = [&](const QString& caption, QWidget* field) {
         auto* row = new QHBoxLayout;
         if (!caption.isEmpty()) {
-            row->addWidget(new QLabel(caption, this)); // owned by the window
+            auto* label = new QLabel(caption, this); // owned by the window
+            captionFollowsFields(*label, nullptr, {field});
+            row->addWidget(label);
         }
         row->addWidget(field);
         row->addStretch();
@@ -284,8 +289,10 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
         if (between.isNull() || !fieldRow) {
             return false;
         }
-        const int end = fieldRow->count() - 1;                  // before the stretch
-        fieldRow->insertWidget(end, new QLabel(between, this)); // owned by the window
+        const int end = fieldRow->count() - 1;   // before the stretch
+        auto* label = new QLabel(between, this); // owned by the window
+        captionFollowsFields(*label, nullptr, {field});
+        fieldRow->insertWidget(end, label);
         fieldRow->insertWidget(end + 1, field);
         return true;
     };
@@ -428,11 +435,9 @@ void FrmQZN::addBox(int number, QGridLayout* rows) {
     rows->addWidget(caption, row, 1);
     rows->addWidget(edit, row, 2);
     boxes_[number] = edit;
-    boxLabels_[number] = {numberLabel, caption};
-    if (!def.visible) {
-        numberLabel->hide();
-        caption->hide();
-    }
+    // The box's number and caption stand and go with it.
+    captionFollowsFields(*numberLabel, nullptr, {edit});
+    captionFollowsFields(*caption, nullptr, {edit});
 }
 
 FilteredLineEdit* FrmQZN::box(int number) const {
@@ -531,12 +536,6 @@ bool FrmQZN::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseMove:
             help_->TxtValor_MouseMove(number);
             binder_->refresh();
-            break;
-        case QEvent::ShowToParent:
-        case QEvent::HideToParent:
-            for (QWidget* label : boxLabels_[number]) {
-                label->setVisible(event->type() == QEvent::ShowToParent);
-            }
             break;
         default:
             break;

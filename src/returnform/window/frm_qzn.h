@@ -97,7 +97,6 @@ private:
     FormBinder* binder_ = nullptr; // owned by the window
     // The widgets are owned by the window.
     std::map<int, FilteredLineEdit*> boxes_;
-    std::map<int, std::vector<QWidget*>> boxLabels_; // shown while their box is shown
     bool closePending_ = false;
 };
 

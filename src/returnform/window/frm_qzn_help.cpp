@@ -37,17 +37,18 @@ void FrmQZNHelp::TxtValor_MouseMove(int box) {
         write(help.first, help.keepsSecond ? nullptr : &help.second, TextColor::Blue);
         return;
     case HelpRule::Tax113: {
-        // Exonerated, under a stability agreement or not domiciled: no rate
-        // applies; otherwise the income times the rate in force.
+        // Exonerated, under a stability agreement or not domiciled, as the
+        // return was loaded or as answered now: no rate applies; otherwise
+        // the income times the rate in force.
         const FrmQZNModel& f = form();
         const ControlRegistry& controls = f.controls();
         const QString none;
-        if (f.storedAnswer(803) == u"1" || controls.option(ctl::OptTipoCont).isSelected(1)) {
+        if (f.loadedAnswer(803) == u"1" || controls.option(ctl::OptTipoCont).isSelected(1)) {
             const QString zero = QStringLiteral("c113 = 0");
             write(zero, &none, TextColor::Blue);
-        } else if (f.storedAnswer(804) == u"1" ||
+        } else if (f.loadedAnswer(804) == u"1" ||
                    controls.option(ctl::OptConvEstab).isSelected(1) ||
-                   f.storedAnswer(807) == u"0" ||
+                   f.loadedAnswer(807) == u"0" ||
                    controls.option(ctl::OptDomiciliado).isSelected(0)) {
             write(none, &none, TextColor::Blue);
         } else {

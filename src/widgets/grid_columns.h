@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+class QTableView;
+
+namespace kvr {
+
+// Sizes a read-only grid's shown columns to its room, and again whenever its
+// rows are read or its room changes: each column as wide as its heading and
+// its cells, but the name column (the widest of the columns `isText` names,
+// else the last shown one) takes the room the others leave. When that is
+// less than its cells need, and no less than its heading needs, the name's
+// cells show cut with "…" so every column stays in sight; otherwise every
+// column keeps the width its cells need and the grid scrolls sideways. A
+// cell whose text shows cut offers the whole text as its tool tip, and no
+// cell shows the blanks that end its text. The grid shows one line a row.
+// `leastWidth`, when given, names a width a column keeps at the least (what
+// the grid draws in it besides its heading and cells, such as a total).
+// Call it once the grid has its model.
+void fitColumnsToRoom(QTableView& grid, std::function<bool(int column)> isText,
+                      std::function<int(int column)> leastWidth = {});
+
+// Fits the columns of a grid given to fitColumnsToRoom again, once the
+// events now queued are handled: after a change that its model does not
+// announce to the grid (new totals under its columns).
+void fitColumnsSoon(QTableView& grid);
+
+// The width a grid needs to show every shown heading whole beside its row
+// selectors (when shown) and a vertical scroll bar, within its frame.
+int widthForHeadings(const QTableView& grid);
+
+} // namespace kvr
