@@ -383,7 +383,7 @@ const EntryDecl& nonDomiciledEntry() {
         // The country's name beside its list; the two amounts of the
         // expenses under their caption.
         d.rowOrder = {kNondomiciledTipoDoc,
-                      kNumDoc,
+                      identity::kDocumentNumber,
                       kBeneficiario,
                       kNondomiciledCountry,
                       kCountryName,
