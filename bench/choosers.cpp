@@ -1,15 +1,15 @@
 // Opens the working-return and the sent-return chooser (their models: the
 // list read into the grid's model, the cursor on its first row) over 1,000,
 // 10,000 and 100,000 returns, for a user who sees the whole firm and for a
-// staff user who sees one taxpayer in a hundred. Prints each time, its growth
-// per tenfold (10 is linear) and, as the baseline of the same run, the same
-// rows read raw by one SELECT, with the ratio of the model to it.
-// Target: no worse than linear, under 300 ms at 100,000 returns.
+// staff user who sees one taxpayer in a hundred. Prints each median time, its
+// growth per tenfold (10 is linear) and, as the baseline run by turns with
+// it, the same rows read raw by one SELECT, with the median ratio of the
+// model to it. Target: no worse than linear, under 300 ms at 100,000 returns.
+#include "bench_rounds.h"
 #include "frm_cont_abrir_env_model.h"
 #include "frm_cont_abrir_model.h"
 #include "host_tables.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
@@ -54,17 +54,6 @@ void growTo(db::Database& db, int from, int total) {
         hcab.step();
     }
     t.commit();
-}
-
-double bestOf(const std::function<int()>& run, int& rows) {
-    double best = 1e300;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        rows = run();
-        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
 }
 
 // The rows of the list read straight off SQLite, every column in its stored type.
@@ -118,12 +107,34 @@ const char* const kRawSent[2] = {
 struct Figures {
     double model = 0;
     double raw = 0;
+    double ratio = 0;
     int rows = 0;
 };
 
+// The model's and the raw SELECT's rounds by turns, each giving its rows.
+bool measure(Figures& figures, const QString& label, const std::function<int()>& model,
+             const std::function<int()>& raw) {
+    int rawRows = 0;
+    const auto times = bench::alternate(
+        label, kRounds, [&] { return bench::timed([&] { figures.rows = model(); }); },
+        [&] { return bench::timed([&] { rawRows = raw(); }); });
+    if (!times || rawRows != figures.rows) {
+        std::printf("%s: the model read %d rows, the raw SELECT %d\n", qPrintable(label),
+                    figures.rows, rawRows);
+        return false;
+    }
+    figures.model = times->medianMeasured();
+    figures.raw = times->medianBaseline();
+    figures.ratio = times->medianRatio();
+    return true;
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (const auto counted = bench::runUnderCallgrind(argc, argv)) {
+        return *counted;
+    }
     QTemporaryDir dir;
     const QString path = dir.filePath("bench.db");
     {
@@ -155,34 +166,26 @@ int main() {
         db.execute("PRAGMA wal_checkpoint(TRUNCATE)");
         for (int u = 0; u < 2; ++u) {
             session.connection.gsUsuario = QString::fromLatin1(users[u]);
-            Figures& working = figures[0][u][s];
-            working.model = bestOf(
-                [&] {
-                    FrmContAbrirModel model(services, session, panels, 1);
-                    model.pCargadatos();
-                    return model.list().rowCount();
-                },
-                working.rows);
-            int rawRows = 0;
-            working.raw = bestOf([&] { return readRaw(db, kRawWorking[u], users[u]); }, rawRows);
-            if (rawRows != working.rows) {
-                std::printf("the working list read %d rows, the raw SELECT %d\n", working.rows,
-                            rawRows);
+            const QString at = QStringLiteral(" at %1, %2").arg(kSizes[s]).arg(users[u]);
+            if (!measure(
+                    figures[0][u][s], QStringLiteral("working-return chooser") + at,
+                    [&] {
+                        FrmContAbrirModel model(services, session, panels, 1);
+                        model.pCargadatos();
+                        return model.list().rowCount();
+                    },
+                    [&] { return readRaw(db, kRawWorking[u], users[u]); })) {
                 return 1;
             }
-
             session.exchange.giModo = 1;
-            Figures& sent = figures[1][u][s];
-            sent.model = bestOf(
-                [&] {
-                    FrmContAbrirEnvModel model(services, session, panels);
-                    model.cargar();
-                    return model.list().rowCount();
-                },
-                sent.rows);
-            sent.raw = bestOf([&] { return readRaw(db, kRawSent[u], users[u]); }, rawRows);
-            if (rawRows != sent.rows) {
-                std::printf("the sent list read %d rows, the raw SELECT %d\n", sent.rows, rawRows);
+            if (!measure(
+                    figures[1][u][s], QStringLiteral("sent-return chooser") + at,
+                    [&] {
+                        FrmContAbrirEnvModel model(services, session, panels);
+                        model.cargar();
+                        return model.list().rowCount();
+                    },
+                    [&] { return readRaw(db, kRawSent[u], users[u]); })) {
                 return 1;
             }
         }
@@ -192,7 +195,9 @@ int main() {
         return 1;
     }
 
-    std::printf("best of %d openings; growth = time / time at a tenth of the returns\n\n", kRounds);
+    std::printf("median of %d openings, by turns with the raw SELECT; growth = time / time at a "
+                "tenth of the returns; ratio = median of the pairs' model / raw\n\n",
+                kRounds);
     for (int c = 0; c < 2; ++c) {
         for (int u = 0; u < 2; ++u) {
             std::printf("%s, user %s (%s):\n", chooserNames[c], users[u],
@@ -207,7 +212,7 @@ int main() {
                                   f.model / figures[c][u][s - 1].model);
                 }
                 std::printf("  %8d %7d %11.2f %7s %11.2f %7.2f\n", kSizes[s], f.rows, f.model,
-                            growth, f.raw, f.model / f.raw);
+                            growth, f.raw, f.ratio);
             }
         }
     }

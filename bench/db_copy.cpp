@@ -1,12 +1,13 @@
 // Copies 20,000 rows of a ten-column detail table into its final twin two
 // ways, in one transaction each: through the row buffer with the control code
 // stamped on every row (as the save does), and with a plain INSERT ... SELECT.
-// Prints both times and their ratio (target: within 3x).
+// The two run by turns; prints the median times and the median ratio (target:
+// within 3x).
+#include "bench_rounds.h"
 #include "db_row.h"
 #include "db_schema.h"
 #include "row_control_code.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -16,7 +17,7 @@ using namespace kvr::db;
 namespace {
 
 constexpr int kRows = 20000;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 std::vector<ColumnDef> detailColumns() {
     return {ColumnDef::of("tip_doc_d", ColumnType::Byte),
@@ -51,17 +52,17 @@ void prepare(Database& db) {
 }
 
 double plainCopy(Database& db) {
-    QElapsedTimer timer;
-    timer.start();
+    db.execute("DELETE FROM FMBWDEMO");
+    bench::Span span;
     Transaction t(db);
     db.execute("INSERT INTO FMBWDEMO SELECT * FROM TMPFMBWDEMO");
     t.commit();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return span.stop();
 }
 
 double stampedCopy(Database& db) {
-    QElapsedTimer timer;
-    timer.start();
+    db.execute("DELETE FROM FMBWDEMO");
+    bench::Span span;
     Transaction t(db);
     RowWriter writer(db, "FMBWDEMO");
     Row row = writer.newRow();
@@ -75,26 +76,29 @@ double stampedCopy(Database& db) {
         writer.insert(row);
     }
     t.commit();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return span.stop();
 }
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (const auto counted = bench::runUnderCallgrind(argc, argv)) {
+        return *counted;
+    }
     QTemporaryDir dir;
     auto db = Database::create(dir.filePath("bench.db"));
     prepare(*db);
-    double bestPlain = 1e300;
-    double bestStamped = 1e300;
-    for (int round = 0; round < kRounds; ++round) {
-        db->execute("DELETE FROM FMBWDEMO");
-        bestPlain = std::min(bestPlain, plainCopy(*db));
-        db->execute("DELETE FROM FMBWDEMO");
-        bestStamped = std::min(bestStamped, stampedCopy(*db));
+    const auto times = bench::alternate(
+        QStringLiteral("stamped / plain"), kRounds, [&] { return stampedCopy(*db); },
+        [&] { return plainCopy(*db); });
+    if (!times) {
+        return 1;
     }
-    std::printf("rows copied:                   %d\n", kRows);
-    std::printf("plain INSERT ... SELECT:       %.1f ms\n", bestPlain);
-    std::printf("row buffer + control code:     %.1f ms\n", bestStamped);
-    std::printf("ratio stamped / plain:         %.2f (target <= 3)\n", bestStamped / bestPlain);
+    std::printf("rows copied:                   %d, %zu rounds of each by turns\n", kRows,
+                times->measured.size());
+    std::printf("plain INSERT ... SELECT:       %.1f ms, median\n", times->medianBaseline());
+    std::printf("row buffer + control code:     %.1f ms, median\n", times->medianMeasured());
+    std::printf("ratio stamped / plain:         %.2f (target <= 3; %s)\n", times->medianRatio(),
+                qPrintable(times->pairsNote()));
     return 0;
 }

@@ -3,7 +3,9 @@
 // finds inconsistent, opened in the window; the time from the click on
 // Grabar, raised through the form's own command, to its closing message. The
 // baseline in the same run is the save of the same return in a model without
-// a window. Prints both times and their ratio.
+// a window; the two run by turns. Prints the median times and the median
+// ratio of the pairs.
+#include "bench_rounds.h"
 #include "frm_qzn.h"
 #include "frm_qzn_handlers.h"
 #include "frm_qzn_load.h"
@@ -18,7 +20,6 @@
 #include "upgraded_database.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -31,10 +32,6 @@ const QString kRuc = QStringLiteral("20100070970");
 const QString kName = QStringLiteral("EMPRESA DEMOSTRACIÓN S.A.C.");
 constexpr int kRounds = 5;
 
-double millisecondsOf(const QElapsedTimer& timer) {
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
 QString lastMessage(const ScriptedMessages& messages) {
     return messages.shown().empty() ? QString() : messages.shown().back().text;
 }
@@ -42,10 +39,9 @@ QString lastMessage(const ScriptedMessages& messages) {
 // The click on Grabar in the window, to its closing message.
 double grabarInTheWindow(test::TestServices& fixture, FrmQZN& window, QString& message) {
     fixture.messages.clear();
-    QElapsedTimer timer;
-    timer.start();
+    bench::Span span;
     window.model().controls().raise(ctl::CmdGrabar, ControlEvent::Click);
-    const double elapsed = millisecondsOf(timer);
+    const double elapsed = span.stop();
     message = lastMessage(fixture.messages);
     return elapsed;
 }
@@ -65,10 +61,9 @@ double saveInTheModel(db::Database& db, const QString& folder, QString& message)
         return -1;
     }
     messages.clear();
-    QElapsedTimer timer;
-    timer.start();
+    bench::Span span;
     FrmQZNSave(form).CmdGrabar_Click();
-    const double elapsed = millisecondsOf(timer);
+    const double elapsed = span.stop();
     message = lastMessage(messages);
     return elapsed;
 }
@@ -76,6 +71,9 @@ double saveInTheModel(db::Database& db, const QString& folder, QString& message)
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto counted = bench::runUnderCallgrind(argc, argv)) {
+        return *counted;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     test::UpgradedDatabase database;
@@ -102,32 +100,29 @@ int main(int argc, char** argv) {
     window->show();
     QCoreApplication::processEvents();
 
-    double bestWindow = 1e300;
-    double firstWindow = 0;
     QString windowMessage;
-    for (int round = 0; round < kRounds; ++round) {
-        const double elapsed = grabarInTheWindow(fixture, *window, windowMessage);
-        QCoreApplication::processEvents();
-        if (round == 0) {
-            firstWindow = elapsed;
-        }
-        bestWindow = std::min(bestWindow, elapsed);
-    }
-    double bestModel = 1e300;
+    const double firstWindow = grabarInTheWindow(fixture, *window, windowMessage);
+    QCoreApplication::processEvents();
     QString modelMessage;
-    for (int round = 0; round < kRounds; ++round) {
-        const double elapsed = saveInTheModel(session.db(), database.folder(), modelMessage);
-        if (elapsed < 0) {
-            std::fprintf(stderr, "the return did not open in the model\n");
-            return 1;
-        }
-        bestModel = std::min(bestModel, elapsed);
+    const auto times = bench::alternate(
+        QStringLiteral("window / model"), kRounds,
+        [&] {
+            const double elapsed = grabarInTheWindow(fixture, *window, windowMessage);
+            QCoreApplication::processEvents();
+            return elapsed;
+        },
+        [&] { return saveInTheModel(session.db(), database.folder(), modelMessage); });
+    if (!times) {
+        std::fprintf(stderr, "the return did not open in the model\n");
+        return 1;
     }
     std::printf("closing message in the window:     %s\n", qPrintable(windowMessage));
     std::printf("closing message in the model:      %s\n", qPrintable(modelMessage));
     std::printf("Grabar in the window, first click: %.1f ms\n", firstWindow);
-    std::printf("Grabar in the window, best:        %.1f ms\n", bestWindow);
-    std::printf("the save in a model, best:         %.1f ms\n", bestModel);
-    std::printf("ratio window / model:              %.2f\n", bestWindow / bestModel);
+    std::printf("rounds of each after it, by turns: %zu\n", times->measured.size());
+    std::printf("Grabar in the window, median:      %.1f ms\n", times->medianMeasured());
+    std::printf("the save in a model, median:       %.1f ms\n", times->medianBaseline());
+    std::printf("ratio window / model:              %.2f (%s)\n", times->medianRatio(),
+                qPrintable(times->pairsNote()));
     return windowMessage == modelMessage ? 0 : 1;
 }

@@ -1,13 +1,14 @@
 // The retentions import of a 100,000-line file through fImportaArchivo
 // beside a raw load of the same lines: each line split on "|" and inserted
 // into the same table by one prepared INSERT, in one transaction. Both read
-// the file. Prints both times, the lines per second and the ratio of the
-// throughputs (target: the import at least half the raw load's).
+// the file; they run by turns. Prints the median times, the lines per second
+// and the median ratio of the throughputs (target: the import at least half
+// the raw load's).
+#include "bench_rounds.h"
 #include "retention_import.h"
 #include "text_file.h"
 #include "upgraded_database.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -18,6 +19,7 @@ using namespace kvr;
 namespace {
 
 const QString kRuc = QStringLiteral("20100066603");
+constexpr int kRounds = 5;
 const QString kReturnRows =
     QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = '2006' AND "
                    "formulario = '0QZN'");
@@ -50,8 +52,7 @@ QString isoOf(const QString& day) {
 // The raw load: the return's rows emptied, every line split on "|" and
 // inserted with one prepared statement, in one transaction.
 double rawLoad(db::Database& db, const QString& path, int& lines) {
-    QElapsedTimer timer;
-    timer.start();
+    bench::Span span;
     const auto text = readTextLines(path);
     if (!text) {
         return -1;
@@ -76,7 +77,7 @@ double rawLoad(db::Database& db, const QString& path, int& lines) {
     }
     transaction.commit();
     lines = correlative;
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return span.stop();
 }
 
 // The import of the same file, as the dialog runs it.
@@ -86,12 +87,11 @@ double import(db::Database& db, const QString& folder, const QString& reports, l
     const FixedClock clock(QDateTime(QDate(2007, 3, 15), QTime(10, 0)));
     const importing::ImportContext context{
         db, messages, clock, reports, QStringLiteral("bench"), kRuc, QStringLiteral("Importar")};
-    QElapsedTimer timer;
-    timer.start();
+    bench::Span span;
     const importing::ReturnKey key{kRuc};
     const auto member = importing::retentionImport(db, util, key);
     const importing::ImportRun run = importing::fImportaArchivo(context, member, folder);
-    const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const double elapsed = span.stop();
     if (run.outcome != importing::ImportOutcome::Completed || run.rejected != 0 ||
         !messages.shown().empty()) {
         std::fprintf(stderr, "the import did not complete: %ld rejected %s\n", run.rejected,
@@ -104,8 +104,11 @@ double import(db::Database& db, const QString& folder, const QString& reports, l
 
 } // namespace
 
-// Usage: import [lines] (100000 unless told).
+// Usage: import [lines] [--callgrind] (100000 lines unless told).
 int main(int argc, char** argv) {
+    if (const auto counted = bench::runUnderCallgrind(argc, argv)) {
+        return *counted;
+    }
     const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
     test::UpgradedDatabase database;
     db::Database& db = database.db();
@@ -113,26 +116,30 @@ int main(int argc, char** argv) {
     db.execute(QStringLiteral("INSERT INTO PARAM VALUES ('916', '20030101', ' 0.041', '000')"));
     const QTemporaryDir folder;
     const QTemporaryDir reports;
-    if (count <= 0 ||
-        !writeLines(folder.filePath(QStringLiteral("0QZN") + kRuc + QStringLiteral("RETENC41.TXT")),
-                    count)) {
-        std::fprintf(stderr, "usage: import [lines]\n");
+    const QString file =
+        folder.filePath(QStringLiteral("0QZN") + kRuc + QStringLiteral("RETENC41.TXT"));
+    if (count <= 0 || !writeLines(file, count)) {
+        std::fprintf(stderr, "usage: import [lines] [--callgrind]\n");
         return 1;
     }
     int rawLines = 0;
-    const double raw =
-        rawLoad(db, folder.filePath(QStringLiteral("0QZN") + kRuc + QStringLiteral("RETENC41.TXT")),
-                rawLines);
     long added = 0;
-    const double imported = import(db, folder.path(), reports.path(), added);
-    if (raw < 0 || imported < 0) {
+    const auto times = bench::alternate(
+        QStringLiteral("import / raw"), kRounds,
+        [&] { return import(db, folder.path(), reports.path(), added); },
+        [&] { return rawLoad(db, file, rawLines); });
+    if (!times || rawLines != added) {
         return 1;
     }
-    const double rawRate = rawLines / (raw / 1000);
-    const double importRate = static_cast<double>(added) / (imported / 1000);
-    std::printf("lines:                    %d\n", count);
-    std::printf("raw split and INSERT:     %.1f ms (%.0f lines/s)\n", raw, rawRate);
-    std::printf("fImportaArchivo:          %.1f ms (%.0f lines/s)\n", imported, importRate);
-    std::printf("throughput import / raw:  %.2f (target >= 0.50)\n", importRate / rawRate);
+    const double raw = times->medianBaseline();
+    const double imported = times->medianMeasured();
+    std::printf("lines:                    %d, %zu rounds of each by turns\n", count,
+                times->measured.size());
+    std::printf("raw split and INSERT:     %.1f ms (%.0f lines/s), median\n", raw,
+                rawLines / (raw / 1000));
+    std::printf("fImportaArchivo:          %.1f ms (%.0f lines/s), median\n", imported,
+                static_cast<double>(added) / (imported / 1000));
+    std::printf("throughput import / raw:  %.2f (target >= 0.50; %s)\n",
+                times->medianInverseRatio(), qPrintable(times->pairsNote(true)));
     return 0;
 }

@@ -2,11 +2,12 @@
 // list at its cap, every box stored, the whole trial balance with amounts)
 // beside a plain copy of the same rows into the working tables: each working
 // table emptied and filled with one INSERT ... SELECT, the trial balance as
-// the chart joined with the stored amounts, in one transaction. Prints both
-// times and their ratio (target: at most 1.5). Then the database's open as
-// the programs do it (the host's tables and SQLite's quick check of every
-// page) against a plain open of the same file: the quick check must stay
-// under 50 ms.
+// the chart joined with the stored amounts, in one transaction. The two run
+// by turns; prints the median times and the median ratio (target: at most
+// 1.5). Then the database's open as the programs do it (the host's tables and
+// SQLite's quick check of every page) against a plain open of the same file,
+// by turns as well: the quick check must stay under 50 ms.
+#include "bench_rounds.h"
 #include "box_catalog.h"
 #include "db_schema.h"
 #include "frm_qzn_load.h"
@@ -18,7 +19,6 @@
 #include "return_tables.h"
 #include "upgraded_database.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
@@ -44,8 +44,7 @@ void prepare(db::Database& db) {
 // The same rows copied plainly: every working table emptied and filled with
 // one statement, in one transaction.
 double plainCopy(db::Database& db) {
-    QElapsedTimer timer;
-    timer.start();
+    bench::Span span;
     db::Transaction transaction(db, db::Transaction::Kind::Immediate);
     const QString key = QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = '2006' "
                                        "AND FORMULARIO = '0QZN'");
@@ -86,7 +85,7 @@ double plainCopy(db::Database& db) {
                               "WHERE c.codigo <> '891'"),
                {kRuc});
     transaction.commit();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return span.stop();
 }
 
 // The return opened as the working-return chooser hands it over, in a model
@@ -99,10 +98,9 @@ double opening(db::Database& db, long& boxWrites) {
     form.sRuc = kRuc;
     form.sRazon = QStringLiteral("EMPRESA DEMOSTRACIÓN S.A.C.");
     FrmQZNLoad load(form);
-    QElapsedTimer timer;
-    timer.start();
+    bench::Span span;
     const bool opened = load.load(QStringLiteral("0"));
-    const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const double elapsed = span.stop();
     if (!opened || !messages.shown().empty()) {
         std::fprintf(stderr, "the return did not open: %s\n",
                      messages.shown().empty() ? "" : qPrintable(messages.shown().front().text));
@@ -112,21 +110,17 @@ double opening(db::Database& db, long& boxWrites) {
     return elapsed;
 }
 
-// The best time of opening the database file with `options`.
-double bestOpen(const QString& path, const db::OpenOptions& options) {
-    double best = 1e300;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        const auto db = db::Database::open(path, options);
-        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
+// The time of opening the database file with `options`.
+double openTime(const QString& path, const db::OpenOptions& options) {
+    return bench::timed([&] { const auto db = db::Database::open(path, options); });
 }
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (const auto counted = bench::runUnderCallgrind(argc, argv)) {
+        return *counted;
+    }
     test::UpgradedDatabase database;
     db::Database& db = database.db();
     prepare(db);
@@ -141,31 +135,35 @@ int main() {
                 db.scalar(QStringLiteral("SELECT count(*) FROM ") + family.finalTable).toLongLong();
         }
     }
-    double bestPlain = 1e300;
-    double bestOpening = 1e300;
     long boxWrites = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        bestPlain = std::min(bestPlain, plainCopy(db));
-        const double open = opening(db, boxWrites);
-        if (open < 0) {
-            return 1;
-        }
-        bestOpening = std::min(bestOpening, open);
+    const auto times = bench::alternate(
+        QStringLiteral("opening / plain"), kRounds, [&] { return opening(db, boxWrites); },
+        [&] { return plainCopy(db); });
+    if (!times) {
+        return 1;
     }
     std::printf("detail rows copied:            %ld (and %ld box, payment and balance rows)\n",
                 detailRows, rows);
     std::printf("box texts written by the load: %ld\n", boxWrites);
-    std::printf("plain INSERT ... SELECT:       %.1f ms\n", bestPlain);
-    std::printf("opening the return:            %.1f ms\n", bestOpening);
-    std::printf("ratio opening / plain:         %.2f (target <= 1.5)\n", bestOpening / bestPlain);
+    std::printf("rounds of each, by turns:      %zu\n", times->measured.size());
+    std::printf("plain INSERT ... SELECT:       %.1f ms, median\n", times->medianBaseline());
+    std::printf("opening the return:            %.1f ms, median\n", times->medianMeasured());
+    std::printf("ratio opening / plain:         %.2f (target <= 1.5; %s)\n", times->medianRatio(),
+                qPrintable(times->pairsNote()));
 
     db.scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")); // every page in the file
-    const double plainOpen = bestOpen(database.path(), {});
-    const double checkedOpen = bestOpen(database.path(), hostDatabase());
+    const auto opens = bench::alternate(
+        QStringLiteral("checked open / plain open"), kRounds,
+        [&] { return openTime(database.path(), hostDatabase()); },
+        [&] { return openTime(database.path(), {}); });
+    if (!opens) {
+        return 1;
+    }
     std::printf("database file:                 %lld KB\n",
                 static_cast<long long>(QFileInfo(database.path()).size() / 1024));
-    std::printf("plain open:                    %.1f ms\n", plainOpen);
-    std::printf("open with the checks:          %.1f ms\n", checkedOpen);
-    std::printf("the checks (quick check):      %.1f ms (target < 50)\n", checkedOpen - plainOpen);
+    std::printf("plain open:                    %.1f ms, median\n", opens->medianBaseline());
+    std::printf("open with the checks:          %.1f ms, median\n", opens->medianMeasured());
+    std::printf("the checks (quick check):      %.1f ms (target < 50)\n",
+                opens->medianMeasured() - opens->medianBaseline());
     return 0;
 }

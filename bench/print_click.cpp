@@ -4,8 +4,11 @@
 // the viewer replaying it onto the printer). Each print runs in a program of
 // its own, so each pays what the first print of a session pays. Beside it, as
 // the baseline, a bare Qt program draws a PDF of as many pages, texts and
-// frames with QPainter alone. Prints the medians (target: under 0.5 s from
-// the click). Runs headless (offscreen).
+// frames with QPainter alone; the two run by turns. Prints the medians and
+// the median ratio (target: under 0.5 s from the click). Runs headless
+// (offscreen). Instructions: valgrind --tool=callgrind print_click --click
+// over a prepared installation (see bench/README.md).
+#include "bench_rounds.h"
 #include "frm_tip_prn_r.h"
 #include "ini_file.h"
 #include "installation.h"
@@ -146,11 +149,6 @@ QString runChild(const QString& program, const QStringList& arguments) {
     return QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -177,37 +175,40 @@ int main(int argc, char** argv) {
     const QString pdf = dir.path() + QStringLiteral("/salida.pdf");
     qputenv("KVR_PRINT_PDF", pdf.toUtf8());
 
-    std::vector<double> clicks;
-    QString spool;
-    for (int round = 0; round < kRounds; ++round) {
-        const QString out = runChild(app.applicationFilePath(), {QStringLiteral("--click")});
-        if (out.isEmpty()) {
-            std::fprintf(stderr, "the print from the click failed\n");
-            return 1;
-        }
-        clicks.push_back(out.section(u' ', 0, 0).toDouble());
-        spool = out.section(u' ', 1);
+    // The first print tells how much the bare PDF draws.
+    const QString first = runChild(app.applicationFilePath(), {QStringLiteral("--click")});
+    if (first.isEmpty()) {
+        std::fprintf(stderr, "the print from the click failed\n");
+        return 1;
+    }
+    const QString spool = first.section(u' ', 1);
+    const Drawn drawn = drawnIn(spool);
+    const QStringList bareArguments{QStringLiteral("--bare"), QString::number(drawn.pages),
+                                    QString::number(drawn.texts), QString::number(drawn.frames)};
+    const QString barePdfFile = dir.path() + QStringLiteral("/bare.pdf");
+    const auto timeOf = [&](const QStringList& childArguments, const QString& output) {
+        qputenv("KVR_PRINT_PDF", output.toUtf8());
+        const QString out = runChild(app.applicationFilePath(), childArguments);
+        return out.isEmpty() ? -1.0 : out.section(u' ', 0, 0).toDouble();
+    };
+    const auto times = bench::alternate(
+        QStringLiteral("click / bare"), kRounds,
+        [&] { return timeOf({QStringLiteral("--click")}, pdf); },
+        [&] { return timeOf(bareArguments, barePdfFile); });
+    if (!times) {
+        std::fprintf(stderr, "the print from the click or the bare PDF failed\n");
+        return 1;
     }
     const qint64 printedBytes = QFileInfo(pdf).size();
-    const Drawn drawn = drawnIn(spool);
-
-    std::vector<double> bare;
-    for (int round = 0; round < kRounds; ++round) {
-        const QString out = runChild(app.applicationFilePath(),
-                                     {QStringLiteral("--bare"), QString::number(drawn.pages),
-                                      QString::number(drawn.texts), QString::number(drawn.frames)});
-        if (out.isEmpty()) {
-            std::fprintf(stderr, "the bare PDF failed\n");
-            return 1;
-        }
-        bare.push_back(out.toDouble());
-    }
 
     std::printf("the demo's return with its annexes: %d pages, %d texts, %d frames\n", drawn.pages,
                 drawn.texts, drawn.frames);
-    std::printf("from the click to the PDF:          %.1f ms (target under 500 ms), %lld bytes\n",
-                median(clicks), static_cast<long long>(printedBytes));
-    std::printf("a bare QPainter PDF of as much:     %.1f ms\n", median(bare));
-    std::printf("ratio click / bare:                 %.2f\n", median(clicks) / median(bare));
+    std::printf("rounds of each, by turns:           %zu\n", times->measured.size());
+    std::printf("from the click to the PDF:          %.1f ms (target under 500 ms), %lld bytes, "
+                "median\n",
+                times->medianMeasured(), static_cast<long long>(printedBytes));
+    std::printf("a bare QPainter PDF of as much:     %.1f ms, median\n", times->medianBaseline());
+    std::printf("ratio click / bare:                 %.2f (%s)\n", times->medianRatio(),
+                qPrintable(times->pairsNote()));
     return 0;
 }

@@ -1,11 +1,12 @@
 // One amount typed into box 100 of a fully filled return runs its whole
 // recalculation cascade; prints the time per keystroke and how many box
-// texts the cascade rewrote (target: under 1 ms per keystroke).
+// texts the cascade rewrote (target: under 1 ms per keystroke), the median
+// of five runs of the keystrokes.
+#include "bench_rounds.h"
 #include "frm_qzn_model.h"
 #include "return_control_names.h"
 #include "return_form_model.h"
 
-#include <QElapsedTimer>
 #include <cstdio>
 
 namespace {
@@ -29,7 +30,10 @@ void fill(kvr::FrmQZNModel& form) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (const auto counted = kvr::bench::runUnderCallgrind(argc, argv)) {
+        return *counted;
+    }
     kvr::ScriptedMessages messages;
     kvr::cUtilitarios util(messages);
     kvr::FrmQZNModel form = kvr::returnFormModel({nullptr, &messages, &util});
@@ -37,16 +41,23 @@ int main() {
 
     constexpr int kKeystrokes = 2000;
     long rewritten = 0;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kKeystrokes; ++i) {
-        const long before = form.boxes().dispatchCount();
-        form.boxes().setText(100, QString::number(1000000 + i * 7));
-        rewritten += form.boxes().dispatchCount() - before;
+    int typed = 0;
+    const auto total = kvr::bench::medianOf(QStringLiteral("keystrokes into box 100"), 5, [&] {
+        rewritten = 0;
+        kvr::bench::Span span;
+        for (int i = 0; i < kKeystrokes; ++i) {
+            const long before = form.boxes().dispatchCount();
+            form.boxes().setText(100, QString::number(1000000 + (typed++) * 7));
+            rewritten += form.boxes().dispatchCount() - before;
+        }
+        return span.stop();
+    });
+    if (!total) {
+        return 1;
     }
-    const double perKeystroke = static_cast<double>(timer.nsecsElapsed()) / 1e6 / kKeystrokes;
     std::printf("keystrokes into box 100:       %d\n", kKeystrokes);
-    std::printf("time per keystroke:            %.4f ms (target < 1 ms)\n", perKeystroke);
+    std::printf("time per keystroke:            %.4f ms (median of 5 runs; target < 1 ms)\n",
+                *total / kKeystrokes);
     std::printf("box texts rewritten per stroke: %.1f\n",
                 static_cast<double>(rewritten) / kKeystrokes);
     return 0;

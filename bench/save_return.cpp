@@ -4,7 +4,9 @@
 // return emptied of the return's rows and the rows the save leaves written
 // back one bound INSERT at a time, in one transaction; and the same raw copy
 // with every statement committed on its own (autocommit), as a save that
-// committed per row would. Prints the three times and their ratios.
+// committed per row would. The save and the raw copy in one transaction run
+// by turns; prints the median times and the median ratio of the pairs.
+#include "bench_rounds.h"
 #include "db_database.h"
 #include "frm_qzn_handlers.h"
 #include "frm_qzn_load.h"
@@ -15,7 +17,6 @@
 #include "return_form_model.h"
 #include "upgraded_database.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -29,10 +30,6 @@ const QString kRuc = QStringLiteral("20100070970");
 constexpr int kRounds = 7;
 const QString kKey = QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = '2006' "
                                     "AND FORMULARIO = '0QZN'");
-
-double millisecondsOf(const QElapsedTimer& timer) {
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
 
 // The rows of the return in one final table, as the values to bind again.
 struct TableRows {
@@ -62,8 +59,7 @@ std::vector<TableRows> rowsOfTheReturn(db::Database& db) {
 // Every table loses the return's rows and takes them back row by row, each
 // statement bound; in one transaction or committing every statement.
 double rawCopy(db::Database& db, const std::vector<TableRows>& tables, bool oneTransaction) {
-    QElapsedTimer timer;
-    timer.start();
+    bench::Span span;
     std::optional<db::Transaction> transaction;
     if (oneTransaction) {
         transaction.emplace(db, db::Transaction::Kind::Immediate);
@@ -88,12 +84,15 @@ double rawCopy(db::Database& db, const std::vector<TableRows>& tables, bool oneT
     if (transaction) {
         transaction->commit();
     }
-    return millisecondsOf(timer);
+    return span.stop();
 }
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (const auto counted = bench::runUnderCallgrind(argc, argv)) {
+        return *counted;
+    }
     test::UpgradedDatabase database;
     db::Database& db = database.db();
     test::fillMaximalReturn(db, kRuc);
@@ -115,43 +114,47 @@ int main() {
     }
 
     // The save, in the form as it stands after the opening (the window's
-    // checks before the transaction included).
-    double bestSave = 1e300;
-    for (int round = 0; round < kRounds; ++round) {
+    // checks before the transaction included), by turns with the raw copy of
+    // the rows it leaves, read after its first round.
+    const auto save = [&] {
         messages.clear();
-        QElapsedTimer timer;
-        timer.start();
+        bench::Span span;
         const bool saved = FrmQZNSave(form).CmdGrabar_Click();
-        const double elapsed = millisecondsOf(timer);
+        const double elapsed = span.stop();
         if (!saved) {
             std::fprintf(stderr, "the return was not saved: %s\n",
                          messages.shown().empty() ? "" : qPrintable(messages.shown().front().text));
-            return 1;
+            return -1.0;
         }
-        bestSave = std::min(bestSave, elapsed);
+        return elapsed;
+    };
+    if (save() < 0) {
+        return 1;
     }
-
     const std::vector<TableRows> tables = rowsOfTheReturn(db);
     long rows = 0;
     for (const TableRows& table : tables) {
         rows += static_cast<long>(table.rows.size());
     }
-    double bestRaw = 1e300;
-    for (int round = 0; round < kRounds; ++round) {
-        bestRaw = std::min(bestRaw, rawCopy(db, tables, true));
+    const auto times = bench::alternate(QStringLiteral("save / raw copy"), kRounds, save,
+                                        [&] { return rawCopy(db, tables, true); });
+    if (!times) {
+        return 1;
     }
     // Committing every statement is slow: one round.
-    const double perRow = rawCopy(db, tables, false);
+    const double perRow = bench::countingInstructions() ? 0 : rawCopy(db, tables, false);
 
     for (std::size_t i = 0; i < tables.size(); ++i) {
         std::printf("  %-14s %5zu rows stored, %5zu after the save\n", qPrintable(tables[i].table),
                     stored[i].rows.size(), tables[i].rows.size());
     }
     std::printf("rows of the return written:          %ld in %zu tables\n", rows, tables.size());
-    std::printf("the save (one transaction):          %.1f ms\n", bestSave);
-    std::printf("raw bound inserts, one transaction:  %.1f ms\n", bestRaw);
-    std::printf("raw bound inserts, commit per row:   %.1f ms\n", perRow);
-    std::printf("ratio save / raw copy:               %.2f\n", bestSave / bestRaw);
-    std::printf("ratio commit per row / save:         %.2f\n", perRow / bestSave);
+    std::printf("rounds of each, by turns:            %zu\n", times->measured.size());
+    std::printf("the save (one transaction):          %.1f ms, median\n", times->medianMeasured());
+    std::printf("raw bound inserts, one transaction:  %.1f ms, median\n", times->medianBaseline());
+    std::printf("raw bound inserts, commit per row:   %.1f ms, one round\n", perRow);
+    std::printf("ratio save / raw copy:               %.2f (target <= 1.5; %s)\n",
+                times->medianRatio(), qPrintable(times->pairsNote()));
+    std::printf("ratio commit per row / save:         %.2f\n", perRow / times->medianMeasured());
     return 0;
 }

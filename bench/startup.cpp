@@ -1,7 +1,9 @@
 // Time from starting declaro (with the host window present) to its main
 // window on screen, beside the time a bare Qt program takes to show an empty
-// window, measured the same way in the same run. Needs an X display
-// (for example: xvfb-run -a build/bin/startup).
+// window, measured the same way in the same run, by turns. Prints the medians
+// and the median ratio of the pairs. Needs an X display (for example:
+// xvfb-run -a build/bin/startup).
+#include "bench_rounds.h"
 #include "c_windows.h"
 #include "mdi_frm_model.h"
 
@@ -40,11 +42,6 @@ double timeToWindow(const QString& program, const QStringList& arguments,
     return elapsed;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -80,17 +77,24 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
     }
 
-    std::vector<double> bare;
-    std::vector<double> declaro;
-    for (int round = 0; round < kRounds; ++round) {
-        bare.push_back(timeToWindow(QCoreApplication::applicationFilePath(),
-                                    {QStringLiteral("--bare")}, env, kBareTitle));
-        declaro.push_back(
-            timeToWindow(bin + QStringLiteral("/declaro"), {}, env, kvr::MDIFrmModel::kCaption));
+    const auto times = kvr::bench::alternate(
+        QStringLiteral("declaro / bare"), kRounds,
+        [&] {
+            return timeToWindow(bin + QStringLiteral("/declaro"), {}, env,
+                                kvr::MDIFrmModel::kCaption);
+        },
+        [&] {
+            return timeToWindow(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")},
+                                env, kBareTitle);
+        });
+    if (!times) {
+        std::fprintf(stderr, "startup: a window did not show\n");
+        return 1;
     }
-    std::printf("rounds:                            %d\n", kRounds);
-    std::printf("bare Qt window shown (median):     %.1f ms\n", median(bare));
-    std::printf("declaro main window shown (median): %.1f ms\n", median(declaro));
-    std::printf("ratio declaro / bare:              %.2f\n", median(declaro) / median(bare));
+    std::printf("rounds of each, by turns:          %d\n", kRounds);
+    std::printf("bare Qt window shown (median):     %.1f ms\n", times->medianBaseline());
+    std::printf("declaro main window shown (median): %.1f ms\n", times->medianMeasured());
+    std::printf("ratio declaro / bare:              %.2f (%s)\n", times->medianRatio(),
+                qPrintable(times->pairsNote()));
     return 0;
 }

@@ -1,12 +1,12 @@
 // Reads a 200-page report spool file, lays it out for the preview and paints
-// page 1, as the viewer does when it opens; prints the time (target: under
-// 200 ms). Runs headless (offscreen).
+// page 1, as the viewer does when it opens; prints the median time (target:
+// under 200 ms). Runs headless (offscreen).
+#include "bench_rounds.h"
 #include "painter_canvas.h"
 #include "spool_replay.h"
 #include "spool_writer.h"
 #include "text_file.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -40,32 +40,40 @@ void writeReport(const QString& path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto counted = kvr::bench::runUnderCallgrind(argc, argv)) {
+        return *counted;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath("00000001.PRN");
     writeReport(path);
 
-    double best = 1e300;
-    for (int round = 0; round < 5; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        const auto lines = kvr::readTextLines(path);
-        const auto pages = kvr::layoutPreview(kvr::spool::parse(*lines), {});
-        QImage image(1200, 1000, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        kvr::PainterCanvas canvas(painter);
-        for (const auto& c : pages.boxes.front()) {
-            kvr::drawCommand(c, canvas);
-        }
-        painter.end();
-        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        if (round == 0) {
-            std::printf("pages laid out:                %zu (%lld lines)\n", pages.boxes.size(),
-                        static_cast<long long>(lines->size()));
-        }
+    std::size_t pages = 0;
+    qsizetype lineCount = 0;
+    const auto opening =
+        kvr::bench::medianOf(QStringLiteral("parse + lay out + paint page 1"), 5, [&] {
+            kvr::bench::Span span;
+            const auto lines = kvr::readTextLines(path);
+            const auto laidOut = kvr::layoutPreview(kvr::spool::parse(*lines), {});
+            QImage image(1200, 1000, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            kvr::PainterCanvas canvas(painter);
+            for (const auto& c : laidOut.boxes.front()) {
+                kvr::drawCommand(c, canvas);
+            }
+            painter.end();
+            pages = laidOut.boxes.size();
+            lineCount = lines->size();
+            return span.stop();
+        });
+    if (!opening) {
+        return 1;
     }
-    std::printf("parse + lay out + paint page 1: %.1f ms (best of 5; target < 200 ms)\n", best);
+    std::printf("pages laid out:                %zu (%lld lines)\n", pages,
+                static_cast<long long>(lineCount));
+    std::printf("parse + lay out + paint page 1: %.1f ms (median of 5; target < 200 ms)\n",
+                *opening);
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QtGlobal>
 
 namespace kvr {
@@ -26,6 +27,25 @@ class NoBusyState final : public BusyState {
 public:
     void begin() override {}
     void end() override {}
+};
+
+// Says when a long step shows how far it has gone: at the first ask, then
+// once 100 ms have passed since it last said so. A window told that often
+// stays drawn and answers; told at every line of a file it spends the step
+// drawing.
+class ProgressPace {
+public:
+    static constexpr qint64 kIntervalMs = 100;
+    bool due() {
+        if (shown_.isValid() && shown_.elapsed() < kIntervalMs) {
+            return false;
+        }
+        shown_.start();
+        return true;
+    }
+
+private:
+    QElapsedTimer shown_;
 };
 
 // Busy for as long as the scope lives, however it is left.

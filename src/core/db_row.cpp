@@ -96,7 +96,9 @@ std::shared_ptr<const TableLayout> TableLayout::read(Database& db, const QString
     }
     for (const ColumnInfo& c : layout->columns_) {
         layout->byName_.insert(c.name.toLower(), c.position);
+        layout->quotedNames_.push_back(quoted(c.name));
     }
+    layout->quotedTable_ = quoted(table);
     layout->insertOne_ = insertStatement(*layout);
     return layout;
 }
@@ -178,23 +180,37 @@ int RowWriter::update(const Row& row, const QStringList& keyColumns) {
 }
 
 void RowWriter::insert(const ColumnValues& columns) {
-    QStringList names;
+    // Spelled with the layout's quoted names: an import writes a row per
+    // line, and quoting every name of every row cost as much as the row.
+    QString sql = QStringLiteral("INSERT INTO ") + layout_->quotedTable() + QStringLiteral(" (");
+    QString marks;
     Params params;
+    params.reserve(columns.size());
     for (const ColumnValue& c : columns) {
-        names << quoted(c.column);
-        params.push_back(layout_->converted(c));
+        const int index = layout_->require(c.column);
+        if (!params.empty()) {
+            sql += u',';
+            marks += u',';
+        }
+        sql += layout_->quotedName(index);
+        marks += u'?';
+        params.push_back(
+            toColumnValue(layout_->columns()[static_cast<std::size_t>(index)].type, c.value));
     }
-    const QString marks = QStringList(names.size(), QStringLiteral("?")).join(u',');
-    db_.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(quoted(layout_->table()), names.join(u','), marks),
-                params);
+    db_.execute(sql + QStringLiteral(") VALUES (") + marks + u')', params);
 }
 
 int RowWriter::update(const ColumnValues& values, const ColumnValues& conditions) {
     return updateConverted(convertedAll(*layout_, values), convertedAll(*layout_, conditions));
 }
 
-int RowWriter::updateConverted(const ColumnValues& values, const ColumnValues& conditions) {
+int RowWriter::updateFirst(const ColumnValues& values, const ColumnValues& conditions) {
+    return updateConverted(convertedAll(*layout_, values), convertedAll(*layout_, conditions),
+                           true);
+}
+
+int RowWriter::updateConverted(const ColumnValues& values, const ColumnValues& conditions,
+                               bool firstOnly) {
     QStringList assignments;
     Params params;
     for (const ColumnValue& c : values) {
@@ -205,10 +221,14 @@ int RowWriter::updateConverted(const ColumnValues& values, const ColumnValues& c
     for (const ColumnValue& c : conditions) {
         addCondition(tests, params, c);
     }
+    const QString table = quoted(layout_->table());
+    const QString where =
+        firstOnly ? QStringLiteral(" WHERE rowid = (SELECT rowid FROM %1%2 ORDER BY rowid LIMIT 1)")
+                        .arg(table, whereOf(tests))
+                  : whereOf(tests);
     return db_.execute(
-        QStringLiteral("UPDATE %1 SET %2")
-                .arg(quoted(layout_->table()), assignments.join(QStringLiteral(", "))) +
-            whereOf(tests),
+        QStringLiteral("UPDATE %1 SET %2").arg(table, assignments.join(QStringLiteral(", "))) +
+            where,
         params);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <memory>
+#include <vector>
 
 // A row buffer in table column order with the declared type of every column:
 // writers fill it by column name, the row control code walks it by position,
@@ -29,6 +30,11 @@ public:
     QVariant converted(const ColumnValue& c) const;
     // The INSERT of one row of every column (insertStatement), made once.
     const QString& insertOne() const { return insertOne_; }
+    // The table's and a column's name quoted for a statement, made once.
+    const QString& quotedTable() const { return quotedTable_; }
+    const QString& quotedName(int index) const {
+        return quotedNames_[static_cast<std::size_t>(index)];
+    }
 
 private:
     static std::shared_ptr<const TableLayout> read(Database& db, const QString& table);
@@ -36,6 +42,8 @@ private:
     Columns columns_;
     QHash<QString, int> byName_;
     QString insertOne_;
+    QString quotedTable_;
+    std::vector<QString> quotedNames_;
 };
 
 // "INSERT INTO <table> (<every column>) VALUES (?, ...)", with as many rows
@@ -107,10 +115,15 @@ public:
     // Gives the named columns (at least one) their values in the rows that
     // match the conditions; returns how many changed.
     int update(const ColumnValues& values, const ColumnValues& conditions);
+    // The same in the first row (by rowid) that matches the conditions, for
+    // a table without a key; returns 1, or 0 when no row matches.
+    int updateFirst(const ColumnValues& values, const ColumnValues& conditions);
 
 private:
-    // The UPDATE of values and conditions already of their columns' types.
-    int updateConverted(const ColumnValues& values, const ColumnValues& conditions);
+    // The UPDATE of values and conditions already of their columns' types, in
+    // every matching row or in the first one.
+    int updateConverted(const ColumnValues& values, const ColumnValues& conditions,
+                        bool firstOnly = false);
 
     Database& db_;
     std::shared_ptr<const TableLayout> layout_;

@@ -37,37 +37,53 @@ TextLineReader::TextLineReader(const QString& path, LineReading reading)
         fault_ = Fault::Unreadable;
         return;
     }
-    total_ = file_.size() * (1 + std::max(reading_.readings, 0));
-    learnEncoding();
-    if (fault_ == Fault::None) {
-        rewind();
-    }
+    total_ = file_.size() * std::max(reading_.readings, 1);
+    rewind();
 }
 
-// One reading of the whole file: UTF-8 when some line holds non-ASCII bytes
-// and every line is valid UTF-8. Line ends are ASCII and never fall inside a
-// UTF-8 sequence, so the file is valid exactly when each of its lines is.
-void TextLineReader::learnEncoding() {
+// Learnt at the first line that holds non-ASCII bytes: until then a line
+// reads the same in either encoding. The lines from there on (up to a line
+// past the longest, where every reading stops) are read once more, and only
+// their bytes checked: UTF-8 when every one of them is valid UTF-8. Line ends
+// are ASCII and never fall inside a UTF-8 sequence, so the file is valid
+// exactly when each of its lines is. A file all ASCII is never read twice.
+void TextLineReader::learnEncoding(const QByteArray& firstNonAscii) {
+    encodingKnown_ = true;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    bool nonAscii = false;
+    const QString first = utf8.decode(firstNonAscii);
+    if (utf8.hasError()) {
+        return;
+    }
+    const qint64 position = file_.pos();
+    const QByteArray block = block_;
+    const qsizetype at = at_;
+    const bool skipLf = skipLf_;
+    const qint64 lineNumber = lineNumber_;
+    learning_ = true;
     bool valid = true;
     QByteArray line;
-    while (nextBytes(line)) {
-        if (valid && hasNonAscii(line)) {
-            nonAscii = true;
+    while (valid && nextBytes(line)) {
+        if (hasNonAscii(line)) {
             const QString decoded = utf8.decode(line);
             valid = !utf8.hasError();
         }
     }
-    utf8_ = nonAscii && valid;
-    // A line past the longest ends the learning there. Each reading gives
-    // the lines before it and stops where it stands, without reading it
-    // again, so a caller that checks line by line meets an earlier line's
-    // fault first.
+    learning_ = false;
     if (fault_ == Fault::LineTooLong) {
-        tooLongLine_ = lineNumber_;
         fault_ = Fault::None;
     }
+    if (fault_ != Fault::None) {
+        return;
+    }
+    utf8_ = valid;
+    if (!file_.seek(position)) {
+        fault_ = Fault::Unreadable;
+        return;
+    }
+    block_ = block;
+    at_ = at;
+    skipLf_ = skipLf;
+    lineNumber_ = lineNumber;
 }
 
 void TextLineReader::rewind() {
@@ -94,7 +110,11 @@ bool TextLineReader::fill() {
         fault_ = Fault::Unreadable;
         return false;
     }
-    done_ += block_.size();
+    // The bytes read again to learn the encoding move no progress, but
+    // the caller is told all the same (its window stays drawn).
+    if (!learning_) {
+        done_ += block_.size();
+    }
     if (reading_.progress && !block_.isEmpty()) {
         reading_.progress(std::min(done_, total_), total_);
     }
@@ -103,10 +123,6 @@ bool TextLineReader::fill() {
 
 bool TextLineReader::nextBytes(QByteArray& line) {
     line.clear();
-    if (tooLongLine_ && lineNumber_ == *tooLongLine_) {
-        fault_ = Fault::LineTooLong;
-        return false;
-    }
     for (;;) {
         if (fault_ != Fault::None) {
             return false;
@@ -147,6 +163,21 @@ bool TextLineReader::next(QString& line) {
     QByteArray bytes;
     if (!nextBytes(bytes)) {
         return false;
+    }
+    if (!encodingKnown_ && hasNonAscii(bytes)) {
+        const bool firstLine = lineNumber_ == 1;
+        learnEncoding(bytes);
+        if (fault_ != Fault::None) {
+            return false;
+        }
+        // A UTF-8 file's byte order mark is no text: its first line is
+        // read again past it (its bytes already counted in the progress).
+        if (utf8_ && firstLine && bytes.startsWith(kUtf8Bom)) {
+            const qint64 done = done_;
+            rewind();
+            done_ = done;
+            return next(line);
+        }
     }
     line = utf8_ ? QString::fromUtf8(bytes) : cp1252::decode(bytes);
     return true;

@@ -5,21 +5,22 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
-#include <optional>
 
 // Reads a text file one line at a time by the reading rule of text_file.h:
 // CR LF, LF and a lone CR all end a line, a final line end does not make an
 // extra empty line, and a file that is valid UTF-8 holding non-ASCII bytes is
 // read as UTF-8 (its byte order mark dropped), any other as Windows-1252.
 // Only the line in hand is held, so a huge file costs no more memory than its
-// longest line. The encoding is learnt by one reading of the whole file when
-// the reader opens it (up to a line past the longest allowed, where every
-// reading then stops with its fault after giving the lines before it); each
-// reading after that starts with rewind().
+// longest line. The encoding is learnt at the first line that holds non-ASCII
+// bytes, by one reading of the rest of the file (up to a line past the
+// longest allowed, where every reading stops with its fault after giving the
+// lines before it); a file all ASCII is read only as often as the caller
+// reads it. Each reading after the first starts with rewind().
 namespace kvr {
 
-// Told the bytes read so far and the bytes that every reading together will
-// read, after each block of the file. It may throw: the exception leaves the
+// Told the bytes read so far and the bytes that the caller's readings together
+// will read, after each block of the file (the bytes read once more to learn
+// the encoding move nothing). It may throw: the exception leaves the
 // reader's calls as it was thrown.
 using ReadProgress = std::function<void(qint64 done, qint64 total)>;
 
@@ -51,7 +52,7 @@ public:
 private:
     bool nextBytes(QByteArray& line);
     bool fill();
-    void learnEncoding();
+    void learnEncoding(const QByteArray& firstNonAscii);
 
     QFile file_;
     LineReading reading_;
@@ -60,8 +61,9 @@ private:
     qsizetype at_ = 0;
     bool skipLf_ = false; // the last line ended with CR: an LF right after it belongs to it
     bool utf8_ = false;
-    qint64 lineNumber_ = 0;             // lines given so far in this reading
-    std::optional<qint64> tooLongLine_; // the line past the longest, counted from 0
+    bool encodingKnown_ = false; // learnt at the first line with non-ASCII bytes
+    bool learning_ = false;      // reading on to learn it
+    qint64 lineNumber_ = 0;      // lines given so far in this reading
     qint64 done_ = 0;
     qint64 total_ = 0;
 };

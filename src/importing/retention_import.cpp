@@ -85,11 +85,15 @@ void dateChecks(LineCheck& line, const cUtilitarios& util, const QString& period
 }
 
 // The rate in force on the line's agreement day (the period's last day when
-// the line holds no day, which the date checks refuse on their own).
-std::optional<double> rateOfLine(db::Database& db, const QString& periodo,
-                                 const QStringList& campos) {
+// the line holds no day, which the date checks refuse on their own), from
+// the rates read at the run's first line: the run holds PARAM unchanged.
+std::optional<double> rateOfLine(std::optional<details::RetentionRates>& rates, db::Database& db,
+                                 const QString& periodo, const QStringList& campos) {
+    if (!rates) {
+        rates.emplace(db, periodo);
+    }
     const QString& agreed = campos.at(7);
-    return details::retentionRateOn(db, periodo, dayOf(agreed) ? agreed.left(8) : QString());
+    return rates->on(dayOf(agreed) ? agreed.left(8) : QString());
 }
 
 const QString kReturnRows =
@@ -112,12 +116,14 @@ TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, con
     // only its own rows raise it (reading max() for each row made a run's
     // time grow with the square of its lines).
     const auto lastCorrelative = std::make_shared<std::optional<int>>();
-    member.beforeLines = [&db, returnKey, lastCorrelative] {
+    const auto rates = std::make_shared<std::optional<details::RetentionRates>>();
+    member.beforeLines = [&db, returnKey, lastCorrelative, rates] {
         db.execute(QStringLiteral("DELETE FROM TMPFQZNREDUIT") + kReturnRows, returnKey);
         lastCorrelative->reset();
+        rates->reset();
     };
-    member.fValidaLinea = [&db, &util, key](const QStringList& campos, bool& bNuevo,
-                                            ImportReport& report, long&) {
+    member.fValidaLinea = [&db, &util, key, rates](const QStringList& campos, bool& bNuevo,
+                                                   ImportReport& report, long&) {
         LineCheck line(campos, report);
         const int type = documentType(campos.at(0));
         if (campos.at(0).isEmpty()) {
@@ -128,14 +134,14 @@ TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, con
         numberAndNameChecks(line, type, db, util);
         dateChecks(line, util, key.periodo);
         baseChecks(line, util);
-        if (!rateOfLine(db, key.periodo, campos)) {
+        if (!rateOfLine(*rates, db, key.periodo, campos)) {
             line.fail(QStringLiteral("No existe tasa de retención vigente para el periodo."), util);
         }
         bNuevo = line.valid();
         return line.valid();
     };
-    member.pGrabaDetalle = [&db, key, returnKey, lastCorrelative](const QStringList& campos,
-                                                                  bool /*bNuevo*/) {
+    member.pGrabaDetalle = [&db, key, returnKey, lastCorrelative, rates](const QStringList& campos,
+                                                                         bool /*bNuevo*/) {
         const int type = campos.at(0).toInt();
         if (!*lastCorrelative) {
             *lastCorrelative =
@@ -158,7 +164,8 @@ TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, con
             {QStringLiteral("fec_pago"), paid ? QVariant(*paid) : QVariant()},
             {QStringLiteral("mto_imp_base"), campos.at(8)},
             {QStringLiteral("mto_retenc"),
-             details::retentionText(campos.at(8), rateOfLine(db, key.periodo, campos).value())},
+             details::retentionText(campos.at(8),
+                                    rateOfLine(*rates, db, key.periodo, campos).value())},
             {QStringLiteral("cnumero"), QStringLiteral("000000")}};
         const auto names = nameColumns(campos, type, 60);
         columns.insert(columns.end(), names.begin(), names.end());

@@ -1,5 +1,6 @@
 #include "text_import.h"
 
+#include "busy.h"
 #include "error.h"
 #include "paths.h"
 #include "spool_registration.h"
@@ -183,6 +184,7 @@ ImportRun fImportaArchivo(const ImportContext& context, const TextImportMember& 
         ImportReport report(writer, context.ruc, member.titleLine, member.nHojasInHeader,
                             context.clock);
         report.pCabeceraReporte();
+        ProgressPace countsPace;
         if (member.beforeLines) {
             member.beforeLines();
         }
@@ -212,11 +214,14 @@ ImportRun fImportaArchivo(const ImportContext& context, const TextImportMember& 
             } else {
                 ++run.rejected;
             }
-            if (context.showCounts) {
+            if (context.showCounts && countsPace.due()) {
                 context.showCounts(run);
             }
         }
         raiseReadFault(reader);
+        if (context.showCounts) {
+            context.showCounts(run);
+        }
         if (!writer.close()) {
             throw Error(err::FileNotFound);
         }

@@ -94,8 +94,8 @@ struct ImportContext {
     QString usuario;      // gsUsuario, stored in SPOOL
     QString ruc;          // the return's RUC: the report's document and header
     QString caption;      // the dialog's caption: title of its message boxes
-    // Shown the counts after each line, so that they change while the run
-    // goes on.
+    // Shown the counts every 100 ms or so while the run goes on, and once
+    // at its end.
     std::function<void(const ImportRun&)> showCounts = {};
     // Told how far the reading of the file has gone.
     ReadProgress progress = {};
@@ -111,8 +111,8 @@ QString importFileIn(const QString& folder, const QString& fileName);
 // line of either file, and reading it on would only fill the memory.
 inline constexpr qsizetype kLongestImportLine = 4096;
 
-// How an import reads its file: `readings` times through after the reader
-// learns its encoding, no line past kLongestImportLine, the progress told.
+// How an import reads its file: `readings` times through, no line past kLongestImportLine, the
+// progress told.
 inline LineReading importReading(int readings, ReadProgress progress) {
     return LineReading{kLongestImportLine, readings, std::move(progress)};
 }

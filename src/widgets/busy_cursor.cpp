@@ -46,9 +46,19 @@ void CursorBusyState::progress(qint64 done, qint64 total) {
             window_->setWindowTitle(over->windowTitle());
         }
         window_->show();
+        pace_ = {};
+        shownValue_ = -kSteps;
     }
+    // Drawn every 100 ms or so, and each time the bar has gone a tenth further
+    // (a short step still shows it move), and at the step's end; not at every
+    // block of the file.
+    const int value = static_cast<int>(std::min(done, total) * kSteps / total);
+    if (!pace_.due() && value - shownValue_ < kSteps / 10 && done < total) {
+        return;
+    }
+    shownValue_ = value;
     // A modal progress window runs the event loop as its value changes.
-    window_->setValue(static_cast<int>(std::min(done, total) * kSteps / total));
+    window_->setValue(value);
 }
 
 } // namespace kvr

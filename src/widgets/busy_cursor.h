@@ -21,8 +21,10 @@ public:
 // The busy state of a windowed program: the hourglass while a rule is busy,
 // and a progress window over a long step (an import of a large file) whose
 // bar moves with the progress told. While the progress window is up the
-// event loop runs at each step, so every window repaints, and the progress
-// window, modal to the whole program, keeps input away from the others.
+// event loop runs as the bar moves, every 100 ms or so, at each tenth of the
+// step and at its end,
+// so every window repaints, and the progress window, modal to the whole
+// program, keeps input away from the others.
 class CursorBusyState final : public BusyState {
 public:
     CursorBusyState();
@@ -40,6 +42,8 @@ public:
 private:
     int depth_ = 0;
     QPointer<QProgressDialog> window_; // null once its parent window went
+    ProgressPace pace_;
+    int shownValue_ = 0; // the bar's value when the window was last drawn
 };
 
 } // namespace kvr

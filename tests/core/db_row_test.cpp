@@ -169,6 +169,18 @@ TEST_F(RowBuffer, NamedColumnsAreStoredAndChangedOfTheirColumnsTypes) {
     EXPECT_EQ(queryRows(db, "SELECT count(*) FROM SPOOL WHERE Usuario = 'x'"), QStringList{"0"});
 }
 
+// A table without a key may hold two rows that match: only the first one, by
+// rowid, takes the values.
+TEST_F(RowBuffer, TheFirstMatchingRowAloneIsChanged) {
+    db.execute("CREATE TABLE CUENTAS (codigo TEXT, monto TEXT)");
+    db.execute("INSERT INTO CUENTAS VALUES ('10', '1'), ('20', '2'), ('10', '3')");
+    RowWriter accounts(db, "CUENTAS");
+    EXPECT_EQ(accounts.updateFirst({{"monto", "9"}}, {{"codigo", "10"}}), 1);
+    EXPECT_EQ(accounts.updateFirst({{"monto", "9"}}, {{"codigo", "30"}}), 0);
+    EXPECT_EQ(queryRows(db, "SELECT codigo, monto FROM CUENTAS ORDER BY rowid"),
+              (QStringList{"10|9", "20|2", "10|3"}));
+}
+
 TEST(Dates, WrittenAsIsoAndAsDigits) {
     EXPECT_EQ(isoDate(QDate(2006, 12, 31)), "2006-12-31");
     EXPECT_EQ(isoDate(QDate(2007, 1, 5)), "2007-01-05");

@@ -112,28 +112,42 @@ TEST(TextLineReader, StopsReadingAtTheLineThatIsTooLong) {
                                             }});
     EXPECT_EQ(allLines(reader), QStringList());
     EXPECT_EQ(reader.fault(), Fault::LineTooLong);
-    EXPECT_EQ(lastTotal, 3 * kSize);
+    EXPECT_EQ(lastTotal, 2 * kSize);
     EXPECT_EQ(lastDone, 64 * 1024);
 }
 
-// The progress is told after each block, over the learning reading and the
-// caller's readings; what it throws leaves the reader.
+// The progress is told after each block, over the caller's readings: a file
+// all ASCII is read once for each. The reading on from the first non-ASCII
+// line that learns the encoding is told without moving. What the progress
+// throws leaves the reader.
 TEST(TextLineReader, ToldProgressOverEveryReading) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("f.txt"));
     writeFileBytes(path, QByteArray(100 * 1024, 'x') + "\r\n");
     const qint64 size = 100 * 1024 + 2;
     std::vector<qint64> told;
-    TextLineReader reader(path, LineReading{0, 1, [&](qint64 done, qint64 total) {
+    TextLineReader reader(path, LineReading{0, 2, [&](qint64 done, qint64 total) {
                                                 EXPECT_EQ(total, 2 * size);
                                                 told.push_back(done);
                                             }});
     EXPECT_EQ(allLines(reader).size(), 1);
+    reader.rewind();
+    EXPECT_EQ(allLines(reader).size(), 1);
     EXPECT_EQ(told, (std::vector<qint64>{64 * 1024, size, size + 64 * 1024, 2 * size}));
 
-    EXPECT_THROW(
-        TextLineReader(path, LineReading{0, 1, [](qint64, qint64) { throw std::bad_alloc(); }}),
-        std::bad_alloc);
+    writeFileBytes(path, "\xC3\xA9\r\n" + QByteArray(100 * 1024, 'x') + "\r\n");
+    told.clear();
+    TextLineReader learning(path, LineReading{0, 1, [&](qint64 done, qint64 total) {
+                                                  EXPECT_EQ(total, size + 4);
+                                                  told.push_back(done);
+                                              }});
+    EXPECT_EQ(allLines(learning), QStringList({QStringLiteral("é"), QString(100 * 1024, u'x')}));
+    EXPECT_EQ(told, (std::vector<qint64>{64 * 1024, 64 * 1024, size + 4}));
+
+    TextLineReader throwing(path,
+                            LineReading{0, 1, [](qint64, qint64) { throw std::bad_alloc(); }});
+    QString line;
+    EXPECT_THROW(throwing.next(line), std::bad_alloc);
 }
 
 } // namespace

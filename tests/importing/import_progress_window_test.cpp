@@ -56,7 +56,7 @@ struct Seen {
 
 TEST_F(ImportProgressWindow, ALongImportShowsHowFarTheReadingHasGone) {
     // 300 lines, each padded with blanks after its last separator to 4000
-    // bytes: a file of 1.2 MB that the run reads three times.
+    // bytes: a file of 1.2 MB that the run reads twice.
     QFile file(QDir(importDir.path()).filePath(kProgressFile));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     const std::vector<QByteArray> lines{
@@ -110,7 +110,7 @@ TEST_F(ImportProgressWindow, ALongImportShowsHowFarTheReadingHasGone) {
     EXPECT_EQ(seen.front().label, QStringLiteral("Leyendo el archivo..."));
     EXPECT_EQ(seen.front().maximum, 1000);
     EXPECT_TRUE(seen.front().modal);
-    EXPECT_LT(seen.front().value, 400); // seen within the first of the three readings
+    EXPECT_LT(seen.front().value, 400); // seen within the first of the two readings
     EXPECT_EQ(seen.back().value, 1000);
     for (std::size_t i = 1; i < seen.size(); ++i) {
         EXPECT_GE(seen[i].value, seen[i - 1].value);

@@ -208,7 +208,7 @@ TEST_F(RetentionImport, AFileThatCannotBeReadThroughEndsInTheErrorBox) {
          false, "Error Número  6 - Desbordamiento", 64 * 1024},
         {"allocation failure while reading",
          [&] { placeImportFile(valid, QStringLiteral("input.txt"), file); }, true,
-         "Error Número  7 - Memoria insuficiente", 3 * 168}, // the third reading of 168 bytes
+         "Error Número  7 - Memoria insuficiente", 2 * 168}, // the second reading of 168 bytes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include "entry_dialogs.h"
 #include "expense_figures.h"
 #include "form_dispatcher.h"
+#include "identity_controls.h"
 #include "param_amount_entry.h"
 #include "param_combos.h"
 #include "row_mapping.h"
@@ -30,7 +31,6 @@ namespace kvr::details {
 namespace {
 
 const QString kNondomiciledTipoDoc = QStringLiteral("txtTipoDoc");
-const QString kNumDoc = QStringLiteral("txtNumDoc");
 const QString kBeneficiario = QStringLiteral("TxtBeneficiario");
 const QString kNondomiciledCountry = QStringLiteral("cboPais");
 const QString kCountryName = QStringLiteral("lblPais");
@@ -59,7 +59,8 @@ DeclarationKey declarationOf(const EntryDialog& e) {
 
 // The beneficiary typed on screen, and the one the return form's list chose.
 Beneficiary onScreen(const EntryDialog& e) {
-    return {declarationOf(e), e.trimmed(kNondomiciledTipoDoc), e.fieldText(kNumDoc)};
+    return {declarationOf(e), e.trimmed(kNondomiciledTipoDoc),
+            e.fieldText(identity::kDocumentNumber)};
 }
 
 Beneficiary chosen(const EntryDialog& e) {
@@ -127,7 +128,7 @@ void installIdentificationKeys(EntryDialog& e, const QString& field, bool space,
 // The expense rows are keyed by the document and the country goes to the
 // expense entry: once the detail is opened they cannot change.
 void lockIdentification(EntryDialog& e) {
-    for (const QString& field : {kNondomiciledTipoDoc, kNumDoc}) {
+    for (const QString& field : {kNondomiciledTipoDoc, identity::kDocumentNumber}) {
         Box& box = e.controls().field(field);
         box.enabled = false;
         box.color = BoxColor::Grey;
@@ -161,8 +162,8 @@ void openExpenseList(EntryDialog& e) {
 // it is locked, and a digit, Backspace or Enter opens the expense list. The
 // key itself never reaches the field.
 int subjectKey(EntryDialog& e, int key) {
-    if (e.trimmed(kNondomiciledTipoDoc).isEmpty() || e.fieldText(kNumDoc).isEmpty() ||
-        countryCode(e).isEmpty()) {
+    if (e.trimmed(kNondomiciledTipoDoc).isEmpty() ||
+        e.fieldText(identity::kDocumentNumber).isEmpty() || countryCode(e).isEmpty()) {
         e.services().messages.critical(
             QStringLiteral("Antes de ingresar el detalle debe registrar el Tipo y Número de "
                            "Documento y el país"),
@@ -183,7 +184,7 @@ void showCountryName(EntryDialog& e) {
 
 void nondomiciledInstallHandlers(EntryDialog& e) {
     installIdentificationKeys(e, kNondomiciledTipoDoc, true, true);
-    installIdentificationKeys(e, kNumDoc, false, true);
+    installIdentificationKeys(e, identity::kDocumentNumber, false, true);
     installIdentificationKeys(e, kBeneficiario, true, false);
     installIdentificationKeys(e, kDireccion, true, true);
     e.controls().setHandler(kNondomiciledTipoDoc, ControlEvent::LostFocus, [&e] {
@@ -207,11 +208,11 @@ void nondomiciledInstallHandlers(EntryDialog& e) {
 // them, so leaving a Modify opening always asks.
 void fillChosen(EntryDialog& e) {
     const ReturnExchange& x = exchangeOf(e);
-    for (const QString& field : {kNondomiciledTipoDoc, kNumDoc}) {
+    for (const QString& field : {kNondomiciledTipoDoc, identity::kDocumentNumber}) {
         e.controls().field(field).enabled = false;
     }
     e.setFieldText(kNondomiciledTipoDoc, x.gsNoDomTipoDoc);
-    e.setFieldText(kNumDoc, x.gsNoDomNumDoc);
+    e.setFieldText(identity::kDocumentNumber, x.gsNoDomNumDoc);
     e.setFieldText(kBeneficiario, x.gsNoDomBeneficiario);
     ParamCombo(countryList(kNondomiciledCountry, ParamLayout::CodeFirst, 40), e)
         .selectCode(x.gsNoDomPais);
@@ -295,7 +296,8 @@ std::vector<EntryCheck> beneficiaryChecks() {
     return {
         {empty(kNondomiciledTipoDoc), QStringLiteral("Ingrese el tipo de documento."),
          kNondomiciledTipoDoc},
-        {empty(kNumDoc), QStringLiteral("Ingrese el número de documento."), kNumDoc},
+        {empty(identity::kDocumentNumber), QStringLiteral("Ingrese el número de documento."),
+         identity::kDocumentNumber},
         {empty(kBeneficiario), QStringLiteral("Ingrese el beneficiario."), kBeneficiario},
         {[](const EntryDialog& e) { return countryCode(e).isEmpty(); },
          QStringLiteral("Ingrese el País."), kNondomiciledCountry},
@@ -356,7 +358,8 @@ const EntryDecl& nonDomiciledEntry() {
             keyed(textField(kNondomiciledTipoDoc, QStringLiteral("Tipo de Documento  :"), 15,
                             Changes::OnKey),
                   QStringLiteral("tipo_doc"), Written::Trimmed, QString()),
-            keyed(textField(kNumDoc, QStringLiteral("Número de Documento :"), 15, Changes::OnKey),
+            keyed(textField(identity::kDocumentNumber, QStringLiteral("Número de Documento :"), 15,
+                            Changes::OnKey),
                   QStringLiteral("nro_doc"), Written::AsTyped, QString()),
             stored(textField(kBeneficiario, QStringLiteral("Beneficiario"), 25, Changes::Never),
                    QStringLiteral("Beneficiario")),
@@ -380,7 +383,7 @@ const EntryDecl& nonDomiciledEntry() {
         // The country's name beside its list; the two amounts of the
         // expenses under their caption.
         d.rowOrder = {kNondomiciledTipoDoc,
-                      kNumDoc,
+                      identity::kDocumentNumber,
                       kBeneficiario,
                       kNondomiciledCountry,
                       kCountryName,

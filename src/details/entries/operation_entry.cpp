@@ -2,6 +2,7 @@
 #include "detail_list.h"
 #include "document_type_field.h"
 #include "entry_dialogs.h"
+#include "identity_controls.h"
 #include "list_fillers.h"
 #include "record_editors.h"
 #include "return_list_entries.h"
@@ -19,8 +20,6 @@ namespace kvr::details {
 namespace {
 
 const QString kOperationType = QStringLiteral("cboTipoDoc");
-const QString kOperationDescription = QStringLiteral("txtDescDoc");
-const QString kOperationNumber = QStringLiteral("txtNumDoc");
 const QString kOperationName = QStringLiteral("txtDesNomRazon");
 const QString kOperationDate = QStringLiteral("mkeFecContrato");
 const QString kOperationTerm = QStringLiteral("optPlazoDuracion"); // 0 "No", 1 "Si" (indefinite)
@@ -32,7 +31,7 @@ constexpr int kTermColumn = 10;
 
 const DocumentTypeDecl& operationDocumentDecl() {
     static const DocumentTypeDecl decl =
-        recordDocumentType(kOperationType, kOperationNumber, kOperationDescription);
+        recordDocumentType(kOperationType, identity::kDocumentNumber, identity::kDocumentTypeName);
     return decl;
 }
 
@@ -103,12 +102,13 @@ NumberRule numberRule(const EntryDialog& e) {
         return NumberRule::None;
     }
     return checkDocumentNumber(e.services().db, e.services().util, chosenCode(e),
-                               e.fieldText(kOperationNumber), e.memberText(QStringLiteral("sRuc")));
+                               e.fieldText(identity::kDocumentNumber),
+                               e.memberText(QStringLiteral("sRuc")));
 }
 
 EntryCheck numberCheck(NumberRule rule, const char* message) {
     return {[rule](const EntryDialog& e) { return numberRule(e) == rule; },
-            QString::fromUtf8(message), kOperationNumber};
+            QString::fromUtf8(message), identity::kDocumentNumber};
 }
 
 bool outsideTheRange(const EntryDialog& e) {
@@ -149,7 +149,7 @@ void operationPrepare(EntryDialog& e) {
     DocumentTypeField documents(operationDocumentDecl(), e);
     documents.fill();
     documents.install();
-    Box& description = e.controls().field(kOperationDescription);
+    Box& description = e.controls().field(identity::kDocumentTypeName);
     description.enabled = false;
     description.color = BoxColor::Grey;
     e.controls().option(kOperationTerm).onClick = [&e](int index) {
@@ -202,8 +202,8 @@ const EntryDecl& financialOperationEntry() {
                                          FieldKind::Combo, 0, Changes::Never},
                                         operationDocumentDecl(), QStringLiteral("tip_documento"),
                                         QStringLiteral("sTipDocumento"))),
-            {kOperationDescription, QString(), FieldKind::FreeText, 60, Changes::Never},
-            documentKey(keyed({kOperationNumber, QStringLiteral("Número de Documento :"),
+            {identity::kDocumentTypeName, QString(), FieldKind::FreeText, 60, Changes::Never},
+            documentKey(keyed({identity::kDocumentNumber, QStringLiteral("Número de Documento :"),
                                FieldKind::DocumentNumber, 15, Changes::Never, false},
                               QStringLiteral("num_documento"), Written::Trimmed,
                               QStringLiteral("sNumDocumento"))),
@@ -230,14 +230,15 @@ const EntryDecl& financialOperationEntry() {
         d.checks = operationChecks();
         // The same contract (counterparty and day) is entered once per kind;
         // another contract with the same counterparty is a row of its own.
-        d.newRowChecks = {{[](const EntryDialog& e) {
-                               return e.rows().exists(
-                                   {{QStringLiteral("ind_tipo_oper"), operationKindOf(e)},
-                                    {QStringLiteral("tip_documento"), numericKey(chosenCode(e))},
-                                    {QStringLiteral("num_documento"), e.trimmed(kOperationNumber)},
-                                    {QStringLiteral("fec_contrato"), contractDay(e)}});
-                           },
-                           QStringLiteral("Ya se registró el dato.")}};
+        d.newRowChecks = {
+            {[](const EntryDialog& e) {
+                 return e.rows().exists(
+                     {{QStringLiteral("ind_tipo_oper"), operationKindOf(e)},
+                      {QStringLiteral("tip_documento"), numericKey(chosenCode(e))},
+                      {QStringLiteral("num_documento"), e.trimmed(identity::kDocumentNumber)},
+                      {QStringLiteral("fec_contrato"), contractDay(e)}});
+             },
+             QStringLiteral("Ya se registró el dato.")}};
         d.fillLists = operationPrepare;
         d.clearMore = [](EntryDialog& e) { e.controls().option(kOperationTerm).clear(); };
         d.afterSave = showOnTheReturnForm;

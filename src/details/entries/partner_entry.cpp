@@ -1,6 +1,7 @@
 #include "detail_list.h"
 #include "document_type_field.h"
 #include "entry_dialogs.h"
+#include "identity_controls.h"
 #include "list_fillers.h"
 #include "param_combos.h"
 #include "return_list_entries.h"
@@ -23,8 +24,6 @@ namespace {
 
 const QString kPartnerType = QStringLiteral("cboTipoSocio240");
 const QString kDocType = QStringLiteral("CmbTipDoc245");
-const QString kPartnerDescription = QStringLiteral("txtDescDoc");
-const QString kPartnerNumber = QStringLiteral("txtNumDoc");
 const QString kPartnerName = QStringLiteral("TxtAccion_10");
 const QString kBirth = QStringLiteral("MaskEdBox1");
 const QString kPartnerCountry = QStringLiteral("cboPais260");
@@ -66,10 +65,10 @@ const DocumentTypeDecl& partnerDocumentDecl() {
     static const DocumentTypeDecl decl = [] {
         DocumentTypeDecl d;
         d.combo = kDocType;
-        d.number = kPartnerNumber;
+        d.number = identity::kDocumentNumber;
         d.position = kContextPartner;
         d.blankFirst = true;
-        d.description = kPartnerDescription;
+        d.description = identity::kDocumentTypeName;
         return d;
     }();
     return decl;
@@ -155,7 +154,7 @@ void offerCountries(EntryDialog& e) {
 // emptied it and shown the type's name). A cleared list shapes nothing more.
 void documentTypeChosen(EntryDialog& e) {
     ComboState& types = e.controls().combo(kDocType);
-    Box& number = e.controls().field(kPartnerNumber);
+    Box& number = e.controls().field(identity::kDocumentNumber);
     if (types.listIndex() < 0) {
         number.enabled = false;
         return;
@@ -170,7 +169,7 @@ void documentTypeChosen(EntryDialog& e) {
     if (code == kDni) {
         setOpen(e, kBirth, true);
     } else if (code == kConsolidatedType) {
-        closeWith(e, kPartnerNumber, kPartnerConsolidatedNumber);
+        closeWith(e, identity::kDocumentNumber, kPartnerConsolidatedNumber);
         closeWith(e, kPartnerName, kPartnerConsolidatedName);
         e.markChanged();
         return;
@@ -186,7 +185,7 @@ void partnerTypeChosen(EntryDialog& e) {
     if (e.combo(kPartnerType).listIndex() < 0) {
         return;
     }
-    for (const QString& field : {kPartnerNumber, kPartnerName}) {
+    for (const QString& field : {identity::kDocumentNumber, kPartnerName}) {
         setOpen(e, field, true);
         e.setFieldText(field, QString());
     }
@@ -303,7 +302,7 @@ void partnerPrepare(EntryDialog& e) {
     documents.fill();
     documents.install([&e] { documentTypeChosen(e); });
     e.controls().combo(kPartnerType).onClick = [&e] { partnerTypeChosen(e); };
-    Box& description = e.controls().field(kPartnerDescription);
+    Box& description = e.controls().field(identity::kDocumentTypeName);
     description.enabled = false;
     description.color = BoxColor::Grey;
     installTyping(e);
@@ -315,11 +314,11 @@ void partnerPrepare(EntryDialog& e) {
 // kind, name, percentage and partner date always, the document type, number,
 // country and birth date while they are open.
 bool incomplete(const EntryDialog& e) {
-    const bool entered = !partnerType(e).isEmpty() || !e.trimmed(kPartnerName).isEmpty() ||
-                         !partnerDocumentCode(e).isEmpty() ||
-                         !e.trimmed(kPartnerNumber).isEmpty() || !partnerCountryCode(e).isEmpty() ||
-                         !e.trimmed(kPartnerPercentage).isEmpty() || !emptyDate(e, kBirth) ||
-                         !emptyDate(e, kPartnerDate);
+    const bool entered =
+        !partnerType(e).isEmpty() || !e.trimmed(kPartnerName).isEmpty() ||
+        !partnerDocumentCode(e).isEmpty() || !e.trimmed(identity::kDocumentNumber).isEmpty() ||
+        !partnerCountryCode(e).isEmpty() || !e.trimmed(kPartnerPercentage).isEmpty() ||
+        !emptyDate(e, kBirth) || !emptyDate(e, kPartnerDate);
     if (!entered) {
         return false;
     }
@@ -331,13 +330,13 @@ bool incomplete(const EntryDialog& e) {
     return partnerType(e).isEmpty() || e.trimmed(kPartnerName).isEmpty() ||
            e.trimmed(kPartnerPercentage).isEmpty() || emptyDate(e, kPartnerDate) ||
            (open(kDocType) && partnerDocumentCode(e).isEmpty()) ||
-           (open(kPartnerNumber) && e.trimmed(kPartnerNumber).isEmpty()) ||
+           (open(identity::kDocumentNumber) && e.trimmed(identity::kDocumentNumber).isEmpty()) ||
            (open(kPartnerCountry) && partnerCountryCode(e).isEmpty()) ||
            (open(kBirth) && emptyDate(e, kBirth));
 }
 
 bool invalidRuc(const EntryDialog& e) {
-    const QString number = e.fieldText(kPartnerNumber);
+    const QString number = e.fieldText(identity::kDocumentNumber);
     if (partnerDocumentCode(e) != kPartnerRuc || vb::Trim(number).isEmpty()) {
         return false;
     }
@@ -352,11 +351,12 @@ std::vector<EntryCheck> partnerChecks() {
          },
          QStringLiteral("El tipo de documento es inválido."),
          {}},
-        {invalidRuc, QStringLiteral("El RUC no es Válido."), kPartnerNumber},
+        {invalidRuc, QStringLiteral("El RUC no es Válido."), identity::kDocumentNumber},
         {[](const EntryDialog& e) {
-             return partnerDocumentCode(e) == kDni && e.fieldText(kPartnerNumber).size() != 8;
+             return partnerDocumentCode(e) == kDni &&
+                    e.fieldText(identity::kDocumentNumber).size() != 8;
          },
-         QStringLiteral("El DNI debe ser de 8 dígitos."), kPartnerNumber},
+         QStringLiteral("El DNI debe ser de 8 dígitos."), identity::kDocumentNumber},
         {incomplete,
          QStringLiteral("Debe consignar toda la información del principal socio, asociado, "
                         "participacionista u otros."),
@@ -432,8 +432,8 @@ const EntryDecl& partnerEntry() {
                             Changes::Never}),
             documentTypeNumberKey({kDocType, QStringLiteral("Tipo de Documento :"),
                                    FieldKind::Combo, 0, Changes::Never}),
-            {kPartnerDescription, QString(), FieldKind::FreeText, 25, Changes::Never},
-            keyed({kPartnerNumber, QStringLiteral("Número de Documento :"),
+            {identity::kDocumentTypeName, QString(), FieldKind::FreeText, 25, Changes::Never},
+            keyed({identity::kDocumentNumber, QStringLiteral("Número de Documento :"),
                    FieldKind::DocumentNumber, 15, Changes::Never},
                   QStringLiteral("nro_doc_socio"), Written::Trimmed, QStringLiteral("sNumDoc"),
                   KeyShown::HandedOver),

@@ -1,4 +1,5 @@
 #include "entry_dialogs.h"
+#include "identity_controls.h"
 #include "record_editors.h"
 #include "return_list_entries.h"
 #include "vb_text.h"
@@ -14,13 +15,12 @@ namespace {
 const QString kRentalName = QStringLiteral("txtNombresAlquiler");
 const QString kRentalHeading = QStringLiteral("lblDocumento");
 const QString kRentalType = QStringLiteral("CmbTipDoc245");
-const QString kRentalDescription = QStringLiteral("txtDescDoc");
-const QString kRentalNumber = QStringLiteral("txtNumDoc");
 const QString kRentalAmount = QStringLiteral("txtMontoAnual");
 
 const DocumentTypeDecl& rentalDocumentType() {
     static const DocumentTypeDecl decl = [] {
-        DocumentTypeDecl d = recordDocumentType(kRentalType, kRentalNumber, kRentalDescription);
+        DocumentTypeDecl d =
+            recordDocumentType(kRentalType, identity::kDocumentNumber, identity::kDocumentTypeName);
         d.noTypeMessage = QStringLiteral("Tipo de Documento Inválido");
         d.focusNumberOnChoice = true;
         return d;
@@ -74,9 +74,9 @@ const EntryDecl& rentalEntry() {
                              Changes::OnSelect, false},
                             rentalDocumentType(), QStringLiteral("tipo_doc"),
                             QStringLiteral("sTipoDoc"), KeyShown::HandedOver),
-            descriptionField(kRentalDescription,
+            descriptionField(identity::kDocumentTypeName,
                              QStringLiteral("Descripción del  Tipo de Documento :")),
-            keyed({kRentalNumber, QStringLiteral("Número de Documento :"),
+            keyed({identity::kDocumentNumber, QStringLiteral("Número de Documento :"),
                    FieldKind::DocumentNumber, 15, Changes::OnKey},
                   QStringLiteral("nro_doc"), Written::AsTyped, QStringLiteral("sNumDoc"),
                   KeyShown::HandedOver),
@@ -86,8 +86,12 @@ const EntryDecl& rentalEntry() {
         d.moreControls = {labelControl(
             kRentalHeading,
             QStringLiteral("Documento de identidad de la persona que le alquila el bien :"))};
-        d.rowOrder = {kRentalName,        kRentalHeading, kRentalType,
-                      kRentalDescription, kRentalNumber,  kRentalAmount};
+        d.rowOrder = {kRentalName,
+                      kRentalHeading,
+                      kRentalType,
+                      identity::kDocumentTypeName,
+                      identity::kDocumentNumber,
+                      kRentalAmount};
         // Its buttons have no access keys, and the leave button is named apart.
         d.buttons = {QStringLiteral("CmdGrabar"), QStringLiteral("Aceptar"),
                      QStringLiteral("cmdCancelar"), QStringLiteral("Salir")};

@@ -1,6 +1,7 @@
 #include "detail_list.h"
 #include "entry_dialogs.h"
 #include "identity_checks.h"
+#include "identity_controls.h"
 #include "retention_rate.h"
 #include "row_mapping.h"
 #include "vb_format.h"
@@ -18,14 +19,6 @@ namespace kvr::details {
 
 namespace {
 
-const QString kRetentionType = QStringLiteral("cboDocumento");
-const QString kRetentionDescription = QStringLiteral("txtDescDoc");
-const QString kRetentionNumber = QStringLiteral("txtNumDoc");
-const QString kRetentionChoice = QStringLiteral("optDesc");
-const QString kRetentionRazon = QStringLiteral("TxtRazon");
-const QString kRetentionPaterno = QStringLiteral("TxtApePat");
-const QString kRetentionMaterno = QStringLiteral("txtApeMat");
-const QString kRetentionNombres = QStringLiteral("txtNombre1");
 const QString kAgreed = QStringLiteral("mkeFecDistrib");
 const QString kRetentionBase = QStringLiteral("txtBaseImponible");
 const QString kRetention = QStringLiteral("mkeRetencion");
@@ -235,14 +228,14 @@ void retentionPrepare(EntryDialog& e) {
     DocumentTypeField types(retentionIdentity().document, e);
     types.fill();
     types.install([&e] {
-        const QString code = documentTypeCode(e.combo(kRetentionType).text());
+        const QString code = documentTypeCode(e.combo(identity::kDocumentType).text());
         if (!code.isEmpty()) {
             retentionIdentity().nameBlock(e).applyType(code);
         }
     });
     retentionIdentity().nameBlock(e).install();
     retentionIdentity().nameBlock(e).choose(NameKind::PersonNames);
-    grey(e.controls(), kRetentionDescription);
+    grey(e.controls(), identity::kDocumentTypeName);
     grey(e.controls(), kRetention);
 }
 
@@ -261,7 +254,7 @@ NewRowCheck sameRetention() {
                 return e.rows().exists(
                     {{QStringLiteral("tipo_doc"),
                       static_cast<int>(vb::Val(retentionIdentity().typeCode(e)))},
-                     {QStringLiteral("nro_doc"), e.fieldText(kRetentionNumber)},
+                     {QStringLiteral("nro_doc"), e.fieldText(identity::kDocumentNumber)},
                      {QStringLiteral("fec_dist_div"), dateValue(e.fieldText(kAgreed))},
                      {QStringLiteral("mto_imp_base"), storedBase(e)}});
             },
@@ -314,22 +307,23 @@ EntryDecl declareRetentionEntry() {
     };
     // The number as typed.
     d.fields = {
-        identityTypeKey({kRetentionType, QStringLiteral("Codigo :"), FieldKind::Combo, 0,
+        identityTypeKey({identity::kDocumentType, QStringLiteral("Codigo :"), FieldKind::Combo, 0,
                          Changes::OnSelect, false},
                         retentionIdentity()),
-        {kRetentionDescription, QStringLiteral("Descripción :"), FieldKind::FreeText, 60,
+        {identity::kDocumentTypeName, QStringLiteral("Descripción :"), FieldKind::FreeText, 60,
          Changes::Never, false},
-        keyed({kRetentionNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber,
-               8},
+        keyed({identity::kDocumentNumber, QStringLiteral("Número de Documento :"),
+               FieldKind::DocumentNumber, 8},
               QStringLiteral("nro_doc"), Written::AsTyped, QStringLiteral("sNumDoc")),
-        identityNames({kRetentionRazon, QStringLiteral("Razón Social :"), FieldKind::Name, 40,
-                       Changes::OnChange},
+        identityNames({identity::kBusinessName, QStringLiteral("Razón Social :"), FieldKind::Name,
+                       40, Changes::OnChange},
                       retentionIdentity()),
-        {kRetentionPaterno, QStringLiteral("Apellido Paterno :"), FieldKind::Name, 20,
+        {identity::kPaternalSurname, QStringLiteral("Apellido Paterno :"), FieldKind::Name, 20,
          Changes::OnChange},
-        {kRetentionMaterno, QStringLiteral("Apellido Materno :"), FieldKind::Name, 20,
+        {identity::kMaternalSurname, QStringLiteral("Apellido Materno :"), FieldKind::Name, 20,
          Changes::OnChange},
-        {kRetentionNombres, QStringLiteral("Nombres :"), FieldKind::Name, 20, Changes::OnChange},
+        {identity::kGivenNames, QStringLiteral("Nombres :"), FieldKind::Name, 20,
+         Changes::OnChange},
         stored({kAgreed, QStringLiteral("Fecha de Acuerdo :"), FieldKind::Date, 10,
                 Changes::OnChange, false},
                QStringLiteral("fec_dist_div"), Written::Date),
@@ -337,16 +331,25 @@ EntryDecl declareRetentionEntry() {
         retention,
         paidOn,
     };
-    d.moreControls = {nameChoiceControl(kRetentionChoice)};
-    d.rowOrder = {kRetentionType,  kRetentionDescription, kRetentionNumber,  kRetentionChoice,
-                  kRetentionRazon, kRetentionPaterno,     kRetentionMaterno, kRetentionNombres,
-                  kAgreed,         kRetentionBase,        kRetention,        kPaid};
+    d.moreControls = {nameChoiceControl(identity::kNameChoice)};
+    d.rowOrder = {identity::kDocumentType,
+                  identity::kDocumentTypeName,
+                  identity::kDocumentNumber,
+                  identity::kNameChoice,
+                  identity::kBusinessName,
+                  identity::kPaternalSurname,
+                  identity::kMaternalSurname,
+                  identity::kGivenNames,
+                  kAgreed,
+                  kRetentionBase,
+                  kRetention,
+                  kPaid};
     d.mode.loadMember = QStringLiteral("sNumDoc");
 
     d.table = QStringLiteral("TMPFQZNREDUIT");
     // Each new row takes the next number of the return.
     d.moreKeyColumns = {numberedColumn(kRetentionCorrelative, kDistribution)};
-    d.firstFocus = kRetentionType;
+    d.firstFocus = identity::kDocumentType;
 
     d.checks = retentionChecks();
     d.newRowChecks = {sameRetention()};

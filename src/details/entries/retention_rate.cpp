@@ -9,18 +9,35 @@ namespace kvr::details {
 
 std::optional<double> retentionRateOn(db::Database& db, const QString& periodo,
                                       const QString& dayKey) {
-    const QString day = dayKey.isEmpty() ? periodo + QStringLiteral("1231") : dayKey;
+    return RetentionRates(db, periodo).on(dayKey);
+}
+
+RetentionRates::RetentionRates(db::Database& db, const QString& periodo) : periodo_(periodo) {
     // Dates compare as "yyyymmdd" texts; of two rows of one day the later one holds.
-    const QVariant funcion = db.scalar(
-        QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero = '916' "
-                       "AND substr(Argumento, 1, 4) <= ? AND trim(substr(Argumento, 1, 8)) <= ? "
-                       "ORDER BY trim(substr(Argumento, 1, 8)) DESC, rowid DESC LIMIT 1"),
-        {periodo, day});
-    if (funcion.isNull()) {
-        return std::nullopt;
+    db::Query rows =
+        db.query(QStringLiteral("SELECT trim(substr(Argumento, 1, 8)), Funcion FROM PARAM "
+                                "WHERE Numero = '916' AND substr(Argumento, 1, 4) <= ? "
+                                "ORDER BY trim(substr(Argumento, 1, 8)) DESC, rowid DESC"),
+                 {periodo});
+    while (rows.next()) {
+        const QVariant funcion = rows.value(1);
+        std::optional<double> rate;
+        if (!funcion.isNull()) {
+            const double factor = vb::Val(vb::Trim(vb::Mid(funcion.toString(), 2, 6)));
+            rate = vb::Val(vb::Format(factor, QStringLiteral("0.0000")));
+        }
+        changes_.push_back({rows.value(0).toString().toUtf8(), rate});
     }
-    const double rate = vb::Val(vb::Trim(vb::Mid(funcion.toString(), 2, 6)));
-    return vb::Val(vb::Format(rate, QStringLiteral("0.0000")));
+}
+
+std::optional<double> RetentionRates::on(const QString& dayKey) const {
+    const QByteArray day = (dayKey.isEmpty() ? periodo_ + QStringLiteral("1231") : dayKey).toUtf8();
+    for (const Change& change : changes_) {
+        if (change.day <= day) {
+            return change.rate;
+        }
+    }
+    return std::nullopt;
 }
 
 double retentionOf(const QString& baseText, double rate) {

@@ -2,8 +2,10 @@
 
 #include "db_database.h"
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
 // The retention on distributed profits. The rates come from PARAM 916, one
 // row per change of rate: its Argumento starts with the day the rate takes
@@ -19,6 +21,24 @@ namespace kvr::details {
 // its agreement day, so one distribution always gets one retention.
 std::optional<double> retentionRateOn(db::Database& db, const QString& periodo,
                                       const QString& dayKey);
+
+// The rows of PARAM 916 of the years not after a period, read once: an
+// import asks for the rate of every line of its file, and one query per
+// line (with its sort) cost more than the rest of the line. `on` answers as
+// retentionRateOn does.
+class RetentionRates {
+public:
+    RetentionRates(db::Database& db, const QString& periodo);
+    std::optional<double> on(const QString& dayKey) const;
+
+private:
+    struct Change {
+        QByteArray day;             // "yyyymmdd" in UTF-8, compared byte by byte as SQLite does
+        std::optional<double> rate; // nullopt when the row holds no Funcion
+    };
+    QString periodo_;
+    std::vector<Change> changes_; // the latest day first; of one day, the later row first
+};
 
 // The retention of a base as typed: the base rounded to a whole amount
 // (halves away from zero) times the rate, rounded to two decimals.

@@ -1,4 +1,5 @@
 #include "entry_dialogs.h"
+#include "identity_controls.h"
 #include "record_editors.h"
 
 // The royalties of the return accrued to domiciled beneficiaries, one
@@ -12,14 +13,12 @@ namespace {
 
 const QString kRoyaltyDate = QStringLiteral("mkeFecContrato");
 const QString kRoyaltyType = QStringLiteral("cboTipoDoc");
-const QString kRoyaltyDescription = QStringLiteral("txtDescDoc");
-const QString kRoyaltyNumber = QStringLiteral("txtNumDoc");
 const QString kRoyaltyName = QStringLiteral("txtNomBeneficiario");
 const QString kRoyaltyAmount = QStringLiteral("txtMontoDevengado");
 
 const DocumentTypeDecl& royaltyDocumentType() {
     static const DocumentTypeDecl decl =
-        recordDocumentType(kRoyaltyType, kRoyaltyNumber, kRoyaltyDescription);
+        recordDocumentType(kRoyaltyType, identity::kDocumentNumber, identity::kDocumentTypeName);
     return decl;
 }
 
@@ -67,9 +66,9 @@ const EntryDecl& royaltyEntry() {
             documentTypeKey(typeField(kRoyaltyType), royaltyDocumentType(),
                             QStringLiteral("tip_documento"), QStringLiteral("sTipDocumento"),
                             KeyShown::HandedOver),
-            descriptionField(kRoyaltyDescription),
-            keyed(numberField(kRoyaltyNumber), QStringLiteral("num_documento"), Written::Trimmed,
-                  QStringLiteral("sNumDocumento"), KeyShown::HandedOver),
+            descriptionField(identity::kDocumentTypeName),
+            keyed(numberField(identity::kDocumentNumber), QStringLiteral("num_documento"),
+                  Written::Trimmed, QStringLiteral("sNumDocumento"), KeyShown::HandedOver),
             stored({kRoyaltyName, QStringLiteral("Nombre Beneficiario Domiciliado :"),
                     FieldKind::Name, 40, Changes::OnKey},
                    QStringLiteral("des_ape_nom"), Written::Trimmed),

@@ -1,5 +1,6 @@
 #include "entry_dialogs.h"
 
+#include "identity_controls.h"
 #include "row_mapping.h"
 #include "vb_number.h"
 
@@ -11,8 +12,6 @@ namespace kvr::details {
 
 namespace {
 
-const QString kRucField = QStringLiteral("txtNumDoc");
-const QString kNameField = QStringLiteral("TxtRazon");
 const QString kAmountField = QStringLiteral("txtMontoInv");
 
 struct RucCompanyVariant {
@@ -42,11 +41,12 @@ EntryDecl declare(const RucCompanyVariant& v) {
     d.helpContext = v.helpContext;
     d.frameCaption = QStringLiteral("Empresa");
     // The list hands over the RUC of the row to modify, shown as handed over.
-    d.fields = {keyed({kRucField, QStringLiteral("Número de RUC :"), FieldKind::Amount, 11},
-                      QStringLiteral("nro_ruc"), Written::Trimmed, QStringLiteral("sNumRuc"),
-                      KeyShown::HandedOver),
-                stored({kNameField, QStringLiteral("Razón Social :"), FieldKind::Name, 40},
-                       QStringLiteral("des_razon"), Written::Trimmed)};
+    d.fields = {
+        keyed({identity::kDocumentNumber, QStringLiteral("Número de RUC :"), FieldKind::Amount, 11},
+              QStringLiteral("nro_ruc"), Written::Trimmed, QStringLiteral("sNumRuc"),
+              KeyShown::HandedOver),
+        stored({identity::kBusinessName, QStringLiteral("Razón Social :"), FieldKind::Name, 40},
+               QStringLiteral("des_razon"), Written::Trimmed)};
     if (v.withAmount) {
         d.fields.push_back(
             stored({kAmountField, QStringLiteral("Monto Invertido :"), FieldKind::Amount, 12},
@@ -55,24 +55,27 @@ EntryDecl declare(const RucCompanyVariant& v) {
     d.mode.loadMember = QStringLiteral("sNumRuc");
     d.table = QStringLiteral("TMPFMBWDETVAR");
     d.moreKeyColumns = {fixedColumn(QStringLiteral("casilla"), v.casilla)};
-    d.firstFocus = kRucField;
+    d.firstFocus = identity::kDocumentNumber;
 
-    const auto ruc = [](const EntryDialog& e) { return e.trimmed(kRucField); };
+    const auto ruc = [](const EntryDialog& e) { return e.trimmed(identity::kDocumentNumber); };
     d.checks.push_back({[ruc](const EntryDialog& e) { return ruc(e).isEmpty(); },
-                        QStringLiteral("Registre el número de RUC"), kRucField});
-    d.checks.push_back(
-        {[](const EntryDialog& e) { return !e.services().util.ValidaRuc(e.fieldText(kRucField)); },
-         QStringLiteral("Número de RUC es Invalido"), kRucField});
+                        QStringLiteral("Registre el número de RUC"), identity::kDocumentNumber});
+    d.checks.push_back({[](const EntryDialog& e) {
+                            return !e.services().util.ValidaRuc(
+                                e.fieldText(identity::kDocumentNumber));
+                        },
+                        QStringLiteral("Número de RUC es Invalido"), identity::kDocumentNumber});
     if (v.mustStartWith20) {
         d.checks.push_back({[ruc](const EntryDialog& e) { return !ruc(e).startsWith(u"20"); },
                             QStringLiteral("Número de RUC es Invalido. Debe empezar con 20"),
-                            kRucField});
+                            identity::kDocumentNumber});
     }
     d.checks.push_back(
         {[ruc](const EntryDialog& e) { return ruc(e) == e.memberText(QStringLiteral("sRuc")); },
-         v.ownRucMessage, kRucField});
-    d.checks.push_back({[](const EntryDialog& e) { return e.trimmed(kNameField).isEmpty(); },
-                        QStringLiteral("Ingrese la Razón Social"), kNameField});
+         v.ownRucMessage, identity::kDocumentNumber});
+    d.checks.push_back(
+        {[](const EntryDialog& e) { return e.trimmed(identity::kBusinessName).isEmpty(); },
+         QStringLiteral("Ingrese la Razón Social"), identity::kBusinessName});
     if (v.withAmount) {
         d.checks.push_back({[](const EntryDialog& e) { return e.trimmed(kAmountField).isEmpty(); },
                             QStringLiteral("Registre el monto invertido."), kAmountField});

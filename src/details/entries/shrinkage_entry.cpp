@@ -1,4 +1,5 @@
 #include "entry_dialogs.h"
+#include "identity_controls.h"
 #include "param_combos.h"
 #include "record_editors.h"
 #include "row_mapping.h"
@@ -18,8 +19,6 @@ const QString kIssuer = QStringLiteral("cboInformeElabPor");
 const QString kReport = QStringLiteral("txtNumInforme");
 const QString kShrinkageDate = QStringLiteral("mkeFecInfTecnico");
 const QString kShrinkageType = QStringLiteral("cboTipoDoc");
-const QString kShrinkageDescription = QStringLiteral("txtDescDoc");
-const QString kShrinkageNumber = QStringLiteral("txtNumDoc");
 const QString kShrinkageName = QStringLiteral("txtDesNomRazon");
 const QString kRegistration = QStringLiteral("txtNumColegiatura");
 const QString kShrinkageAmount = QStringLiteral("txtMontoMerma");
@@ -38,7 +37,7 @@ ParamComboDecl issuers() {
 
 const DocumentTypeDecl& shrinkageDocumentType() {
     static const DocumentTypeDecl decl =
-        recordDocumentType(kShrinkageType, kShrinkageNumber, kShrinkageDescription);
+        recordDocumentType(kShrinkageType, identity::kDocumentNumber, identity::kDocumentTypeName);
     return decl;
 }
 
@@ -123,8 +122,8 @@ const EntryDecl& shrinkageEntry() {
                    QStringLiteral("fec_inf_tecnico"), Written::Date),
             documentTypeKey(typeField(kShrinkageType), shrinkageDocumentType(), kTypeColumn,
                             QStringLiteral("sTipDocumento"), KeyShown::HandedOver),
-            descriptionField(kShrinkageDescription),
-            keyed(numberField(kShrinkageNumber), kNumberColumn, Written::Trimmed,
+            descriptionField(identity::kDocumentTypeName),
+            keyed(numberField(identity::kDocumentNumber), kNumberColumn, Written::Trimmed,
                   QStringLiteral("sNumDocumento"), KeyShown::HandedOver),
             stored({kShrinkageName, QStringLiteral("Apellidos y nombres / Razón Social :"),
                     FieldKind::Name, 40, Changes::OnKey},

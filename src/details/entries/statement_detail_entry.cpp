@@ -1,6 +1,7 @@
 #include "detail_list.h"
 #include "entry_dialogs.h"
 #include "identity_checks.h"
+#include "identity_controls.h"
 #include "row_mapping.h"
 #include "uit.h"
 #include "vb_number.h"
@@ -16,14 +17,6 @@ namespace kvr::details {
 
 namespace {
 
-const QString kDetailType = QStringLiteral("cboDocumento");
-const QString kDetailDescription = QStringLiteral("txtDescDoc");
-const QString kDetailNumber = QStringLiteral("txtNumDoc");
-const QString kDetailChoice = QStringLiteral("optDesc");
-const QString kDetailRazon = QStringLiteral("TxtRazon");
-const QString kDetailPaterno = QStringLiteral("TxtApePat");
-const QString kDetailMaterno = QStringLiteral("txtApeMat");
-const QString kDetailNombres = QStringLiteral("txtNombre1");
 const QString kSaldo = QStringLiteral("txtSaldo");
 
 const QString kDetailCasilla = QStringLiteral("sCasilla");
@@ -63,26 +56,26 @@ void setEnabled(ControlRegistry& controls, const QString& field, bool enabled) {
 // other type has its number typed and its name kind offered by the type.
 // With no type (the dialog cleared) the number is open and names are asked.
 void typeChosen(EntryDialog& e) {
-    const QString code = documentTypeCode(e.combo(kDetailType).text());
+    const QString code = documentTypeCode(e.combo(identity::kDocumentType).text());
     ControlRegistry& controls = e.controls();
     PersonNameBlock names(detailIdentity().names, e);
     if (code.isEmpty()) {
-        setEnabled(controls, kDetailNumber, true);
-        setEnabled(controls, kDetailRazon, true);
+        setEnabled(controls, identity::kDocumentNumber, true);
+        setEnabled(controls, identity::kBusinessName, true);
         names.choose(NameKind::PersonNames);
         return;
     }
     names.applyType(code);
     const bool fixed = code == kDetailConsolidatedCode;
-    setEnabled(controls, kDetailNumber, !fixed);
+    setEnabled(controls, identity::kDocumentNumber, !fixed);
     if (fixed) {
-        e.setFieldText(kDetailNumber, kDetailConsolidatedNumber);
-        e.setFieldText(kDetailRazon, kDetailConsolidatedName);
-        setEnabled(controls, kDetailRazon, false);
+        e.setFieldText(identity::kDocumentNumber, kDetailConsolidatedNumber);
+        e.setFieldText(identity::kBusinessName, kDetailConsolidatedName);
+        setEnabled(controls, identity::kBusinessName, false);
     }
     if (!e.filling()) {
         // The consolidated row has only its balance left to type.
-        controls.requestFocus(fixed ? kSaldo : kDetailNumber);
+        controls.requestFocus(fixed ? kSaldo : identity::kDocumentNumber);
     }
 }
 
@@ -97,11 +90,12 @@ void install(EntryDialog& e) {
     types.install([&e] { typeChosen(e); });
     types.fill();
     PersonNameBlock(detailIdentity().names, e).install();
-    for (const QString& field : {kDetailPaterno, kDetailMaterno, kDetailNombres}) {
+    for (const QString& field :
+         {identity::kPaternalSurname, identity::kMaternalSurname, identity::kGivenNames}) {
         trimOnLeaving(e, field);
     }
-    e.controls().field(kDetailDescription).color = BoxColor::Grey;
-    e.controls().field(kDetailDescription).locked = true;
+    e.controls().field(identity::kDocumentTypeName).color = BoxColor::Grey;
+    e.controls().field(identity::kDocumentTypeName).locked = true;
     // No type yet: names are asked, as after each saved row.
     typeChosen(e);
 }
@@ -110,8 +104,8 @@ void install(EntryDialog& e) {
 void showNames(EntryDialog& e, const ColumnValues& row) {
     detailIdentity().nameBlock(e).load(row);
     if (consolidated(e)) {
-        e.setFieldText(kDetailRazon, kDetailConsolidatedName);
-        setEnabled(e.controls(), kDetailRazon, false);
+        e.setFieldText(identity::kBusinessName, kDetailConsolidatedName);
+        setEnabled(e.controls(), identity::kBusinessName, false);
     }
 }
 
@@ -150,31 +144,32 @@ EntryDecl declareStatementDetailEntry() {
     };
     // The number as typed, untrimmed.
     d.fields = {
-        identityTypeKey({kDetailType, QStringLiteral("Codigo. :"), FieldKind::Combo, 0,
+        identityTypeKey({identity::kDocumentType, QStringLiteral("Codigo. :"), FieldKind::Combo, 0,
                          Changes::OnSelect, false},
                         detailIdentity()),
-        {kDetailDescription, QStringLiteral("Descripción :"), FieldKind::FreeText, 60,
+        {identity::kDocumentTypeName, QStringLiteral("Descripción :"), FieldKind::FreeText, 60,
          Changes::Never, false},
-        keyed(
-            {kDetailNumber, QStringLiteral("Número de Documento :"), FieldKind::DocumentNumber, 15},
-            QStringLiteral("nro_doc"), Written::AsTyped, QStringLiteral("sNumDoc")),
+        keyed({identity::kDocumentNumber, QStringLiteral("Número de Documento :"),
+               FieldKind::DocumentNumber, 15},
+              QStringLiteral("nro_doc"), Written::AsTyped, QStringLiteral("sNumDoc")),
         storedBlock(
-            {kDetailRazon, QStringLiteral("Razón Social :"), FieldKind::Name, 40},
+            {identity::kBusinessName, QStringLiteral("Razón Social :"), FieldKind::Name, 40},
             [](const EntryDialog& e) { return detailIdentity().nameBlock(e).values(); }, showNames),
-        {kDetailPaterno, QStringLiteral("Apellido Paterno :"), FieldKind::Name, 20,
+        {identity::kPaternalSurname, QStringLiteral("Apellido Paterno :"), FieldKind::Name, 20,
          Changes::OnChange},
-        {kDetailMaterno, QStringLiteral("Apellido Materno :"), FieldKind::Name, 20,
+        {identity::kMaternalSurname, QStringLiteral("Apellido Materno :"), FieldKind::Name, 20,
          Changes::OnChange},
-        {kDetailNombres, QStringLiteral("Nombres :"), FieldKind::Name, 20, Changes::OnChange},
+        {identity::kGivenNames, QStringLiteral("Nombres :"), FieldKind::Name, 20,
+         Changes::OnChange},
         saldo,
     };
-    d.moreControls = {nameChoiceControl(kDetailChoice)};
+    d.moreControls = {nameChoiceControl(identity::kNameChoice)};
     d.mode.loadMember = QStringLiteral("sNumDoc");
 
     d.table = QStringLiteral("TMPFMBWCASEF");
     d.semana = true;
     d.moreKeyColumns = {memberColumn(QStringLiteral("casilla"), kDetailCasilla)};
-    d.firstFocus = kDetailType;
+    d.firstFocus = identity::kDocumentType;
 
     d.checks = detailChecks();
     d.newRowChecks = {duplicateCheck()};

@@ -1,4 +1,5 @@
 #include "entry_dialogs.h"
+#include "identity_controls.h"
 #include "param_combos.h"
 #include "record_editors.h"
 #include "row_mapping.h"
@@ -17,8 +18,6 @@ namespace {
 
 const QString kDestruction = QStringLiteral("cboDestruccionEfectuada");
 const QString kWriteOffType = QStringLiteral("cboTipoDocumento");
-const QString kWriteOffDescription = QStringLiteral("txtDescDoc");
-const QString kWriteOffNumber = QStringLiteral("txtNumDoc");
 const QString kNames = QStringLiteral("txtNombres");
 const QString kWriteOffCourt = QStringLiteral("txtJuzgado");
 const QString kNotice = QStringLiteral("mkeFecComVelka");
@@ -40,7 +39,7 @@ ParamComboDecl destructions() {
 
 const DocumentTypeDecl& writeOffDocumentType() {
     static const DocumentTypeDecl decl =
-        recordDocumentType(kWriteOffType, kWriteOffNumber, kWriteOffDescription);
+        recordDocumentType(kWriteOffType, identity::kDocumentNumber, identity::kDocumentTypeName);
     return decl;
 }
 
@@ -84,13 +83,13 @@ void destructionChosen(EntryDialog& e) {
         ComboState& type = e.controls().combo(kWriteOffType);
         type.setListIndex(-1);
         type.enabled = false;
-        closeField(e, kWriteOffNumber, true);
+        closeField(e, identity::kDocumentNumber, true);
         closeField(e, kNames, true);
         openField(e, kWriteOffCourt);
         return;
     }
     selectRucLocked(e);
-    openField(e, kWriteOffNumber);
+    openField(e, identity::kDocumentNumber);
     openField(e, kNames);
     closeField(e, kWriteOffCourt, true);
 }
@@ -250,8 +249,8 @@ const EntryDecl& writeOffEntry() {
                           destructions(), QStringLiteral("ind_destruccion"),
                           QStringLiteral("sIndDestrucc"), KeyShown::HandedOver),
             notaryType(typeField(kWriteOffType)),
-            descriptionField(kWriteOffDescription),
-            notaryNumber(numberField(kWriteOffNumber)),
+            descriptionField(identity::kDocumentTypeName),
+            notaryNumber(numberField(identity::kDocumentNumber)),
             notaryName({kNames, QStringLiteral("Apellidos y Nombres :"), FieldKind::Name, 40,
                         Changes::OnKey}),
             certifierKey({kWriteOffCourt, QStringLiteral("Identificación Juzgado de Paz :"),

@@ -1,5 +1,6 @@
 #include "identity_checks.h"
 
+#include "identity_controls.h"
 #include "param_lookups.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -8,16 +9,16 @@ namespace kvr::details {
 
 IdentityDecl usualIdentity() {
     IdentityDecl decl;
-    decl.document.combo = QStringLiteral("cboDocumento");
-    decl.document.number = QStringLiteral("txtNumDoc");
+    decl.document.combo = identity::kDocumentType;
+    decl.document.number = identity::kDocumentNumber;
     decl.document.position = kContextCounterparty;
-    decl.document.description = QStringLiteral("txtDescDoc");
+    decl.document.description = identity::kDocumentTypeName;
     decl.document.noTypeMessage = QStringLiteral("Tipo de Documento Inválido");
-    decl.names = {.choice = QStringLiteral("optDesc"),
-                  .businessName = QStringLiteral("TxtRazon"),
-                  .paternal = QStringLiteral("TxtApePat"),
-                  .maternal = QStringLiteral("txtApeMat"),
-                  .names = QStringLiteral("txtNombre1"),
+    decl.names = {.choice = identity::kNameChoice,
+                  .businessName = identity::kBusinessName,
+                  .paternal = identity::kPaternalSurname,
+                  .maternal = identity::kMaternalSurname,
+                  .names = identity::kGivenNames,
                   .eitherWay = {QStringLiteral("06"), QStringLiteral("00")},
                   .businessFirst = {QStringLiteral("06")},
                   .businessOnly = {}};

@@ -27,11 +27,11 @@ struct IdentityDecl {
     PersonNameBlock nameBlock(const EntryDialog& e) const;
 };
 
-// The usual controls: the type in "cboDocumento" (counterparty types, a key in
-// the number before a type is refused), its name in "txtDescDoc", the number
-// in "txtNumDoc"; the option pair "optDesc" choosing "TxtRazon" or
-// "TxtApePat", "txtApeMat" and "txtNombre1"; RUC and other documents named
-// either way, a RUC first by its business name.
+// The usual controls (identity_controls.h): the type in "cboDocumento"
+// (counterparty types, a key in the number before a type is refused), its
+// name in "txtDescDoc", the number in "txtNumDoc"; the option pair "optDesc"
+// choosing "TxtRazon" or "TxtApePat", "txtApeMat" and "txtNombre1"; RUC and
+// other documents named either way, a RUC first by its business name.
 IdentityDecl usualIdentity();
 
 // The checks, first to last: no number, no type, a number wrong for its

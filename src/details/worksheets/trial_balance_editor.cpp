@@ -2,6 +2,7 @@
 
 #include "balance_account_item.h"
 #include "command.h"
+#include "db_row.h"
 #include "error.h"
 #include "field_kit.h"
 #include "vb_number.h"
@@ -407,19 +408,13 @@ private:
     // The first row of the account takes the amounts; an account the table
     // no longer holds writes nothing.
     void writeAccount(const QString& code, const QStringList& amounts) {
-        QStringList assignments;
-        db::Params params;
+        db::ColumnValues values;
         const QStringList columns = amountColumns();
         for (int k = 0; k < columns.size(); ++k) {
-            assignments << columns.at(k) + QStringLiteral(" = ?");
-            params.push_back(amounts.at(k));
+            values.push_back({columns.at(k), amounts.at(k)});
         }
-        params.push_back(code);
-        services_.db.execute(QStringLiteral("UPDATE TMPFMBWBALANCE SET %1 WHERE rowid = "
-                                            "(SELECT rowid FROM TMPFMBWBALANCE WHERE codigo = ? "
-                                            "ORDER BY rowid LIMIT 1)")
-                                 .arg(assignments.join(QStringLiteral(", "))),
-                             params);
+        db::RowWriter(services_.db, QStringLiteral("TMPFMBWBALANCE"))
+            .updateFirst(values, {{QStringLiteral("codigo"), code}});
     }
 
     // Values typed and not accepted are dropped without a question.

@@ -120,7 +120,8 @@ const std::vector<FamilyCopy>& families() {
         {"FMBWCREDITOS", {}, {}},
         {"FQZNREDUIT", {kComposedName, kRowCodePlaceholder}, {{ctl::grdDistribucion, nullptr, {}}}},
         {"FMBWGNDOMRRTA", {kRowCodePlaceholder}, {}},
-        {"FMBWVEHIC", {kRowCodePlaceholder}, {{ctl::grdVehiculos, nullptr, {}}}},
+        // Its list is loaded once, after the trial balance, with the return's key.
+        {"FMBWVEHIC", {kRowCodePlaceholder}, {}},
     };
     return table;
 }
