@@ -18,10 +18,8 @@ QString databaseFile(const QString& path) {
 
 // Who holds the lock, as its file tells it; "" when it cannot be read.
 QString holderOf(const QLockFile& lock) {
-    qint64 pid = 0;
-    QString machine;
-    QString program;
-    if (!lock.getLockInfo(&pid, &machine, &program)) {
+    const std::optional<LockOwner> owner = ownerOf(lock);
+    if (!owner) {
         return {};
     }
     QString user = QFileInfo(lock.fileName()).owner();
@@ -29,18 +27,8 @@ QString holderOf(const QLockFile& lock) {
         user = QStringLiteral("desconocido");
     }
     return QStringLiteral("La tiene abierta el usuario %1 en el equipo %2 (%3, proceso %4).")
-        .arg(user, machine, program)
-        .arg(pid);
-}
-
-// Whether the lock file names its owner. A program writes its name into the
-// file right after creating it; one stopped in between leaves a file that
-// names nobody.
-bool named(const QLockFile& lock) {
-    qint64 pid = 0;
-    QString machine;
-    QString program;
-    return lock.getLockInfo(&pid, &machine, &program);
+        .arg(user, owner->machine, owner->program)
+        .arg(owner->pid);
 }
 
 // Long enough for a lock file that names nobody to be taken over.
@@ -60,7 +48,7 @@ bool DatabaseLock::take() {
     // A lock file that names nobody yet belongs to a program starting this
     // very moment or to one stopped before it wrote its name: wait until it
     // is named, or old enough to be taken over.
-    if (lock_->error() == QLockFile::LockFailedError && !named(*lock_) &&
+    if (lock_->error() == QLockFile::LockFailedError && !ownerOf(*lock_) &&
         takeLock(*lock_, kUnnamedWait)) {
         return true;
     }

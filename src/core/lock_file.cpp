@@ -18,10 +18,7 @@ constexpr auto kRetry = 100ms;
 // A lock file without an owner's name that has stood long enough for any
 // owner to have written it.
 bool ownerless(const QLockFile& lock, const QString& path) {
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (lock.getLockInfo(&pid, &host, &application)) {
+    if (ownerOf(lock)) {
         return false;
     }
     const QFileInfo file(path);
@@ -30,6 +27,14 @@ bool ownerless(const QLockFile& lock, const QString& path) {
 }
 
 } // namespace
+
+std::optional<LockOwner> ownerOf(const QLockFile& lock) {
+    LockOwner owner;
+    if (!lock.getLockInfo(&owner.pid, &owner.machine, &owner.program)) {
+        return std::nullopt;
+    }
+    return owner;
+}
 
 bool takeLock(QLockFile& lock, std::chrono::milliseconds wait) {
     lock.setStaleLockTime(0); // only an ended owner makes a named lock stale

@@ -14,6 +14,16 @@ namespace {
 constexpr auto kRowGone =
     "El registro que se estaba modificando ya no existe; no se grabaron los cambios.";
 
+// The control beside the fields named `control`; nullptr when none.
+const ControlDef* moreControlOf(const EntryDecl& decl, const QString& control) {
+    for (const ControlDef& def : decl.moreControls) {
+        if (def.name == control) {
+            return &def;
+        }
+    }
+    return nullptr;
+}
+
 QString captionOf(const EntryDecl& decl, const QString& control) {
     for (const FieldDecl& field : decl.fields) {
         if (field.name == control) {
@@ -21,12 +31,8 @@ QString captionOf(const EntryDecl& decl, const QString& control) {
         }
     }
     // An option pair may carry its question as its text.
-    for (const ControlDef& def : decl.moreControls) {
-        if (def.name == control && def.kind == ControlKind::OptionPair) {
-            return def.text;
-        }
-    }
-    return {};
+    const ControlDef* def = moreControlOf(decl, control);
+    return def && def->kind == ControlKind::OptionPair ? def->text : QString();
 }
 
 // The kind of control a field or a more control is.
@@ -36,22 +42,14 @@ ControlKind entryControlKind(const EntryDecl& decl, const QString& control) {
             return controlOf(field).kind;
         }
     }
-    for (const ControlDef& def : decl.moreControls) {
-        if (def.name == control) {
-            return def.kind;
-        }
-    }
-    return ControlKind::Label;
+    const ControlDef* def = moreControlOf(decl, control);
+    return def ? def->kind : ControlKind::Label;
 }
 
 // A label that carries its own text heads the fields after it.
 bool isHeading(const EntryDecl& decl, const QString& control) {
-    for (const ControlDef& def : decl.moreControls) {
-        if (def.name == control) {
-            return def.kind == ControlKind::Label && !def.text.isEmpty();
-        }
-    }
-    return false;
+    const ControlDef* def = moreControlOf(decl, control);
+    return def && def->kind == ControlKind::Label && !def->text.isEmpty();
 }
 
 DialogLayout layoutOf(const EntryDecl& decl) {
