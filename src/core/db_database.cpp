@@ -530,12 +530,14 @@ void Database::checkIntact() {
     // beyond reading fails the check itself, and is told the same way.
     sqlite3_stmt* raw = nullptr;
     int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &raw, nullptr);
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> check(raw, &sqlite3_finalize);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> check(raw, &sqlite3_finalize);
     if (rc == SQLITE_OK) {
         rc = sqlite3_step(raw);
         if (rc == SQLITE_ROW) {
             const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
             if (result != nullptr && qstrcmp(result, "ok") == 0) {
+                check.reset();
+                intactAtVersion_ = dataVersion();
                 return;
             }
         }
@@ -576,6 +578,17 @@ Query Database::query(const QString& sql, const Params& params) {
 QVariant Database::scalar(const QString& sql, const Params& params) {
     Query q(*this, sql, params);
     return q.next() ? q.value(0) : QVariant();
+}
+
+void Database::checkIntactSinceOthersWrote() {
+    if (!intactAtVersion_ || *intactAtVersion_ != dataVersion()) {
+        checkIntact();
+    }
+}
+
+qint64 Database::dataVersion() {
+    Statement version(*this, QStringLiteral("PRAGMA data_version"));
+    return version.step() ? version.integer(0) : -1;
 }
 
 int Database::schemaVersion() {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -147,6 +148,10 @@ public:
     // page anywhere in it (reading only; inside a transaction, the file as
     // this connection would commit it).
     void checkIntact();
+    // The same check, run only when another connection has committed since
+    // this one last found the file intact: this connection's own writes are
+    // SQLite's, and a whole-file check costs as much as a save.
+    void checkIntactSinceOthersWrote();
 
 private:
     friend class Statement;
@@ -168,6 +173,9 @@ private:
         std::shared_ptr<const TableLayout> layout;
     };
     QHash<QString, KnownLayout> layouts_;
+    // PRAGMA data_version when the file last passed the quick check.
+    std::optional<qint64> intactAtVersion_;
+    qint64 dataVersion();
 };
 
 // One transaction: rolled back when destroyed without commit(). Inside another

@@ -208,6 +208,30 @@ TEST(DatabaseOpen, ADamagedPageIsFoundByTheQuickCheck) {
     EXPECT_EQ(failed->description(), "La base de datos está dañada.");
 }
 
+// The check before a save's commit reads the whole file only when it has not
+// passed on this connection yet, or when another connection has committed
+// since: a page damaged by then is found even if the save never reads it.
+TEST(DatabaseOpen, TheQuickCheckRunsAgainAfterAnotherConnectionWrote) {
+    test::TempDatabase fixture;
+    db::Database& db = fixture.db();
+    db.execute("CREATE TABLE apartada (x TEXT)");
+    db.execute("INSERT INTO apartada VALUES ('a')");
+    EXPECT_NO_THROW(db.checkIntactSinceOthersWrote());
+    db.execute("INSERT INTO CLAVES VALUES (?, ?)", {"ana", "0"});
+    EXPECT_NO_THROW(db.checkIntactSinceOthersWrote());
+
+    test::damageFirstPageOf(fixture.path(), "apartada");
+    db::Database::open(fixture.path(), {50})
+        ->execute("INSERT INTO CLAVES VALUES (?, ?)", {"otro", "0"});
+    const std::optional<Error> found = test::errorOf([&] { db.checkIntactSinceOthersWrote(); });
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->number(), err::DatabaseDamaged);
+
+    // A connection that has not passed the check yet checks at once.
+    auto fresh = db::Database::open(fixture.path(), {50});
+    EXPECT_TRUE(test::errorOf([&] { fresh->checkIntactSinceOthersWrote(); }));
+}
+
 TEST(DatabaseOpen, OpensSharedInWalMode) {
     test::TempDatabase fixture;
     auto second = db::Database::open(fixture.path(), {50});

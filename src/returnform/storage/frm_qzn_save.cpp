@@ -141,9 +141,9 @@ bool SaveCommand::identificationIsComplete() {
 // Everything the save writes, in one transaction: the rows of the topics
 // answered No, the header, the box rows, the payments on account and the
 // working tables copied back. Before the commit the file must pass SQLite's
-// quick check: a damaged page, even one the save never wrote, is not written
-// over and told as saved. When a statement or the check fails nothing of it
-// stays, the form gets back the entries it had before the save, and the error
+// quick check once another program has written to it: a damaged page, even
+// one the save never wrote, is not written over and told as saved. When a statement or the check
+// fails nothing of it stays, the form gets back the entries it had before the save, and the error
 // is shown.
 bool SaveCommand::saveInOneTransaction() {
     db::Database& db = *f.services().db;
@@ -167,7 +167,7 @@ bool SaveCommand::saveInOneTransaction() {
             working.periodo = key.periodo;
             working.formulario = key.formulario;
             copyBackWorkingTables(f, db, working);
-            db.checkIntact();
+            db.checkIntactSinceOthersWrote();
         },
         [this, &entries](const Error& e) {
             entries.restore(f);
