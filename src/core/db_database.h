@@ -42,7 +42,11 @@ public:
     void bindAll(const Params& params);
     // Runs one step; true while a row is available.
     bool step();
+    // Ready to run again, every parameter unbound (NULL).
     void reset();
+    // Ready to run again for a caller that binds every parameter anew: each
+    // old value is released as its new one is bound, not in a pass of its own.
+    void resetForRebinding();
 
     int columnCount() const;
     QString columnName(int index) const;

@@ -52,7 +52,8 @@ void RowBatch::write(std::span<const Row> rows) {
                               insertStatement(*layout_, static_cast<int>(rows.size())))
                  .first;
     } else {
-        it->second.reset();
+        // Every parameter is bound below.
+        it->second.resetForRebinding();
     }
     Statement& insert = it->second;
     int parameter = 1;

@@ -21,11 +21,12 @@ struct ReturnRows {
     db::Params params;
 };
 
-ReturnRows returnRows(const FrmQZNModel& form, const QString& table, const QString& historyTable) {
+ReturnRows returnRows(const FrmQZNModel& form, const QString& columns, const QString& table,
+                      const QString& historyTable) {
     const FrmQZNModel::Services& s = form.services();
-    ReturnRows rows{QStringLiteral("SELECT * FROM %1 WHERE DOC_ID_D=? AND TIP_DOC_D=6"
+    ReturnRows rows{QStringLiteral("SELECT %1 FROM %2 WHERE DOC_ID_D=? AND TIP_DOC_D=6"
                                    " AND PERIODO=? AND FORMULARIO=?")
-                        .arg(form.bHistorico ? historyTable : table),
+                        .arg(columns, form.bHistorico ? historyTable : table),
                     {vb::Trim(form.sRuc), s.periodo, s.formulario}};
     if (form.bHistorico) {
         rows.sql += QStringLiteral(" AND Correl=?");
@@ -34,9 +35,53 @@ ReturnRows returnRows(const FrmQZNModel& form, const QString& table, const QStri
     return rows;
 }
 
-// The stored box rows of the return between two box numbers, in box order.
-db::Query storedBoxes(db::Database& db, const FrmQZNModel& form, int first, int last) {
-    ReturnRows rows = returnRows(form, QStringLiteral("DET"), QStringLiteral("HDET"));
+// The amount of a stored row as a whole number; an empty amount is 0.
+double storedAmount(const QString& valor) {
+    return read(valor);
+}
+
+int storedBoxNumber(const QString& casilla) {
+    return static_cast<int>(vb::Val(casilla));
+}
+
+// The closing balances of one fixed-asset schedule by asset class (1 to 9):
+// the movement of the assets or of their depreciation, for one box. Returns
+// false when the schedule has no row for the box.
+bool scheduleTotal(db::Database& db, const FrmQZNModel& form, const QString& table,
+                   const QString& casilla, double& total) {
+    ReturnRows rows =
+        returnRows(form, QStringLiteral("ClaseAct, SaldoFin"), table, QStringLiteral("H") + table);
+    rows.sql += QStringLiteral(" AND CASILLA=? ORDER BY CLASEACT");
+    rows.params.push_back(casilla);
+    db::Query q = db.query(rows.sql, rows.params);
+    std::array<double, 10> byClass{};
+    bool found = false;
+    while (q.next()) {
+        const double cls = vb::Val(q.text(0));
+        if (cls < 1 || cls > 9 || cls != static_cast<int>(cls)) {
+            continue; // the schedules only write the classes 1 to 9
+        }
+        found = true;
+        byClass[static_cast<std::size_t>(cls)] = read(q.text(1));
+    }
+    total = 0;
+    for (const double amount : byClass) {
+        total += amount;
+    }
+    return found;
+}
+
+} // namespace
+
+FrmQZNModel::StoredBoxRows FrmQZNModel::storedBoxRange(int first, int last) {
+    if (storedRanges_) {
+        const auto kept = storedRanges_->find({first, last});
+        if (kept != storedRanges_->end()) {
+            return kept->second;
+        }
+    }
+    ReturnRows rows = returnRows(*this, QStringLiteral("Casilla, i_valor"), QStringLiteral("DET"),
+                                 QStringLiteral("HDET"));
     rows.sql += QStringLiteral(" AND VAL(CASILLA) >= ? AND VAL(CASILLA) <= ?");
     rows.params.push_back(first);
     rows.params.push_back(last);
@@ -49,45 +94,16 @@ db::Query storedBoxes(db::Database& db, const FrmQZNModel& form, int first, int 
         rows.params.push_back(QString::number(last));
     }
     rows.sql += QStringLiteral(" ORDER BY CASILLA");
-    return db.query(rows.sql, rows.params);
-}
-
-// The amount of a stored row as a whole number; an empty amount is 0.
-double storedAmount(const db::Query& q) {
-    return read(q.text(QStringLiteral("i_valor")));
-}
-
-int storedBoxNumber(const db::Query& q) {
-    return static_cast<int>(vb::Val(q.text(QStringLiteral("Casilla"))));
-}
-
-// The closing balances of one fixed-asset schedule by asset class (1 to 9):
-// the movement of the assets or of their depreciation, for one box. Returns
-// false when the schedule has no row for the box.
-bool scheduleTotal(db::Database& db, const FrmQZNModel& form, const QString& table,
-                   const QString& casilla, double& total) {
-    ReturnRows rows = returnRows(form, table, QStringLiteral("H") + table);
-    rows.sql += QStringLiteral(" AND CASILLA=? ORDER BY CLASEACT");
-    rows.params.push_back(casilla);
-    db::Query q = db.query(rows.sql, rows.params);
-    std::array<double, 10> byClass{};
-    bool found = false;
+    StoredBoxRows found;
+    db::Query q = services_.db->query(rows.sql, rows.params);
     while (q.next()) {
-        const double cls = vb::Val(q.text(QStringLiteral("ClaseAct")));
-        if (cls < 1 || cls > 9 || cls != static_cast<int>(cls)) {
-            continue; // the schedules only write the classes 1 to 9
-        }
-        found = true;
-        byClass[static_cast<std::size_t>(cls)] = read(q.text(QStringLiteral("SaldoFin")));
+        found.emplace_back(q.text(0), q.text(1));
     }
-    total = 0;
-    for (const double amount : byClass) {
-        total += amount;
+    if (storedRanges_) {
+        storedRanges_->emplace(std::make_pair(first, last), found);
     }
     return found;
 }
-
-} // namespace
 
 void FrmQZNModel::Calcular103105(const QString& casilla) {
     int box = 0;
@@ -109,9 +125,8 @@ void FrmQZNModel::Calcular103105(const QString& casilla) {
     }
     // One slot per line of the assistant; a later row of the same box replaces an earlier one.
     std::map<int, double> lines;
-    db::Query q = storedBoxes(*services_.db, *this, first, last);
-    while (q.next()) {
-        lines[storedBoxNumber(q) - first + 1] = storedAmount(q);
+    for (const auto& [number, amount] : storedBoxRange(first, last)) {
+        lines[storedBoxNumber(number) - first + 1] = storedAmount(amount);
     }
     if (lines.empty()) {
         boxes_.setText(box, QString());
@@ -132,10 +147,9 @@ void FrmQZNModel::Calcular108(const QString& casilla) {
     // parts of them compensated in this return (885-888).
     std::array<double, 9> lines{};
     std::array<bool, 5> hasBalance{};
-    db::Query q = storedBoxes(*services_.db, *this, 881, 888);
-    while (q.next()) {
-        const int n = storedBoxNumber(q);
-        const double amount = storedAmount(q);
+    for (const auto& [number, stored] : storedBoxRange(881, 888)) {
+        const int n = storedBoxNumber(number);
+        const double amount = storedAmount(stored);
         lines[static_cast<std::size_t>(n - 880)] = amount;
         if (n <= 884 && amount != 0) {
             hasBalance[static_cast<std::size_t>(n - 880)] = true;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -157,6 +158,22 @@ public:
     // The payment control FormaDePagoKVR1: payment type, bank, cheque and amount to pay.
     PaymentState& payment() { return controls_.payment(ctl::FormaDePagoKVR1); }
     const PaymentState& payment() const { return controls_.payment(ctl::FormaDePagoKVR1); }
+    // While one lives, each range of stored box rows that the calculations
+    // read is read from the database once: the opening shows the stored boxes
+    // one by one, each running calculations that read the same rows again,
+    // and nothing writes them meanwhile.
+    class StoredRangesReadOnce {
+    public:
+        explicit StoredRangesReadOnce(FrmQZNModel& form) : form_(form) {
+            form_.storedRanges_.emplace();
+        }
+        ~StoredRangesReadOnce() { form_.storedRanges_.reset(); }
+        StoredRangesReadOnce(const StoredRangesReadOnce&) = delete;
+        StoredRangesReadOnce& operator=(const StoredRangesReadOnce&) = delete;
+
+    private:
+        FrmQZNModel& form_;
+    };
     // A mining or hydrocarbons working row carries REI amounts (box 142 is theirs).
     bool gbHayReinversion = false;
     // The state of the return that the save and the validation keep.
@@ -253,6 +270,11 @@ private:
     void trialBalanceTabRule();
     void pConfirmaExcluyentes(int casilla, int otra);
 
+    // The stored box rows of the return between two box numbers, in box
+    // order: each row's box number and amount as stored.
+    using StoredBoxRows = std::vector<std::pair<QString, QString>>;
+    StoredBoxRows storedBoxRange(int first, int last);
+
     // The answer a map holds for a box; "" when none.
     static QString answerOf(const std::map<int, QString>& answers, int box) {
         const auto it = answers.find(box);
@@ -264,6 +286,8 @@ private:
     std::array<QString, 14> cyTotalBalance_;
     std::map<QString, std::unique_ptr<QueryTableModel>> lists_;
     std::vector<std::pair<int, int>> droppedBoxes_;
+    // The ranges read while a StoredRangesReadOnce lives, by first and last box.
+    std::optional<std::map<std::pair<int, int>, StoredBoxRows>> storedRanges_;
     BoxStore boxes_;
     ControlRegistry controls_;
 };

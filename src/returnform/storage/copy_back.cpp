@@ -254,16 +254,22 @@ void copyWorkingAccounts(db::Database& db, const db::RowWriter& writer, int k, c
     db::Query working = db.query(QStringLiteral("SELECT * FROM TMPFMBWBALANCE ORDER BY rowid"));
     const auto layout = writer.sharedLayout();
     const std::vector<int> sources = sourceColumns(*layout, working);
+    // The columns each account brings, by final column and working column:
+    // all but the key, the marker and the control code.
+    std::vector<std::pair<int, int>> copied;
+    for (int i = 0; i < static_cast<int>(layout->columns().size()) - 1; ++i) {
+        const db::ColumnInfo& column = layout->columns()[static_cast<std::size_t>(i)];
+        const int source = sources[static_cast<std::size_t>(i)];
+        if (source >= 0 && !isKeyColumn(column) && !isNamed(column, "indica")) {
+            copied.emplace_back(i, source);
+        }
+    }
     db::RowBatch batch(db, layout);
     while (working.next()) {
         addRow(batch, layout, [&](db::Row& row) {
             setReturnKey(row, key);
-            for (int i = 0; i < row.size() - 1; ++i) {
-                const db::ColumnInfo& column = row.column(i);
-                const int source = sources[static_cast<std::size_t>(i)];
-                if (source >= 0 && !isKeyColumn(column) && !isNamed(column, "indica")) {
-                    row.set(i, working.value(source));
-                }
+            for (const auto& [column, source] : copied) {
+                row.set(column, working.value(source));
             }
             stamp(row, k);
         });

@@ -2,6 +2,8 @@
 // the loading of every stored box of the return, and the writing of one box.
 #include "stored_boxes.h"
 
+#include <QSet>
+
 #include "box_catalog.h"
 #include "box_list.h"
 #include "box_row.h"
@@ -16,6 +18,8 @@
 #include "vb_number.h"
 #include "vb_text.h"
 #include "working_copies.h"
+
+#include <QSet>
 
 #include <cmath>
 #include <map>
@@ -99,9 +103,9 @@ void writeBox(BoxStore& boxes, int n, const QString& text) {
 
 // Boxes stored as typed: codes, names and the location code.
 bool storedAsTyped(const QString& casilla) {
-    static const QStringList boxes{"015", "209", "211", "212", "221", "224", "225",
-                                   "226", "245", "247", "248", "249", "250", "251",
-                                   "252", "253", "254", "721", "812", "871"};
+    static const QSet<QString> boxes{"015", "209", "211", "212", "221", "224", "225",
+                                     "226", "245", "247", "248", "249", "250", "251",
+                                     "252", "253", "254", "721", "812", "871"};
     return boxes.contains(casilla);
 }
 
@@ -289,8 +293,11 @@ bool CargaCasillas(FrmQZNModel& form) {
             stored.emplace_back(vb::Trim(q.text(0)), vb::Trim(q.text(1)));
         }
     }
-    for (const auto& [casilla, valor] : stored) {
-        MuestraCasilla(form, casilla, valor);
+    {
+        const FrmQZNModel::StoredRangesReadOnce readOnce(form);
+        for (const auto& [casilla, valor] : stored) {
+            MuestraCasilla(form, casilla, valor);
+        }
     }
 
     const QString headerRuc = keyRuc(vb::Trim(form.controls().text(ctl::txtNumRUC)));
