@@ -184,10 +184,13 @@ std::optional<Alternation> alternate(const QString& label, int rounds,
                                      const std::function<double()>& measured,
                                      const std::function<double()>& baseline) {
     Alternation times;
+    // A round of each first, not counted, as with the instruction counts:
+    // the first round prepares statements and fills caches the others find
+    // ready, and would stand out of the pairs.
+    if (measured() < 0 || baseline() < 0) {
+        return std::nullopt;
+    }
     if (countingInstructions()) {
-        if (measured() < 0 || baseline() < 0) {
-            return std::nullopt;
-        }
         zeroCounts();
         times.measured.push_back(measured());
         dumpCounts(label, "measured");
