@@ -22,12 +22,17 @@ std::optional<QDate> dayOf(const QString& text) {
     if (text.size() < 8) {
         return std::nullopt;
     }
+    // The eight ASCII digits read as year, month and day.
+    int parts[3] = {0, 0, 0};
     for (int i = 0; i < 8; ++i) {
-        if (!text.at(i).isDigit() || text.at(i).unicode() > 127) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9') {
             return std::nullopt;
         }
+        int& part = parts[i < 4 ? 0 : (i < 6 ? 1 : 2)];
+        part = part * 10 + (c - u'0');
     }
-    const QDate day(text.left(4).toInt(), text.mid(4, 2).toInt(), text.mid(6, 2).toInt());
+    const QDate day(parts[0], parts[1], parts[2]);
     return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "text_import.h"
 
 #include "busy.h"
+#include "document_types.h"
 #include "error.h"
 #include "paths.h"
 #include "spool_registration.h"
@@ -166,6 +167,7 @@ ImportRun fImportaArchivo(const ImportContext& context, const TextImportMember& 
         raiseReadFault(reader);
         reader.rewind();
         db::Transaction transaction(context.db, db::Transaction::Kind::Immediate);
+        const DocumentTypesReadOnce typesReadOnce(context.db);
         const QString name = fRegistraSpool(context.db, member.reportCode, 6, context.ruc,
                                             context.usuario, context.clock);
         const auto confined =

@@ -4,6 +4,7 @@
 #include "vb_text.h"
 
 #include <optional>
+#include <utility>
 
 namespace kvr {
 
@@ -15,11 +16,21 @@ const QString kBuiltInRuc = QStringLiteral(
     "                                           0 5 0");
 
 // The 044 record of a document type; nullopt when the type does not exist.
-std::optional<QString> typeRecord(db::Database& db, const QString& argumento) {
+std::optional<QString> readTypeRecord(db::Database& db, const QString& argumento) {
     db::Query q =
         db.query(QStringLiteral("SELECT Funcion FROM Param WHERE Numero = '044' AND Argumento = ?"),
                  {argumento});
     return q.next() ? std::optional<QString>(q.text(0)) : std::nullopt;
+}
+
+// The innermost DocumentTypesReadOnce of this thread.
+thread_local DocumentTypesReadOnce* innermostReadOnce = nullptr;
+
+std::optional<QString> typeRecord(db::Database& db, const QString& argumento) {
+    if (DocumentTypesReadOnce* once = DocumentTypesReadOnce::activeFor(db)) {
+        return once->record(argumento);
+    }
+    return readTypeRecord(db, argumento);
 }
 
 void fillTypes(db::Database& db, const cUtilitarios& util, ComboState& combo, int position,
@@ -50,6 +61,32 @@ void fillTypes(db::Database& db, const cUtilitarios& util, ComboState& combo, in
 }
 
 } // namespace
+
+DocumentTypesReadOnce::DocumentTypesReadOnce(db::Database& db)
+    : db_(db), outer_(std::exchange(innermostReadOnce, this)) {}
+
+DocumentTypesReadOnce::~DocumentTypesReadOnce() {
+    innermostReadOnce = outer_;
+}
+
+DocumentTypesReadOnce* DocumentTypesReadOnce::activeFor(const db::Database& db) {
+    for (DocumentTypesReadOnce* once = innermostReadOnce; once; once = once->outer_) {
+        if (&once->db_ == &db) {
+            return once;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<QString> DocumentTypesReadOnce::record(const QString& argumento) {
+    const auto kept = records_.constFind(argumento);
+    if (kept != records_.constEnd()) {
+        return *kept;
+    }
+    std::optional<QString> read = readTypeRecord(db_, argumento);
+    records_.insert(argumento, read);
+    return read;
+}
 
 QString fDescTipoDoc(db::Database& db, const QString& code, int format) {
     const auto record = typeRecord(db, vb::Trim(code));

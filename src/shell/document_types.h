@@ -5,7 +5,9 @@
 #include "utilitarios.h"
 #include "value_list.h"
 
+#include <QHash>
 #include <QString>
+#include <optional>
 
 // Identity-document types (PARAM 044), users (CLAVES) and the taxpayer list (CONT).
 namespace kvr {
@@ -15,6 +17,28 @@ inline constexpr int kContextRepresentative = 82;
 inline constexpr int kContextCounterparty = 88;
 inline constexpr int kContextIndustry = 89;
 inline constexpr int kContextPartner = 97;
+
+// While one lives, the types read through `db` are read from PARAM once each:
+// an import checks every line's document against the same few types, and
+// nothing writes PARAM while it runs. Scopes nest; the inner one ends first.
+class DocumentTypesReadOnce {
+public:
+    explicit DocumentTypesReadOnce(db::Database& db);
+    ~DocumentTypesReadOnce();
+    DocumentTypesReadOnce(const DocumentTypesReadOnce&) = delete;
+    DocumentTypesReadOnce& operator=(const DocumentTypesReadOnce&) = delete;
+
+    // The innermost scope living for `db`; nullptr when none.
+    static DocumentTypesReadOnce* activeFor(const db::Database& db);
+    // The 044 record of a type, read when first asked; nullopt when the type
+    // does not exist.
+    std::optional<QString> record(const QString& argumento);
+
+private:
+    db::Database& db_;
+    DocumentTypesReadOnce* outer_;
+    QHash<QString, std::optional<QString>> records_;
+};
 
 // The short name (format 2: Funcion 32, 11) or the long name (format 1: 1, 30)
 // of a type, untrimmed; "" when the type does not exist.

@@ -105,6 +105,29 @@ TEST_F(Lookups, DocumentTypes) {
     EXPECT_EQ(*types.textFor(6), "RUC        ");
 }
 
+// Inside a read-once scope the types are read as the scope first found them,
+// each on its own database; once the scope ends, PARAM is read anew.
+TEST(DocumentTypesReadOnce, KeepsEachDatabasesTypesOnlyWhileItLives) {
+    test::UpgradedDatabase first;
+    test::UpgradedDatabase second;
+    const QString drop = "DELETE FROM PARAM WHERE Numero = '044' AND Argumento = '1'";
+    {
+        const DocumentTypesReadOnce onFirst(first.db());
+        EXPECT_TRUE(fTipoDocValido(first.db(), "1", 0));
+        EXPECT_FALSE(fTipoDocValido(first.db(), "77", 0));
+        first.db().execute(drop);
+        first.db().execute("INSERT INTO PARAM VALUES ('044', '77', 'NUEVO', '')");
+        EXPECT_TRUE(fTipoDocValido(first.db(), "1", 0));
+        EXPECT_FALSE(fTipoDocValido(first.db(), "77", 0));
+
+        // Another database is read as it stands.
+        second.db().execute(drop);
+        EXPECT_FALSE(fTipoDocValido(second.db(), "1", 0));
+    }
+    EXPECT_FALSE(fTipoDocValido(first.db(), "1", 0));
+    EXPECT_TRUE(fTipoDocValido(first.db(), "77", 0));
+}
+
 TEST_F(Lookups, UsersAndTheTaxpayerList) {
     EXPECT_EQ(fTipoUsuario(db, "jefe"), "0");
     EXPECT_EQ(fTipoUsuario(db, "nadie"), "1");
