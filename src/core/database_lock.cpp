@@ -37,31 +37,30 @@ constexpr std::chrono::milliseconds kUnnamedWait{1500};
 } // namespace
 
 DatabaseLock::DatabaseLock(const QString& databasePath)
-    : database_(databaseFile(databasePath)),
-      lock_(std::make_unique<QLockFile>(database_ + QStringLiteral(".en-uso.lock"))) {}
+    : database_(databaseFile(databasePath)), lock_(database_ + QStringLiteral(".en-uso.lock")) {}
 
 bool DatabaseLock::take() {
     refusal_.clear();
-    if (takeLock(*lock_, std::chrono::milliseconds(0))) {
+    if (takeLock(lock_, std::chrono::milliseconds(0))) {
         return true;
     }
     // A lock file that names nobody yet belongs to a program starting this
     // very moment or to one stopped before it wrote its name: wait until it
     // is named, or old enough to be taken over.
-    if (lock_->error() == QLockFile::LockFailedError && !ownerOf(*lock_) &&
-        takeLock(*lock_, kUnnamedWait)) {
+    if (lock_.error() == QLockFile::LockFailedError && !ownerOf(lock_) &&
+        takeLock(lock_, kUnnamedWait)) {
         return true;
     }
-    if (lock_->error() != QLockFile::LockFailedError) {
+    if (lock_.error() != QLockFile::LockFailedError) {
         refusal_ = QStringLiteral("No se puede reservar la base de datos %1: no se pudo crear el "
                                   "archivo %2.")
-                       .arg(database_, lock_->fileName());
+                       .arg(database_, lock_.fileName());
         return false;
     }
     refusal_ = QStringLiteral("La base de datos %1 ya está abierta por otro usuario o en otro "
                               "equipo.")
                    .arg(database_);
-    if (const QString holder = holderOf(*lock_); !holder.isEmpty()) {
+    if (const QString holder = holderOf(lock_); !holder.isEmpty()) {
         refusal_ += u'\n' + holder;
     }
     return false;

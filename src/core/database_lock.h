@@ -2,7 +2,6 @@
 
 #include <QLockFile>
 #include <QString>
-#include <memory>
 
 namespace kvr {
 
@@ -23,11 +22,11 @@ public:
     // Why take() failed, naming the database and, when the lock file tells
     // it, who holds it: the user, the machine and the program.
     const QString& refusal() const { return refusal_; }
-    QString fileName() const { return lock_->fileName(); }
+    QString fileName() const { return lock_.fileName(); }
 
 private:
     QString database_;
-    std::unique_ptr<QLockFile> lock_;
+    QLockFile lock_;
     QString refusal_;
 };
 

@@ -61,8 +61,8 @@ QString whereClause(const TableLayout& layout, const ColumnValues& conditions, P
 QString insertStatement(const TableLayout& layout, int rows) {
     QStringList names;
     QStringList marks;
-    for (const ColumnInfo& c : layout.columns()) {
-        names << quoted(c.name);
+    for (int i = 0; i < static_cast<int>(layout.columns().size()); ++i) {
+        names << layout.quotedName(i);
         marks << QStringLiteral("?");
     }
     const QString values = u'(' + marks.join(u',') + u')';
@@ -71,7 +71,7 @@ QString insertStatement(const TableLayout& layout, int rows) {
         allValues << values;
     }
     return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-        .arg(quoted(layout.table()), names.join(u','), allValues.join(u','));
+        .arg(layout.quotedTable(), names.join(u','), allValues.join(u','));
 }
 
 std::shared_ptr<const TableLayout> TableLayout::of(Database& db, const QString& table) {
@@ -221,7 +221,7 @@ int RowWriter::updateConverted(const ColumnValues& values, const ColumnValues& c
     for (const ColumnValue& c : conditions) {
         addCondition(tests, params, c);
     }
-    const QString table = quoted(layout_->table());
+    const QString& table = layout_->quotedTable();
     const QString where =
         firstOnly ? QStringLiteral(" WHERE rowid = (SELECT rowid FROM %1%2 ORDER BY rowid LIMIT 1)")
                         .arg(table, whereOf(tests))

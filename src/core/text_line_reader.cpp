@@ -50,7 +50,7 @@ TextLineReader::TextLineReader(const QString& path, LineReading reading)
 void TextLineReader::learnEncoding(const QByteArray& firstNonAscii) {
     encodingKnown_ = true;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString first = utf8.decode(firstNonAscii);
+    utf8.decode(firstNonAscii);
     if (utf8.hasError()) {
         return;
     }

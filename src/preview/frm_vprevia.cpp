@@ -274,18 +274,10 @@ void frmVPrevia::resizeEvent(QResizeEvent* event) {
 void frmVPrevia::buttonClicked(int index) {
     switch (index) {
     case 2:
-        if (iHojaActual_ > 1) {
-            pMostrar(iHojaActual_ - 1);
-            pCuadre();
-        }
-        txtPag_->setText(pageIndicator(iHojaActual_, iTotalHojas_));
+        turnTo(iHojaActual_ - 1);
         break;
     case 3:
-        if (iHojaActual_ < iTotalHojas_) {
-            pMostrar(iHojaActual_ + 1);
-            pCuadre();
-        }
-        txtPag_->setText(pageIndicator(iHojaActual_, iTotalHojas_));
+        turnTo(iHojaActual_ + 1);
         break;
     case 4:
         pImprimir();
@@ -298,14 +290,17 @@ void frmVPrevia::buttonClicked(int index) {
     }
 }
 
-void frmVPrevia::turnToTypedPage() {
-    const int page = typedPage(txtPag_->text(), iTotalHojas_);
-    if (page > 0 && page != iHojaActual_) {
+void frmVPrevia::turnTo(int page) {
+    // A page that is not one of the report's leaves the page shown.
+    if (page >= 1 && page <= iTotalHojas_ && page != iHojaActual_) {
         pMostrar(page);
         pCuadre();
     }
-    // A page that is not one of the report's leaves the page shown.
     txtPag_->setText(pageIndicator(iHojaActual_, iTotalHojas_));
+}
+
+void frmVPrevia::turnToTypedPage() {
+    turnTo(typedPage(txtPag_->text(), iTotalHojas_));
     txtPag_->selectAll();
 }
 

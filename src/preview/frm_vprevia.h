@@ -67,6 +67,9 @@ private:
     void buttonClicked(int index);
     // Enter in the page box: shows the page typed, when the report has it,
     // and the page indicator again.
+    // Shows that page when it is one of the report's other pages, and puts
+    // the page indicator back.
+    void turnTo(int page);
     void turnToTypedPage();
     PrintedReturn printedReturn() const;
     // Runs the job through the interpreter; false when it failed (the error

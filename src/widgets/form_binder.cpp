@@ -233,6 +233,17 @@ bool FormBinder::comboKey(const QString& name, const QKeyEvent& event) {
 }
 
 bool FormBinder::changesLockedCombo(const QString& name, const QEvent& event) const {
+    // Every event of a combo comes through here: the lock is looked up only
+    // for the events that could change its choice.
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+        break;
+    default:
+        return false;
+    }
     if (!std::as_const(*controls_).combo(name).locked) {
         return false;
     }

@@ -14,27 +14,6 @@ using boxes::read;
 
 namespace {
 
-// The rows of the return in one of its tables: the working or final table,
-// or its history twin (`historyTable`) for the copy shown in history mode.
-struct ReturnRows {
-    QString sql;
-    db::Params params;
-};
-
-ReturnRows returnRows(const FrmQZNModel& form, const QString& columns, const QString& table,
-                      const QString& historyTable) {
-    const FrmQZNModel::Services& s = form.services();
-    ReturnRows rows{QStringLiteral("SELECT %1 FROM %2 WHERE DOC_ID_D=? AND TIP_DOC_D=6"
-                                   " AND PERIODO=? AND FORMULARIO=?")
-                        .arg(columns, form.bHistorico ? historyTable : table),
-                    {vb::Trim(form.sRuc), s.periodo, s.formulario}};
-    if (form.bHistorico) {
-        rows.sql += QStringLiteral(" AND Correl=?");
-        rows.params.push_back(form.sCorrel);
-    }
-    return rows;
-}
-
 // The amount of a stored row as a whole number; an empty amount is 0.
 double storedAmount(const QString& valor) {
     return read(valor);
@@ -49,11 +28,11 @@ int storedBoxNumber(const QString& casilla) {
 // false when the schedule has no row for the box.
 bool scheduleTotal(db::Database& db, const FrmQZNModel& form, const QString& table,
                    const QString& casilla, double& total) {
-    ReturnRows rows =
-        returnRows(form, QStringLiteral("ClaseAct, SaldoFin"), table, QStringLiteral("H") + table);
-    rows.sql += QStringLiteral(" AND CASILLA=? ORDER BY CLASEACT");
-    rows.params.push_back(casilla);
-    db::Query q = db.query(rows.sql, rows.params);
+    auto [sql, params] =
+        form.rowsOfReturn(QStringLiteral("ClaseAct, SaldoFin"), table, vb::Trim(form.sRuc));
+    sql += QStringLiteral(" AND CASILLA=? ORDER BY CLASEACT");
+    params.push_back(casilla);
+    db::Query q = db.query(sql, params);
     std::array<double, 10> byClass{};
     bool found = false;
     while (q.next()) {
@@ -80,22 +59,22 @@ FrmQZNModel::StoredBoxRows FrmQZNModel::storedBoxRange(int first, int last) {
             return kept->second;
         }
     }
-    ReturnRows rows = returnRows(*this, QStringLiteral("Casilla, i_valor"), QStringLiteral("DET"),
-                                 QStringLiteral("HDET"));
-    rows.sql += QStringLiteral(" AND VAL(CASILLA) >= ? AND VAL(CASILLA) <= ?");
-    rows.params.push_back(first);
-    rows.params.push_back(last);
+    auto [sql, params] =
+        rowsOfReturn(QStringLiteral("Casilla, i_valor"), QStringLiteral("DET"), vb::Trim(sRuc));
+    sql += QStringLiteral(" AND VAL(CASILLA) >= ? AND VAL(CASILLA) <= ?");
+    params.push_back(first);
+    params.push_back(last);
     if (first >= 100 && last <= 999) {
         // A box number is stored in at most three characters, so one that
         // reads between two three-digit numbers is written with its three
         // digits: the same rows, found through the key instead of read one by one.
-        rows.sql += QStringLiteral(" AND CASILLA >= ? AND CASILLA <= ?");
-        rows.params.push_back(QString::number(first));
-        rows.params.push_back(QString::number(last));
+        sql += QStringLiteral(" AND CASILLA >= ? AND CASILLA <= ?");
+        params.push_back(QString::number(first));
+        params.push_back(QString::number(last));
     }
-    rows.sql += QStringLiteral(" ORDER BY CASILLA");
+    sql += QStringLiteral(" ORDER BY CASILLA");
     StoredBoxRows found;
-    db::Query q = services_.db->query(rows.sql, rows.params);
+    db::Query q = services_.db->query(sql, params);
     while (q.next()) {
         found.emplace_back(q.text(0), q.text(1));
     }

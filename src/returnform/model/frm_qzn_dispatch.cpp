@@ -133,16 +133,17 @@ const FrmQZNModel::DispatchRow* FrmQZNModel::dispatchRowOf(int box) {
 void FrmQZNModel::TxtValor_Change(int n) {
     // A new text that the save stores as it stored the old one ("1,234" shown
     // as "1234" while the box is entered, "(0)" recalculated as "0") changes
-    // nothing of the return.
-    // The opening marks nothing, so it does not compare.
-    const bool valueChanged = !bCargando && savedTextOfBox(n, boxes_.replacedText(n)) !=
-                                                savedTextOfBox(n, boxes_.text(n));
+    // nothing of the return. The opening changes nothing either, and a
+    // return already changed stays so: neither compares.
+    const bool valueChanged =
+        !bCargando && !AlgunCambio &&
+        savedTextOfBox(n, boxes_.replacedText(n)) != savedTextOfBox(n, boxes_.text(n));
     if (const DispatchRow* row = dispatchRowOf(n)) {
         for (const DispatchAction& action : row->actions) {
             action(*this, n);
         }
     }
-    if (!bCargando && valueChanged) {
+    if (valueChanged) {
         AlgunCambio = true;
     }
 }

@@ -94,4 +94,17 @@ QString FrmQZNModel::taxpayerName() const {
     return sRuc.isEmpty() ? QString() : vb::Trim(controls_.field(ctl::TxtRazon).text);
 }
 
+std::pair<QString, db::Params>
+FrmQZNModel::rowsOfReturn(const QString& columns, const QString& table, const QString& ruc) const {
+    QString sql = QStringLiteral("SELECT %1 FROM %2%3 WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 "
+                                 "AND PERIODO = ? AND FORMULARIO = ?")
+                      .arg(columns, bHistorico ? QStringLiteral("H") : QString(), table);
+    db::Params params{ruc, services_.periodo, services_.formulario};
+    if (bHistorico) {
+        sql += QStringLiteral(" AND Correl = ?");
+        params.push_back(sCorrel);
+    }
+    return {sql, params};
+}
+
 } // namespace kvr

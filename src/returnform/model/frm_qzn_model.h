@@ -107,6 +107,10 @@ public:
     // for a new return the name shown beside the taxpayer it adopted ("" until
     // one is adopted). With sRuc, what the status bar and the imports name.
     QString taxpayerName() const;
+    // The query of the return's rows of a final table under `ruc` (its history
+    // twin, by the copy's correlative, for a sent copy), with its key bound.
+    std::pair<QString, db::Params> rowsOfReturn(const QString& columns, const QString& table,
+                                                const QString& ruc) const;
     // The key check of a new return's taxpayer: "" until one is chosen, "S"
     // when no stored return has its key, "N" when one has.
     QString sDeclaracionNueva;

@@ -2,8 +2,6 @@
 // the loading of every stored box of the return, and the writing of one box.
 #include "stored_boxes.h"
 
-#include <QSet>
-
 #include "box_catalog.h"
 #include "box_list.h"
 #include "box_row.h"
@@ -255,26 +253,6 @@ void MuestraCasilla(FrmQZNModel& form, const QString& casilla, const QString& va
     }
 }
 
-namespace {
-
-// The query of a return's rows of a final table (its history twin, by the
-// copy's correlative, for a sent copy), with its key bound.
-std::pair<QString, db::Params> rowsOfReturn(const FrmQZNModel& form, const QString& columns,
-                                            const QString& table, const QString& ruc) {
-    const FrmQZNModel::Services& s = form.services();
-    QString sql = QStringLiteral("SELECT %1 FROM %2%3 WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 "
-                                 "AND PERIODO = ? AND FORMULARIO = ?")
-                      .arg(columns, form.bHistorico ? QStringLiteral("H") : QString(), table);
-    db::Params params{ruc, s.periodo, s.formulario};
-    if (form.bHistorico) {
-        sql += QStringLiteral(" AND Correl = ?");
-        params.push_back(form.sCorrel);
-    }
-    return {sql, params};
-}
-
-} // namespace
-
 bool CargaCasillas(FrmQZNModel& form) {
     db::Database* db = form.services().db;
     if (!db) {
@@ -285,7 +263,7 @@ bool CargaCasillas(FrmQZNModel& form) {
     std::vector<std::pair<QString, QString>> stored;
     if (const QString ruc = keyRuc(form.sRuc); !ruc.isEmpty()) {
         auto [sql, params] =
-            rowsOfReturn(form, QStringLiteral("Casilla, i_valor"), QStringLiteral("DET"), ruc);
+            form.rowsOfReturn(QStringLiteral("Casilla, i_valor"), QStringLiteral("DET"), ruc);
         // In box order, so the boxes that recalculate others come in a fixed order.
         sql += QStringLiteral(" ORDER BY val(Casilla), Casilla");
         db::Query q = db->query(sql, params);
@@ -302,8 +280,8 @@ bool CargaCasillas(FrmQZNModel& form) {
 
     const QString headerRuc = keyRuc(vb::Trim(form.controls().text(ctl::txtNumRUC)));
     if (!headerRuc.isEmpty()) {
-        const auto [sql, params] = rowsOfReturn(form, QStringLiteral("bcolibrad, nrocheque"),
-                                                QStringLiteral("CAB"), headerRuc);
+        const auto [sql, params] = form.rowsOfReturn(QStringLiteral("bcolibrad, nrocheque"),
+                                                     QStringLiteral("CAB"), headerRuc);
         db::Query q = db->query(sql, params);
         if (q.next()) {
             if (!q.value(0).isNull()) {

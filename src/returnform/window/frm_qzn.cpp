@@ -91,15 +91,6 @@ void fitWidth(QWidget* field, int maxLength) {
     }
 }
 
-// True when a container holds a list grid of its own.
-bool holdsGrid(const QString& container) {
-    const auto& all = layout::containers();
-    const auto it = all.find(container);
-    return it != all.end() && std::any_of(it->second.begin(), it->second.end(), [](const auto& c) {
-               return !c.isBox() && findReturnControl(c.control)->kind == ControlKind::Grid;
-           });
-}
-
 // The frames over which the pointer brings back the general instruction.
 bool showsGeneralHelp(const QString& frame) {
     return ctl::Frame1.holds(frame) || frame == ctl::Frame17;
@@ -322,7 +313,8 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
             break;
         case ControlKind::Frame:
             // A frame holding a list grows with it.
-            column->addWidget(makeFrame(def), holdsGrid(def.name) ? 1 : 0);
+            column->addWidget(makeFrame(def),
+                              layout::holdsControl(def.name, ControlKind::Grid) ? 1 : 0);
             break;
         case ControlKind::OptionPair: {
             const QString question = layout::questionCaption(def.name);

@@ -192,12 +192,17 @@ const std::map<QString, std::vector<Child>>& containers() {
     return all;
 }
 
-bool holdsTabControl(const QString& container) {
+bool holdsControl(const QString& container, ControlKind kind) {
     const auto& all = containers();
     const auto it = all.find(container);
-    return it != all.end() && std::any_of(it->second.begin(), it->second.end(), [](const Child& c) {
-               return !c.isBox() && findReturnControl(c.control)->kind == ControlKind::Tabs;
+    return it != all.end() &&
+           std::any_of(it->second.begin(), it->second.end(), [kind](const Child& c) {
+               return !c.isBox() && findReturnControl(c.control)->kind == kind;
            });
+}
+
+bool holdsTabControl(const QString& container) {
+    return holdsControl(container, ControlKind::Tabs);
 }
 
 std::vector<std::pair<QString, int>> pathTo(const QString& tabs, int tab) {

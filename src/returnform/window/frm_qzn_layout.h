@@ -40,6 +40,8 @@ Placement controlPlace(const ControlDef& control);
 // ascending order.
 const std::map<QString, std::vector<Child>>& containers();
 
+// True when the container holds a control of that kind of its own.
+bool holdsControl(const QString& container, ControlKind kind);
 // True when the container holds a tab control (its pages are shown in turn).
 bool holdsTabControl(const QString& container);
 // The tabs to choose, outermost first, to show a tab control's page: those
