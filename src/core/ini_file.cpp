@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 #include <optional>
@@ -61,17 +60,6 @@ struct IniFile {
     }
 };
 
-bool validUtf8(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    [[maybe_unused]] const QString text = utf8.decode(bytes);
-    return !utf8.hasError();
-}
-
-bool isAscii(const QByteArray& bytes) {
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 IniFile parse(QByteArray bytes) {
     IniFile file;
     static const QByteArray kBom("\xEF\xBB\xBF");
@@ -81,7 +69,7 @@ IniFile parse(QByteArray bytes) {
     }
     // Valid UTF-8 (plain ASCII included) is read as UTF-8, anything else as
     // Windows-1252, as a Windows editor or installer writes the file.
-    file.utf8 = validUtf8(bytes);
+    file.utf8 = isValidUtf8(bytes);
     qsizetype start = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const char c = bytes.at(i);
@@ -119,7 +107,7 @@ QByteArray iniBytes(const IniFile& file) {
     // A Windows-1252 file whose bytes UTF-8 refused stood only in the line
     // replaced would now be read as UTF-8, changing what its other characters
     // read: it is written whole in UTF-8 instead, every line as it read.
-    if (!file.utf8 && validUtf8(body) && !isAscii(body)) {
+    if (!file.utf8 && isValidUtf8(body) && hasNonAscii(body)) {
         body.clear();
         for (const RawLine& raw : file.lines) {
             body += file.decode(raw.text).toUtf8() + raw.end;

@@ -14,6 +14,14 @@ bool hasNonAscii(const QByteArray& bytes) {
                        [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
 }
 
+bool isValidUtf8(QByteArrayView bytes) {
+    // decode() only describes the work: the text must be made for the
+    // decoder to look at the bytes and record an error.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString text = utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
 QString decodeFileText(const QByteArray& bytes) {
     if (hasNonAscii(bytes)) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

@@ -17,6 +17,9 @@ namespace kvr {
 // Whether some byte is outside ASCII.
 bool hasNonAscii(const QByteArray& bytes);
 
+// Whether the bytes are valid UTF-8 (ASCII is).
+bool isValidUtf8(QByteArrayView bytes);
+
 // The text of raw file bytes by the reading rule above.
 QString decodeFileText(const QByteArray& bytes);
 

@@ -4,7 +4,6 @@
 #include "text_file.h"
 
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <algorithm>
 
 namespace kvr {
@@ -49,9 +48,7 @@ TextLineReader::TextLineReader(const QString& path, LineReading reading)
 // exactly when each of its lines is. A file all ASCII is never read twice.
 void TextLineReader::learnEncoding(const QByteArray& firstNonAscii) {
     encodingKnown_ = true;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    utf8.decode(firstNonAscii);
-    if (utf8.hasError()) {
+    if (!isValidUtf8(firstNonAscii)) {
         return;
     }
     const qint64 position = file_.pos();
@@ -63,10 +60,7 @@ void TextLineReader::learnEncoding(const QByteArray& firstNonAscii) {
     bool valid = true;
     QByteArray line;
     while (valid && nextBytes(line)) {
-        if (hasNonAscii(line)) {
-            const QString decoded = utf8.decode(line);
-            valid = !utf8.hasError();
-        }
+        valid = !hasNonAscii(line) || isValidUtf8(line);
     }
     learning_ = false;
     if (fault_ == Fault::LineTooLong) {

@@ -46,6 +46,31 @@ TEST(TextLineReader, GivesTheLinesOfEachFile) {
          "MARA\xC3\x91ON|\nMARA\xD1ON|\n",
          {QStringLiteral("MARAÃ\u2018ON|"), QStringLiteral("MARAÑON|")}},
         {"CR LF split across blocks", longLine + "\r\nfin", {QString::fromLatin1(longLine), "fin"}},
+        // One Windows-1252 line is enough to make the file Windows-1252,
+        // wherever it stands, the first line with non-ASCII bytes included.
+        {"one Windows-1252 line first",
+         "\xD1"
+         "AND\xDA|\r\nabc|\r\n",
+         {QStringLiteral("ÑANDÚ|"), "abc|"}},
+        {"one Windows-1252 line in the middle",
+         "abc|\r\n\xD1"
+         "AND\xDA|\r\nxyz|\r\n",
+         {"abc|", QStringLiteral("ÑANDÚ|"), "xyz|"}},
+        {"one Windows-1252 line last",
+         "abc|\r\n\xD1"
+         "AND\xDA|",
+         {"abc|", QStringLiteral("ÑANDÚ|")}},
+        {"one Windows-1252 line alone",
+         "Comercial \xD1"
+         "and\xFA SAC|",
+         {QStringLiteral("Comercial Ñandú SAC|")}},
+        {"UTF-8 lines then one Windows-1252 line",
+         "\xC3\x91|\r\n\xC3\xBA|\r\n\xD1|\r\n",
+         {QStringLiteral("Ã\u2018|"), QStringLiteral("Ãº|"), QStringLiteral("Ñ|")}},
+        {"UTF-8 byte order mark",
+         "\xEF\xBB\xBF\xC3\x91"
+         "and\xC3\xBA|\r\nabc|",
+         {QStringLiteral("Ñandú|"), "abc|"}},
     };
     QTemporaryDir dir;
     for (const LineReadCase& c : cases) {

@@ -35,7 +35,7 @@ struct BoxDetailImport : ImportsFixture {
 // Each case folder under cases/box_detail.
 const std::vector<const char*> kBoxDetailCases{
     "valid_lines", "line_checks",        "hostile_fields",         "damaged_file",
-    "reimport",    "update_keeps_razon", "surname_or_names_alone",
+    "reimport",    "update_keeps_razon", "surname_or_names_alone", "windows1252_name",
 };
 
 TEST_F(BoxDetailImport, CasesGiveTheirRowsReportAndCounts) {

@@ -56,6 +56,7 @@ const std::vector<const char*> kCases{
     "paged_report",
     "shape_fault_before_long_line",
     "long_line_before_shape_fault",
+    "windows1252_name",
 };
 
 TEST_F(RetentionImport, CasesGiveTheirRowsReportAndCounts) {
