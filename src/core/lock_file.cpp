@@ -3,7 +3,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kvr {
@@ -14,31 +22,131 @@ using namespace std::chrono_literals;
 
 constexpr auto kOwnerWriting = 1s; // the time a starting owner takes to write its name
 constexpr auto kRetry = 100ms;
+constexpr qint64 kLongestContents = 4096; // far more than any owner's lines
 
-// A lock file without an owner's name that has stood long enough for any
-// owner to have written it.
-bool ownerless(const QLockFile& lock, const QString& path) {
-    if (ownerOf(lock)) {
-        return false;
+// A lock file opened for reading without following a link and without
+// blocking on a pipe; only a regular file is kept open.
+class OpenedLockFile {
+public:
+    explicit OpenedLockFile(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(),
+                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)) {
+        if (fd_ >= 0 && (::fstat(fd_, &stat_) != 0 || !S_ISREG(stat_.st_mode))) {
+            ::close(fd_);
+            fd_ = -1;
+        }
     }
-    const QFileInfo file(path);
-    return file.exists() && file.lastModified().msecsTo(QDateTime::currentDateTime()) >=
-                                std::chrono::milliseconds(kOwnerWriting).count();
-}
+    ~OpenedLockFile() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    OpenedLockFile(const OpenedLockFile&) = delete;
+    OpenedLockFile& operator=(const OpenedLockFile&) = delete;
 
-} // namespace
+    bool isOpen() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    const struct stat& status() const { return stat_; }
 
-std::optional<LockOwner> ownerOf(const QLockFile& lock) {
-    LockOwner owner;
-    if (!lock.getLockInfo(&owner.pid, &owner.machine, &owner.program)) {
+    QByteArray contents() const {
+        QByteArray bytes(kLongestContents, Qt::Uninitialized);
+        qsizetype size = 0;
+        while (size < bytes.size()) {
+            const ssize_t got = ::pread(fd_, bytes.data() + size, bytes.size() - size, size);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                break;
+            }
+            size += got;
+        }
+        bytes.truncate(size);
+        return bytes;
+    }
+
+private:
+    int fd_;
+    struct stat stat_ {};
+};
+
+// The owner's lines as QLockFile writes them: process, program, machine
+// name, and on newer versions the machine's and the boot's identities.
+std::optional<LockOwner> parseOwner(const QByteArray& contents) {
+    const QList<QByteArray> lines = contents.split('\n');
+    if (lines.size() < 3) {
         return std::nullopt;
+    }
+    bool number = false;
+    LockOwner owner;
+    owner.pid = lines.at(0).toLongLong(&number);
+    if (!number || owner.pid <= 0 || owner.pid > std::numeric_limits<pid_t>::max()) {
+        return std::nullopt;
+    }
+    owner.program = QString::fromUtf8(lines.at(1));
+    owner.machine = QString::fromUtf8(lines.at(2));
+    const QByteArray machineId = lines.size() > 3 ? lines.at(3) : QByteArray();
+    const QByteArray bootId = lines.size() > 4 ? lines.at(4) : QByteArray();
+    const bool here = machineId.isEmpty() ? owner.machine == QSysInfo::machineHostName()
+                                          : machineId == QSysInfo::machineUniqueId();
+    if (!here) {
+        owner.standing = LockOwner::Standing::OtherMachine;
+    } else if ((!bootId.isEmpty() && bootId != QSysInfo::bootUniqueId()) ||
+               (::kill(static_cast<pid_t>(owner.pid), 0) != 0 && errno == ESRCH)) {
+        owner.standing = LockOwner::Standing::Gone;
     }
     return owner;
 }
 
+// Whether nobody can come back for the lock file: its owner is proven gone
+// from this machine, or it has named nobody for long enough for any owner
+// to have written its name.
+bool abandoned(const OpenedLockFile& file) {
+    if (const std::optional<LockOwner> owner = parseOwner(file.contents())) {
+        return owner->standing == LockOwner::Standing::Gone;
+    }
+    const QDateTime written = QDateTime::fromSecsSinceEpoch(file.status().st_mtim.tv_sec);
+    return written.msecsTo(QDateTime::currentDateTime()) >=
+           std::chrono::milliseconds(kOwnerWriting).count();
+}
+
+// Removes an abandoned lock file. Removing a name needs only the folder's
+// permission, so a lock left by another user's program, whose file this user
+// may not write, goes too. Two programs may find the same abandoned file at
+// once: only the one holding the file's own lock removes it, and only while
+// the name still leads to that file (a live owner holds that lock for as
+// long as it runs, so its file is never removed).
+bool removeAbandoned(const QString& path) {
+    const OpenedLockFile file(path);
+    if (!file.isOpen() || !abandoned(file) || ::flock(file.fd(), LOCK_EX | LOCK_NB) != 0) {
+        return false;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    struct stat now {};
+    return ::lstat(name.constData(), &now) == 0 && now.st_dev == file.status().st_dev &&
+           now.st_ino == file.status().st_ino && ::unlink(name.constData()) == 0;
+}
+
+} // namespace
+
+bool lockPathUnusable(const QString& path) {
+    const QFileInfo info(path);
+    return info.isSymLink() || (info.exists() && !info.isFile());
+}
+
+std::optional<LockOwner> ownerOf(const QLockFile& lock) {
+    const OpenedLockFile file(lock.fileName());
+    return file.isOpen() ? parseOwner(file.contents()) : std::nullopt;
+}
+
 bool takeLock(QLockFile& lock, std::chrono::milliseconds wait) {
-    lock.setStaleLockTime(0); // only an ended owner makes a named lock stale
     const QString path = lock.fileName();
+    // QLockFile reads the file it finds to learn its owner: a pipe would
+    // keep it waiting for ever.
+    if (lockPathUnusable(path)) {
+        return false;
+    }
+    lock.setStaleLockTime(0); // only an ended owner makes a named lock stale
     QElapsedTimer waited;
     waited.start();
     while (true) {
@@ -47,10 +155,10 @@ bool takeLock(QLockFile& lock, std::chrono::milliseconds wait) {
         if (lock.tryLock(static_cast<int>(now.count()))) {
             return true;
         }
-        if (ownerless(lock, path) && lock.removeStaleLockFile()) {
+        if (lock.error() == QLockFile::LockFailedError && removeAbandoned(path)) {
             continue;
         }
-        if (waited.elapsed() >= wait.count()) {
+        if (waited.elapsed() >= wait.count() || lockPathUnusable(path)) {
             return false;
         }
     }

@@ -65,6 +65,13 @@ bool openInstallation(Session& session, Messages& messages, const QString& iniPa
         messages.critical(configurationFailureText(failure, session, iniPath), failureTitle);
         return false;
     }
+    // A second name of the database file would show it without what the
+    // program working through the other name has written: said before the
+    // open, whose checks would find the file wanting for that reason alone.
+    if (const std::optional<QString> refusal = secondNameRefusal(session.config.gsRutaBase)) {
+        messages.critical(*refusal, failureTitle);
+        return false;
+    }
     return pAbreBase(session, messages, iniPath, options);
 }
 

@@ -347,25 +347,29 @@ int runUpgrade(Messages& messages, const QString& iniPath, const FailureLog& log
     }
     const QString dbName =
         ini::readProfileString(iniPath, QStringLiteral("Options"), QStringLiteral("DBName"));
-    std::unique_ptr<db::Database> db;
-    try {
-        db = db::Database::open(sysPath + dbName, hostDatabase(options));
-    } catch (const Error& e) {
-        const QString text = openFailureText(e, QStringLiteral("- Base de datos esta bloqueda"));
+    // What keeps upgrado from connecting to the database, logged and shown.
+    const auto refuseConnection = [&](const QString& text) {
         log(QStringLiteral("upgrado: ") + text);
         messages.show(
             MessageBox{text, QStringLiteral("Error de Conección"), Buttons::Ok, Icon::None, 0});
         return 1;
+    };
+    if (const std::optional<QString> refusal = secondNameRefusal(sysPath + dbName)) {
+        return refuseConnection(*refusal);
+    }
+    std::unique_ptr<db::Database> db;
+    try {
+        db = db::Database::open(sysPath + dbName, hostDatabase(options));
+    } catch (const Error& e) {
+        return refuseConnection(
+            openFailureText(e, QStringLiteral("- Base de datos esta bloqueda")));
     }
     // While declaro works in the database, upgrado changes nothing: its
     // re-created TMPACTA would take the payments of the return open there.
     // Held for the run, the lock keeps declaro out until the upgrade is done.
     DatabaseLock lock(db->path());
     if (!lock.take()) {
-        log(QStringLiteral("upgrado: ") + lock.refusal());
-        messages.show(MessageBox{lock.refusal(), QStringLiteral("Error de Conección"), Buttons::Ok,
-                                 Icon::None, 0});
-        return 1;
+        return refuseConnection(lock.refusal());
     }
     try {
         return Upgrader(*db, messages, log, sysPath).run();

@@ -9,11 +9,13 @@
 #include "mdi_frm_model.h"
 #include "no_openers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace kvr;
 
@@ -90,6 +92,36 @@ TEST_F(SecondDeclaro, IsRefusedNamingTheFirstAndStartsOnceTheFirstHasEnded) {
     messages.clear();
     EXPECT_TRUE(loadSecond(other)) << messages.shown().size();
     EXPECT_NE(second.connection.gdbBase, nullptr);
+}
+
+// A second name of the database file (a hard link in another folder, named
+// by another NOVRA.INI) would give each name its own lock: declaro refuses
+// the file under either name while it has both. Each declaro runs as a
+// program of its own, as two users' would.
+TEST_F(SecondDeclaro, ADatabaseWithAHardLinkInAnotherFolderIsRefused) {
+    ASSERT_TRUE(QDir().mkpath(fixture.folder() + "otra"));
+    const QString copy = QFileInfo(fixture.folder() + "otra").canonicalFilePath() + "/copia.db";
+    ASSERT_EQ(
+        ::link(QFile::encodeName(fixture.path()).constData(), QFile::encodeName(copy).constData()),
+        0);
+    const QString other = fixture.folder() + "otra/NOVRA.INI";
+    ini::writeProfileString(other, "Options", "SysPath", fixture.folder());
+    ini::writeProfileString(other, "Options", "DBPath", fixture.folder() + "otra/");
+    ini::writeProfileString(other, "Options", "DBName", "copia.db");
+    for (const auto& [iniPath, database] :
+         {std::pair{other, copy}, std::pair{ini, QFileInfo(fixture.path()).canonicalFilePath()}}) {
+        QProcess declaro;
+        declaro.start(test::programFolder() + "/declaro_load_child", {iniPath});
+        ASSERT_TRUE(declaro.waitForFinished(30000));
+        EXPECT_EQ(declaro.exitCode(), 1);
+        const QString shown = QString::fromUtf8(declaro.readAllStandardError());
+        EXPECT_TRUE(shown.contains("La base de datos " + database +
+                                   " tiene otro nombre en el disco (un enlace duro): abierta por "
+                                   "dos nombres a la vez se dañaría. Deje un solo nombre para el "
+                                   "archivo y vuelva a intentarlo."))
+            << shown.toStdString();
+        EXPECT_FALSE(QFile::exists(database + ".en-uso.lock"));
+    }
 }
 
 TEST_F(SecondDeclaro, ALockLeftByACopyThatWasKilledIsTakenOver) {

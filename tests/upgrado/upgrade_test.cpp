@@ -19,6 +19,8 @@
 #include <QScopeGuard>
 #include <QSysInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kvr;
 using namespace kvr::upgrado;
@@ -415,6 +417,27 @@ TEST_F(Upgrade, StartFailuresShowTheirMessages) {
     EXPECT_EQ(run(), 1);
     EXPECT_TRUE(messages.shown().back().text.endsWith("\n 3024"));
     EXPECT_FALSE(QFile::exists(fixture.folder() + "otra.db"));
+
+    // A second name of the database file, or a pipe where its lock goes (it
+    // would hold the run for ever), is refused before anything changes.
+    ini::writeProfileString(ini, "Options", "DBName", QFileInfo(fixture.path()).fileName());
+    const QString database = QFileInfo(fixture.path()).canonicalFilePath();
+    const QByteArray copy = QFile::encodeName(fixture.folder() + "copia.db");
+    ASSERT_EQ(::link(QFile::encodeName(database).constData(), copy.constData()), 0);
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(messages.shown().back().text,
+              "La base de datos " + database +
+                  " tiene otro nombre en el disco (un enlace duro): abierta por dos nombres a la "
+                  "vez se dañaría. Deje un solo nombre para el archivo y vuelva a intentarlo.");
+    ASSERT_EQ(::unlink(copy.constData()), 0);
+    const QString lockPath = database + ".en-uso.lock";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(messages.shown().back().text, "No se puede reservar la base de datos " + database +
+                                                ": " + lockPath +
+                                                " no es un archivo regular. Bórrelo y vuelva a "
+                                                "intentarlo.");
+    EXPECT_FALSE(db::tableExists(db, "FMBWCASEF"));
 }
 
 // A file that is not the host's database is refused with its message before
