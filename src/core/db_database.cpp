@@ -3,6 +3,7 @@
 #include "db_open_failure.h"
 #include "db_sql_functions.h"
 #include "error.h"
+#include "no_room.h"
 #include "vb_number.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace kvr::db {
@@ -42,7 +44,7 @@ QString describeColumnFailure(int number, const QString& column) {
     }
 }
 
-Error errorFor(int resultCode, const QString& message) {
+Error errorFor(int resultCode, const QString& message, int systemError) {
     const int primary = resultCode & 0xFF;
     if (const auto m = triggerMessage().match(message); m.hasMatch()) {
         const int number = m.captured(1).toInt();
@@ -67,6 +69,11 @@ Error errorFor(int resultCode, const QString& message) {
         return Error(err::DatabaseDamaged);
     case SQLITE_CANTOPEN:
         return Error(err::FileMissing);
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+        // The disk, told as at the open: no room left (a full disk, a quota,
+        // a file-size limit) as 3026, any other failure to read or write as 3043.
+        return openFailure(resultCode, systemError);
     default:
         break;
     }
@@ -93,6 +100,16 @@ Error errorFor(int resultCode, const QString& message) {
         return Error(err::SyntaxError, standardDescription(err::SyntaxError) + u' ' + message);
     }
     return Error(err::EngineFailure, standardDescription(err::EngineFailure) + u' ' + message);
+}
+
+// The system's error of a call that failed: the one SQLite kept, or the one
+// seen right after the call (SQLite keeps none for a write the system
+// refused past a file-size limit or a quota); a lack of room either way wins.
+int failedCallError(int kept, int seen) {
+    if (noRoomLeft(seen) || kept == 0) {
+        return seen;
+    }
+    return kept;
 }
 
 Error unrecognisedFormat(const QString& path) {
@@ -337,7 +354,11 @@ void Statement::bindAll(const Params& params) {
 }
 
 bool Statement::step() {
+    // The system's error of a failed read or write, which SQLite does not
+    // always keep: cleared first, so only this step's own failure is read.
+    errno = 0;
     const int rc = sqlite3_step(stmt_);
+    const int systemError = errno;
     if (rc == SQLITE_ROW) {
         return true;
     }
@@ -346,7 +367,7 @@ bool Statement::step() {
     }
     const int extended = sqlite3_extended_errcode(db_->handle());
     sqlite3_reset(stmt_);
-    db_->raise(extended != SQLITE_OK ? extended : rc);
+    db_->raise(extended != SQLITE_OK ? extended : rc, systemError);
 }
 
 void Statement::reset() {
@@ -524,8 +545,9 @@ std::unique_ptr<Database> Database::create(const QString& path, const OpenOption
     return db;
 }
 
-void Database::raise(int resultCode) const {
-    throw errorFor(resultCode, QString::fromUtf8(sqlite3_errmsg(db_)));
+void Database::raise(int resultCode, int systemError) const {
+    throw errorFor(resultCode, QString::fromUtf8(sqlite3_errmsg(db_)),
+                   failedCallError(sqlite3_system_errno(db_), systemError));
 }
 
 void Database::checkIntact() {
@@ -567,11 +589,14 @@ int Database::execute(const QString& sql, const Params& params) {
 
 void Database::executeScript(const QString& sql) {
     char* message = nullptr;
+    errno = 0; // as for a statement's step
     const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    const int systemError = errno;
     if (rc != SQLITE_OK) {
         const QString text = QString::fromUtf8(message ? message : "");
         sqlite3_free(message);
-        throw errorFor(sqlite3_extended_errcode(db_), text);
+        throw errorFor(sqlite3_extended_errcode(db_), text,
+                       failedCallError(sqlite3_system_errno(db_), systemError));
     }
 }
 

@@ -147,7 +147,9 @@ public:
     sqlite3* handle() const { return db_; }
 
     // Raises the kvr::Error that matches SQLite's result code and message.
-    [[noreturn]] void raise(int resultCode) const;
+    // Raises the error of a failed call; `systemError` is the system's error
+    // seen right after it (0 when none was looked at).
+    [[noreturn]] void raise(int resultCode, int systemError = 0) const;
     // Raises 3049, naming the file, when SQLite's quick check finds a damaged
     // page anywhere in it (reading only; inside a transaction, the file as
     // this connection would commit it).

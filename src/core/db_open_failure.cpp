@@ -1,15 +1,13 @@
 #include "db_open_failure.h"
 
+#include "no_room.h"
+
 #include <cerrno>
 #include <sqlite3.h>
 
 namespace kvr::db {
 
 namespace {
-
-bool noRoom(int systemError) {
-    return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
-}
 
 bool refusedPermission(int systemError) {
     return systemError == EACCES || systemError == EPERM || systemError == EROFS;
@@ -19,7 +17,7 @@ bool refusedPermission(int systemError) {
 
 Error openFailure(int resultCode, int systemError) {
     const int primary = resultCode & 0xFF;
-    if (primary == SQLITE_FULL || noRoom(systemError)) {
+    if (primary == SQLITE_FULL || noRoomLeft(systemError)) {
         return Error(err::DiskFull);
     }
     switch (primary) {

@@ -79,12 +79,16 @@ private:
 
 SpoolWriter::SpoolWriter(const QString& path, Dialect dialect) : file_(path), dialect_(dialect) {}
 
+void SpoolWriter::throwWriteFailure() const {
+    throw writeFailure(file_, Error(err::FileNotFound,
+                                    QStringLiteral("No se pudo escribir el archivo del reporte.")));
+}
+
 void SpoolWriter::write(const QString& line) {
     // Tag lines pass as they are given; a line break inside one must not start
     // a line of its own.
     if (!file_.writeLine(spool::singleLine(line))) {
-        throw Error(err::FileNotFound,
-                    QStringLiteral("No se pudo escribir el archivo del reporte."));
+        throwWriteFailure();
     }
 }
 
@@ -92,8 +96,7 @@ void SpoolWriter::writeAscii(QByteArrayView line) {
     // No line break nor character outside ASCII to replace: the bytes go in
     // as they are.
     if (!file_.writeAsciiLine(line)) {
-        throw Error(err::FileNotFound,
-                    QStringLiteral("No se pudo escribir el archivo del reporte."));
+        throwWriteFailure();
     }
 }
 

@@ -23,6 +23,8 @@ public:
 
     bool isOpen() const { return file_.isOpen(); }
     bool close() { return file_.close(); }
+    // Whether the file could not be written for lack of room.
+    bool noRoom() const { return file_.noRoom(); }
 
     // State that the report drivers set, with the names the reports use.
     int16_t giAnchoReporte = 0; // report width: chooses the raw lines per page
@@ -60,6 +62,7 @@ public:
     void tagLine(const QString& name, const QString& value);
 
 private:
+    [[noreturn]] void throwWriteFailure() const;
     void write(const QString& line);
     // A line of ASCII bytes, written as they stand.
     void writeAscii(QByteArrayView line);

@@ -1,6 +1,7 @@
 #include "text_file.h"
 
 #include "cp1252.h"
+#include "no_room.h"
 #include "paths.h"
 
 #include <QFileInfo>
@@ -90,16 +91,37 @@ TextFileWriter::TextFileWriter(const QString& path, Mode mode) : file_(path) {
         whole_ = std::make_unique<WholeFileWriter>(path);
         return;
     }
+    append_ = mode == Mode::Append;
+    if (append_ && QFileInfo::exists(path)) {
+        formerSize_ = QFileInfo(path).size();
+    }
     const QIODevice::OpenMode flags =
-        QIODevice::WriteOnly | (mode == Mode::Append ? QIODevice::Append : QIODevice::Truncate);
-    file_.open(flags);
+        QIODevice::WriteOnly | (append_ ? QIODevice::Append : QIODevice::Truncate);
+    if (!file_.open(flags)) {
+        failed();
+    }
+}
+
+TextFileWriter::~TextFileWriter() {
+    if (file_.isOpen()) {
+        close();
+    }
+}
+
+bool TextFileWriter::failed() {
+    noRoom_ = noRoom_ || noRoomLeft(errno);
+    writeFailed_ = true;
+    return false;
 }
 
 bool TextFileWriter::put(QByteArrayView bytes) {
     if (whole_) {
         return whole_->write(bytes);
     }
-    return file_.isOpen() && file_.write(bytes.data(), bytes.size()) == bytes.size();
+    if (!file_.isOpen()) {
+        return false;
+    }
+    return file_.write(bytes.data(), bytes.size()) == bytes.size() || failed();
 }
 
 bool TextFileWriter::write(const QString& text) {
@@ -118,6 +140,16 @@ bool TextFileWriter::writeAsciiLine(QByteArrayView line) {
     return put(line) && put("\r\n");
 }
 
+// An appended file whose write failed ends where it ended before, so no
+// part of a line is left at its end; one the writer made goes.
+void TextFileWriter::putBack() {
+    if (formerSize_ < 0) {
+        QFile::remove(file_.fileName());
+    } else {
+        QFile::resize(file_.fileName(), formerSize_);
+    }
+}
+
 bool TextFileWriter::close() {
     if (whole_) {
         return whole_->commit();
@@ -125,9 +157,17 @@ bool TextFileWriter::close() {
     if (!file_.isOpen()) {
         return false;
     }
-    const bool flushed = file_.flush();
+    const bool flushed = file_.flush() || failed();
     file_.close();
-    return flushed && file_.error() == QFileDevice::NoError;
+    const bool written = flushed && !writeFailed_ && file_.error() == QFileDevice::NoError;
+    if (!written && append_) {
+        putBack();
+    }
+    return written;
+}
+
+Error writeFailure(const TextFileWriter& file, Error otherwise) {
+    return file.noRoom() ? Error(err::DiskFull) : std::move(otherwise);
 }
 
 bool writeTextLines(const QString& path, const QStringList& lines) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "error.h"
 #include "whole_file_writer.h"
 
 #include <QByteArray>
@@ -35,7 +36,9 @@ std::optional<QByteArray> readFileBytes(const QString& path);
 std::optional<QStringList> readTextLines(const QString& path);
 
 // Writes one file line by line. Truncate empties the file and writes into it;
-// Append adds to its end; Whole writes the file whole or not at all through
+// Append adds to its end, and when a write fails (a full disk) close() puts
+// the file back as it was: cut back to its former end, or removed when the
+// writer made it; Whole writes the file whole or not at all through
 // WholeFileWriter: close() puts it in place, and a writer dropped before
 // close(), or one whose write failed, leaves the file as it was. A name held
 // by anything but a regular file (a pipe, a device, a folder) is not opened.
@@ -44,6 +47,9 @@ class TextFileWriter {
 public:
     enum class Mode { Truncate, Append, Whole };
     explicit TextFileWriter(const QString& path, Mode mode = Mode::Truncate);
+    ~TextFileWriter();
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
 
     bool isOpen() const { return whole_ ? whole_->isOpen() : file_.isOpen(); }
     // Writes the text and CR LF; false when the write failed.
@@ -56,13 +62,26 @@ public:
     // Closes the file (puts it in place in Whole mode); false when some
     // write failed or the file could not be closed.
     bool close();
+    // Whether the file could not be written for lack of room: a full disk,
+    // a quota or a file-size limit.
+    bool noRoom() const { return whole_ ? whole_->noRoom() : noRoom_; }
 
 private:
     bool put(QByteArrayView bytes);
+    bool failed(); // records why the last call on the file failed; false
+    void putBack();
 
     QFile file_;
     std::unique_ptr<WholeFileWriter> whole_;
+    bool append_ = false;
+    qint64 formerSize_ = -1; // in Append mode, the size the file had; -1 when the writer made it
+    bool writeFailed_ = false;
+    bool noRoom_ = false;
 };
+
+// The error of a file that could not be written: 3026 when there was no room
+// for it, else `otherwise`.
+Error writeFailure(const TextFileWriter& file, Error otherwise);
 
 // Writes every line (each ended by CR LF) as the whole file, in Whole mode;
 // false when the file could not be written, and then it stays as it was.

@@ -1,5 +1,6 @@
 #include "whole_file_writer.h"
 
+#include "no_room.h"
 #include "paths.h"
 
 namespace kvr {
@@ -17,10 +18,13 @@ WholeFileWriter::WholeFileWriter(const QString& path) : file_(path) {
     }
     // Unbuffered: each block goes to the system when it is written, and a
     // refusal is reported by that write.
-    file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        noRoom_ = noRoomLeft(errno);
+    }
 }
 
-void WholeFileWriter::fail() {
+void WholeFileWriter::fail(int systemError) {
+    noRoom_ = noRoom_ || noRoomLeft(systemError);
     failed_ = true;
     pending_.clear();
     if (file_.isOpen()) {
@@ -32,7 +36,7 @@ void WholeFileWriter::fail() {
 bool WholeFileWriter::writePending() {
     if (!pending_.isEmpty() &&
         (file_.write(pending_) != pending_.size() || file_.error() != QFileDevice::NoError)) {
-        fail();
+        fail(errno);
         return false;
     }
     pending_.clear();
@@ -48,15 +52,25 @@ bool WholeFileWriter::write(QByteArrayView bytes) {
 }
 
 bool WholeFileWriter::commit() {
-    if (!isOpen() || !writePending()) {
-        fail();
+    if (!isOpen()) {
+        fail(0);
+        return false;
+    }
+    if (!writePending()) {
         return false;
     }
     if (!file_.flush() || file_.error() != QFileDevice::NoError) {
-        fail();
+        fail(errno);
         return false;
     }
-    return file_.commit();
+    // The commit writes what the system still holds to the disk before the
+    // file takes its name: a disk that fills then refuses it.
+    if (!file_.commit()) {
+        noRoom_ = noRoomLeft(errno);
+        failed_ = true;
+        return false;
+    }
+    return true;
 }
 
 bool writeWholeFile(const QString& path, QByteArrayView bytes) {

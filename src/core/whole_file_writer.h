@@ -30,14 +30,18 @@ public:
     // Puts the file in place; true only when every write landed and the file
     // took its name.
     bool commit();
+    // Whether a write or the commit failed for lack of room (a full disk, a
+    // quota, a file-size limit).
+    bool noRoom() const { return noRoom_; }
 
 private:
     bool writePending();
-    void fail();
+    void fail(int systemError);
 
     QSaveFile file_;
     QByteArray pending_; // the bytes of the block not yet handed to the system
     bool failed_ = false;
+    bool noRoom_ = false;
 };
 
 // Writes `bytes` as the whole file `path` through WholeFileWriter; false when

@@ -177,8 +177,12 @@ ImportRun fImportaArchivo(const ImportContext& context, const TextImportMember& 
         }
         reportPath = *confined;
         SpoolWriter writer(reportPath);
+        // A report the disk has no room for is told as such.
+        const auto reportFailure = [&writer] {
+            return writer.noRoom() ? Error(err::DiskFull) : Error(err::FileNotFound);
+        };
         if (!writer.isOpen()) {
-            throw Error(err::FileNotFound);
+            throw reportFailure();
         }
         if (member.nHojasOnce) {
             writer.pEscribeTexto(0, 0, kTagNHojas, 0, 0, 0);
@@ -225,7 +229,7 @@ ImportRun fImportaArchivo(const ImportContext& context, const TextImportMember& 
             context.showCounts(run);
         }
         if (!writer.close()) {
-            throw Error(err::FileNotFound);
+            throw reportFailure();
         }
         transaction.commit();
         run.outcome = ImportOutcome::Completed;

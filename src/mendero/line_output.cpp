@@ -27,9 +27,13 @@ void LineOutput::detach() {
 }
 
 void LineOutput::writeFileLine(const QString& line) {
-    if (file_ == nullptr || !file_->writeLine(line)) {
-        throw Error(err::PathFileAccess,
-                    QStringLiteral("No se pudo escribir el archivo de salida."));
+    const Error failure(err::PathFileAccess,
+                        QStringLiteral("No se pudo escribir el archivo de salida."));
+    if (file_ == nullptr) {
+        throw failure;
+    }
+    if (!file_->writeLine(line)) {
+        throw writeFailure(*file_, failure);
     }
 }
 

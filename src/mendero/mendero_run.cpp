@@ -102,6 +102,13 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
         }
     }
 
+    // A disk without room for the summary is told as such; rendering would
+    // only add an empty plain file to the ones the disk did not take.
+    if (summary.noRoom) {
+        refuse(setup, numberedErrorText(Error(err::DiskFull)));
+        return kFailure;
+    }
+
     RenderContext render{setup.messages, output, read.config.gsDirRpt, setup.openPrinter};
     const RenderResult rendered = fImprimeArchivo(render, summary.baseName + QStringLiteral(".PRN"),
                                                   QStringLiteral("ARCHIVO"));

@@ -12,6 +12,7 @@
 #include "vb_number.h"
 #include "vb_text.h"
 
+#include <QFile>
 #include <QVariant>
 #include <exception>
 #include <functional>
@@ -113,6 +114,7 @@ public:
         SummaryOutcome out;
         out.baseName = a_.baseName();
         QString spoolFile; // "" when the registration failed
+        QString spoolPath; // "" when the report could not be opened
         step("registro del reporte", [&] {
             spoolFile = fRegistraSpool(c_.db, kReportCode, tipo_, a_.numeroDoc, c_.config.gsUsuario,
                                        c_.clock);
@@ -123,11 +125,21 @@ public:
                 throw Error(kBadFileName);
             }
             spool_ = std::make_unique<SpoolWriter>(*path);
+            spoolPath = *path;
         });
         for (const SummaryHeader& header : headerRows()) {
             writePage(header);
         }
-        step("cierre del reporte", [&] { spool_.reset(); });
+        step("cierre del reporte", [&] {
+            // A report the disk could not take is not left behind cut short.
+            if (spool_ && spool_->isOpen() && !spool_->close()) {
+                const bool noRoom = spool_->noRoom();
+                spool_.reset();
+                QFile::remove(spoolPath);
+                throw noRoom ? Error(err::DiskFull) : Error(kBadFileName);
+            }
+            spool_.reset();
+        });
 
         // Without the return's header there is nothing to summarise: an
         // earlier summary of the same name is kept rather than emptied.
@@ -135,6 +147,7 @@ public:
         if (again.empty()) {
             failed_ << QStringLiteral("apertura del resumen: no se encontró la declaración");
             out.failedSteps = failed_;
+            out.noRoom = noRoom_;
             return out;
         }
         std::unique_ptr<TextFileWriter> textFile;
@@ -153,10 +166,11 @@ public:
         step("cierre del resumen", [&] {
             c_.output.detach();
             if (textFile && !textFile->close()) {
-                throw Error(kBadFileName);
+                throw writeFailure(*textFile, Error(kBadFileName));
             }
         });
         out.failedSteps = failed_;
+        out.noRoom = noRoom_;
         return out;
     }
 
@@ -166,6 +180,7 @@ private:
         try {
             body();
         } catch (const Error& e) {
+            noRoom_ = noRoom_ || e.number() == err::DiskFull;
             failed_ << QStringLiteral("%1: Error %2: %3")
                            .arg(QString::fromUtf8(what))
                            .arg(e.number())
@@ -391,6 +406,7 @@ private:
     SummaryAmounts amounts_;
     QString line_;
     QStringList failed_;
+    bool noRoom_ = false;
 };
 
 } // namespace

@@ -23,6 +23,7 @@ struct SummaryContext {
 struct SummaryOutcome {
     QString baseName;        // form, period, marker and control number
     QStringList failedSteps; // "step: Error n: text", one per step abandoned
+    bool noRoom = false;     // a step was abandoned for lack of room on the disk
 };
 
 // Builds the sending summary of the return the arguments name from CAB, DET,

@@ -12,15 +12,15 @@ namespace kvr::mendero {
 
 namespace {
 
-[[noreturn]] void cannotWrite(const QString& path) {
-    throw Error(err::PathFileAccess, QStringLiteral("No se pudo escribir %1.").arg(path));
+Error cannotWrite(const QString& path) {
+    return Error(err::PathFileAccess, QStringLiteral("No se pudo escribir %1.").arg(path));
 }
 
 // Keeps the newest whole lines that fit in `keepBytes`.
 void shorten(const QString& path, qint64 keepBytes) {
     const std::optional<QByteArray> read = readFileBytes(path);
     if (!read) {
-        cannotWrite(path);
+        throw cannotWrite(path);
     }
     const QByteArray& bytes = *read;
     qsizetype start = bytes.size() - keepBytes;
@@ -30,8 +30,9 @@ void shorten(const QString& path, qint64 keepBytes) {
     } else {
         start = 0;
     }
-    if (!writeWholeFile(path, QByteArrayView(bytes).sliced(start))) {
-        cannotWrite(path);
+    WholeFileWriter shortened(path);
+    if (!shortened.write(QByteArrayView(bytes).sliced(start)) || !shortened.commit()) {
+        throw shortened.noRoom() ? Error(err::DiskFull) : cannotWrite(path);
     }
 }
 
@@ -49,8 +50,10 @@ void pGrabaTraza(const QString& folder, const QString& text, qint64 limitBytes) 
         shorten(path, std::max<qint64>(limitBytes / 2 - lineBytes, 0));
     }
     TextFileWriter trace(path, TextFileWriter::Mode::Append);
+    // A line that does not fit leaves the file as it was: no part of it at
+    // the end, and no empty file where there was none.
     if (!trace.writeLine(text) || !trace.close()) {
-        cannotWrite(path);
+        throw writeFailure(trace, cannotWrite(path));
     }
 }
 

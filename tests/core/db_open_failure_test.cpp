@@ -1,14 +1,17 @@
 // What a database that fails while it is being opened is reported as: a lock
 // or a refused permission as 3051, a full disk and other disk failures each
-// as its own number.
+// as its own number; and a statement that finds no room, as a full disk.
 #include "db_database.h"
 #include "db_open_failure.h"
 #include "error_number.h"
+#include "file_size_limit.h"
 
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -99,6 +102,57 @@ TEST(DatabaseOpenFailure, NoRoomToOpenIsNotALock) {
     }
     EXPECT_EQ(openUnderFileSizeLimit(path, 1024), err::DiskFull);
     EXPECT_EQ(test::errorNumberOf([&] { db::Database::open(path, {50}); }), 0);
+}
+
+// A statement, a script or a commit that finds no room is told as a full
+// disk (3026, in Spanish), whether the engine ran out of pages (SQLite's
+// "database or disk is full") or the system refused the write.
+TEST(DatabaseStatementFailure, NoRoomIsToldAsAFullDisk) {
+    QTemporaryDir dir;
+    auto db = db::Database::create(dir.filePath("kvr.db"));
+    db->executeScript("CREATE TABLE T (Texto TEXT)");
+    const QString big(200 * 1024, u'x');
+    const struct {
+        const char* what;
+        std::function<void()> write;
+    } writes[] = {
+        {"a statement", [&] { db->execute("INSERT INTO T VALUES (?)", {big}); }},
+        {"a script",
+         [&] { db->executeScript("INSERT INTO T VALUES (printf('%.*c', 204800, 'x'))"); }},
+        {"a commit",
+         [&] {
+             db->executeScript("BEGIN");
+             db->execute("INSERT INTO T VALUES (?)", {big});
+             db->executeScript("COMMIT");
+         }},
+    };
+    const auto rollBack = [&] {
+        if (db->inTransaction()) {
+            db->executeScript("ROLLBACK");
+        }
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.what);
+        {
+            const int pages = db->scalar("PRAGMA page_count").toInt();
+            db->scalar(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+            const std::optional<Error> full = test::errorOf(w.write);
+            rollBack();
+            db->scalar("PRAGMA max_page_count = 1073741823");
+            ASSERT_TRUE(full.has_value()) << "out of pages";
+            EXPECT_EQ(full->number(), err::DiskFull);
+            EXPECT_EQ(full->description(), "No hay suficiente espacio en el disco.");
+        }
+        std::optional<Error> refused;
+        {
+            const test::FileSizeLimit limit(0);
+            refused = test::errorOf(w.write);
+        }
+        rollBack();
+        ASSERT_TRUE(refused.has_value()) << "the write refused";
+        EXPECT_EQ(refused->number(), err::DiskFull);
+    }
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM T").toInt(), 0);
 }
 
 } // namespace

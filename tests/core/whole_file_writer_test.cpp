@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -61,14 +62,58 @@ TEST_F(WholeFile, AWriteTheDiskRefusesKeepsTheOldFile) {
         SCOPED_TRACE(c.what);
         writeFileBytes(path, kOld);
         bool written = false;
+        kvr::WholeFileWriter writer(path);
         {
             const kvr::test::FileSizeLimit full(c.limit);
-            written = kvr::writeWholeFile(path, QByteArray(c.size, 'x'));
+            written = writer.write(QByteArray(c.size, 'x')) && writer.commit();
         }
         EXPECT_FALSE(written);
+        EXPECT_TRUE(writer.noRoom()) << "told as a disk without room";
         EXPECT_EQ(fileBytes(path), kOld);
         EXPECT_EQ(names(), QStringList{"NOVRA.INI"});
     }
+}
+
+// A line appended (Trace.txt) that the disk does not take whole leaves the
+// file as it was: no part of the line at its end, and no empty file where
+// there was none. The writer says the disk had no room.
+TEST_F(WholeFile, AnAppendTheDiskRefusesLeavesTheFileAsItWas) {
+    const QString trace = dir.filePath(QStringLiteral("Trace.txt"));
+    const struct {
+        const char* what;
+        std::optional<QByteArray> before; // none: there is no file
+        rlim_t limit;
+    } cases[] = {
+        {"an existing file, no byte fits", kOld, static_cast<rlim_t>(kOld.size())},
+        {"an existing file, part of the line fits", kOld, static_cast<rlim_t>(kOld.size() + 3)},
+        {"no file before", std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(trace);
+        if (c.before) {
+            writeFileBytes(trace, *c.before);
+        }
+        bool written = false;
+        bool noRoom = false;
+        {
+            const kvr::test::FileSizeLimit full(c.limit);
+            kvr::TextFileWriter appended(trace, kvr::TextFileWriter::Mode::Append);
+            written =
+                appended.writeLine(QStringLiteral("una línea de la traza")) && appended.close();
+            noRoom = appended.noRoom();
+        }
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(noRoom);
+        EXPECT_EQ(QFileInfo::exists(trace), c.before.has_value());
+        if (c.before) {
+            EXPECT_EQ(fileBytes(trace), *c.before);
+        }
+    }
+    kvr::TextFileWriter appended(trace, kvr::TextFileWriter::Mode::Append);
+    EXPECT_TRUE(appended.writeLine(QStringLiteral("fin")) && appended.close());
+    EXPECT_FALSE(appended.noRoom());
+    EXPECT_EQ(fileBytes(trace), "fin\r\n");
 }
 
 TEST_F(WholeFile, AWriterDroppedBeforeItsCommitKeepsTheOldFile) {

@@ -4,6 +4,7 @@
 #include "database_contents.h"
 #include "db_schema.h"
 #include "error.h"
+#include "file_size_limit.h"
 #include "insert_row.h"
 #include "messages.h"
 #include "return_schema.h"
@@ -12,6 +13,7 @@
 #include "utilitarios.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace kvr;
 
@@ -266,6 +268,26 @@ TEST_F(ReturnSending, AFailedCopyLeavesTheHistoryTablesAsTheyWere) {
 
     EXPECT_THROW(host::sendReturn(db(), kRuc, clock), Error);
 
+    EXPECT_EQ(test::databaseContents(db()), before);
+}
+
+// A disk without room refuses the copy: told as a full disk (3026, in
+// Spanish), and the history tables stay as they were.
+TEST_F(ReturnSending, AFullDiskIsToldAndCopiesNothing) {
+    storeCompleteReturn(kRuc);
+    const QStringList before = test::databaseContents(db());
+    std::optional<Error> refused;
+    {
+        const test::FileSizeLimit full(0);
+        try {
+            host::sendReturn(db(), kRuc, clock);
+        } catch (const Error& e) {
+            refused = e;
+        }
+    }
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(numberedErrorText(*refused),
+              "Error Número : 3026\nNo hay suficiente espacio en el disco.");
     EXPECT_EQ(test::databaseContents(db()), before);
 }
 

@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "import_cases.h"
 #include "retention_import.h"
 #include "retention_rate.h"
@@ -154,6 +155,26 @@ TEST_F(RetentionImport, AFolderWithoutTheFileChangesNothing) {
               QStringList{QStringLiteral("En el directorio no existen archivos a importar.")});
     EXPECT_EQ(db().scalar("SELECT count(*) FROM TMPFQZNREDUIT").toInt(), 1);
     EXPECT_EQ(db().scalar("SELECT count(*) FROM SPOOL").toInt(), 0);
+}
+
+// A disk without room fails the run: told as a full disk in Spanish, with
+// the former rows kept and no report registered.
+TEST_F(RetentionImport, AFullDiskIsToldAndKeepsTheFormerRows) {
+    const ImportCaseFolder valid{QStringLiteral(KVR_IMPORT_CASES_DIR "/retentions/valid_lines")};
+    placeImportFile(valid, QStringLiteral("input.txt"), importDir.filePath(kFile));
+    const QStringList before = rows();
+    const int spoolRows = db().scalar("SELECT count(*) FROM SPOOL").toInt();
+    takeMessages();
+    importing::ImportRun result;
+    {
+        const FileSizeLimit full(0);
+        result = run();
+    }
+    EXPECT_EQ(result.outcome, importing::ImportOutcome::Failed);
+    EXPECT_EQ(takeMessages(),
+              QStringList{"Error Número  3026 - No hay suficiente espacio en el disco."});
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM SPOOL").toInt(), spoolRows);
 }
 
 // A write that fails halfway (the engine refuses the second row) rolls the

@@ -134,6 +134,47 @@ TEST(MenderoCases, ARunTheDiskStopsLeavesTheEarlierSummaryWhole) {
     EXPECT_EQ(QDir(root + "tmp").entryList(QDir::Files | QDir::Hidden), tmpNames);
 }
 
+// A first run on a disk without room (every write past 200 bytes of a file
+// fails, as on a full disk; mendero's own lock file fits) says so and leaves
+// no new file behind: no empty summary or plain rendering, and of Trace.txt
+// only whole lines that fitted after what it held.
+TEST(MenderoCases, AFullDiskIsToldAndLeavesNoNewFile) {
+    for (const QByteArray& former : {QByteArray(), QByteArray("una traza anterior\r\n")}) {
+        SCOPED_TRACE(former.isEmpty() ? "without a Trace.txt" : "with a Trace.txt");
+        MenderoInstallation installation;
+        const StoredCase stored = storeCase(installation, "working_cash");
+        const QString trace = installation.folder() + "Trace.txt";
+        if (!former.isEmpty()) {
+            ASSERT_TRUE(writeTextLines(trace, {"una traza anterior"}));
+        }
+        auto before = installation.files();
+        const int spoolRows = installation.spoolRows();
+        int status = -1;
+        {
+            const FileSizeLimit full(200);
+            status = installation.run({stored.argument});
+        }
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(installation.messageTexts(),
+                  QStringList{"Error Número : 3026\nNo hay suficiente espacio en el disco."});
+        EXPECT_EQ(installation.spoolRows(), spoolRows);
+        if (QFile::exists(trace)) {
+            const QByteArray traced = fileBytes(trace);
+            ASSERT_TRUE(traced.startsWith(former));
+            const QByteArray added = traced.mid(former.size());
+            EXPECT_TRUE(added.isEmpty() || (added.startsWith("SELECT * FROM CAB ") &&
+                                            added.endsWith("'\r\n") && added.count('\n') == 1))
+                << added.toStdString();
+            EXPECT_FALSE(traced.isEmpty());
+        }
+        auto after = installation.files();
+        after.remove("Trace.txt");
+        before.remove("Trace.txt");
+        EXPECT_EQ(after.keys(), before.keys());
+        EXPECT_EQ(after, before) << "a file changed";
+    }
+}
+
 // The working cash case run after `statement` took away something it reads.
 struct RunAfter {
     MenderoInstallation installation;

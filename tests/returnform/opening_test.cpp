@@ -1,6 +1,7 @@
 // Opening a return in the return form: the stored boxes and answers on the
 // form, the read-only view of a sent copy, a new return, and an opening that
 // fails as a whole.
+#include "file_size_limit.h"
 #include "frm_qzn_activation.h"
 #include "frm_qzn_handlers.h"
 #include "opening_fixture.h"
@@ -467,6 +468,25 @@ TEST_F(Opening, AFailingCopyLeavesTheWorkingTablesAsTheyWere) {
     EXPECT_EQ(messages.shown()[0].title, form.caption);
     EXPECT_EQ(messages.shown()[0].icon, Icon::Critical);
     EXPECT_FALSE(form.bCargando);
+}
+
+// A disk without room stops the copy into the working tables: the opening
+// says so in Spanish with the engine's number for it, and leaves them as
+// they were.
+TEST_F(Opening, AFullDiskIsToldAndLeavesTheWorkingTables) {
+    insertFamilyRow(db(), "FMBWALQUILER", kRuc, 1);
+    insertBoxes({{"876", "500000"}});
+    const QStringList before = rows("SELECT * FROM TMPFMBWALQUILER ORDER BY rowid");
+    bool opened = true;
+    {
+        const test::FileSizeLimit full(0);
+        opened = openStored();
+    }
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(rows("SELECT * FROM TMPFMBWALQUILER ORDER BY rowid"), before);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              "Error Número : 3026\nNo hay suficiente espacio en el disco.");
 }
 
 TEST(OpeningWrites, NothingButTheWorkingTables) {

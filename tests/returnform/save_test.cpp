@@ -3,6 +3,7 @@
 // rows, the payments on account, and the whole save as one transaction.
 #include "clock.h"
 #include "db_row.h"
+#include "file_size_limit.h"
 #include "frm_qzn_handlers.h"
 #include "frm_qzn_save.h"
 #include "opening_fixture.h"
@@ -547,6 +548,25 @@ TEST_F(Save, AFailingStatementLeavesTheRowsAndTheEntriesAsTheyWere) {
     EXPECT_TRUE(save());
     EXPECT_EQ(box("284"), "0");
     EXPECT_EQ(box("100"), "<none>");
+}
+
+// A disk without room refuses the save's writes: the save says so in
+// Spanish with the engine's number for it, writes nothing and keeps the
+// return marked changed.
+TEST_F(Save, AFullDiskIsToldAndWritesNothing) {
+    openTheStoredReturn();
+    form.AlgunCambio = true;
+    const QStringList before = everything();
+    bool saved = true;
+    {
+        const test::FileSizeLimit full(0);
+        saved = save();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(shownTexts(),
+              QStringList{"Error Número : 3026\nNo hay suficiente espacio en el disco."});
+    EXPECT_EQ(everything(), before);
+    EXPECT_TRUE(form.AlgunCambio);
 }
 
 // A page damaged while the return is open (the form's connection then reads
