@@ -93,7 +93,10 @@ std::vector<std::pair<QString, Counts>> countsIn(const QString& folder) {
     }
     std::vector<std::pair<QString, Counts>> counts;
     for (const auto& [number, name] : byDump) {
-        const auto& [label, part] = name;
+        // Named, not bound: a structured binding cannot be captured by a
+        // lambda in every compiler the tree is built with.
+        const QString& label = name.first;
+        const QString& part = name.second;
         auto found = std::find_if(counts.begin(), counts.end(),
                                   [&label](const auto& c) { return c.first == label; });
         if (found == counts.end()) {

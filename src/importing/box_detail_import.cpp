@@ -5,6 +5,10 @@
 #include "uit.h"
 #include "vb_number.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+
 namespace kvr::importing {
 
 namespace {
@@ -36,6 +40,59 @@ void balanceChecks(LineCheck& line, const cUtilitarios& util, int type, double u
     }
 }
 
+// Finds the row of the return that a line names. The key's index leads with
+// the return's columns and the week (`semana`) before the box and the
+// document: a lookup that skipped the week read every row of the return, so
+// a run took time with the square of its lines. The lookup names every week
+// the return's rows stand under, read once at the run's start (the run holds
+// the table in its transaction, and writes week 0 only), and so seeks the
+// row through the index; it still finds a row of any week, as before.
+class BoxDetailLookup {
+public:
+    BoxDetailLookup(db::Database& db, const ReturnKey& key, const QString& casilla)
+        : db_(db), returnKey_(key.rowsParams()), casilla_(casilla) {}
+
+    void readWeeks() {
+        weeks_ = {0};
+        db::Query rows = db_.query(
+            QStringLiteral("SELECT DISTINCT semana FROM TMPFMBWCASEF ") + returnRows, returnKey_);
+        while (rows.next()) {
+            const QVariant week = rows.value(0);
+            if (!week.isNull() &&
+                std::find(weeks_.begin(), weeks_.end(), week.toInt()) == weeks_.end()) {
+                weeks_.push_back(week.toInt());
+            }
+        }
+    }
+
+    // The week of the row of this box, type and number; none when the
+    // return holds no such row.
+    std::optional<int> weekOf(int type, const QString& number) {
+        QStringList marks;
+        db::Params params = returnKey_;
+        for (const int week : weeks_) {
+            marks << QStringLiteral("?");
+            params.push_back(week);
+        }
+        params.push_back(casilla_);
+        params.push_back(type);
+        params.push_back(number);
+        const QVariant week =
+            db_.scalar(QStringLiteral("SELECT semana FROM TMPFMBWCASEF ") + returnRows +
+                           QStringLiteral(" AND semana IN (") + marks.join(u',') +
+                           QStringLiteral(") AND Casilla = ? AND tipo_doc = ? "
+                                          "AND nro_doc = ? LIMIT 1"),
+                       params);
+        return week.isNull() ? std::nullopt : std::optional<int>(week.toInt());
+    }
+
+private:
+    db::Database& db_;
+    db::Params returnKey_;
+    QString casilla_;
+    std::vector<int> weeks_{0};
+};
+
 } // namespace
 
 TextImportMember boxDetailImport(db::Database& db, const cUtilitarios& util, const ReturnKey& key,
@@ -53,8 +110,14 @@ TextImportMember boxDetailImport(db::Database& db, const cUtilitarios& util, con
                                                                         ? kConsolidationNumber
                                                                         : campos.at(1)}};
     };
-    const auto fExisteDetalle = [&db, rowKey](const QStringList& campos) {
-        return rowExists(db, kBoxDetailTable, rowKey(campos));
+    const auto lookup = std::make_shared<BoxDetailLookup>(db, key, casilla);
+    // The week of the row the line names; none when it is new.
+    const auto weekOf = [lookup](const QStringList& campos) {
+        const int type = campos.at(0).toInt();
+        return lookup->weekOf(type, type == kConsolidation ? kConsolidationNumber : campos.at(1));
+    };
+    const auto fExisteDetalle = [weekOf](const QStringList& campos) {
+        return weekOf(campos).has_value();
     };
     TextImportMember member;
     member.fileName = QStringLiteral("0QZN") + key.ruc + casilla + QStringLiteral(".TXT");
@@ -64,6 +127,7 @@ TextImportMember boxDetailImport(db::Database& db, const cUtilitarios& util, con
                        QStringLiteral("ERRORES AL IMPORTAR DETALLE DE CASILLAS EN ESTADOS "
                                       "FINANCIEROS - CASILLA ") +
                        casilla;
+    member.beforeLines = [lookup] { lookup->readWeeks(); };
     member.fValidaLinea = [&db, &util, uit, fExisteDetalle](const QStringList& campos, bool& bNuevo,
                                                             ImportReport& report,
                                                             long& lModificados) {
@@ -86,7 +150,7 @@ TextImportMember boxDetailImport(db::Database& db, const cUtilitarios& util, con
         bNuevo = newOrUpdated(line, fExisteDetalle(campos), lModificados, util);
         return true;
     };
-    member.pGrabaDetalle = [&db, rowKey](const QStringList& campos, bool bNuevo) {
+    member.pGrabaDetalle = [&db, rowKey, weekOf](const QStringList& campos, bool bNuevo) {
         const int type = campos.at(0).toInt();
         std::vector<ColumnValue> columns;
         if (type == kConsolidation) {
@@ -98,8 +162,13 @@ TextImportMember boxDetailImport(db::Database& db, const cUtilitarios& util, con
         }
         columns.push_back({QStringLiteral("saldo"), campos.at(7)});
         columns.push_back({QStringLiteral("cNumero"), QStringLiteral("000000")});
-        writeRow(db, kBoxDetailTable, bNuevo, rowKey(campos), columns,
-                 {{QStringLiteral("semana"), 0}});
+        // A row found is updated by its whole key, its week included, so
+        // that the update too seeks it through the index.
+        std::vector<ColumnValue> key = rowKey(campos);
+        if (!bNuevo) {
+            key.push_back({QStringLiteral("semana"), weekOf(campos).value_or(0)});
+        }
+        writeRow(db, kBoxDetailTable, bNuevo, key, columns, {{QStringLiteral("semana"), 0}});
     };
     return member;
 }

@@ -101,9 +101,6 @@ std::optional<double> rateOfLine(std::optional<details::RetentionRates>& rates, 
     return rates->on(dayOf(agreed) ? agreed.left(8) : QString());
 }
 
-const QString kReturnRows =
-    QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?");
-
 } // namespace
 
 TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, const ReturnKey& key) {
@@ -115,7 +112,7 @@ TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, con
                                                           "RETENCION - DISTRIBUCION DE "
                                                           "UTILIDADES (4.1%)");
     member.nHojasOnce = true;
-    const db::Params returnKey{key.ruc, key.periodo, key.formulario};
+    const db::Params returnKey = key.rowsParams();
     // The last correlative of the return's rows, read at the run's first
     // row and then counted: the run holds the table in its transaction, so
     // only its own rows raise it (reading max() for each row made a run's
@@ -123,7 +120,7 @@ TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, con
     const auto lastCorrelative = std::make_shared<std::optional<int>>();
     const auto rates = std::make_shared<std::optional<details::RetentionRates>>();
     member.beforeLines = [&db, returnKey, lastCorrelative, rates] {
-        db.execute(QStringLiteral("DELETE FROM TMPFQZNREDUIT") + kReturnRows, returnKey);
+        db.execute(QStringLiteral("DELETE FROM TMPFQZNREDUIT") + returnRows, returnKey);
         lastCorrelative->reset();
         rates->reset();
     };
@@ -151,7 +148,7 @@ TextImportMember retentionImport(db::Database& db, const cUtilitarios& util, con
         if (!*lastCorrelative) {
             *lastCorrelative =
                 db.scalar(QStringLiteral("SELECT max(num_correlativo) FROM TMPFQZNREDUIT") +
-                              kReturnRows,
+                              returnRows,
                           returnKey)
                     .toInt();
         }

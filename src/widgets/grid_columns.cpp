@@ -103,7 +103,7 @@ class ColumnFitter : public QObject {
 public:
     ColumnFitter(QTableView& grid, std::function<bool(int)> isText,
                  std::function<int(int)> leastWidth)
-        : QObject(&grid), grid_(grid), isText_(std::move(isText)),
+        : QObject(&grid), grid_(grid), viewport_(grid.viewport()), isText_(std::move(isText)),
           leastWidth_(std::move(leastWidth)) {
         setObjectName(QString::fromLatin1(kFitterName));
         grid.viewport()->installEventFilter(this);
@@ -129,8 +129,11 @@ public:
     }
 
 protected:
+    // The viewport's events come also while the grid is being destroyed, when
+    // the grid may no longer be asked anything: only the event's type and the
+    // viewport kept from the start are looked at before a resize.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == grid_.viewport() && event->type() == QEvent::Resize) {
+        if (event->type() == QEvent::Resize && watched == viewport_) {
             fitNow();
         }
         return QObject::eventFilter(watched, event);
@@ -138,6 +141,7 @@ protected:
 
 private:
     QTableView& grid_;
+    const QObject* viewport_;
     std::function<bool(int)> isText_;
     std::function<int(int)> leastWidth_;
     bool pending_ = false;

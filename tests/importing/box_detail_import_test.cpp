@@ -1,5 +1,6 @@
 #include "box_detail_import.h"
 #include "import_cases.h"
+#include "insert_row.h"
 #include "uit.h"
 
 namespace kvr::test {
@@ -48,6 +49,40 @@ TEST_F(BoxDetailImport, CasesGiveTheirRowsReportAndCounts) {
                                      [this] { return run(); }, [this] { return rows(); },
                                      [this] { return takeMessages(); }});
     }
+}
+
+// The lookup of a line's row seeks it through the key's index, the week
+// (`semana`) included; a row of the return stored under another week than
+// the 0 the import writes is still found and updated, never doubled.
+TEST_F(BoxDetailImport, ARowOfAnotherWeekIsFoundAndUpdated) {
+    insertRow(db(), "TMPFMBWCASEF",
+              {{"tip_doc_d", 6},
+               {"doc_id_d", kDeclarant},
+               {"periodo", "2006"},
+               {"formulario", "0QZN"},
+               {"semana", 3},
+               {"Casilla", kCasilla},
+               {"tipo_doc", 6},
+               {"nro_doc", "20100066603"},
+               {"tipo_des", "0"},
+               {"des_razon", "ANTERIOR"},
+               {"saldo", "100000"},
+               {"cnumero", "000000"}});
+    ASSERT_TRUE(writeTextLines(
+        importDir.filePath(kBoxDetailFile),
+        {"06|20100066603|0||||Comercial Andina sac|250000|", "1|10203040||Perez||Juan||10201|"}));
+
+    const importing::ImportRun result = run();
+
+    EXPECT_EQ(result.outcome, importing::ImportOutcome::Completed);
+    EXPECT_EQ(result.added, 1);
+    EXPECT_EQ(result.modified, 1);
+    EXPECT_EQ(
+        dumpRows(db(),
+                 "SELECT semana, tipo_doc, nro_doc, des_razon, saldo FROM TMPFMBWCASEF "
+                 "ORDER BY tipo_doc, nro_doc",
+                 5),
+        (QStringList{"0|1|10203040|<null>|10201", "3|6|20100066603|COMERCIAL ANDINA SAC|250000"}));
 }
 
 } // namespace
