@@ -34,6 +34,11 @@ const QString kPercent = QStringLiteral("txtPorcentaje");
 const QString kOperation = QStringLiteral("cboTipoOper");
 const QString kOperationText = QStringLiteral("txtDesTipoOper");
 const QString kBalance = QStringLiteral("txtSaldo");
+// The captions of the groups of fields.
+const QString kNameGroup = QStringLiteral("fraEmpresa");
+const QString kCountryGroup = QStringLiteral("fraPais");
+const QString kLinkGroup = QStringLiteral("fraVinculacion");
+const QString kOperationGroup = QStringLiteral("fraTipoOper");
 const QString kPercentShown = QStringLiteral("##0.#0");
 
 // The list items are the code fitted to 12 characters, five blanks and a cut
@@ -236,31 +241,37 @@ const details::EntryDecl& investmentDecl() {
         d.frameCaption = QStringLiteral("Datos de la Inversión");
         using details::Changes;
         using details::FieldKind;
+        // The name, the country, the link and the operation stand each under
+        // the caption of its group, the two lists' codes captioned "Código :".
         d.fields = {
-            details::keyed(
-                {kName,
-                 QStringLiteral("Razón Social, Entidad o Nombre de la Empresa en el Exterior"),
-                 FieldKind::FreeText, 40, Changes::Never, true},
-                QStringLiteral("des_emp_ext"), details::Written::Trimmed,
-                QStringLiteral("sEmpresa")),
-            listKey(countries(), QStringLiteral("País"), "cod_pais", "sPais", 4),
-            listKey(linkTypes(), QStringLiteral("Vinculación con la empresa en el exterior"),
-                    "cod_vinc", "sVinculo", 2),
+            details::keyed({kName, QString(), FieldKind::FreeText, 40, Changes::Never, true},
+                           QStringLiteral("des_emp_ext"), details::Written::Trimmed,
+                           QStringLiteral("sEmpresa")),
+            listKey(countries(), QString(), "cod_pais", "sPais", 4),
+            listKey(linkTypes(), QStringLiteral("Código :"), "cod_vinc", "sVinculo", 2),
             {kLinkText, QStringLiteral("Descripción :"), FieldKind::FreeText, 0, Changes::Never,
              false},
             percentage({kPercent, QStringLiteral("% de participación :"),
                         FieldKind::AmountWithDecimals, 0, Changes::OnKey, true, kPercentShown,
                         QStringLiteral("###.#0"), 3}),
-            listKey(operationTypes(), QStringLiteral("Tipo de operación realizada"), "tipo_oper",
-                    "sOperacion", 2),
+            listKey(operationTypes(), QStringLiteral("Código :"), "tipo_oper", "sOperacion", 2),
             {kOperationText, QStringLiteral("Descripción :"), FieldKind::FreeText, 0,
              Changes::Never, false},
             balance({kBalance, QStringLiteral("Saldo al 31/12/2004 :"), FieldKind::Amount,
                      kSingleAmountLength, Changes::OnKey, true}),
         };
-        d.moreControls = {details::labelControl(kCountryName)};
-        d.rowOrder = {kName,    kCountry,   kCountryName,   kLink,   kLinkText,
-                      kPercent, kOperation, kOperationText, kBalance};
+        d.moreControls = {
+            details::labelControl(kCountryName),
+            details::labelControl(
+                kNameGroup,
+                QStringLiteral("Razón Social, Entidad o Nombre de la Empresa en el Exterior")),
+            details::labelControl(kCountryGroup, QStringLiteral("País")),
+            details::labelControl(kLinkGroup,
+                                  QStringLiteral("Vinculación con la empresa en el exterior")),
+            details::labelControl(kOperationGroup, QStringLiteral("Tipo de operación realizada"))};
+        d.rowOrder = {kNameGroup, kName,          kCountryGroup, kCountry, kCountryName,
+                      kLinkGroup, kLink,          kLinkText,     kPercent, kOperationGroup,
+                      kOperation, kOperationText, kBalance};
         d.buttons = details::acceptButtons();
         d.mode.newCode = 0;
         d.mode.modifyCode = 1;

@@ -326,13 +326,15 @@ std::vector<PlacementRow> placements() {
         {{ctl::SSTab2, 1, ctl::Frame12}, "216"},
         {{ctl::SSTab2, 1, ctl::Frame33}, "222"},
         {{ctl::SSTab2, 1, ctl::Frame14}, "224"},
-        {{ctl::SSTab2, 1, {}}, "227"},
-        {{ctl::SSTab2, 2, {}}, "228, 275-277"},
+        {{ctl::SSTab2, 1, ctl::fraDonaciones}, "227"},
+        {{ctl::SSTab2, 2, ctl::fraMineria}, "228"},
+        {{ctl::SSTab2, 2, ctl::fraHidrocarburos}, "275-277"},
         {{ctl::SSTab2, 4, {}}, "278"},
         // Complementary information: the general page (accountant, legal
         // representative, annual income of joint ventures, disabled staff) and
         // the vehicles page.
-        {{ctl::SSTab4, 0, {}}, "208, 211, 212, 215, 226, 289-291"},
+        {{ctl::SSTab4, 0, ctl::Frame5}, "215"},
+        {{ctl::SSTab4, 0, {}}, "208, 211, 212, 226, 289-291"},
         {{ctl::SSTab4, 4, {}}, "876, 877"},
     };
 }

@@ -34,9 +34,9 @@
     X(Frame12) X(OptTipoCont) X(cboBaseLegalExonera)                                               \
     X(Frame15) X(OptBeneficiosTrib) X(cboBeneficiosTrib)                                           \
     X(Frame14) X(Frame13) X(OptConvEstab) X(Frame16) X(OptContMonExt) X(Frame32)                   \
-    X(OptDecPagMonExt) X(OptDonaciones)                                                            \
+    X(OptDecPagMonExt) X(fraDonaciones) X(OptDonaciones)                                                            \
     /* Mining and hydrocarbons. */                                                                 \
-    X(OptMineria) X(OptHidrocarburos)                                                              \
+    X(fraMineria) X(OptMineria) X(fraHidrocarburos) X(OptHidrocarburos)                                                              \
     /* The Amazon region. */                                                                       \
     X(Frame21) X(OptUbicAmazonia) X(Frame19) X(OptLeyAmazonia)                                     \
     X(Frame20) X(Frame28) X(OptDomFiscal) X(Frame29) X(OptZona) X(CmdZona1) X(TxtUbigeo)           \
@@ -46,7 +46,8 @@
     X(Frame40) X(OptReorganizacion) X(cboTipoReorganizacion) X(mkeFechaReorganiza)                 \
     X(Frame41) X(OptItan) X(OptItanAnexo)                                                          \
     /* Transfer prices. */                                                                         \
-    X(OptPTransfRealizo) X(OptPTransaccPaisesNBI) X(optPTDesJurInf) X(optPTEstudioTec)             \
+    X(OptPTransfRealizo) X(OptPTransaccPaisesNBI) X(fraPTDesJurInf) X(optPTDesJurInf)          \
+    X(fraPTEstudioTec) X(optPTEstudioTec)             \
     /* Financial statements. */                                                                    \
     X(Frame31) X(grdBalanceAPP) X(cmdDetalleBalance) X(CmdEliminar) X(CmdImportar)                 \
     X(cmdArchivo) X(grdMineria) X(grdHidrocarburos)                                                \

@@ -8,6 +8,7 @@
 #include "caption_rows.h"
 #include "declaro_forms.h"
 #include "demo_return.h"
+#include "demo_windows.h"
 #include "form_binder.h"
 #include "form_dispatcher.h"
 #include "frm_qzn.h"
@@ -42,16 +43,15 @@
 #include <memory>
 
 using namespace kvr;
+using test::kMaximalRazon;
+using test::kMaximalRuc;
+using test::settle;
+using test::visitModal;
 
 namespace {
 
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
-const QString kRazon = QStringLiteral("EMPRESA DEMOSTRACIÓN S.A.C.");
-// The other taxpayer of the demo installation, whose return the tests fill
-// to the caps of every list.
-const QString kMaximalRuc = QStringLiteral("20000000001");
-const QString kMaximalRazon = QStringLiteral("COMERCIAL ANDINA S.R.L.");
 
 // What is wrong with a window as shown: larger than the screen, or a button
 // it shows standing partly or wholly outside it.
@@ -86,12 +86,6 @@ QStringList faultsOf(QWidget& window) {
     return faults;
 }
 
-void settle() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
-
 // Checks the window as it stands now: it fits, no caption stands without
 // its field, and every grid it shows reads as its room allows.
 void expectFits(QWidget& window, const QString& name) {
@@ -104,36 +98,6 @@ void expectFits(QWidget& window, const QString& name) {
             test::expectCellsReadInRoom(*grid, (name + u' ' + grid->objectName()).toStdString());
         }
     }
-}
-
-// Runs `open`, which shows a window modally and returns once it has closed;
-// runs `visit` on the window once it is shown, then closes it. False when no
-// window was shown.
-bool visitModal(const std::function<void()>& open, const std::function<void(QWidget&)>& visit) {
-    QWidget* before = QApplication::activeModalWidget();
-    bool visited = false;
-    QTimer probe;
-    probe.setInterval(10);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        QWidget* shown = QApplication::activeModalWidget();
-        if (!shown || shown == before || visited) {
-            return;
-        }
-        visited = true;
-        probe.stop();
-        settle();
-        visit(*shown);
-        if (auto* dialog = qobject_cast<QDialog*>(shown)) {
-            dialog->done(QDialog::Rejected);
-        } else {
-            shown->close();
-        }
-    });
-    probe.start();
-    open();
-    probe.stop();
-    settle();
-    return visited;
 }
 
 // Every page of the return form in turn (each tab, nested tabs one by one).
@@ -151,114 +115,16 @@ void expectEveryPageFits(QWidget& window, const QString& name) {
     }
 }
 
-// What the return form hands a key of the dispatcher: the mode (1: a new
-// row, or the form's own for the assistants), the two values and the list
-// of further values.
-struct KeyArguments {
-    int mode = 1;
-    QString valor1 = {};
-    QString valor2 = {};
-    QVariantList values = {"", "", "", "", "", "", "", ""};
-};
-
-KeyArguments argumentsOf(const QString& key) {
-    static const std::map<QString, KeyArguments> special{
-        {"DetAdicionesMH", {1, {}, {}, {"1", "L-1", "H"}}},
-        {"DetDeduccionesMH", {1, {}, {}, {"2", "C-7", "M"}}},
-        {"frmImportarSocios", {1, {}, {}, {"1"}}},
-        {"frmAnexo136", {1, {}, "136"}},
-        {"frmDetalleCredReinversIng", {1, "136"}},
-        {"frmDetInverAmazoniaIng", {1, {}, {}, {"150", ""}}},
-        {"frmDetalleMineras", {1, {}, {}, {"1", "C-1", "1"}}},
-        {"frmDetalleHidrocarburos", {1, {}, {}, {"1", "L-1", "1", "1"}}},
-        {"frasiscasillasefimp", {1, {}, {}, {"301"}}},
-        {"frasiscasillasefing", {1, {}, {}, {"301", "", ""}}},
-        {"frasiscasillasef", {1, {}, {}, {"301", "Ingrese el Detalle de Clientes : "}}},
-        {"frmAnexo130", {1, {}, "130"}},
-        {"frmAnexo126", {1, {}, "126"}},
-        {"frmAnexo131", {1, {}, "131"}},
-        {"frmAnexo108", {1, {}, {}, {"150000", "0"}}},
-    };
-    const auto it = special.find(key);
-    return it == special.end() ? KeyArguments{} : it->second;
-}
-
-// The member values a dialog opened by its class name gets: the demo's
-// return, and the few values a dialog needs to show what it is for.
-QVariant memberValue(const QString& dialog, const MemberDecl& member) {
-    static const std::map<std::pair<QString, QString>, QVariant> special{
-        {{"frmVPrevia", "sPeriodo"}, "2006"},     {{"frmVPrevia", "sFormulario"}, "0QZN"},
-        {{"frmVPrevia", "sRaSoc"}, kRazon},       {{"frmVPrevia", "sCodReporte"}, "RPJ023"},
-        {{"frmTransferencia", "sRazon"}, kRazon},
-    };
-    if (const auto it = special.find({dialog, member.name}); it != special.end()) {
-        return it->second;
-    }
-    if (member.name == u"sRuc") {
-        return host::kDemoRuc;
-    }
-    switch (member.type) {
-    case MemberType::Integer:
-    case MemberType::Byte:
-        return 1;
-    case MemberType::Boolean:
-        return false;
-    case MemberType::Double:
-        return 0.0;
-    case MemberType::Text:
-        break;
-    }
-    return QString();
-}
-
-// One installation prepared as ./run prepares it, shared by every test.
-class EveryWindow : public testing::Test {
+// The demo installation's windows, each checked as it is shown.
+class EveryWindow : public test::DemoWindows {
 protected:
-    static void SetUpTestSuite() {
-        dir_ = new QTemporaryDir;
-        qputenv("KVR_WINDIR", (dir_->path() + QStringLiteral("/win")).toLocal8Bit());
-        QDir().mkpath(dir_->path() + QStringLiteral("/win"));
-        const QString folder = dir_->path() + QStringLiteral("/kvr");
-        const QString error = host::prepareInstallation(folder, KVR_BIN_DIR "/upgrado");
-        ASSERT_EQ(error, QString());
-        // The other taxpayer's return as large as the form lets it grow.
-        test::fillMaximalReturn(*db::Database::open(folder + u'/' + host::kDatabaseName),
-                                kMaximalRuc);
-    }
-    static void TearDownTestSuite() {
-        delete dir_;
-        dir_ = nullptr;
-    }
-
-    void SetUp() override {
-        registerDeclaroForms(app.services, session, main.panels());
-        ASSERT_TRUE(main.load(ini::novraIniPath()));
-        settle();
-    }
-
-    // Runs a command of the main window's menus.
-    void command(const char* action) {
-        auto* item = main.findChild<QAction*>(QString::fromLatin1(action));
-        ASSERT_NE(item, nullptr) << action;
-        item->trigger();
-    }
-
     // Opens a command's window and checks it.
     void expectCommandFits(const char* action, const QString& name) {
         EXPECT_TRUE(visitModal([&] { command(action); },
                                [&](QWidget& window) { expectFits(window, name); }))
             << action;
     }
-
-    test::TestServices app;
-    Session session;
-    MDIFrm main{app.services, session};
-
-private:
-    static QTemporaryDir* dir_;
 };
-
-QTemporaryDir* EveryWindow::dir_ = nullptr;
 
 TEST_F(EveryWindow, TheMainWindowAndTheWindowsOfItsCommands) {
     expectFits(main, QStringLiteral("MDIFrm"));
@@ -282,11 +148,11 @@ TEST_F(EveryWindow, EveryPageOfTheReturnForm) {
     };
     const std::vector<Opening> openings{
         {"FrmQZN-nueva", 0, {}},
-        {"FrmQZN-demo", 1, {host::kDemoRuc, kRazon, false}},
+        {"FrmQZN-demo", 1, {host::kDemoRuc, test::kDemoRazon, false}},
         {"FrmQZN-maxima", 1, {kMaximalRuc, kMaximalRazon, false}},
         {"FrmQZN-enviada",
          1,
-         {host::kDemoRuc, kRazon, true, QStringLiteral("001"),
+         {host::kDemoRuc, test::kDemoRazon, true, QStringLiteral("001"),
           session.db().scalar(QStringLiteral("SELECT control FROM HCAB WHERE correl = '001'"))}},
     };
     for (const Opening& o : openings) {
@@ -366,9 +232,9 @@ TEST_F(EveryWindow, EveryTabOfTheReturnFormIsReachedWithTheMouse) {
         QVariantList values;
     };
     for (const Opening& o :
-         {Opening{"FrmQZN-demo", {host::kDemoRuc, kRazon, false}},
+         {Opening{"FrmQZN-demo", {host::kDemoRuc, test::kDemoRazon, false}},
           Opening{"FrmQZN-enviada",
-                  {host::kDemoRuc, kRazon, true, QStringLiteral("001"), control}}}) {
+                  {host::kDemoRuc, test::kDemoRazon, true, QStringLiteral("001"), control}}}) {
         EXPECT_TRUE(visitModal([&] { pAbreDeclaracion(app.services, 1, o.values); },
                                [&](QWidget& window) {
                                    auto* main = window.findChild<QTabWidget*>(ctl::SSTab1);
@@ -388,51 +254,11 @@ TEST_F(EveryWindow, EveryDialogRegisteredWithTheDispatcher) {
     session.exchange.gsUbigeo = QStringLiteral("160101");
     session.exchange.gsCodCuenta = QStringLiteral("104");
     for (const auto& taxpayer :
-         {std::pair{host::kDemoRuc, kRazon}, std::pair{kMaximalRuc, kMaximalRazon}}) {
-        // Named apart, not as a structured binding, so that Clang lets the
-        // lambdas below capture them.
-        const auto& ruc = taxpayer.first;
-        const auto& razon = taxpayer.second;
-        // Opened by the other tests.
-        QStringList visited{"FrmQZN", "FrmTipPrnR", "frmPreview"};
-        const auto visitDialogs = [&](QWidget&) {
-            for (const DispatchRow& row : dispatcherRows()) {
-                const KeyArguments a = argumentsOf(row.key);
-                const QString name = row.dialog + u'-' + row.key + u'-' + ruc;
-                EXPECT_TRUE(visitModal(
-                    [&] {
-                        fAbreFormulario(ruc, a.mode, row.key, a.valor1, a.valor2, false, QString(),
-                                        a.values, app.services.util, app.services.forms);
-                    },
-                    [&](QWidget& window) { expectFits(window, name); }))
-                    << name.toStdString() << " was not shown";
-                visited << row.dialog;
-            }
-            for (const QString& dialog : app.services.forms.dialogs()) {
-                if (visited.contains(dialog)) {
-                    continue;
-                }
-                std::unique_ptr<DetailForm> form = app.services.forms.create(dialog);
-                for (const MemberDecl& member : form->protocol().members) {
-                    form->setMember(member.name, member.name == u"sRuc"
-                                                     ? QVariant(ruc)
-                                                     : memberValue(dialog, member));
-                }
-                const QString name = dialog + u'-' + ruc;
-                EXPECT_TRUE(visitModal([&] { form->showModal(); },
-                                       [&](QWidget& window) { expectFits(window, name); }))
-                    << name.toStdString() << " was not shown";
-                visited << dialog;
-            }
-        };
-        EXPECT_TRUE(visitModal(
-            [&] {
-                pAbreDeclaracion(app.services, 1, {ruc, razon, false});
-            },
-            visitDialogs));
-        for (const QString& dialog : app.services.forms.dialogs()) {
-            EXPECT_TRUE(visited.contains(dialog)) << dialog.toStdString();
-        }
+         {std::pair{host::kDemoRuc, test::kDemoRazon}, std::pair{kMaximalRuc, kMaximalRazon}}) {
+        EXPECT_TRUE(visitEveryDialog(taxpayer.first, taxpayer.second,
+                                     [](QWidget& window, const QString&, const QString& name) {
+                                         expectFits(window, name);
+                                     }));
     }
 }
 

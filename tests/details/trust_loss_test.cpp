@@ -164,16 +164,41 @@ TEST_F(TrustEntry, OpensInRepeatEntryWithTheListsFilledAndNothingChosen) {
         EXPECT_TRUE(d->controls().field(p.business).visible);
         EXPECT_FALSE(d->controls().field(p.paternal).visible);
     }
-    // The keyboard order starts at the trustee company; the name options sit
-    // before the names; a document type's description stands beside its list.
-    const auto& rows = d->layout().rows;
-    ASSERT_GE(rows.size(), 6u);
-    EXPECT_EQ(rows[0].control, "cboTipoFid");
-    EXPECT_EQ(rows[2].control, "cboDocumentoBen");
-    EXPECT_EQ(rows[2].beside, QStringList{"txtDescDocBen"});
-    EXPECT_EQ(rows[4].control, "optDescBen");
-    EXPECT_EQ(rows[5].control, "TxtRazonBen");
-    EXPECT_EQ(rows.back().control, "txtNombresFide");
+    // The groups stand top to bottom under their captions: the settlor, the
+    // trustee company, the beneficiary, then the kind of assets beside the
+    // balance; the name options sit before the names; a document type's
+    // description stands beside its list.
+    QStringList rows;
+    for (const details::DialogRow& row : d->layout().rows) {
+        QStringList cells{row.control};
+        cells += row.beside;
+        for (const details::CellCaption& over : row.over) {
+            cells << over.label + u'/' + QString::number(over.cells);
+        }
+        rows << cells.join(u' ');
+    }
+    EXPECT_EQ(rows,
+              (QStringList{"fraFideicomitente",
+                           "cboDocumentoFide txtDescDocFide",
+                           "txtNumDocFide",
+                           "optDescFide",
+                           "TxtRazonFide",
+                           "txtApePatFide",
+                           "txtApeMatFide",
+                           "txtNombresFide",
+                           "fraEmpresaFiduciaria",
+                           "cboTipoFid",
+                           "txtDescTipoEmpFidu",
+                           "txtRazonFidu",
+                           "fraBeneficiario",
+                           "cboDocumentoBen txtDescDocBen",
+                           "txtNumDocBen",
+                           "optDescBen",
+                           "TxtRazonBen",
+                           "TxtApePatBen",
+                           "txtApeMatBen",
+                           "txtNombresBen",
+                           "cboPatrimonio txtDescTipoPat txtSaldo fraPatrimonio/2 fraSaldo/1"}));
     EXPECT_FALSE(d->changed());
 }
 

@@ -116,12 +116,14 @@ TEST(FormLayout, TheBoxesOfEachPageAreVisitedInAscendingOrder) {
     EXPECT_EQ(assets, (std::vector<int>{300, 301, 302, 303, 304, 305, 306, 307, 308, 310, 311,
                                         313, 314, 315, 316, 317, 325, 326, 327, 328, 329, 330}));
 
-    // The exonerations page: the frames by their boxes, the other controls in place.
+    // The exonerations page: the frames by their boxes, the other controls in
+    // place; the donations question with its box under the frame's caption.
     const std::vector<Child> exonerations{
-        {ctl::Frame15, 0}, {ctl::Frame12, 0},    {ctl::Frame33, 0},
-        {ctl::Frame14, 0}, {ctl::Label1[39], 0}, {ctl::OptDonaciones, 0},
-        {ctl::Frame38, 0}, {ctl::Frame39, 0},    {"", 227}};
+        {ctl::Frame15, 0},       {ctl::Frame12, 0}, {ctl::Frame33, 0}, {ctl::Frame14, 0},
+        {ctl::fraDonaciones, 0}, {ctl::Frame38, 0}, {ctl::Frame39, 0}};
     EXPECT_EQ(layout::containers().at("SSTab2:1"), exonerations);
+    const std::vector<Child> donations{{ctl::Label1[39], 0}, {ctl::OptDonaciones, 0}, {"", 227}};
+    EXPECT_EQ(layout::containers().at(ctl::fraDonaciones), donations);
     // Pages that show another tab control's pages.
     EXPECT_TRUE(layout::holdsTabControl("SSTab1:0"));
     EXPECT_TRUE(layout::holdsTabControl("SSTab4:7"));

@@ -57,7 +57,7 @@ TEST(ReturnControlNames, NamesAreTheirOwnSpellingAndElementsTakeTheirIndex) {
     EXPECT_TRUE(ctl::Frame1.holds(u"Frame1_4"));
     EXPECT_FALSE(ctl::Frame1.holds(u"Frame17"));
     EXPECT_FALSE(ctl::Frame1.holds(u"Frame1"));
-    EXPECT_EQ(std::size(ctl::kEveryControl), 128u);
+    EXPECT_EQ(std::size(ctl::kEveryControl), 133u);
     EXPECT_EQ(std::size(ctl::kEveryArray), 17u);
 }
 

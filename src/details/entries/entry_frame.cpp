@@ -78,6 +78,9 @@ DialogLayout layoutOf(const EntryDecl& decl) {
         }
         layout.rows.push_back({caption, control});
     }
+    if (decl.arrangeRows) {
+        decl.arrangeRows(layout);
+    }
     layout.buttons = {decl.buttons.save, decl.buttons.leave};
     layout.focusOrder = decl.focusOrder;
     return layout;

@@ -99,6 +99,9 @@ struct EntryDecl {
     // without a caption right after a list (the description or name of
     // what is chosen in it) stands beside the list, on its row.
     QStringList rowOrder;
+    // Changes the rows laid out from rowOrder where two groups stand side by
+    // side (captions over the cells of one row); unset: the rows as laid out.
+    std::function<void(DialogLayout&)> arrangeRows;
     // The order Tab and Enter take, where it is not the rows' then the
     // buttons' (see DialogLayout::focusOrder).
     QStringList focusOrder;

@@ -13,6 +13,7 @@ namespace {
 const QString kForeignTaxCountry = QStringLiteral("cboPais");
 const QString kForeignTaxAmount = QStringLiteral("TxtMtoImpuesto");
 const QString kBox = QStringLiteral("123");
+const QString kCountryGroup = QStringLiteral("fraPais");
 
 } // namespace
 
@@ -36,6 +37,9 @@ const EntryDecl& foreignTaxEntry() {
                           4),
             stored(wholeAmountField(kForeignTaxAmount, QStringLiteral("Monto del Impuesto :"), 12),
                    QStringLiteral("mto_impuesto"), Written::Amount)};
+        // The country's code under the caption of its group.
+        d.moreControls = {labelControl(kCountryGroup, QStringLiteral("País"))};
+        d.rowOrder = {kCountryGroup, kForeignTaxCountry, kForeignTaxAmount};
         d.buttons = acceptButtons();
         d.mode.loadMember = QStringLiteral("sCodPais");
 

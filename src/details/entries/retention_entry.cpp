@@ -23,6 +23,10 @@ const QString kAgreed = QStringLiteral("mkeFecDistrib");
 const QString kRetentionBase = QStringLiteral("txtBaseImponible");
 const QString kRetention = QStringLiteral("mkeRetencion");
 const QString kPaid = QStringLiteral("mkeFecPago");
+// The captions of the groups of fields.
+const QString kDocumentGroup = QStringLiteral("FraDocumento1");
+const QString kNameGroup = QStringLiteral("fraDesc");
+const QString kDividendGroup = QStringLiteral("fraDividendo");
 
 const QString kDistribution = QStringLiteral("sNumDistribucion");
 const QString kRetentionCorrelative = QStringLiteral("num_correlativo");
@@ -269,7 +273,6 @@ EntryDecl declareRetentionEntry() {
         return QStringLiteral("Detalle de Retención 4.1% - Distribución de Utilidades");
     };
     d.helpContext = 1054;
-    d.frameCaption = QStringLiteral("Documento");
     FieldDecl base{kRetentionBase, QStringLiteral("Base Imponible :"),
                    FieldKind::AmountWithDecimals, 15, Changes::OnKey};
     base.editPicture = QStringLiteral("############0.00");
@@ -331,15 +334,22 @@ EntryDecl declareRetentionEntry() {
         retention,
         paidOn,
     };
-    d.moreControls = {nameChoiceControl(identity::kNameChoice)};
-    d.rowOrder = {identity::kDocumentType,
+    // The groups under their captions: the document, the name, the dividend.
+    d.moreControls = {nameChoiceControl(identity::kNameChoice),
+                      labelControl(kDocumentGroup, QStringLiteral("Documento")),
+                      labelControl(kNameGroup, QStringLiteral("Nombre o Razón Social")),
+                      labelControl(kDividendGroup, QStringLiteral("Dividendo"))};
+    d.rowOrder = {kDocumentGroup,
+                  identity::kDocumentType,
                   identity::kDocumentTypeName,
                   identity::kDocumentNumber,
+                  kNameGroup,
                   identity::kNameChoice,
                   identity::kBusinessName,
                   identity::kPaternalSurname,
                   identity::kMaternalSurname,
                   identity::kGivenNames,
+                  kDividendGroup,
                   kAgreed,
                   kRetentionBase,
                   kRetention,

@@ -7,6 +7,7 @@
 #include "vb_number.h"
 #include "vb_text.h"
 
+#include <algorithm>
 #include <utility>
 
 // A trust of the return, one working row of TMPFMBWFIDEICO: who set it up
@@ -319,43 +320,67 @@ FieldDecl partyNames(const Party& party) {
         });
 }
 
-// The fields in the order their rows stand (the trustee company and the
-// beneficiary first, the settlor last), each list's description beside it;
-// Tab and Enter take them in the order of trustFocusOrder.
-std::vector<FieldDecl> fields() {
-    const Party& settlor = settlorParty();
-    const Party& beneficiary = beneficiaryParty();
-    return {
-        catalogueKey(trusteeTypes(), "Cod.Tipo :  ", "tip_emp_fidu", "sTipoEmpFidu"),
-        description(kTrusteeTypeName, "Descripción :  "),
-        partyType(beneficiary),
-        description(kBeneficiaryTypeName),
-        partyNumber(beneficiary),
-        partyNames(beneficiary),
-        name(kBeneficiaryPaternal, "Apellido Paterno :", 20, Changes::Never),
-        name(kBeneficiaryMaternal, "Apellido Materno :", 20, Changes::Never),
-        name(kBeneficiaryNames, "Nombres :", 20, Changes::Never),
-        catalogueKey(assetTypes(), "Patrimonio Fideicometido :", "cod_pat_fide", "sCodPatFide"),
-        description(kAssetTypeName),
-        stored({kBalance, QStringLiteral("Saldo al 31/12/2004 :"), FieldKind::Amount, 12},
-               QStringLiteral("mto_saldo")),
-        keyed(name(kTrusteeName, "Razón Social  Fiduciario :", 40, Changes::OnKey),
-              QStringLiteral("des_razon_fidu"), Written::AsTyped, QStringLiteral("sRazonFidu")),
-        partyNumber(settlor),
-        partyType(settlor),
-        description(kSettlorTypeName),
-        partyNames(settlor),
-        name(kSettlorPaternal, "Apellido Paterno :", 20, Changes::Never),
-        name(kSettlorMaternal, "Apellido Materno :", 20, Changes::Never),
-        name(kSettlorNames, "Nombres :", 20, Changes::Never),
-    };
+// The captions of the groups of fields: the settlor, the trustee company,
+// the beneficiary, and side by side the kind of assets and the balance.
+const QString kSettlorGroup = QStringLiteral("fraFideicomitente");
+const QString kTrusteeGroup = QStringLiteral("fraEmpresaFiduciaria");
+const QString kBeneficiaryGroup = QStringLiteral("fraBeneficiario");
+const QString kAssetGroup = QStringLiteral("fraPatrimonio");
+const QString kBalanceGroup = QStringLiteral("fraSaldo");
+
+std::vector<ControlDef> groupCaptions() {
+    return {labelControl(kSettlorGroup, QStringLiteral("Fideicomitente")),
+            labelControl(kTrusteeGroup, QStringLiteral("Empresa Fiduciaria")),
+            labelControl(kBeneficiaryGroup, QStringLiteral("Beneficiario")),
+            labelControl(kAssetGroup, QStringLiteral("Patrimonio Fideicometido")),
+            labelControl(kBalanceGroup, QStringLiteral("Saldo al 31/12/2004"))};
 }
 
-// The rows as the fields, with each party's name-kind options before its names.
+// A party's fields from its document type to its names.
+std::vector<FieldDecl> partyFields(const Party& party, const QString& typeName) {
+    return {partyType(party),
+            description(typeName),
+            partyNumber(party),
+            partyNames(party),
+            name(party.name.paternal, "Apellido Paterno :", 20, Changes::Never),
+            name(party.name.maternal, "Apellido Materno :", 20, Changes::Never),
+            name(party.name.names, "Nombres :", 20, Changes::Never)};
+}
+
+// The fields as their groups stand, top to bottom: the settlor, the trustee
+// company, the beneficiary, then the kind of assets and the balance (their
+// group captions are their captions); Tab and Enter take them in the order
+// of trustFocusOrder.
+std::vector<FieldDecl> fields() {
+    std::vector<FieldDecl> all = partyFields(settlorParty(), kSettlorTypeName);
+    const std::vector<FieldDecl> trustee{
+        catalogueKey(trusteeTypes(), "Cod.Tipo :  ", "tip_emp_fidu", "sTipoEmpFidu"),
+        description(kTrusteeTypeName, "Descripción :  "),
+        keyed(name(kTrusteeName, "Razón Social  Fiduciario :", 40, Changes::OnKey),
+              QStringLiteral("des_razon_fidu"), Written::AsTyped, QStringLiteral("sRazonFidu"))};
+    all.insert(all.end(), trustee.begin(), trustee.end());
+    const std::vector<FieldDecl> beneficiary =
+        partyFields(beneficiaryParty(), kBeneficiaryTypeName);
+    all.insert(all.end(), beneficiary.begin(), beneficiary.end());
+    all.push_back(catalogueKey(assetTypes(), "", "cod_pat_fide", "sCodPatFide"));
+    all.push_back(description(kAssetTypeName));
+    all.push_back(
+        stored({kBalance, QString(), FieldKind::Amount, 12}, QStringLiteral("mto_saldo")));
+    return all;
+}
+
+// The rows as the fields, each group under its caption and each party's
+// name-kind options before its names.
 QStringList trustRowOrder(const std::vector<FieldDecl>& fields) {
     QStringList order;
     for (const FieldDecl& field : fields) {
-        if (field.name == kBeneficiaryBusiness) {
+        if (field.name == kSettlorType) {
+            order << kSettlorGroup;
+        } else if (field.name == kTrusteeType) {
+            order << kTrusteeGroup;
+        } else if (field.name == kBeneficiaryType) {
+            order << kBeneficiaryGroup;
+        } else if (field.name == kBeneficiaryBusiness) {
             order << kBeneficiaryChoice;
         } else if (field.name == kSettlorBusiness) {
             order << kSettlorChoice;
@@ -363,6 +388,24 @@ QStringList trustRowOrder(const std::vector<FieldDecl>& fields) {
         order << field.name;
     }
     return order;
+}
+
+// The kind of assets (its list and what is chosen in it) and the balance
+// stand side by side on one row, each under its caption.
+void assetsBesideBalance(DialogLayout& layout) {
+    auto& rows = layout.rows;
+    const auto rowOf = [&rows](const QString& control) {
+        return std::find_if(rows.begin(), rows.end(),
+                            [&control](const DialogRow& row) { return row.control == control; });
+    };
+    const auto balance = rowOf(kBalance);
+    if (balance == rows.end() || rowOf(kAssetType) == rows.end()) {
+        return;
+    }
+    rows.erase(balance);
+    DialogRow& assets = *rowOf(kAssetType);
+    assets.beside << kBalance;
+    assets.over = {{kAssetGroup, 2}, {kBalanceGroup, 1}};
 }
 
 // The order Tab and Enter take: the trustee company's type, the beneficiary,
@@ -405,10 +448,12 @@ const EntryDecl& trustEntry() {
         d.protocol = dispatchedProtocol(d.dialog);
         d.caption = [](const EntryDialog&) { return QStringLiteral("Inversión en Fideicomiso"); };
         d.helpContext = 1056;
-        d.frameCaption = QStringLiteral("Inversión en Fideicomiso");
         d.fields = fields();
         d.moreControls = {nameChoiceControl(kSettlorChoice), nameChoiceControl(kBeneficiaryChoice)};
+        const std::vector<ControlDef> captions = groupCaptions();
+        d.moreControls.insert(d.moreControls.end(), captions.begin(), captions.end());
         d.rowOrder = trustRowOrder(d.fields);
+        d.arrangeRows = assetsBesideBalance;
         d.focusOrder = trustFocusOrder(d.buttons);
         // 0 enters trust after trust; 1 modifies; any other value is a single entry.
         d.mode.newCode = 0;

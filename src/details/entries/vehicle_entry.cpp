@@ -18,6 +18,7 @@ namespace kvr::details {
 namespace {
 
 const QString kCategory = QStringLiteral("optCategVeh");
+const QString kCategoryGroup = QStringLiteral("fraCategoria");
 const QString kPlate = QStringLiteral("txtPlaca");
 const QString kMake = QStringLiteral("txtMarca");
 const QString kYear = QStringLiteral("MkeAnho");
@@ -34,7 +35,6 @@ ControlDef categoryControl() {
     ControlDef def;
     def.name = kCategory;
     def.kind = ControlKind::OptionPair;
-    def.text = QStringLiteral("Categoría");
     def.captions = {QStringLiteral("A2 : de 1,051 a 1,500 cc."),
                     QStringLiteral("A3 : de 1,501 a 2,000 cc."),
                     QStringLiteral("A4 : más de 2,000 cc.")};
@@ -195,9 +195,11 @@ const EntryDecl& vehicleEntry() {
                    QStringLiteral("anho_adquisic"), Written::Year),
             percentage,
         };
-        // The category comes first in tab order; the window lays it out after
-        // the fields, as it does every control beside them.
-        d.moreControls = {categoryControl()};
+        // The category comes first, under the caption of its group, as it
+        // comes first in tab order.
+        d.moreControls = {categoryControl(),
+                          labelControl(kCategoryGroup, QStringLiteral("Categoría"))};
+        d.rowOrder = {kCategoryGroup, kCategory, kPlate, kMake, kYear, kVehiclePercentage};
         d.buttons.saveCaption = QStringLiteral("&Aceptar");
         d.mode.loadMember = QStringLiteral("sPlaca");
 

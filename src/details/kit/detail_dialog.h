@@ -23,10 +23,20 @@ namespace kvr::details {
 // control stands on a page are laid on that page, the pages at the place of
 // the first of them. A dialog drawn at a size of its own gives its inner area
 // in twips.
+// A caption over some of a row's cells: a label control, and how many cells
+// (the row's control, then the ones beside it, in turn) it stands over.
+struct CellCaption {
+    QString label;
+    int cells = 1;
+};
+
 struct DialogRow {
     QString caption;
     QString control;
     QStringList beside = {};
+    // Captions over the row's cells, side by side, each over the cells it
+    // names; the row is then one grid of the captions' line and the cells'.
+    std::vector<CellCaption> over = {};
 };
 struct DialogLayout {
     QString frameCaption;

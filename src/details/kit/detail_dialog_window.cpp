@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -155,11 +156,23 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
 DetailDialogWindow::~DetailDialogWindow() = default;
 
 void DetailDialogWindow::addRow(QFormLayout& rows, const DialogRow& row) {
+    if (!row.over.empty()) {
+        addCaptionedCells(rows, row);
+        return;
+    }
     const DialogLayout& layout = dialog_.layout();
     const ControlDef* def = dialog_.controls().definition(row.control);
     QWidget* control = def ? makeControl(*def) : nullptr;
     if (!control) {
         return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(control);
+        label && row.caption.isEmpty() && row.beside.isEmpty() && !label->text().isEmpty()) {
+        // A label of its own row heads the fields under it: the caption of
+        // their group.
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
     }
     if (auto* label = qobject_cast<QLabel*>(control); label && layout.widthTwips > 0) {
         label->setWordWrap(true); // within the width the dialog is drawn with
@@ -212,6 +225,34 @@ void DetailDialogWindow::addRow(QFormLayout& rows, const DialogRow& row) {
     } else {
         rows.addRow(control);
     }
+}
+
+void DetailDialogWindow::addCaptionedCells(QFormLayout& rows, const DialogRow& row) {
+    auto* line = new QWidget(this); // owned by the window
+    auto* grid = new QGridLayout(line);
+    grid->setContentsMargins(0, 0, 0, 0);
+    QList<QWidget*> cells;
+    for (const QString& name : QStringList{row.control} + row.beside) {
+        const ControlDef* def = dialog_.controls().definition(name);
+        if (QWidget* cell = def ? makeControl(*def) : nullptr) {
+            grid->addWidget(cell, 1, static_cast<int>(cells.size()));
+            cells << cell;
+        }
+    }
+    int column = 0;
+    for (const CellCaption& over : row.over) {
+        const ControlDef* def = dialog_.controls().definition(over.label);
+        auto* caption = qobject_cast<QLabel*>(def ? makeControl(*def) : nullptr);
+        if (caption && column < cells.size()) {
+            QFont font = caption->font();
+            font.setBold(true);
+            caption->setFont(font);
+            caption->setBuddy(cells.at(column));
+            grid->addWidget(caption, 0, column, 1, over.cells);
+        }
+        column += over.cells;
+    }
+    rows.addRow(line);
 }
 
 void DetailDialogWindow::followFocusOrder(const QStringList& order) {

@@ -47,6 +47,9 @@ private:
     QWidget* makeControl(const ControlDef& def);
     // A row of the layout: its caption and its control (and those beside it).
     void addRow(QFormLayout& rows, const DialogRow& row);
+    // A row with captions over its cells: one grid, the captions' line over
+    // the cells' line.
+    void addCaptionedCells(QFormLayout& rows, const DialogRow& row);
     // Keeps the window within the screen: its captions wrap when it is too
     // wide, and the frame of fields scrolls when it is still too large.
     void fitScreen(QVBoxLayout& main, QWidget& frame);

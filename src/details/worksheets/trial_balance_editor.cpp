@@ -26,6 +26,9 @@ namespace {
 
 const QString kDialog = QStringLiteral("frmDetalleBalance");
 const QString kAccounts = QStringLiteral("cboCuentas");
+// The captions of the two groups: the account, and its amounts.
+const QString kAccountGroup = QStringLiteral("fraCuenta");
+const QString kAmountsGroup = QStringLiteral("fraBalance");
 const QString kAccept = QStringLiteral("CmdGrabar");
 const QString kLeave = QStringLiteral("cmdCerrar");
 constexpr auto kNoAccount = "Seleccione una cuenta.";
@@ -117,7 +120,9 @@ std::vector<ControlDef> editorControls() {
     accounts.name = kAccounts;
     accounts.kind = ControlKind::ComboBox;
     accounts.value = -1;
-    std::vector<ControlDef> controls{accounts};
+    std::vector<ControlDef> controls{
+        accounts, labelControl(kAccountGroup, QStringLiteral("Cuenta")),
+        labelControl(kAmountsGroup, QStringLiteral("Balance de Comprobación"))};
     for (const AmountPair& pair : kPairs) {
         for (int index = 0; index < 2; ++index) {
             FieldDecl field;
@@ -135,9 +140,11 @@ std::vector<ControlDef> editorControls() {
 }
 
 DialogLayout editorLayout() {
+    // The account under its caption, then the amounts under theirs.
     DialogLayout layout;
-    layout.frameCaption = QStringLiteral("Balance de Comprobación");
-    layout.rows.push_back({QStringLiteral("Cuenta"), kAccounts});
+    layout.rows.push_back({QString(), kAccountGroup});
+    layout.rows.push_back({QString(), kAccounts});
+    layout.rows.push_back({QString(), kAmountsGroup});
     for (const AmountPair& pair : kPairs) {
         const QString group = QString::fromUtf8(pair.group);
         layout.rows.push_back(

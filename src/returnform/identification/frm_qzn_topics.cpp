@@ -418,9 +418,13 @@ void FrmQZNTopics::OptPTransaccPaisesNBI_Click(int Index) {
 }
 
 // The two obligation questions of transfer prices (the informative return
-// and the technical study): open, they keep their answers; closed, they lose them.
+// and the technical study), each with its frame and caption: open, they keep
+// their answers; closed, they lose them.
 void FrmQZNTopics::setObligationQuestionsOpen(bool open) {
     ControlRegistry& controls = form().controls();
+    for (const QLatin1StringView frame : {ctl::fraPTDesJurInf, ctl::fraPTEstudioTec}) {
+        controls.frame(frame).enabled = open;
+    }
     for (const QString& label : {ctl::Label1[35], ctl::Label1[71]}) {
         setLabelEnabled(label, open);
     }

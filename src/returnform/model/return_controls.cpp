@@ -297,26 +297,29 @@ Defs build() {
             on(ctl::SSTab2, 1, ctl::Frame32))),
         disabled(yesNo(ctl::OptDecPagMonExt, on(ctl::SSTab2, 1, ctl::Frame32))),
 
+        frame(ctl::fraDonaciones, "Donaciones", on(ctl::SSTab2, 1)),
         label1(39,
                "¿Está deduciendo gastos por concepto de donaciones según lo dispuesto en el "
                "literal x) del articulo 37° del TUO de la Ley del Impuesto a la Renta?",
-               on(ctl::SSTab2, 1)),
-        yesNo(ctl::OptDonaciones, on(ctl::SSTab2, 1)),
+               on(ctl::SSTab2, 1, ctl::fraDonaciones)),
+        yesNo(ctl::OptDonaciones, on(ctl::SSTab2, 1, ctl::fraDonaciones)),
     };
 
     // Identification, mining and hydrocarbons: two exclusive questions, closed until the
     // stability-agreement answer opens them.
     d += {
+        frame(ctl::fraMineria, "Minería D.S. 014-92-EM ", on(ctl::SSTab2, 2)),
         label1(44,
                "¿Cuenta con Concesiones mineras, de labor general , de transporte minero, de "
                "beneficio u otras actividades mineras? ",
-               on(ctl::SSTab2, 2)),
-        disabled(yesNo(ctl::OptMineria, on(ctl::SSTab2, 2))),
+               on(ctl::SSTab2, 2, ctl::fraMineria)),
+        disabled(yesNo(ctl::OptMineria, on(ctl::SSTab2, 2, ctl::fraMineria))),
+        frame(ctl::fraHidrocarburos, "Hidrocarburos Ley 26221", on(ctl::SSTab2, 2)),
         label1(41,
                "¿Cuenta con Contratos de exploración y/o explotación, o realiza actividades "
                "relacionadas u otras actividades de Hidrocarburos? ",
-               on(ctl::SSTab2, 2)),
-        disabled(yesNo(ctl::OptHidrocarburos, on(ctl::SSTab2, 2))),
+               on(ctl::SSTab2, 2, ctl::fraHidrocarburos)),
+        disabled(yesNo(ctl::OptHidrocarburos, on(ctl::SSTab2, 2, ctl::fraHidrocarburos))),
     };
 
     // Identification, Amazon region: the two qualifying questions and the regime they
@@ -401,18 +404,22 @@ Defs build() {
     };
 
     // Identification, transfer prices: two questions that open the two obligation
-    // questions (three options each: "Si" and two ways of "No"), closed at first. The two
-    // labels are the obligation questions' captions.
+    // questions (three options each: "Si" and two ways of "No"), each in its frame with its
+    // caption label, closed at first.
     const QStringList obligation{
         "Si", "NO; No se encuentra dentro del ámbito de aplicación de los precios de transferencia",
         "NO, Fue exceptuado por la Resolución de VELKA N° XXXXX"};
     d += {
         yesNo(ctl::OptPTransfRealizo, on(ctl::SSTab2, 5)),
         yesNo(ctl::OptPTransaccPaisesNBI, on(ctl::SSTab2, 5)),
-        disabled(optionPair(ctl::optPTDesJurInf, obligation, on(ctl::SSTab2, 5))),
-        disabled(optionPair(ctl::optPTEstudioTec, obligation, on(ctl::SSTab2, 5))),
-        label1(35, "", on(ctl::SSTab2, 5)),
-        label1(71, "", on(ctl::SSTab2, 5)),
+        disabled(frame(ctl::fraPTDesJurInf, "Declaración Jurada Informativa", on(ctl::SSTab2, 5))),
+        label1(35, "", on(ctl::SSTab2, 5, ctl::fraPTDesJurInf)),
+        disabled(
+            optionPair(ctl::optPTDesJurInf, obligation, on(ctl::SSTab2, 5, ctl::fraPTDesJurInf))),
+        disabled(frame(ctl::fraPTEstudioTec, "Estudio Técnico", on(ctl::SSTab2, 5))),
+        label1(71, "", on(ctl::SSTab2, 5, ctl::fraPTEstudioTec)),
+        disabled(
+            optionPair(ctl::optPTEstudioTec, obligation, on(ctl::SSTab2, 5, ctl::fraPTEstudioTec))),
     };
 
     // Financial statements: the pages of assets, liabilities and equity and of the income
@@ -463,7 +470,7 @@ Defs build() {
         field(ctl::txtNombreRL, 15, on(ctl::SSTab4, 0, ctl::Frame7)),
         combo(ctl::cboTipDocRepLegal, on(ctl::SSTab4, 0, ctl::Frame7)),
         hidden(label(ctl::lblocul, "lblocul", on(ctl::SSTab4, 0, ctl::Frame7))),
-        selected(yesNo(ctl::OptIngAnual, on(ctl::SSTab4, 0)), 0),
+        selected(yesNo(ctl::OptIngAnual, on(ctl::SSTab4, 0, ctl::Frame5)), 0),
     };
 
     // Complementary information, detail lists: a grid and its New / Modify / Delete (and
@@ -522,7 +529,7 @@ Defs build() {
     // off; the layout places them (Frame5 goes with the joint-venture income question,
     // Frame45 with the disabled-staff boxes).
     d += {
-        frame(ctl::Frame5, "", kForm),
+        frame(ctl::Frame5, "Monto de ingresos anuales no considerados", kForm),
         frame(ctl::Frame45, "", kForm),
         frame(ctl::Frame38, "", kForm),
         frame(ctl::Frame39, "", kForm),

@@ -1,0 +1,201 @@
+#include "demo_windows.h"
+
+#include "declaro_forms.h"
+#include "demo_return.h"
+#include "form_dispatcher.h"
+#include "ini_file.h"
+#include "installation.h"
+#include "maximal_return.h"
+#include "openers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTimer>
+#include <map>
+#include <memory>
+
+namespace kvr::test {
+
+const QString kDemoRazon = QStringLiteral("EMPRESA DEMOSTRACIÓN S.A.C.");
+const QString kMaximalRuc = QStringLiteral("20000000001");
+const QString kMaximalRazon = QStringLiteral("COMERCIAL ANDINA S.R.L.");
+
+void settle() {
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+// Runs `open`, which shows a window modally and returns once it has closed;
+// runs `visit` on the window once it is shown, then closes it. False when no
+// window was shown.
+bool visitModal(const std::function<void()>& open, const std::function<void(QWidget&)>& visit) {
+    QWidget* before = QApplication::activeModalWidget();
+    bool visited = false;
+    QTimer probe;
+    probe.setInterval(10);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        if (!shown || shown == before || visited) {
+            return;
+        }
+        visited = true;
+        probe.stop();
+        settle();
+        visit(*shown);
+        if (auto* dialog = qobject_cast<QDialog*>(shown)) {
+            dialog->done(QDialog::Rejected);
+        } else {
+            shown->close();
+        }
+    });
+    probe.start();
+    open();
+    probe.stop();
+    settle();
+    return visited;
+}
+
+namespace {
+
+// What the return form hands a key of the dispatcher: the mode (1: a new
+// row, or the form's own for the assistants), the two values and the list
+// of further values.
+struct KeyArguments {
+    int mode = 1;
+    QString valor1 = {};
+    QString valor2 = {};
+    QVariantList values = {"", "", "", "", "", "", "", ""};
+};
+
+KeyArguments argumentsOf(const QString& key) {
+    static const std::map<QString, KeyArguments> special{
+        {"DetAdicionesMH", {1, {}, {}, {"1", "L-1", "H"}}},
+        {"DetDeduccionesMH", {1, {}, {}, {"2", "C-7", "M"}}},
+        {"frmImportarSocios", {1, {}, {}, {"1"}}},
+        {"frmAnexo136", {1, {}, "136"}},
+        {"frmDetalleCredReinversIng", {1, "136"}},
+        {"frmDetInverAmazoniaIng", {1, {}, {}, {"150", ""}}},
+        {"frmDetalleMineras", {1, {}, {}, {"1", "C-1", "1"}}},
+        {"frmDetalleHidrocarburos", {1, {}, {}, {"1", "L-1", "1", "1"}}},
+        {"frasiscasillasefimp", {1, {}, {}, {"301"}}},
+        {"frasiscasillasefing", {1, {}, {}, {"301", "", ""}}},
+        {"frasiscasillasef", {1, {}, {}, {"301", "Ingrese el Detalle de Clientes : "}}},
+        {"frmAnexo130", {1, {}, "130"}},
+        {"frmAnexo126", {1, {}, "126"}},
+        {"frmAnexo131", {1, {}, "131"}},
+        {"frmAnexo108", {1, {}, {}, {"150000", "0"}}},
+    };
+    const auto it = special.find(key);
+    return it == special.end() ? KeyArguments{} : it->second;
+}
+
+// The member values a dialog opened by its class name gets: the demo's
+// return, and the few values a dialog needs to show what it is for.
+QVariant memberValue(const QString& dialog, const MemberDecl& member) {
+    static const std::map<std::pair<QString, QString>, QVariant> special{
+        {{"frmVPrevia", "sPeriodo"}, "2006"},         {{"frmVPrevia", "sFormulario"}, "0QZN"},
+        {{"frmVPrevia", "sRaSoc"}, kDemoRazon},       {{"frmVPrevia", "sCodReporte"}, "RPJ023"},
+        {{"frmTransferencia", "sRazon"}, kDemoRazon},
+    };
+    if (const auto it = special.find({dialog, member.name}); it != special.end()) {
+        return it->second;
+    }
+    if (member.name == u"sRuc") {
+        return host::kDemoRuc;
+    }
+    switch (member.type) {
+    case MemberType::Integer:
+    case MemberType::Byte:
+        return 1;
+    case MemberType::Boolean:
+        return false;
+    case MemberType::Double:
+        return 0.0;
+    case MemberType::Text:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+QTemporaryDir* DemoWindows::dir_ = nullptr;
+
+void DemoWindows::SetUpTestSuite() {
+    dir_ = new QTemporaryDir;
+    qputenv("KVR_WINDIR", (dir_->path() + QStringLiteral("/win")).toLocal8Bit());
+    QDir().mkpath(dir_->path() + QStringLiteral("/win"));
+    const QString folder = dir_->path() + QStringLiteral("/kvr");
+    const QString error = host::prepareInstallation(folder, KVR_BIN_DIR "/upgrado");
+    ASSERT_EQ(error, QString());
+    // The other taxpayer's return as large as the form lets it grow.
+    fillMaximalReturn(*db::Database::open(folder + u'/' + host::kDatabaseName), kMaximalRuc);
+}
+
+void DemoWindows::TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+}
+
+void DemoWindows::SetUp() {
+    registerDeclaroForms(app.services, session, main.panels());
+    ASSERT_TRUE(main.load(ini::novraIniPath()));
+    settle();
+}
+
+void DemoWindows::command(const char* action) {
+    auto* item = main.findChild<QAction*>(QString::fromLatin1(action));
+    ASSERT_NE(item, nullptr) << action;
+    item->trigger();
+}
+
+bool DemoWindows::visitEveryDialog(
+    const QString& ruc, const QString& razon,
+    const std::function<void(QWidget&, const QString&, const QString&)>& visit) {
+    // Opened by other tests of the windows, by their own commands.
+    QStringList visited{"FrmQZN", "FrmTipPrnR", "frmPreview"};
+    const auto visitDialogs = [&](QWidget&) {
+        for (const DispatchRow& row : dispatcherRows()) {
+            const KeyArguments a = argumentsOf(row.key);
+            const QString name = row.dialog + u'-' + row.key + u'-' + ruc;
+            EXPECT_TRUE(visitModal(
+                [&] {
+                    fAbreFormulario(ruc, a.mode, row.key, a.valor1, a.valor2, false, QString(),
+                                    a.values, app.services.util, app.services.forms);
+                },
+                [&](QWidget& window) { visit(window, row.dialog, name); }))
+                << name.toStdString() << " was not shown";
+            visited << row.dialog;
+        }
+        for (const QString& dialog : app.services.forms.dialogs()) {
+            if (visited.contains(dialog)) {
+                continue;
+            }
+            std::unique_ptr<DetailForm> form = app.services.forms.create(dialog);
+            for (const MemberDecl& member : form->protocol().members) {
+                form->setMember(member.name, member.name == u"sRuc" ? QVariant(ruc)
+                                                                    : memberValue(dialog, member));
+            }
+            const QString name = dialog + u'-' + ruc;
+            EXPECT_TRUE(visitModal([&] { form->showModal(); },
+                                   [&](QWidget& window) { visit(window, dialog, name); }))
+                << name.toStdString() << " was not shown";
+            visited << dialog;
+        }
+    };
+    const bool shown = visitModal(
+        [&] {
+            pAbreDeclaracion(app.services, 1, {ruc, razon, false});
+        },
+        visitDialogs);
+    for (const QString& dialog : app.services.forms.dialogs()) {
+        EXPECT_TRUE(visited.contains(dialog)) << dialog.toStdString();
+    }
+    return shown;
+}
+
+} // namespace kvr::test

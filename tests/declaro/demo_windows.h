@@ -1,0 +1,63 @@
+#pragma once
+
+// declaro's windows over one demo installation, prepared as ./run prepares
+// it (its complete return, its sent copy, its reference catalogues, and a
+// second taxpayer's return filled to the caps of every list), opened as a
+// user meets them: the main window's commands, the return form, and every
+// dialog the dispatcher opens by key or the program registers by name.
+#include "mdi_frm.h"
+#include "session.h"
+#include "test_services.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace kvr::test {
+
+extern const QString kDemoRazon;
+// The other taxpayer of the demo installation, whose return the fixture fills
+// to the caps of every list.
+extern const QString kMaximalRuc;
+extern const QString kMaximalRazon;
+
+// Lets the events queued so far run.
+void settle();
+
+// Runs `open`, which shows a window modally and returns once it has closed;
+// runs `visit` on the window once it is shown, then closes it. False when no
+// window was shown.
+bool visitModal(const std::function<void()>& open, const std::function<void(QWidget&)>& visit);
+
+// The installation, shared by every test of a suite, and the main window
+// loaded on it.
+class DemoWindows : public testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+
+    // Runs a command of the main window's menus.
+    void command(const char* action);
+
+    // Opens the taxpayer's stored return in the return form and, while it is
+    // shown, every dialog the dispatcher opens by key (as the return form
+    // opens it) and every other dialog registered by name (with that return
+    // in its members); `visit` sees each dialog's window, its class name and
+    // a name for it. False when the return form was not shown.
+    bool visitEveryDialog(const QString& ruc, const QString& razon,
+                          const std::function<void(QWidget& window, const QString& dialog,
+                                                   const QString& name)>& visit);
+
+    TestServices app;
+    Session session;
+    MDIFrm main{app.services, session};
+
+private:
+    static QTemporaryDir* dir_;
+};
+
+} // namespace kvr::test
