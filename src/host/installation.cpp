@@ -180,6 +180,20 @@ bool settle(const QString& path) {
 }
 
 // Makes the database at `staging` and fills it; "" when done, else what failed.
+// The bank catalogue stands in code order, the order in which the reference
+// viewer lists it (its query asks for none) and the payment's list shows it:
+// upgrado adds its two banks after the installation's own. Each row keeps the
+// values its writer gave it.
+void orderBanksByCode(db::Database& db) {
+    db::Transaction transaction(db);
+    db.executeScript(
+        QStringLiteral("CREATE TEMP TABLE banks AS SELECT * FROM PARAM WHERE Numero = '004';"
+                       "DELETE FROM PARAM WHERE Numero = '004';"
+                       "INSERT INTO PARAM SELECT * FROM temp.banks ORDER BY Argumento;"
+                       "DROP TABLE temp.banks;"));
+    transaction.commit();
+}
+
 QString fillStaging(const QString& folder, const QString& staging, const QString& upgradoProgram) {
     try {
         auto db = db::Database::create(staging);
@@ -196,6 +210,11 @@ QString fillStaging(const QString& folder, const QString& staging, const QString
     }
     if (!runUpgrado(upgradoProgram, folder, QFileInfo(staging).fileName())) {
         return QStringLiteral("La actualización de la base de datos (upgrado) no terminó bien.");
+    }
+    try {
+        orderBanksByCode(*db::Database::open(staging));
+    } catch (const Error& e) {
+        return QStringLiteral("No se pudo ordenar el catálogo de bancos: %1").arg(e.description());
     }
     if (const QString error = addDemoReturn(staging, folder); !error.isEmpty()) {
         return error;

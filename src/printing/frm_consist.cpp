@@ -1,12 +1,14 @@
 #include "frm_consist.h"
 
 #include "button_row.h"
+#include "enter_on_button.h"
 #include "inconsistencies_printer.h"
 #include "text_file.h"
 
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBlockFormat>
@@ -37,8 +39,9 @@ FrmConsist::FrmConsist(AppServices& services, Session& session, QWidget* parent)
         layout, this,
         {{QStringLiteral("&Imprimir"), QStringLiteral("CmdImprimir"), [this] { imprimir(); }},
          {QStringLiteral("&Aceptar"), QStringLiteral("CmdGrabar"), [this] { aceptar(); }}});
-    // Enter answers with "&Aceptar", whichever control has the focus; Escape
-    // closes the list as its close box does, without accepting it.
+    // Enter answers with "&Aceptar" unless a button has the focus (which it
+    // presses); Escape closes the list as its close box does, without
+    // accepting it.
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(false);
     }
@@ -61,6 +64,12 @@ FrmConsist::FrmConsist(AppServices& services, Session& session, QWidget* parent)
             MessageBox{QStringLiteral("No se pudo leer el archivo de inconsistencias: ") +
                            session.exchange.gsArchivo,
                        windowTitle(), Buttons::Ok, Icon::Exclamation, 0});
+    }
+}
+
+void FrmConsist::keyPressEvent(QKeyEvent* event) {
+    if (!pressFocusedButton(*this, *event)) {
+        QDialog::keyPressEvent(event);
     }
 }
 

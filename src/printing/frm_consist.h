@@ -25,6 +25,10 @@ public:
     void imprimir();
     void aceptar();
 
+protected:
+    // Enter on a button presses it; elsewhere it answers with "&Aceptar".
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     AppServices& services_;
     Session& session_;

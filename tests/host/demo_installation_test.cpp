@@ -149,14 +149,20 @@ QTemporaryDir* DemoInstallation::dir_ = nullptr;
 db::Database* DemoInstallation::db_ = nullptr;
 
 TEST_F(DemoInstallation, TheBankViewerListsTheBanksOfPeru) {
-    // The demo's banks first, then upgrado's two, which it writes after them.
+    // By code, as the payment's bank list: upgrado's two among the demo's.
     const Rows expected{
-        {"02", "BANCO DE CREDITO DEL PERU"}, {"03", "BANCO INTERNACIONAL DEL PERU"},
-        {"07", "CITIBANK DEL PERU S.A."},    {"11", "BBVA BANCO CONTINENTAL"},
-        {"18", "BANCO DE LA NACION"},        {"23", "BANCO DE COMERCIO"},
-        {"35", "BANCO FINANCIERO DEL PERU"}, {"38", "BANCO INTERAMERICANO DE FINANZAS"},
-        {"43", "BANCO DEL TRABAJO"},         {"49", "MIBANCO"},
-        {"09", "SCOTIABANK PERU"},           {"53", "HSBC BANK PERU S.A."},
+        {"02", "BANCO DE CREDITO DEL PERU"},
+        {"03", "BANCO INTERNACIONAL DEL PERU"},
+        {"07", "CITIBANK DEL PERU S.A."},
+        {"09", "SCOTIABANK PERU"},
+        {"11", "BBVA BANCO CONTINENTAL"},
+        {"18", "BANCO DE LA NACION"},
+        {"23", "BANCO DE COMERCIO"},
+        {"35", "BANCO FINANCIERO DEL PERU"},
+        {"38", "BANCO INTERAMERICANO DE FINANZAS"},
+        {"43", "BANCO DEL TRABAJO"},
+        {"49", "MIBANCO"},
+        {"53", "HSBC BANK PERU S.A."},
     };
     EXPECT_EQ(rows(consultaPorModo(1).sql), expected);
 }

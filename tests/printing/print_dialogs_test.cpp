@@ -364,8 +364,8 @@ TEST_F(PrintDialogs, TheInconsistencyListShowsTheFileAndAnswers) {
 }
 
 // The list as a person meets it: its long lines wrapped whole within the
-// window, Enter answers with Aceptar (whichever button has the focus) and
-// Escape closes it as its close box does, without accepting.
+// window, Enter answers with Aceptar unless a button has the focus (which it
+// presses) and Escape closes it as its close box does, without accepting.
 TEST_F(PrintDialogs, TheInconsistencyListTakesEnterAsAceptarAndEscapeAsItsCloseBox) {
     session.exchange.gsArchivo = fixture.folder() + "Mens.txt";
     const QString longLine =
@@ -396,25 +396,29 @@ TEST_F(PrintDialogs, TheInconsistencyListTakesEnterAsAceptarAndEscapeAsItsCloseB
     EXPECT_EQ(wrapped.result(), QDialog::Rejected);
     EXPECT_TRUE(session.exchange.gsRespuesta.isEmpty());
 
-    // Enter in the list as it opens, and on "&Imprimir" reached by Tab,
-    // answers with "&Aceptar" and prints nothing.
-    for (const bool onImprimir : {false, true}) {
-        session.exchange.gsRespuesta.clear();
-        FrmConsist entered(services, session);
-        shown(entered);
-        if (onImprimir) {
-            auto* imprimir = entered.findChild<QPushButton*>("CmdImprimir");
-            for (int i = 0; i < 4 && QApplication::focusWidget() != imprimir; ++i) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            }
-            ASSERT_EQ(QApplication::focusWidget(), imprimir);
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_FALSE(entered.isVisible()) << onImprimir;
-        EXPECT_EQ(entered.result(), QDialog::Accepted) << onImprimir;
-        EXPECT_EQ(session.exchange.gsRespuesta, "A") << onImprimir;
-        EXPECT_FALSE(QFile::exists(pdf)) << "Enter printed";
+    // Enter in the list as it opens answers with "&Aceptar" and prints nothing.
+    session.exchange.gsRespuesta.clear();
+    FrmConsist entered(services, session);
+    shown(entered);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(entered.isVisible());
+    EXPECT_EQ(entered.result(), QDialog::Accepted);
+    EXPECT_EQ(session.exchange.gsRespuesta, "A");
+    EXPECT_FALSE(QFile::exists(pdf)) << "Enter printed";
+
+    // Enter on "&Imprimir" reached by Tab prints, and the list stays open.
+    session.exchange.gsRespuesta.clear();
+    FrmConsist printing(services, session);
+    shown(printing);
+    auto* imprimir = printing.findChild<QPushButton*>("CmdImprimir");
+    for (int i = 0; i < 4 && QApplication::focusWidget() != imprimir; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
+    ASSERT_EQ(QApplication::focusWidget(), imprimir);
+    QTest::keyClick(imprimir, Qt::Key_Return);
+    EXPECT_EQ(pdfPages(pdf), 1);
+    EXPECT_TRUE(printing.isVisible());
+    EXPECT_TRUE(session.exchange.gsRespuesta.isEmpty());
 }
 
 TEST_F(PrintDialogs, AnOrderNumberShowsAsStoredInBothListsOfSentReturns) {

@@ -7,6 +7,9 @@
 #include "return_control_names.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace kvr;
@@ -75,6 +78,24 @@ TEST_F(IdentificationPage, EachListOpensAsWideAsItAsksAndNeverNarrowerThanItsCom
         EXPECT_GE(opened, combo->width());
         form.reset();
     }
+}
+
+// A new return's taxpayer chosen with the keyboard in its list: the name
+// shows from its first letter, without the blanks that set it apart from the
+// number in the list.
+TEST_F(IdentificationPage, TheTaxpayerChosenShowsItsNameTrimmed) {
+    openNew();
+    auto* taxpayers = form->findChild<QComboBox*>(ctl::CmbRuc);
+    auto* name = form->findChild<QLineEdit*>(ctl::TxtRazon);
+    ASSERT_TRUE(taxpayers && name);
+    taxpayers->setFocus(Qt::TabFocusReason);
+    while (taxpayers->currentIndex() < 1) {
+        QTest::keyClick(taxpayers, Qt::Key_Down);
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(taxpayers->currentText(), "20100070970       EMPRESA UNO");
+    EXPECT_EQ(name->text(), "EMPRESA UNO");
+    EXPECT_EQ(form->model().controls().field(ctl::TxtRazon).text, "EMPRESA UNO");
 }
 
 } // namespace

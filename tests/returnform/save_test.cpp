@@ -633,7 +633,7 @@ TEST_F(Save, ANewReturnGetsANewHeaderUnderTheChosenTaxpayer) {
     EXPECT_EQ(box("100"), "2500");
     EXPECT_EQ(box("002"), "20100070970");
     // The name, without the blanks that part it from the RUC in the list.
-    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "   EMPRESA UNO");
+    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "EMPRESA UNO");
     EXPECT_EQ(box("801"), "EMPRESA UNO");
 }
 
@@ -648,7 +648,7 @@ TEST_F(Save, EverySaveOfAReturnStoresTheSameTaxpayerName) {
     chooseTaxpayer(controls, kRuc);
     controls.option(ctl::OptITF).select(0);
     controls.option(ctl::OptRectifica).select(0);
-    ASSERT_EQ(controls.field(ctl::TxtRazon).text, "   " + name);
+    ASSERT_EQ(controls.field(ctl::TxtRazon).text, name);
     ASSERT_TRUE(save());
     EXPECT_EQ(box("801"), "COMERCIAL ANDIN");
 

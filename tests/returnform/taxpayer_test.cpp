@@ -79,7 +79,7 @@ TEST_F(TaxpayerChoice, AFreeTaxpayerBecomesTheReturnsKey) {
     chooseTaxpayer(controls, kRuc);
 
     // The name from the item's 16th character: three separating blanks first.
-    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "   EMPRESA UNO");
+    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "EMPRESA UNO");
     EXPECT_EQ(form.sRuc, kRuc);
     EXPECT_EQ(form.sDeclaracionNueva, "S");
     EXPECT_EQ(controls.takeFocusRequest(), ctl::TxtTelefono);
@@ -100,7 +100,7 @@ TEST_F(TaxpayerChoice, ALongNameIsCutAfter47Characters) {
     ComboState& list = controls.combo(ctl::CmbRuc);
     list.addItem("20555555551       " + longName);
     list.setListIndex(list.count() - 1);
-    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "   " + longName.left(47));
+    EXPECT_EQ(controls.field(ctl::TxtRazon).text, longName.left(47));
     EXPECT_EQ(panels.PanelRazon, longName.left(47).trimmed());
     EXPECT_EQ(form.sRuc, "20555555551");
 }
@@ -110,7 +110,7 @@ TEST_F(TaxpayerChoice, NoEntryChosenAdoptsNothing) {
     controls.combo(ctl::CmbRuc).setListIndex(-1);
     EXPECT_EQ(form.sRuc, kRuc);
     EXPECT_EQ(form.sDeclaracionNueva, "S");
-    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "   EMPRESA UNO");
+    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "EMPRESA UNO");
 }
 
 TEST_F(TaxpayerChoice, ATaxpayerWithAStoredReturnIsRefused) {
@@ -134,7 +134,7 @@ TEST_F(TaxpayerChoice, ATaxpayerWithAStoredReturnIsRefused) {
     // The list and the name keep the refused entry; the status bar does not
     // show it, and the stored return is neither shown nor changed.
     EXPECT_TRUE(controls.combo(ctl::CmbRuc).text().startsWith(kRuc));
-    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "   EMPRESA UNO");
+    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "EMPRESA UNO");
     EXPECT_EQ(panels.PanelRuc, "");
     expectEveryListedBoxEmpty();
     EXPECT_EQ(rowsOf("CAB", kRuc), 1);
@@ -195,7 +195,7 @@ TEST_F(TaxpayerChoice, ATaxpayerWithTheSameNameStillGetsItsOwnBoxes) {
     // Another taxpayer whose name reads the same: its own (empty) boxes.
     chooseTaxpayer(controls, kSameNameRuc);
     EXPECT_EQ(form.sRuc, kSameNameRuc);
-    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "   EMPRESA UNO");
+    EXPECT_EQ(controls.field(ctl::TxtRazon).text, "EMPRESA UNO");
     expectEveryListedBoxEmpty();
 }
 

@@ -5,6 +5,7 @@
 #include "dialog_grid_layout.h"
 #include "dialog_owner.h"
 #include "dialog_pages_view.h"
+#include "enter_on_button.h"
 #include "filtered_line_edit.h"
 #include "form_binder.h"
 #include "grid_columns.h"
@@ -105,7 +106,8 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
         if (const ControlDef* def = dialog.controls().definition(name)) {
             auto* button = new QPushButton(def->text, this);
             button->setObjectName(name);
-            // Enter moves between fields; it never presses a button.
+            // Enter moves between fields and presses only the button that
+            // has the focus: no button is a default button.
             button->setAutoDefault(false);
             buttons->addWidget(button);
             tabChain << button;
@@ -387,6 +389,9 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
 }
 
 void DetailDialogWindow::keyPressEvent(QKeyEvent* event) {
+    if (pressFocusedButton(*this, *event)) {
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept(); // never a default button
         return;

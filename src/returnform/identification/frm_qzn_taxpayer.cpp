@@ -32,8 +32,10 @@ constexpr int kZoneOfLocation = 811;
 QString rucOfItem(const QString& item) {
     return vb::Trim(vb::Left(item, 11));
 }
+// The taxpayer's name of a list item, without the blanks that set it apart
+// from the number in the list.
 QString nameOfItem(const QString& item) {
-    return vb::Mid(item, 16, 50);
+    return vb::Trim(vb::Mid(item, 16, 50));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "frm_qzn.h"
 
 #include "caption_follows.h"
+#include "enter_on_button.h"
 #include "error.h"
 #include "filtered_line_edit.h"
 #include "form_binder.h"
@@ -574,6 +575,10 @@ void FrmQZN::closeEvent(QCloseEvent* event) {
 
 void FrmQZN::applyDefaultButton() {
     for (auto* button : findChildren<QPushButton*>()) {
+        // The form's own buttons only: a dialog it shows is its child too.
+        if (button->window() != this) {
+            continue;
+        }
         const bool wanted = button->objectName() == model_.defaultButton;
         if (button->isDefault() != wanted) {
             button->setDefault(wanted);
@@ -582,6 +587,9 @@ void FrmQZN::applyDefaultButton() {
 }
 
 void FrmQZN::keyPressEvent(QKeyEvent* event) {
+    if (pressFocusedButton(*this, *event)) {
+        return;
+    }
     if (event->key() == Qt::Key_Escape) {
         event->accept(); // the form has no cancel button: Escape leaves it open
         return;
