@@ -333,7 +333,8 @@ TEST_F(AmazonOpening, TheStoredRegionComesBackWhole) {
                                                                     {"281", "11002"},
                                                                     {"282", "12"},
                                                                     {"283", "A-1"},
-                                                                    {"223", "250000"}}) {
+                                                                    {"223", "250000"},
+                                                                    {"113", "5000"}}) {
         insertBox(db(), casilla, valor);
     }
     ASSERT_TRUE(openStored());

@@ -1,5 +1,7 @@
-// What the opening derives from the mining and hydrocarbons working rows:
-// the hidden totals, the REI flag and box 142.
+// What the opening derives from the mining and hydrocarbons working rows,
+// and derives again when an industry's answer changes: the hidden totals,
+// the REI flag and box 142.
+#include "frm_qzn_handlers.h"
 #include "insert_row.h"
 #include "opening_fixture.h"
 #include "return_control_names.h"
@@ -7,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 using namespace kvr;
 using kvr::test::insertBox;
@@ -32,11 +36,8 @@ struct HydrocarbonRow {
     Text tax;
 };
 
-struct Figures {
-    const char* name;
-    std::vector<MiningRow> mining;
-    std::vector<HydrocarbonRow> hydrocarbons;
-    // Expected.
+// The hidden totals, box 142 and the REI flag as the form shows them.
+struct Shown {
     const char* favourTreasury;
     const char* favourTaxpayer;
     const char* itanNotApplied;
@@ -47,87 +48,74 @@ struct Figures {
     bool reinvestment;
 };
 
+void expectShown(const test::ReturnWorld& world, const Shown& e) {
+    const ControlRegistry& controls = world.controls;
+    EXPECT_EQ(controls.field(ctl::txtSaldoFavorFisco).text, QString(e.favourTreasury));
+    EXPECT_EQ(controls.field(ctl::txtSaldoFavorContrib).text, QString(e.favourTaxpayer));
+    EXPECT_EQ(controls.field(ctl::txtTotalSaldoItanNoAplicado).text, QString(e.itanNotApplied));
+    EXPECT_EQ(controls.field(ctl::txtTotalHidrocar).text, QString(e.hydrocarbonTax));
+    const Box& box = std::as_const(world.boxes).box(142);
+    EXPECT_EQ(box.text, QString(e.box142));
+    EXPECT_EQ(box.enabled, e.enabled);
+    EXPECT_TRUE(box.locked);
+    EXPECT_EQ(box.color, e.color);
+    EXPECT_EQ(world.form.gbHayReinversion, e.reinvestment);
+    EXPECT_TRUE(world.messages.shown().empty());
+}
+
+// One mining statement and one hydrocarbons statement, both with REI amounts.
+void storeOneStatementOfEach(db::Database& db) {
+    insertFamilyRow(db, "FQZNMINERIA", kRuc, 1,
+                    {{"mto_rei_positi", "5"},
+                     {"mto_act_saldo", "1500"},
+                     {"mto_sld_fa_fis", "700"},
+                     {"mto_sld_fa_con", "800"},
+                     {"mto_sld_itan_na", "900"}});
+    insertFamilyRow(db, "FQZNHIDROCAR", kRuc, 2,
+                    {{"mto_rei_positi", "5"}, {"mto_imp_renta", "4000"}});
+}
+
+struct Figures {
+    const char* name;
+    std::vector<MiningRow> mining;
+    std::vector<HydrocarbonRow> hydrocarbons;
+    Shown expected;
+};
+
 const std::vector<Figures> kFigures{
-    {"no statements", {}, {}, "0", "0", "0", "0", "", false, BoxColor::Grey, false},
+    {"no statements", {}, {}, {"0", "0", "0", "0", "", false, BoxColor::Grey, false}},
     {"mining rows with REI amounts: the updates of those rows",
      {{"0", std::nullopt, "150", "1500", "-2000", "3000"},
       {std::nullopt, "5", "250", "250", std::nullopt, "1000"},
       {std::nullopt, std::nullopt, "900", std::nullopt, std::nullopt, std::nullopt}},
      {},
-     "1,750",
-     "-2,000",
-     "4000",
-     "0",
-     "400",
-     true, // as the box was
-     BoxColor::Grey,
-     true},
+     {"1,750", "-2,000", "4000", "0", "400",
+      true, // as the box was
+      BoxColor::Grey, true}},
     {"REI amounts whose updates add to nothing",
      {{"1", std::nullopt, std::nullopt}, {"", "2", "0"}},
      {},
-     "0",
-     "0",
-     "0",
-     "0",
-     "",
-     true,
-     BoxColor::Grey,
-     true},
+     {"0", "0", "0", "0", "", true, BoxColor::Grey, true}},
     {"empty REI texts carry no REI amounts",
      {{"", "", "500"}},
      {},
-     "0",
-     "0",
-     "0",
-     "0",
-     "",
-     false,
-     BoxColor::Grey,
-     false},
+     {"0", "0", "0", "0", "", false, BoxColor::Grey, false}},
     {"hydrocarbons rows with REI amounts: the box shown, locked, without a value",
      {},
      {{"1", std::nullopt, "5000"}, {std::nullopt, std::nullopt, "2500"}},
-     "0",
-     "0",
-     "0",
-     "7,500",
-     "",
-     true,
-     BoxColor::White,
-     true},
+     {"0", "0", "0", "7,500", "", true, BoxColor::White, true}},
     {"both",
      {{"3", std::nullopt, "1234567"}},
      {{std::nullopt, "4", "-300"}},
-     "0",
-     "0",
-     "0",
-     "-300",
-     "1,234,567",
-     true,
-     BoxColor::White,
-     true},
+     {"0", "0", "0", "-300", "1,234,567", true, BoxColor::White, true}},
     {"an update beyond a whole number of 32 bits is left out",
      {{"1", std::nullopt, "2147483000"}, {"1", std::nullopt, "1000"}, {"1", std::nullopt, "600"}},
      {},
-     "0",
-     "0",
-     "0",
-     "0",
-     "2,147,483,600",
-     true,
-     BoxColor::Grey,
-     true},
+     {"0", "0", "0", "0", "2,147,483,600", true, BoxColor::Grey, true}},
     {"halves to even after each row",
      {{"1", std::nullopt, "0.5"}, {"1", std::nullopt, "1.5"}, {"1", std::nullopt, "2.5"}},
      {},
-     "0",
-     "0",
-     "0",
-     "0",
-     "4",
-     true,
-     BoxColor::Grey,
-     true},
+     {"0", "0", "0", "0", "4", true, BoxColor::Grey, true}},
 };
 
 TEST(AnnexFigures, TotalsAndBox142) {
@@ -157,18 +145,7 @@ TEST(AnnexFigures, TotalsAndBox142) {
                              {"mto_imp_renta", test::nullableText(r.tax)}});
         }
         ASSERT_TRUE(world.openStored());
-        const ControlRegistry& controls = world.controls;
-        EXPECT_EQ(controls.field(ctl::txtSaldoFavorFisco).text, f.favourTreasury);
-        EXPECT_EQ(controls.field(ctl::txtSaldoFavorContrib).text, f.favourTaxpayer);
-        EXPECT_EQ(controls.field(ctl::txtTotalSaldoItanNoAplicado).text, f.itanNotApplied);
-        EXPECT_EQ(controls.field(ctl::txtTotalHidrocar).text, f.hydrocarbonTax);
-        const Box& box = std::as_const(world.boxes).box(142);
-        EXPECT_EQ(box.text, f.box142);
-        EXPECT_EQ(box.enabled, f.enabled);
-        EXPECT_TRUE(box.locked);
-        EXPECT_EQ(box.color, f.color);
-        EXPECT_EQ(world.form.gbHayReinversion, f.reinvestment);
-        EXPECT_TRUE(world.messages.shown().empty());
+        expectShown(world, f.expected);
     }
 }
 
@@ -182,14 +159,7 @@ TEST(AnnexFigures, RowsOfAnIndustryNotAnsweredYesCountNothing) {
         insertBox(db, "142", "999");
         insertBox(db, "822", answer);
         insertBox(db, "820", answer);
-        insertFamilyRow(db, "FQZNMINERIA", kRuc, 1,
-                        {{"mto_rei_positi", "5"},
-                         {"mto_act_saldo", "1500"},
-                         {"mto_sld_fa_fis", "700"},
-                         {"mto_sld_fa_con", "800"},
-                         {"mto_sld_itan_na", "900"}});
-        insertFamilyRow(db, "FQZNHIDROCAR", kRuc, 2,
-                        {{"mto_rei_positi", "5"}, {"mto_imp_renta", "4000"}});
+        storeOneStatementOfEach(db);
         ASSERT_TRUE(world.openStored());
         const ControlRegistry& controls = world.controls;
         for (const QLatin1StringView total :
@@ -201,6 +171,73 @@ TEST(AnnexFigures, RowsOfAnIndustryNotAnsweredYesCountNothing) {
         EXPECT_EQ(box.text, "");
         EXPECT_FALSE(box.enabled);
         EXPECT_FALSE(world.form.gbHayReinversion);
+    }
+}
+
+// An answer given after the opening: the figures count the rows of the
+// industry now answered Yes, as opening the return stored with that answer
+// does, and nothing of an industry no longer answered Yes.
+struct AnswerCase {
+    const char* name;
+    const char* mining;                                    // stored answer (box 822)
+    const char* hydrocarbons;                              // stored answer (box 820)
+    std::vector<std::pair<QLatin1StringView, int>> clicks; // question, element
+    Shown shown;
+};
+
+TEST(AnnexFigures, TheFiguresFollowTheIndustryAnswered) {
+    const Shown mining{"700", "800", "900", "0", "1,500", true, BoxColor::Grey, true};
+    const Shown hydrocarbons{"0", "0", "0", "4,000", "", true, BoxColor::White, true};
+    const Shown neither{"0", "0", "0", "0", "", false, BoxColor::Grey, false};
+    const std::vector<AnswerCase> cases{
+        // What the opening shows of the rows stored with a Yes, and then
+        // each answer given afterwards.
+        {"mining stored Yes", "1", "", {}, mining},
+        {"hydrocarbons stored Yes", "", "1", {}, hydrocarbons},
+        {"mining answered Yes counts its rows", "0", "0", {{ctl::OptMineria, 1}}, mining},
+        {"hydrocarbons answered Yes counts its rows",
+         "0",
+         "0",
+         {{ctl::OptHidrocarburos, 1}},
+         hydrocarbons},
+        {"mining answered No counts nothing", "1", "", {{ctl::OptMineria, 0}}, neither},
+        {"from mining to hydrocarbons",
+         "1",
+         "",
+         {{ctl::OptMineria, 0}, {ctl::OptHidrocarburos, 1}},
+         hydrocarbons},
+        {"from hydrocarbons to mining",
+         "",
+         "1",
+         {{ctl::OptHidrocarburos, 0}, {ctl::OptMineria, 1}},
+         mining},
+        {"the stability agreement answered again leaves neither industry answered",
+         "1",
+         "",
+         {{ctl::OptConvEstab, 0}},
+         neither},
+    };
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ReturnWorld world;
+        installFrmQZNHandlers(world.form);
+        db::Database& db = world.db();
+        // A domiciled company under a stability agreement, where the
+        // industry questions are asked.
+        insertBox(db, "807", "1");
+        insertBox(db, "804", "1");
+        insertBox(db, "822", c.mining);
+        insertBox(db, "820", c.hydrocarbons);
+        storeOneStatementOfEach(db);
+        ASSERT_TRUE(world.openStored());
+        for (const auto& [question, element] : c.clicks) {
+            OptionPair& pair = world.controls.option(question);
+            ASSERT_TRUE(pair.enabled.at(static_cast<std::size_t>(element))) << question.data();
+            pair.select(element);
+        }
+        EXPECT_EQ(world.form.list(ctl::grdMineria).rowCount(), 1);
+        EXPECT_EQ(world.form.list(ctl::grdHidrocarburos).rowCount(), 1);
+        expectShown(world, c.shown);
     }
 }
 

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace kvr;
 using kvr::test::chooseTaxpayer;
 using kvr::test::insertAssistantRows;
@@ -172,6 +175,42 @@ TEST_F(Exit, AnsweringNoClosesWithoutSaving) {
     EXPECT_EQ(rows("SELECT * FROM DET ORDER BY rowid"), before);
     EXPECT_EQ(header(kRuc), "0|123456");
     EXPECT_TRUE(form.closeRequested);
+}
+
+// A stored return whose tax the opening recalculates to another value than
+// the one stored (here none was stored) is offered for saving; one storing
+// the tax its income gives leaves without a question. Either way "No" keeps
+// the stored rows.
+TEST(ExitAfterOpening, OffersToSaveATaxTheOpeningRecalculated) {
+    for (const auto& [stored113, asked] : {std::pair<const char*, bool>{nullptr, true},
+                                           std::pair<const char*, bool>{"300", false}}) {
+        SCOPED_TRACE(stored113 ? stored113 : "no tax stored");
+        test::ReturnWorld world;
+        installFrmQZNHandlers(world.form);
+        world.exchange.gsUbigeo = QStringLiteral("150101");
+        insertHeader(world.db(), kRuc, "123456");
+        insertBox(world.db(), "100", "1000", kRuc);
+        insertBox(world.db(), "807", "1", kRuc);
+        if (stored113) {
+            insertBox(world.db(), "113", stored113, kRuc);
+        }
+        ASSERT_TRUE(world.openStored());
+        EXPECT_EQ(world.boxes.text(113), "300");
+        const QStringList before = world.rows("SELECT * FROM DET ORDER BY rowid");
+        world.messages.clear();
+        world.messages.script({Answer::No});
+
+        world.controls.raise(ctl::CmdCancelar, ControlEvent::Click);
+
+        const std::vector<MessageBox>& shown = world.messages.shown();
+        EXPECT_EQ(shown.size(), asked ? 1U : 0U);
+        if (asked && !shown.empty()) {
+            EXPECT_EQ(shown.front(), (MessageBox{kSaveChanges, world.form.caption, Buttons::YesNo,
+                                                 Icon::Question, 0}));
+        }
+        EXPECT_EQ(world.rows("SELECT * FROM DET ORDER BY rowid"), before);
+        EXPECT_TRUE(world.form.closeRequested);
+    }
 }
 
 // --- Box 113 of a stored return ----------------------------------------------

@@ -7,6 +7,7 @@
 #include "frm_qzn.h"
 #include "frm_qzn_layout.h"
 #include "openers.h"
+#include "opening_fixture.h"
 #include "recording_form.h"
 #include "return_control_names.h"
 #include "return_controls.h"
@@ -531,9 +532,10 @@ TEST_F(Window, CaptionsAreNotClippedAt1280By800) {
 
 TEST_F(Window, TheNewCommandOpensItThroughTheRegistry) {
     test::TestServices own;
-    test::UpgradedDatabase database; // a stored return without rows opens empty
+    test::UpgradedDatabase database; // a stored return with its tax alone opens empty
     Session ownSession;
     ownSession.connection.gdbBase = db::Database::open(database.path());
+    test::insertBox(*ownSession.connection.gdbBase, "113", "0");
     StatusPanels ownPanels;
     registerReturnForm(own.services, ownSession, ownPanels);
     bool seen = false;
@@ -563,6 +565,8 @@ TEST_F(Window, OpeningWritesTheStatusBarOnceAndTheFormTakingTheFocusRefreshesIt)
     test::UpgradedDatabase database;
     Session ownSession;
     ownSession.connection.gdbBase = db::Database::open(database.path());
+    // The tax its save stored (none without income): leaving asks nothing.
+    test::insertBox(*ownSession.connection.gdbBase, "113", "0");
     StatusPanels ownPanels;
     int writes = 0;
     ownPanels.changed = [&writes] { ++writes; };

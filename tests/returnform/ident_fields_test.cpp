@@ -158,6 +158,7 @@ TEST_F(IdentFieldsOpening, StoredZoneAndDocumentTypeComeBackWithTheirNumber) {
     insertBox(db(), "226", "20100070970");
     insertBox(db(), "28", "4412345");
     insertBox(db(), "815", "PEREZ");
+    insertBox(db(), "113", "0");
     ASSERT_TRUE(openStored());
     EXPECT_TRUE(controls.combo(ctl::CmbZona).text().endsWith("01"));
     EXPECT_EQ(boxes.text(209), "01");

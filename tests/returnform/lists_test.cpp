@@ -72,6 +72,9 @@ protected:
               "frmRetDistribucionUtil", "frmDetVehiculos", "frmImportarSocios", "frmImportarU41"}) {
             test::addRecordingForm(registry, log, QString::fromLatin1(dialog));
         }
+        // The tax the return's save stored (none without income): opening it
+        // changes nothing.
+        test::insertBox(db(), "113", "0");
     }
 
     db::Database& db() { return world.db(); }

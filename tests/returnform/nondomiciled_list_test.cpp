@@ -42,6 +42,9 @@ protected:
                 write();
             }
         });
+        // The tax the return's save stored (none without income): opening it
+        // changes nothing.
+        test::insertBox(db, "113", "0");
     }
 
     bool open(bool sent = false) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 using namespace kvr;
 using kvr::test::insertBox;
@@ -127,23 +128,34 @@ TEST_F(Opening, ATaxStoredAsZeroShowsZero) {
     EXPECT_FALSE(boxes.box(113).locked);
 }
 
-// The opening recalculates the tax last: a stored tax other than the one
-// the rate gives is a change of the return that Salir offers to save; the
-// tax the rate gives, shown again, is none.
+// The opening recalculates the tax last: the return is changed exactly when
+// a save would store another tax than the one stored, so Salir offers to
+// save it; the tax the rate gives, shown again, is no change.
 TEST(OpeningRecalculation, ATaxTheOpeningRecalculatesMarksTheReturnChanged) {
     struct Case {
-        const char* stored;
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> stored;
         const char* shown;
         bool changed;
     };
-    // A return that stores no tax (its tax typed, or none kept) gets one
-    // unasked as well, and nothing of it changed.
-    for (const Case& c :
-         {Case{"300", "300", false}, Case{"999", "300", true}, Case{"", "300", false}}) {
-        SCOPED_TRACE(c.stored);
+    const std::vector<Case> cases{
+        {"the tax the rate gives", {{"100", "1000"}, {"113", "300"}, {"807", "1"}}, "300", false},
+        {"another tax", {{"100", "1000"}, {"113", "999"}, {"807", "1"}}, "300", true},
+        // A return that kept no tax gets one it did not store.
+        {"an empty tax", {{"100", "1000"}, {"113", ""}, {"807", "1"}}, "300", true},
+        {"no tax row", {{"100", "1000"}, {"807", "1"}}, "300", true},
+        {"an exempt return storing its 0",
+         {{"100", "1000"}, {"113", "0"}, {"803", "1"}},
+         "0",
+         false},
+        {"an exempt return storing no tax", {{"100", "1000"}, {"803", "1"}}, "0", true},
+        // Under a stability agreement the tax is typed: nothing recalculates it.
+        {"no tax typed under an agreement", {{"100", "1000"}, {"804", "1"}}, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         test::ReturnWorld world;
-        for (const auto& [casilla, valor] :
-             {std::pair{"100", "1000"}, std::pair{"113", c.stored}, std::pair{"807", "1"}}) {
+        for (const auto& [casilla, valor] : c.stored) {
             insertBox(world.db(), casilla, valor);
         }
         ASSERT_TRUE(world.openStored());
@@ -531,7 +543,7 @@ TEST(OpeningWrites, NothingButTheWorkingTables) {
 // --- Activation, click and closing -------------------------------------------------
 
 TEST_F(Opening, ActivationClickAndUnload) {
-    insertBoxes({{"812", "160101"}});
+    insertBoxes({{"812", "160101"}, {"113", "0"}});
     ASSERT_TRUE(openStored());
     panels.pBarraEstado("", "", "", "");
     EXPECT_EQ(FrmQZNActivation(form).Form_Activate(panels, "150101"), ctl::TxtTelefono);

@@ -456,7 +456,8 @@ protected:
 };
 
 TEST_F(RectificationOpening, ARectifyingReturnKeepsItsItfBoxes) {
-    store({{"805", "1"}, {"871", "11"}, {"878", "1"}, {"155", "1000"}, {"156", "400"}});
+    store(
+        {{"805", "1"}, {"871", "11"}, {"878", "1"}, {"155", "1000"}, {"156", "400"}, {"113", "0"}});
     ASSERT_TRUE(openStored());
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_TRUE(controls.option(ctl::OptRectifica).isSelected(1));

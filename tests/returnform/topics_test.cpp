@@ -555,11 +555,12 @@ TEST_F(Topics, WhileLoadingNoAnswerEmptiesOrMarksAnything) {
 
 // A stored return with rows in every list a topic governs (two of the
 // operations administered for the company, one administered for others);
-// every list topic answered Yes.
+// every list topic answered Yes; the tax its save stored (none without income).
 void storeListRowsAndAnswers(db::Database& db) {
     for (const auto& [box, answer] :
          {std::pair{"874", "1"}, std::pair{"873", "1"}, std::pair{"875", "1"},
-          std::pair{"827", "1"}, std::pair{"218", "1"}, std::pair{"219", "1"}}) {
+          std::pair{"827", "1"}, std::pair{"218", "1"}, std::pair{"219", "1"},
+          std::pair{"113", "0"}}) {
         insertBox(db, box, answer);
     }
     insertFamilyRow(db, "FMBWMERMAS", kRuc, 1);
@@ -754,6 +755,7 @@ TEST_F(TopicsOverDatabase, ListNoDeclinedSelectsYesAgainAndKeepsTheRows) {
 
 TEST_F(TopicsOverDatabase, ListNoOnAnEmptyListAsksNothing) {
     insertBox(db(), "875", "1");
+    insertBox(db(), "113", "0");
     ASSERT_TRUE(openStored());
     EXPECT_TRUE(controls.frame(ctl::cmdRegalias[0]).enabled);
     controls.option(ctl::OptRegalias).select(0);
@@ -832,7 +834,7 @@ TEST_F(TopicsOverDatabase, AnOpeningNeverAsksNorDeletes) {
           std::pair{"819", "0"}, std::pair{"227", "5000"}, std::pair{"250", "70"},
           std::pair{"512", "30"}, std::pair{"823", "0"}, std::pair{"278", "12000"},
           std::pair{"822", "1"}, std::pair{"228", "3"}, std::pair{"880", "1"},
-          std::pair{"808", "0"}, std::pair{"215", "80000"}}) {
+          std::pair{"808", "0"}, std::pair{"215", "80000"}, std::pair{"113", "0"}}) {
         insertBox(db(), box, answer);
     }
     insertFamilyRow(db(), "FMBWMERMAS", kRuc, 1);

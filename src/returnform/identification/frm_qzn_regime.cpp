@@ -1,5 +1,6 @@
 #include "frm_qzn_regime.h"
 
+#include "frm_qzn_mining_lists.h"
 #include "return_control_names.h"
 #include "vb_text.h"
 
@@ -348,6 +349,9 @@ void FrmQZNRegime::OptConvEstab_Click(int Index) {
             }
         }
     }
+    // Either answer leaves both industries unanswered: their figures count
+    // no rows any more.
+    FrmQZNMiningLists(f).followAnswers();
     recalculateTax();
 }
 

@@ -1,6 +1,7 @@
 #include "frm_qzn_topics.h"
 
 #include "command.h"
+#include "frm_qzn_mining_lists.h"
 #include "return_control_names.h"
 
 #include <algorithm>
@@ -321,6 +322,16 @@ void FrmQZNTopics::OptAlquileres_Click(int Index) {
 // --- Mining and hydrocarbons -----------------------------------------------------------------
 
 void FrmQZNTopics::OptHidrocarburos_Click(int Index) {
+    answerHydrocarbons(Index);
+    FrmQZNMiningLists(form()).followAnswers();
+}
+
+void FrmQZNTopics::OptMineria_Click(int Index) {
+    answerMining(Index);
+    FrmQZNMiningLists(form()).followAnswers();
+}
+
+void FrmQZNTopics::answerHydrocarbons(int Index) {
     ControlRegistry& controls = form().controls();
     TabState& statements = controls.tabs(ctl::SSTab3);
     TabState& main = controls.tabs(ctl::SSTab1);
@@ -328,7 +339,7 @@ void FrmQZNTopics::OptHidrocarburos_Click(int Index) {
         for (const int n : {275, 276, 277}) {
             form().boxes().open(n);
         }
-        OptMineria_Click(0);
+        answerMining(0);
         setLabelEnabled(ctl::Label1[44], false);
         setPairEnabled(ctl::OptMineria, false);
         controls.option(ctl::OptMineria).clear();
@@ -347,13 +358,13 @@ void FrmQZNTopics::OptHidrocarburos_Click(int Index) {
     }
 }
 
-void FrmQZNTopics::OptMineria_Click(int Index) {
+void FrmQZNTopics::answerMining(int Index) {
     ControlRegistry& controls = form().controls();
     TabState& statements = controls.tabs(ctl::SSTab3);
     TabState& main = controls.tabs(ctl::SSTab1);
     if (Index == 1) {
         form().boxes().open(228);
-        OptHidrocarburos_Click(0);
+        answerHydrocarbons(0);
         setLabelEnabled(ctl::Label1[41], false);
         setPairEnabled(ctl::OptHidrocarburos, false);
         controls.option(ctl::OptHidrocarburos).clear();

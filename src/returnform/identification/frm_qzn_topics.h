@@ -40,7 +40,8 @@ public:
     void OptActEco_Click(int Index);
     void OptAlquileres_Click(int Index);
 
-    // Mining and hydrocarbons: at most one of them answered Yes.
+    // Mining and hydrocarbons: at most one of them answered Yes. The
+    // industries' figures (hidden totals, box 142) follow the answers given.
     void OptMineria_Click(int Index);
     void OptHidrocarburos_Click(int Index);
 
@@ -54,6 +55,10 @@ public:
 
 private:
     void listTopicClick(const ListTopic& topic, int index);
+    // What an industry's answer opens and closes, each Yes applying the
+    // other's No; the handlers derive the figures once both are applied.
+    void answerMining(int Index);
+    void answerHydrocarbons(int Index);
     bool deleteTopicRows(const ListTopic& topic);
     void setListEnabled(const ListTopic& topic, bool enabled);
     // Closes a box a No switches off: disabled, grey and, outside an

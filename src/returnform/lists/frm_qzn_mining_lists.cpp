@@ -214,4 +214,21 @@ void FrmQZNMiningLists::pTotalesHidrocarburos() {
     f.boxes().box(142).locked = !f.gbHayReinversion;
 }
 
+void FrmQZNMiningLists::followAnswers() {
+    FrmQZNModel& f = form();
+    const FrmQZNModel::Services& s = f.services();
+    if (!s.db || f.bCargando) {
+        return;
+    }
+    // Box 142 as the opening finds it, computed for the user to see, so the
+    // derivation leaves it as it does there.
+    Box& box = f.boxes().box(142);
+    box.enabled = true;
+    box.locked = true;
+    box.color = BoxColor::Grey;
+    const WorkingCopyKey key = workingKey(f);
+    deriveMiningFigures(f, *s.db, key);
+    deriveHydrocarbonFigures(f, *s.db, key);
+}
+
 } // namespace kvr

@@ -25,6 +25,13 @@ public:
     // follows the hydrocarbons rows alone).
     void pTotalesHidrocarburos();
 
+    // The figures of both industries derived again after an industry's answer
+    // changed, as opening the return with the answers now given derives them:
+    // the totals count the rows of an industry only while it is answered Yes,
+    // and box 142 takes the state the opening gives it. Nothing while the
+    // return is being opened, which derives them once its rows are copied.
+    void followAnswers();
+
 private:
     void command(bool mining, int Index);
 };

@@ -1,6 +1,6 @@
-// What the opening derives from the mining and hydrocarbons working rows of an
-// industry answered Yes: the hidden totals that the debt determination reads,
-// the REI flag and box 142.
+// What the opening, and any later change of an industry's answer, derives
+// from the mining and hydrocarbons working rows of an industry answered Yes:
+// the hidden totals that the debt determination reads, the REI flag and box 142.
 #include "box_values.h"
 #include "error.h"
 #include "frm_qzn_model.h"

@@ -178,15 +178,14 @@ void FrmQZNLoad::open(const QString& sentOrderNumber) {
     // of the user's.
     f.bHayBalance = false;
     f.AlgunCambio = false;
-    // The tax recalculated from the stored income: a stored tax that it
-    // changes is offered for saving. A return that stores no tax (a new one,
-    // one stored without boxes, one whose tax is typed) and a sent copy,
-    // which is never saved again, stay unchanged.
-    const bool taxStored = !f.storedAnswer(113).isEmpty();
+    // The tax recalculated from the stored income: the return is changed
+    // exactly when a save would store another tax than the one stored (a
+    // stored return that kept no tax and now shows one included). A new
+    // return and a sent copy, which is never saved again, stay unchanged.
+    const QString storedTax = f.storedAnswer(113);
     f.Calcular113();
-    if (f.iAccion != 1 || f.bHistorico || !taxStored) {
-        f.AlgunCambio = false;
-    }
+    f.AlgunCambio =
+        f.iAccion == 1 && !f.bHistorico && savedTextOfBox(113, f.boxes().text(113)) != storedTax;
     if (f.bHistorico) {
         disableAfterCalculations();
     }

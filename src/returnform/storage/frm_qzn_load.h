@@ -22,7 +22,8 @@ public:
     // as one transaction: on a failure every working table is left as it was,
     // "Error Número : n" and the description are shown once, and false tells
     // the window to close. The return is unchanged (AlgunCambio False) after
-    // the load, unless the tax recalculated last changes the one stored.
+    // the load, unless a save would store another tax than the one stored
+    // (the tax is recalculated last).
     bool load(const QString& sentOrderNumber);
 
     // The identification data (pCargaIdent): the taxpayer list and the
