@@ -39,6 +39,13 @@ namespace kvr::details {
 
 namespace {
 
+// A caption over a group of fields reads apart from the fields' own captions.
+void showAsGroupCaption(QLabel& caption) {
+    QFont font = caption.font();
+    font.setBold(true);
+    caption.setFont(font);
+}
+
 // The frame's margin around a grid: narrow, so that a panned grid shows as
 // many columns as its window was drawn with.
 constexpr int kGridMargin = 4;
@@ -172,9 +179,7 @@ void DetailDialogWindow::addRow(QFormLayout& rows, const DialogRow& row) {
         label && row.caption.isEmpty() && row.beside.isEmpty() && !label->text().isEmpty()) {
         // A label of its own row heads the fields under it: the caption of
         // their group.
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
+        showAsGroupCaption(*label);
     }
     if (auto* label = qobject_cast<QLabel*>(control); label && layout.widthTwips > 0) {
         label->setWordWrap(true); // within the width the dialog is drawn with
@@ -246,9 +251,7 @@ void DetailDialogWindow::addCaptionedCells(QFormLayout& rows, const DialogRow& r
         const ControlDef* def = dialog_.controls().definition(over.label);
         auto* caption = qobject_cast<QLabel*>(def ? makeControl(*def) : nullptr);
         if (caption && column < cells.size()) {
-            QFont font = caption->font();
-            font.setBold(true);
-            caption->setFont(font);
+            showAsGroupCaption(*caption);
             caption->setBuddy(cells.at(column));
             grid->addWidget(caption, 0, column, 1, over.cells);
         }
