@@ -8,7 +8,6 @@
 #include "entry_dialogs.h"
 #include "form_dispatcher.h"
 #include "installation.h"
-#include "openers.h"
 #include "query_rows.h"
 
 #include <QApplication>
@@ -24,7 +23,6 @@
 
 using namespace kvr;
 using test::settle;
-using test::visitModal;
 
 namespace {
 
@@ -117,26 +115,13 @@ class TypedNames : public test::DemoWindows {
 protected:
     // Runs `visit` on the return form showing the demo's return.
     void withReturnForm(const std::function<void(QWidget& form)>& visit) {
-        EXPECT_TRUE(visitModal(
-            [&] {
-                pAbreDeclaracion(app.services, 1, {host::kDemoRuc, test::kDemoRazon, false});
-            },
-            visit));
+        EXPECT_TRUE(visitReturn(host::kDemoRuc, test::kDemoRazon, visit));
     }
 
-    // Opens the dialog of a dispatcher's key as the return form does, with no
-    // row to modify, and runs `visit` on it. The statement's entry is opened
-    // for box 301.
+    // Opens the dialog of the field's key as the return form does, with no
+    // row to modify, and runs `visit` on it.
     void withDialog(const NameField& c, const std::function<void(QWidget& window)>& visit) {
-        const bool statement = qstrcmp(c.key, "frasiscasillasefing") == 0;
-        const QVariantList values{statement ? "301" : "", "", "", "", "", "", "", ""};
-        EXPECT_TRUE(visitModal(
-            [&] {
-                fAbreFormulario(host::kDemoRuc, c.mode, QString::fromLatin1(c.key), QString(),
-                                QString(), false, QString(), values, app.services.util,
-                                app.services.forms);
-            },
-            visit))
+        EXPECT_TRUE(visitKeyDialog(host::kDemoRuc, QString::fromLatin1(c.key), c.mode, visit))
             << c.key;
     }
 };
