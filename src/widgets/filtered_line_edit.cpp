@@ -4,6 +4,7 @@
 #include "send_key.h"
 
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -88,11 +89,35 @@ void FilteredLineEdit::typeCharacter(QChar c) {
     }
 }
 
+bool FilteredLineEdit::full() const {
+    return maxLength_ > 0 && text().size() >= maxLength_ && !hasSelectedText();
+}
+
 void FilteredLineEdit::insertTyped(QChar c) {
-    if (isReadOnly() || (maxLength_ > 0 && text().size() >= maxLength_ && !hasSelectedText())) {
+    if (isReadOnly() || full()) {
         return;
     }
     insert(QString(c));
+}
+
+void FilteredLineEdit::typeFiltered(QChar c) {
+    if (!isReadOnly() && !full()) {
+        typeCharacter(c);
+    }
+}
+
+bool FilteredLineEdit::applyKept(int kept) {
+    if (kept == kBackspace) {
+        if (!isReadOnly()) {
+            backspace();
+        }
+        return true;
+    }
+    if (kept >= 32) {
+        insertTyped(cp1252::decodeChar(static_cast<unsigned char>(kept)));
+        return true;
+    }
+    return false;
 }
 
 void FilteredLineEdit::handleKeyPress(QKeyEvent* event) {
@@ -109,14 +134,8 @@ void FilteredLineEdit::handleKeyPress(QKeyEvent* event) {
     }
     event->accept();
     const int kept = keyPress(code);
-    if (kept == kBackspace) {
-        if (!isReadOnly()) {
-            backspace();
-        }
-    } else if (kept >= 32) {
-        insertTyped(cp1252::decodeChar(static_cast<unsigned char>(kept)));
-    } else if (kept != 0 && kept != kEnter && kept != kEscape &&
-               !(pasteBlocked_ && kept == kCtrlV)) {
+    if (!applyKept(kept) && kept != 0 && kept != kEnter && kept != kEscape &&
+        !(pasteBlocked_ && kept == kCtrlV)) {
         QLineEdit::keyPressEvent(event); // a command key the handler let through
     }
     if (afterKeyPress) {
@@ -133,11 +152,7 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (!isReadOnly() && isTypedCharacter(*event)) {
-        if (maxLength_ > 0 && text().size() >= maxLength_ && !hasSelectedText()) {
-            event->accept();
-            return;
-        }
-        typeCharacter(event->text().at(0));
+        typeFiltered(event->text().at(0));
         event->accept();
         return;
     }
@@ -146,6 +161,28 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// A keyboard whose accents are dead keys hands over the composed letter
+// through the input method, not as a key press: each letter committed takes
+// the path of a typed key, so that the field's rules see it (a name
+// capitalises it, a number drops it). A text still being composed is not shown.
+void FilteredLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+    event->accept();
+    for (const QChar c : event->commitString()) {
+        if (!c.isPrint()) {
+            continue;
+        }
+        if (!keyPress) {
+            typeFiltered(c);
+            continue;
+        }
+        const int code = cp1252::encodeChar(c);
+        applyKept(keyPress(code));
+        if (afterKeyPress) {
+            afterKeyPress(code);
+        }
+    }
 }
 
 void FilteredLineEdit::mousePressEvent(QMouseEvent* event) {

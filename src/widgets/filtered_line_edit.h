@@ -20,9 +20,11 @@ int keyCodeOf(const QKeyEvent& event);
 bool tookFieldKey(QKeyEvent& event, bool pasteBlocked);
 
 // The entry field of the forms: each typed character goes through the
-// field's key function (Windows-1252 code in, the code to keep or 0 out);
-// Enter is consumed and moves the focus to the next field; the maximum length
-// limits typing only. No input method, drops or middle-click paste.
+// field's key function (Windows-1252 code in, the code to keep or 0 out),
+// also one the input method composes (a dead key and a letter: ñ, á), which
+// is typed as if its own key had been pressed; Enter is consumed and moves the
+// focus to the next field; the maximum length limits typing only. No text
+// being composed is shown; no drops or middle-click paste.
 class FilteredLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -59,12 +61,20 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     // The key press through keyPress.
     void handleKeyPress(QKeyEvent* event);
+    // Applies the code keyPress kept: Backspace deletes, a character is
+    // typed. False for any other code (none, or a control key).
+    bool applyKept(int kept);
+    // The text holds the maximum length and no selection a character would replace.
+    bool full() const;
     // A character typed within the maximum length.
     void insertTyped(QChar c);
+    // A character typed through keyFilter, within the maximum length.
+    void typeFiltered(QChar c);
 
     bool pasteBlocked_ = false;
     int maxLength_ = 0;

@@ -7,6 +7,7 @@
 #include "send_key.h"
 
 #include "query_table_model.h"
+#include "read_only_text.h"
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -662,6 +663,9 @@ void FormBinder::writeControl(const QString& name) {
             const Box& field = state.field(name);
             if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
                 writeEdit(*edit, field);
+                if (def->kind == ControlKind::TextField) {
+                    showTextFromStart(*edit);
+                }
             } else if (auto* label = qobject_cast<QLabel*>(widget)) {
                 if (label->text() != field.text) {
                     label->setText(field.text);

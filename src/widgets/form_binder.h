@@ -25,8 +25,10 @@ class QueryTableModel;
 // text fields and labels to the control registry. User edits (textEdited,
 // clicks, a chosen item or tab) go to the state, which runs the form's
 // handlers; what the state then records as changed comes back to the
-// widgets with their signals blocked, and only where it differs. A grid
-// highlights its list's current row, or none when the list has none.
+// widgets with their signals blocked, and only where it differs. A text field
+// the user cannot type in shows the start of its text, whole as its tooltip
+// (see showTextFromStart). A grid highlights its list's current row, or none
+// when the list has none.
 // Buttons, grids (double-click, the highlighted row moving), tab controls
 // (a tab chosen runs Click, then GotFocus) and the key filters of text
 // fields and combos raise the registry's handlers; the control the rules ask to focus

@@ -153,6 +153,22 @@ void DemoWindows::command(const char* action) {
     item->trigger();
 }
 
+bool DemoWindows::visitReturn(const QString& ruc, const QString& razon,
+                              const std::function<void(QWidget&)>& visit) {
+    return visitModal([&] { pAbreDeclaracion(app.services, 1, {ruc, razon, false}); }, visit);
+}
+
+bool DemoWindows::visitKeyDialog(const QString& ruc, const QString& key, int mode,
+                                 const std::function<void(QWidget&)>& visit) {
+    const KeyArguments a = argumentsOf(key);
+    return visitModal(
+        [&] {
+            fAbreFormulario(ruc, mode, key, a.valor1, a.valor2, false, QString(), a.values,
+                            app.services.util, app.services.forms);
+        },
+        visit);
+}
+
 bool DemoWindows::visitEveryDialog(
     const QString& ruc, const QString& razon,
     const std::function<void(QWidget&, const QString&, const QString&)>& visit) {
@@ -160,14 +176,9 @@ bool DemoWindows::visitEveryDialog(
     QStringList visited{"FrmQZN", "FrmTipPrnR", "frmPreview"};
     const auto visitDialogs = [&](QWidget&) {
         for (const DispatchRow& row : dispatcherRows()) {
-            const KeyArguments a = argumentsOf(row.key);
             const QString name = row.dialog + u'-' + row.key + u'-' + ruc;
-            EXPECT_TRUE(visitModal(
-                [&] {
-                    fAbreFormulario(ruc, a.mode, row.key, a.valor1, a.valor2, false, QString(),
-                                    a.values, app.services.util, app.services.forms);
-                },
-                [&](QWidget& window) { visit(window, row.dialog, name); }))
+            EXPECT_TRUE(visitKeyDialog(ruc, row.key, argumentsOf(row.key).mode,
+                                       [&](QWidget& window) { visit(window, row.dialog, name); }))
                 << name.toStdString() << " was not shown";
             visited << row.dialog;
         }
@@ -187,11 +198,7 @@ bool DemoWindows::visitEveryDialog(
             visited << dialog;
         }
     };
-    const bool shown = visitModal(
-        [&] {
-            pAbreDeclaracion(app.services, 1, {ruc, razon, false});
-        },
-        visitDialogs);
+    const bool shown = visitReturn(ruc, razon, visitDialogs);
     for (const QString& dialog : app.services.forms.dialogs()) {
         EXPECT_TRUE(visited.contains(dialog)) << dialog.toStdString();
     }

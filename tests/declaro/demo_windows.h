@@ -43,6 +43,17 @@ protected:
     // Runs a command of the main window's menus.
     void command(const char* action);
 
+    // Opens the taxpayer's stored return in the return form and runs `visit`
+    // on it while it is shown. False when the return form was not shown.
+    bool visitReturn(const QString& ruc, const QString& razon,
+                     const std::function<void(QWidget& form)>& visit);
+
+    // Opens the dialog of a dispatcher's key in the mode given, with the
+    // values the return form hands that key, and runs `visit` on its window.
+    // False when no window was shown.
+    bool visitKeyDialog(const QString& ruc, const QString& key, int mode,
+                        const std::function<void(QWidget& window)>& visit);
+
     // Opens the taxpayer's stored return in the return form and, while it is
     // shown, every dialog the dispatcher opens by key (as the return form
     // opens it) and every other dialog registered by name (with that return

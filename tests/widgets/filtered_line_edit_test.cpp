@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -78,6 +79,15 @@ void menuPaste(FilteredLineEdit& f) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
 }
 
+// Letters the input method composed (a dead key and a letter), handed over at once.
+std::function<void(FilteredLineEdit&)> composed(const char* letters) {
+    return [letters](FilteredLineEdit& f) {
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(letters));
+        QApplication::sendEvent(&f, &commit);
+    };
+}
+
 TEST(FilteredLineEdit, RealKeysGoThroughTheFilterPasteAndLimitRules) {
     struct Case {
         const char* name;
@@ -141,6 +151,15 @@ TEST(FilteredLineEdit, RealKeysGoThroughTheFilterPasteAndLimitRules) {
          "abz", false},
         {"a longer text set by the program is kept whole", limited("abcdef"), typed("g"), "abcdef",
          false},
+        {"composed letters go through the filter", filtered("", capitalsNoDigits), composed("a1b"),
+         "AB", false},
+        {"composed letters stop at the limit", limited(""), composed("abcde"), "abc", false},
+        {"composed letters leave a read-only field",
+         [](FilteredLineEdit& f) {
+             f.setText("12");
+             f.setReadOnly(true);
+         },
+         composed("á"), "12", false},
     };
     QClipboard* clipboard = QGuiApplication::clipboard();
     for (const Case& c : cases) {
@@ -233,6 +252,7 @@ TEST(FilteredLineEdit, AKeyHandlerDecidesEveryKeyWithACode) {
          "2"},
         {"a read-only field tells its keys and keeps its text", true, typed("a"), {'a'}, "12"},
         {"typing stops at the limit", false, typed("cde"), {'c', 'd', 'e'}, "12C"},
+        {"composed letters are told as their keys", false, composed("1ñ"), {'1', 241}, "12ñ"},
         {"Ctrl+A selects the whole text untold, and typing replaces it",
          false,
          [](FilteredLineEdit& f) {

@@ -248,6 +248,49 @@ TEST(FormBinder, APaymentControlAndAFieldsTextColourFollowTheState) {
     EXPECT_EQ(help->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
 }
 
+// A text field the user cannot type in shows the start of a text wider than
+// itself, and the whole text as its tooltip; open for typing again, it has
+// none. A number box keeps the tooltip its window gave it.
+TEST(FormBinder, AFieldTheUserCannotTypeInShowsItsTextFromTheStart) {
+    struct Case {
+        const char* name;
+        std::function<void(Box&, QLineEdit&)> close;
+    };
+    const std::vector<Case> cases{
+        {"locked", [](Box& b, QLineEdit&) { b.locked = true; }},
+        {"disabled", [](Box& b, QLineEdit&) { b.enabled = false; }},
+        {"passed over by the focus", [](Box&, QLineEdit& e) { e.setFocusPolicy(Qt::NoFocus); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ControlRegistry controls{{declared("txtDescDoc", ControlKind::TextField)}};
+        BoxStore boxes{std::map<int, Box>{{1, Box{}}}};
+        QWidget root;
+        auto* field = addNamed<FilteredLineEdit>(root, "txtDescDoc");
+        field->setFixedWidth(60);
+        auto* box = addNamed<FilteredLineEdit>(root, "TxtValor_1");
+        box->setToolTip("Casilla 1");
+        c.close(controls.field("txtDescDoc"), *field);
+        FormBinder binder(root, &boxes, &controls);
+        root.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+
+        controls.setFieldText("txtDescDoc", "DOC. NACIONAL DE IDENTIDAD");
+        boxes.setText(1, "1500");
+        binder.refresh();
+        EXPECT_EQ(field->cursorPosition(), 0);
+        EXPECT_EQ(field->toolTip(), "DOC. NACIONAL DE IDENTIDAD");
+        EXPECT_EQ(box->toolTip(), "Casilla 1");
+
+        Box& open = controls.field("txtDescDoc");
+        open.locked = false;
+        open.enabled = true;
+        field->setFocusPolicy(Qt::StrongFocus);
+        binder.refresh();
+        EXPECT_EQ(field->toolTip(), "");
+    }
+}
+
 TEST(FormBinder, OnlyAControlsNameTwiceIsReported) {
     BoxStore boxes{std::map<int, Box>{{1, Box{}}}};
     ControlRegistry controls{
