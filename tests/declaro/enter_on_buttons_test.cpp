@@ -4,8 +4,6 @@
 // Validar shows. Enter in a field keeps moving to the next field.
 #include "demo_return.h"
 #include "demo_windows.h"
-#include "form_dispatcher.h"
-#include "openers.h"
 #include "return_control_names.h"
 
 #include <QApplication>
@@ -41,14 +39,7 @@ void pressEnter() {
     test::settle();
 }
 
-class EnterOnButtons : public test::DemoWindows {
-protected:
-    // Opens the dialog of a dispatcher key while the demo's return is shown.
-    void openKey(const QString& key) {
-        fAbreFormulario(host::kDemoRuc, 1, key, QString(), QString(), false, QString(),
-                        {"", "", "", "", "", "", "", ""}, app.services.util, app.services.forms);
-    }
-};
+using EnterOnButtons = test::DemoWindows;
 
 // The buttons that leave a window close it on Enter; the one that saves an
 // empty entry runs its checks (the first refusal is shown).
@@ -78,17 +69,13 @@ TEST_F(EnterOnButtons, EnterOnAFocusedButtonPressesIt) {
                 window.close();
             }
         };
-        EXPECT_TRUE(test::visitModal(
-            [&] {
-                pAbreDeclaracion(app.services, 1, {host::kDemoRuc, test::kDemoRazon, false});
-            },
-            [&](QWidget& form) {
-                if (key.isEmpty()) {
-                    press(form);
-                    return;
-                }
-                EXPECT_TRUE(test::visitModal([&] { openKey(key); }, press));
-            }));
+        EXPECT_TRUE(visitReturn(host::kDemoRuc, test::kDemoRazon, [&](QWidget& form) {
+            if (key.isEmpty()) {
+                press(form);
+                return;
+            }
+            EXPECT_TRUE(visitKeyDialog(host::kDemoRuc, key, 1, press));
+        }));
     }
 }
 
@@ -96,20 +83,16 @@ TEST_F(EnterOnButtons, EnterOnAFocusedButtonPressesIt) {
 // caps: Enter on "&Aceptar" reached with Tab accepts it.
 TEST_F(EnterOnButtons, TheInconsistencyListAcceptsEnterOnAceptar) {
     bool accepted = false;
-    EXPECT_TRUE(test::visitModal(
-        [&] {
-            pAbreDeclaracion(app.services, 1, {test::kMaximalRuc, test::kMaximalRazon, false});
-        },
-        [&](QWidget& form) {
-            auto* validar = form.findChild<QPushButton*>(ctl::CmdValidar);
-            ASSERT_NE(validar, nullptr);
-            EXPECT_TRUE(test::visitModal([&] { validar->click(); },
-                                         [&](QWidget& list) {
-                                             ASSERT_TRUE(tabTo(QStringLiteral("CmdGrabar")));
-                                             pressEnter();
-                                             accepted = !list.isVisible();
-                                         }));
-        }));
+    EXPECT_TRUE(visitReturn(test::kMaximalRuc, test::kMaximalRazon, [&](QWidget& form) {
+        auto* validar = form.findChild<QPushButton*>(ctl::CmdValidar);
+        ASSERT_NE(validar, nullptr);
+        EXPECT_TRUE(test::visitModal([&] { validar->click(); },
+                                     [&](QWidget& list) {
+                                         ASSERT_TRUE(tabTo(QStringLiteral("CmdGrabar")));
+                                         pressEnter();
+                                         accepted = !list.isVisible();
+                                     }));
+    }));
     EXPECT_TRUE(accepted);
     EXPECT_EQ(session.exchange.gsRespuesta, "A");
 }
