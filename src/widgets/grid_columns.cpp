@@ -182,6 +182,8 @@ public:
         }
     }
 
+    const std::function<int(int)>& leastWidth() const { return leastWidth_; }
+
     void fitNow() {
         pending_ = false;
         fit(grid_, isText_, leastWidth_);
@@ -235,17 +237,39 @@ void fitColumnsSoon(QTableView& grid) {
     }
 }
 
-int widthForHeadings(const QTableView& grid) {
-    const QHeaderView& header = *grid.horizontalHeader();
+namespace {
+
+// The width a grid needs to show its shown columns at `columnWidths` beside
+// its row selectors (when shown) and a vertical scroll bar, within its frame.
+int widthBeside(const QTableView& grid, int columnWidths) {
     int width = 2 * grid.frameWidth() +
-                grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+                grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid) +
+                columnWidths;
     if (!grid.verticalHeader()->isHidden()) {
         width += grid.verticalHeader()->sizeHint().width();
     }
-    for (const int column : shownColumns(grid)) {
-        width += header.sectionSizeHint(column);
-    }
     return width;
+}
+
+} // namespace
+
+int widthForHeadings(const QTableView& grid) {
+    const QHeaderView& header = *grid.horizontalHeader();
+    int headings = 0;
+    for (const int column : shownColumns(grid)) {
+        headings += header.sectionSizeHint(column);
+    }
+    return widthBeside(grid, headings);
+}
+
+int widthForColumns(const QTableView& grid) {
+    const auto* fitter = dynamic_cast<const ColumnFitter*>(
+        grid.findChild<QObject*>(QString::fromLatin1(kFitterName), Qt::FindDirectChildrenOnly));
+    int columns = 0;
+    for (const ColumnWidths& c : widthsOf(grid, fitter ? fitter->leastWidth() : nullptr)) {
+        columns += c.natural;
+    }
+    return widthBeside(grid, columns);
 }
 
 } // namespace kvr

@@ -34,4 +34,9 @@ void fitColumnsSoon(QTableView& grid);
 // selectors (when shown) and a vertical scroll bar, within its frame.
 int widthForHeadings(const QTableView& grid);
 
+// The width a grid needs to show every shown column's heading and cells whole
+// (and the least width fitColumnsToRoom was given) beside its row selectors
+// (when shown) and a vertical scroll bar, within its frame.
+int widthForColumns(const QTableView& grid);
+
 } // namespace kvr

@@ -1,9 +1,9 @@
 // The room of a list goes to its text: opened as the program opens it (the
-// return form's pages, the dialog behind box 301 of the financial
-// statements), each list shows its numbers and codes as wide as their cells
-// and whole headings need and gives the rest to its name, which shows whole
-// while the window has room for it; a heading takes more lines before a cell
-// is cut, and no column is pushed out of sight by a name.
+// main window's commands, the return form's pages, the dialog behind box 301
+// of the financial statements), each list shows its numbers and codes as
+// wide as their cells and whole headings need and gives the rest to its name,
+// which shows whole while the window has room for it; a heading takes more
+// lines before a cell is cut, and no column is pushed out of sight by a name.
 #include "demo_return.h"
 #include "demo_windows.h"
 #include "form_dispatcher.h"
@@ -228,6 +228,14 @@ TEST_F(ListRoom, NumbersAndCodesTakeTheirWidthAndTheRestGoesToTheName) {
     const QString longName =
         QStringLiteral("CORPORACION DE SERVICIOS GENERALES Y CONSULTORIA INTEGRAL DE");
     const std::vector<RoomCase> cases{
+        {"print chooser", "grdContrib", "Razón Social", true,
+         [](ListRoom& t, const auto& look) {
+             EXPECT_TRUE(visitModal([&] { t.command("mnuImprimir"); }, look));
+         }},
+        {"sent-return print chooser", "grdContrib", "Razón Social", true,
+         [](ListRoom& t, const auto& look) {
+             EXPECT_TRUE(visitModal([&] { t.command("mnuImprimir1"); }, look));
+         }},
         {"box 301 list right after Nuevo", "grdDetalleCasilla", "Nombre o Razón Social", true,
          [](ListRoom& t, const auto& look) {
              t.onTheReturnForm([&](QWidget&) {
