@@ -387,6 +387,11 @@ QString Statement::columnName(int index) const {
     return QString::fromUtf8(sqlite3_column_name(stmt_, index));
 }
 
+QString Statement::declaredType(int index) const {
+    const char* declared = sqlite3_column_decltype(stmt_, index);
+    return declared ? QString::fromUtf8(declared) : QString();
+}
+
 QVariant Statement::column(int index) const {
     switch (stored(index)) {
     case Stored::Integer:

@@ -50,6 +50,9 @@ public:
 
     int columnCount() const;
     QString columnName(int index) const;
+    // The type a result column's table declares for it ("TEXT(40)"); "" for
+    // a column computed by the query.
+    QString declaredType(int index) const;
     QVariant column(int index) const;
 
     // A column of the current row as SQLite holds it, without conversion:
@@ -80,6 +83,7 @@ public:
 
     int columnCount() const { return stmt_.columnCount(); }
     QString columnName(int index) const { return stmt_.columnName(index); }
+    QString declaredType(int index) const { return stmt_.declaredType(index); }
     // Column index by name without regard to case; -1 when missing.
     int indexOf(const QString& name) const;
 

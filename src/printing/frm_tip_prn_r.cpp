@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kvr {
 
@@ -105,6 +106,12 @@ void FrmTipPrnR::showModal() {
 
 void FrmTipPrnR::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Laid out, the chooser widens as far as the screen allows so that every
+    // column shows whole: a name is cut only when the screen has no room.
+    const int lacking = widthForColumns(*grid_) - grid_->width();
+    if (lacking > 0) {
+        resize(std::min(width() + lacking, largestWindowSize().width()), height());
+    }
     pCentraForm(mainWindowOf(services_), this);
 }
 

@@ -71,17 +71,48 @@ QString CaptionHeader::caption(int logicalIndex) const {
 }
 
 QString CaptionHeader::shownCaption(int logicalIndex) const {
-    // A section wider than its heading (the last one, stretched, or one the
-    // user has widened) takes the caption in fewer lines.
+    // A section wider than its heading (one that takes a grid's room, or one
+    // the user has widened) takes the caption in fewer lines, a narrower one
+    // (whose room a grid gives to another column) in more.
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    return captionLines(caption(logicalIndex), measuring(), sectionSize(logicalIndex) - 2 * margin)
+        .join(u'\n');
+}
+
+int CaptionHeader::lineCount() const {
+    const QFontMetrics metrics = measuring();
+    qsizetype most = 1;
+    for (int visual = 0; visual < count(); ++visual) {
+        const int logical = logicalIndex(visual);
+        if (!isSectionHidden(logical)) {
+            most = std::max(most, headingLines(caption(logical), metrics).size());
+        }
+    }
+    return static_cast<int>(most);
+}
+
+int CaptionHeader::narrowestSectionSize(int logicalIndex, int lines) const {
     const QFontMetrics metrics = measuring();
     const QString text = caption(logicalIndex);
-    int widest = 0;
-    for (const QString& line : headingLines(text, metrics)) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QStringList own = ownLines(text);
+    const qsizetype most = std::max<qsizetype>(lines, own.size());
+    // A caption broken at a width takes no more lines at a wider one: the
+    // narrowest width within `most` lines lies between none and its widest
+    // own line, where it takes its own lines.
+    int narrow = 0;
+    int wide = 0;
+    for (const QString& line : own) {
+        wide = std::max(wide, metrics.horizontalAdvance(line));
     }
-    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-    const int room = sectionSize(logicalIndex) - 2 * margin;
-    return captionLines(text, metrics, std::max(widest, room)).join(u'\n');
+    while (narrow < wide) {
+        const int middle = narrow + (wide - narrow) / 2;
+        if (captionLines(text, metrics, middle).size() <= most) {
+            wide = middle;
+        } else {
+            narrow = middle + 1;
+        }
+    }
+    return sectionSizeFor(logicalIndex, captionLines(text, metrics, wide)).width();
 }
 
 void CaptionHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const {
@@ -92,14 +123,18 @@ void CaptionHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logi
     }
 }
 
-QSize CaptionHeader::sectionSizeFromContents(int logicalIndex) const {
+QSize CaptionHeader::sectionSizeFor(int logicalIndex, const QStringList& lines) const {
     ensurePolished();
     QStyleOptionHeaderV2 option;
     initStyleOption(&option);
     initStyleOptionForIndex(&option, logicalIndex);
-    option.text = headingLines(caption(logicalIndex), measuring()).join(u'\n');
+    option.text = lines.join(u'\n');
     option.fontMetrics = measuring();
     return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
+}
+
+QSize CaptionHeader::sectionSizeFromContents(int logicalIndex) const {
+    return sectionSizeFor(logicalIndex, headingLines(caption(logicalIndex), measuring()));
 }
 
 } // namespace kvr

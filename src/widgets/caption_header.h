@@ -13,7 +13,9 @@ namespace kvr {
 // lines (at most kCaptionLines when its words allow it; a line break of the
 // caption always starts a line), and every section is sized to be at least as
 // wide as its longest line. The header grows as tall as its tallest heading.
-// A section made wider takes its caption in fewer lines.
+// A section takes its caption in as many lines as its width needs: fewer when
+// made wider, more (as many as the header holds) when a grid gives its room
+// to another column (narrowestSectionSize).
 class CaptionHeader : public QHeaderView {
     Q_OBJECT
 public:
@@ -23,12 +25,22 @@ public:
     // as the section's width needs, joined by line breaks.
     QString shownCaption(int logicalIndex) const;
 
+    // The lines the tallest shown heading takes (sectionSizeFromContents),
+    // which the header is tall enough for.
+    int lineCount() const;
+    // The narrowest section that shows its caption whole in at most `lines`
+    // lines (never fewer than the caption's own lines, nor narrower than its
+    // widest word).
+    int narrowestSectionSize(int logicalIndex, int lines) const;
+
 protected:
     void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
     QSize sectionSizeFromContents(int logicalIndex) const override;
 
 private:
     QString caption(int logicalIndex) const;
+    // The size of a section that shows `lines` of its caption.
+    QSize sectionSizeFor(int logicalIndex, const QStringList& lines) const;
     // The metrics headings are measured with: the header's font in bold, as a
     // highlighted heading is drawn.
     QFontMetrics measuring() const;

@@ -1,5 +1,7 @@
 #include "grid_columns.h"
 
+#include "caption_header.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -9,6 +11,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace kvr {
 
@@ -66,34 +69,97 @@ std::vector<int> shownColumns(const QTableView& grid) {
 // The name the grid's fitter goes by among the grid's children.
 constexpr auto kFitterName = "kvrColumnFitter";
 
+// The widths a shown column may take: `natural` shows its cells, its heading
+// as the header lays it out and its least width; `lower` the same with its
+// heading in as many lines as the header holds; `whole` with its heading on
+// its own lines (a caption the header breaks at kCaptionWrapCharacters shows
+// on one line); `least` its heading in as many lines as the header holds and
+// its least width, without its cells.
+struct ColumnWidths {
+    int column = 0;
+    int natural = 0;
+    int lower = 0;
+    int whole = 0;
+    int least = 0;
+};
+
+std::vector<ColumnWidths> widthsOf(const QTableView& grid,
+                                   const std::function<int(int)>& leastWidth) {
+    const QHeaderView& header = *grid.horizontalHeader();
+    const auto* captions = qobject_cast<const CaptionHeader*>(&header);
+    const int lines = captions ? captions->lineCount() : 1;
+    std::vector<ColumnWidths> widths;
+    for (const int column : shownColumns(grid)) {
+        const int cells = static_cast<const QAbstractItemView&>(grid).sizeHintForColumn(column);
+        const int least = leastWidth ? leastWidth(column) : 0;
+        int heading = 0;
+        int narrowest = 0;
+        int whole = 0;
+        if (!header.isHidden()) {
+            heading = header.sectionSizeHint(column);
+            narrowest = captions ? captions->narrowestSectionSize(column, lines) : heading;
+            whole = captions ? captions->narrowestSectionSize(column, 1) : heading;
+        }
+        widths.push_back({column, std::max({cells, heading, least}),
+                          std::max({cells, narrowest, least}), std::max({cells, whole, least}),
+                          std::max(narrowest, least)});
+    }
+    return widths;
+}
+
 void fit(QTableView& grid, const std::function<bool(int)>& isText,
          const std::function<int(int)>& leastWidth) {
-    const std::vector<int> shown = shownColumns(grid);
-    if (shown.empty()) {
+    const std::vector<ColumnWidths> columns = widthsOf(grid, leastWidth);
+    if (columns.empty()) {
         return;
     }
-    QHeaderView& header = *grid.horizontalHeader();
-    int name = shown.back();
-    int widestText = -1;
-    int total = 0;
-    for (const int column : shown) {
-        grid.resizeColumnToContents(column);
-        if (leastWidth) {
-            header.resizeSection(column, std::max(header.sectionSize(column), leastWidth(column)));
-        }
-        const int width = header.sectionSize(column);
-        total += width;
-        if (isText && isText(column) && width > widestText) {
-            widestText = width;
-            name = column;
+    // The name: the text column whose text is longest (its widest cell, or
+    // its caption on one line).
+    std::size_t name = columns.size() - 1;
+    int longest = -1;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (isText && isText(columns[i].column) && columns[i].whole > longest) {
+            longest = columns[i].whole;
+            name = i;
         }
     }
-    const int natural = header.sectionSize(name);
-    const int room = grid.viewport()->width() - (total - natural);
-    const int heading = grid.horizontalHeader()->isHidden() ? 0 : header.sectionSizeHint(name);
-    const int least = std::max(heading, leastWidth ? leastWidth(name) : 0);
-    if (room >= least) {
-        header.resizeSection(name, room);
+    std::vector<int> widths;
+    int others = 0;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        widths.push_back(columns[i].natural);
+        others += i == name ? 0 : columns[i].natural;
+    }
+    // The name wants its cells and its caption on one line; the other
+    // headings take more lines for it, those that give most room first.
+    const int room = grid.viewport()->width();
+    int shortfall = std::max(columns[name].natural, columns[name].whole) - (room - others);
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i != name) {
+            order.push_back(i);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(), [&columns](std::size_t a, std::size_t b) {
+        return columns[a].natural - columns[a].lower > columns[b].natural - columns[b].lower;
+    });
+    for (const std::size_t i : order) {
+        const int given = std::clamp(shortfall, 0, columns[i].natural - columns[i].lower);
+        widths[i] -= given;
+        others -= given;
+        shortfall -= given;
+    }
+    // With less room than the name's heading needs, every column keeps what
+    // its cells need and the grid scrolls sideways.
+    if (room - others >= columns[name].least) {
+        widths[name] = room - others;
+    } else {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            widths[i] = columns[i].natural;
+        }
+    }
+    QHeaderView& header = *grid.horizontalHeader();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        header.resizeSection(columns[i].column, widths[i]);
     }
 }
 
@@ -115,6 +181,8 @@ public:
             connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFitter::fitLater);
         }
     }
+
+    const std::function<int(int)>& leastWidth() const { return leastWidth_; }
 
     void fitNow() {
         pending_ = false;
@@ -169,17 +237,39 @@ void fitColumnsSoon(QTableView& grid) {
     }
 }
 
-int widthForHeadings(const QTableView& grid) {
-    const QHeaderView& header = *grid.horizontalHeader();
+namespace {
+
+// The width a grid needs to show its shown columns at `columnWidths` beside
+// its row selectors (when shown) and a vertical scroll bar, within its frame.
+int widthBeside(const QTableView& grid, int columnWidths) {
     int width = 2 * grid.frameWidth() +
-                grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+                grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid) +
+                columnWidths;
     if (!grid.verticalHeader()->isHidden()) {
         width += grid.verticalHeader()->sizeHint().width();
     }
-    for (const int column : shownColumns(grid)) {
-        width += header.sectionSizeHint(column);
-    }
     return width;
+}
+
+} // namespace
+
+int widthForHeadings(const QTableView& grid) {
+    const QHeaderView& header = *grid.horizontalHeader();
+    int headings = 0;
+    for (const int column : shownColumns(grid)) {
+        headings += header.sectionSizeHint(column);
+    }
+    return widthBeside(grid, headings);
+}
+
+int widthForColumns(const QTableView& grid) {
+    const auto* fitter = dynamic_cast<const ColumnFitter*>(
+        grid.findChild<QObject*>(QString::fromLatin1(kFitterName), Qt::FindDirectChildrenOnly));
+    int columns = 0;
+    for (const ColumnWidths& c : widthsOf(grid, fitter ? fitter->leastWidth() : nullptr)) {
+        columns += c.natural;
+    }
+    return widthBeside(grid, columns);
 }
 
 } // namespace kvr

@@ -8,12 +8,16 @@ namespace kvr {
 
 // Sizes a read-only grid's shown columns to its room, and again whenever its
 // rows are read or its room changes: each column as wide as its heading and
-// its cells, but the name column (the widest of the columns `isText` names,
-// else the last shown one) takes the room the others leave. When that is
-// less than its cells need, and no less than its heading needs, the name's
-// cells show cut with "…" so every column stays in sight; otherwise every
-// column keeps the width its cells need and the grid scrolls sideways. A
-// cell whose text shows cut offers the whole text as its tool tip, and no
+// its cells, but the name column (the one of the columns `isText` names whose
+// text is longest, its widest cell or its caption on one line; else the last
+// shown one) takes the room the others leave. The name wants its cells and
+// its caption on one line: while it has less, the other columns' headings
+// take more lines (as many as the header holds), so that a number or a code
+// keeps the width its cells need and the room goes to the name. When that
+// is still less than its cells need, and no less than its heading needs, the
+// name's cells show cut with "…" so every column stays in sight; otherwise
+// every column keeps the width its cells need and the grid scrolls sideways.
+// A cell whose text shows cut offers the whole text as its tool tip, and no
 // cell shows the blanks that end its text. The grid shows one line a row.
 // `leastWidth`, when given, names a width a column keeps at the least (what
 // the grid draws in it besides its heading and cells, such as a total).
@@ -29,5 +33,10 @@ void fitColumnsSoon(QTableView& grid);
 // The width a grid needs to show every shown heading whole beside its row
 // selectors (when shown) and a vertical scroll bar, within its frame.
 int widthForHeadings(const QTableView& grid);
+
+// The width a grid needs to show every shown column's heading and cells whole
+// (and the least width fitColumnsToRoom was given) beside its row selectors
+// (when shown) and a vertical scroll bar, within its frame.
+int widthForColumns(const QTableView& grid);
 
 } // namespace kvr

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
+#include <algorithm>
 
 namespace kvr {
 
@@ -30,6 +31,32 @@ int footerWidth(const QTableView& grid, const QueryTableModel& rows, int column)
     return header.fontMetrics().horizontalAdvance(rows.footer(column)) + 4 * margin;
 }
 
+// How likely a column is to hold the list's name: -1 for a number, which
+// never does; 0 for a code shown through its value list or a date; a text
+// shown as stored ranks by the length its field is declared with, so that a
+// name or an address outranks a document number or a plate.
+int nameRank(const QueryTableModel& rows, int column) {
+    const GridColumn& c = rows.column(column);
+    if (c.rightAligned()) {
+        return -1;
+    }
+    if (!c.values.empty() || !c.picture.isEmpty()) {
+        return 0;
+    }
+    return 1 + rows.declaredLength(column);
+}
+
+// The shown columns that may hold the list's name: those that rank highest.
+bool mayHoldTheName(const QTableView& grid, const QueryTableModel& rows, int column) {
+    int highest = -1;
+    for (int c = 0; c < rows.columnCount(); ++c) {
+        if (!grid.isColumnHidden(c)) {
+            highest = std::max(highest, nameRank(rows, c));
+        }
+    }
+    return highest >= 0 && nameRank(rows, column) == highest;
+}
+
 } // namespace
 
 void showListGrid(QTableView& grid, QueryTableModel& rows) {
@@ -47,9 +74,10 @@ void showListGrid(QTableView& grid, QueryTableModel& rows) {
     QObject::connect(&rows, &QueryTableModel::footersChanged, &grid,
                      [&grid] { fitColumnsSoon(grid); });
     showColumns(grid, rows);
-    // The names are the columns that may show cut; the amounts stay whole.
+    // The name takes the room the others leave and may show cut; the
+    // amounts and codes stay whole.
     fitColumnsToRoom(
-        grid, [&rows](int column) { return !rows.column(column).rightAligned(); },
+        grid, [&grid, &rows](int column) { return mayHoldTheName(grid, rows, column); },
         [&grid, &rows](int column) { return footerWidth(grid, rows, column); });
 }
 

@@ -11,9 +11,10 @@ class QueryTableModel;
 // whole (CaptionHeader), cells without the blanks that end their texts, one
 // whole row chosen at a time, nothing typed into the cells. The columns fit
 // the grid's room (fitColumnsToRoom), each as wide as its heading, its cells
-// and its footer (when the grid draws a footer row): the widest text column
-// takes what the others leave, its cells cut rather than an amount pushed
-// out of sight.
+// and its footer (when the grid draws a footer row): the name (the text shown
+// as stored whose field is declared longest; a code shown through its value
+// list, a date or an amount only when no such text is shown) takes what the
+// others leave, its cells cut rather than an amount pushed out of sight.
 void showListGrid(QTableView& grid, QueryTableModel& rows);
 
 } // namespace kvr

@@ -22,6 +22,7 @@ void QueryTableModel::setColumns(std::vector<GridColumn> columns) {
     beginResetModel();
     columns_ = std::move(columns);
     footers_.assign(columns_.size(), QString());
+    lengths_.clear();
     endResetModel();
 }
 
@@ -32,6 +33,11 @@ int QueryTableModel::columnIndex(const QString& field) const {
         }
     }
     return -1;
+}
+
+int QueryTableModel::declaredLength(int column) const {
+    const auto at = static_cast<std::size_t>(column);
+    return at < lengths_.size() ? lengths_[at] : 0;
 }
 
 void QueryTableModel::refresh(db::Database& db) {
@@ -46,7 +52,18 @@ void QueryTableModel::load(db::Database& db, const QString& sql, const db::Param
     // Read whole before the model changes: a failed read raises and leaves
     // the rows that were shown.
     db::Query query = db.query(sql, params);
+    std::vector<int> lengths;
+    for (const GridColumn& c : columns_) {
+        const int at = query.indexOf(c.field);
+        int length = 0;
+        if (at >= 0 &&
+            db::parseDeclaredType(query.declaredType(at), &length) != db::ColumnType::Text) {
+            length = 0;
+        }
+        lengths.push_back(length);
+    }
     StoredRows rows = StoredRows::read(query);
+    lengths_ = std::move(lengths);
     sql_ = sql;
     params_ = params;
     loaded_ = true;

@@ -60,6 +60,10 @@ public:
     GridColumn& column(int index) { return columns_[static_cast<std::size_t>(index)]; }
     const GridColumn& column(int index) const { return columns_[static_cast<std::size_t>(index)]; }
     int columnIndex(const QString& field) const;
+    // The length the table of the last loaded query declares for a column's
+    // field, a text of at most so many characters (TEXT(40)); 0 before a
+    // load, and for a field the query computes or of another type.
+    int declaredLength(int column) const;
 
     // Reads every row of the query; the current row becomes the first (-1 when
     // none) and is announced unless there was none before and is none after.
@@ -100,6 +104,7 @@ private:
     std::vector<GridColumn> columns_;
     StoredRows rows_;
     std::vector<QString> footers_;
+    std::vector<int> lengths_;
     GridDesign design_;
     int currentRow_ = -1;
     bool loaded_ = false;

@@ -13,7 +13,10 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QTabBar>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <map>
 #include <memory>
 
@@ -122,6 +125,32 @@ QVariant memberValue(const QString& dialog, const MemberDecl& member) {
 }
 
 } // namespace
+
+// Brings a tab into its bar's sight with clicks on the bar's scroll arrows,
+// as a person does, then clicks it. False when no click brings it in sight.
+bool clickTab(QTabBar& bar, int index) {
+    auto* left = bar.findChild<QToolButton*>(QStringLiteral("ScrollLeftButton"));
+    auto* right = bar.findChild<QToolButton*>(QStringLiteral("ScrollRightButton"));
+    const auto sightEnd = [&] { return left && left->isVisible() ? left->x() : bar.width(); };
+    for (int clicks = 0; clicks < 20; ++clicks) {
+        const QRect at = bar.tabRect(index);
+        if (at.left() < 0 && left && left->isVisible() && left->isEnabled()) {
+            QTest::mouseClick(left, Qt::LeftButton);
+        } else if (at.right() >= sightEnd() && right && right->isVisible() && right->isEnabled()) {
+            QTest::mouseClick(right, Qt::LeftButton);
+        } else {
+            break;
+        }
+        settle();
+    }
+    const QRect at = bar.tabRect(index);
+    if (at.left() < 0 || at.right() >= sightEnd()) {
+        return false;
+    }
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, at.center());
+    settle();
+    return true;
+}
 
 QTemporaryDir* DemoWindows::dir_ = nullptr;
 

@@ -10,6 +10,7 @@
 #include "test_services.h"
 
 #include <QString>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <QWidget>
@@ -31,6 +32,10 @@ void settle();
 // runs `visit` on the window once it is shown, then closes it. False when no
 // window was shown.
 bool visitModal(const std::function<void()>& open, const std::function<void(QWidget&)>& visit);
+
+// Brings a tab into its bar's sight with clicks on the bar's scroll arrows,
+// as a person does, then clicks it. False when no click brings it in sight.
+bool clickTab(QTabBar& bar, int index);
 
 // The installation, shared by every test of a suite, and the main window
 // loaded on it.

@@ -43,6 +43,7 @@
 #include <memory>
 
 using namespace kvr;
+using test::clickTab;
 using test::kMaximalRazon;
 using test::kMaximalRuc;
 using test::settle;
@@ -161,32 +162,6 @@ TEST_F(EveryWindow, EveryPageOfTheReturnForm) {
                                [&](QWidget& window) { expectEveryPageFits(window, name); }))
             << o.name;
     }
-}
-
-// Brings a tab into its bar's sight with clicks on the bar's scroll arrows,
-// as a person does, then clicks it. False when no click brings it in sight.
-bool clickTab(QTabBar& bar, int index) {
-    auto* left = bar.findChild<QToolButton*>(QStringLiteral("ScrollLeftButton"));
-    auto* right = bar.findChild<QToolButton*>(QStringLiteral("ScrollRightButton"));
-    const auto sightEnd = [&] { return left && left->isVisible() ? left->x() : bar.width(); };
-    for (int clicks = 0; clicks < 20; ++clicks) {
-        const QRect at = bar.tabRect(index);
-        if (at.left() < 0 && left && left->isVisible() && left->isEnabled()) {
-            QTest::mouseClick(left, Qt::LeftButton);
-        } else if (at.right() >= sightEnd() && right && right->isVisible() && right->isEnabled()) {
-            QTest::mouseClick(right, Qt::LeftButton);
-        } else {
-            break;
-        }
-        settle();
-    }
-    const QRect at = bar.tabRect(index);
-    if (at.left() < 0 || at.right() >= sightEnd()) {
-        return false;
-    }
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, at.center());
-    settle();
-    return true;
 }
 
 // The tab control whose page holds the widget; nullptr for none.

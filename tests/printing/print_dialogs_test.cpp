@@ -475,16 +475,11 @@ TEST_F(PrintDialogs, TheChoosersGridsShowEveryCellWholeAndTheNameTakesTheRoomLef
         for (int column = 0; column < 8; ++column) {
             EXPECT_EQ(grid.isColumnHidden(column), !bHistorico && column >= 4) << column;
         }
-        if (bHistorico) {
-            // Ten-digit order and control numbers leave no room for the
-            // name's heading: every cell whole, the grid scrolls sideways.
-            test::expectHeadingsAndCellsWhole(grid);
-            test::expectCellsReadInRoom(grid, "FrmTipPrnR");
-            EXPECT_GT(grid.horizontalHeader()->length(), grid.viewport()->width());
-            test::expectScrollsToEveryColumn(grid);
-        } else {
-            test::expectWholeWithTheNameTakingTheRoomLeft(grid, 1, "FrmTipPrnR");
-        }
+        // Ten-digit order and control numbers need more than the sent
+        // returns' chooser is drawn with: it widens, within the screen, so
+        // that every cell shows whole with no sideways scrolling.
+        test::expectWholeWithTheNameTakingTheRoomLeft(grid, 1, "FrmTipPrnR");
+        EXPECT_LE(chooser.width(), largestWindowSize().width());
     }
 }
 

@@ -160,20 +160,19 @@ inline QString toolTipOverCell(QTableView& grid, int row, int column) {
     return shown;
 }
 
-// A grid as its room allows a person to read it: every shown heading whole;
-// every cell in sight whole, but for the cells of one column (the name) shown
-// cut when that keeps every column in sight, each cut cell offering its whole
-// text as its tool tip.
+// A grid as its room allows a person to read it: every shown heading whole
+// (expectHeadingsWhole); every cell in sight whole, but for the cells of one
+// column (the name) shown cut when that keeps every column in sight, each cut
+// cell offering its whole text as its tool tip.
 inline void expectCellsReadInRoom(QTableView& grid, const std::string& where) {
+    SCOPED_TRACE(where);
+    expectHeadingsWhole(grid);
     const QHeaderView& header = *grid.horizontalHeader();
     const QFontMetrics metrics = grid.fontMetrics();
     int total = 0;
     std::set<int> cutColumns;
     for (const int column : shownColumns(grid)) {
         total += header.sectionSize(column);
-        EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column))
-            << where << ": heading "
-            << grid.model()->headerData(column, Qt::Horizontal).toString().toStdString();
         for (int row = 0; row < grid.model()->rowCount(); ++row) {
             if (!grid.visualRect(grid.model()->index(row, column))
                      .intersects(grid.viewport()->rect())) {
