@@ -179,7 +179,6 @@ bool settle(const QString& path) {
     }
 }
 
-// Makes the database at `staging` and fills it; "" when done, else what failed.
 // The bank catalogue stands in code order, the order in which the reference
 // viewer lists it (its query asks for none) and the payment's list shows it:
 // upgrado adds its two banks after the installation's own. Each row keeps the
@@ -194,6 +193,7 @@ void orderBanksByCode(db::Database& db) {
     transaction.commit();
 }
 
+// Makes the database at `staging` and fills it; "" when done, else what failed.
 QString fillStaging(const QString& folder, const QString& staging, const QString& upgradoProgram) {
     try {
         auto db = db::Database::create(staging);
