@@ -501,6 +501,30 @@ TEST_F(Upgrade, ARunWithoutRoomLeavesEveryKeyAndCheckAsTheyWere) {
     EXPECT_EQ(schema(), before);
 }
 
+// Index names are one namespace for the whole file: a key named "PrimaryKey"
+// is replaced by PK_ACTA only on ACTA itself; on another table it is that
+// table's own and stays.
+TEST_F(Upgrade, AKeyNamedPrimaryKeyIsReplacedOnlyOnItsOwnTable) {
+    struct Case {
+        const char* index;
+        int left; // indexes named PrimaryKey after the run
+    };
+    const std::vector<Case> cases{
+        {"CREATE UNIQUE INDEX PrimaryKey ON ACTA (tip_doc_d, doc_id_d, periodo, formulario, "
+         "per_pag, tipo_asist)",
+         0},
+        {"CREATE UNIQUE INDEX PrimaryKey ON CONT (USUARIO)", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        db::dropKey(db, "ACTA");
+        db.execute(c.index);
+        ASSERT_EQ(run(), 0) << log.join('\n').toStdString();
+        EXPECT_EQ(count("SELECT count(*) FROM sqlite_master WHERE name = 'PrimaryKey'"), c.left);
+        EXPECT_EQ(db::keyColumns(db, "ACTA").size(), 6);
+        db.execute("DROP INDEX IF EXISTS PrimaryKey");
+    }
+}
+
 TEST_F(Upgrade, StartFailuresShowTheirMessages) {
     ini::writeProfileString(ini, "Options", "SysPath", "   ");
     EXPECT_EQ(run(), 1);
