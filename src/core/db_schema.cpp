@@ -25,10 +25,18 @@ QString keyNameOf(const QString& table, const QString& keyName) {
     return keyName.isEmpty() ? QStringLiteral("PK_") + table : keyName;
 }
 
-bool indexExists(Database& db, const QString& name) {
+// Index names are one namespace for the whole file; with a table, only an
+// index of that table counts.
+bool indexExists(Database& db, const QString& name, const QString& table = QString()) {
+    if (table.isEmpty()) {
+        return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' "
+                                        "AND name = ? COLLATE NOCASE"),
+                         {name})
+                   .toInt() > 0;
+    }
     return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND "
-                                    "name = ? COLLATE NOCASE"),
-                     {name})
+                                    "name = ? COLLATE NOCASE AND tbl_name = ? COLLATE NOCASE"),
+                     {name, table})
                .toInt() > 0;
 }
 
@@ -257,7 +265,8 @@ void addKey(Database& db, const QString& table, const QStringList& columns) {
 
 void dropKey(Database& db, const QString& table, const QString& keyName) {
     const QString name = keyNameOf(table, keyName);
-    if (!indexExists(db, name)) {
+    // Another table's key under the same name ("PrimaryKey") is not this table's to drop.
+    if (!indexExists(db, name, table)) {
         throw Error(err::ConstraintMissing);
     }
     Transaction transaction(db);

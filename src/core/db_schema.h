@@ -47,7 +47,8 @@ TableSchema createTable(Database& db, const QString& table, const std::vector<Co
 // Adds the key "PK_<table>" on the columns. Raises 3283 when the table has it
 // already, 3058 when a key column holds Null and 3022 when rows share a key.
 void addKey(Database& db, const QString& table, const QStringList& columns);
-// Drops the named key ("PK_<table>" by default); raises 3371 when it is absent.
+// Drops the named key ("PK_<table>" by default); raises 3371 when the table
+// has no index of that name (another table's index of that name stays).
 void dropKey(Database& db, const QString& table, const QString& keyName = QString());
 // Raises 3376 when the table does not exist.
 void dropTable(Database& db, const QString& table);

@@ -13,6 +13,7 @@
 #include "zero_length.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace kvr::upgrado {
 
@@ -50,10 +51,15 @@ public:
                 schema_.record(std::move(table));
             }
         }
-        if (!seed()) {
-            return 1;
+        const bool seeded = seed();
+        // Whoever ran the upgrade learns that it is incomplete, and why: the
+        // first failure, which the later ones may only follow from.
+        if (firstFailure_) {
+            messages_.critical(numberedErrorText(*firstFailure_), kFailureTitle);
+        } else if (!seeded) {
+            messages_.critical(definitionsError_, kFailureTitle);
         }
-        return failed_ ? 1 : 0;
+        return firstFailure_ || !seeded ? 1 : 0;
     }
 
 private:
@@ -73,7 +79,9 @@ private:
                          .arg(what)
                          .arg(e.number())
                          .arg(e.description()));
-                failed_ = true;
+                if (!firstFailure_) {
+                    firstFailure_ = e;
+                }
             }
             return false;
         }
@@ -170,15 +178,24 @@ private:
         }
     }
 
+    // The key is dropped under either of its names and added again in one
+    // step: when the new key cannot be made (no room for it, rows that repeat
+    // it) the table keeps the key and the checks it had, and the failure
+    // told is the one that stopped the step.
     void resetKey(const QString& table, const QStringList& key) {
-        if (step(QStringLiteral("DROP PK_") + table, [&] { db::dropKey(db_, table); },
-                 {err::ConstraintMissing})) {
-            recordKey(table, {});
-        }
-        step(QStringLiteral("DROP PrimaryKey de ") + table,
-             [&] { db::dropKey(db_, table, QStringLiteral("PrimaryKey")); },
-             {err::ConstraintMissing});
-        if (step(QStringLiteral("PK_") + table, [&] { db::addKey(db_, table, key); })) {
+        if (step(QStringLiteral("PK_") + table, [&] {
+                for (const QString& name : {QString(), QStringLiteral("PrimaryKey")}) {
+                    try {
+                        db::dropKey(db_, table, name);
+                    } catch (const Error& e) {
+                        // A key absent under this name: nothing was changed.
+                        if (e.number() != err::ConstraintMissing) {
+                            throw;
+                        }
+                    }
+                }
+                db::addKey(db_, table, key);
+            })) {
             recordKey(table, key);
         }
     }
@@ -288,7 +305,7 @@ private:
         }
         if (!file.error.isEmpty()) {
             log_(QStringLiteral("upgrado: ") + file.error);
-            messages_.critical(file.error, kFailureTitle);
+            definitionsError_ = file.error;
             return false;
         }
         return true;
@@ -316,7 +333,8 @@ private:
     const FailureLog& log_;
     QString sysPath_;
     db::SchemaSnapshot schema_;
-    bool failed_ = false;
+    std::optional<Error> firstFailure_; // the first failure a step did not expect
+    QString definitionsError_;          // why the sending definitions could not be read
 };
 
 QString readSysPath(const QString& iniPath) {

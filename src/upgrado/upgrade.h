@@ -18,9 +18,11 @@ using FailureLog = std::function<void(const QString&)>;
 // boxes, creates the missing tables with their keys, re-creates TMPACTA, resets
 // the keys of ACTA and HACTA, lets the listed text columns accept "", and
 // writes the seed data and the sending definitions of SysPath/tmp/envQZN.txt.
-// Failures the steps expect (a twin that exists, a key that is absent) pass in
-// silence; any other failure is written to the log. Returns the exit status:
-// 0 when everything was done, 1 otherwise.
+// Each step, a table's key reset included, lands whole or not at all. Failures
+// the steps expect (a twin that exists, a key that is absent) pass in silence;
+// any other failure is written to the log, and the first of them is shown
+// ("Error Número : n" and its description) once the run is over. Returns the
+// exit status: 0 when everything was done, 1 otherwise.
 int runUpgrade(Messages& messages, const QString& iniPath, const FailureLog& log,
                const db::OpenOptions& options = {});
 

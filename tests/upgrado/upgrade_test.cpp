@@ -3,6 +3,7 @@
 #include "db_schema.h"
 #include "error_number.h"
 #include "file_bytes.h"
+#include "file_size_limit.h"
 #include "host_indexes.h"
 #include "ini_file.h"
 #include "non_regular_files.h"
@@ -382,18 +383,146 @@ TEST_F(Upgrade, ARerunRemakesOnlyTheTablesItRecreates) {
     EXPECT_EQ(objects(), before);
 }
 
-TEST_F(Upgrade, UnexpectedFailuresAreLoggedAndMakeTheExitStatusNonZero) {
+TEST_F(Upgrade, UnexpectedFailuresAreLoggedShownAndMakeTheExitStatusNonZero) {
     db::dropKey(db, "ACTA");
     const QString row = "INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, "
                         "tipo_asist) VALUES (6, '20100070970', '2006', '0QZN', '200601', '4')";
     db.execute(row);
     db.execute(row);
     EXPECT_EQ(run(), 1);
-    ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log[0].contains("PK_ACTA")) << log[0].toStdString();
-    EXPECT_TRUE(log[0].contains("3022"));
+    const QString duplicates = "Los cambios solicitados en la tabla no se realizaron "
+                               "correctamente porque crearían valores duplicados en el índice, "
+                               "clave principal o relación.";
+    EXPECT_EQ(log, QStringList{"upgrado: PK_ACTA: Error 3022: " + duplicates});
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0],
+              (MessageBox{"Error Número : 3022\n" + duplicates,
+                          "Error al actualizar la base de datos", Buttons::Ok, Icon::Critical, 0}));
     EXPECT_TRUE(db::keyColumns(db, "ACTA").isEmpty());
     EXPECT_EQ(count("SELECT count(*) FROM FMBWBALCUEN"), 296); // the other steps are done
+}
+
+// What the keys of ACTA and HACTA refuse while they stand: a row that
+// repeats a stored key (3022) and a row whose key is all Null (3058).
+struct KeyRefusal {
+    const char* sql;
+    int number;
+};
+
+const std::vector<KeyRefusal>& keyRefusals() {
+    static const std::vector<KeyRefusal> refusals{
+        {"INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, tipo_asist) "
+         "VALUES (6, '20100000000', '2006', '0QZN', '200601', '4')",
+         err::DuplicateKey},
+        {"INSERT INTO ACTA DEFAULT VALUES", err::NullInKey},
+        {"INSERT INTO HACTA (tip_doc_d, doc_id_d, periodo, formulario, correl, per_pag, "
+         "tipo_asist) VALUES (6, '20100000000', '2006', '0QZN', '001', '200601', '4')",
+         err::DuplicateKey},
+        {"INSERT INTO HACTA DEFAULT VALUES", err::NullInKey}};
+    return refusals;
+}
+
+// The room runs out at one step or another of a run, the later the more room
+// there is, until the run has all it needs: with the payments of many returns
+// stored, the new keys of ACTA and HACTA take more room than dropping the old
+// ones frees, so among the moments are the key's creation after its drop.
+// Whatever step it is, that step leaves the schema as it was (every key and
+// every check), the run says why it is incomplete, and once there is room the
+// next run completes.
+TEST_F(Upgrade, ARunWithoutRoomLeavesEveryKeyAndCheckAsTheyWere) {
+    ASSERT_EQ(run(), 0) << log.join('\n').toStdString();
+    {
+        db::Transaction transaction(db);
+        for (int i = 0; i < 5000; ++i) {
+            const QString ruc = QString("20%1").arg(100000000 + i);
+            db.execute("INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, "
+                       "tipo_asist) VALUES (6, ?, '2006', '0QZN', '200601', '4')",
+                       {ruc});
+            db.execute("INSERT INTO HACTA (tip_doc_d, doc_id_d, periodo, formulario, correl, "
+                       "per_pag, tipo_asist) VALUES (6, ?, '2006', '0QZN', '001', '200601', '4')",
+                       {ruc});
+        }
+        transaction.commit();
+    }
+    const auto schema = [&] {
+        QStringList out;
+        db::Query q = db.query("SELECT type, name, sql FROM sqlite_master ORDER BY type, name");
+        while (q.next()) {
+            out << q.text(0) + '|' + q.text(1) + '|' + q.text(2);
+        }
+        return out;
+    };
+    const QStringList before = schema();
+    int failedRuns = 0;
+    for (int kib = 100;; kib += 100) {
+        ASSERT_LE(kib, 4096) << "no run completed";
+        SCOPED_TRACE(QString("%1 KiB").arg(kib).toStdString());
+        // Writes go to the database's log first: emptied, its size is the room.
+        db.scalar("PRAGMA wal_checkpoint(TRUNCATE)");
+        messages.clear();
+        log.clear();
+        int status = 0;
+        {
+            const test::FileSizeLimit full(static_cast<rlim_t>(kib) * 1024);
+            status = run();
+        }
+        if (status == 0) {
+            EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
+            EXPECT_TRUE(messages.shown().empty());
+            break;
+        }
+        ++failedRuns;
+        EXPECT_EQ(status, 1);
+        // Each failed step tells the room as its cause, none a consequence of another.
+        ASSERT_FALSE(log.isEmpty());
+        for (const QString& line : std::as_const(log)) {
+            EXPECT_EQ(line.section(": ", 2), "Error 3026: No hay suficiente espacio en el disco.")
+                << line.toStdString();
+        }
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(
+            messages.shown()[0],
+            (MessageBox{"Error Número : 3026\nNo hay suficiente espacio en el disco.",
+                        "Error al actualizar la base de datos", Buttons::Ok, Icon::Critical, 0}));
+        const QStringList after = schema();
+        EXPECT_TRUE(after == before) << test::firstDifferences(before, after).toStdString();
+        for (const KeyRefusal& refusal : keyRefusals()) {
+            EXPECT_EQ(test::errorNumberOf([&] { db.execute(refusal.sql); }), refusal.number)
+                << refusal.sql;
+        }
+
+        messages.clear();
+        log.clear();
+        ASSERT_EQ(run(), 0) << log.join('\n').toStdString();
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_EQ(schema(), before);
+    }
+    EXPECT_GE(failedRuns, 3);
+    EXPECT_EQ(schema(), before);
+}
+
+// Index names are one namespace for the whole file: a key named "PrimaryKey"
+// is replaced by PK_ACTA only on ACTA itself; on another table it is that
+// table's own and stays.
+TEST_F(Upgrade, AKeyNamedPrimaryKeyIsReplacedOnlyOnItsOwnTable) {
+    struct Case {
+        const char* index;
+        int left; // indexes named PrimaryKey after the run
+    };
+    const std::vector<Case> cases{
+        {"CREATE UNIQUE INDEX PrimaryKey ON ACTA (tip_doc_d, doc_id_d, periodo, formulario, "
+         "per_pag, tipo_asist)",
+         0},
+        {"CREATE UNIQUE INDEX PrimaryKey ON CONT (USUARIO)", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        db::dropKey(db, "ACTA");
+        db.execute(c.index);
+        ASSERT_EQ(run(), 0) << log.join('\n').toStdString();
+        EXPECT_EQ(count("SELECT count(*) FROM sqlite_master WHERE name = 'PrimaryKey'"), c.left);
+        EXPECT_EQ(db::keyColumns(db, "ACTA").size(), 6);
+        db.execute("DROP INDEX IF EXISTS PrimaryKey");
+    }
 }
 
 TEST_F(Upgrade, StartFailuresShowTheirMessages) {
