@@ -11,11 +11,16 @@
 // The per-block worksheets of the mining and hydrocarbons annexes: the
 // additions (DetAdicionesMH) or the deductions (DetDeduccionesMH) of one
 // hydrocarbons block or mining concession, spread over fixed concepts and
-// kept as one working row per annex row and block. The total goes back to
-// the annex dialog, which writes it into its box. Accept writes the row, or
-// deletes it when every amount is empty; Cancel, or closing the window,
-// hands back the total stored, so the annex box never shows amounts that the
-// working row does not hold.
+// kept as one working row per block. The total goes back to the annex
+// dialog, which writes it into its box. Accept writes the row, or deletes it
+// when every amount is empty; Cancel, or closing the window, hands back the
+// total stored, so the annex box never shows amounts that the working row
+// does not hold.
+//
+// The row is found by its block number alone. Its annex number is written
+// once, when the row is added, and means nothing afterwards: the save numbers
+// the annexes of each table by the rows' places in that table, so after a
+// reopening a block's row and its statement may carry different numbers.
 namespace kvr::assistants {
 
 namespace {
@@ -54,10 +59,16 @@ int pageOf(const BlockSheet& sheet, int k) {
     return sheet.pages.size() > 1 && k > kLastOfFirstPage ? 1 : 0;
 }
 
-// The working row of this annex row's block: its annex number and block number.
+const QString kAnnexColumn = QStringLiteral("nro_anexo");
+const QString kBlockColumn = QStringLiteral("num_conc_lote");
+
+QString blockNumber(const AssistantDialog& a) {
+    return a.memberText(QStringLiteral("sNumLote_Con"));
+}
+
+// The working rows of this block, whatever their annex numbers.
 details::ColumnValues blockKey(const AssistantDialog& a) {
-    return {{QStringLiteral("nro_anexo"), vb::Trim(a.memberText(QStringLiteral("sNumAnexo")))},
-            {QStringLiteral("num_conc_lote"), a.memberText(QStringLiteral("sNumLote_Con"))}};
+    return {{kBlockColumn, blockNumber(a)}};
 }
 
 details::WorkingRows blockRows(const AssistantDialog& a, const BlockSheet& sheet) {
@@ -91,7 +102,7 @@ void recalculate(AssistantDialog& a, const BlockSheet& sheet) {
 }
 
 void load(AssistantDialog& a, const BlockSheet& sheet) {
-    if (a.memberText(QStringLiteral("sNumLote_Con")).isEmpty()) {
+    if (blockNumber(a).isEmpty()) {
         return;
     }
     const auto row = blockRows(a, sheet).find(blockKey(a));
@@ -125,7 +136,12 @@ void write(AssistantDialog& a, const BlockSheet& sheet) {
                           stored(a.text(amountName(static_cast<int>(k))))});
     }
     values.push_back({sheet.column + QStringLiteral("tot"), stored(a.text(kTotal))});
-    rows.write(blockKey(a), values);
+    // The block's first row (the one shown) takes the amounts and keeps its
+    // key; a block without one gets a row under this annex's number.
+    const auto first = rows.find(blockKey(a));
+    const QString annex = first ? details::columnText(*first, kAnnexColumn)
+                                : vb::Trim(a.memberText(QStringLiteral("sNumAnexo")));
+    rows.write({{kAnnexColumn, annex}, {kBlockColumn, blockNumber(a)}}, values);
 }
 
 // The design: a label and a box per concept (on its page), the total; the

@@ -13,6 +13,8 @@
 // Text files in the system's fixed formats: written in Windows-1252 with CR LF
 // line ends; read line by line where CR LF, LF and a lone CR all end a line,
 // and a file that is valid UTF-8 holding non-ASCII bytes is read as UTF-8.
+// (The imports read their files through text_line_reader.h, which decides
+// the encoding of each line on its own.)
 namespace kvr {
 
 // Whether some byte is outside ASCII.

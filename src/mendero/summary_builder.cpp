@@ -51,9 +51,10 @@ bool empty(const QVariant& value) {
     return !value.isNull() && vb::Trim(value.toString()).isEmpty();
 }
 
-// The payment forms a header states. Both amounts filled give one line that
-// names both, never two texts on one spot; a Null amount counts as neither
-// filled nor empty.
+// The payment forms a header states; a Null amount counts as neither filled
+// nor empty. Both amounts filled give the page one line that names both,
+// never two texts on one spot; the text file, line after line, names each
+// on a line of its own.
 struct Payment {
     bool cash = false;
     bool cheque = false;
@@ -66,11 +67,17 @@ Payment paymentOf(const SummaryHeader& header) {
     return out;
 }
 
-QString paymentText(const Payment& payment) {
+// The text of each payment-form line: one line on the page, one per form
+// in the text file.
+QStringList paymentTexts(const Payment& payment, bool linePerForm) {
     if (payment.cash && payment.cheque) {
-        return QStringLiteral("EFECTIVO Y CHEQUE");
+        return linePerForm ? QStringList{QStringLiteral("EFECTIVO"), QStringLiteral("CHEQUE")}
+                           : QStringList{QStringLiteral("EFECTIVO Y CHEQUE")};
     }
-    return payment.cash ? QStringLiteral("EFECTIVO") : QStringLiteral("CHEQUE");
+    if (payment.cash || payment.cheque) {
+        return {payment.cash ? QStringLiteral("EFECTIVO") : QStringLiteral("CHEQUE")};
+    }
+    return {};
 }
 
 // A rectification is a Rectifica that holds a number other than 0; Null, 0, an
@@ -89,17 +96,26 @@ QString fFormatoMonto(vb::Currency a, vb::Currency b) {
 
 // The labels and widths that differ between the page and the text file.
 struct Layout {
-    int labelWidth;   // the label before ": " with its blanks
-    int resultWidth;  // the tax-result column
-    int paidWidth;    // the amount-paid column
-    QString formTail; // after the form number
-    QString heading;  // the amounts' heading
+    int labelWidth;          // the label before ": " with its blanks
+    int resultWidth;         // the tax-result column
+    int paidWidth;           // the amount-paid column
+    QString formTail;        // after the form number
+    QString heading;         // the amounts' heading
+    bool paymentLinePerForm; // each payment form on a line of its own
 };
 
-const Layout kPage{16, 21, 18, QStringLiteral("-KVR Renta Anual 2006"),
-                   QStringLiteral("TRIBUTO          IMP.RESULT.     MONTO PAGO")};
-const Layout kText{15, 17, 16, QStringLiteral("-KVR Renta Anual"),
-                   QStringLiteral("TRIBUTO    IMP.RESULT.     MONTO PAGO")};
+const Layout kPage{16,
+                   21,
+                   18,
+                   QStringLiteral("-KVR Renta Anual 2006"),
+                   QStringLiteral("TRIBUTO          IMP.RESULT.     MONTO PAGO"),
+                   false};
+const Layout kText{15,
+                   17,
+                   16,
+                   QStringLiteral("-KVR Renta Anual"),
+                   QStringLiteral("TRIBUTO    IMP.RESULT.     MONTO PAGO"),
+                   true};
 
 QString label(const Layout& layout, const QString& name) {
     return name.leftJustified(layout.labelWidth, u' ') + QStringLiteral(": ");
@@ -273,10 +289,9 @@ private:
     std::vector<Line> paymentLines(const Layout& layout, const SummaryHeader& header) {
         const Payment payment = paymentOf(header);
         std::vector<Line> lines;
-        if (payment.cash || payment.cheque) {
-            lines.push_back({2500, [&layout, payment] {
-                                 return label(layout, QStringLiteral("FORMA DE PAGO")) +
-                                        paymentText(payment);
+        for (const QString& form : paymentTexts(payment, layout.paymentLinePerForm)) {
+            lines.push_back({2500, [&layout, form] {
+                                 return label(layout, QStringLiteral("FORMA DE PAGO")) + form;
                              }});
         }
         if (payment.cheque) {

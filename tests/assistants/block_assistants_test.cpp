@@ -1,6 +1,6 @@
 // The per-block worksheets of the mining and hydrocarbons annexes: the
 // additions (27 amounts) and the deductions (8 amounts) of one annex row's
-// block, kept as one working row of that annex and block.
+// block, kept as one working row of that block.
 #include "assistants_fixture.h"
 #include "form_dispatcher.h"
 
@@ -84,36 +84,59 @@ protected:
     }
 };
 
-TEST_F(BlockAssistants, AcceptWritesOrDeletesTheRowOfItsOwnAnnexAndBlockOnly) {
+// The working row is the block's, whatever annex number it carries: the save
+// numbers each table's annexes by place, so a block's row and its statement
+// may carry different numbers once the return is opened again.
+TEST_F(BlockAssistants, AcceptWritesOrDeletesTheRowOfItsBlockWhateverItsAnnex) {
+    using Stored = std::vector<std::pair<int, std::map<int, QString>>>; // annex, amounts
     struct Case {
         const char* name;
-        std::map<int, QString> stored; // the row of annex 1, block "L-7" before (none when empty)
-        std::map<int, QString> typed;  // box index -> text typed over it
-        QString total;                 // shown before Accept
+        Stored stored;                // rows of block "L-7" before, in this order
+        std::map<int, QString> typed; // box index -> text typed over it
+        QString total;                // shown before Accept
         QString result;
-        QString row; // the row of annex 1, block "L-7" afterwards ("" none)
+        QStringList rows; // every working row afterwards
     };
     const std::vector<Case> cases{
-        {"nothing typed, no row", {}, {}, "", "", ""},
-        {"one amount", {}, {{2, "1500"}}, "1,500", "1500", "1|L-7|3=1500|1500|000000"},
-        {"a zero keeps the row", {}, {{0, "0"}}, "0", "0", "1|L-7|1=0|0|000000"},
-        {"amounts added up",
-         {{1, "100"}},
+        {"nothing typed, no row", {}, {}, "", "", {"1|L-8|2=8|8|ABCDEF"}},
+        {"one amount: a row under this annex",
+         {},
+         {{2, "1500"}},
+         "1,500",
+         "1500",
+         {"1|L-7|3=1500|1500|000000", "1|L-8|2=8|8|ABCDEF"}},
+        {"a zero keeps the row",
+         {},
+         {{0, "0"}},
+         "0",
+         "0",
+         {"1|L-7|1=0|0|000000", "1|L-8|2=8|8|ABCDEF"}},
+        {"the row under another annex is shown and rewritten there",
+         {{2, {{1, "100"}}}},
          {{1, "250"}},
          "350",
          "350",
-         "1|L-7|1=100 2=250|350|000000"},
-        {"every amount cleared", {{1, "100"}, {2, "5"}}, {{0, ""}, {1, ""}}, "", "", ""},
+         {"1|L-8|2=8|8|ABCDEF", "2|L-7|1=100 2=250|350|000000"}},
+        {"two rows of the block: the first takes the amounts",
+         {{2, {{1, "100"}}}, {3, {{1, "9"}}}},
+         {{1, "250"}},
+         "350",
+         "350",
+         {"1|L-8|2=8|8|ABCDEF", "2|L-7|1=100 2=250|350|000000", "3|L-7|1=9|105|ABCDEF"}},
+        {"every amount cleared: every row of the block goes",
+         {{2, {{1, "100"}, {2, "5"}}}, {3, {{1, "9"}}}},
+         {{0, ""}, {1, ""}},
+         "",
+         "",
+         {"1|L-8|2=8|8|ABCDEF"}},
     };
     for (const Sheet& sheet : kSheets) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(sheet.dialog) + ": " + c.name);
             db().execute(QStringLiteral("DELETE FROM %1").arg(sheet.table));
-            // Another annex row with the same block, and another block of the same annex.
-            storeRow(sheet, 2, "L-7", {{1, "7"}}, "7");
-            storeRow(sheet, 1, "L-8", {{2, "8"}}, "8");
-            if (!c.stored.empty()) {
-                storeRow(sheet, 1, "L-7", c.stored, "105");
+            storeRow(sheet, 1, "L-8", {{2, "8"}}, "8"); // another block of this annex
+            for (const auto& [annex, amounts] : c.stored) {
+                storeRow(sheet, annex, "L-7", amounts, "105");
             }
             auto a = open(sheet, " 1 ", "L-7");
             for (const auto& [k, text] : c.typed) {
@@ -123,11 +146,7 @@ TEST_F(BlockAssistants, AcceptWritesOrDeletesTheRowOfItsOwnAnnexAndBlockOnly) {
             click(*a, "CmdGrabar");
             EXPECT_TRUE(a->closeRequested());
             EXPECT_EQ(a->member("sTotal").toString(), c.result);
-            QStringList expected{"1|L-8|2=8|8|ABCDEF", "2|L-7|1=7|7|ABCDEF"};
-            if (!c.row.isEmpty()) {
-                expected.insert(0, c.row);
-            }
-            EXPECT_EQ(rows(sheet), expected);
+            EXPECT_EQ(rows(sheet), c.rows);
         }
     }
     EXPECT_EQ(takeMessages(), QStringList());

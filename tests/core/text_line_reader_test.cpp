@@ -42,12 +42,30 @@ TEST(TextLineReader, GivesTheLinesOfEachFile) {
         {"byte order mark alone", "\xEF\xBB\xBF", {}},
         {"byte order mark then an empty line", "\xEF\xBB\xBF\r\nabc", {"", "abc"}},
         {"valid UTF-8", "MARA\xC3\x91ON|\n", {QStringLiteral("MARAÑON|")}},
-        {"one line not UTF-8 makes every line Windows-1252",
-         "MARA\xC3\x91ON|\nMARA\xD1ON|\n",
-         {QStringLiteral("MARAÃ\u2018ON|"), QStringLiteral("MARAÑON|")}},
         {"CR LF split across blocks", longLine + "\r\nfin", {QString::fromLatin1(longLine), "fin"}},
-        // One Windows-1252 line is enough to make the file Windows-1252,
-        // wherever it stands, the first line with non-ASCII bytes included.
+        // Each line in its own encoding: valid UTF-8 is UTF-8, any other
+        // line Windows-1252, wherever the lines of either kind stand.
+        {"a UTF-8 line, then a Windows-1252 line",
+         "MARA\xC3\x91ON|\nMARA\xD1ON|\n",
+         {QStringLiteral("MARAÑON|"), QStringLiteral("MARAÑON|")}},
+        {"a Windows-1252 line, then UTF-8 lines",
+         "\xD1|\r\n\xC3\x91|\r\n\xC3\xBA|\r\n",
+         {QStringLiteral("Ñ|"), QStringLiteral("Ñ|"), QStringLiteral("ú|")}},
+        {"UTF-8 lines then one Windows-1252 line",
+         "\xC3\x91|\r\n\xC3\xBA|\r\n\xD1|\r\n",
+         {QStringLiteral("Ñ|"), QStringLiteral("ú|"), QStringLiteral("Ñ|")}},
+        {"lines of both kinds in turn, ASCII between them",
+         "Pe\xF1"
+         "a|\nabc|\nPe\xC3\xB1"
+         "a|\r\nJos\xE9|\rJos\xC3\xA9|",
+         {QStringLiteral("Peña|"), "abc|", QStringLiteral("Peña|"), QStringLiteral("José|"),
+          QStringLiteral("José|")}},
+        {"a line with bytes of both is Windows-1252 whole",
+         "\xC3\x91\xD1|\r\n\xC3\x91|",
+         {QStringLiteral("Ã\u2018Ñ|"), QStringLiteral("Ñ|")}},
+        {"a UTF-8 character split across blocks, then a Windows-1252 line",
+         QByteArray(64 * 1024 - 1, 'x') + "\xC3\x91\r\n\xD1",
+         {QString(64 * 1024 - 1, u'x') + QStringLiteral("Ñ"), QStringLiteral("Ñ")}},
         {"one Windows-1252 line first",
          "\xD1"
          "AND\xDA|\r\nabc|\r\n",
@@ -64,13 +82,13 @@ TEST(TextLineReader, GivesTheLinesOfEachFile) {
          "Comercial \xD1"
          "and\xFA SAC|",
          {QStringLiteral("Comercial Ñandú SAC|")}},
-        {"UTF-8 lines then one Windows-1252 line",
-         "\xC3\x91|\r\n\xC3\xBA|\r\n\xD1|\r\n",
-         {QStringLiteral("Ã\u2018|"), QStringLiteral("Ãº|"), QStringLiteral("Ñ|")}},
         {"UTF-8 byte order mark",
          "\xEF\xBB\xBF\xC3\x91"
          "and\xC3\xBA|\r\nabc|",
          {QStringLiteral("Ñandú|"), "abc|"}},
+        {"UTF-8 byte order mark before a Windows-1252 line",
+         "\xEF\xBB\xBF\xD1|\r\n\xC3\x91|",
+         {QStringLiteral("Ñ|"), QStringLiteral("Ñ|")}},
     };
     QTemporaryDir dir;
     for (const LineReadCase& c : cases) {
@@ -142,9 +160,8 @@ TEST(TextLineReader, StopsReadingAtTheLineThatIsTooLong) {
 }
 
 // The progress is told after each block, over the caller's readings: a file
-// all ASCII is read once for each. The reading on from the first non-ASCII
-// line that learns the encoding is told without moving. What the progress
-// throws leaves the reader.
+// is read once for each, whatever its encodings. What the progress throws
+// leaves the reader.
 TEST(TextLineReader, ToldProgressOverEveryReading) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("f.txt"));
@@ -162,12 +179,12 @@ TEST(TextLineReader, ToldProgressOverEveryReading) {
 
     writeFileBytes(path, "\xC3\xA9\r\n" + QByteArray(100 * 1024, 'x') + "\r\n");
     told.clear();
-    TextLineReader learning(path, LineReading{0, 1, [&](qint64 done, qint64 total) {
+    TextLineReader nonAscii(path, LineReading{0, 1, [&](qint64 done, qint64 total) {
                                                   EXPECT_EQ(total, size + 4);
                                                   told.push_back(done);
                                               }});
-    EXPECT_EQ(allLines(learning), QStringList({QStringLiteral("é"), QString(100 * 1024, u'x')}));
-    EXPECT_EQ(told, (std::vector<qint64>{64 * 1024, 64 * 1024, size + 4}));
+    EXPECT_EQ(allLines(nonAscii), QStringList({QStringLiteral("é"), QString(100 * 1024, u'x')}));
+    EXPECT_EQ(told, (std::vector<qint64>{64 * 1024, size + 4}));
 
     TextLineReader throwing(path,
                             LineReading{0, 1, [](qint64, qint64) { throw std::bad_alloc(); }});

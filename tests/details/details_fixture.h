@@ -121,6 +121,21 @@ inline void typeInto(details::DetailDialog& dialog, const QString& field, const 
     typeInto(dialog.controls(), field, text);
 }
 
+// Fills a mining or hydrocarbons statement so that it passes every check of
+// its dialog: its number, a name, the balance, sales, a cost and the rate
+// on line `rateLine`.
+inline void typeValidStatement(details::DetailDialog& d, const QString& number, int rateLine) {
+    const auto line = [](int n) { return QStringLiteral("TxtValor") + QString::number(n); };
+    typeInto(d, line(0), number);
+    typeInto(d, line(1), "NOMBRE");
+    typeInto(d, line(5), "1000");
+    typeInto(d, line(6), "600");
+    typeInto(d, line(7), "400");
+    typeInto(d, line(8), "10000");
+    typeInto(d, line(9), "1500");
+    typeInto(d, line(rateLine), "30");
+}
+
 // Types over a masked date ("__/__/____"): each digit takes the next prompt.
 inline void typeDate(details::DetailDialog& dialog, const QString& field, const QString& digits) {
     ControlRegistry& controls = dialog.controls();

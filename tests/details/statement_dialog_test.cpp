@@ -97,14 +97,7 @@ struct StatementDialogs : DetailsFixture {
 
     // A statement that passes every check: balance, sales, a cost and the rate.
     static void typeValid(details::DetailDialog& d, const Kind& kind, const QString& number) {
-        typeInto(d, line(0), number);
-        typeInto(d, line(1), "NOMBRE");
-        typeInto(d, line(5), "1000");
-        typeInto(d, line(6), "600");
-        typeInto(d, line(7), "400");
-        typeInto(d, line(8), "10000");
-        typeInto(d, line(9), "1500");
-        typeInto(d, line(kind.rate), "30");
+        typeValidStatement(d, number, kind.rate);
     }
 
     // The additions and deductions dialogs: they hand back these totals.

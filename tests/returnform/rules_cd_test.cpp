@@ -260,10 +260,13 @@ TEST_F(RulesCD, EveryRuleOfBothTablesIsInTheCatalogueInTheTablesOrder) {
         EXPECT_TRUE(r.message) << r.id.toStdString();
     }
     EXPECT_EQ(ids, d);
-    // Only the cheque test belongs to the silent check alone; none is left out of it.
+    // Only the cheque test belongs to the silent check alone; only the
+    // accountant's zone and number are left out of it.
     for (const QString& id : c + d) {
-        EXPECT_EQ(findRule(id)->silent, id == "D43" ? Silent::Only : Silent::Same)
-            << id.toStdString();
+        const Silent expected = id == "D43"                  ? Silent::Only
+                                : id == "D14" || id == "D15" ? Silent::Absent
+                                                             : Silent::Same;
+        EXPECT_EQ(findRule(id)->silent, expected) << id.toStdString();
     }
 }
 
@@ -276,13 +279,15 @@ TEST_F(RulesCD, TheSilentOrderMakesEveryTestOnceInItsOwnOrder) {
     }
     const QStringList expected{
         "C13", "C14", "C15", "C16", "C17", "C19", "C22", "C20", "D1",  "C1",  "C2",  "C3",  "C4",
-        "C5",  "C6",  "C7",  "C8",  "C9",  "C10", "C11", "C12", "D8",  "C18", "D16", "D13", "D14",
-        "D15", "D9",  "D31", "D10", "D43", "D11", "D12", "C21", "D38", "D39", "D40", "D41", "D42",
-        "D2",  "D3",  "D4",  "D5",  "D6",  "D7",  "D17", "D18", "D19", "D20", "D21", "D22", "D23",
-        "D24", "D25", "D26", "D27", "D28", "D29", "D30", "D32", "D33", "D34", "D35", "D36", "D37"};
+        "C5",  "C6",  "C7",  "C8",  "C9",  "C10", "C11", "C12", "D8",  "C18", "D16", "D13", "D9",
+        "D31", "D10", "D43", "D11", "D12", "C21", "D38", "D39", "D40", "D41", "D42", "D2",  "D3",
+        "D4",  "D5",  "D6",  "D7",  "D17", "D18", "D19", "D20", "D21", "D22", "D23", "D24", "D25",
+        "D26", "D27", "D28", "D29", "D30", "D32", "D33", "D34", "D35", "D36", "D37"};
     EXPECT_EQ(order, expected);
-    EXPECT_EQ(std::set<QString>(order.begin(), order.end()).size(),
-              std::size_t(statementRules().rules.size() + taxAndComplementRules().rules.size()));
+    // Every test but the accountant's zone and number (D14, D15), once.
+    EXPECT_EQ(
+        std::set<QString>(order.begin(), order.end()).size(),
+        std::size_t(statementRules().rules.size() + taxAndComplementRules().rules.size() - 2));
 }
 
 // ---- Trial balance (C1-C12) ---------------------------------------------
@@ -559,10 +564,12 @@ TEST_F(RulesCD, ARectificationOfTheItfOnlyAsksForBox181AndNotTheIncomeTaxRules) 
     EXPECT_EQ(tax(), QStringList());
 }
 
-TEST_F(RulesCD, TheAccountantsZoneAndNumberAreAskedInBothChecks) {
+// Validar asks for the accountant's zone and number; the save's silent check
+// does not.
+TEST_F(RulesCD, TheAccountantsZoneAndNumberAreAskedByTheFullCheckOnly) {
     set(208, "10412345671");
     EXPECT_EQ(tax(), lines({kD14, kD15}));
-    EXPECT_EQ(silent(), "D14");
+    EXPECT_EQ(silent(), "");
     set(209, "26");
     set(211, "1234");
     EXPECT_EQ(tax(), QStringList());
@@ -901,13 +908,15 @@ TEST(SilentSequence, TheWholeCatalogueFollowsTheSilentOrderAcrossItsGroups) {
     EXPECT_EQ(ids.indexOf("C1"), ids.indexOf("D1") + 1);
     EXPECT_EQ(ids.indexOf("C18"), ids.indexOf("D8") + 1);
     EXPECT_EQ(ids.indexOf("C21"), ids.indexOf("D12") + 1);
-    EXPECT_FALSE(ids.contains("A6")); // its test is made once, at A20
+    EXPECT_FALSE(ids.contains("A6"));  // its test is made once, at A20
+    EXPECT_FALSE(ids.contains("D14")); // the accountant's zone and number: Validar alone
+    EXPECT_FALSE(ids.contains("D15"));
     EXPECT_EQ(std::set<QString>(ids.begin(), ids.end()).size(), std::size_t(ids.size()));
     std::size_t rules = 0;
     for (const RuleGroup* group : catalogueGroups()) {
         rules += group->rules.size();
     }
-    EXPECT_EQ(std::size_t(ids.size()), rules - 1);
+    EXPECT_EQ(std::size_t(ids.size()), rules - 3);
 }
 
 } // namespace

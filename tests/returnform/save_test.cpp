@@ -128,6 +128,30 @@ protected:
         EXPECT_GT(checked, 0) << table.toStdString();
     }
 
+    // The stored return with its statements, debt and complementary information
+    // filled in, and the boxes `more` typed beside them, saved.
+    void saveACompleteReturn(const std::vector<std::pair<int, const char*>>& more) {
+        insertFamilyRow(db(), "FMBWSOCIOS", kRuc, 1, {{"tipo_socio", "01"}, {"porcentaje", 100}});
+        openTheStoredReturn();
+        std::vector<std::pair<int, const char*>> typed{
+            {300, "10000"}, {331, "4000"}, {344, "6000"}, {461, "50000"}, {226, "12345678"},
+            {876, "48000"}, {877, "0"},    {180, "0"},    {137, "1"}};
+        typed.insert(typed.end(), more.begin(), more.end());
+        for (const auto& [n, text] : typed) {
+            boxes.setText(n, QString::fromLatin1(text));
+        }
+        ComboState& document = controls.combo(ctl::cboTipDocRepLegal);
+        for (int i = 0; i < document.count(); ++i) {
+            if (document.items().at(i).startsWith("01")) {
+                document.setListIndex(i);
+            }
+        }
+        boxes.setText(226, "12345678"); // the document type chosen empties the number
+        form.payment().TipoPago = "E";
+        form.AlgunCambio = true;
+        EXPECT_TRUE(save());
+    }
+
     QStringList shownTexts() const {
         QStringList texts;
         for (const MessageBox& shown : messages.shown()) {
@@ -748,34 +772,22 @@ TEST_F(Save, TheAmountsToPayAreComparedWithTheFinalBalances) {
     }
 }
 
-// The same return with its statements, debt and complementary information
-// filled in passes the silent check: the header is stored consistent.
+// Such a return passes the silent check: the header is stored consistent.
 TEST_F(Save, ACompleteReturnIsStoredConsistent) {
-    insertFamilyRow(db(), "FMBWSOCIOS", kRuc, 1, {{"tipo_socio", "01"}, {"porcentaje", 100}});
-    openTheStoredReturn();
-    for (const auto& [n, text] : std::vector<std::pair<int, const char*>>{{300, "10000"},
-                                                                          {331, "4000"},
-                                                                          {344, "6000"},
-                                                                          {461, "50000"},
-                                                                          {226, "12345678"},
-                                                                          {876, "48000"},
-                                                                          {877, "0"},
-                                                                          {180, "0"},
-                                                                          {137, "1"}}) {
-        boxes.setText(n, QString::fromLatin1(text));
-    }
-    ComboState& document = controls.combo(ctl::cboTipDocRepLegal);
-    for (int i = 0; i < document.count(); ++i) {
-        if (document.items().at(i).startsWith("01")) {
-            document.setListIndex(i);
-        }
-    }
-    boxes.setText(226, "12345678");
-    form.payment().TipoPago = "E";
-    form.AlgunCambio = true;
-    EXPECT_TRUE(save());
+    saveACompleteReturn({});
     EXPECT_EQ(rows("SELECT estado FROM CAB"), QStringList{"0"});
     EXPECT_EQ(shownTexts().last(), kSaved);
+}
+
+// The accountant's RUC without the accountant's zone and number: only
+// Validar asks for them, the save stores the return consistent.
+TEST_F(Save, TheAccountantsRucAloneLeavesACompleteReturnConsistent) {
+    saveACompleteReturn({{208, "10412345679"}});
+    EXPECT_EQ(box("208"), "10412345679");
+    EXPECT_EQ(rows("SELECT estado FROM CAB"), QStringList{"0"});
+    ASSERT_FALSE(messages.shown().empty());
+    EXPECT_EQ(messages.shown().back(),
+              (MessageBox{kSaved, form.caption, Buttons::Ok, Icon::Information, 0}));
 }
 
 } // namespace

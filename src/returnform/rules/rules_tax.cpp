@@ -252,13 +252,15 @@ std::vector<Rule> taxAndDebtRules() {
          .failsWhen = [](RuleContext& c) { return boxBlank(c, 209); },
          .message = text(
              QStringLiteral("Información Complementaria : Debe ingresar el código de la zona de "
-                            "colegiatura del contador"))},
+                            "colegiatura del contador")),
+         .silent = Silent::Absent},
         {.id = QStringLiteral("D15"),
          .appliesWhen = [](RuleContext& c) { return incomeTaxScope(c) && accountantGiven(c); },
          .failsWhen = [](RuleContext& c) { return boxBlank(c, 211) && boxBlank(c, 212); },
          .message = text(
              QStringLiteral("Información Complementaria : Debe Ingresar el Nro. C.P.C. o el Nro. "
-                            "C.M.A. del contador"))},
+                            "C.M.A. del contador")),
+         .silent = Silent::Absent},
         {.id = QStringLiteral("D16"),
          .appliesWhen = incomeTaxScope,
          .failsWhen = [](RuleContext& c) { return !boxEmpty(c, 478) && boxEmpty(c, 477); },
@@ -482,14 +484,15 @@ std::vector<Rule> taxRuleList() {
 const RuleGroup& taxAndComplementRules() {
     // The silent check's order from the payment type on (D1 stands among the
     // statement rules, ahead of the trial balance); C18 and C21 of the
-    // statement group are made here. The accountant's rules D14 and D15 are
-    // made as in the full check, right after D13.
+    // statement group are made here. The accountant's zone and registration
+    // number (D14, D15) are asked by Validar alone: a save does not store a
+    // return as inconsistent for want of them.
     static const RuleGroup group{
         taxRuleList(),
-        ruleIds({"D8",  "C18", "D16", "D13", "D14", "D15", "D9",  "D31", "D10", "D43", "D11",
-                 "D12", "C21", "D38", "D39", "D40", "D41", "D42", "D2",  "D3",  "D4",  "D5",
-                 "D6",  "D7",  "D17", "D18", "D19", "D20", "D21", "D22", "D23", "D24", "D25",
-                 "D26", "D27", "D28", "D29", "D30", "D32", "D33", "D34", "D35", "D36", "D37"})};
+        ruleIds({"D8",  "C18", "D16", "D13", "D9",  "D31", "D10", "D43", "D11", "D12", "C21",
+                 "D38", "D39", "D40", "D41", "D42", "D2",  "D3",  "D4",  "D5",  "D6",  "D7",
+                 "D17", "D18", "D19", "D20", "D21", "D22", "D23", "D24", "D25", "D26", "D27",
+                 "D28", "D29", "D30", "D32", "D33", "D34", "D35", "D36", "D37"})};
     return group;
 }
 
