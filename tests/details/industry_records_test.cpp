@@ -397,8 +397,8 @@ TEST_F(WriteOffs, TheChoiceDecidesWhoIsNamed) {
 TEST_F(WriteOffs, FieldChecks) {
     const QString notice = "La fecha de comunicación previa a VELKA no es Válida.";
     const QString destroyed = "La fecha de destrucción no es Válida.";
-    const QString order = "La fecha de destrucción debe ser posterior a la fecha de comunicación "
-                          "previa a VELKA.";
+    const QString order = "La fecha de destrucción debe ser posterior, como mínimo, en 6 días "
+                          "hábiles a la comunicación a VELKA.";
     const auto court = [](const char* id) {
         return [id](EntryDialog& d) {
             chooseCode(d, "cboDestruccionEfectuada", "2");
@@ -439,7 +439,7 @@ TEST_F(WriteOffs, FieldChecks) {
             {"destroyed a day later",
              [](EntryDialog& d) { retypeDate(d, "mkeFecDestrucc", "18042007"); }, destroyed,
              "mkeFecDestrucc"},
-            // One calendar day is enough; the message says what is checked.
+            // The day after passes (the sample's), whatever days the message asks for.
             {"destroyed the day of the communication",
              [](EntryDialog& d) { retypeDate(d, "mkeFecDestrucc", "15032006"); }, order},
             {"destroyed before it",

@@ -8,9 +8,18 @@
 #include "entry_test_helpers.h"
 #include "expense_figures.h"
 #include "form_dispatcher.h"
+#include "frm_qzn_load.h"
+#include "frm_qzn_nondomiciled_list.h"
+#include "frm_qzn_save.h"
+#include "insert_row.h"
 #include "param_combos.h"
+#include "return_control_names.h"
+#include "return_form_model.h"
 #include "row_control_code.h"
+#include "status_panels.h"
 #include "vb_number.h"
+
+#include <QTemporaryDir>
 
 namespace kvr::test {
 
@@ -361,25 +370,171 @@ TEST_F(NonDomiciled, ModifyNoWarnsWhileTheDetailChangedTheTotals) {
     }
 }
 
-TEST_F(NonDomiciled, LeavingANewEntryUnsavedDropsOnlyTheExpensesAddedInThisOpening) {
-    // A stored beneficiary's detail and another document's stay.
-    addExpense("01", "1000.00", "70.00", "21.00");
-    addExpense("01", "500.00", "35.00", "10.50", "PAS", "Y999");
-    auto dialog = openBeneficiary(0);
-    scripts = {[this](details::DetailDialog& list) {
-        // What the expense entry would add: a second service of the document.
-        addExpense("02", "2000.00", "1200.00", "120.00");
-        click(list, "cmdAccion_3");
-    }};
-    typeBeneficiary(*dialog);
-    typeInto(*dialog, "txtConRetencion", "\r");
-    EXPECT_EQ(opened, 1u);
-    app.messages.script({Answer::No});
-    click(*dialog, "cmdAccion_1");
-    EXPECT_TRUE(dialog->closeRequested());
-    EXPECT_EQ(workingExpenses(), "PAS|X123|01|7|70.00|1000.00|21.00|0|000000\n"
-                                 "PAS|Y999|01|7|35.00|500.00|10.50|0|000000");
-    EXPECT_EQ(beneficiaries(), "");
+// --- Leaving the beneficiary unsaved -----------------------------------------------------------
+
+// The declarant's stored return, opened in the return form's model, with the
+// beneficiary PAS X123 stored with two expenses (totals 3,000 and 51) and
+// another beneficiary's expense; the opening copies them into the working
+// table that the expense list edits.
+class BeneficiaryLeftUnsaved : public NonDomiciled {
+protected:
+    QTemporaryDir dir;
+    StatusPanels panels;
+    FrmQZNModel form = returnFormModel(
+        {&db(), &app.messages, &app.services.util, QStringLiteral("2006"), QStringLiteral("0QZN"),
+         QStringLiteral("ana"), &exchange, &panels, &app.services.forms, dir.path() + u'/'});
+
+    void SetUp() override {
+        db().execute("INSERT INTO FMBWNODOMIC VALUES (6, ?, '2006', '0QZN', 0, 'PAS', 'X123', "
+                     "'JOHN SMITH', '9249', 'MAIN ST 1', '0', '3000', '51', '123456')",
+                     {kDeclarant});
+        addExpense("01", "1000.00", "70.00", "21.00");
+        addExpense("99", "2000.00", "140.00", "30.00");
+        addExpense("01", "500.00", "35.00", "10.50", "PAS", "Y999");
+        db().execute("INSERT INTO FMBWGNDOMRRTA SELECT * FROM TMPFMBWGNDOMRRTA");
+        db().execute("DELETE FROM TMPFMBWGNDOMRRTA");
+        // A return that rectifies nothing and has no ITF to settle: the save
+        // keeps its detail.
+        insertRow(db(), "CAB",
+                  {{"TIP_DOC_D", 6},
+                   {"DOC_ID_D", kDeclarant},
+                   {"PERIODO", "2006"},
+                   {"FORMULARIO", "0QZN"},
+                   {"estado", 9},
+                   {"cNumero", "0"}});
+        for (const char* box : {"805", "871", "878"}) {
+            insertRow(db(), "DET",
+                      {{"TIP_DOC_D", 6},
+                       {"DOC_ID_D", kDeclarant},
+                       {"PERIODO", "2006"},
+                       {"FORMULARIO", "0QZN"},
+                       {"Casilla", box},
+                       {"i_valor", "0"},
+                       {"idcasilla", "01"},
+                       {"cNumero", "000000"}});
+        }
+        form.iAccion = 1;
+        form.sRuc = kDeclarant;
+        form.sRazon = QStringLiteral("EMPRESA DECLARANTE");
+        ASSERT_TRUE(FrmQZNLoad(form).load(QStringLiteral("0")));
+        app.messages.clear();
+    }
+
+    // The beneficiary's rows of a table, in the order they were added.
+    QString expensesOf(const char* table, const char* nroDoc) {
+        return rowText(QStringLiteral("SELECT cod_denom, mto_tasa, mto_base, mto_gasto_costo, "
+                                      "mto_retenc FROM %1 WHERE nro_doc = ? ORDER BY rowid")
+                           .arg(QString::fromLatin1(table)),
+                       {QString::fromLatin1(nroDoc)});
+    }
+};
+
+// The expense list's user, then the users of the expense entries it opens.
+using Script = std::function<void(details::DetailDialog&)>;
+
+struct LeftUnsavedCase {
+    const char* name;
+    int mode; // the beneficiary opened from the return form's list: 0 New, 1 Modify
+    std::vector<Script> detail;
+    const char* detailLeft; // the working rows of PAS X123 as the expense list left them
+};
+
+// The expense list's grid row chosen and one of its buttons clicked.
+void clickOnRow(details::DetailDialog& list, int row, const char* button) {
+    dynamic_cast<details::ListDialog&>(list).grid(details::ListDialog::kGrid)->setCurrentRow(row);
+    click(list, QString::fromLatin1(button));
+}
+
+void retypeInto(details::DetailDialog& entry, const char* field, const char* text) {
+    entry.controls().setFieldText(QString::fromLatin1(field), QString());
+    typeInto(entry, QString::fromLatin1(field), QString::fromLatin1(text));
+}
+
+const Script kCloseList = [](details::DetailDialog& list) { click(list, "cmdAccion_3"); };
+
+TEST_F(BeneficiaryLeftUnsaved, SalirNoPutsTheExpenseDetailBackAndTheSaveStoresIt) {
+    const std::vector<LeftUnsavedCase> cases{
+        {"New, the stored document: a row deleted",
+         0,
+         {[this](details::DetailDialog& list) {
+             app.messages.script({Answer::Yes});
+             clickOnRow(list, 0, "cmdAccion_2");
+             EXPECT_EQ(takeMessages(), QStringList{"¿ Esta seguro de eliminar el registro ? "});
+             kCloseList(list);
+         }},
+         "99|7|140.00|2000.00|30.00"},
+        {"New, the stored document: a row changed",
+         0,
+         {[](details::DetailDialog& list) {
+              clickOnRow(list, 0, "cmdAccion_1");
+              kCloseList(list);
+          },
+          [](details::DetailDialog& entry) {
+              retypeInto(entry, "txtGastoCosto", "5000");
+              click(entry, "cmdAccion_0");
+          }},
+         "01|7|350.00|5000.00|105.00\n99|7|140.00|2000.00|30.00"},
+        {"New, the stored document: a row added",
+         0,
+         {[](details::DetailDialog& list) {
+              click(list, "cmdAccion_0");
+              kCloseList(list);
+          },
+          [](details::DetailDialog& entry) {
+              chooseLeading(entry, "cboGastos", "02", 12); // 60 % and 10 %
+              typeInto(entry, "txtGastoCosto", "3000");
+              click(entry, "cmdAccion_0");
+              click(entry, "cmdAccion_1");
+          }},
+         "01|7|70.00|1000.00|21.00\n99|7|140.00|2000.00|30.00\n02|60|1800.00|3000.00|180.00"},
+        // A change that keeps both totals: Modify lets it leave unsaved.
+        {"Modify: a row's percentage changed",
+         1,
+         {[](details::DetailDialog& list) {
+              clickOnRow(list, 1, "cmdAccion_1");
+              kCloseList(list);
+          },
+          [](details::DetailDialog& entry) {
+              retypeInto(entry, "txtTasa", "8");
+              click(entry, "cmdAccion_0");
+          }},
+         "01|7|70.00|1000.00|21.00\n99|8|160.00|2000.00|30.00"},
+    };
+    const QString stored = "01|7|70.00|1000.00|21.00\n99|7|140.00|2000.00|30.00";
+    const QString other = "01|7|35.00|500.00|10.50";
+    const QString before = beneficiaries();
+    for (const LeftUnsavedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(expensesOf("TMPFMBWGNDOMRRTA", "X123"), stored);
+        opened = 0;
+        scripts = {[&](details::DetailDialog& beneficiary) {
+            if (c.mode == 0) {
+                typeBeneficiary(beneficiary);
+            }
+            typeInto(beneficiary, "txtConRetencion", "\r"); // opens the expense list
+            EXPECT_EQ(expensesOf("TMPFMBWGNDOMRRTA", "X123"), c.detailLeft);
+            app.messages.script({Answer::No});
+            click(beneficiary, "cmdAccion_1");
+            EXPECT_TRUE(beneficiary.closeRequested());
+        }};
+        scripts.insert(scripts.end(), c.detail.begin(), c.detail.end());
+        FrmQZNNonDomiciledList list(form);
+        form.controls().tabs(ctl::SSTab4).select(3);
+        list.pCargaNoDomiciliados();
+        form.list(ctl::grdGastos).setCurrentRow(0);
+        list.cmdNoDomic_Click(c.mode);
+        EXPECT_EQ(opened, scripts.size());
+        EXPECT_EQ(takeMessages(), QStringList{"¿Los datos han sido modificados, desea guardar los "
+                                              "cambios?"});
+
+        EXPECT_EQ(expensesOf("TMPFMBWGNDOMRRTA", "X123"), stored);
+        EXPECT_EQ(expensesOf("TMPFMBWGNDOMRRTA", "Y999"), other);
+        EXPECT_EQ(beneficiaries(), before);
+        ASSERT_TRUE(FrmQZNSave(form).CmdGrabar_Click()) << takeMessages().join(" / ").toStdString();
+        EXPECT_EQ(expensesOf("FMBWGNDOMRRTA", "X123"), stored);
+        EXPECT_EQ(expensesOf("FMBWGNDOMRRTA", "Y999"), other);
+        app.messages.clear();
+    }
 }
 
 // --- The expense entry -------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The stored boxes: where a stored value shows on the form, writing one box
 // as its DET row, and loading every stored box of a return.
+#include "box_catalog.h"
 #include "error_number.h"
 #include "opening_fixture.h"
 #include "return_control_names.h"
@@ -7,6 +8,7 @@
 #include "stored_boxes.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace kvr;
 using kvr::test::kRuc;
@@ -47,7 +49,10 @@ TEST_F(ShownAlone, NumberBoxesInTheirFormats) {
         {"208", "20100070970", 208, "20100070970"},
         {"225", "06", 225, "06"},             // codes and texts as stored
         {"291", "12.50", 291, "12.50"},       //
-        {"201", "ABC", 201, "ABC"},           // a text that is no number stays
+        {"201", "ABC", 201, "ABC"},           //
+        {"201", "27037", 201, "27037"},       // a text of digits stays too
+        {"216", "0045", 216, "0045"},         //
+        {"222", "1E3", 222, "1E3"},           //
         {"113", "0", 113, "0"},               // the tax: grouped, 0 shows "0"
         {"113", "1234567", 113, "1,234,567"}, //
         {"137", "2", 137, "2"},               //
@@ -157,6 +162,31 @@ TEST_F(WrittenBox, StoredInTheBoxesOwnForm) {
         {"181", "(0)", "0", "05"},         //
         {"113", "61,500", "61500", "01"},  //
         {"201", "OTRO BENEFICIO", "OTRO BENEFICIO", "01"},
+        // The texts, codes and numbers of documents as typed, also when a
+        // number reader would take them for a number.
+        {"201", "1E3", "1E3", "01"},
+        {"216", "2D2", "2D2", "01"},
+        {"222", "0045", "0045", "01"},
+        {"028", "012345", "012345", "01"},         // the telephone
+        {"280", "0101", "0101", "01"},             // the registry data
+        {"281", "000123", "000123", "01"},         //
+        {"282", "1E5", "1E5", "01"},               //
+        {"283", "12D4", "12D4", "01"},             //
+        {"801", "00077 S.A.", "00077 S.A.", "01"}, // the names
+        {"814", "0101", "0101", "01"},             //
+        {"815", "00077", "00077", "01"},           //
+        {"817", "1E5", "1E5", "01"},               //
+        {"818", "12D4", "12D4", "01"},             //
+        {"012", "00012345", "00012345", "01"},     // the cheque
+        {"002", "20100070970", "20100070970", "01"},
+        {"199", "09", "09", "01"}, // the codes of the lists
+        {"210", "04", "04", "01"}, //
+        {"233", "01", "01", "01"}, //
+        {"599", "C", "C", "01"},   // the payment type
+        // The amounts keep the number format.
+        {"223", "0150000", "150000", "01"}, // the Amazon's fixed assets
+        {"208", "020100070970", "20100070970", "01"},
+        {"300", "1E3", "1000", "01"},
         // A box shown in parentheses stores its amount negative, also when a
         // calculation wrote it plain; the others keep their sign.
         {"279", "1500", "-1500", "01"},
@@ -175,6 +205,25 @@ TEST_F(WrittenBox, StoredInTheBoxesOwnForm) {
             << c.casilla;
     }
     EXPECT_EQ(boxes.text(291), "12.50"); // the box shows what was stored
+}
+
+// The boxes of the form whose keys take letters hold texts: typed digits are
+// kept as typed too. Box 227 takes letters as well, but it is read-only and
+// shows the total of its list, an amount.
+TEST_F(WrittenBox, EveryBoxTypedWithLettersStoresItsTextAsTyped) {
+    std::vector<int> typedWithLetters;
+    for (const BoxDef& def : boxCatalog()) {
+        if (def.keys == KeyRule::Digits || def.keys == KeyRule::RefundChoice ||
+            def.keys == KeyRule::Percentage || def.locked) {
+            continue;
+        }
+        typedWithLetters.push_back(def.number);
+        const QString casilla = QString::number(def.number);
+        EXPECT_TRUE(GrabaCasilla(form, casilla, "0045", kRuc, "2006")) << def.number;
+        EXPECT_EQ(rows("SELECT i_valor FROM DET WHERE Casilla = ?", {casilla}), QStringList{"0045"})
+            << def.number;
+    }
+    EXPECT_EQ(typedWithLetters, (std::vector<int>{201, 211, 212, 216, 222, 225, 226}));
 }
 
 TEST_F(WrittenBox, EmptyBoxesWriteNothing) {

@@ -3,6 +3,8 @@
 #include "db_row.h"
 #include "row_control_code.h"
 
+#include <QStringList>
+
 namespace kvr::details {
 
 namespace {
@@ -89,22 +91,36 @@ WorkingRows workingExpenses(db::Database& db, const DeclarationKey& declaration)
     return WorkingRows(db, table(kWorkingExpenseTable), declaration, true);
 }
 
-QStringList workingServices(db::Database& db, const Beneficiary& b) {
-    QStringList services;
-    db::Query q = db.query(QStringLiteral("SELECT cod_denom FROM TMPFMBWGNDOMRRTA") + kDocumentRows,
-                           documentParams(b));
+QVariantList workingExpenseRows(db::Database& db, const Beneficiary& b) {
+    const WorkingRows rows = workingExpenses(db, b.declaration);
+    db::Params params;
+    const QString sql = QStringLiteral("SELECT * FROM TMPFMBWGNDOMRRTA") +
+                        rows.where(documentOf(b), params) + QStringLiteral(" ORDER BY rowid");
+    const db::RowWriter writer(db, table(kWorkingExpenseTable));
+    QVariantList kept;
+    db::Query q = db.query(sql, params);
     while (q.next()) {
-        services << q.text(0);
+        db::Row row = writer.newRow();
+        row.load(q);
+        QVariantList values;
+        for (int i = 0; i < row.size(); ++i) {
+            values << row.value(i);
+        }
+        kept << QVariant(values);
     }
-    return services;
+    return kept;
 }
 
-void removeWorkingServices(db::Database& db, const Beneficiary& b, const QStringList& services) {
-    WorkingRows rows = workingExpenses(db, b.declaration);
-    for (const QString& service : services) {
-        ColumnValues key = documentOf(b);
-        key.push_back({QStringLiteral("cod_denom"), service});
-        rows.remove(key);
+void restoreWorkingExpenses(db::Database& db, const Beneficiary& b, const QVariantList& rows) {
+    workingExpenses(db, b.declaration).remove(documentOf(b));
+    db::RowWriter writer(db, table(kWorkingExpenseTable));
+    for (const QVariant& kept : rows) {
+        const QVariantList values = kept.toList();
+        db::Row row = writer.newRow();
+        for (int i = 0; i < row.size() && i < values.size(); ++i) {
+            row.set(i, values.at(i));
+        }
+        writer.insert(row);
     }
 }
 

@@ -46,7 +46,7 @@ const QString kNondomiciledStoredAmount = QStringLiteral("###########0");
 
 // What the hooks keep for one opening.
 const QString kUit = QStringLiteral("uit");
-const QString kServicesBefore = QStringLiteral("servicesBefore");
+const QString kExpensesBefore = QStringLiteral("expensesBefore");
 
 const ReturnExchange& exchangeOf(const EntryDialog& e) {
     static const ReturnExchange none;
@@ -140,10 +140,10 @@ void lockIdentification(EntryDialog& e) {
 void openExpenseList(EntryDialog& e) {
     const DetailServices& s = e.services();
     const Beneficiary b = onScreen(e);
-    // What was there before this opening touched the detail stays when the
-    // entry is abandoned.
-    if (!e.openingState().contains(kServicesBefore)) {
-        e.openingState().insert(kServicesBefore, workingServices(s.db, b));
+    // The detail as this opening found it, put back when the entry is left
+    // unsaved.
+    if (!e.openingState().contains(kExpensesBefore)) {
+        e.openingState().insert(kExpensesBefore, workingExpenseRows(s.db, b));
     }
     const QVariant result = fAbreFormulario(
         e.memberText(QStringLiteral("sRuc")), e.memberInteger(QStringLiteral("iAccion")),
@@ -271,22 +271,15 @@ bool mayLeaveUnsaved(EntryDialog& e) {
     return !detailChanged;
 }
 
-// An abandoned new entry takes back the expense rows added in this opening;
-// the rows that were there before (a stored beneficiary's) stay.
-void dropAddedExpenses(EntryDialog& e) {
-    if (!e.isNew() || !e.openingState().contains(kServicesBefore)) {
+// An entry left unsaved, New or Modify, puts the beneficiary's expense
+// detail back as it was when this opening first showed it: the rows the
+// expense list added, changed or deleted since then alike.
+void restoreExpenses(EntryDialog& e) {
+    if (!e.openingState().contains(kExpensesBefore)) {
         return;
     }
-    db::Database& db = e.services().db;
-    const Beneficiary b = onScreen(e);
-    const QStringList before = e.openingState().value(kServicesBefore).toStringList();
-    QStringList added;
-    for (const QString& service : workingServices(db, b)) {
-        if (!before.contains(service)) {
-            added << service;
-        }
-    }
-    removeWorkingServices(db, b, added);
+    restoreWorkingExpenses(e.services().db, onScreen(e),
+                           e.openingState().value(kExpensesBefore).toList());
 }
 
 std::vector<EntryCheck> beneficiaryChecks() {
@@ -416,7 +409,7 @@ const EntryDecl& nonDomiciledEntry() {
         d.afterStart = afterStart;
         d.writeRow = writeFinalRows;
         d.leaveWithoutSaving = mayLeaveUnsaved;
-        d.undoOnLeave = dropAddedExpenses;
+        d.undoOnLeave = restoreExpenses;
         return d;
     }();
     return decl;

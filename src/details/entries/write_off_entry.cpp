@@ -147,13 +147,13 @@ std::vector<EntryCheck> writeOffChecks() {
                     kDestroyed, QStringLiteral("Registre correctamente la fecha de destrucción."),
                     QStringLiteral("La fecha de destrucción no es Válida."),
                     dayOfPeriod(QStringLiteral("01/01")), dayOfPeriod(QStringLiteral("17/04"), 1)));
-    // The rule is one calendar day at least (no working days are counted),
-    // and its message says so.
+    // The message asks for 6 working days; the rule takes one calendar day
+    // at least (no working days are counted).
     all.push_back({[](const EntryDialog& e) {
                        return dateKey(e.fieldText(kDestroyed)) <= dateKey(e.fieldText(kNotice));
                    },
-                   QStringLiteral("La fecha de destrucción debe ser posterior a la fecha de "
-                                  "comunicación previa a VELKA."),
+                   QStringLiteral("La fecha de destrucción debe ser posterior, como mínimo, en 6 "
+                                  "días hábiles a la comunicación a VELKA."),
                    {}});
     append(all, amountChecks(kWriteOffAmount,
                              {QStringLiteral("Registre el importe del desmedro."),

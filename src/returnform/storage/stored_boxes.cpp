@@ -56,7 +56,7 @@ const std::vector<Placing>& placings() {
          Place::Parenthesised},
         {"330, 342, 356, 358, 505, 506, 508, 565", Place::Signed},
         {"208", Place::WholeOrEmpty},
-        {"209, 211, 212, 216, 222, 224-226, 291", Place::AsStored},
+        {"201, 209, 211, 212, 216, 222, 224-226, 291", Place::AsStored},
         {"113", Place::Tax},
     };
     return table;
@@ -99,11 +99,29 @@ void writeBox(BoxStore& boxes, int n, const QString& text) {
     }
 }
 
-// Boxes stored as typed: codes, names and the location code.
+// Boxes stored as typed, by the box text the save passes (three digits for
+// the boxes of the identification data, the number alone for the form's box
+// list): the texts, codes and numbers of documents, which a number format
+// would change ("012345" into "12345", "1E3" into "1000"). The amounts, the
+// answers, the period and the date take the number format, and so does the
+// accountant's RUC (box 208), which its box takes as digits and shows as a
+// number.
 bool storedAsTyped(const QString& casilla) {
-    static const QSet<QString> boxes{"015", "209", "211", "212", "221", "224", "225",
-                                     "226", "245", "247", "248", "249", "250", "251",
-                                     "252", "253", "254", "721", "812", "871"};
+    static const QSet<QString> boxes{
+        // Texts: the telephone, the "Otros - Especifique" of the regime
+        // questions, the registry data, the taxpayer's, accountant's and
+        // legal representative's names.
+        "028", "201", "216", "222", "280", "281", "282", "283", "801", "814", "815", "817", "818",
+        // Codes: the bank, the zone, the legal bases, the benefit, the
+        // reorganisation type, the document type, the payment type, the
+        // location, the rectified concepts, the version.
+        "015", "199", "209", "210", "221", "225", "233", "599", "721", "812", "871",
+        // Numbers of documents: the RUC, the cheque, the accountant's
+        // registrations, the order number of the agreement's form and the
+        // legal representative's document.
+        "002", "012", "211", "212", "224", "226",
+        // Kept for others as they wrote them.
+        "245", "247", "248", "249", "250", "251", "252", "253", "254"};
     return boxes.contains(casilla);
 }
 

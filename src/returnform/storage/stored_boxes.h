@@ -25,10 +25,11 @@ bool CargaCasillas(FrmQZNModel& form);
 // Writes one box of the return as its DET row (new, or rewritten in place) and
 // returns true; a box whose text counts as empty (blank, a lone tab, line feed
 // or carriage return, or an unfilled date mask) writes nothing and returns
-// false. The value is stored in the box's own form (as typed for the codes and
-// texts, with two decimals for box 291, as a whole number for every other
-// box), with its kind ("05" for the payment boxes 180 and 181, "01" otherwise)
-// and its control code. A RUC that is not eleven digits raises Error 5.
+// false. The value is stored in the box's own form (as typed for the texts,
+// codes and numbers of documents, with two decimals for box 291, as a whole
+// number for the amounts and every other box), with its kind ("05" for the
+// payment boxes 180 and 181, "01" otherwise) and its control code. A RUC that
+// is not eleven digits raises Error 5.
 bool GrabaCasilla(FrmQZNModel& form, const QString& casilla, const QString& valor,
                   const QString& ruc, const QString& periodo);
 
