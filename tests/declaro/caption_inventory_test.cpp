@@ -117,12 +117,40 @@ bool isField(const QWidget& widget) {
 
 // A caption drawn on the window: the widget that draws it, its text, the
 // rectangle of the widget its text takes, and whether it reads whole there.
+// A caption over a grid's columns is brought into sight by scrolling the
+// grid sideways (`reveal`), which also finds its rectangle again.
 struct Drawn {
     QWidget* widget;
     QString text;
     QRect rect;
     bool whole;
+    std::function<void(Drawn&)> reveal = {};
 };
+
+// Scrolls the grid sideways so that the column stands at the left of its
+// view, or as far left as the grid scrolls.
+void scrollToColumn(QTableView& grid, int column) {
+    QScrollBar& bar = *grid.horizontalScrollBar();
+    const QHeaderView& header = *grid.horizontalHeader();
+    if (grid.horizontalScrollMode() == QAbstractItemView::ScrollPerPixel) {
+        bar.setValue(std::min(bar.maximum(), header.sectionPosition(column)));
+    } else {
+        for (int value = bar.minimum(); value <= bar.maximum(); ++value) {
+            bar.setValue(value);
+            if (header.sectionViewportPosition(column) <= 0) {
+                break;
+            }
+        }
+    }
+    settle();
+}
+
+// Where a column's heading stands in the grid's header.
+QRect headingRect(const QHeaderView& header, int column) {
+    const int left = header.sectionViewportPosition(column);
+    return {std::max(0, left), 0, std::min(header.sectionSize(column), header.width()),
+            header.height()};
+}
 
 // Whether a label's text reads whole in the label.
 bool labelWhole(const QLabel& label, const QString& text) {
@@ -249,12 +277,11 @@ std::vector<Drawn> drawnCaptions(QWidget& window) {
             }
             const QString caption = grid->model()->headerData(column, Qt::Horizontal).toString();
             // In sight once the grid is scrolled sideways to it.
-            const int left = header.sectionViewportPosition(column);
-            drawn.push_back(
-                {&header, caption,
-                 QRect(std::max(0, left), 0, std::min(header.sectionSize(column), header.width()),
-                       header.height()),
-                 headingWhole(header, column, caption)});
+            drawn.push_back({&header, caption, headingRect(header, column),
+                             headingWhole(header, column, caption), [grid, column](Drawn& heading) {
+                                 scrollToColumn(*grid, column);
+                                 heading.rect = headingRect(*grid->horizontalHeader(), column);
+                             }});
         }
     }
     for (ColumnStrip* strip : window.findChildren<ColumnStrip*>()) {
@@ -262,11 +289,36 @@ std::vector<Drawn> drawnCaptions(QWidget& window) {
             continue;
         }
         const QRect area = strip->columnsArea();
+        const auto readsWhole = [strip](const ColumnStrip::Cell& cell, const QRect& seen) {
+            return strip->fontMetrics().horizontalAdvance(cell.text.trimmed()) <= seen.width();
+        };
+        // A pane's caption is in sight once the grid is scrolled sideways to
+        // one of the pane's columns.
+        auto* grid =
+            strip->parentWidget() ? strip->parentWidget()->findChild<QTableView*>() : nullptr;
+        const auto reveal = [strip, grid, readsWhole](Drawn& caption) {
+            if (!grid) {
+                return;
+            }
+            for (int column = 0; column < grid->horizontalHeader()->count(); ++column) {
+                if (grid->horizontalHeader()->isSectionHidden(column)) {
+                    continue;
+                }
+                scrollToColumn(*grid, column);
+                const QRect area = strip->columnsArea();
+                for (const ColumnStrip::Cell& cell : strip->cells()) {
+                    if (cell.text == caption.text && readsWhole(cell, cell.rect & area)) {
+                        caption.rect = cell.rect & area;
+                        caption.whole = true;
+                        return;
+                    }
+                }
+            }
+        };
         for (const ColumnStrip::Cell& cell : strip->cells()) {
             if (!cell.text.trimmed().isEmpty()) {
                 drawn.push_back({strip, cell.text, cell.rect & area,
-                                 strip->fontMetrics().horizontalAdvance(cell.text.trimmed()) <=
-                                     (cell.rect & area).width()});
+                                 readsWhole(cell, cell.rect & area), reveal});
             }
         }
     }
@@ -356,9 +408,12 @@ QString faultOf(QWidget& window, const std::vector<Drawn>& drawn, const CaptionR
                    : QStringLiteral("the window's caption reads \"%1\"").arg(window.windowTitle());
     }
     QString fault = kNowhere;
-    for (const Drawn& caption : drawn) {
+    for (Drawn caption : drawn) {
         if (compared(caption.text) != wanted) {
             continue;
+        }
+        if (caption.reveal) {
+            caption.reveal(caption);
         }
         bringIntoSight(*caption.widget, caption.rect);
         if (sightOf(*caption.widget, caption.rect, window) !=
@@ -502,6 +557,25 @@ protected:
         }
     }
 
+    // Types an amount into a box of the return form as a person does: its page
+    // brought forward, a click in the box, the digits, then Tab to leave it.
+    void typeIntoBox(QWidget& window, int box, const QString& digits) {
+        auto* form = qobject_cast<FrmQZN*>(&window);
+        ASSERT_NE(form, nullptr);
+        const Placement place = layout::boxPlace(*findBox(box));
+        for (const auto& [control, tab] : layout::pathTo(place.tabs, place.tab)) {
+            form->model().controls().tabs(control).current = tab;
+        }
+        form->binder().refresh();
+        auto* edit = window.findChild<QLineEdit*>(QStringLiteral("TxtValor_%1").arg(box));
+        ASSERT_NE(edit, nullptr);
+        bringIntoSight(*edit);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QTest::keyClicks(edit, digits);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        settle();
+    }
+
     // Every caption of the tables drawn as its row says somewhere.
     void expectEveryCaptionDrawn() {
         ASSERT_FALSE(rows_.empty());
@@ -598,6 +672,13 @@ TEST_F(CaptionInventory, TheReturnFormOnEveryPage) {
                                [&](QWidget& window) { checkEveryPage(window, name); }))
             << o.name;
     }
+    // The loss carry-forward system is offered once the year shows a loss: a new
+    // return whose cost of sales leaves one.
+    EXPECT_TRUE(visitModal([&] { pAbreDeclaracion(app.services, 0, {}); },
+                           [&](QWidget& window) {
+                               typeIntoBox(window, 464, QStringLiteral("1000"));
+                               checkEveryPage(window, QStringLiteral("FrmQZN"));
+                           }));
     expectEveryCaptionDrawn();
 }
 
