@@ -468,16 +468,36 @@ struct ScreenCaptionRow {
     const char* caption;
 };
 
-// What the form writes beside the boxes the print-out names apart, by a heading
-// of its own, in a block or not at all.
+// What the form writes beside the boxes where its words differ from the
+// print-out's, or where the print-out names them apart, by a heading, in a block
+// or not at all.
 std::vector<ScreenCaptionRow> screenCaptions() {
     return {
         // Kept for the design only: neither stored nor read by any rule.
         {kNeverStored.data(), "Sin uso en esta declaración (no se graba)"},
-        // The balance block of the debt.
-        {"137", "Saldo a favor del contribuyente: 1.- Devolución  2.- Aplic. F. P."},
-        {"138", "SALDO POR REGULARIZAR A FAVOR DEL CONTRIBUYENTE"},
-        {"139, 161", "SALDO POR REGULARIZAR A FAVOR DEL FISCO"},
+        // The income tax: the boxes its assistants total.
+        {"103", "Adiciones para determinar la renta imponible"},
+        {"105", "Deducciones para determinar la renta imponible"},
+        {"108", "Pérdida netas compensables de ejercicios anteriores"},
+        // The credits against the income tax.
+        {"123", "Crédito por impuesto a la renta de fuente extranjera"},
+        {"125", "Otros créditos sin derecho a devolución"},
+        {"126", "Pagos a cuenta del Impuesto a la Renta acreditados contra el ITAN"},
+        {"128", "Pagos a cuenta mensuales del ejercicio."},
+        {"130",
+         "Retenc.Rta.3era Categoría (Art.73-B del TUO de la Ley del Imp. a la Rta,54-A del Reg.)"},
+        {"134", "Crédito por inversión y/o reinversión - ley del libro"},
+        {"136", "Crédito por reinversiones"},
+        {"504", "SUBTOTAL (Cas. 113 -  (123 + 136 + 134 + 126 +125))"},
+        // The debt, in its income-tax and ITF columns: the taxpayer's balance and
+        // its use, under their common caption, then the rows of both columns.
+        {"137", "1.- Devolución  2.- Aplic. F. P."},
+        {"138", "SALDO POR REGULARIZAR"},
+        {"139, 161", "A FAVOR DEL FISCO"},
+        {"141", "Saldo a favor del exportador"},
+        {"144, 163", "Pagos realizados con anterioridad a la presentación de este form."},
+        {"145, 164", "Interés moratorio"},
+        {"505, 565", "TOTAL DEUDA TRIBUTARIA"},
         // The accountant, the joint-venture income, the legal representative and
         // the disabled staff of the complementary information.
         {"208", "RUC del contador"},
@@ -495,24 +515,13 @@ std::vector<ScreenCaptionRow> screenCaptions() {
         {"276", "Cantidad de actividades relacionadas :"},
         {"277", "Cantidad de otras actividades :"},
         {"278", "Empresas participantes :"},
-        // The result of the year under the trial balance.
-        {"240", "Resultado del Ejercicio : Cuentas de Balance - Activo"},
-        {"241", "Resultado del Ejercicio : Cuentas de Balance - Pasivo"},
-        {"242", "Resultado del Ejercicio : Resultados por Naturaleza - Pérdidas"},
-        {"243", "Resultado del Ejercicio : Resultados por Naturaleza - Ganancias"},
+        // The result of the year under the trial balance, each box under the
+        // heading of its column.
+        {"240-243", "Resultado del Ejercicio :"},
         // The vehicles page.
         {"876", "Ingresos netos anuales del ejercicio anterior"},
         {"877", "Total de vehículos asignados a actividades de dirección, representación y "
                 "administración"},
-    };
-}
-
-// The debt page shows the income-tax and the ITF columns of the print-out one
-// under the other: each of its amounts names the tax it belongs to.
-std::vector<ScreenCaptionRow> debtColumns() {
-    return {
-        {"138, 139, 141, 142, 144-146, 180, 505", "Imp. Renta 3ra."},
-        {"161, 163-165, 181, 565", "ITF"},
     };
 }
 
@@ -567,14 +576,6 @@ std::vector<BoxDef> buildCatalog() {
     for (const ScreenCaptionRow& row : screenCaptions()) {
         forEachBox(row.boxes,
                    [&](int n) { boxes.at(n).screenCaption = QString::fromUtf8(row.caption); });
-    }
-    for (const ScreenCaptionRow& row : debtColumns()) {
-        forEachBox(row.boxes, [&](int n) {
-            BoxDef& box = boxes.at(n);
-            const QString shown =
-                box.screenCaption.isEmpty() ? box.caption.simplified() : box.screenCaption;
-            box.screenCaption = shown + QStringLiteral(" - ") + QString::fromUtf8(row.caption);
-        });
     }
 
     std::vector<BoxDef> catalog;

@@ -109,8 +109,9 @@ struct BoxDef {
     HelpLine help;
     Placement placement;
     QString caption;       // as the print-out names the box; "" where it does not
-    QString screenCaption; // what the form writes beside the box where the print-out's
-                           // caption does not tell it apart; "" to show the print-out's
+    QString screenCaption; // what the form writes beside the box where its words differ
+                           // from the print-out's, or the print-out's caption does not
+                           // tell it apart; "" to show the print-out's
 };
 
 // Every box of the form, by ascending number.

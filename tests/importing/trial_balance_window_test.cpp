@@ -133,7 +133,7 @@ TEST_F(TrialBalanceWindow, ALabelClickKeepsTheTaxpayerWhoseFileTheImportReads) {
         QCoreApplication::processEvents();
         EXPECT_EQ(taxpayerPanels(), QStringList({kRuc, kRazon}));
 
-        click(labelReading(*form, QStringLiteral("Razón social :")));
+        click(labelReading(*form, QStringLiteral("Razón Social :")));
         click(labelReading(*form, QStringLiteral("RUC :")));
         EXPECT_EQ(taxpayerPanels(), QStringList({kRuc, kRazon}));
 

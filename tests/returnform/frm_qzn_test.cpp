@@ -472,7 +472,7 @@ TEST_F(Window, AClickOnALabelLeavesTheStatusBar) {
     panels.pBarraEstado("20000000001", "OTRA", "2006", "0QZN");
     QLabel* caption = nullptr;
     for (QLabel* label : form->findChildren<QLabel*>()) {
-        if (label->text() == "Razón social :" && label->isVisible()) {
+        if (label->text() == "Razón Social :" && label->isVisible()) {
             caption = label;
         }
     }

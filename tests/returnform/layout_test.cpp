@@ -140,6 +140,7 @@ TEST(FormLayout, CaptionsBesideFieldsQuestionsAndBoxes) {
     EXPECT_EQ(layout::questionCaption(ctl::OptMermas),
               "¿ Ha deducido gastos por mermas en el ejercicio gravable 2006 ?");
     EXPECT_EQ(layout::questionCaption(ctl::OptActEco), ""); // Label1_25 asks it
+    EXPECT_EQ(layout::questionCaption(ctl::ChkRenta), "Ingrese el concepto que rectifica:");
     EXPECT_EQ(layout::boxCaption(*findBox(466)), "Resultado Bruto Utilidad");
     EXPECT_EQ(layout::boxCaption(*findBox(467)), "Pérdida");
     EXPECT_EQ(layout::boxCaption(*findBox(1)), "Sin uso en esta declaración (no se graba)");
@@ -147,8 +148,9 @@ TEST(FormLayout, CaptionsBesideFieldsQuestionsAndBoxes) {
               "884 Saldo de pérdidas al 31/12/2006 del ejercicio 2005 :");
 }
 
-// The captions the form writes beside boxes that the print-out names apart, by a
-// heading, or not at all; the print-out keeps its own words.
+// The captions the form writes beside boxes in its own words, or where the
+// print-out names them apart, by a heading, or not at all; the print-out keeps its
+// own words.
 TEST(FormLayout, BoxesTheFormNamesItselfTellWhatTheyHold) {
     struct Case {
         int box;
@@ -156,23 +158,34 @@ TEST(FormLayout, BoxesTheFormNamesItselfTellWhatTheyHold) {
         const char* printed;
     };
     const std::vector<Case> cases{
-        {137, "Saldo a favor del contribuyente: 1.- Devolución  2.- Aplic. F. P.", ""},
-        {138, "SALDO POR REGULARIZAR A FAVOR DEL CONTRIBUYENTE - Imp. Renta 3ra.", ""},
-        {139, "SALDO POR REGULARIZAR A FAVOR DEL FISCO - Imp. Renta 3ra.", ""},
-        {161, "SALDO POR REGULARIZAR A FAVOR DEL FISCO - ITF", ""},
-        {144, "(-) Pagos realizados antes de presentar este formulario - Imp. Renta 3ra.",
+        {108, "Pérdida netas compensables de ejercicios anteriores",
+         "(-) Pérdidas netas compensables de ejercicios anteriores"},
+        {123, "Crédito por impuesto a la renta de fuente extranjera",
+         "(-) Crédito por impuesto a la Renta de fuente extranjera"},
+        {128, "Pagos a cuenta mensuales del ejercicio.",
+         "(-) Pagos a cuenta mensuales del ejercicio"},
+        {131, "Pagos del ITAN (No incluir monto compensado contra pagos a cta. de Rta.)",
+         "Pagos del ITAN (No incluir monto compensado contra pagos a cta. de Rta.)"},
+        {504, "SUBTOTAL (Cas. 113 -  (123 + 136 + 134 + 126 +125))",
+         "SUBTOTAL (Cas. 113 - (123+136+134+126+125))"},
+        {137, "1.- Devolución  2.- Aplic. F. P.", ""},
+        {138, "SALDO POR REGULARIZAR", ""},
+        {139, "A FAVOR DEL FISCO", ""},
+        {161, "A FAVOR DEL FISCO", ""},
+        {144, "Pagos realizados con anterioridad a la presentación de este form.",
          "(-) Pagos realizados antes de presentar este formulario"},
-        {163, "(-) Pagos realizados antes de presentar este formulario - ITF",
+        {163, "Pagos realizados con anterioridad a la presentación de este form.",
          "(-) Pagos realizados antes de presentar este formulario"},
-        {180, "IMPORTE A PAGAR - Imp. Renta 3ra.", "IMPORTE A PAGAR"},
-        {181, "IMPORTE A PAGAR - ITF", "IMPORTE A PAGAR"},
-        {505, "Total Deuda Tributaria - Imp. Renta 3ra.", "Total Deuda Tributaria"},
-        {565, "Total Deuda Tributaria - ITF", "Total Deuda Tributaria"},
+        {146, "SALDO DE LA DEUDA TRIBUTARIA", "SALDO DE LA DEUDA TRIBUTARIA"},
+        {180, "IMPORTE A PAGAR", "IMPORTE A PAGAR"},
+        {181, "IMPORTE A PAGAR", "IMPORTE A PAGAR"},
+        {505, "TOTAL DEUDA TRIBUTARIA", "Total Deuda Tributaria"},
+        {565, "TOTAL DEUDA TRIBUTARIA", "Total Deuda Tributaria"},
         {208, "RUC del contador", ""},
         {211, "C. P. C.  Nro. del contador", ""},
         {226, "Número de documento del representante legal", ""},
-        {240, "Resultado del Ejercicio : Cuentas de Balance - Activo", ""},
-        {243, "Resultado del Ejercicio : Resultados por Naturaleza - Ganancias", ""},
+        {240, "Resultado del Ejercicio :", ""},
+        {243, "Resultado del Ejercicio :", ""},
         {275, "Cantidad de contratos de exploración y/o explotación :", ""},
         {291, "Porcentaje de personal con discapacidad contratado", ""},
         {858, "Sin uso en esta declaración (no se graba)", ""},
@@ -186,6 +199,50 @@ TEST(FormLayout, BoxesTheFormNamesItselfTellWhatTheyHold) {
     for (const Case& c : cases) {
         EXPECT_EQ(layout::boxCaption(*findBox(c.box)), c.shown) << c.box;
         EXPECT_EQ(findBox(c.box)->caption, c.printed) << c.box;
+    }
+}
+
+// The debt sets its income-tax and ITF columns side by side, the rows of both
+// columns under one caption; the result of the year stands in one row, each box
+// under its column of the trial balance's accounts.
+TEST(FormLayout, TablesOfBoxes) {
+    using Row = layout::BoxTable::Row;
+    const layout::BoxTable* debt = layout::boxTable(139);
+    ASSERT_NE(debt, nullptr);
+    EXPECT_EQ(layout::boxTable(565), debt);
+    EXPECT_TRUE(debt->groups.empty());
+    EXPECT_EQ(debt->headings, (QStringList{"Imp. Renta 3ra.", "ITF"}));
+    const std::vector<std::pair<QString, std::vector<int>>> debtRows{{"A FAVOR DEL  CONTRIB.", {}},
+                                                                     {"", {137, 0}},
+                                                                     {"", {138, 0}},
+                                                                     {"", {139, 161}},
+                                                                     {"", {141, 0}},
+                                                                     {"", {142, 0}},
+                                                                     {"", {144, 163}},
+                                                                     {"", {145, 164}},
+                                                                     {"", {146, 165}},
+                                                                     {"", {180, 181}},
+                                                                     {"", {505, 565}}};
+    ASSERT_EQ(debt->rows.size(), debtRows.size());
+    for (std::size_t i = 0; i < debtRows.size(); ++i) {
+        const Row& row = debt->rows[i];
+        EXPECT_EQ(row.caption, debtRows[i].first) << i;
+        EXPECT_EQ(row.boxes, debtRows[i].second) << i;
+    }
+
+    const layout::BoxTable* result = layout::boxTable(242);
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(result->groups.size(), 2u);
+    EXPECT_EQ(result->groups[0].caption, "Cuentas de Balance");
+    EXPECT_EQ(result->groups[0].columns, 2);
+    EXPECT_EQ(result->groups[1].caption, "Resultados por Naturaleza");
+    EXPECT_EQ(result->groups[1].columns, 2);
+    EXPECT_EQ(result->headings, (QStringList{"Activo", "Pasivo", "Pérdidas", "Ganancias"}));
+    ASSERT_EQ(result->rows.size(), 1u);
+    EXPECT_EQ(result->rows[0].boxes, (std::vector<int>{240, 241, 242, 243}));
+
+    for (const int n : {100, 155, 300, 227}) {
+        EXPECT_EQ(layout::boxTable(n), nullptr) << n;
     }
 }
 

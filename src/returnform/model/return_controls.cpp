@@ -413,11 +413,18 @@ Defs build() {
         yesNo(ctl::OptPTransfRealizo, on(ctl::SSTab2, 5)),
         yesNo(ctl::OptPTransaccPaisesNBI, on(ctl::SSTab2, 5)),
         disabled(frame(ctl::fraPTDesJurInf, "Declaración Jurada Informativa", on(ctl::SSTab2, 5))),
-        label1(35, "", on(ctl::SSTab2, 5, ctl::fraPTDesJurInf)),
+        label1(35,
+               "¿Está obligado a presentar declaración jurada informativa por las transaccio-nes "
+               "del ejercicio 2006 que hayan realizado con partes vinculadas o con sujetos "
+               "residentes en territorios o países de baja o nula imposición?",
+               on(ctl::SSTab2, 5, ctl::fraPTDesJurInf)),
         disabled(
             optionPair(ctl::optPTDesJurInf, obligation, on(ctl::SSTab2, 5, ctl::fraPTDesJurInf))),
         disabled(frame(ctl::fraPTEstudioTec, "Estudio Técnico", on(ctl::SSTab2, 5))),
-        label1(71, "", on(ctl::SSTab2, 5, ctl::fraPTEstudioTec)),
+        label1(71,
+               "¿Está obligado a contar con estudio técnico de precios de transferencia por las "
+               "transacciones del ejercicio 2006?",
+               on(ctl::SSTab2, 5, ctl::fraPTEstudioTec)),
         disabled(
             optionPair(ctl::optPTEstudioTec, obligation, on(ctl::SSTab2, 5, ctl::fraPTEstudioTec))),
     };

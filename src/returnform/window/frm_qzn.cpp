@@ -43,6 +43,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace kvr {
@@ -76,6 +77,26 @@ QString gridOf(ReturnList list) {
         return ctl::grdAdmistOperaciones;
     }
     return {};
+}
+
+// An option's caption takes lines of up to this many characters, so that the
+// options of a question stay side by side within the page.
+constexpr int kOptionCharacters = 32;
+
+// The text broken at blanks into lines of at most `characters` characters (a
+// longer word takes a line of its own).
+QString inLines(const QString& text, int characters) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > characters) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    lines << line;
+    return text.size() <= characters ? text : lines.join(u'\n');
 }
 
 QLabel* wrappedLabel(const QString& text, QWidget* parent) {
@@ -288,15 +309,23 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
         fieldRow->insertWidget(end + 1, field);
         return true;
     };
+    std::set<const layout::BoxTable*> tables; // the tables laid out, at their first box
     for (const layout::Child& child : it->second) {
         if (child.isBox()) {
+            buttonRow = nullptr;
+            fieldRow = nullptr;
+            if (const layout::BoxTable* table = layout::boxTable(child.box)) {
+                rows = nullptr;
+                if (tables.insert(table).second) {
+                    addBoxTable(*table, column);
+                }
+                continue;
+            }
             if (!rows) {
                 rows = new QGridLayout;
                 rows->setColumnStretch(1, 1);
                 column->addLayout(rows);
             }
-            buttonRow = nullptr;
-            fieldRow = nullptr;
             addBox(child.box, rows);
             continue;
         }
@@ -324,15 +353,21 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
             }
             auto* row = new QHBoxLayout;
             for (const int i : optionsOnScreen(def)) {
-                auto* option = new QRadioButton(def.captions[i], this); // owned by the window
+                // owned by the window
+                auto* option = new QRadioButton(inLines(def.captions[i], kOptionCharacters), this);
                 option->setObjectName(def.name + u'_' + QString::number(i));
-                row->addWidget(option);
+                row->addWidget(option, 0,
+                               Qt::AlignTop); // the options of a question start on one line
             }
             row->addStretch();
             column->addLayout(row);
             break;
         }
         case ControlKind::CheckBox: {
+            const QString above = layout::questionCaption(def.name);
+            if (!above.isEmpty()) {
+                column->addWidget(wrappedLabel(above, this));
+            }
             auto* check = new QCheckBox(def.text, this); // owned by the window
             check->setObjectName(def.name);
             column->addWidget(check);
@@ -405,18 +440,15 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
     }
 }
 
-void FrmQZN::addBox(int number, QGridLayout* rows) {
+FilteredLineEdit* FrmQZN::makeBox(int number, int characters) {
     const BoxDef& def = *findBox(number);
-    const int row = rows->rowCount();
-    auto* numberLabel = new QLabel(QString::number(number), this); // owned by the window
-    QLabel* caption = wrappedLabel(layout::boxCaption(def), this);
     auto* edit = new FilteredLineEdit(this); // owned by the window
     edit->setObjectName(QStringLiteral("TxtValor_%1").arg(number));
     edit->setAlignment(def.centred ? Qt::AlignCenter : Qt::AlignRight);
     edit->setToolTip(def.toolTip);
     edit->setPasteBlocked(true);
     edit->setMouseTracking(true);
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(kBoxCharacters, u'0')) +
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(characters, u'0')) +
                         2 * edit->fontMetrics().horizontalAdvance(u' '));
     edit->keyPress = [this, number](int key) { return boxKey(number, key); };
     edit->afterKeyPress = [this, number](int) {
@@ -424,13 +456,94 @@ void FrmQZN::addBox(int number, QGridLayout* rows) {
         afterRules();
     };
     edit->installEventFilter(this);
+    boxes_[number] = edit;
+    return edit;
+}
+
+void FrmQZN::addBox(int number, QGridLayout* rows) {
+    const int row = rows->rowCount();
+    auto* numberLabel = new QLabel(QString::number(number), this); // owned by the window
+    QLabel* caption = wrappedLabel(layout::boxCaption(*findBox(number)), this);
+    FilteredLineEdit* edit = makeBox(number, kBoxCharacters);
     rows->addWidget(numberLabel, row, 0);
     rows->addWidget(caption, row, 1);
     rows->addWidget(edit, row, 2);
-    boxes_[number] = edit;
     // The box's number and caption stand and go with it.
     captionFollowsFields(*numberLabel, nullptr, {edit});
     captionFollowsFields(*caption, nullptr, {edit});
+}
+
+void FrmQZN::addBoxTable(const layout::BoxTable& table, QBoxLayout* column) {
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(0, 1);
+    column->addLayout(grid);
+    // The boxes are made by number, so that the keyboard visits them in that order.
+    std::set<int> numbers;
+    for (const layout::BoxTable::Row& row : table.rows) {
+        numbers.insert(row.boxes.begin(), row.boxes.end());
+    }
+    numbers.erase(0);
+    std::map<int, FilteredLineEdit*> edits;
+    for (const int n : numbers) {
+        edits[n] = makeBox(n, table.digits);
+    }
+    // Each column is a box's number and its box; the headings stand over both.
+    const int columns = static_cast<int>(table.headings.size());
+    const int headingRow = table.groups.empty() ? 0 : 1;
+    std::vector<QList<QWidget*>> ofColumn(columns);
+    std::vector<std::pair<QLabel*, QList<QWidget*>>> across; // a caption row and its boxes
+    int at = headingRow + 1;
+    for (const layout::BoxTable::Row& row : table.rows) {
+        if (row.boxes.empty()) {
+            QLabel* caption = wrappedLabel(row.caption, this);
+            grid->addWidget(caption, at++, 0, 1, 1 + 2 * columns);
+            across.emplace_back(caption, QList<QWidget*>());
+            continue;
+        }
+        QList<QWidget*> inRow;
+        for (int k = 0; k < columns; ++k) {
+            const int n = row.boxes[k];
+            if (n == 0) {
+                continue;
+            }
+            auto* number = new QLabel(QString::number(n), this); // owned by the window
+            grid->addWidget(number, at, 1 + 2 * k);
+            grid->addWidget(edits[n], at, 2 + 2 * k);
+            captionFollowsFields(*number, nullptr, {edits[n]});
+            ofColumn[k] << edits[n];
+            inRow << edits[n];
+        }
+        // The row takes the caption of its first box.
+        const int first =
+            *std::find_if(row.boxes.begin(), row.boxes.end(), [](int n) { return n != 0; });
+        QLabel* caption = wrappedLabel(layout::boxCaption(*findBox(first)), this);
+        grid->addWidget(caption, at++, 0);
+        captionFollowsFields(*caption, nullptr, inRow);
+        if (!across.empty()) {
+            across.back().second << inRow;
+        }
+    }
+    for (auto& [caption, under] : across) {
+        captionFollowsFields(*caption, nullptr, under);
+    }
+    const auto heading = [this](const QString& text, const QList<QWidget*>& under) {
+        auto* label = new QLabel(text, this); // owned by the window
+        label->setAlignment(Qt::AlignCenter);
+        captionFollowsFields(*label, nullptr, under);
+        return label;
+    };
+    for (int k = 0; k < columns; ++k) {
+        grid->addWidget(heading(table.headings[k], ofColumn[k]), headingRow, 1 + 2 * k, 1, 2);
+    }
+    int first = 0;
+    for (const layout::BoxTable::Group& group : table.groups) {
+        QList<QWidget*> under;
+        for (int k = first; k < first + group.columns; ++k) {
+            under << ofColumn[k];
+        }
+        grid->addWidget(heading(group.caption, under), 0, 1 + 2 * first, 1, 2 * group.columns);
+        first += group.columns;
+    }
 }
 
 FilteredLineEdit* FrmQZN::box(int number) const {

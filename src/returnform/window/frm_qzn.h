@@ -17,6 +17,10 @@ class QTabWidget;
 
 namespace kvr {
 
+namespace layout {
+struct BoxTable;
+}
+
 class FilteredLineEdit;
 class FormBinder;
 class FrmQZNBoxEntry;
@@ -74,6 +78,11 @@ private:
     QWidget* makeTabs(const ControlDef& def);
     QWidget* makeFrame(const ControlDef& def);
     void addBox(int number, QGridLayout* rows);
+    // The boxes of a table, under the headings of their columns.
+    void addBoxTable(const layout::BoxTable& table, QBoxLayout* column);
+    // The text box of a box, with its keys, focus and pointer forwarded, at the
+    // width of `characters` digits.
+    FilteredLineEdit* makeBox(int number, int characters);
     void addFormLevel();
     // A key press in a box, after the box entry decided it.
     int boxKey(int number, int key);

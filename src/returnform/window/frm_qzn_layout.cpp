@@ -233,7 +233,7 @@ QString fieldCaption(const QString& control) {
     static const std::map<QString, QString> captions{
         {ctl::CmbRuc, QStringLiteral("RUC :")},
         {ctl::txtNumRUC, QStringLiteral("RUC :")},
-        {ctl::TxtRazon, QStringLiteral("Razón social :")},
+        {ctl::TxtRazon, QStringLiteral("Razón Social :")},
         {ctl::TxtTelefono, QStringLiteral("Teléfono :")},
         {ctl::TxtNombreA, QStringLiteral("Apellidos :")},
         {ctl::TxtNombreN, QStringLiteral("Nombres :")},
@@ -241,8 +241,8 @@ QString fieldCaption(const QString& control) {
         {ctl::txtApellidoRL, QStringLiteral("Apellidos :")},
         {ctl::txtNombreRL, QStringLiteral("Nombres :")},
         {ctl::cboTipDocRepLegal, QStringLiteral("Tip. doc. :")},
-        {ctl::cboTipoReorganizacion, QStringLiteral("Tipo de reorganización :")},
-        {ctl::mkeFechaReorganiza, QStringLiteral("Fecha :")},
+        {ctl::cboTipoReorganizacion, QStringLiteral("Tipo de Reorganización :")},
+        {ctl::mkeFechaReorganiza, QStringLiteral("Fecha de Reorganización :")},
         {ctl::txtTotalNoSujeto, QStringLiteral("Total no sujeto a retención :")},
         {ctl::txtTotalSujeto, QStringLiteral("Total sujeto a retención :")},
         {ctl::TxtCasilla884,
@@ -252,8 +252,10 @@ QString fieldCaption(const QString& control) {
     return it == captions.end() ? QString() : it->second;
 }
 
-QString questionCaption(const QString& optionPair) {
+QString questionCaption(const QString& control) {
     static const std::map<QString, QString> questions{
+        // The taxes a rectification covers, above their check boxes.
+        {ctl::ChkRenta, QStringLiteral("Ingrese el concepto que rectifica:")},
         {ctl::OptDesmedros,
          QStringLiteral("¿ Ha deducido gastos por desmedros en el ejercicio gravable 2006 ?")},
         {ctl::OptIngAnual,
@@ -281,7 +283,7 @@ QString questionCaption(const QString& optionPair) {
          QStringLiteral("¿Ha participado como adquirente en un proceso de reorganización de "
                         "sociedades durante el ejercicio? ")},
     };
-    const auto it = questions.find(optionPair);
+    const auto it = questions.find(control);
     return it == questions.end() ? QString() : it->second;
 }
 
@@ -295,6 +297,45 @@ QString boxCaption(const BoxDef& box) {
 QString captionControl(int box) {
     const auto it = captionLabels().find(box);
     return it == captionLabels().end() ? QString() : it->second;
+}
+
+const BoxTable* boxTable(int box) {
+    // The debt: the income tax and the ITF side by side, as the print-out sets them,
+    // the taxpayer's balance and its use under their common caption.
+    static const BoxTable debt{
+        {},
+        {QStringLiteral("Imp. Renta 3ra."), QStringLiteral("ITF")},
+        {{QStringLiteral("A FAVOR DEL  CONTRIB."), {}},
+         {{}, {137, 0}},
+         {{}, {138, 0}},
+         {{}, {139, 161}},
+         {{}, {141, 0}},
+         {{}, {142, 0}},
+         {{}, {144, 163}},
+         {{}, {145, 164}},
+         {{}, {146, 165}},
+         {{}, {180, 181}},
+         {{}, {505, 565}}},
+        20,
+    };
+    // The result of the year under the trial balance: one row, each box under its
+    // column of the balance-sheet and the by-nature accounts.
+    static const BoxTable result{
+        {{QStringLiteral("Cuentas de Balance"), 2},
+         {QStringLiteral("Resultados por Naturaleza"), 2}},
+        {QStringLiteral("Activo"), QStringLiteral("Pasivo"), QStringLiteral("Pérdidas"),
+         QStringLiteral("Ganancias")},
+        {{{}, {240, 241, 242, 243}}},
+        10,
+    };
+    for (const BoxTable* table : {&debt, &result}) {
+        for (const BoxTable::Row& row : table->rows) {
+            if (std::find(row.boxes.begin(), row.boxes.end(), box) != row.boxes.end()) {
+                return table;
+            }
+        }
+    }
+    return nullptr;
 }
 
 QString textBeforeOnRow(const QString& control) {

@@ -4,6 +4,7 @@
 #include "control_registry.h"
 
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <utility>
 #include <vector>
@@ -61,14 +62,36 @@ std::vector<FormPage> everyPage();
 
 // The caption written before a field or list that has no caption control.
 QString fieldCaption(const QString& control);
-// The question written above an option pair that has no caption control.
-QString questionCaption(const QString& optionPair);
+// The question written above an option pair, or the caption above a check box,
+// that has no caption control.
+QString questionCaption(const QString& control);
 // The caption of a box's row: the window's own caption of the box, else the print-out's
 // caption with its runs of blanks reduced to one; "" for a box a label control captions.
 QString boxCaption(const BoxDef& box);
 // The label control written above a box as its caption ("Label1_36" above box 201); ""
 // when the box's row carries its caption. The window puts the box right after it.
 QString captionControl(int box);
+// A block of boxes laid out as a table: headings over its columns (the heading of a
+// group of columns over the headings of the columns it spans), then its rows, each
+// written after the caption of its first box with a box, or none, in each column; a
+// row without boxes is a caption across the table over the rows after it.
+struct BoxTable {
+    struct Group {
+        QString caption;
+        int columns = 0;
+    };
+    struct Row {
+        QString caption; // of a row without boxes
+        std::vector<int> boxes;
+    };
+    std::vector<Group> groups; // none, or spanning every column
+    QStringList headings;      // one per column
+    std::vector<Row> rows;
+    int digits = 0; // the width of its boxes, in digits
+};
+// The table that holds the box; nullptr for a box on a row of its own.
+const BoxTable* boxTable(int box);
+
 // The text written between a field and the field before it when the two share one row
 // ("-" between the two parts of the order number); a null string when the field starts
 // a row of its own.
