@@ -189,6 +189,8 @@ void DialogGridView::placeRow(const GridRow& row, int at, QWidget* captionsHost)
         cells_->removeWidget(label);
         cells_->addWidget(label, at, from, 1, c - from + 1);
         styleLabel(label, Qt::AlignRight | Qt::AlignVCenter, false);
+        // The empty cells give it room: one line, against the cell it names.
+        label->setWordWrap(false);
     }
 }
 

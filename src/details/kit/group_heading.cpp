@@ -28,8 +28,22 @@ QRect textInView(const QLabel& heading, const QWidget& viewport) {
     return inView.contains(needed) ? needed : QRect();
 }
 
+// Leaves the heading's room for its text (its contents rectangle) to the
+// part of it in the viewport; its frame stays around the whole heading.
+void fitRoomToView(QLabel& heading, const QWidget& viewport) {
+    const int frame = heading.frameWidth();
+    const QRect inner = heading.rect().adjusted(frame, frame, -frame, -frame);
+    const QRect part = inner & QRect(heading.mapFrom(&viewport, QPoint(0, 0)), viewport.size());
+    if (part.isEmpty()) {
+        heading.setContentsMargins(inner.width(), 0, 0, 0);
+    } else {
+        heading.setContentsMargins(part.left() - inner.left(), 0, inner.right() - part.right(), 0);
+    }
+}
+
 // Paints the heading in place of the label's own painting: its frame over
-// its whole width, its text over the part in view.
+// its whole width, its text over the part in view; and keeps its room for
+// the text to that part as it is laid out.
 class TextInView : public QObject {
 public:
     TextInView(QLabel& heading, const QWidget& viewport)
@@ -37,13 +51,18 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &heading_ &&
+            (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+            fitRoomToView(heading_, viewport_);
+        }
         if (watched != &heading_ || event->type() != QEvent::Paint) {
             return QObject::eventFilter(watched, event);
         }
         QPainter painter(&heading_);
         QStyleOptionFrame frame;
         frame.initFrom(&heading_);
-        frame.rect = heading_.frameRect();
+        // The whole heading: its frame rectangle follows its room for the text.
+        frame.rect = heading_.rect();
         frame.frameShape = heading_.frameShape();
         frame.lineWidth = heading_.lineWidth();
         frame.midLineWidth = heading_.midLineWidth();
@@ -71,9 +90,15 @@ private:
 
 void showHeadingTextInView(QLabel& heading, const QScrollArea& area) {
     heading.installEventFilter(new TextInView(heading, *area.viewport())); // owned by the heading
-    // Panning scrolls what is drawn; the text moves within its frame.
-    QObject::connect(area.horizontalScrollBar(), &QScrollBar::valueChanged, &heading,
-                     [&heading] { heading.update(); });
+    // Panning, or a view of another width, changes the part in view; the
+    // text moves within its frame.
+    const QWidget& viewport = *area.viewport();
+    const auto refit = [&heading, &viewport] {
+        fitRoomToView(heading, viewport);
+        heading.update();
+    };
+    QObject::connect(area.horizontalScrollBar(), &QScrollBar::valueChanged, &heading, refit);
+    QObject::connect(area.horizontalScrollBar(), &QScrollBar::rangeChanged, &heading, refit);
 }
 
 } // namespace kvr::details

@@ -208,14 +208,26 @@ EntryDecl statementDecl(const StatementSheet& sheet) {
             field = keyed(std::move(field), sheet.keyColumn, Written::AsTyped, sheet.keyMember);
         }
     }
-    for (const FieldDecl& kept : statementFields(sheet, true)) {
-        d.moreControls.push_back(controlOf(kept));
+    const std::vector<FieldDecl> kept = statementFields(sheet, true);
+    for (const FieldDecl& line : kept) {
+        d.moreControls.push_back(controlOf(line));
     }
     d.moreControls.push_back(labelControl(kHeading, QStringLiteral("Anexo ")));
     d.moreControls.push_back(labelControl(kBalanceHeading, QStringLiteral("I - BALANCE GENERAL")));
     d.moreControls.push_back(
         labelControl(kResultsHeading, QStringLiteral("II - ESTADO GANANCIAS Y PERDIDAS ")));
     d.rowOrder = rowOrder(sheet);
+    // The lines the clear leaves alone are not fields of the frame: their
+    // rows take their captions here, as every other line's row does.
+    d.arrangeRows = [kept](DialogLayout& layout) {
+        for (DialogRow& row : layout.rows) {
+            for (const FieldDecl& line : kept) {
+                if (row.control == line.name) {
+                    row.caption = line.caption;
+                }
+            }
+        }
+    };
     d.buttons = {QStringLiteral("CmdGrabar"), QStringLiteral("&Grabar"),
                  QStringLiteral("CmdCancelar"), QStringLiteral("&Salir")};
     d.mode.loadMember = sheet.keyMember;

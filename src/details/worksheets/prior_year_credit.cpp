@@ -35,6 +35,10 @@ const QString kTotalPicture = QStringLiteral("(###,###,###,##0)");
 QString field(int box) {
     return QStringLiteral("TxtValor") + QString::number(box);
 }
+// The label that shows a box's number beside its field.
+QString numberLabel(int box) {
+    return QStringLiteral("lblCasilla") + QString::number(box);
+}
 const std::array<int, 3> kEntered{202, 203, 204};
 const BoxRanges kBoxes{{202, 204}};
 constexpr int kTotal = 127;
@@ -63,6 +67,7 @@ std::vector<ControlDef> creditControls() {
             def.color = BoxColor::Grey;
         }
         controls.push_back(def);
+        controls.push_back(labelControl(numberLabel(row.box), QString::number(row.box)));
     }
     for (const auto& [name, caption] : {std::pair{kPriorCreditAccept, QStringLiteral("Aceptar")},
                                         {kPriorCreditLeave, QStringLiteral("&Salir")}}) {
@@ -75,10 +80,10 @@ DialogLayout creditLayout() {
     DialogLayout layout;
     layout.frameCaption = QStringLiteral("Saldo a favor no aplicado del ejercicio anterior");
     for (const BoxRow& row : kPriorCreditRows) {
-        // The description, then the box's number.
+        // The description, then the box's number in a label of its own, then
+        // the box's field.
         layout.rows.push_back(
-            {QString::fromUtf8(row.description) + QStringLiteral("   ") + QString::number(row.box),
-             field(row.box)});
+            {QString::fromUtf8(row.description), numberLabel(row.box), {field(row.box)}});
     }
     layout.buttons = {kPriorCreditAccept, kPriorCreditLeave};
     return layout;
