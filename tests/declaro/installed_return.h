@@ -51,6 +51,8 @@ public:
     FrmQZNModel& model() { return form_->model(); }
     db::Database& db() { return *session_.connection.gdbBase; }
     ScriptedMessages& messages() { return app_.messages; }
+    // The dialogs the form opens by name: none until a test registers its own.
+    FormRegistry& forms() { return app_.services.forms; }
     // The texts of the message boxes shown since the last call.
     QStringList takeShownTexts();
 

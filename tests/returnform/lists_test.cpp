@@ -688,52 +688,45 @@ TEST_F(Lists, MovingInTheDistributionOrVehicleGridMarksTheReturnChanged) {
 
 TEST_F(Lists, TheTaxpayerAsTheListsReadIt) {
     ASSERT_TRUE(openStored());
-    form.controls().field(ctl::txtNumRUC).text = kRuc;
     EXPECT_EQ(FrmQZNLists(form).listRuc(), kRuc);
 
+    // A new return: no taxpayer until one is adopted, whatever the list
+    // shows; then the one adopted, also while a refused one is shown.
+    test::insertHeader(db(), kRuc, "A1B2C3");
     form.iAccion = 0;
+    form.sRuc.clear();
+    ASSERT_TRUE(loader.load(QStringLiteral("0")));
     ComboState& taxpayers = form.controls().combo(ctl::CmbRuc);
-    taxpayers.clear();
-    taxpayers.addItem("20555555551       OTRA EMPRESA");
     const auto click = std::exchange(taxpayers.onClick, {});
     taxpayers.setListIndex(0);
     taxpayers.onClick = click;
-    EXPECT_EQ(FrmQZNLists(form).listRuc(), "20555555551");
+    EXPECT_EQ(FrmQZNLists(form).listRuc(), "");
+    test::chooseTaxpayer(form.controls(), kOtherRuc);
+    EXPECT_EQ(FrmQZNLists(form).listRuc(), kOtherRuc);
+    test::chooseTaxpayer(form.controls(), kRuc);
+    ASSERT_EQ(form.sDeclaracionNueva, "N");
+    EXPECT_EQ(FrmQZNLists(form).listRuc(), kOtherRuc);
 }
 
-TEST_F(Lists, TheVehicleListOfANewReturnFollowsTheChosenTaxpayer) {
-    form.iAccion = 0;
-    ASSERT_TRUE(loader.load(QStringLiteral("0")));
-    insertFamilyRow(db(), "TMPFMBWVEHIC", kRuc, 1);
-    insertFamilyRow(db(), "TMPFMBWVEHIC", kOtherRuc, 2);
-    insertFamilyRow(db(), "TMPFMBWVEHIC", kOtherRuc, 3);
-    const ListCase& vehicles = caseOf(ctl::cmdVehiculos);
-    ComboState& taxpayers = form.controls().combo(ctl::CmbRuc);
-    const auto choose = [&](const QString& ruc) {
-        for (int i = 0; i < taxpayers.count(); ++i) {
-            if (taxpayers.items().at(i).startsWith(ruc)) {
-                taxpayers.setListIndex(i);
-                return;
-            }
+// Rows of another taxpayer in the working tables (as another program might
+// leave them) are not the return's: no list shows them, as no save stores them.
+TEST_F(Lists, EveryListShowsTheRowsOfTheReturnAlone) {
+    for (const ListCase& c : kCases) {
+        insertRows(c, 1);
+    }
+    ASSERT_TRUE(openStored());
+    for (const ListCase& c : kCases) {
+        test::Values values;
+        if (c.kind) {
+            values = {{"ind_tipo_oper", c.kind}};
         }
-        FAIL() << "no item for " << ruc.toStdString();
-    };
-    choose(kRuc);
-    press(vehicles, 0);
-    EXPECT_EQ(list(vehicles).rowCount(), 1);
-    EXPECT_EQ(members().first(), "sRuc=20100070970");
-
-    choose(kOtherRuc);
-    press(vehicles, 0);
-    EXPECT_EQ(list(vehicles).rowCount(), 2);
-    EXPECT_EQ(list(vehicles).value(0, "doc_id_d").toString(), kOtherRuc);
-
-    // The delete takes the vehicle of the taxpayer chosen, and only that one.
-    messages.clear();
-    messages.script({Answer::Yes});
-    press(vehicles, 2);
-    EXPECT_EQ(world.rows("SELECT doc_id_d, cod_categ FROM TMPFMBWVEHIC ORDER BY cod_categ"),
-              (QStringList{"20100070970|1", "20000000001|3"}));
+        insertFamilyRow(db(), QStringLiteral("TMP") + c.table, kOtherRuc, 2, values);
+    }
+    for (const ListCase& c : kCases) {
+        press(c, 0); // the dialog opens, the list is read again
+        ASSERT_EQ(list(c).rowCount(), 1) << c.buttons.name;
+        EXPECT_EQ(list(c).value(0, "doc_id_d").toString(), kRuc) << c.buttons.name;
+    }
 }
 
 } // namespace

@@ -224,18 +224,29 @@ TEST_F(NonDomiciledList, NewWritesThroughTheDialogAndTheListFollows) {
     EXPECT_EQ(totals(), (QStringList{"45,000", "36,000"}));
 }
 
-TEST_F(NonDomiciledList, ANewReturnTakesTheTaxpayerChosenInTheList) {
+TEST_F(NonDomiciledList, ANewReturnTakesTheTaxpayerItAdopted) {
+    // kRuc has a stored return with a beneficiary.
+    test::insertHeader(db, kRuc, "A1B2C3");
+    beneficiary({"1", "111", "ALFA", "9589", "100", "200"});
     form.iAccion = 0;
-    ComboState& taxpayers = form.controls().combo(ctl::CmbRuc);
-    taxpayers.addItem(kOtherRuc + QStringLiteral("       EMPRESA DOS"));
-    const auto handler = std::exchange(taxpayers.onClick, {});
-    taxpayers.setListIndex(0);
-    taxpayers.onClick = handler;
-    form.controls().text(ctl::txtNumRUC) = kRuc;
+    ASSERT_TRUE(loader.load(QStringLiteral("0")));
+    test::chooseTaxpayer(form.controls(), kOtherRuc);
     EXPECT_EQ(FrmQZNNonDomiciledList(form).rucDeclarante(), kOtherRuc);
+    showPage();
     click(ctl::cmdNoDomic[0]);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].gsRucDeclarante, kOtherRuc);
+
+    // The refused taxpayer's stored beneficiaries are neither listed nor
+    // handed over: the list stays with the taxpayer adopted.
+    test::chooseTaxpayer(form.controls(), kRuc);
+    ASSERT_EQ(form.sDeclaracionNueva, "N");
+    EXPECT_EQ(FrmQZNNonDomiciledList(form).rucDeclarante(), kOtherRuc);
+    showPage();
+    EXPECT_EQ(shown(), QStringList{});
+    click(ctl::cmdNoDomic[0]);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].gsRucDeclarante, kOtherRuc);
 }
 
 TEST_F(NonDomiciledList, DoubleClickModifiesOnlyAnEditableReturn) {

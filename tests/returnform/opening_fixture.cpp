@@ -100,6 +100,11 @@ void insertFamilyRow(db::Database& db, const QString& table, const QString& ruc,
     insertRow(db, table, values);
 }
 
+void insertTaxpayer(db::Database& db, const QString& ruc, const QString& name) {
+    insertRow(db, "CONT",
+              {{"TIP_DOC_D", 6}, {"DOC_ID_D", ruc}, {"USUARIO", "ana"}, {"NOMBRE", name}});
+}
+
 void insertHeader(db::Database& db, const QString& ruc, const QString& cNumero, int estado) {
     insertRow(db, "CAB",
               {{"TIP_DOC_D", 6},

@@ -31,6 +31,9 @@ inline const QString kOtherRuc = QStringLiteral("20000000001");
 void insertFamilyRow(db::Database& db, const QString& table, const QString& ruc, int n,
                      const Values& values = {}, const QString& correl = QString());
 
+// A taxpayer of the user "ana", whose taxpayer list in a new return offers it.
+void insertTaxpayer(db::Database& db, const QString& ruc, const QString& name);
+
 // A stored box of a return (DET, or HDET under a correlative).
 void insertBox(db::Database& db, const QString& casilla, const QString& valor,
                const QString& ruc = kRuc, const QString& correl = QString());

@@ -14,7 +14,6 @@ using kvr::test::chooseTaxpayer;
 using kvr::test::insertAssistantRows;
 using kvr::test::insertBox;
 using kvr::test::insertHeader;
-using kvr::test::insertRow;
 using kvr::test::kBoxList;
 using kvr::test::kOtherRuc;
 using kvr::test::kRuc;
@@ -46,16 +45,8 @@ protected:
     void SetUp() override {
         // Two more taxpayers of the user: one with a name of its own, one with
         // the name of the first.
-        insertRow(db(), "CONT",
-                  {{"TIP_DOC_D", 6},
-                   {"DOC_ID_D", kThirdRuc},
-                   {"USUARIO", "ana"},
-                   {"NOMBRE", "TERCERO SAC"}});
-        insertRow(db(), "CONT",
-                  {{"TIP_DOC_D", 6},
-                   {"DOC_ID_D", kSameNameRuc},
-                   {"USUARIO", "ana"},
-                   {"NOMBRE", "EMPRESA UNO"}});
+        test::insertTaxpayer(db(), kThirdRuc, "TERCERO SAC");
+        test::insertTaxpayer(db(), kSameNameRuc, "EMPRESA UNO");
         installFrmQZNHandlers(form);
         ASSERT_TRUE(openNew());
         ASSERT_EQ(controls.combo(ctl::CmbRuc).count(), 4);
@@ -181,7 +172,7 @@ TEST_F(TaxpayerChoice, TheStoredAnswersOfTheTaxpayerShownBeforeGo) {
     EXPECT_EQ(boxes.text(100), "100,000");
 }
 
-TEST_F(TaxpayerChoice, ATaxpayerWithTheSameNameStillGetsItsOwnBoxes) {
+TEST_F(TaxpayerChoice, AnEntryWithTheNameShownLeavesTheBoxesAsTyped) {
     insertBox(db(), "100", "222000", kRuc);
     chooseTaxpayer(controls, kRuc);
     ASSERT_EQ(boxes.text(100), "222,000");
@@ -192,11 +183,18 @@ TEST_F(TaxpayerChoice, ATaxpayerWithTheSameNameStillGetsItsOwnBoxes) {
     EXPECT_EQ(boxes.text(876), "9");
     EXPECT_EQ(form.sDeclaracionNueva, "S");
 
-    // Another taxpayer whose name reads the same: its own (empty) boxes.
+    // Another taxpayer whose name reads the same is adopted, and the boxes
+    // are neither reloaded nor emptied.
+    boxes.setText(100, "2500");
+    form.AlgunCambio = false;
     chooseTaxpayer(controls, kSameNameRuc);
     EXPECT_EQ(form.sRuc, kSameNameRuc);
+    EXPECT_EQ(form.sDeclaracionNueva, "S");
     EXPECT_EQ(controls.field(ctl::TxtRazon).text, "EMPRESA UNO");
-    expectEveryListedBoxEmpty();
+    EXPECT_EQ(panels.PanelRuc, kSameNameRuc);
+    EXPECT_TRUE(form.AlgunCambio);
+    EXPECT_EQ(boxes.text(100), "2500");
+    EXPECT_EQ(boxes.text(876), "9");
 }
 
 TEST_F(TaxpayerChoice, APlaceholderOfTheTaxpayerGivenUpIsRemoved) {

@@ -1,5 +1,7 @@
 #include "frm_qzn_taxpayer.h"
 
+#include "adopted_rows.h"
+#include "frm_qzn_nondomiciled_list.h"
 #include "placeholder_header.h"
 #include "return_control_names.h"
 
@@ -72,26 +74,41 @@ void FrmQZNTaxpayer::CmbRuc_Click() {
     }
 
     const QString ruc = rucOfItem(item);
-    const QString former = f.sRuc;
-    // The taxpayer adopted before (free when it was chosen) leaves this
-    // return: what the assistants stored for it in the meantime goes too.
-    if (!former.isEmpty() && former != ruc && f.sDeclaracionNueva == u"S") {
-        dropPlaceholderOf(former);
+    const QString held = f.rowsRuc();
+    // An entry with the name of the taxpayer chosen before leaves the name as
+    // it is shown, and so the boxes: neither reloaded nor emptied. The first
+    // choice always shows its name.
+    const QString shownName = std::as_const(controls).field(ctl::TxtRazon).text;
+    const bool nameKept = !f.sDeclaracionNueva.isEmpty() && shownName == name;
+    // A name that changes empties the boxes: what the assistants stored for
+    // the taxpayer held goes with them, unless that taxpayer is chosen again.
+    if (!nameKept && !held.isEmpty() && held != ruc) {
+        dropPlaceholderOf(held);
     }
     const bool stored = hasStoredReturn(ruc);
-    f.sDeclaracionNueva = stored ? QStringLiteral("N") : QStringLiteral("S");
-    f.sRuc = stored ? QString() : ruc;
-
-    // The boxes follow the taxpayer now chosen: its stored boxes, or none.
-    if (std::as_const(controls).field(ctl::TxtRazon).text == name) {
-        if (f.sRuc != former) {
-            TxtRazon_Change();
-        }
-    } else {
-        controls.setFieldText(ctl::TxtRazon, name);
+    // The rows of the return follow the taxpayer it adopts. When they cannot
+    // (the database refused, and has said so), the taxpayer is not adopted:
+    // the rows stay with the one held, and the save refuses until a choice
+    // succeeds.
+    const bool adopted = !stored && (ruc == held || carryRows(held, ruc, nameKept));
+    f.sDeclaracionNueva =
+        adopted ? QStringLiteral("S") : (stored ? QStringLiteral("N") : QString());
+    f.sRuc = adopted ? ruc : QString();
+    if (adopted && ruc != held) {
+        f.adoptedRuc = ruc;
+        showReturnRows();
     }
 
-    if (!stored) {
+    // The boxes follow the taxpayer now chosen: its stored boxes, or none.
+    if (!nameKept) {
+        if (shownName == name) {
+            TxtRazon_Change();
+        } else {
+            controls.setFieldText(ctl::TxtRazon, name);
+        }
+    }
+
+    if (adopted) {
         controls.requestFocus(ctl::TxtTelefono);
         const FrmQZNModel::Services& s = f.services();
         if (s.statusBar) {
@@ -102,9 +119,11 @@ void FrmQZNTaxpayer::CmbRuc_Click() {
         f.AlgunCambio = true;
         return;
     }
-    controls.tabs(ctl::SSTab1).current = 0;
-    if (Messages* messages = f.services().messages) {
-        messages->critical(kAlreadyStored, f.caption);
+    if (stored) {
+        controls.tabs(ctl::SSTab1).current = 0;
+        if (Messages* messages = f.services().messages) {
+            messages->critical(kAlreadyStored, f.caption);
+        }
     }
     controls.requestFocus(ctl::CmbRuc);
 }
@@ -120,11 +139,36 @@ bool FrmQZNTaxpayer::hasStoredReturn(const QString& ruc) {
     if (!header.next()) {
         return false;
     }
-    // The placeholder that the assistants wrote for the taxpayer this return
-    // holds is this return's own header.
-    const bool ownPlaceholder =
-        !f.sRuc.isEmpty() && ruc == f.sRuc && vb::Trim(header.text(0)) == u"0";
+    // The placeholder that the assistants wrote for the taxpayer whose rows
+    // this return holds is this return's own header.
+    const QString held = f.rowsRuc();
+    const bool ownPlaceholder = !held.isEmpty() && ruc == held && vb::Trim(header.text(0)) == u"0";
     return !ownPlaceholder;
+}
+
+bool FrmQZNTaxpayer::carryRows(const QString& held, const QString& adopted, bool withPlaceholder) {
+    const FrmQZNModel& f = form();
+    const FrmQZNModel::Services& s = f.services();
+    if (!s.db || !s.messages) {
+        return true;
+    }
+    return runCommand(*s.db, *s.messages, f.caption, [&] {
+        carryReturnRows(*s.db, {held, adopted, s.periodo, s.formulario, withPlaceholder});
+    });
+}
+
+void FrmQZNTaxpayer::showReturnRows() {
+    FrmQZNModel& f = form();
+    const FrmQZNModel::Services& s = f.services();
+    if (!s.db) {
+        return;
+    }
+    WorkingCopyKey key;
+    key.ruc = f.rowsRuc();
+    key.periodo = s.periodo;
+    key.formulario = s.formulario;
+    loadWorkingLists(f, *s.db, key);
+    FrmQZNNonDomiciledList(f).loadBeneficiaries();
 }
 
 void FrmQZNTaxpayer::dropPlaceholderOf(const QString& ruc) {

@@ -188,7 +188,7 @@ bool FrmQZNTopics::deleteTopicRows(const ListTopic& topic) {
     QString sql = QStringLiteral("DELETE FROM %1 WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND "
                                  "PERIODO = ? AND FORMULARIO = ?")
                       .arg(name(topic.table));
-    db::Params params{f.sRuc, s.periodo, s.formulario};
+    db::Params params{f.rowsRuc(), s.periodo, s.formulario};
     if (topic.operationKind != 0) {
         sql += QStringLiteral(" AND ind_tipo_oper = ?");
         params.push_back(topic.operationKind);

@@ -377,11 +377,7 @@ void FrmQZNLists::grdVehiculos_RowColChange() {
 }
 
 QString FrmQZNLists::listRuc() const {
-    const ControlRegistry& controls = form().controls();
-    if (form().iAccion == 0) {
-        return vb::Trim(vb::Left(controls.combo(ctl::CmbRuc).text(), 11));
-    }
-    return controls.field(ctl::txtNumRUC).text;
+    return form().rowsRuc();
 }
 
 void FrmQZNLists::click(const DetailList& def, int index) {
@@ -560,18 +556,10 @@ void FrmQZNLists::refresh(const DetailList& def, const std::optional<WrittenRow>
     if (!db) {
         return;
     }
+    // The list's query selects the return's rows: a new return's lists
+    // follow the taxpayer it adopts when it adopts one.
     QueryTableModel& list = form().list(def.grid);
-    if (&def == &kVehicles && form().iAccion == 0) {
-        // A new return's taxpayer is chosen after the opening: the list
-        // follows the one chosen now.
-        list.load(*db,
-                  QStringLiteral("SELECT * FROM TMPFMBWVEHIC WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? "
-                                 "AND PERIODO = ? AND FORMULARIO = ? ORDER BY cod_categ, "
-                                 "des_placa"),
-                  {listRuc(), form().services().periodo, form().services().formulario});
-    } else {
-        list.refresh(*db);
-    }
+    list.refresh(*db);
     if (written) {
         written->choose(*db, list);
     }

@@ -45,9 +45,8 @@ public:
     void grdDistribucion_RowColChange();
     void grdVehiculos_RowColChange();
 
-    // The taxpayer number of the return as the lists read it from the
-    // screen: while the return is new, the first 11 characters of the
-    // taxpayer list trimmed; otherwise the taxpayer number field.
+    // The taxpayer number of the return as the lists read it: the one whose
+    // rows the return holds (rowsRuc), which the dialogs write under.
     QString listRuc() const;
 
 private:

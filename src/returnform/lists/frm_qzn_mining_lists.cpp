@@ -58,7 +58,7 @@ const Annex& annexOf(bool mining) {
 // The statements of the return being edited, in its working tables.
 WorkingCopyKey workingKey(const FrmQZNModel& form) {
     WorkingCopyKey key;
-    key.ruc = form.sRuc;
+    key.ruc = form.rowsRuc();
     key.periodo = form.services().periodo;
     key.formulario = form.services().formulario;
     return key;
@@ -110,7 +110,7 @@ void FrmQZNMiningLists::command(bool mining, int Index) {
             written.emplace(*s.db, annex.table, QStringList{annex.keyColumn}, list);
         }
         if (s.forms && s.util) {
-            fAbreFormulario(f.sRuc, iAccion, annex.editor, QString(), QString(), f.bHistorico,
+            fAbreFormulario(f.rowsRuc(), iAccion, annex.editor, QString(), QString(), f.bHistorico,
                             f.sCorrel, values, *s.util, *s.forms);
         }
         if (s.db) {
@@ -160,7 +160,7 @@ void FrmQZNMiningLists::command(bool mining, int Index) {
         // The statement and its additions and deductions go together, or
         // nothing goes; only the rows of this concession or block.
         const QString key = cellText(list, row, annex.keyColumn);
-        const db::Params params{f.sRuc, s.periodo, s.formulario, key};
+        const db::Params params{f.rowsRuc(), s.periodo, s.formulario, key};
         const QString where = QStringLiteral(
             " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND %1 = ?");
         db::Database& db = *s.db;

@@ -6,7 +6,6 @@
 #include "row_choice.h"
 #include "session.h"
 #include "vb_format.h"
-#include "vb_text.h"
 #include "written_row.h"
 
 #include <QVariantList>
@@ -94,16 +93,11 @@ void FrmQZNNonDomiciledList::install(FrmQZNModel& form) {
 }
 
 QString FrmQZNNonDomiciledList::rucDeclarante() const {
-    const FrmQZNModel& f = form();
-    if (f.iAccion == 0) {
-        return vb::Trim(vb::Left(f.controls().combo(ctl::CmbRuc).text(), 11));
-    }
-    return f.controls().field(ctl::txtNumRUC).text;
+    return form().rowsRuc();
 }
 
 void FrmQZNNonDomiciledList::pCargaNoDomiciliados() {
     FrmQZNModel& f = form();
-    const QString ruc = rucDeclarante();
     const int page = std::as_const(f.controls()).tabs(ctl::SSTab4).current;
     if (page == 0) {
         if (std::as_const(f.controls()).field(ctl::TxtNombreA).enabled) {
@@ -114,26 +108,32 @@ void FrmQZNNonDomiciledList::pCargaNoDomiciliados() {
     if (page != 3) {
         return;
     }
-    if (db::Database* db = f.services().db) {
-        // Every beneficiary is listed, also one whose country the parameter
-        // table does not know (its country name is then empty), so that it
-        // can be changed or deleted.
-        const Beneficiaries b = beneficiariesOf(f, ruc);
-        f.list(ctl::grdGastos)
-            .load(*db,
-                  QStringLiteral("SELECT A.Beneficiario, A.cod_pais, A.direccion, A.tipo_doc, "
-                                 "A.nro_doc, A.No_retencion, A.retencion, A.mto_retenido, "
-                                 "substr(B.Funcion, 1, 30) AS PAIS FROM ") +
-                      b.table +
-                      QStringLiteral(" AS A LEFT JOIN PARAM AS B ON B.Numero = '976' "
-                                     "AND B.Argumento = A.cod_pais") +
-                      b.condition +
-                      QStringLiteral(" ORDER BY A.Beneficiario, A.tipo_doc, A.nro_doc"),
-                  b.params);
-        pTotales();
-    }
+    loadBeneficiaries();
     f.defaultButton = ctl::cmdNoDomic[0];
     f.helpContext = 1036;
+}
+
+void FrmQZNNonDomiciledList::loadBeneficiaries() {
+    FrmQZNModel& f = form();
+    db::Database* db = f.services().db;
+    if (!db) {
+        return;
+    }
+    // Every beneficiary is listed, also one whose country the parameter
+    // table does not know (its country name is then empty), so that it can
+    // be changed or deleted.
+    const Beneficiaries b = beneficiariesOf(f, rucDeclarante());
+    f.list(ctl::grdGastos)
+        .load(*db,
+              QStringLiteral("SELECT A.Beneficiario, A.cod_pais, A.direccion, A.tipo_doc, "
+                             "A.nro_doc, A.No_retencion, A.retencion, A.mto_retenido, "
+                             "substr(B.Funcion, 1, 30) AS PAIS FROM ") +
+                  b.table +
+                  QStringLiteral(" AS A LEFT JOIN PARAM AS B ON B.Numero = '976' "
+                                 "AND B.Argumento = A.cod_pais") +
+                  b.condition + QStringLiteral(" ORDER BY A.Beneficiario, A.tipo_doc, A.nro_doc"),
+              b.params);
+    pTotales();
 }
 
 void FrmQZNNonDomiciledList::cmdNoDomic_Click(int Index) {

@@ -28,8 +28,12 @@ public:
     // The current row moved: the totals again, and the return is changed.
     void grdGastos_RowColChange();
 
-    // The taxpayer number of the return as the list reads it: the one chosen
-    // in the taxpayer list while the return is new, else the one shown.
+    // The beneficiaries of the return read into the list, and its totals
+    // (also when a new return adopts another taxpayer).
+    void loadBeneficiaries();
+
+    // The taxpayer number of the return as the list reads it: the one whose
+    // rows the return holds (rowsRuc).
     QString rucDeclarante() const;
 
 private:

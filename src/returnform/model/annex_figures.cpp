@@ -92,9 +92,8 @@ void deriveMiningFigures(FrmQZNModel& form, db::Database& db, const WorkingCopyK
     // that would take the total beyond that range is left out.
     form.gbHayReinversion = false;
     int32_t total = 0;
-    const QString& formulario = form.services().formulario;
     if (const auto rows =
-            industryRows(form, ctl::OptMineria, form.sRuc, form.services().periodo, formulario)) {
+            industryRows(form, ctl::OptMineria, key.ruc, key.periodo, key.formulario)) {
         db::Query q =
             db.query(QStringLiteral("SELECT mto_rei_positi, mto_rei_negati, mto_act_saldo "
                                     "FROM TMPFQZNMINERIA") +
@@ -137,8 +136,8 @@ void deriveHydrocarbonFigures(FrmQZNModel& form, db::Database& db, const Working
     // The hydrocarbons rows never give box 142 a value; with REI amounts they
     // show it, locked. The flag keeps what the mining rows set.
     BoxStore& boxes = form.boxes();
-    if (const auto rows = industryRows(form, ctl::OptHidrocarburos, form.sRuc,
-                                       form.services().periodo, form.services().formulario)) {
+    if (const auto rows =
+            industryRows(form, ctl::OptHidrocarburos, key.ruc, key.periodo, key.formulario)) {
         db::Query q =
             db.query(QStringLiteral("SELECT mto_rei_positi, mto_rei_negati "
                                     "FROM TMPFQZNHIDROCAR") +

@@ -87,6 +87,10 @@ bool FrmQZNModel::rectifiesWithoutIncomeTax() const {
     return rectifies(controls_, 1) && !ticked(controls_, ctl::ChkRenta);
 }
 
+QString FrmQZNModel::rowsRuc() const {
+    return vb::Trim(sRuc.isEmpty() && iAccion == 0 ? adoptedRuc : sRuc);
+}
+
 QString FrmQZNModel::taxpayerName() const {
     if (iAccion != 0) {
         return sRazon;

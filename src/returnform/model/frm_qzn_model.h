@@ -107,6 +107,14 @@ public:
     // for a new return the name shown beside the taxpayer it adopted ("" until
     // one is adopted). With sRuc, what the status bar and the imports name.
     QString taxpayerName() const;
+    // The taxpayer a new return adopted last (kept by the taxpayer choice;
+    // "" until one is adopted).
+    QString adoptedRuc;
+    // The taxpayer under whose number the return's rows stand: the working
+    // rows that its lists and assistants write and the rows its lists write
+    // in place. sRuc; while a new return shows a refused taxpayer (sRuc
+    // empty), the taxpayer it adopted before, whose rows it still holds.
+    QString rowsRuc() const;
     // The query of the return's rows of a final table under `ruc` (its history
     // twin, by the copy's correlative, for a sent copy), with its key bound.
     std::pair<QString, db::Params> rowsOfReturn(const QString& columns, const QString& table,

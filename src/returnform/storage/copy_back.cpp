@@ -190,9 +190,10 @@ void applyRowRule(db::Row& row, RowRule rule, const db::Query& working, int anne
 }
 
 // The working rows of the return, in the order the working table holds them:
-// only the rows of the step's key, in every family. Rows of another return
-// (left by a taxpayer chosen before, or by another program in the same
-// database) are never written under this one.
+// only the rows of the step's key, in every family, which are the rows the
+// form's lists show (a new return's rows follow the taxpayer it adopts). Rows
+// of another return (left by another program in the same database) are never
+// written under this one.
 db::Query workingRows(db::Database& db, const QString& workingTable, const StepKey& key) {
     return db.query(QStringLiteral("SELECT * FROM %1%2 ORDER BY rowid")
                         .arg(db::quoted(workingTable), kReturnRows),

@@ -127,6 +127,8 @@ bool FrmQZNLoad::load(const QString& sentOrderNumber) {
     }
     f.giEstadoDecl = 0;
     f.gbHayReinversion = false;
+    // A return opened has adopted no taxpayer in the list of a new return.
+    f.adoptedRuc.clear();
     f.controls().tabs(ctl::SSTab1).current = 0;
     f.bCargando = true;
     const bool opened = runCommand(*s.db, *s.messages, f.caption, [&] { open(sentOrderNumber); });

@@ -9,9 +9,14 @@ namespace {
 const QString kReturnKey =
     QStringLiteral(" WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ?");
 
-const char* const kPlaceholderTables[] = {"DET", "ACTA", "FMBWMOV_IME", "FMBWMOVDA_IME", "CAB"};
-
 } // namespace
+
+const QStringList& placeholderTables() {
+    static const QStringList tables{QStringLiteral("DET"), QStringLiteral("ACTA"),
+                                    QStringLiteral("FMBWMOV_IME"), QStringLiteral("FMBWMOVDA_IME"),
+                                    QStringLiteral("CAB")};
+    return tables;
+}
 
 void removePlaceholderHeader(db::Database& db, const QString& ruc, const QString& periodo,
                              const QString& formulario) {
@@ -20,8 +25,8 @@ void removePlaceholderHeader(db::Database& db, const QString& ruc, const QString
     if (code.isNull() || vb::Trim(code.toString()) != u"0") {
         return;
     }
-    for (const char* table : kPlaceholderTables) {
-        db.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table) + kReturnKey, key);
+    for (const QString& table : placeholderTables()) {
+        db.execute(QStringLiteral("DELETE FROM ") + table + kReturnKey, key);
     }
 }
 

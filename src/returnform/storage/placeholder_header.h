@@ -3,8 +3,14 @@
 #include "db_database.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace kvr {
+
+// The tables that hold what the box assistants store for a new return under
+// its placeholder header: the boxes, the payments on account, the fixed-asset
+// and depreciation schedules, and the header itself, last.
+const QStringList& placeholderTables();
 
 // Removes the placeholder header that the box assistants write for a new
 // return (a CAB row whose control code is "0") together with what it stands

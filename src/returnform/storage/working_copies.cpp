@@ -12,6 +12,7 @@
 #include "return_schema.h"
 #include "return_tables.h"
 #include "vb_number.h"
+#include "vb_text.h"
 
 #include <optional>
 #include <stdexcept>
@@ -120,11 +121,13 @@ const std::vector<FamilyCopy>& families() {
         {"FMBWCREDITOS", {}, {}},
         {"FQZNREDUIT", {kComposedName, kRowCodePlaceholder}, {{ctl::grdDistribucion, nullptr, {}}}},
         {"FMBWGNDOMRRTA", {kRowCodePlaceholder}, {}},
-        // Its list is loaded once, after the trial balance, with the return's key.
+        // Its list is loaded once, after the trial balance.
         {"FMBWVEHIC", {kRowCodePlaceholder}, {}},
     };
     return table;
 }
+
+const ListBinding kVehicleList{ctl::grdVehiculos, nullptr, {}};
 
 // --- The copy routine ------------------------------------------------------------------------
 
@@ -194,14 +197,26 @@ void copyFamily(db::Database& db, const FamilyCopy& family, const WorkingCopyKey
 
 // --- The lists -------------------------------------------------------------------------------
 
-// L1 to L3: the list of a grid loaded with the rows of its working table (with
-// the list's own condition, or the return's key), in key order.
+// L1 to L3: the list of a grid loaded with the rows of its working table that
+// `condition` selects, in key order.
 void loadList(FrmQZNModel& form, db::Database& db, const QString& grid, const QString& workingTable,
               const QStringList& order, const QString& condition, const db::Params& params = {}) {
     form.list(grid).load(db,
                          QStringLiteral("SELECT * FROM %1%2 ORDER BY %3")
                              .arg(db::quoted(workingTable), condition, joined(order)),
                          params);
+}
+
+// A list bound to a working table shows the rows of the return's key there
+// (with the list's own condition): the rows the save copies back, whatever
+// else the table holds.
+void loadBoundList(FrmQZNModel& form, db::Database& db, const ListBinding& binding,
+                   const schema::TableDef& working, const WorkingCopyKey& key) {
+    KeyCondition where = keyCondition(key, vb::Trim(key.ruc), false);
+    if (binding.condition) {
+        where.sql += QStringLiteral(" AND ") + QString::fromLatin1(binding.condition);
+    }
+    loadList(form, db, binding.grid, working.name, working.key, where.sql, where.params);
 }
 
 // L4: the value items of the list's columns.
@@ -223,14 +238,15 @@ void addValueItems(FrmQZNModel& form, db::Database& db, const ListBinding& bindi
     }
 }
 
-void bindLists(FrmQZNModel& form, db::Database& db, const FamilyCopy& family) {
-    const schema::TableDef working =
-        schema::workingTableOf(schema::familyOf(QString::fromLatin1(family.table)));
+schema::TableDef workingTableOfFamily(const char* finalTable) {
+    return schema::workingTableOf(schema::familyOf(QString::fromLatin1(finalTable)));
+}
+
+void bindLists(FrmQZNModel& form, db::Database& db, const FamilyCopy& family,
+               const WorkingCopyKey& key) {
+    const schema::TableDef working = workingTableOfFamily(family.table);
     for (const ListBinding& binding : family.lists) {
-        const QString condition =
-            binding.condition ? QStringLiteral(" WHERE ") + QString::fromLatin1(binding.condition)
-                              : QString();
-        loadList(form, db, binding.grid, working.name, working.key, condition);
+        loadBoundList(form, db, binding, working, key);
         addValueItems(form, db, binding);
     }
 }
@@ -307,7 +323,7 @@ void copyDetailFamilies(FrmQZNModel& form, db::Database& db, const WorkingCopyKe
         if (family.beforeLists) {
             family.beforeLists(form, db, key);
         }
-        bindLists(form, db, family);
+        bindLists(form, db, family, key);
         if (family.afterLists) {
             family.afterLists(form, db, key);
         }
@@ -316,16 +332,30 @@ void copyDetailFamilies(FrmQZNModel& form, db::Database& db, const WorkingCopyKe
     loadList(form, db, ctl::grdBalanceAPP, QStringLiteral("TMPFMBWBALANCE"),
              {QStringLiteral("codigo")}, QString());
     pMuestraTotalesBalance(form, db);
-    // The vehicle list as the form shows it: the working rows of the return's key.
-    const schema::TableDef vehicles =
-        schema::workingTableOf(schema::familyOf(QStringLiteral("FMBWVEHIC")));
-    const QString ruc = keyRuc(key.ruc);
-    if (ruc.isEmpty()) {
-        loadList(form, db, ctl::grdVehiculos, vehicles.name, vehicles.key,
-                 QStringLiteral(" WHERE 0 = 1"));
-    } else {
-        const KeyCondition where = keyCondition(key, ruc, false);
-        loadList(form, db, ctl::grdVehiculos, vehicles.name, vehicles.key, where.sql, where.params);
+    loadBoundList(form, db, kVehicleList, workingTableOfFamily("FMBWVEHIC"), key);
+}
+
+void loadWorkingLists(FrmQZNModel& form, db::Database& db, const WorkingCopyKey& key) {
+    for (const FamilyCopy& family : families()) {
+        const schema::TableDef working = workingTableOfFamily(family.table);
+        for (const ListBinding& binding : family.lists) {
+            loadBoundList(form, db, binding, working, key);
+        }
+    }
+    loadBoundList(form, db, kVehicleList, workingTableOfFamily("FMBWVEHIC"), key);
+}
+
+void moveWorkingRows(db::Database& db, const WorkingCopyKey& from, const QString& to) {
+    WorkingCopyKey target = from;
+    target.ruc = to;
+    const KeyCondition held = keyCondition(from, vb::Trim(from.ruc), false);
+    const KeyCondition adopted = keyCondition(target, vb::Trim(to), false);
+    for (const FamilyCopy& family : families()) {
+        const QString working = db::quoted(workingTableOfFamily(family.table).name);
+        db.execute(QStringLiteral("DELETE FROM ") + working + adopted.sql, adopted.params);
+        db::Params params{vb::Trim(to)};
+        params.insert(params.end(), held.params.begin(), held.params.end());
+        db.execute(QStringLiteral("UPDATE %1 SET DOC_ID_D = ?%2").arg(working, held.sql), params);
     }
 }
 

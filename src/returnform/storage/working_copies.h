@@ -37,11 +37,21 @@ void emptyCounterparties(db::Database& db);
 // Every detail family of the return, in the load's order: each working table
 // emptied and filled from its final (or history) table in key order, with the
 // columns that the working row computes instead of copying; then what follows
-// each copy (the form's lists bound to their working tables with their value
-// items, the sums of the mining and hydrocarbons statements and box 142); then
-// the working trial balance seeded from the chart of accounts with the stored
-// amounts, and the vehicle list bound again with the return's key.
+// each copy (the form's lists bound to the working rows of the return's key
+// with their value items, the sums of the mining and hydrocarbons statements
+// and box 142); then the working trial balance seeded from the chart of
+// accounts with the stored amounts, and the vehicle list bound.
 void copyDetailFamilies(FrmQZNModel& form, db::Database& db, const WorkingCopyKey& key);
+
+// Every list of the form bound to a working table loaded again with the rows
+// of the key (the lists of a new return follow the taxpayer it adopts).
+void loadWorkingLists(FrmQZNModel& form, db::Database& db, const WorkingCopyKey& key);
+
+// The working rows of the return of `from` moved under the taxpayer `to`, in
+// every working table keyed by the return. The working tables hold the
+// return being edited alone: rows already under `to` there were written by
+// none of its lists and give way. Runs in the caller's transaction.
+void moveWorkingRows(db::Database& db, const WorkingCopyKey& from, const QString& to);
 
 // The working tables that the opening fills, in the order it fills them.
 QStringList workingTableNames();

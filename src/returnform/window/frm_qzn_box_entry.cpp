@@ -189,7 +189,7 @@ bool FrmQZNBoxEntry::openAssistant(int box) {
     }
     const FrmQZNModel& f = form();
     const QVariant total =
-        fAbreFormulario(f.sRuc, f.iAccion, assistant.key, value(assistant.valor1),
+        fAbreFormulario(f.rowsRuc(), f.iAccion, assistant.key, value(assistant.valor1),
                         value(assistant.valor2), f.bHistorico, f.sCorrel, values, util_, forms_);
     form().boxes().setText(box, dispatchResultText(total));
     return true;

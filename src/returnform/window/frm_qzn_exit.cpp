@@ -127,7 +127,8 @@ bool FrmQZNExit::removePlaceholder() {
     if (!s.db || f.iAccion != 0 || f.bHistorico) {
         return true;
     }
-    const QString ruc = keyRuc(vb::Left(std::as_const(f.controls()).combo(ctl::CmbRuc).text(), 11));
+    // The taxpayer whose rows the return holds: the assistants stored under it.
+    const QString ruc = keyRuc(f.rowsRuc());
     if (ruc.isEmpty()) {
         return true;
     }

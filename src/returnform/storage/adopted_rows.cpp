@@ -1,0 +1,102 @@
+// The rows a new return holds under one taxpayer, taken to the taxpayer it
+// adopts, so that what its lists and boxes show is what its save stores.
+#include "adopted_rows.h"
+
+#include "db_row.h"
+#include "db_schema.h"
+#include "placeholder_header.h"
+#include "row_control_code.h"
+#include "vb_text.h"
+#include "working_copies.h"
+
+#include <optional>
+#include <vector>
+
+namespace kvr {
+
+namespace {
+
+const QString kRowsOfTheKey =
+    QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
+
+// The beneficiaries that the non-domiciled list writes in place.
+const QString kBeneficiaries = QStringLiteral("FMBWNODOMIC");
+
+db::Params heldKey(const AdoptedTaxpayer& change) {
+    return {change.held, change.periodo, change.formulario};
+}
+
+// How the held taxpayer's return stands in the header table.
+enum class HeldHeader { None, Placeholder, Saved };
+
+HeldHeader heldHeader(db::Database& db, const AdoptedTaxpayer& change) {
+    db::Query q =
+        db.query(QStringLiteral("SELECT cNumero FROM CAB") + kRowsOfTheKey, heldKey(change));
+    if (!q.next()) {
+        return HeldHeader::None;
+    }
+    return vb::Trim(q.text(0)) == kPlaceholderCode ? HeldHeader::Placeholder : HeldHeader::Saved;
+}
+
+// The held taxpayer's rows of a table written in place, each under the
+// adopted taxpayer with the code of its new key, in the place of the row of
+// its key there; the held rows are removed unless `keepHeld`.
+void carryInPlace(db::Database& db, const QString& table, const AdoptedTaxpayer& change,
+                  bool keepHeld) {
+    const auto layout = db::TableLayout::of(db, table);
+    const std::optional<int> k = controlCodeK(table);
+    const QString code = QStringLiteral("cNumero");
+    std::vector<db::Row> carried;
+    {
+        db::Query q = db.query(QStringLiteral("SELECT * FROM ") + layout->quotedTable() +
+                                   kRowsOfTheKey + QStringLiteral(" ORDER BY rowid"),
+                               heldKey(change));
+        while (q.next()) {
+            db::Row row(layout);
+            row.load(q);
+            row.set(QStringLiteral("doc_id_d"), change.adopted);
+            if (k && vb::Trim(row.value(code).toString()) != kPlaceholderCode) {
+                row.set(code, fCalculaCNumero(row, *k));
+            }
+            carried.push_back(std::move(row));
+        }
+    }
+    if (!keepHeld) {
+        db.execute(QStringLiteral("DELETE FROM ") + layout->quotedTable() + kRowsOfTheKey,
+                   heldKey(change));
+    }
+    const QStringList key = db::keyColumns(db, table);
+    db::RowWriter writer(db, table);
+    for (const db::Row& row : carried) {
+        if (!key.isEmpty()) {
+            db::ColumnValues sameKey;
+            for (const QString& column : key) {
+                sameKey.push_back({column, row.value(column)});
+            }
+            db::Params params;
+            const QString where = db::whereClause(*layout, sameKey, params);
+            db.execute(QStringLiteral("DELETE FROM ") + layout->quotedTable() + where, params);
+        }
+        writer.insert(row);
+    }
+}
+
+} // namespace
+
+void carryReturnRows(db::Database& db, const AdoptedTaxpayer& change) {
+    WorkingCopyKey held;
+    held.ruc = change.held;
+    held.periodo = change.periodo;
+    held.formulario = change.formulario;
+    moveWorkingRows(db, held, change.adopted);
+
+    const HeldHeader header = heldHeader(db, change);
+    carryInPlace(db, kBeneficiaries, change, header == HeldHeader::Saved);
+    if (change.withPlaceholder && header == HeldHeader::Placeholder) {
+        for (const QString& table : placeholderTables()) {
+            carryInPlace(db, table, change, false);
+        }
+    }
+}
+
+} // namespace kvr
