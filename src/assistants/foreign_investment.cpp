@@ -262,13 +262,13 @@ const details::EntryDecl& investmentDecl() {
         };
         d.moreControls = {
             details::labelControl(kCountryName),
-            details::labelControl(
+            details::groupCaption(
                 kNameGroup,
                 QStringLiteral("Razón Social, Entidad o Nombre de la Empresa en el Exterior")),
-            details::labelControl(kCountryGroup, QStringLiteral("País")),
-            details::labelControl(kLinkGroup,
+            details::groupCaption(kCountryGroup, QStringLiteral("País")),
+            details::groupCaption(kLinkGroup,
                                   QStringLiteral("Vinculación con la empresa en el exterior")),
-            details::labelControl(kOperationGroup, QStringLiteral("Tipo de operación realizada"))};
+            details::groupCaption(kOperationGroup, QStringLiteral("Tipo de operación realizada"))};
         d.rowOrder = {kNameGroup, kName,          kCountryGroup, kCountry, kCountryName,
                       kLinkGroup, kLink,          kLinkText,     kPercent, kOperationGroup,
                       kOperation, kOperationText, kBalance};

@@ -49,10 +49,12 @@ TEST_F(EntryLayoutWindow, CaptionsStandOverTheirGroupsOfFields) {
         const char* below; // the first field of its group
     };
     const Case cases[] = {
+        {"frmNoDomic", layoutMembers(0, {}), "fraGastosNoDomic",
+         "Gastos realizados con no domiciliados (sólo mayores ", "txtDireccion",
+         "lblGastosNoDomic"},
         {"frmNoDomic", layoutMembers(0, {}), "lblGastosNoDomic",
-         "Gastos realizados con no domiciliados (sólo mayores a 3 UIT) tanto para los casos no "
-         "sujetos como sujetos de retención",
-         "txtDireccion", "txtSinRetencion"},
+         "a 3 UIT) tanto para los casos no sujetos como sujetos de retención", "fraGastosNoDomic",
+         "txtSinRetencion"},
         {"frmGastosNoDomDet",
          layoutMembers(
              0, {{"sTipoDoc", "PAS"}, {"sNumeroDoc", "X1"}, {"sCodServ", ""}, {"sCodPais", ""}}),

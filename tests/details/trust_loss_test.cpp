@@ -166,7 +166,8 @@ TEST_F(TrustEntry, OpensInRepeatEntryWithTheListsFilledAndNothingChosen) {
     }
     // The groups stand top to bottom under their captions: the settlor, the
     // trustee company, the beneficiary, then the kind of assets beside the
-    // balance; the name options sit before the names; a document type's
+    // balance; the name options sit before the names, a party's personal
+    // names side by side under their captions; a document type's
     // description stands beside its list.
     QStringList rows;
     for (const details::DialogRow& row : d->layout().rows) {
@@ -178,26 +179,15 @@ TEST_F(TrustEntry, OpensInRepeatEntryWithTheListsFilledAndNothingChosen) {
         rows << cells.join(u' ');
     }
     EXPECT_EQ(rows,
-              (QStringList{"fraFideicomitente",
-                           "cboDocumentoFide txtDescDocFide",
-                           "txtNumDocFide",
-                           "optDescFide",
-                           "TxtRazonFide",
-                           "txtApePatFide",
-                           "txtApeMatFide",
-                           "txtNombresFide",
-                           "fraEmpresaFiduciaria",
-                           "cboTipoFid",
-                           "txtDescTipoEmpFidu",
-                           "txtRazonFidu",
-                           "fraBeneficiario",
-                           "cboDocumentoBen txtDescDocBen",
-                           "txtNumDocBen",
-                           "optDescBen",
-                           "TxtRazonBen",
-                           "TxtApePatBen",
-                           "txtApeMatBen",
-                           "txtNombresBen",
+              (QStringList{"fraFideicomitente", "cboDocumentoFide txtDescDocFide", "txtNumDocFide",
+                           "optDescFide", "TxtRazonFide",
+                           "txtApePatFide txtApeMatFide txtNombresFide lblApePatFide/1 "
+                           "lblApeMatFide/1 lblNombresFide/1",
+                           "fraEmpresaFiduciaria", "cboTipoFid", "txtDescTipoEmpFidu",
+                           "txtRazonFidu", "fraBeneficiario", "cboDocumentoBen txtDescDocBen",
+                           "txtNumDocBen", "optDescBen", "TxtRazonBen",
+                           "TxtApePatBen txtApeMatBen txtNombresBen lblApePatBen/1 "
+                           "lblApeMatBen/1 lblNombresBen/1",
                            "cboPatrimonio txtDescTipoPat txtSaldo fraPatrimonio/2 fraSaldo/1"}));
     EXPECT_FALSE(d->changed());
 }

@@ -7,6 +7,8 @@
 #include "vb_number.h"
 #include "vb_text.h"
 
+#include <algorithm>
+
 namespace kvr::details {
 
 namespace {
@@ -46,10 +48,12 @@ ControlKind entryControlKind(const EntryDecl& decl, const QString& control) {
     return def ? def->kind : ControlKind::Label;
 }
 
-// A label that carries its own text heads the fields after it.
+// A group's caption, or a label that carries its own text, heads the fields
+// after it.
 bool isHeading(const EntryDecl& decl, const QString& control) {
     const ControlDef* def = moreControlOf(decl, control);
-    return def && def->kind == ControlKind::Label && !def->text.isEmpty();
+    return def && (def->kind == ControlKind::Frame ||
+                   (def->kind == ControlKind::Label && !def->text.isEmpty()));
 }
 
 DialogLayout layoutOf(const EntryDecl& decl) {
@@ -110,6 +114,17 @@ std::vector<ControlDef> entryControls(const EntryDecl& decl) {
     controls.push_back(buttonControl(decl.buttons.save, decl.buttons.saveCaption));
     controls.push_back(buttonControl(decl.buttons.leave, decl.buttons.leaveCaption));
     return controls;
+}
+
+std::vector<DialogRow>::iterator rowOf(DialogLayout& layout, const QString& control) {
+    return std::find_if(layout.rows.begin(), layout.rows.end(),
+                        [&control](const DialogRow& row) { return row.control == control; });
+}
+
+void standBeside(DialogLayout& layout, const QString& field, const QString& control) {
+    if (const auto row = rowOf(layout, field); row != layout.rows.end()) {
+        row->beside << control;
+    }
 }
 
 NewRowCheck duplicateCheck(QString message, QString focus) {

@@ -232,6 +232,13 @@ NewRowCheck duplicateCheck(QString message = QStringLiteral("Ya se registró el 
 // The design of an entry dialog's controls: its fields, its two buttons.
 std::vector<ControlDef> entryControls(const EntryDecl& decl);
 
+// The row of the layout whose control is the one named (for arrangeRows);
+// rows.end() when there is none.
+std::vector<DialogRow>::iterator rowOf(DialogLayout& layout, const QString& control);
+// Sets a control at the right of a field, on the field's row (the "%" after
+// a rate).
+void standBeside(DialogLayout& layout, const QString& field, const QString& control);
+
 } // namespace kvr::details
 
 namespace kvr::details {

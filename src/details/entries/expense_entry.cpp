@@ -8,6 +8,8 @@
 #include "vb_number.h"
 #include "vb_text.h"
 
+#include <iterator>
+
 // One expense paid to a non-domiciled beneficiary for one service, a working
 // row of TMPFMBWGNDOMRRTA under the beneficiary's document: the service from
 // the PARAM 842 catalogue, the expense, the deemed-income percentage, the
@@ -27,6 +29,7 @@ const QString kTax = QStringLiteral("txtTributo");
 // The captions of the two parts of the dialog: the service, then the amounts.
 const QString kServiceHeading = QStringLiteral("lblServicioPrestado");
 const QString kAmountsHeading = QStringLiteral("lblBaseImponible");
+const QString kPercentSign = QStringLiteral("lblPorcentaje");
 
 QString member(const EntryDialog& e, const char* name) {
     return e.memberText(QString::fromLatin1(name));
@@ -247,11 +250,22 @@ const EntryDecl& expenseEntry() {
         };
         d.moreControls = {
             labelControl(kExpenseDescription),
-            labelControl(kServiceHeading, QStringLiteral("Identificación del Servicio Prestado")),
-            labelControl(kAmountsHeading,
-                         QStringLiteral("Determinación de la Base Imponible y Tributo"))};
-        d.rowOrder = {kServiceHeading, kService,           kExpenseDescription, kAmountsHeading,
-                      kExpense,        kExpensePercentage, kExpenseBase,        kTax};
+            groupCaption(kServiceHeading, QStringLiteral("Identificación del Servicio Prestado")),
+            groupCaption(kAmountsHeading,
+                         QStringLiteral("Determinación de la Base Imponible y Tributo")),
+            labelControl(kPercentSign, QStringLiteral("%"))};
+        d.rowOrder = {kServiceHeading, kService, kAmountsHeading, kExpense, kExpensePercentage,
+                      kExpenseBase,    kTax};
+        // The description of the service chosen under its list, with its own
+        // caption; the percentage followed by its sign.
+        d.arrangeRows = [](DialogLayout& layout) {
+            const auto service = rowOf(layout, kService);
+            if (service != layout.rows.end()) {
+                layout.rows.insert(std::next(service),
+                                   {QStringLiteral("Descripción :"), kExpenseDescription});
+            }
+            standBeside(layout, kExpensePercentage, kPercentSign);
+        };
         d.buttons = acceptButtons();
         d.mode.newCode = 0;
         d.mode.loadMember = QStringLiteral("sCodServ");

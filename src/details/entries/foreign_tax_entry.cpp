@@ -38,7 +38,7 @@ const EntryDecl& foreignTaxEntry() {
             stored(wholeAmountField(kForeignTaxAmount, QStringLiteral("Monto del Impuesto :"), 12),
                    QStringLiteral("mto_impuesto"), Written::Amount)};
         // The country's code under the caption of its group.
-        d.moreControls = {labelControl(kCountryGroup, QStringLiteral("País"))};
+        d.moreControls = {groupCaption(kCountryGroup, QStringLiteral("País"))};
         d.rowOrder = {kCountryGroup, kForeignTaxCountry, kForeignTaxAmount};
         d.buttons = acceptButtons();
         d.mode.loadMember = QStringLiteral("sCodPais");

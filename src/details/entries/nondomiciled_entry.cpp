@@ -38,8 +38,14 @@ const QString kDireccion = QStringLiteral("txtDireccion");
 const QString kNotSubject = QStringLiteral("txtSinRetencion");
 const QString kSubject = QStringLiteral("txtConRetencion");
 const QString kRetained = QStringLiteral("txtMontoRetenido");
-// The caption over the amounts of the expenses.
+// The captions of the groups of fields, and the second line of the
+// caption over the amounts of the expenses.
+const QString kIdentificationGroup = QStringLiteral("fraIdentificacion");
+const QString kBeneficiaryGroup = QStringLiteral("fraBeneficiario");
+const QString kAddressGroup = QStringLiteral("fraDomicilio");
+const QString kExpensesGroup = QStringLiteral("fraGastosNoDomic");
 const QString kExpensesHeading = QStringLiteral("lblGastosNoDomic");
+const QString kRetainedGroup = QStringLiteral("fraMontoRetenido");
 
 const QString kNondomiciledShownAmount = QStringLiteral("###,###,###,##0");
 const QString kNondomiciledStoredAmount = QStringLiteral("###########0");
@@ -354,7 +360,7 @@ const EntryDecl& nonDomiciledEntry() {
             keyed(textField(identity::kDocumentNumber, QStringLiteral("Número de Documento :"), 15,
                             Changes::OnKey),
                   QStringLiteral("nro_doc"), Written::AsTyped, QString()),
-            stored(textField(kBeneficiario, QStringLiteral("Beneficiario"), 25, Changes::Never),
+            stored(textField(kBeneficiario, QString(), 25, Changes::Never),
                    QStringLiteral("Beneficiario")),
             nondomiciledCountryField(
                 paramComboField(kNondomiciledCountry, QStringLiteral("País :"))),
@@ -364,26 +370,38 @@ const EntryDecl& nonDomiciledEntry() {
                         "No_retencion"),
             amountField(kSubject, QStringLiteral("Sujeto a Retención :"), 0, Changes::OnChange,
                         "retencion"),
-            amountField(kRetained, QStringLiteral("Monto Retenido"), 0, Changes::OnChange,
-                        "mto_retenido", QStringLiteral("##########0")),
+            amountField(kRetained, QString(), 0, Changes::OnChange, "mto_retenido",
+                        QStringLiteral("##########0")),
         };
         d.moreControls = {
             labelControl(kCountryName),
+            groupCaption(kIdentificationGroup, QStringLiteral("Identificación")),
+            groupCaption(kBeneficiaryGroup, QStringLiteral("Beneficiario")),
+            groupCaption(kAddressGroup, QStringLiteral("Domicilio")),
+            groupCaption(kExpensesGroup,
+                         QStringLiteral("Gastos realizados con no domiciliados (sólo mayores ")),
             labelControl(kExpensesHeading,
-                         QStringLiteral("Gastos realizados con no domiciliados (sólo mayores a 3 "
-                                        "UIT) tanto para los casos no sujetos como sujetos de "
-                                        "retención"))};
-        // The country's name beside its list; the two amounts of the
-        // expenses under their caption.
-        d.rowOrder = {kNondomiciledTipoDoc,
+                         QStringLiteral("a 3 UIT) tanto para los casos no sujetos como sujetos "
+                                        "de retención")),
+            groupCaption(kRetainedGroup, QStringLiteral("Monto Retenido"))};
+        // Each group under its caption: the document, the beneficiary, the
+        // address (the country's name beside its list), the two amounts of
+        // the expenses (their caption takes two lines) and the amount
+        // retained.
+        d.rowOrder = {kIdentificationGroup,
+                      kNondomiciledTipoDoc,
                       identity::kDocumentNumber,
+                      kBeneficiaryGroup,
                       kBeneficiario,
+                      kAddressGroup,
                       kNondomiciledCountry,
                       kCountryName,
                       kDireccion,
+                      kExpensesGroup,
                       kExpensesHeading,
                       kNotSubject,
                       kSubject,
+                      kRetainedGroup,
                       kRetained};
         d.buttons = acceptButtons();
         d.mode.newCode = 0;

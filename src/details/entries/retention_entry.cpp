@@ -23,9 +23,7 @@ const QString kAgreed = QStringLiteral("mkeFecDistrib");
 const QString kRetentionBase = QStringLiteral("txtBaseImponible");
 const QString kRetention = QStringLiteral("mkeRetencion");
 const QString kPaid = QStringLiteral("mkeFecPago");
-// The captions of the groups of fields.
-const QString kDocumentGroup = QStringLiteral("FraDocumento1");
-const QString kNameGroup = QStringLiteral("fraDesc");
+// The caption of the dividend's group.
 const QString kDividendGroup = QStringLiteral("fraDividendo");
 
 const QString kDistribution = QStringLiteral("sNumDistribucion");
@@ -335,25 +333,10 @@ EntryDecl declareRetentionEntry() {
         paidOn,
     };
     // The groups under their captions: the document, the name, the dividend.
-    d.moreControls = {nameChoiceControl(identity::kNameChoice),
-                      labelControl(kDocumentGroup, QStringLiteral("Documento")),
-                      labelControl(kNameGroup, QStringLiteral("Nombre o Razón Social")),
-                      labelControl(kDividendGroup, QStringLiteral("Dividendo"))};
-    d.rowOrder = {kDocumentGroup,
-                  identity::kDocumentType,
-                  identity::kDocumentTypeName,
-                  identity::kDocumentNumber,
-                  kNameGroup,
-                  identity::kNameChoice,
-                  identity::kBusinessName,
-                  identity::kPaternalSurname,
-                  identity::kMaternalSurname,
-                  identity::kGivenNames,
-                  kDividendGroup,
-                  kAgreed,
-                  kRetentionBase,
-                  kRetention,
-                  kPaid};
+    d.moreControls = identityGroupControls();
+    d.moreControls.push_back(groupCaption(kDividendGroup, QStringLiteral("Dividendo")));
+    d.rowOrder = identityGroupRows() +
+                 QStringList{kDividendGroup, kAgreed, kRetentionBase, kRetention, kPaid};
     d.mode.loadMember = QStringLiteral("sNumDoc");
 
     d.table = QStringLiteral("TMPFQZNREDUIT");

@@ -18,6 +18,8 @@ namespace kvr::details {
 namespace {
 
 const QString kSaldo = QStringLiteral("txtSaldo");
+// The caption of the balance's group.
+const QString kSaldoGroup = QStringLiteral("Frame2");
 
 const QString kDetailCasilla = QStringLiteral("sCasilla");
 const QString kDetailRucCode = QStringLiteral("06");
@@ -135,10 +137,9 @@ EntryDecl declareStatementDetailEntry() {
         const QString casilla = e.memberText(kDetailCasilla);
         return casilla == u"301" || casilla == u"303" || casilla == u"304" ? 1035 : 1040;
     };
-    d.frameCaption = QStringLiteral("Documento");
-    FieldDecl saldo = stored({kSaldo, QStringLiteral("Saldo al 31/12/2006"), FieldKind::Amount, 12,
-                              Changes::OnKey, true, kSaldoPicture},
-                             QStringLiteral("saldo"));
+    FieldDecl saldo =
+        stored({kSaldo, QString(), FieldKind::Amount, 12, Changes::OnKey, true, kSaldoPicture},
+               QStringLiteral("saldo"));
     saldo.column.read = [](const EntryDialog& e) {
         return amountShown(e.fieldText(kSaldo), kSaldoPicture);
     };
@@ -163,7 +164,11 @@ EntryDecl declareStatementDetailEntry() {
          Changes::OnChange},
         saldo,
     };
-    d.moreControls = {nameChoiceControl(identity::kNameChoice)};
+    // The groups under their captions: the document, the name (its options
+    // first), the balance.
+    d.moreControls = identityGroupControls();
+    d.moreControls.push_back(groupCaption(kSaldoGroup, QStringLiteral("Saldo al 31/12/2006")));
+    d.rowOrder = identityGroupRows() + QStringList{kSaldoGroup, kSaldo};
     d.mode.loadMember = QStringLiteral("sNumDoc");
 
     d.table = QStringLiteral("TMPFMBWCASEF");

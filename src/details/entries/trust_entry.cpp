@@ -329,22 +329,34 @@ const QString kAssetGroup = QStringLiteral("fraPatrimonio");
 const QString kBalanceGroup = QStringLiteral("fraSaldo");
 
 std::vector<ControlDef> groupCaptions() {
-    return {labelControl(kSettlorGroup, QStringLiteral("Fideicomitente")),
-            labelControl(kTrusteeGroup, QStringLiteral("Empresa Fiduciaria")),
-            labelControl(kBeneficiaryGroup, QStringLiteral("Beneficiario")),
-            labelControl(kAssetGroup, QStringLiteral("Patrimonio Fideicometido")),
-            labelControl(kBalanceGroup, QStringLiteral("Saldo al 31/12/2004"))};
+    return {groupCaption(kSettlorGroup, QStringLiteral("Fideicomitente")),
+            groupCaption(kTrusteeGroup, QStringLiteral("Empresa Fiduciaria")),
+            groupCaption(kBeneficiaryGroup, QStringLiteral("Beneficiario")),
+            groupCaption(kAssetGroup, QStringLiteral("Patrimonio Fideicometido")),
+            groupCaption(kBalanceGroup, QStringLiteral("Saldo al 31/12/2004"))};
 }
 
-// A party's fields from its document type to its names.
+// The caption over a personal name ("lblApePatFide" over "txtApePatFide").
+QString captionOver(const QString& field) {
+    return QStringLiteral("lbl") + field.mid(3);
+}
+
+// A party's fields from its document type to its names (the personal names
+// under captions of their own, see namesSideBySide).
 std::vector<FieldDecl> partyFields(const Party& party, const QString& typeName) {
     return {partyType(party),
             description(typeName),
             partyNumber(party),
             partyNames(party),
-            name(party.name.paternal, "Apellido Paterno :", 20, Changes::Never),
-            name(party.name.maternal, "Apellido Materno :", 20, Changes::Never),
-            name(party.name.names, "Nombres :", 20, Changes::Never)};
+            name(party.name.paternal, "", 20, Changes::Never),
+            name(party.name.maternal, "", 20, Changes::Never),
+            name(party.name.names, "", 20, Changes::Never)};
+}
+
+std::vector<ControlDef> nameCaptions(const Party& party) {
+    return {labelControl(captionOver(party.name.paternal), QStringLiteral("Apellido Paterno :")),
+            labelControl(captionOver(party.name.maternal), QStringLiteral("Apellido Materno :")),
+            labelControl(captionOver(party.name.names), QStringLiteral("Nombres :"))};
 }
 
 // The fields as their groups stand, top to bottom: the settlor, the trustee
@@ -390,20 +402,37 @@ QStringList trustRowOrder(const std::vector<FieldDecl>& fields) {
     return order;
 }
 
-// The kind of assets (its list and what is chosen in it) and the balance
-// stand side by side on one row, each under its caption.
-void assetsBesideBalance(DialogLayout& layout) {
-    auto& rows = layout.rows;
-    const auto rowOf = [&rows](const QString& control) {
-        return std::find_if(rows.begin(), rows.end(),
-                            [&control](const DialogRow& row) { return row.control == control; });
-    };
-    const auto balance = rowOf(kBalance);
-    if (balance == rows.end() || rowOf(kAssetType) == rows.end()) {
+// A party's personal names stand side by side on one row, each under its
+// caption.
+void namesSideBySide(DialogLayout& layout, const Party& party) {
+    const PersonNameDecl& fields = party.name;
+    for (const QString& moved : {fields.maternal, fields.names}) {
+        if (const auto row = rowOf(layout, moved); row != layout.rows.end()) {
+            layout.rows.erase(row);
+        }
+    }
+    const auto paternal = rowOf(layout, fields.paternal);
+    if (paternal == layout.rows.end()) {
         return;
     }
-    rows.erase(balance);
-    DialogRow& assets = *rowOf(kAssetType);
+    paternal->beside = {fields.maternal, fields.names};
+    paternal->over = {{captionOver(fields.paternal), 1},
+                      {captionOver(fields.maternal), 1},
+                      {captionOver(fields.names), 1}};
+}
+
+// The kind of assets (its list and what is chosen in it) and the balance
+// stand side by side on one row, each under its caption; so do each
+// party's personal names.
+void arrangeTrustRows(DialogLayout& layout) {
+    namesSideBySide(layout, settlorParty());
+    namesSideBySide(layout, beneficiaryParty());
+    const auto balance = rowOf(layout, kBalance);
+    if (balance == layout.rows.end() || rowOf(layout, kAssetType) == layout.rows.end()) {
+        return;
+    }
+    layout.rows.erase(balance);
+    DialogRow& assets = *rowOf(layout, kAssetType);
     assets.beside << kBalance;
     assets.over = {{kAssetGroup, 2}, {kBalanceGroup, 1}};
 }
@@ -450,10 +479,12 @@ const EntryDecl& trustEntry() {
         d.helpContext = 1056;
         d.fields = fields();
         d.moreControls = {nameChoiceControl(kSettlorChoice), nameChoiceControl(kBeneficiaryChoice)};
-        const std::vector<ControlDef> captions = groupCaptions();
-        d.moreControls.insert(d.moreControls.end(), captions.begin(), captions.end());
+        for (const std::vector<ControlDef>& captions :
+             {groupCaptions(), nameCaptions(settlorParty()), nameCaptions(beneficiaryParty())}) {
+            d.moreControls.insert(d.moreControls.end(), captions.begin(), captions.end());
+        }
         d.rowOrder = trustRowOrder(d.fields);
-        d.arrangeRows = assetsBesideBalance;
+        d.arrangeRows = arrangeTrustRows;
         d.focusOrder = trustFocusOrder(d.buttons);
         // 0 enters trust after trust; 1 modifies; any other value is a single entry.
         d.mode.newCode = 0;

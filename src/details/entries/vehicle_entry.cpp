@@ -23,6 +23,7 @@ const QString kPlate = QStringLiteral("txtPlaca");
 const QString kMake = QStringLiteral("txtMarca");
 const QString kYear = QStringLiteral("MkeAnho");
 const QString kVehiclePercentage = QStringLiteral("txtSaldo");
+const QString kPercentSign = QStringLiteral("lblPorcentaje");
 
 // The category codes by option.
 const std::array<QString, 3> kCategoryCodes{QStringLiteral("A2"), QStringLiteral("A3"),
@@ -196,10 +197,14 @@ const EntryDecl& vehicleEntry() {
             percentage,
         };
         // The category comes first, under the caption of its group, as it
-        // comes first in tab order.
+        // comes first in tab order; the percentage is followed by its sign.
         d.moreControls = {categoryControl(),
-                          labelControl(kCategoryGroup, QStringLiteral("Categoría"))};
+                          groupCaption(kCategoryGroup, QStringLiteral("Categoría")),
+                          labelControl(kPercentSign, QStringLiteral("%"))};
         d.rowOrder = {kCategoryGroup, kCategory, kPlate, kMake, kYear, kVehiclePercentage};
+        d.arrangeRows = [](DialogLayout& layout) {
+            standBeside(layout, kVehiclePercentage, kPercentSign);
+        };
         d.buttons.saveCaption = QStringLiteral("&Aceptar");
         d.mode.loadMember = QStringLiteral("sPlaca");
 

@@ -22,7 +22,9 @@ namespace kvr::details {
 // tab order), then its grid when it has one, then the buttons. The rows whose
 // control stands on a page are laid on that page, the pages at the place of
 // the first of them. A dialog drawn at a size of its own gives its inner area
-// in twips.
+// in twips. A frame control (see groupCaption) on a row of its own stands as
+// the caption of the group of fields under it, drawn apart from theirs; a
+// label alone on its row reads as any other caption.
 // A caption over some of a row's cells: a label control, and how many cells
 // (the row's control, then the ones beside it, in turn) it stands over.
 struct CellCaption {
@@ -37,6 +39,9 @@ struct DialogRow {
     // Captions over the row's cells, side by side, each over the cells it
     // names; the row is then one grid of the captions' line and the cells'.
     std::vector<CellCaption> over = {};
+    // A second line of captions, between those of `over` and the cells (the
+    // sides of a pair under the caption of their group).
+    std::vector<CellCaption> overCells = {};
 };
 struct DialogLayout {
     QString frameCaption;
@@ -48,6 +53,9 @@ struct DialogLayout {
     // field it leaves out takes no focus (a description the rules write).
     QStringList focusOrder = {};
     DialogGrid grid = {};
+    // The cells of the rows with captions over them stand in columns of one
+    // width, lined up from row to row (a table of amounts).
+    bool alignCells = false;
     DialogPages pages = {};
     int widthTwips = 0;
     int heightTwips = 0;

@@ -39,7 +39,7 @@ namespace kvr::details {
 
 namespace {
 
-// A caption over a group of fields reads apart from the fields' own captions.
+// The caption of a group of fields reads apart from the fields' own captions.
 void showAsGroupCaption(QLabel& caption) {
     QFont font = caption.font();
     font.setBold(true);
@@ -93,6 +93,9 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
     }
     if (pages_) {
         pages_->alignCaptions(*rows);
+    }
+    if (layout.alignCells) {
+        alignCaptionedCells();
     }
     DialogGridView* grid = nullptr;
     QList<QWidget*> tabChain;
@@ -175,12 +178,6 @@ void DetailDialogWindow::addRow(QFormLayout& rows, const DialogRow& row) {
     if (!control) {
         return;
     }
-    if (auto* label = qobject_cast<QLabel*>(control);
-        label && row.caption.isEmpty() && row.beside.isEmpty() && !label->text().isEmpty()) {
-        // A label of its own row heads the fields under it: the caption of
-        // their group.
-        showAsGroupCaption(*label);
-    }
     if (auto* label = qobject_cast<QLabel*>(control); label && layout.widthTwips > 0) {
         label->setWordWrap(true); // within the width the dialog is drawn with
     }
@@ -238,26 +235,64 @@ void DetailDialogWindow::addCaptionedCells(QFormLayout& rows, const DialogRow& r
     auto* line = new QWidget(this); // owned by the window
     auto* grid = new QGridLayout(line);
     grid->setContentsMargins(0, 0, 0, 0);
+    const int cellsLine = row.overCells.empty() ? 1 : 2;
     QList<QWidget*> cells;
     for (const QString& name : QStringList{row.control} + row.beside) {
         const ControlDef* def = dialog_.controls().definition(name);
         if (QWidget* cell = def ? makeControl(*def) : nullptr) {
-            grid->addWidget(cell, 1, static_cast<int>(cells.size()));
+            grid->addWidget(cell, cellsLine, static_cast<int>(cells.size()));
             cells << cell;
         }
     }
-    int column = 0;
-    for (const CellCaption& over : row.over) {
-        const ControlDef* def = dialog_.controls().definition(over.label);
-        auto* caption = qobject_cast<QLabel*>(def ? makeControl(*def) : nullptr);
-        if (caption && column < cells.size()) {
-            showAsGroupCaption(*caption);
-            caption->setBuddy(cells.at(column));
-            grid->addWidget(caption, 0, column, 1, over.cells);
+    // Each caption over the cells it names, shown while one of them is.
+    const auto captionLine = [&](const std::vector<CellCaption>& captions, int at) {
+        int column = 0;
+        for (const CellCaption& over : captions) {
+            const ControlDef* def = dialog_.controls().definition(over.label);
+            auto* caption = qobject_cast<QLabel*>(def ? makeControl(*def) : nullptr);
+            if (caption && column < cells.size()) {
+                caption->setBuddy(cells.at(column));
+                grid->addWidget(caption, at, column, 1, over.cells);
+                captionFollowsFields(*caption, nullptr, cells.mid(column, over.cells));
+            }
+            column += over.cells;
         }
-        column += over.cells;
-    }
+    };
+    captionLine(row.over, 0);
+    captionLine(row.overCells, 1);
+    // The line goes with its last cell shown.
+    captionFollowsFields(*line, nullptr, cells);
+    captionedCells_ << grid;
     rows.addRow(line);
+}
+
+void DetailDialogWindow::alignCaptionedCells() {
+    int columns = 0;
+    int width = 0;
+    for (QGridLayout* grid : std::as_const(captionedCells_)) {
+        columns = std::max(columns, grid->columnCount());
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                const QLayoutItem* item = grid->itemAtPosition(r, c);
+                if (item && item->widget() && !qobject_cast<QLabel*>(item->widget())) {
+                    width = std::max(width, item->widget()->minimumSizeHint().width());
+                    width = std::max(width, item->widget()->minimumWidth());
+                }
+            }
+        }
+    }
+    for (QGridLayout* grid : std::as_const(captionedCells_)) {
+        // A shorter row keeps the room of the columns it lacks, spacing
+        // included, so that its cells stand under the others' first ones.
+        const int line = grid->rowCount() - 1;
+        for (int c = grid->columnCount(); c < columns; ++c) {
+            grid->addWidget(new QWidget(grid->parentWidget()), line, c); // owned by the line
+        }
+        for (int c = 0; c < columns; ++c) {
+            grid->setColumnMinimumWidth(c, width);
+            grid->setColumnStretch(c, 1);
+        }
+    }
 }
 
 void DetailDialogWindow::followFocusOrder(const QStringList& order) {
@@ -385,6 +420,13 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         auto* label = new QLabel(def.text, this); // owned by the window
         label->setObjectName(def.name);
         return label;
+    }
+    case ControlKind::Frame: {
+        // A frame of the design stands as its caption over the fields it holds.
+        auto* caption = new QLabel(def.text, this); // owned by the window
+        caption->setObjectName(def.name);
+        showAsGroupCaption(*caption);
+        return caption;
     }
     default:
         return nullptr;

@@ -14,6 +14,7 @@ struct Session;
 } // namespace kvr
 
 class QFormLayout;
+class QGridLayout;
 class QLabel;
 class QVBoxLayout;
 
@@ -50,6 +51,9 @@ private:
     // A row with captions over its cells: one grid, the captions' line over
     // the cells' line.
     void addCaptionedCells(QFormLayout& rows, const DialogRow& row);
+    // The cells of the rows with captions over them in columns of one width,
+    // as many in every row as the widest has.
+    void alignCaptionedCells();
     // Keeps the window within the screen: its captions wrap when it is too
     // wide, and the frame of fields scrolls when it is still too large.
     void fitScreen(QVBoxLayout& main, QWidget& frame);
@@ -58,9 +62,10 @@ private:
     void followFocusOrder(const QStringList& order);
 
     DetailDialog& dialog_;
-    FormBinder* binder_ = nullptr;     // owned by the window
-    DialogPagesView* pages_ = nullptr; // owned by the window; none without pages
-    QList<QLabel*> captions_;          // the rows' captions, owned by the window
+    FormBinder* binder_ = nullptr;       // owned by the window
+    DialogPagesView* pages_ = nullptr;   // owned by the window; none without pages
+    QList<QLabel*> captions_;            // the rows' captions, owned by the window
+    QList<QGridLayout*> captionedCells_; // the rows with captions over their cells
 };
 
 // What a detail dialog opened in the program uses (the session's database),

@@ -113,6 +113,12 @@ ControlDef labelControl(const QString& name, const QString& text) {
     return def;
 }
 
+ControlDef groupCaption(const QString& name, const QString& caption) {
+    ControlDef def = labelControl(name, caption);
+    def.kind = ControlKind::Frame;
+    return def;
+}
+
 ControlDef buttonControl(const QString& name, const QString& caption) {
     ControlDef def = labelControl(name, caption);
     def.kind = ControlKind::Button;

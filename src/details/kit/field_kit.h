@@ -154,6 +154,10 @@ bool keyMarksChange(const FieldDecl& field, int key, const QString& text);
 ControlDef controlOf(const FieldDecl& field);
 // A label of the dialog that only shows a text (a caption, a looked-up name).
 ControlDef labelControl(const QString& name, const QString& text = QString());
+// The caption of a group of fields (a frame of the design): its own row,
+// over the rows of the fields it holds, drawn apart from the fields' own
+// captions. Shown and enabled as a frame is.
+ControlDef groupCaption(const QString& name, const QString& caption);
 // A command button with its caption.
 ControlDef buttonControl(const QString& name, const QString& caption);
 

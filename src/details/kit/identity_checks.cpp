@@ -25,6 +25,32 @@ IdentityDecl usualIdentity() {
     return decl;
 }
 
+namespace {
+
+const QString kDocumentGroup = QStringLiteral("FraDocumento1");
+const QString kNameGroup = QStringLiteral("fraDesc");
+
+} // namespace
+
+std::vector<ControlDef> identityGroupControls() {
+    return {nameChoiceControl(identity::kNameChoice),
+            groupCaption(kDocumentGroup, QStringLiteral("Documento")),
+            groupCaption(kNameGroup, QStringLiteral("Nombre o Razón Social"))};
+}
+
+QStringList identityGroupRows() {
+    return {kDocumentGroup,
+            identity::kDocumentType,
+            identity::kDocumentTypeName,
+            identity::kDocumentNumber,
+            kNameGroup,
+            identity::kNameChoice,
+            identity::kBusinessName,
+            identity::kPaternalSurname,
+            identity::kMaternalSurname,
+            identity::kGivenNames};
+}
+
 QString IdentityDecl::typeCode(const EntryDialog& e) const {
     const QString chosen = documentTypeCode(e.combo(document.combo).text());
     if (!chosen.isEmpty() || e.isNew()) {

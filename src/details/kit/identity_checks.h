@@ -34,6 +34,14 @@ struct IdentityDecl {
 // other documents named either way, a RUC first by its business name.
 IdentityDecl usualIdentity();
 
+// The usual controls under the captions of their groups: the document's
+// ("Documento") over its type, the type's name and the number, then the
+// name's ("Nombre o Razón Social") over its options and its fields. The
+// controls are the name-kind options and the two captions; the rows, the
+// order they stand in.
+std::vector<ControlDef> identityGroupControls();
+QStringList identityGroupRows();
+
 // The checks, first to last: no number, no type, a number wrong for its
 // type, a RUC with a wrong check digit, the declarant's own RUC (when
 // declared), no business name, no surname or names (the text of rule 8 of

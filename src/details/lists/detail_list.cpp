@@ -104,6 +104,12 @@ std::vector<ControlDef> listControls(const ListDecl& decl) {
     for (const ListSum& more : decl.moreTotals) {
         controls.push_back(control(more.control, ControlKind::Label));
     }
+    if (!decl.totalCaptionLabel.isEmpty()) {
+        controls.push_back(control(decl.totalCaptionLabel, ControlKind::Label));
+        for (const ListSum& more : decl.moreTotals) {
+            controls.push_back(control(more.captionLabel, ControlKind::Label, more.caption));
+        }
+    }
     const QStringList captions{QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"),
                                QStringLiteral("&Eliminar"), QStringLiteral("&Salir")};
     const QStringList buttons = buttonsOf(decl);
@@ -117,8 +123,18 @@ std::vector<ControlDef> listControls(const ListDecl& decl) {
 ListDialog::ListDialog(const ListDecl& decl, DetailServices services)
     : DetailDialog(decl.protocol, std::move(services), listControls(decl)), decl_(decl) {
     layout_.rows = {{QString(), kGrid}, {QString(), decl_.totalControl}};
-    for (const ListSum& more : decl_.moreTotals) {
-        layout_.rows.push_back({more.caption, more.control});
+    if (decl_.totalCaptionLabel.isEmpty()) {
+        for (const ListSum& more : decl_.moreTotals) {
+            layout_.rows.push_back({more.caption, more.control});
+        }
+    } else {
+        // One row of totals, each under its caption.
+        DialogRow& totals = layout_.rows.back();
+        totals.over.push_back({decl_.totalCaptionLabel, 1});
+        for (const ListSum& more : decl_.moreTotals) {
+            totals.beside << more.control;
+            totals.over.push_back({more.captionLabel, 1});
+        }
     }
     layout_.buttons = buttonsOf(decl_);
 
@@ -183,7 +199,12 @@ QString ListDialog::resultText() const {
 void ListDialog::start() {
     BusyScope busy(services_.busy);
     layout_.frameCaption = decl_.frameCaption ? decl_.frameCaption(*this) : QString();
-    layout_.rows[1].caption = decl_.totalCaption ? decl_.totalCaption(*this) : QString();
+    const QString totalCaption = decl_.totalCaption ? decl_.totalCaption(*this) : QString();
+    if (decl_.totalCaptionLabel.isEmpty()) {
+        layout_.rows[1].caption = totalCaption;
+    } else {
+        controls().field(decl_.totalCaptionLabel).text = totalCaption;
+    }
 
     db::Params params;
     const QString sql = QStringLiteral("SELECT * FROM %1").arg(db::quoted(decl_.table)) +

@@ -89,6 +89,9 @@ struct ListSum {
     QString control;
     QString caption;
     QString column;
+    // The label of its caption, where the totals stand under their captions
+    // (see ListDecl::totalCaptionLabel).
+    QString captionLabel = QString();
 };
 
 enum class ListTotal {
@@ -117,6 +120,10 @@ struct ListDecl {
     QString totalControl;
     bool totalInLabel = false;
     ListText totalCaption;
+    // The totals stand side by side, each under its caption, when the first
+    // total's caption is a label of this name (the others' are their
+    // captionLabel); empty: each caption stands beside its total.
+    QString totalCaptionLabel;
     // The picture the total is handed back with at Leave; "" hands the shown
     // text back unchanged. An empty total stays empty.
     ListText resultPicture;

@@ -51,10 +51,12 @@ const ListDecl& expenseList() {
         d.totalControl = QStringLiteral("lblTotalGastoCosto");
         d.totalInLabel = true;
         d.totalCaption = fixedText(QStringLiteral("Total Gasto :"));
+        // The three totals side by side, each under its caption.
+        d.totalCaptionLabel = QStringLiteral("lblCab_3");
         d.moreTotals = {{QStringLiteral("lblTotBase"), QStringLiteral("Total Base Imponible :"),
-                         QStringLiteral("mto_base")},
+                         QStringLiteral("mto_base"), QStringLiteral("lblCab_1")},
                         {QStringLiteral("lblTotMtoRet"), QStringLiteral("Total Monto Retenido :"),
-                         QStringLiteral("mto_retenc")}};
+                         QStringLiteral("mto_retenc"), QStringLiteral("lblCab_2")}};
 
         d.deleteKey = {QStringLiteral("cod_denom")};
         d.entry = {QStringLiteral("frmGastosNoDomDet"),

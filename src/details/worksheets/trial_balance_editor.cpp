@@ -79,6 +79,16 @@ QString boxName(const AmountPair& pair, int index) {
     return QString::fromLatin1(pair.array) + u'_' + QString::number(index);
 }
 
+// The caption of a pair's group ("lblSaldoIni" for "txtSaldoIni"), and of
+// one side of the pair ("lblSaldoIni_0").
+QString groupName(const AmountPair& pair) {
+    return QStringLiteral("lbl") + QString::fromLatin1(pair.array).mid(3);
+}
+
+QString sideName(const AmountPair& pair, int index) {
+    return groupName(pair) + u'_' + QString::number(index);
+}
+
 QString columnName(const AmountPair& pair, int index) {
     return QString::fromLatin1(index == 0 ? pair.column0 : pair.column1);
 }
@@ -121,15 +131,18 @@ std::vector<ControlDef> editorControls() {
     accounts.kind = ControlKind::ComboBox;
     accounts.value = -1;
     std::vector<ControlDef> controls{
-        accounts, labelControl(kAccountGroup, QStringLiteral("Cuenta")),
-        labelControl(kAmountsGroup, QStringLiteral("Balance de Comprobación"))};
+        accounts, groupCaption(kAccountGroup, QStringLiteral("Cuenta")),
+        groupCaption(kAmountsGroup, QStringLiteral("Balance de Comprobación"))};
     for (const AmountPair& pair : kPairs) {
+        controls.push_back(groupCaption(groupName(pair), QString::fromUtf8(pair.group)));
         for (int index = 0; index < 2; ++index) {
             FieldDecl field;
             field.name = boxName(pair, index);
             field.kind = FieldKind::Amount;
             field.maxLength = pair.maxLength;
             controls.push_back(controlOf(field));
+            controls.push_back(labelControl(
+                sideName(pair, index), QString::fromUtf8(index == 0 ? pair.side0 : pair.side1)));
         }
     }
     for (const auto& [name, caption] :
@@ -140,19 +153,28 @@ std::vector<ControlDef> editorControls() {
 }
 
 DialogLayout editorLayout() {
-    // The account under its caption, then the amounts under theirs.
+    // The account under its caption, then the amounts under theirs: two
+    // groups a row, each group's caption over its pair and each side's over
+    // its box, the last group alone.
     DialogLayout layout;
     layout.rows.push_back({QString(), kAccountGroup});
     layout.rows.push_back({QString(), kAccounts});
     layout.rows.push_back({QString(), kAmountsGroup});
-    for (const AmountPair& pair : kPairs) {
-        const QString group = QString::fromUtf8(pair.group);
-        layout.rows.push_back(
-            {group + QStringLiteral(" - ") + QString::fromUtf8(pair.side0), boxName(pair, 0)});
-        layout.rows.push_back(
-            {group + QStringLiteral(" - ") + QString::fromUtf8(pair.side1), boxName(pair, 1)});
+    for (std::size_t first = 0; first < kPairs.size(); first += 2) {
+        DialogRow row{QString(), boxName(kPairs[first], 0)};
+        for (std::size_t p = first; p < std::min(first + 2, kPairs.size()); ++p) {
+            if (p != first) {
+                row.beside << boxName(kPairs[p], 0);
+            }
+            row.beside << boxName(kPairs[p], 1);
+            row.over.push_back({groupName(kPairs[p]), 2});
+            row.overCells.push_back({sideName(kPairs[p], 0), 1});
+            row.overCells.push_back({sideName(kPairs[p], 1), 1});
+        }
+        layout.rows.push_back(row);
     }
     layout.buttons = {kAccept, kLeave};
+    layout.alignCells = true;
     return layout;
 }
 
