@@ -6,6 +6,7 @@
 #include "payments_load.h"
 #include "register_imports.h"
 
+#include <QCoreApplication>
 #include <array>
 
 // The payment-history imports behind the payment assistants: each reads the
@@ -57,8 +58,7 @@ std::vector<ControlDef> importControls() {
     };
     const ControlDef folder = control(kFolder, ControlKind::TextField);
     const ControlDef files = control(kFiles, ControlKind::ComboBox);
-    ControlDef waitFrame = control(kWaitFrame, ControlKind::Frame);
-    waitFrame.text = QStringLiteral("Espere un momento...");
+    ControlDef waitFrame = importFrame(kWaitFrame, QStringLiteral("Espere un momento..."));
     waitFrame.visible = false;
     return {folder,
             files,
@@ -68,13 +68,20 @@ std::vector<ControlDef> importControls() {
             details::buttonControl(kLeave, QStringLiteral("&Salir"))};
 }
 
+// The frame "Archivo": the instruction, then each list under its caption
+// (the folder field stands for the drive and folder lists); below it the
+// frame of the running import, then the buttons.
 const details::DialogLayout& archiveLayout() {
     static const details::DialogLayout kLayout{
         QStringLiteral("Archivo"),
-        {{QStringLiteral("Seleccione el directorio desde el que desea importar la información"),
+        {{QStringLiteral("Seleccione la unidad y el directorio desde el que desea importar la "
+                         "información"),
           QString()},
-         {QStringLiteral("Directorios :"), kFolder},
-         {QStringLiteral("Archivos a Importar :"), kFiles},
+         {QStringLiteral("Directorios :"), QString()},
+         {QString(), kFolder},
+         {QStringLiteral("Archivos a Importar :"), QString()},
+         {QString(), kFiles},
+         {QString(), kWaitFrame},
          {QString(), kStatus}},
         {kAccept, kLeave}};
     return kLayout;
@@ -121,6 +128,11 @@ private:
 
     void setStatus(const char* text) { controls().setFieldText(kStatus, QString::fromUtf8(text)); }
 
+    // The window draws what the import shows now (the frame of the running
+    // import, its status), before the import goes on: the import works
+    // without returning to the window. The user's input waits for its end.
+    static void drawNow() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
     void importArchive() {
         exchange().giModo = 0;
         const QString chosen = controls().combo(kFiles).text();
@@ -134,12 +146,14 @@ private:
         BusyScope busy(services_.busy);
         controls().frame(kWaitFrame).visible = true;
         setStatus(kReading);
+        drawNow();
         const EntryRead read = readDataEntry(*path, dataEntryName(chosen));
         if (!read.bytes && read.failure == EntryFailure::Unreadable) {
             show(kUnreadable, caption(), Icon::Critical);
             return;
         }
         setStatus(kChecking);
+        drawNow();
         exchange().gbImportado =
             read.bytes && loadPaymentsData(services_.db, services_.messages, import_.table,
                                            services_.periodo, *read.bytes);

@@ -21,17 +21,16 @@ const QString kCaption = QStringLiteral("Importar");
 const QString kRuc = QStringLiteral("sRuc");
 const QString kRazon = QStringLiteral("sRazon");
 
+std::vector<ControlDef> balanceCounts() {
+    return {details::labelControl(kTransferred, initialTransferredCaption()),
+            details::labelControl(kBalanceRejected, initialRejectedCaption())};
+}
+
 const details::DialogLayout& balanceImportLayout() {
-    static const details::DialogLayout kLayout{
-        QStringLiteral("Directorio :"),
-        {{QStringLiteral("Seleccione el directorio donde se encuentra el archivo de datos a "
-                         "importar:"),
-          QString()},
-         {QStringLiteral("Directorio :"), kImportFolder},
-         {QStringLiteral("Archivo :"), kImportFiles},
-         {QStringLiteral("Resultados de la importación"), kTransferred},
-         {QString(), kBalanceRejected}},
-        {kImportAccept, kImportLeave}};
+    static const details::DialogLayout kLayout = importWindowLayout(
+        QStringLiteral("Seleccione el directorio donde se encuentra el archivo de datos a "
+                       "importar:"),
+        balanceCounts());
     return kLayout;
 }
 
@@ -40,8 +39,7 @@ public:
     BalanceImportDialog(const FormProtocol& protocol, DetailServices services,
                         const ImportEnvironment& environment)
         : ImportWindow(protocol, std::move(services),
-                       {details::labelControl(kTransferred, initialTransferredCaption()),
-                        details::labelControl(kBalanceRejected, initialRejectedCaption())},
+                       QStringLiteral("Resultados de la importación"), balanceCounts(),
                        environment) {}
 
     QString caption() const override { return kCaption; }

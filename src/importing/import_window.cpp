@@ -10,14 +10,17 @@ namespace kvr::importing {
 
 namespace {
 
-std::vector<ControlDef> windowControls(const std::vector<ControlDef>& labels) {
+std::vector<ControlDef> windowControls(const QString& results,
+                                       const std::vector<ControlDef>& labels) {
     ControlDef folderField;
     folderField.name = kImportFolder;
     folderField.kind = ControlKind::TextField;
     ControlDef fileList;
     fileList.name = kImportFiles;
     fileList.kind = ControlKind::ComboBox;
-    std::vector<ControlDef> controls{folderField, fileList};
+    std::vector<ControlDef> controls{
+        importFrame(kImportFolderFrame, QStringLiteral("Directorio :")), folderField, fileList,
+        importFrame(kImportResultsFrame, results)};
     controls.insert(controls.end(), labels.begin(), labels.end());
     controls.push_back(details::buttonControl(kImportAccept, QStringLiteral("&Aceptar")));
     controls.push_back(details::buttonControl(kImportLeave, QStringLiteral("&Salir")));
@@ -27,12 +30,34 @@ std::vector<ControlDef> windowControls(const std::vector<ControlDef>& labels) {
 } // namespace
 
 ImportWindow::ImportWindow(const FormProtocol& protocol, details::DetailServices services,
-                           const std::vector<ControlDef>& labels, ImportEnvironment environment)
-    : DetailDialog(protocol, std::move(services), windowControls(labels)),
+                           const QString& results, const std::vector<ControlDef>& labels,
+                           ImportEnvironment environment)
+    : DetailDialog(protocol, std::move(services), windowControls(results, labels)),
       environment_(std::move(environment)), countLabels_(labels) {
     controls().setHandler(kImportFolder, ControlEvent::Change, [this] { listFile(); });
     controls().setHandler(kImportAccept, ControlEvent::Click, [this] { cmdTransferir_Click(); });
     controls().setHandler(kImportLeave, ControlEvent::Click, [this] { requestClose(); });
+}
+
+ControlDef importFrame(const QString& name, const QString& caption) {
+    ControlDef frame = details::labelControl(name, caption);
+    frame.kind = ControlKind::Frame;
+    return frame;
+}
+
+details::DialogLayout importWindowLayout(const QString& instruction,
+                                         const std::vector<ControlDef>& labels) {
+    details::DialogLayout layout;
+    layout.rows = {{instruction, QString()},
+                   {QString(), kImportFolderFrame},
+                   {QString(), kImportFolder},
+                   {QString(), kImportFiles},
+                   {QString(), kImportResultsFrame}};
+    for (const ControlDef& label : labels) {
+        layout.rows.push_back({QString(), label.name});
+    }
+    layout.buttons = {kImportAccept, kImportLeave};
+    return layout;
 }
 
 void ImportWindow::start() {

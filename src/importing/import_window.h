@@ -6,14 +6,19 @@
 #include <QString>
 #include <vector>
 
-// The frame of the text-import windows: the folder is typed (or pasted) into
-// a text field that starts at the folder the program gives, the file list
-// shows the import's one expected file when the folder holds it (letter case
-// aside), then come the window's count labels, Aceptar and Salir.
+// The frame of the text-import windows: under the instruction, the frame
+// "Directorio :" holds the folder, typed (or pasted) into a text field that
+// starts at the folder the program gives and stands for the drive and folder
+// lists, and the file list, which shows the import's one expected file when
+// the folder holds it (letter case aside); then the frame of the results
+// holds the window's count labels; then Aceptar and Salir.
 namespace kvr::importing {
 
 inline const QString kImportFolder = QStringLiteral("DirDirectorio");
 inline const QString kImportFiles = QStringLiteral("flFiles");
+// The frames of the folder and of the counts.
+inline const QString kImportFolderFrame = QStringLiteral("Frame1");
+inline const QString kImportResultsFrame = QStringLiteral("Frame3");
 inline const QString kImportAccept = QStringLiteral("cmdTransferir");
 inline const QString kImportLeave = QStringLiteral("cmCancelar");
 
@@ -22,8 +27,10 @@ public:
     QString leaveCommand() const override { return kImportLeave; }
 
 protected:
+    // `results` captions the frame of the count labels.
     ImportWindow(const FormProtocol& protocol, details::DetailServices services,
-                 const std::vector<ControlDef>& labels, ImportEnvironment environment);
+                 const QString& results, const std::vector<ControlDef>& labels,
+                 ImportEnvironment environment);
 
     // The file the list looks for, once the window has loaded.
     virtual QString expectedFile() = 0;
@@ -48,6 +55,14 @@ private:
     SystemClock systemClock_;
     const std::vector<ControlDef> countLabels_;
 };
+
+// A frame of an import window: the rows after it in the layout stand in it.
+ControlDef importFrame(const QString& name, const QString& caption);
+
+// The layout of an import window: the instruction, the frame of the folder
+// and the file list, the frame of the count labels, the buttons.
+details::DialogLayout importWindowLayout(const QString& instruction,
+                                         const std::vector<ControlDef>& labels);
 
 // Shows in `list` the file of `folder` named `fileName` (letter case aside),
 // already chosen so that Aceptar imports it; an empty list when the folder

@@ -94,17 +94,10 @@ std::vector<ControlDef> countLabels(bool showsModified) {
 }
 
 const details::DialogLayout& importLayout() {
-    static const details::DialogLayout kLayout{
-        QStringLiteral("Directorio :"),
-        {{QStringLiteral("Seleccione la unidad y el directorio desde el que se desea importar la "
-                         "información :"),
-          QString()},
-         {QStringLiteral("Directorio :"), kImportFolder},
-         {QStringLiteral("Archivo :"), kImportFiles},
-         {QStringLiteral("Resultados de la Importación"), kAdded},
-         {QString(), kModified},
-         {QString(), kRejected}},
-        {kImportAccept, kImportLeave}};
+    static const details::DialogLayout kLayout = importWindowLayout(
+        QStringLiteral("Seleccione la unidad y el directorio desde el que se desea importar la "
+                       "información :"),
+        countLabels(true));
     return kLayout;
 }
 
@@ -112,7 +105,9 @@ class TextImportDialog : public ImportWindow {
 public:
     TextImportDialog(const FormProtocol& protocol, DetailServices services,
                      const TextImportKind& kind, const ImportEnvironment& environment)
-        : ImportWindow(protocol, std::move(services), countLabels(kind.showsModified), environment),
+        : ImportWindow(protocol, std::move(services),
+                       QStringLiteral("Resultados de la Importación"),
+                       countLabels(kind.showsModified), environment),
           kind_(kind) {}
 
     QString caption() const override { return caption_; }

@@ -31,19 +31,26 @@ frmImpxPag::frmImpxPag(AppServices& services, Session& session, QWidget* parent)
     for (FilteredLineEdit* field : {desde_, hasta_}) {
         field->keyFilter = pageFieldKey;
     }
-    fields->addRow(QStringLiteral("Total :"), total_);
     fields->addRow(QStringLiteral("&Desde :"), desde_);
     fields->addRow(QStringLiteral("&Hasta :"), hasta_);
-    layout->addWidget(frame);
+    // The notice, the page count standing in its first line.
+    auto* count = new QHBoxLayout;
+    count->addWidget(new QLabel(QStringLiteral("El reporte generado contiene"), frame));
+    total_->setMaximumWidth(total_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
+                            2 * total_->fontMetrics().averageCharWidth());
+    count->addWidget(total_);
+    count->addWidget(new QLabel(QStringLiteral("páginas."), frame));
+    count->addStretch();
+    fields->addRow(count);
     auto* notice =
-        new QLabel(QStringLiteral("El reporte generado contiene las páginas indicadas.\n\n"
-                                  "Si su consulta contiene más de 10 páginas puede\n"
+        new QLabel(QStringLiteral("Si su consulta contiene más de 10 páginas puede\n"
                                   "ocasionar la caida del programa debido a la saturación de \n"
                                   "la memoria de la computadora.\n"
                                   "Se recomienda imprimir en rangos no mayores a 10 páginas."),
-                   this);
+                   frame);
     notice->setObjectName(QStringLiteral("Text1"));
-    layout->addWidget(notice);
+    fields->addRow(notice);
+    layout->addWidget(frame);
     addButtonRow(
         layout, this,
         {{QStringLiteral("&Preliminar"), QStringLiteral("cmdAccion_0"), [this] { preliminar(); }},

@@ -56,11 +56,15 @@ namespace {
 
 // A caption as it is compared: the accelerator's "&" dropped ("&&" is one
 // "&"), blanks and line breaks simplified.
-QString compared(QString text) {
+QString withoutAccelerator(QString text) {
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     text.remove(u'&');
     text.replace(u'\x01', u'&');
-    return text.simplified();
+    return text;
+}
+
+QString compared(const QString& text) {
+    return withoutAccelerator(text).simplified();
 }
 
 QString plainText(const QLabel& label) {
@@ -235,7 +239,9 @@ std::vector<Drawn> drawnCaptions(QWidget& window) {
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (own(label) && !label->text().isEmpty()) {
             const QString text = plainText(*label);
-            drawn.push_back({label, text, textRect(*label, text), labelWhole(*label, text)});
+            // A label with a buddy draws its accelerator underlined, without its "&".
+            const QString shown = label->buddy() ? withoutAccelerator(text) : text;
+            drawn.push_back({label, text, textRect(*label, shown), labelWhole(*label, shown)});
         }
     }
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
@@ -644,7 +650,9 @@ TEST_F(CaptionInventory, TheMainWindowTheChoosersTheViewersAndThePrinting) {
         EXPECT_TRUE(visitModal([&] { validar->click(); },
                                [&](QWidget& list) { check(list, QStringLiteral("FrmConsist")); }));
     }));
-    // The dialogs registered by name: the location dialog, the preview.
+    // The dialogs registered by name: the location dialog (of the first
+    // zone), the preview.
+    session.exchange.gsModoUbigeo = QStringLiteral("1");
     EXPECT_TRUE(visitEveryDialog(host::kDemoRuc, test::kDemoRazon,
                                  [this](QWidget& window, const QString& dialog, const QString&) {
                                      checkEveryState(window, dialog);

@@ -78,7 +78,19 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
     auto* frameLayout = new QVBoxLayout(frame);
     auto* rows = new QFormLayout;
     frameLayout->addLayout(rows);
+    QList<QWidget*> frames{frame};
+    QFormLayout* pageRows = nullptr; // the rows the pages stand among
     for (const DialogRow& row : layout.rows) {
+        if (const ControlDef* def = dialog.controls().definition(row.control);
+            def && def->kind == ControlKind::Frame) {
+            // A frame row: the rows after it stand in a frame of their own,
+            // below the one before.
+            auto* next = new QGroupBox(def->text, this);
+            next->setObjectName(def->name);
+            rows = new QFormLayout(next);
+            frames << next;
+            continue;
+        }
         const int page = pageOf(layout.pages, row);
         if (page == 0) {
             addRow(*rows, row);
@@ -86,13 +98,14 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
         }
         if (!pages_) {
             // The pages stand at the place of their first row.
-            pages_ = new DialogPagesView(layout.pages, frame);
+            pages_ = new DialogPagesView(layout.pages, frames.back());
             rows->addRow(pages_);
+            pageRows = rows;
         }
         addRow(pages_->rows(page), row);
     }
     if (pages_) {
-        pages_->alignCaptions(*rows);
+        pages_->alignCaptions(*pageRows);
     }
     if (layout.alignCells) {
         alignCaptionedCells();
@@ -109,7 +122,9 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
         frameLayout->addWidget(grid);
         tabChain = grid->focusChain();
     }
-    main->addWidget(frame);
+    for (QWidget* each : std::as_const(frames)) {
+        main->addWidget(each);
+    }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (const QString& name : layout.buttons) {
@@ -128,7 +143,7 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
         chainFocus(tabChain); // the grid's own order, then the buttons
         fitGridWindow(*this, layout.widthTwips, layout.heightTwips);
     } else {
-        fitScreen(*main, *frame);
+        fitScreen(*main, frames);
     }
     if (!layout.focusOrder.isEmpty()) {
         followFocusOrder(layout.focusOrder);
@@ -176,6 +191,12 @@ void DetailDialogWindow::addRow(QFormLayout& rows, const DialogRow& row) {
     const ControlDef* def = dialog_.controls().definition(row.control);
     QWidget* control = def ? makeControl(*def) : nullptr;
     if (!control) {
+        if (row.control.isEmpty() && !row.caption.isEmpty()) {
+            // A caption alone on its row: a line of text over the rows after it.
+            auto* caption = new QLabel(row.caption, this); // owned by the window
+            captions_ << caption;
+            rows.addRow(caption);
+        }
         return;
     }
     if (auto* label = qobject_cast<QLabel*>(control); label && layout.widthTwips > 0) {
@@ -313,7 +334,7 @@ void DetailDialogWindow::followFocusOrder(const QStringList& order) {
     }
 }
 
-void DetailDialogWindow::fitScreen(QVBoxLayout& main, QWidget& frame) {
+void DetailDialogWindow::fitScreen(QVBoxLayout& main, const QList<QWidget*>& frames) {
     const QSize largest = largestWindowSize();
     if (sizeHint().width() > largest.width()) {
         // Long captions take more lines rather than a wider window.
@@ -324,25 +345,39 @@ void DetailDialogWindow::fitScreen(QVBoxLayout& main, QWidget& frame) {
                 caption->setFixedWidth(widest);
             }
         }
-        // Every layout of the frame, and the window's, asks its sizes again.
-        for (QLayout* inner : frame.findChildren<QLayout*>()) {
-            inner->invalidate();
+        // Every layout of the frames, and the window's, asks its sizes again.
+        for (QWidget* frame : frames) {
+            for (QLayout* inner : frame->findChildren<QLayout*>()) {
+                inner->invalidate();
+            }
+            frame->layout()->invalidate();
+            frame->updateGeometry();
         }
-        frame.layout()->invalidate();
-        frame.updateGeometry();
         main.invalidate();
     }
     const QSize wanted = sizeHint();
     if (wanted.width() <= largest.width() && wanted.height() <= largest.height()) {
         return;
     }
-    // The fields scroll; the buttons stay below them, in sight.
+    // The fields scroll, every frame of them; the buttons stay below them,
+    // in sight.
+    QWidget* fields = frames.front();
+    if (frames.size() > 1) {
+        fields = new QWidget(this); // owned by the window
+        auto* stack = new QVBoxLayout(fields);
+        stack->setContentsMargins(0, 0, 0, 0);
+        main.insertWidget(0, fields);
+        for (QWidget* frame : frames) {
+            main.removeWidget(frame);
+            stack->addWidget(frame);
+        }
+    }
     auto* area = new QScrollArea(this); // owned by the window
     area->setObjectName(QStringLiteral("scrFields"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    main.replaceWidget(&frame, area);
-    area->setWidget(&frame);
+    main.replaceWidget(fields, area);
+    area->setWidget(fields);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     resize(std::min(wanted.width() + bar, largest.width()),
            std::min(wanted.height() + bar, largest.height()));
