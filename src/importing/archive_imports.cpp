@@ -58,7 +58,8 @@ std::vector<ControlDef> importControls() {
     };
     const ControlDef folder = control(kFolder, ControlKind::TextField);
     const ControlDef files = control(kFiles, ControlKind::ComboBox);
-    ControlDef waitFrame = importFrame(kWaitFrame, QStringLiteral("Espere un momento..."));
+    ControlDef waitFrame =
+        details::groupCaption(kWaitFrame, QStringLiteral("Espere un momento..."));
     waitFrame.visible = false;
     return {folder,
             files,

@@ -19,8 +19,8 @@ std::vector<ControlDef> windowControls(const QString& results,
     fileList.name = kImportFiles;
     fileList.kind = ControlKind::ComboBox;
     std::vector<ControlDef> controls{
-        importFrame(kImportFolderFrame, QStringLiteral("Directorio :")), folderField, fileList,
-        importFrame(kImportResultsFrame, results)};
+        details::groupCaption(kImportFolderFrame, QStringLiteral("Directorio :")), folderField,
+        fileList, details::groupCaption(kImportResultsFrame, results)};
     controls.insert(controls.end(), labels.begin(), labels.end());
     controls.push_back(details::buttonControl(kImportAccept, QStringLiteral("&Aceptar")));
     controls.push_back(details::buttonControl(kImportLeave, QStringLiteral("&Salir")));
@@ -37,12 +37,6 @@ ImportWindow::ImportWindow(const FormProtocol& protocol, details::DetailServices
     controls().setHandler(kImportFolder, ControlEvent::Change, [this] { listFile(); });
     controls().setHandler(kImportAccept, ControlEvent::Click, [this] { cmdTransferir_Click(); });
     controls().setHandler(kImportLeave, ControlEvent::Click, [this] { requestClose(); });
-}
-
-ControlDef importFrame(const QString& name, const QString& caption) {
-    ControlDef frame = details::labelControl(name, caption);
-    frame.kind = ControlKind::Frame;
-    return frame;
 }
 
 details::DialogLayout importWindowLayout(const QString& instruction,

@@ -56,11 +56,9 @@ private:
     const std::vector<ControlDef> countLabels_;
 };
 
-// A frame of an import window: the rows after it in the layout stand in it.
-ControlDef importFrame(const QString& name, const QString& caption);
-
-// The layout of an import window: the instruction, the frame of the folder
-// and the file list, the frame of the count labels, the buttons.
+// The layout of an import window: the instruction, the folder and the file
+// list under the caption of their frame, the count labels under theirs, the
+// buttons.
 details::DialogLayout importWindowLayout(const QString& instruction,
                                          const std::vector<ControlDef>& labels);
 

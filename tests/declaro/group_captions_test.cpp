@@ -49,7 +49,8 @@ TEST_F(GroupCaptions, OnlyTheCaptionsOfGroupsAreBold) {
             ruc, razon, [&over](QWidget& window, const QString& dialog, const QString& name) {
                 const auto groups = over.find(dialog);
                 for (const QLabel* label : window.findChildren<QLabel*>()) {
-                    if (label->window() != &window || !label->font().bold()) {
+                    if (label->window() != &window || !label->isVisibleTo(&window) ||
+                        !label->font().bold()) {
                         continue;
                     }
                     const QString caption = plainCaption(label->text());

@@ -133,7 +133,8 @@ TEST_F(ImportWindows, TheArchiveImportShowsItsWaitFrameWhileItWorks) {
     import->showModal(); // starts it; the presenter shows nothing
     DetailDialogWindow window(*import, QString());
     showActive(window);
-    auto* frame = window.findChild<QGroupBox*>(QStringLiteral("Frame3"));
+    // The frame of the running import: its caption over the status line.
+    auto* frame = window.findChild<QLabel*>(QStringLiteral("Frame3"));
     ASSERT_TRUE(frame);
     EXPECT_FALSE(frame->isVisible()); // hidden until an import starts
 
@@ -145,7 +146,7 @@ TEST_F(ImportWindows, TheArchiveImportShowsItsWaitFrameWhileItWorks) {
     QStringList seen;
     messages.watch = [&] {
         auto* status = window.findChild<QLabel*>(QStringLiteral("lblbar1"));
-        seen << (frame->isVisible() ? frame->title() : QStringLiteral("<hidden>"))
+        seen << (frame->isVisible() ? frame->text() : QStringLiteral("<hidden>"))
              << (status ? status->text() : QStringLiteral("<none>"));
     };
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("CmdGrabar")), Qt::LeftButton);

@@ -20,9 +20,7 @@ namespace kvr::details {
 // How the thin window lays a dialog out: one frame with its caption and its
 // rows (a caption and a control, and the controls beside it on that row, in
 // tab order; a caption without a control is a line of text of its own), then
-// its grid when it has one, then the buttons. A row naming a frame control
-// starts a frame of that control below the one before, captioned with its
-// text, which holds the rows after it. The rows whose
+// its grid when it has one, then the buttons. The rows whose
 // control stands on a page are laid on that page, the pages at the place of
 // the first of them. A dialog drawn at a size of its own gives its inner area
 // in twips. A frame control (see groupCaption) on a row of its own stands as

@@ -78,19 +78,7 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
     auto* frameLayout = new QVBoxLayout(frame);
     auto* rows = new QFormLayout;
     frameLayout->addLayout(rows);
-    QList<QWidget*> frames{frame};
-    QFormLayout* pageRows = nullptr; // the rows the pages stand among
     for (const DialogRow& row : layout.rows) {
-        if (const ControlDef* def = dialog.controls().definition(row.control);
-            def && def->kind == ControlKind::Frame) {
-            // A frame row: the rows after it stand in a frame of their own,
-            // below the one before.
-            auto* next = new QGroupBox(def->text, this);
-            next->setObjectName(def->name);
-            rows = new QFormLayout(next);
-            frames << next;
-            continue;
-        }
         const int page = pageOf(layout.pages, row);
         if (page == 0) {
             addRow(*rows, row);
@@ -98,14 +86,13 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
         }
         if (!pages_) {
             // The pages stand at the place of their first row.
-            pages_ = new DialogPagesView(layout.pages, frames.back());
+            pages_ = new DialogPagesView(layout.pages, frame);
             rows->addRow(pages_);
-            pageRows = rows;
         }
         addRow(pages_->rows(page), row);
     }
     if (pages_) {
-        pages_->alignCaptions(*pageRows);
+        pages_->alignCaptions(*rows);
     }
     if (layout.alignCells) {
         alignCaptionedCells();
@@ -122,9 +109,7 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
         frameLayout->addWidget(grid);
         tabChain = grid->focusChain();
     }
-    for (QWidget* each : std::as_const(frames)) {
-        main->addWidget(each);
-    }
+    main->addWidget(frame);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (const QString& name : layout.buttons) {
@@ -143,7 +128,7 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
         chainFocus(tabChain); // the grid's own order, then the buttons
         fitGridWindow(*this, layout.widthTwips, layout.heightTwips);
     } else {
-        fitScreen(*main, frames);
+        fitScreen(*main, *frame);
     }
     if (!layout.focusOrder.isEmpty()) {
         followFocusOrder(layout.focusOrder);
@@ -334,7 +319,7 @@ void DetailDialogWindow::followFocusOrder(const QStringList& order) {
     }
 }
 
-void DetailDialogWindow::fitScreen(QVBoxLayout& main, const QList<QWidget*>& frames) {
+void DetailDialogWindow::fitScreen(QVBoxLayout& main, QWidget& frame) {
     const QSize largest = largestWindowSize();
     if (sizeHint().width() > largest.width()) {
         // Long captions take more lines rather than a wider window.
@@ -345,39 +330,25 @@ void DetailDialogWindow::fitScreen(QVBoxLayout& main, const QList<QWidget*>& fra
                 caption->setFixedWidth(widest);
             }
         }
-        // Every layout of the frames, and the window's, asks its sizes again.
-        for (QWidget* frame : frames) {
-            for (QLayout* inner : frame->findChildren<QLayout*>()) {
-                inner->invalidate();
-            }
-            frame->layout()->invalidate();
-            frame->updateGeometry();
+        // Every layout of the frame, and the window's, asks its sizes again.
+        for (QLayout* inner : frame.findChildren<QLayout*>()) {
+            inner->invalidate();
         }
+        frame.layout()->invalidate();
+        frame.updateGeometry();
         main.invalidate();
     }
     const QSize wanted = sizeHint();
     if (wanted.width() <= largest.width() && wanted.height() <= largest.height()) {
         return;
     }
-    // The fields scroll, every frame of them; the buttons stay below them,
-    // in sight.
-    QWidget* fields = frames.front();
-    if (frames.size() > 1) {
-        fields = new QWidget(this); // owned by the window
-        auto* stack = new QVBoxLayout(fields);
-        stack->setContentsMargins(0, 0, 0, 0);
-        main.insertWidget(0, fields);
-        for (QWidget* frame : frames) {
-            main.removeWidget(frame);
-            stack->addWidget(frame);
-        }
-    }
+    // The fields scroll; the buttons stay below them, in sight.
     auto* area = new QScrollArea(this); // owned by the window
     area->setObjectName(QStringLiteral("scrFields"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    main.replaceWidget(fields, area);
-    area->setWidget(fields);
+    main.replaceWidget(&frame, area);
+    area->setWidget(&frame);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     resize(std::min(wanted.width() + bar, largest.width()),
            std::min(wanted.height() + bar, largest.height()));

@@ -55,8 +55,8 @@ private:
     // as many in every row as the widest has.
     void alignCaptionedCells();
     // Keeps the window within the screen: its captions wrap when it is too
-    // wide, and the frames of fields scroll when it is still too large.
-    void fitScreen(QVBoxLayout& main, const QList<QWidget*>& frames);
+    // wide, and the frame of fields scrolls when it is still too large.
+    void fitScreen(QVBoxLayout& main, QWidget& frame);
     // Tab and Enter take the controls in the dialog's own order; its text
     // fields outside that order take no focus.
     void followFocusOrder(const QStringList& order);
