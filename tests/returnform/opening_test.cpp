@@ -149,6 +149,15 @@ TEST(OpeningRecalculation, ATaxTheOpeningRecalculatesMarksTheReturnChanged) {
          "0",
          false},
         {"an exempt return storing no tax", {{"100", "1000"}, {"803", "1"}}, "0", true},
+        // A return not subject to the tax: its save clears the tax and stores none.
+        {"a return not subject to the tax storing none",
+         {{"100", "1000"}, {"217", "1"}},
+         "0",
+         false},
+        {"a return not subject to the tax storing a 0",
+         {{"100", "1000"}, {"113", "0"}, {"217", "1"}},
+         "0",
+         true},
         // Under a stability agreement the tax is typed: nothing recalculates it.
         {"no tax typed under an agreement", {{"100", "1000"}, {"804", "1"}}, "", false},
     };

@@ -5,6 +5,7 @@
 #include "identification_boxes.h"
 #include "parameter_lists.h"
 #include "return_control_names.h"
+#include "save_steps.h"
 #include "session.h"
 #include "status_panels.h"
 #include "stored_boxes.h"
@@ -182,12 +183,14 @@ void FrmQZNLoad::open(const QString& sentOrderNumber) {
     f.AlgunCambio = false;
     // The tax recalculated from the stored income: the return is changed
     // exactly when a save would store another tax than the one stored (a
-    // stored return that kept no tax and now shows one included). A new
+    // stored return that kept no tax and now shows one included; a return
+    // that declares no income tax, whose save stores none, never). A new
     // return and a sent copy, which is never saved again, stay unchanged.
     const QString storedTax = f.storedAnswer(113);
     f.Calcular113();
-    f.AlgunCambio =
-        f.iAccion == 1 && !f.bHistorico && savedTextOfBox(113, f.boxes().text(113)) != storedTax;
+    const QString taxToStore =
+        clearsIncomeTaxTopics(f) ? QString() : savedTextOfBox(113, f.boxes().text(113));
+    f.AlgunCambio = f.iAccion == 1 && !f.bHistorico && taxToStore != storedTax;
     if (f.bHistorico) {
         disableAfterCalculations();
     }

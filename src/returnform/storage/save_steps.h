@@ -24,6 +24,11 @@ struct SaveKey {
 // their conditions on CASILLA.
 QString deleteStoredBoxesSql();
 
+// The return declares no income tax: it is not subject to it, or its
+// income-tax tabs are off. Its save clears the income-tax boxes, the tax
+// among them.
+bool clearsIncomeTaxTopics(const FrmQZNModel& form);
+
 // The boxes and working rows of the topics answered No: the income-tax topics
 // of a return not subject to income tax (or whose income-tax tabs are off),
 // the working rows of an empty box 278, and the stored box ranges that an

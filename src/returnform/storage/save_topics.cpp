@@ -59,11 +59,15 @@ void clearIncomeTaxTopics(FrmQZNModel& form, db::Database& db, const SaveKey& ke
 
 } // namespace
 
-void clearTopicsAnsweredNo(FrmQZNModel& form, db::Database& db, const SaveKey& key) {
+bool clearsIncomeTaxTopics(const FrmQZNModel& form) {
     const ControlRegistry& controls = form.controls();
     const TabState& mainTabs = controls.tabs(ctl::SSTab1);
-    if (controls.option(ctl::OptInafectacion).isSelected(1) ||
-        (!mainTabs.isEnabled(2) && !mainTabs.isEnabled(3))) {
+    return controls.option(ctl::OptInafectacion).isSelected(1) ||
+           (!mainTabs.isEnabled(2) && !mainTabs.isEnabled(3));
+}
+
+void clearTopicsAnsweredNo(FrmQZNModel& form, db::Database& db, const SaveKey& key) {
+    if (clearsIncomeTaxTopics(form)) {
         clearIncomeTaxTopics(form, db, key);
     }
     if (form.boxes().text(278).isEmpty()) {
