@@ -591,6 +591,32 @@ TEST_F(Save, ASavedReturnIsInTheDatabaseFileItself) {
               todayText(SystemClock()));
 }
 
+// Another program in the middle of reading the database when the save
+// commits: the save waits for it, and once the wait is over writes nothing,
+// says so and keeps the form's entries (never "grabada" with the save
+// outside the file); after the reader has ended, the same save lands.
+TEST_F(Save, AReaderHoldingTheFileAtTheCommitLeavesNothingWritten) {
+    openTheStoredReturn();
+    boxes.setText(100, "2,500");
+    const QStringList before = everything();
+    auto reader = db::Database::open(db().path(), {200});
+    reader->executeScript("BEGIN");
+    reader->scalar("SELECT count(*) FROM CAB");
+
+    EXPECT_FALSE(save());
+
+    EXPECT_EQ(shownTexts(), QStringList{"Error Número : 3260\nNo se pudo actualizar: la base de "
+                                        "datos está bloqueada por otro programa."});
+    reader->executeScript("COMMIT");
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(boxes.text(100), "2,500");
+    EXPECT_TRUE(form.AlgunCambio);
+
+    messages.clear();
+    EXPECT_TRUE(save());
+    EXPECT_EQ(box("100"), "2500");
+}
+
 // The database file moved to another name while the return is open: the
 // save writes nothing into it, nor beside its old name, says so, and keeps
 // the form's entries; once the file is back, the same save lands.
