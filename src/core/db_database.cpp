@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace kvr::db {
 
@@ -137,9 +138,15 @@ void checkHeader(const QString& path) {
 }
 
 // Runs one statement of the probe of an opened database; a failure is
-// reported as the open reports it.
-void probe(sqlite3* handle, const char* sql, const QString& path) {
-    if (sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK) {
+// reported as the open reports it. The first column of the last row it
+// gives, when asked for, goes to `result`.
+void probe(sqlite3* handle, const char* sql, const QString& path, QByteArray* result = nullptr) {
+    const auto keep = [](void* out, int, char** values, char**) {
+        *static_cast<QByteArray*>(out) = values[0] != nullptr ? values[0] : "";
+        return 0;
+    };
+    if (sqlite3_exec(handle, sql, result != nullptr ? +keep : nullptr, result, nullptr) ==
+        SQLITE_OK) {
         return;
     }
     const Error failure =
@@ -148,6 +155,31 @@ void probe(sqlite3* handle, const char* sql, const QString& path) {
         throw unrecognisedFormat(path);
     }
     throw failure;
+}
+
+// A commit writes the database file itself, through a rollback journal
+// that SQLite removes once the commit is in the file: a save told as done is
+// in the file, whatever is done with the file afterwards, and the journal of
+// a commit cut short is found beside the file by every program. A write-ahead
+// log would keep commits in a file of their own, found only under the name
+// the committing program used, until a checkpoint copies them over. Leaving
+// that log needs every other connection closed; one still open is told as a
+// database held by another program.
+void useRollbackJournal(sqlite3* handle, const QString& path) {
+    QByteArray mode;
+    probe(handle, "PRAGMA journal_mode=DELETE", path, &mode);
+    if (mode != "delete") {
+        throw Error(err::DatabaseLocked);
+    }
+}
+
+// The device and file number of the file at `path`; nullopt when none is there.
+std::optional<std::pair<dev_t, ino_t>> fileIdentity(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        return std::nullopt;
+    }
+    return std::pair{status.st_dev, status.st_ino};
 }
 
 // "CONT", "CONT y PARAM", "CONT, PARAM y CAB".
@@ -529,25 +561,39 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     if (sqlite3_db_readonly(db->handle(), "main") == 1) {
         throw Error(err::DatabaseLocked);
     }
-    // Probe: read the schema, switch to WAL and take the write lock once, so
-    // a file held by another program is refused now rather than at the first
-    // save. A damaged file, a full disk or a failing one fail here too, and
-    // are told apart from a lock. Before the first write, the file is checked
-    // to be the one the caller asks for.
+    // Probe: read the schema, put the journal in the file's own keeping and
+    // take the write lock once, so a file held by another program is refused
+    // now rather than at the first save. A damaged file, a full disk or a
+    // failing one fail here too, and are told apart from a lock. Before the
+    // first write, the file is checked to be the one the caller asks for.
     probe(db->handle(), "SELECT count(*) FROM sqlite_master", path);
     checkRequiredTables(*db, options.requiredTables);
     if (options.quickCheck) {
         db->checkIntact();
     }
-    probe(db->handle(), "PRAGMA journal_mode=WAL", path);
+    useRollbackJournal(db->handle(), path);
     probe(db->handle(), "BEGIN IMMEDIATE; ROLLBACK;", path);
+    db->identity_ = fileIdentity(path);
     return db;
 }
 
 std::unique_ptr<Database> Database::create(const QString& path, const OpenOptions& options) {
     auto db = openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options);
-    db->scalar(QStringLiteral("PRAGMA journal_mode=WAL"));
+    useRollbackJournal(db->handle(), path);
+    db->identity_ = fileIdentity(path);
     return db;
+}
+
+void Database::checkStillAtPath() const {
+    if (identity_ && fileIdentity(path_) == identity_) {
+        return;
+    }
+    throw Error(err::FileMissing,
+                QStringLiteral("La base de datos %1 ya no está en esa ruta: fue movida, "
+                               "renombrada o reemplazada mientras el programa la tenía abierta. "
+                               "No se grabó nada. Devuelva el archivo a su lugar y vuelva a "
+                               "intentarlo.")
+                    .arg(path_));
 }
 
 void Database::raise(int resultCode, int systemError) const {

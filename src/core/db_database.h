@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <sys/types.h>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -118,8 +120,9 @@ struct OpenOptions {
 class Database {
 public:
     // Opens an existing database file for reading and writing (never creates
-    // one), turns on the WAL journal and checks that the file can be locked for
-    // writing. A missing file raises 3024; a file that is empty, not a database
+    // one), keeps its journal in the file's own keeping (a rollback journal: a
+    // commit is written into the file itself) and checks that the file can be
+    // locked for writing. A missing file raises 3024; a file that is empty, not a database
     // or whose schema is damaged, 3343; one without a table that the options
     // require, 3343; one that fails the quick check the options ask for, 3049
     // (nothing is written into any of these); a file held by another program,
@@ -133,6 +136,11 @@ public:
     Database& operator=(const Database&) = delete;
 
     const QString& path() const { return path_; }
+    // Raises 3024, naming the path, when the path no longer leads to the file
+    // this connection opened (moved, renamed or replaced since): SQLite
+    // writes on into the file it opened, wherever it went, but would keep the
+    // journal of a commit under the old name.
+    void checkStillAtPath() const;
 
     // Runs one statement; returns the number of rows it changed.
     int execute(const QString& sql, const Params& params = {});
@@ -185,6 +193,8 @@ private:
     QHash<QString, KnownLayout> layouts_;
     // PRAGMA data_version when the file last passed the quick check.
     std::optional<qint64> intactAtVersion_;
+    // The device and file number of the file opened.
+    std::optional<std::pair<dev_t, ino_t>> identity_;
     qint64 dataVersion();
 };
 

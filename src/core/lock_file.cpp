@@ -25,15 +25,21 @@ constexpr auto kRetry = 100ms;
 constexpr qint64 kLongestContents = 4096; // far more than any owner's lines
 
 // A lock file opened for reading without following a link and without
-// blocking on a pipe; only a regular file is kept open.
+// blocking on a pipe; only a regular file is kept open, and what stood at
+// the name otherwise is told.
 class OpenedLockFile {
 public:
     explicit OpenedLockFile(const QString& path)
         : fd_(::open(QFile::encodeName(path).constData(),
                      O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)) {
-        if (fd_ >= 0 && (::fstat(fd_, &stat_) != 0 || !S_ISREG(stat_.st_mode))) {
+        if (fd_ < 0) {
+            kind_ = kindOfFailure(path, errno);
+            return;
+        }
+        if (::fstat(fd_, &stat_) != 0 || !S_ISREG(stat_.st_mode)) {
             ::close(fd_);
             fd_ = -1;
+            kind_ = FoundLockFile::Kind::NotRegular;
         }
     }
     ~OpenedLockFile() {
@@ -45,6 +51,7 @@ public:
     OpenedLockFile& operator=(const OpenedLockFile&) = delete;
 
     bool isOpen() const { return fd_ >= 0; }
+    FoundLockFile::Kind kind() const { return kind_; }
     int fd() const { return fd_; }
     const struct stat& status() const { return stat_; }
 
@@ -66,7 +73,23 @@ public:
     }
 
 private:
+    // What stood at the name when it could not be opened: nothing, something
+    // that is no regular file (a link is refused by O_NOFOLLOW, a socket by
+    // the open itself), or a regular file this user may not read.
+    static FoundLockFile::Kind kindOfFailure(const QString& path, int error) {
+        if (error == ENOENT) {
+            return FoundLockFile::Kind::Nothing;
+        }
+        struct stat status {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+            return errno == ENOENT ? FoundLockFile::Kind::Nothing : FoundLockFile::Kind::Unreadable;
+        }
+        return S_ISREG(status.st_mode) ? FoundLockFile::Kind::Unreadable
+                                       : FoundLockFile::Kind::NotRegular;
+    }
+
     int fd_;
+    FoundLockFile::Kind kind_ = FoundLockFile::Kind::File;
     struct stat stat_ {};
 };
 
@@ -129,14 +152,32 @@ bool removeAbandoned(const QString& path) {
 
 } // namespace
 
+FoundLockFile findLockFile(const QString& path) {
+    const OpenedLockFile file(path);
+    FoundLockFile found;
+    found.kind = file.kind();
+    if (file.isOpen()) {
+        found.owner = parseOwner(file.contents());
+        found.abandoned = abandoned(file);
+    }
+    return found;
+}
+
+bool removeAbandonedLockFile(const QString& path) {
+    return removeAbandoned(path);
+}
+
+QByteArray ownerLines() {
+    const QString program =
+        QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName();
+    return QByteArray::number(::getpid()) + '\n' + program.toUtf8() + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+           QSysInfo::bootUniqueId() + '\n';
+}
+
 bool lockPathUnusable(const QString& path) {
     const QFileInfo info(path);
     return info.isSymLink() || (info.exists() && !info.isFile());
-}
-
-std::optional<LockOwner> ownerOf(const QLockFile& lock) {
-    const OpenedLockFile file(lock.fileName());
-    return file.isOpen() ? parseOwner(file.contents()) : std::nullopt;
 }
 
 bool takeLock(QLockFile& lock, std::chrono::milliseconds wait) {

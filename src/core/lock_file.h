@@ -22,9 +22,7 @@ bool takeLock(QLockFile& lock, std::chrono::milliseconds wait);
 bool lockPathUnusable(const QString& path);
 
 // The owner a lock file names: its process, machine and program, and where
-// it stands from here; nullopt while it names nobody (its program was stopped
-// between creating the file and writing its name into it, or the file cannot
-// be read).
+// it stands from here.
 struct LockOwner {
     enum class Standing {
         Running,      // on this machine, its process alive
@@ -36,7 +34,33 @@ struct LockOwner {
     QString program;
     Standing standing = Standing::Running;
 };
-std::optional<LockOwner> ownerOf(const QLockFile& lock);
+
+// What stands at a lock file's name, looked at without following a link and
+// without waiting on a pipe: the name is opened for reading with neither and
+// read only when it leads to a regular file.
+struct FoundLockFile {
+    enum class Kind {
+        Nothing,    // no file of that name
+        NotRegular, // a link, a pipe, a device, a folder
+        Unreadable, // a regular file this user may not read
+        File,       // a regular file, read
+    };
+    Kind kind = Kind::Nothing;
+    std::optional<LockOwner> owner; // the owner a file names; nullopt while it names nobody
+    // Nobody can come back for the file: its owner is proven gone from this
+    // machine, or it has named nobody for longer than an owner takes to
+    // write its name.
+    bool abandoned = false;
+};
+FoundLockFile findLockFile(const QString& path);
+
+// Removes the lock file at `path` when nobody can come back for it, as
+// takeLock does before it tries again; false when it was not removed.
+bool removeAbandonedLockFile(const QString& path);
+
+// The lines that name this program as the owner of a lock file, as QLockFile
+// writes them: process, program, machine name, machine and boot identities.
+QByteArray ownerLines();
 
 // The lock file that keeps a second copy of `program` from running: one per
 // program and user in the temporary folder.

@@ -1,6 +1,7 @@
 #include "valtremo_window.h"
 
 #include "command.h"
+#include "database_lock.h"
 #include "db_database.h"
 #include "error.h"
 #include "return_sending.h"
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace kvr::host {
 
@@ -60,10 +62,28 @@ bool ValtremoWindow::startDeclaro() {
 }
 
 void ValtremoWindow::enviar() {
+    // No file named, a folder, or a file with a second name, through which
+    // the send would write where declaro, working through the other name,
+    // does not look.
+    if (const std::optional<QString> refusal = databaseFileRefusal(databasePath_)) {
+        messages_.critical(*refusal, kTitle);
+        return;
+    }
     std::unique_ptr<db::Database> db;
-    std::vector<SendableReturn> returns;
     try {
         db = db::Database::open(databasePath_);
+    } catch (const Error& e) {
+        messages_.critical(numberedErrorText(e), kTitle);
+        return;
+    }
+    // Held until the copy is made: beside declaro, never beside upgrado.
+    auto hold = std::make_unique<DatabaseLock>(databasePath_, DatabaseLock::Hold::BesideDeclaro);
+    if (!hold->take()) {
+        messages_.critical(hold->refusal(), kTitle);
+        return;
+    }
+    std::vector<SendableReturn> returns;
+    try {
         returns = sendableReturns(*db);
     } catch (const Error& e) {
         messages_.critical(numberedErrorText(e), kTitle);
@@ -84,6 +104,7 @@ void ValtremoWindow::enviar() {
         return;
     }
     db.reset(); // mendero reads the database next
+    hold.reset();
     QString told = sentText(ruc, copy);
     if (!startSummary(
             summaryJobArguments(ruc, kFormulario, kPeriodo, kSummaryMarker, copy.control))) {

@@ -1,5 +1,6 @@
 #include "mendero_run.h"
 
+#include "database_lock.h"
 #include "error.h"
 #include "host_tables.h"
 #include "line_output.h"
@@ -59,6 +60,13 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
         refuse(setup, *read.refusal);
         return kFailure;
     }
+    // No file named, a folder, or a file with a second name, through which
+    // this run would write where the program working through the other name
+    // does not look.
+    if (const auto refusal = databaseFileRefusal(read.config.gsRutaBase)) {
+        refuse(setup, *refusal);
+        return kFailure;
+    }
     std::unique_ptr<db::Database> db;
     try {
         db = db::Database::open(read.config.gsRutaBase, hostDatabase(setup.openOptions));
@@ -66,6 +74,12 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
         setup.messages.show(MessageBox{openFailureText(e, QStringLiteral("- Base esta bloqueda")),
                                        QStringLiteral("Error de Conección"), Buttons::Ok,
                                        Icon::None, 0});
+        return kFailure;
+    }
+    // Held until the run ends: beside declaro, never beside upgrado.
+    DatabaseLock hold(db->path(), DatabaseLock::Hold::BesideDeclaro);
+    if (!hold.take()) {
+        refuse(setup, hold.refusal());
         return kFailure;
     }
 

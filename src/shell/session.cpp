@@ -65,10 +65,9 @@ bool openInstallation(Session& session, Messages& messages, const QString& iniPa
         messages.critical(configurationFailureText(failure, session, iniPath), failureTitle);
         return false;
     }
-    // A second name of the database file would show it without what the
-    // program working through the other name has written: said before the
-    // open, whose checks would find the file wanting for that reason alone.
-    if (const std::optional<QString> refusal = secondNameRefusal(session.config.gsRutaBase)) {
+    // No file named, a folder, or a second name of the database file: said
+    // before the open, whose checks would find it wanting for other reasons.
+    if (const std::optional<QString> refusal = databaseFileRefusal(session.config.gsRutaBase)) {
         messages.critical(*refusal, failureTitle);
         return false;
     }
@@ -93,7 +92,8 @@ bool pAbreBase(Session& session, Messages& messages, const QString& iniPath,
 }
 
 bool reserveDatabase(Session& session, Messages& messages, const QString& failureTitle) {
-    auto lock = std::make_unique<DatabaseLock>(session.config.gsRutaBase);
+    auto lock = std::make_unique<DatabaseLock>(session.config.gsRutaBase,
+                                               DatabaseLock::Hold::WorkingTables);
     if (!lock->take()) {
         session.connection.gdbBase.reset();
         messages.critical(lock->refusal(), failureTitle);

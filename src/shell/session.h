@@ -124,10 +124,11 @@ bool pAbreBase(Session& session, Messages& messages, const QString& iniPath,
 bool openInstallation(Session& session, Messages& messages, const QString& iniPath,
                       const QString& failureTitle, const db::OpenOptions& options = {});
 
-// Takes the lock beside the open database for this program (DatabaseLock) and
-// keeps it in the session. When another program holds it, or it cannot be
-// made, says so in a message titled `failureTitle`, closes the database and
-// returns false: the caller then ends the program.
+// Takes declaro's hold on the working tables of the open database
+// (DatabaseLock) and keeps it in the session. When another program holds
+// them, or the hold cannot be taken, says so in a message titled
+// `failureTitle`, closes the database and returns false: the caller then
+// ends the program.
 bool reserveDatabase(Session& session, Messages& messages, const QString& failureTitle);
 
 // Runs one statement on the open database. A failure is shown as "Error

@@ -372,7 +372,7 @@ int runUpgrade(Messages& messages, const QString& iniPath, const FailureLog& log
             MessageBox{text, QStringLiteral("Error de Conección"), Buttons::Ok, Icon::None, 0});
         return 1;
     };
-    if (const std::optional<QString> refusal = secondNameRefusal(sysPath + dbName)) {
+    if (const std::optional<QString> refusal = databaseFileRefusal(sysPath + dbName)) {
         return refuseConnection(*refusal);
     }
     std::unique_ptr<db::Database> db;
@@ -384,8 +384,9 @@ int runUpgrade(Messages& messages, const QString& iniPath, const FailureLog& log
     }
     // While declaro works in the database, upgrado changes nothing: its
     // re-created TMPACTA would take the payments of the return open there.
-    // Held for the run, the lock keeps declaro out until the upgrade is done.
-    DatabaseLock lock(db->path());
+    // Held for the run, the lock keeps declaro, mendero and the host's send
+    // out until the upgrade is done.
+    DatabaseLock lock(db->path(), DatabaseLock::Hold::WholeFile);
     if (!lock.take()) {
         return refuseConnection(lock.refusal());
     }

@@ -91,14 +91,16 @@ int openUnderFileSizeLimit(const QString& path, rlim_t limitBytes) {
     return number;
 }
 
-// A database that cannot get the room it needs beside it at open is not
-// reported as locked.
+// A database that cannot get the room it needs beside it at open (one that
+// an earlier version left with a write-ahead log, whose index the open
+// makes) is not reported as locked.
 TEST(DatabaseOpenFailure, NoRoomToOpenIsNotALock) {
     QTemporaryDir dir;
     const QString path = dir.filePath("kvr.db");
     {
         auto db = db::Database::create(path);
         db->executeScript("CREATE TABLE T (Texto TEXT)");
+        db->scalar("PRAGMA journal_mode=WAL");
     }
     EXPECT_EQ(openUnderFileSizeLimit(path, 1024), err::DiskFull);
     EXPECT_EQ(test::errorNumberOf([&] { db::Database::open(path, {50}); }), 0);

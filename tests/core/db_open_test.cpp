@@ -232,12 +232,49 @@ TEST(DatabaseOpen, TheQuickCheckRunsAgainAfterAnotherConnectionWrote) {
     EXPECT_TRUE(test::errorOf([&] { fresh->checkIntactSinceOthersWrote(); }));
 }
 
-TEST(DatabaseOpen, OpensSharedInWalMode) {
+// Two connections share the file, and a commit is written into the file
+// itself: a copy of the file alone, taken while both are open, holds it.
+TEST(DatabaseOpen, OpensSharedAndCommitsIntoTheFileItself) {
     test::TempDatabase fixture;
     auto second = db::Database::open(fixture.path(), {50});
-    EXPECT_EQ(second->scalar("PRAGMA journal_mode").toString(), "wal");
+    EXPECT_EQ(second->scalar("PRAGMA journal_mode").toString(), "delete");
     fixture.db().execute("INSERT INTO CLAVES VALUES (?, ?)", {"ana", "0"});
     EXPECT_EQ(second->scalar("SELECT Tipo FROM CLAVES WHERE Usuario = ?", {"ANA"}).toString(), "0");
+
+    const QString copy = fixture.folder() + "copia.db";
+    ASSERT_TRUE(QFile::copy(fixture.path(), copy));
+    for (const char* beside : {"-wal", "-journal"}) {
+        EXPECT_FALSE(QFileInfo::exists(fixture.path() + beside)) << beside;
+    }
+    EXPECT_EQ(db::Database::open(copy, {50})
+                  ->scalar("SELECT Tipo FROM CLAVES WHERE Usuario = ?", {"ANA"})
+                  .toString(),
+              "0");
+}
+
+// A database left with a write-ahead log by an earlier version, its last
+// commit still in the log: the open folds the log into the file, and the
+// file alone then holds that commit.
+TEST(DatabaseOpen, ALogLeftBesideTheFileIsFoldedIntoIt) {
+    test::TempDatabase fixture;
+    const QString copy = fixture.folder() + "copia.db";
+    {
+        db::Database& db = fixture.db();
+        db.scalar("PRAGMA journal_mode=WAL");
+        db.scalar("PRAGMA wal_autocheckpoint=0");
+        db.execute("INSERT INTO CLAVES VALUES (?, ?)", {"ana", "0"});
+        // The file and its log as a program killed now leaves them.
+        ASSERT_TRUE(QFile::copy(fixture.path(), copy));
+        ASSERT_TRUE(QFile::copy(fixture.path() + "-wal", copy + "-wal"));
+    }
+    db::Database::open(copy, {50});
+    EXPECT_FALSE(QFileInfo::exists(copy + "-wal"));
+    const QString alone = fixture.folder() + "sola.db";
+    ASSERT_TRUE(QFile::copy(copy, alone));
+    EXPECT_EQ(db::Database::open(alone, {50})
+                  ->scalar("SELECT Tipo FROM CLAVES WHERE Usuario = ?", {"ANA"})
+                  .toString(),
+              "0");
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 // Runs mendero must refuse before anything is registered or written: a
 // command line that is not one valid argument string, a missing RPT or TMP
 // folder, a second copy, a database that cannot be opened.
+#include "database_lock.h"
 #include "mendero_installation.h"
 #include "non_regular_files.h"
 #include "sqlite_files.h"
 
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 #include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
 
 namespace kvr::test {
 namespace {
@@ -205,6 +209,49 @@ TEST(MenderoRefusals, WhatIsNoRegularFileIsNeverOpened) {
         EXPECT_FALSE(QFileInfo(trace).isFile());
         EXPECT_TRUE(QFileInfo::exists(installation.folder() + "tmp/" + stored.base() + ".TXT"));
     }
+}
+
+// declaro holds the database (its hold taken here as declaro takes it) when
+// a hard link to the file is made. mendero, pointed at the link or at the
+// first name, refuses: through the link it would write where declaro,
+// working through the other name, does not look. With one name again it
+// writes beside declaro; beside upgrado it never does.
+TEST(MenderoRefusals, ItWritesBesideDeclaroButNeitherThroughASecondNameNorBesideUpgrado) {
+    MenderoInstallation installation;
+    const StoredCase stored = storeCase(installation, "working_cash");
+    const QString folder = QFileInfo(installation.folder()).canonicalFilePath() + u'/';
+    const QString database = folder + "kvr.db";
+    auto declaro = std::make_unique<DatabaseLock>(database, DatabaseLock::Hold::WorkingTables);
+    ASSERT_TRUE(declaro->take()) << declaro->refusal().toStdString();
+    const QByteArray link = QFile::encodeName(folder + "enlace.db");
+    ASSERT_EQ(::link(QFile::encodeName(database).constData(), link.constData()), 0);
+    for (const QString name : {"enlace.db", "kvr.db"}) {
+        SCOPED_TRACE(name.toStdString());
+        ini::writeProfileString(installation.iniPath(), "Options", "DBName", name);
+        installation.messages.clear();
+        expectRefused(installation, {stored.argument},
+                      refusal("La base de datos " + folder + name +
+                              " tiene otro nombre en el disco (un enlace duro): abierta por dos "
+                              "nombres a la vez se dañaría. Deje un solo nombre para el archivo "
+                              "y vuelva a intentarlo."));
+    }
+
+    ASSERT_EQ(::unlink(link.constData()), 0);
+    installation.messages.clear();
+    EXPECT_EQ(installation.run({stored.argument}), 0);
+    EXPECT_EQ(installation.messageTexts(), QStringList{});
+
+    declaro.reset();
+    DatabaseLock upgrado(database, DatabaseLock::Hold::WholeFile);
+    ASSERT_TRUE(upgrado.take()) << upgrado.refusal().toStdString();
+    installation.messages.clear();
+    expectRefused(installation, {stored.argument},
+                  refusal("La base de datos " + database +
+                          " ya está abierta por otro usuario o en otro equipo.\nLa tiene "
+                          "abierta el usuario " +
+                          QFileInfo(upgrado.fileName()).owner() + " en el equipo " +
+                          QSysInfo::machineHostName() + " (mendero_tests, proceso " +
+                          QString::number(::getpid()) + ")."));
 }
 
 TEST(MenderoRefusals, ADatabaseThatCannotBeOpenedEndsTheRun) {

@@ -12,6 +12,8 @@
 #include "sqlite_files.h"
 #include "working_copies.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <map>
 #include <utility>
@@ -591,6 +593,85 @@ TEST_F(Save, AFullDiskIsToldAndWritesNothing) {
               QStringList{"Error Número : 3026\nNo hay suficiente espacio en el disco."});
     EXPECT_EQ(everything(), before);
     EXPECT_TRUE(form.AlgunCambio);
+}
+
+// A save told as done is in the database file itself: a copy of the file
+// alone, made while the form still has it open, holds it.
+TEST_F(Save, ASavedReturnIsInTheDatabaseFileItself) {
+    openTheStoredReturn();
+    boxes.setText(100, "2,500");
+    ASSERT_TRUE(form.AlgunCambio);
+
+    EXPECT_TRUE(save());
+
+    const QString copy = QFileInfo(db().path()).path() + "/copia.db";
+    ASSERT_TRUE(QFile::copy(db().path(), copy));
+    const auto copied = db::Database::open(copy, {200});
+    EXPECT_EQ(
+        copied->scalar("SELECT i_valor FROM DET WHERE DOC_ID_D = ? AND CASILLA = '100'", {kRuc})
+            .toString(),
+        "2500");
+    EXPECT_EQ(copied->scalar("SELECT fec_pro FROM CAB WHERE DOC_ID_D = ?", {kRuc}).toString(),
+              todayText(SystemClock()));
+}
+
+// Another program in the middle of reading the database when the save
+// commits: the save waits for it, and once the wait is over writes nothing,
+// says so and keeps the form's entries (never "grabada" with the save
+// outside the file); after the reader has ended, the same save lands.
+TEST_F(Save, AReaderHoldingTheFileAtTheCommitLeavesNothingWritten) {
+    openTheStoredReturn();
+    boxes.setText(100, "2,500");
+    const QStringList before = everything();
+    auto reader = db::Database::open(db().path(), {200});
+    reader->executeScript("BEGIN");
+    reader->scalar("SELECT count(*) FROM CAB");
+
+    EXPECT_FALSE(save());
+
+    EXPECT_EQ(shownTexts(), QStringList{"Error Número : 3260\nNo se pudo actualizar: la base de "
+                                        "datos está bloqueada por otro programa."});
+    reader->executeScript("COMMIT");
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(boxes.text(100), "2,500");
+    EXPECT_TRUE(form.AlgunCambio);
+
+    messages.clear();
+    EXPECT_TRUE(save());
+    EXPECT_EQ(box("100"), "2500");
+}
+
+// The database file moved to another name while the return is open: the
+// save writes nothing into it, nor beside its old name, says so, and keeps
+// the form's entries; once the file is back, the same save lands.
+TEST_F(Save, ADatabaseMovedAwayIsRefusedAndTheFormKeepsItsEntries) {
+    openTheStoredReturn();
+    boxes.setText(100, "2,500");
+    const QStringList before = everything();
+    const QString path = db().path();
+    const QString moved = QFileInfo(path).path() + "/nuevo.db";
+    ASSERT_TRUE(QFile::rename(path, moved));
+
+    EXPECT_FALSE(save());
+
+    EXPECT_EQ(shownTexts(),
+              QStringList{"Error Número : 3024\nLa base de datos " + path +
+                          " ya no está en esa ruta: fue movida, renombrada o reemplazada "
+                          "mientras el programa la tenía abierta. No se grabó nada. Devuelva el "
+                          "archivo a su lugar y vuelva a intentarlo."});
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(boxes.text(100), "2,500");
+    EXPECT_TRUE(form.AlgunCambio);
+    EXPECT_FALSE(form.busyPointer);
+    for (const char* name : {"", "-journal", "-wal"}) {
+        EXPECT_FALSE(QFileInfo::exists(path + name)) << name;
+    }
+
+    ASSERT_TRUE(QFile::rename(moved, path));
+    messages.clear();
+    EXPECT_TRUE(save());
+    EXPECT_EQ(box("100"), "2500");
+    EXPECT_FALSE(form.AlgunCambio);
 }
 
 // A page damaged while the return is open (the form's connection then reads

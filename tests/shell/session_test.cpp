@@ -141,6 +141,22 @@ TEST_F(DatabaseSession, AMissingFileShowsItsTextAndNumberAndCreatesNothing) {
     EXPECT_FALSE(QFileInfo::exists(folderWithoutSeparator + "kvr.db"));
 }
 
+// NOVRA.INI naming no database file, or a folder, is told as such before
+// anything is opened (a folder has more than one name on the disk, and was
+// refused as a file with a hard link).
+TEST_F(DatabaseSession, NoDatabaseFileNamedOrAFolderIsToldAsSuch) {
+    for (const test::RefusedDatabaseName& c : test::refusedDatabaseNames(fixture.folder())) {
+        SCOPED_TRACE(c.dbName);
+        writeOptions(fixture.folder(), fixture.folder(), c.dbName);
+        Session fresh;
+        messages.clear();
+        EXPECT_FALSE(openInstallation(fresh, messages, ini, "Error al ejecutar el módulo", {50}));
+        EXPECT_EQ(messages.shown(), (std::vector<MessageBox>{{c.text, "Error al ejecutar el módulo",
+                                                              Buttons::Ok, Icon::Critical, 0}}));
+        EXPECT_EQ(fresh.connection.gdbBase, nullptr);
+    }
+}
+
 TEST_F(DatabaseSession, AWindows1252FileIsReadAndKeepsItsBytes) {
     const QString sysPath = fixture.folder() + "Compañía/";
     ASSERT_TRUE(QDir().mkpath(sysPath));

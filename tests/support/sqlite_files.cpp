@@ -1,6 +1,8 @@
 #include "sqlite_files.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace kvr::test {
@@ -16,6 +18,16 @@ void writeOtherProgramsDatabase(const QString& path, const QStringList& moreTabl
         db->execute(QStringLiteral("INSERT INTO notas (texto) VALUES (?)"),
                     {QStringLiteral("nota %1").arg(i)});
     }
+}
+
+std::vector<RefusedDatabaseName> refusedDatabaseNames(const QString& folder) {
+    QDir(folder).mkdir(QStringLiteral("carpeta"));
+    return {
+        {"", QStringLiteral("NOVRA.INI no indica el archivo de la base de datos (clave DBName).")},
+        {"carpeta", QStringLiteral("La base de datos %1/carpeta es una carpeta, no un archivo. "
+                                   "Revise la clave DBName de NOVRA.INI.")
+                        .arg(QFileInfo(folder).canonicalFilePath())},
+    };
 }
 
 std::vector<RefusedDatabase> refusedDatabases() {

@@ -12,7 +12,7 @@ namespace kvr::test {
 
 // Another program's SQLite database at `path`: one table of its own with a
 // few rows and the empty tables `moreTables`, in the rollback journal, closed
-// (a program that works in it would leave a WAL journal or change its bytes).
+// (a program that works in it would change its bytes or leave a journal).
 void writeOtherProgramsDatabase(const QString& path, const QStringList& moreTables = {});
 
 // Overwrites the first page of `table` (its only page while it holds a few
@@ -37,5 +37,15 @@ struct RefusedDatabase {
 // Every kind of file a program refuses as the host's database: another
 // program's, and the host's with a damaged page.
 std::vector<RefusedDatabase> refusedDatabases();
+
+// A DBName of NOVRA.INI that names no database file in the folder `folder`
+// (with its final "/"), and the message every program refuses it with.
+struct RefusedDatabaseName {
+    const char* dbName;
+    QString text;
+};
+
+// No DBName at all, and the name of a folder ("carpeta", made in `folder`).
+std::vector<RefusedDatabaseName> refusedDatabaseNames(const QString& folder);
 
 } // namespace kvr::test

@@ -569,6 +569,23 @@ TEST_F(Upgrade, StartFailuresShowTheirMessages) {
     EXPECT_FALSE(db::tableExists(db, "FMBWCASEF"));
 }
 
+// NOVRA.INI naming no database file, or a folder, is told as such (a folder
+// has more than one name on the disk, and was refused as a file with a hard
+// link), and nothing is changed.
+TEST_F(Upgrade, NoDatabaseFileNamedOrAFolderIsToldAsSuch) {
+    for (const test::RefusedDatabaseName& c : test::refusedDatabaseNames(fixture.folder())) {
+        SCOPED_TRACE(c.dbName);
+        ini::writeProfileString(ini, "Options", "DBName", c.dbName);
+        messages.clear();
+        log.clear();
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(messages.shown(), (std::vector<MessageBox>{{c.text, "Error de Conección",
+                                                              Buttons::Ok, Icon::None, 0}}));
+        EXPECT_EQ(log, QStringList{"upgrado: " + c.text});
+    }
+    EXPECT_FALSE(db::tableExists(db, "FMBWCASEF"));
+}
+
 // A file that is not the host's database is refused with its message before
 // anything is written into it: no table created, its journal mode kept.
 TEST_F(Upgrade, AFileThatIsNotTheHostsDatabaseIsLeftAsItWas) {

@@ -2,6 +2,7 @@
 // saved return is sent from the window "Valtremo", and the print chooser of
 // sent returns then lists the new copy.
 #include "clock.h"
+#include "database_lock.h"
 #include "db_database.h"
 #include "frm_tip_prn_r_model.h"
 #include "messages.h"
@@ -14,11 +15,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
 
 using namespace kvr;
 
@@ -181,6 +185,78 @@ TEST_F(HostSend, AFailedCopyIsToldAndLeavesNoSentCopy) {
             0)
             << table;
     }
+}
+
+// declaro holds the database (its hold taken here as declaro takes it) when
+// a hard link to the file is made. The send, from a window pointed at the
+// link or at the first name, refuses: through the link it would write where
+// declaro, working through the other name, does not look. With one name
+// again it sends beside declaro; beside upgrado it never does.
+TEST_F(HostSend, ItSendsBesideDeclaroButNeitherThroughASecondNameNorBesideUpgrado) {
+    const QString database = QFileInfo(this->database()).canonicalFilePath();
+    const QString link = QFileInfo(installation()).canonicalFilePath() + "/enlace.db";
+    auto declaro = std::make_unique<DatabaseLock>(database, DatabaseLock::Hold::WorkingTables);
+    ASSERT_TRUE(declaro->take()) << declaro->refusal().toStdString();
+    ASSERT_EQ(::link(QFile::encodeName(database).constData(), QFile::encodeName(link).constData()),
+              0);
+    const auto sentCopies = [&] {
+        return db::Database::open(database)->scalar("SELECT count(*) FROM HCAB").toInt();
+    };
+    const int copies = sentCopies();
+    for (const QString& path : {link, database}) {
+        SCOPED_TRACE(path.toStdString());
+        host::ValtremoWindow window(host::HostPrograms{kBin + "/declaro", kBin + "/mendero"}, path,
+                                    messages, clock);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
+        messages.clear();
+        pressEnviar(window);
+        EXPECT_EQ(messages.shown(),
+                  (std::vector<MessageBox>{
+                      {"La base de datos " + path +
+                           " tiene otro nombre en el disco (un enlace duro): abierta por dos "
+                           "nombres a la vez se dañaría. Deje un solo nombre para el archivo y "
+                           "vuelva a intentarlo.",
+                       "Valtremo", Buttons::Ok, Icon::Critical, 0}}));
+    }
+    EXPECT_EQ(sentCopies(), copies);
+
+    ASSERT_EQ(::unlink(QFile::encodeName(link).constData()), 0);
+    declaro.reset();
+    auto upgrado = std::make_unique<DatabaseLock>(database, DatabaseLock::Hold::WholeFile);
+    ASSERT_TRUE(upgrado->take()) << upgrado->refusal().toStdString();
+    const QString noMendero = dir.path() + "/sin-mendero/mendero";
+    {
+        const auto window = shownWindow(noMendero);
+        ASSERT_TRUE(window);
+        messages.clear();
+        pressEnviar(*window);
+        EXPECT_EQ(messages.shown(),
+                  (std::vector<MessageBox>{
+                      {"La base de datos " + database +
+                           " ya está abierta por otro usuario o en otro equipo.\nLa tiene "
+                           "abierta el usuario " +
+                           QFileInfo(upgrado->fileName()).owner() + " en el equipo " +
+                           QSysInfo::machineHostName() + " (x11_host_tests, proceso " +
+                           QString::number(QCoreApplication::applicationPid()) + ").",
+                       "Valtremo", Buttons::Ok, Icon::Critical, 0}}));
+        EXPECT_EQ(sentCopies(), copies);
+    }
+
+    upgrado.reset();
+    declaro = std::make_unique<DatabaseLock>(database, DatabaseLock::Hold::WorkingTables);
+    ASSERT_TRUE(declaro->take()) << declaro->refusal().toStdString();
+    const auto window = shownWindow(noMendero);
+    ASSERT_TRUE(window);
+    messages.clear();
+    QStringList listed;
+    pressInModalDialog("FrmEnviar", "cmdEnviar", listed);
+    pressEnviar(*window);
+    EXPECT_EQ(sentCopies(), copies + 1);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown().front().text.startsWith(
+        "La declaración del RUC 20100070970 fue enviada con el correlativo 002.\n"))
+        << messages.shown().front().text.toStdString();
 }
 
 TEST_F(HostSend, WithNothingCompleteToSendItSaysSo) {

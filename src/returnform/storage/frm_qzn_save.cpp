@@ -140,17 +140,22 @@ bool SaveCommand::identificationIsComplete() {
 
 // Everything the save writes, in one transaction: the rows of the topics
 // answered No, the header, the box rows, the payments on account and the
-// working tables copied back. Before the commit the file must pass SQLite's
-// quick check once another program has written to it: a damaged page, even
-// one the save never wrote, is not written over and told as saved. When a statement or the check
-// fails nothing of it stays, the form gets back the entries it had before the save, and the error
-// is shown.
+// working tables copied back, into the database file still at the path it was
+// opened by. Before the commit the file must pass SQLite's quick check once
+// another program has written to it: a damaged page, even one the save never
+// wrote, is not written over and told as saved. When a statement or the check
+// fails nothing of it stays, the form gets back the entries it had before the
+// save, and the error is shown.
 bool SaveCommand::saveInOneTransaction() {
     db::Database& db = *f.services().db;
     const SaveFormEntries entries(f);
     return runCommand(
         db,
         [this, &db] {
+            // A database moved away since it was opened would take the save
+            // wherever it went, and leave the journal of the commit under its
+            // old name: nothing is written, and the form keeps its entries.
+            db.checkStillAtPath();
             // Both sources of the RUC name the same return, or nothing is written.
             const QString ruc = keyRuc(key.sRuc);
             if (ruc.isEmpty() || ruc != keyRuc(key.workingRuc)) {
