@@ -16,6 +16,7 @@
 #include "return_form_model.h"
 #include "session.h"
 #include "status_panels.h"
+#include "stored_return_form.h"
 #include "test_services.h"
 #include "upgraded_database.h"
 
@@ -48,23 +49,15 @@ double grabarInTheWindow(test::TestServices& fixture, FrmQZN& window, QString& m
 
 // The same save in a model without a window.
 double saveInTheModel(db::Database& db, const QString& folder, QString& message) {
-    ScriptedMessages messages;
-    cUtilitarios util(messages);
-    FrmQZNModel form =
-        returnFormModel({&db, &messages, &util, QStringLiteral("2006"), QStringLiteral("0QZN"),
-                         QStringLiteral("ana"), nullptr, nullptr, nullptr, folder});
-    installFrmQZNHandlers(form);
-    form.iAccion = 1;
-    form.sRuc = kRuc;
-    form.sRazon = kName;
-    if (!FrmQZNLoad(form).load(QStringLiteral("0"))) {
+    bench::StoredReturnForm form(db, folder, kRuc, kName);
+    if (!form.open()) {
         return -1;
     }
-    messages.clear();
+    form.messages.clear();
     bench::Span span;
-    FrmQZNSave(form).CmdGrabar_Click();
+    FrmQZNSave(form.model).CmdGrabar_Click();
     const double elapsed = span.stop();
-    message = lastMessage(messages);
+    message = lastMessage(form.messages);
     return elapsed;
 }
 

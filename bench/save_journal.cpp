@@ -10,13 +10,9 @@
 // Each pair runs by turns; prints the median times and ratios.
 #include "bench_rounds.h"
 #include "db_database.h"
-#include "frm_qzn_handlers.h"
-#include "frm_qzn_load.h"
-#include "frm_qzn_model.h"
 #include "frm_qzn_save.h"
 #include "maximal_return.h"
-#include "messages.h"
-#include "return_form_model.h"
+#include "stored_return_form.h"
 #include "upgraded_database.h"
 
 #include <cstdio>
@@ -32,24 +28,6 @@ void useJournal(db::Database& db, const char* mode) {
     db.scalar(QStringLiteral("PRAGMA journal_mode=") + QString::fromLatin1(mode));
 }
 
-struct Form {
-    ScriptedMessages messages;
-    cUtilitarios util{messages};
-    FrmQZNModel model;
-
-    Form(db::Database& db, const QString& folder)
-        : model(returnFormModel({&db, &messages, &util, QStringLiteral("2006"),
-                                 QStringLiteral("0QZN"), QStringLiteral("ana"), nullptr, nullptr,
-                                 nullptr, folder})) {
-        installFrmQZNHandlers(model);
-        model.iAccion = 1;
-        model.sRuc = kRuc;
-        model.sRazon = QStringLiteral("EMPRESA DEMOSTRACIÓN S.A.C.");
-    }
-
-    bool open() { return FrmQZNLoad(model).load(QStringLiteral("0")); }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -59,7 +37,8 @@ int main(int argc, char** argv) {
     test::UpgradedDatabase database;
     db::Database& db = database.db();
     test::fillMaximalReturn(db, kRuc);
-    Form form(db, database.folder());
+    bench::StoredReturnForm form(db, database.folder(), kRuc,
+                                 QStringLiteral("EMPRESA DEMOSTRACIÓN S.A.C."));
     if (!form.open()) {
         std::fprintf(stderr, "the return did not open\n");
         return 1;
@@ -82,7 +61,8 @@ int main(int argc, char** argv) {
     };
     const auto opening = [&](const char* mode) {
         useJournal(db, mode);
-        Form other(db, database.folder());
+        bench::StoredReturnForm other(db, database.folder(), kRuc,
+                                      QStringLiteral("EMPRESA DEMOSTRACIÓN S.A.C."));
         bench::Span span;
         if (!other.open()) {
             std::fprintf(stderr, "the return did not open\n");

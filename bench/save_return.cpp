@@ -8,13 +8,11 @@
 // by turns; prints the median times and the median ratio of the pairs.
 #include "bench_rounds.h"
 #include "db_database.h"
-#include "frm_qzn_handlers.h"
-#include "frm_qzn_load.h"
 #include "frm_qzn_model.h"
 #include "frm_qzn_save.h"
 #include "maximal_return.h"
 #include "messages.h"
-#include "return_form_model.h"
+#include "stored_return_form.h"
 #include "upgraded_database.h"
 
 #include <algorithm>
@@ -99,16 +97,11 @@ int main(int argc, char** argv) {
 
     const std::vector<TableRows> stored = rowsOfTheReturn(db);
 
-    ScriptedMessages messages;
-    cUtilitarios util(messages);
-    FrmQZNModel form =
-        returnFormModel({&db, &messages, &util, QStringLiteral("2006"), QStringLiteral("0QZN"),
-                         QStringLiteral("ana"), nullptr, nullptr, nullptr, database.folder()});
-    installFrmQZNHandlers(form);
-    form.iAccion = 1;
-    form.sRuc = kRuc;
-    form.sRazon = QStringLiteral("EMPRESA DEMOSTRACIÓN S.A.C.");
-    if (!FrmQZNLoad(form).load(QStringLiteral("0"))) {
+    bench::StoredReturnForm opened(db, database.folder(), kRuc,
+                                   QStringLiteral("EMPRESA DEMOSTRACIÓN S.A.C."));
+    ScriptedMessages& messages = opened.messages;
+    FrmQZNModel& form = opened.model;
+    if (!opened.open()) {
         std::fprintf(stderr, "the return did not open\n");
         return 1;
     }
