@@ -604,7 +604,8 @@ private:
 TEST_F(CaptionInventory, TheMainWindowTheChoosersTheViewersAndThePrinting) {
     lookFor({&test::shellCaptions(), &test::printingCaptions()});
     checkEveryState(main, QStringLiteral("MDIFrm"));
-    for (const auto& [action, name] :
+    // Named, not bound: Clang lets a lambda capture no structured binding.
+    for (const auto& opened :
          {std::pair{"mnuModificar", "FrmContAbrir-1"}, std::pair{"mnuEliminar", "FrmContAbrir-3"},
           std::pair{"mnuImprimir", "FrmTipPrnR"}, std::pair{"mnuRegistrar", "FrmContAbrirEnv-1"},
           std::pair{"mnuEliminar1", "FrmContAbrirEnv-3"},
@@ -612,10 +613,10 @@ TEST_F(CaptionInventory, TheMainWindowTheChoosersTheViewersAndThePrinting) {
           std::pair{"mnuDocIdent", "FrmConsultas-bancos"},
           std::pair{"mnupais", "FrmConsultas-paises"}, std::pair{"mnuUIT", "FrmConsultas-uit"},
           std::pair{"mnuAcercade", "frmAcercade"}}) {
-        const QString shown = QString::fromLatin1(name);
-        EXPECT_TRUE(
-            visitModal([&] { command(action); }, [&](QWidget& window) { check(window, shown); }))
-            << action;
+        const QString shown = QString::fromLatin1(opened.second);
+        EXPECT_TRUE(visitModal([&] { command(opened.first); },
+                               [&](QWidget& window) { check(window, shown); }))
+            << opened.first;
     }
     // The page range and the viewer of the demo's print-out.
     const auto press = [](QWidget& window, const QString& text) {

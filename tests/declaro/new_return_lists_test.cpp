@@ -82,7 +82,10 @@ protected:
     }
 
     static void registerDialogs(test::ReturnWindow& window, test::FormLog& log) {
-        for (const auto& [dialog, written] : kDialogs) {
+        // Named, not bound: Clang lets a lambda capture no structured binding.
+        for (const auto& entry : kDialogs) {
+            const auto& dialog = entry.first;
+            const auto& written = entry.second;
             test::addRecordingForm(
                 window.forms(), log, QString::fromLatin1(dialog), {},
                 [&window, &written](DetailForm& shown) {
