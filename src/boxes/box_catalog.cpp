@@ -490,8 +490,9 @@ std::vector<ScreenCaptionRow> screenCaptions() {
         {"136", "Crédito por reinversiones"},
         {"504", "SUBTOTAL (Cas. 113 -  (123 + 136 + 134 + 126 +125))"},
         // The debt, in its income-tax and ITF columns: the taxpayer's balance and
-        // its use, under their common caption, then the rows of both columns.
-        {"137", "1.- Devolución  2.- Aplic. F. P."},
+        // its use, under their common caption (the use's two choices one above the
+        // other, as the print-out lists them), then the rows of both columns.
+        {"137", "1.- Devolución\n2.- Aplic. F. P."},
         {"138", "SALDO POR REGULARIZAR"},
         {"139, 161", "A FAVOR DEL FISCO"},
         {"141", "Saldo a favor del exportador"},

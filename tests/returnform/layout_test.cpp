@@ -168,7 +168,7 @@ TEST(FormLayout, BoxesTheFormNamesItselfTellWhatTheyHold) {
          "Pagos del ITAN (No incluir monto compensado contra pagos a cta. de Rta.)"},
         {504, "SUBTOTAL (Cas. 113 -  (123 + 136 + 134 + 126 +125))",
          "SUBTOTAL (Cas. 113 - (123+136+134+126+125))"},
-        {137, "1.- Devolución  2.- Aplic. F. P.", ""},
+        {137, "1.- Devolución\n2.- Aplic. F. P.", ""}, // the two choices one above the other
         {138, "SALDO POR REGULARIZAR", ""},
         {139, "A FAVOR DEL FISCO", ""},
         {161, "A FAVOR DEL FISCO", ""},
