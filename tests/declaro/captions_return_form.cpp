@@ -431,14 +431,21 @@ const std::vector<CaptionRow>& returnFormCaptions() {
         {"FrmQZN", "Apellidos :", Beside, "TxtNombreA"},
         {"FrmQZN", "Nombres :", Beside, "TxtNombreN"},
         {"FrmQZN", "Código de zona de la colegiatura o registro :", Beside, "CmbZona"},
+        {"FrmQZN", "RUC", Beside, "TxtValor_208"},
+        {"FrmQZN", "C. P. C.  Nro.", Beside, "TxtValor_211"},
+        {"FrmQZN", "C. M. A.  Nro.", Beside, "TxtValor_212"},
         {"FrmQZN", "Datos del representante legal", Over, "txtApellidoRL"},
         {"FrmQZN", "Apellidos :", Beside, "txtApellidoRL"},
         {"FrmQZN", "Nombres :", Beside, "txtNombreRL"},
         {"FrmQZN", "Tip. doc. :", Beside, "cboTipDocRepLegal"},
+        {"FrmQZN", "Número de Documento", Beside, "TxtValor_226"},
         {"FrmQZN", "Monto de ingresos anuales no considerados", Over, "OptIngAnual_1"},
         {"FrmQZN", "¿Ha sido ud.parte de una asociación, entidad o contrato de colaboración "
                    "empresarial ?"},
         {"FrmQZN", "Total ingresos anuales :   ", Beside, "TxtValor_215"},
+        {"FrmQZN", "Número empleado de personal discapacitado", Beside, "TxtValor_289"},
+        {"FrmQZN", "Total remuneración a discapacitados", Beside, "TxtValor_290"},
+        {"FrmQZN", "Porcentaje de personal con discapacidad contratado", Beside, "TxtValor_291"},
 
         // Complementary information, the questions of the lists.
         {"FrmQZN", "¿ Ha sufrido pérdidas extraordinarias por caso fortuito, fuerza mayor o "
