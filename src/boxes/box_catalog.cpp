@@ -330,11 +330,13 @@ std::vector<PlacementRow> placements() {
         {{ctl::SSTab2, 2, ctl::fraMineria}, "228"},
         {{ctl::SSTab2, 2, ctl::fraHidrocarburos}, "275-277"},
         {{ctl::SSTab2, 4, {}}, "278"},
-        // Complementary information: the general page (accountant, legal
-        // representative, annual income of joint ventures, disabled staff) and
-        // the vehicles page.
+        // Complementary information: the general page (the accountant's numbers
+        // with his names, the legal representative's document with his, annual
+        // income of joint ventures, disabled staff) and the vehicles page.
+        {{ctl::SSTab4, 0, ctl::Frame6}, "208, 211, 212"},
+        {{ctl::SSTab4, 0, ctl::Frame7}, "226"},
         {{ctl::SSTab4, 0, ctl::Frame5}, "215"},
-        {{ctl::SSTab4, 0, {}}, "208, 211, 212, 226, 289-291"},
+        {{ctl::SSTab4, 0, {}}, "289-291"},
         {{ctl::SSTab4, 4, {}}, "876, 877"},
     };
 }
@@ -490,8 +492,9 @@ std::vector<ScreenCaptionRow> screenCaptions() {
         {"136", "Crédito por reinversiones"},
         {"504", "SUBTOTAL (Cas. 113 -  (123 + 136 + 134 + 126 +125))"},
         // The debt, in its income-tax and ITF columns: the taxpayer's balance and
-        // its use, under their common caption, then the rows of both columns.
-        {"137", "1.- Devolución  2.- Aplic. F. P."},
+        // its use, under their common caption (the use's two choices one above the
+        // other, as the print-out lists them), then the rows of both columns.
+        {"137", "1.- Devolución\n2.- Aplic. F. P."},
         {"138", "SALDO POR REGULARIZAR"},
         {"139, 161", "A FAVOR DEL FISCO"},
         {"141", "Saldo a favor del exportador"},
@@ -499,12 +502,14 @@ std::vector<ScreenCaptionRow> screenCaptions() {
         {"145, 164", "Interés moratorio"},
         {"505, 565", "TOTAL DEUDA TRIBUTARIA"},
         // The accountant, the joint-venture income, the legal representative and
-        // the disabled staff of the complementary information.
-        {"208", "RUC del contador"},
-        {"211", "C. P. C.  Nro. del contador"},
-        {"212", "C. M. A.  Nro. del contador"},
+        // the disabled staff of the complementary information, in the words of
+        // that section of the print-out (the frames of the accountant and of the
+        // representative tell their numbers apart, as its headings do).
+        {"208", "RUC"},
+        {"211", "C. P. C.  Nro."},
+        {"212", "C. M. A.  Nro."},
         {"215", "Total ingresos anuales :"},
-        {"226", "Número de documento del representante legal"},
+        {"226", "Número de Documento"},
         {"289", "Número empleado de personal discapacitado"},
         {"290", "Total remuneración a discapacitados"},
         {"291", "Porcentaje de personal con discapacidad contratado"},

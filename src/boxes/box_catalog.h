@@ -111,7 +111,8 @@ struct BoxDef {
     QString caption;       // as the print-out names the box; "" where it does not
     QString screenCaption; // what the form writes beside the box where its words differ
                            // from the print-out's, or the print-out's caption does not
-                           // tell it apart; "" to show the print-out's
+                           // tell it apart; "" to show the print-out's; a line break
+                           // sets what follows it on a line of its own
 };
 
 // Every box of the form, by ascending number.

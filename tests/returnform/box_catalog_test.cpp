@@ -310,7 +310,7 @@ TEST(BoxCatalog, PlacementsAndCaptions) {
          "ITF - Impuesto a Pagar - Base Imponible x  0.08 % x 2"},
         {224, ctl::SSTab2, 1, ctl::Frame14, ""},
         {278, ctl::SSTab2, 4, "", ""},
-        {226, ctl::SSTab4, 0, "", ""},
+        {226, ctl::SSTab4, 0, ctl::Frame7, ""},
         {877, ctl::SSTab4, 4, "", ""},
         {854, "", -1, "", ""},
         {209, "", -1, "", ""},

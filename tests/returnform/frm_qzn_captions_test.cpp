@@ -94,7 +94,10 @@ TEST_F(FormCaptions, EveryBoxShownStandsBesideOrUnderItsCaption) {
             if (labelName.isEmpty()) {
                 const QString caption = layout::boxCaption(def);
                 EXPECT_FALSE(caption.trimmed().isEmpty()) << def.number;
-                EXPECT_NE(captionBeside(box, caption), nullptr) << def.number;
+                // A caption of several lines: each line a label beside the box.
+                for (const QString& line : caption.split(u'\n')) {
+                    EXPECT_NE(captionBeside(box, line), nullptr) << def.number;
+                }
                 continue;
             }
             // Its label control stands right above it, not beside another field.

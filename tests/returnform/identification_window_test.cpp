@@ -18,7 +18,7 @@ namespace {
 using IdentificationWindow = test::ListPageWindow;
 
 // Enter in the zone list moves on as from every field around it, and
-// chooses nothing.
+// chooses nothing: to the accountant's RUC, next in his frame.
 TEST_F(IdentificationWindow, EnterInTheZoneListMovesOnToTheNextControl) {
     openAt({{}, {{ctl::SSTab1, 5}, {ctl::SSTab4, 0}}});
     auto* zones = form->findChild<QComboBox*>(ctl::CmbZona);
@@ -29,7 +29,7 @@ TEST_F(IdentificationWindow, EnterInTheZoneListMovesOnToTheNextControl) {
     const int chosen = zones->currentIndex();
     QTest::keyClick(zones, Qt::Key_Return);
     test::settleEvents();
-    EXPECT_EQ(test::focusedName(), "txtApellidoRL");
+    EXPECT_EQ(test::focusedName(), "TxtValor_208");
     EXPECT_EQ(zones->currentIndex(), chosen);
 
     // Enter goes where Tab goes.
@@ -37,7 +37,7 @@ TEST_F(IdentificationWindow, EnterInTheZoneListMovesOnToTheNextControl) {
     test::settleEvents();
     QTest::keyClick(zones, Qt::Key_Tab);
     test::settleEvents();
-    EXPECT_EQ(test::focusedName(), "txtApellidoRL");
+    EXPECT_EQ(test::focusedName(), "TxtValor_208");
     EXPECT_EQ(messages.shown().size(), 0u);
 }
 

@@ -57,9 +57,9 @@ TEST(FormLayout, BoxesWithoutAPlaceGoToTheirSectionsPage) {
         QString container;
     };
     const std::vector<Case> cases{
-        {1, "SSTab2:0"},   {4, "SSTab2:0"},       {5, "SSTab2:0"},   {140, "SSTab1:4"},
-        {209, "SSTab4:0"}, {225, "SSTab4:0"},     {264, "SSTab4:0"}, {854, "SSTab4:0"},
-        {858, "SSTab4:0"}, {300, ctl::Frame1[1]}, {226, "SSTab4:0"}, {278, "SSTab2:4"},
+        {1, "SSTab2:0"},   {4, "SSTab2:0"},       {5, "SSTab2:0"},    {140, "SSTab1:4"},
+        {209, "SSTab4:0"}, {225, "SSTab4:0"},     {264, "SSTab4:0"},  {854, "SSTab4:0"},
+        {858, "SSTab4:0"}, {300, ctl::Frame1[1]}, {226, ctl::Frame7}, {278, "SSTab2:4"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(layout::containerOf(layout::boxPlace(*findBox(c.box))), c.container) << c.box;
@@ -168,7 +168,7 @@ TEST(FormLayout, BoxesTheFormNamesItselfTellWhatTheyHold) {
          "Pagos del ITAN (No incluir monto compensado contra pagos a cta. de Rta.)"},
         {504, "SUBTOTAL (Cas. 113 -  (123 + 136 + 134 + 126 +125))",
          "SUBTOTAL (Cas. 113 - (123+136+134+126+125))"},
-        {137, "1.- Devolución  2.- Aplic. F. P.", ""},
+        {137, "1.- Devolución\n2.- Aplic. F. P.", ""}, // the two choices one above the other
         {138, "SALDO POR REGULARIZAR", ""},
         {139, "A FAVOR DEL FISCO", ""},
         {161, "A FAVOR DEL FISCO", ""},
@@ -181,9 +181,9 @@ TEST(FormLayout, BoxesTheFormNamesItselfTellWhatTheyHold) {
         {181, "IMPORTE A PAGAR", "IMPORTE A PAGAR"},
         {505, "TOTAL DEUDA TRIBUTARIA", "Total Deuda Tributaria"},
         {565, "TOTAL DEUDA TRIBUTARIA", "Total Deuda Tributaria"},
-        {208, "RUC del contador", ""},
-        {211, "C. P. C.  Nro. del contador", ""},
-        {226, "Número de documento del representante legal", ""},
+        {208, "RUC", ""}, // in the accountant's frame
+        {211, "C. P. C.  Nro.", ""},
+        {226, "Número de Documento", ""}, // in the legal representative's frame
         {240, "Resultado del Ejercicio :", ""},
         {243, "Resultado del Ejercicio :", ""},
         {275, "Cantidad de contratos de exploración y/o explotación :", ""},

@@ -105,6 +105,27 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+// A box's caption in its cell of `grid`, going with `fields`: a caption of
+// several lines is one label a line, stacked, each a caption of its own.
+void addBoxCaption(const QString& text, QGridLayout& grid, int row, int column,
+                   const QList<QWidget*>& fields, QWidget* parent) {
+    const QStringList lines = text.split(u'\n');
+    if (lines.size() == 1) {
+        QLabel* caption = wrappedLabel(text, parent);
+        grid.addWidget(caption, row, column);
+        captionFollowsFields(*caption, nullptr, fields);
+        return;
+    }
+    auto* stacked = new QVBoxLayout; // owned by the grid
+    stacked->setSpacing(0);
+    for (const QString& line : lines) {
+        QLabel* caption = wrappedLabel(line, parent);
+        stacked->addWidget(caption);
+        captionFollowsFields(*caption, nullptr, fields);
+    }
+    grid.addLayout(stacked, row, column);
+}
+
 // A field's width for its maximum length; a field without one takes the row.
 void fitWidth(QWidget* field, int maxLength) {
     if (maxLength > 0 && maxLength <= 60) {
@@ -463,14 +484,12 @@ FilteredLineEdit* FrmQZN::makeBox(int number, int characters) {
 void FrmQZN::addBox(int number, QGridLayout* rows) {
     const int row = rows->rowCount();
     auto* numberLabel = new QLabel(QString::number(number), this); // owned by the window
-    QLabel* caption = wrappedLabel(layout::boxCaption(*findBox(number)), this);
     FilteredLineEdit* edit = makeBox(number, kBoxCharacters);
     rows->addWidget(numberLabel, row, 0);
-    rows->addWidget(caption, row, 1);
     rows->addWidget(edit, row, 2);
     // The box's number and caption stand and go with it.
     captionFollowsFields(*numberLabel, nullptr, {edit});
-    captionFollowsFields(*caption, nullptr, {edit});
+    addBoxCaption(layout::boxCaption(*findBox(number)), *rows, row, 1, {edit}, this);
 }
 
 void FrmQZN::addBoxTable(const layout::BoxTable& table, QBoxLayout* column) {
@@ -516,9 +535,7 @@ void FrmQZN::addBoxTable(const layout::BoxTable& table, QBoxLayout* column) {
         // The row takes the caption of its first box.
         const int first =
             *std::find_if(row.boxes.begin(), row.boxes.end(), [](int n) { return n != 0; });
-        QLabel* caption = wrappedLabel(layout::boxCaption(*findBox(first)), this);
-        grid->addWidget(caption, at++, 0);
-        captionFollowsFields(*caption, nullptr, inRow);
+        addBoxCaption(layout::boxCaption(*findBox(first)), *grid, at++, 0, inRow, this);
         if (!across.empty()) {
             across.back().second << inRow;
         }
