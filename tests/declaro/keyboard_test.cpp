@@ -32,6 +32,9 @@ using test::tabTo;
 
 namespace {
 
+const QString kLeaveQuestion =
+    QStringLiteral("¿El formulario ha sido modificado, desea guardar los cambios?");
+
 // A key pressed on the control that has the focus, and what it queues run.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focus = QApplication::focusWidget();
@@ -62,6 +65,16 @@ void type(const QString& text, bool composed = false) {
     settle();
 }
 
+// The controls Tab takes from the focus, in turn, until it comes round.
+QStringList tabChain() {
+    QStringList chain;
+    while (chain.size() < 60 && !chain.contains(focusedName())) {
+        chain << focusedName();
+        press(Qt::Key_Tab);
+    }
+    return chain;
+}
+
 // Picks the item of a list that has the focus with the arrow keys: the
 // first whose text passes `wanted` (or the one whose choice sent the focus on).
 bool pickWithArrows(const std::function<bool(const QString&)>& wanted) {
@@ -75,6 +88,16 @@ bool pickWithArrows(const std::function<bool(const QString&)>& wanted) {
         press(Qt::Key_Down);
     }
     return wanted(list->currentText());
+}
+
+// The dispatcher's key that opens a dialog.
+QString keyOf(const QString& dialog) {
+    for (const DispatchRow& row : dispatcherRows()) {
+        if (row.dialog == dialog) {
+            return row.key;
+        }
+    }
+    return {};
 }
 
 class Keys : public test::DemoWindows {
@@ -117,6 +140,87 @@ TEST_F(Keys, EnterOnTheCountryMovesOnAndTheAddressKeepsItsDigits) {
         });
     });
     EXPECT_EQ(takeMessages(), QStringList());
+}
+
+// --- Escape -----------------------------------------------------------------------------------
+
+// Every entry dialog opened for a new row and left untouched: Escape from any
+// control Tab reaches closes it at once, as its Salir does.
+TEST_F(Keys, EscapeLeavesAnUntouchedEntryFromEveryControl) {
+    withReturnForm([&](QWidget&) {
+        for (const details::EntryDecl* decl : details::entryDecls()) {
+            const QString key = keyOf(decl->dialog);
+            ASSERT_FALSE(key.isEmpty()) << decl->dialog.toStdString();
+            const int mode = decl->mode.newCode;
+            QStringList chain;
+            withDialog(key, mode, [&](QWidget&) { chain = tabChain(); });
+            EXPECT_GE(chain.size(), 3) << key.toStdString();
+            for (int i = 0; i < chain.size(); ++i) {
+                const std::string where = key.toStdString() + " " + chain.at(i).toStdString();
+                withDialog(key, mode, [&](QWidget& window) {
+                    for (int tab = 0; tab < i; ++tab) {
+                        press(Qt::Key_Tab);
+                    }
+                    ASSERT_EQ(focusedName(), chain.at(i)) << where;
+                    press(Qt::Key_Escape);
+                    EXPECT_FALSE(window.isVisible()) << where;
+                });
+                EXPECT_EQ(takeMessages(), QStringList()) << where;
+            }
+        }
+    });
+}
+
+// Escape after typing in a field is the dialog's Salir: what marks the entry
+// changed brings the leave question, whose Cancelar keeps the window and what
+// was typed, and No then closes it; what marks nothing closes it at once.
+TEST_F(Keys, EscapeAfterTypingLeavesAsSalirDoes) {
+    struct Case {
+        const char* key;
+        const char* list; // a list chosen first ("" none), with the item's start
+        const char* item;
+        const char* field;
+        const char* typed;
+        const char* shown;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"frmDetVehiculos", "", "", "txtPlaca", "abc-123", "ABC-123", true},
+        {"frmDetalleSocios", "", "", "TxtAccion_10", "PEREZ", "PEREZ", true},
+        {"frmRetDistribucionUtil", "cboDocumento", "06", "txtNumDoc", "20100047218", "20100047218",
+         true},
+        {"frmDetalleDonaciones", "", "", "txtNombres", "acme", "ACME", true},
+        {"frmDetalleDonaciones", "", "", "txtNumRUC", "20100047218", "20100047218", false},
+    };
+    withReturnForm([&](QWidget&) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.key) + " " + c.field);
+            withDialog(QString::fromLatin1(c.key), 1, [&](QWidget& window) {
+                if (*c.list) {
+                    ASSERT_TRUE(tabTo(QString::fromLatin1(c.list)));
+                    ASSERT_TRUE(pickWithArrows([&](const QString& item) {
+                        return item.startsWith(QString::fromLatin1(c.item));
+                    }));
+                }
+                ASSERT_TRUE(tabTo(QString::fromLatin1(c.field)));
+                type(QString::fromLatin1(c.typed));
+                auto* field = window.findChild<QLineEdit*>(QString::fromLatin1(c.field));
+                ASSERT_EQ(field->text(), c.shown);
+                app.messages.script({Answer::Cancel});
+                press(Qt::Key_Escape);
+                EXPECT_EQ(takeMessages(), c.asks ? QStringList{kLeaveQuestion} : QStringList());
+                EXPECT_EQ(window.isVisible(), c.asks);
+                if (!c.asks) {
+                    return;
+                }
+                EXPECT_EQ(field->text(), c.shown);
+                app.messages.script({Answer::No});
+                press(Qt::Key_Escape);
+                EXPECT_EQ(takeMessages(), QStringList{kLeaveQuestion});
+                EXPECT_FALSE(window.isVisible());
+            });
+        }
+    });
 }
 
 } // namespace

@@ -325,6 +325,8 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         auto* field = new FilteredLineEdit(this); // owned by the window
         field->setObjectName(def.name);
         field->setPasteBlocked(dialog_.pasteGuarded(def.name));
+        // Escape leaves the dialog from a field as from any other control.
+        field->setEscapeToWindow(true);
         if (def.rightAligned) {
             field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
