@@ -75,6 +75,16 @@ QStringList tabChain() {
     return chain;
 }
 
+// The option of a group that is chosen ("" for none).
+QString chosenOption(QWidget& window, const QString& group) {
+    for (QRadioButton* option : window.findChildren<QRadioButton*>()) {
+        if (option->objectName().startsWith(group + u'_') && option->isChecked()) {
+            return option->objectName();
+        }
+    }
+    return {};
+}
+
 // Picks the item of a list that has the focus with the arrow keys: the
 // first whose text passes `wanted` (or the one whose choice sent the focus on).
 bool pickWithArrows(const std::function<bool(const QString&)>& wanted) {
@@ -221,6 +231,105 @@ TEST_F(Keys, EscapeAfterTypingLeavesAsSalirDoes) {
             });
         }
     });
+}
+
+// --- Option groups ----------------------------------------------------------------------------
+
+// Every option group of the entry dialogs is one Tab stop: Tab enters it at
+// its chosen option (at its first one while none is chosen) and leaves it for
+// the next control in the dialog's order, Shift+Tab comes back to it; the
+// right arrow chooses the next option; letters and blanks typed on the
+// chosen option leave the choice as it is.
+TEST_F(Keys, AnOptionGroupOfAnEntryIsOneTabStop) {
+    struct Case {
+        const char* key;
+        int mode;
+        const char* answered; // an option clicked first, to open the group ("" none)
+        const char* group;
+        const char* before;  // the control Tab comes from
+        const char* entered; // the option Tab enters at
+        const char* after;   // the control Tab leaves for
+        const char* arrowed; // the option the right arrow chooses
+        const char* arrowFocus;
+        const char* afterArrow; // the control Tab leaves for then
+    };
+    const Case cases[] = {
+        {"frmDetVehiculos", 1, "", "optCategVeh", "cmdAccion_1", "optCategVeh_0", "txtPlaca",
+         "optCategVeh_1", "optCategVeh_1", "txtPlaca"},
+        {"frmOperacFinancieras", 1, "", "optPlazoDuracion", "CmdCancelar", "optPlazoDuracion_1",
+         "cboTipoDoc", "optPlazoDuracion_0", "optPlazoDuracion_0", "cboTipoDoc"},
+        {"frmRetDistribucionUtil", 1, "", "optDesc", "txtNumDoc", "optDesc_1", "TxtApePat",
+         "optDesc_0", "TxtRazon", "TxtRazon"},
+        {"frasiscasillasefing", 1, "", "optDesc", "txtSaldo", "optDesc_1", "cmdAccion_0",
+         "optDesc_0", "TxtRazon", "cmdAccion_0"},
+        {"frmFideicomiso", 0, "", "optDescBen", "txtNumDocBen", "optDescBen_0", "TxtRazonBen",
+         "optDescBen_1", "TxtApePatBen", "TxtApePatBen"},
+        {"frmFideicomiso", 0, "", "optDescFide", "txtRazonFidu", "optDescFide_0", "txtNumDocFide",
+         "optDescFide_1", "txtApePatFide", "txtNumDocFide"},
+        {"frmPerdidasExtraord", 1, "", "OptPerdidaExtraorIndem", "mkePerdidaExtraord",
+         "OptPerdidaExtraorIndem_1", "OptPerdExtraorHInutil_1", "OptPerdidaExtraorIndem_0",
+         "OptPerdidaExtraorIndem_0", "OptPerdExtraorHInutil_1"},
+        {"frmPerdidasExtraord", 1, "", "OptPerdExtraorHInutil", "OptPerdidaExtraorIndem_1",
+         "OptPerdExtraorHInutil_1", "TxtValor_0", "OptPerdExtraorHInutil_0",
+         "OptPerdExtraorHInutil_0", "OptPerdidaExtraorHecho_1"},
+        {"frmPerdidasExtraord", 1, "OptPerdExtraorHInutil_0", "OptPerdidaExtraorHecho",
+         "OptPerdExtraorHInutil_0", "OptPerdidaExtraorHecho_1", "TxtValor_0",
+         "OptPerdidaExtraorHecho_0", "OptPerdidaExtraorHecho_0", "TxtValor_0"},
+    };
+    withReturnForm([&](QWidget&) {
+        for (const Case& c : cases) {
+            const QString group = QString::fromLatin1(c.group);
+            SCOPED_TRACE(std::string(c.key) + " " + c.group);
+            withDialog(QString::fromLatin1(c.key), c.mode, [&](QWidget& window) {
+                if (*c.answered) {
+                    QTest::mouseClick(window.findChild<QRadioButton*>(c.answered), Qt::LeftButton);
+                    settle();
+                }
+                const QString chosen = chosenOption(window, group);
+                ASSERT_TRUE(tabTo(QString::fromLatin1(c.before)));
+                press(Qt::Key_Tab);
+                EXPECT_EQ(focusedName(), c.entered);
+                press(Qt::Key_Tab);
+                EXPECT_EQ(focusedName(), c.after);
+                press(Qt::Key_Tab, Qt::ShiftModifier);
+                EXPECT_EQ(focusedName(), c.entered);
+                EXPECT_EQ(chosenOption(window, group), chosen);
+
+                press(Qt::Key_Right);
+                EXPECT_EQ(chosenOption(window, group), c.arrowed);
+                EXPECT_EQ(focusedName(), c.arrowFocus);
+                ASSERT_TRUE(tabTo(QString::fromLatin1(c.before)));
+                press(Qt::Key_Tab);
+                EXPECT_EQ(focusedName(), c.arrowed);
+                type(QStringLiteral("Toyota Ñandú"));
+                EXPECT_EQ(chosenOption(window, group), c.arrowed);
+                EXPECT_EQ(focusedName(), c.arrowed);
+                press(Qt::Key_Tab);
+                EXPECT_EQ(focusedName(), c.afterArrow);
+            });
+        }
+    });
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
+// The Si/No questions of the return form's first page are one Tab stop each:
+// Tab goes from the chosen answer of one to the chosen answer of the next,
+// Shift+Tab back.
+TEST_F(Keys, EachQuestionOfTheReturnFormIsOneTabStop) {
+    const QStringList forward{"TxtTelefono",    "OptActEco_0", "OptAlquileres_0",
+                              "OptRectifica_0", "OptITF_0",    "TxtValor_1"};
+    withReturnForm([&](QWidget&) {
+        ASSERT_TRUE(tabTo(forward.first()));
+        for (const QString& next : forward.mid(1)) {
+            press(Qt::Key_Tab);
+            EXPECT_EQ(focusedName(), next);
+        }
+        for (qsizetype i = forward.size() - 2; i >= 0; --i) {
+            press(Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(focusedName(), forward.at(i));
+        }
+    });
+    EXPECT_EQ(takeMessages(), QStringList());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "list_grid.h"
 #include "list_grid_frame.h"
 #include "masked_line_edit.h"
+#include "option_group.h"
 #include "return_chooser_model.h"
 #include "return_control_names.h"
 #include "return_controls.h"
@@ -323,12 +324,15 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
                 column->addWidget(wrappedLabel(question, this));
             }
             auto* row = new QHBoxLayout;
+            QList<QAbstractButton*> options;
             for (const int i : optionsOnScreen(def)) {
                 auto* option = new QRadioButton(def.captions[i], this); // owned by the window
                 option->setObjectName(def.name + u'_' + QString::number(i));
                 row->addWidget(option);
+                options << option;
             }
             row->addStretch();
+            makeOneTabStop(options);
             column->addLayout(row);
             break;
         }
