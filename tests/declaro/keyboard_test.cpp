@@ -332,4 +332,85 @@ TEST_F(Keys, EachQuestionOfTheReturnFormIsOneTabStop) {
     EXPECT_EQ(takeMessages(), QStringList());
 }
 
+// --- Letters without an accent ------------------------------------------------------------------
+
+// The fields whose filter keeps only ASCII letters, digits and blanks take
+// the base letter of a letter typed with an accent, a tilde or a diaeresis,
+// typed as its own key or composed from a dead key; the comma is dropped.
+TEST_F(Keys, NamesTypedWithAccentsKeepTheirBaseLetters) {
+    struct Case {
+        const char* where; // the dispatcher's key, "" for the return form
+        const char* field;
+        bool composed;
+    };
+    const Case cases[] = {
+        {"", "TxtNombreA", false},
+        {"", "TxtNombreN", true},
+        {"", "txtApellidoRL", false},
+        {"", "txtNombreRL", true},
+        {"frmDetalleSocios", "TxtAccion_10", false},
+        {"frmDetalleSocios", "TxtAccion_10", true},
+    };
+    const QString typed = QStringLiteral("Núñez Peña, José");
+    withReturnForm([&](QWidget& form) {
+        // The accountant and the legal representative: the complementary
+        // information's first page.
+        test::clickComplementaryPage(form, 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.where) + " " + c.field + (c.composed ? " composed" : ""));
+            const auto typeIn = [&](QWidget& window) {
+                auto* field = window.findChild<QLineEdit*>(QString::fromLatin1(c.field));
+                ASSERT_NE(field, nullptr);
+                ASSERT_TRUE(field->isVisible() && field->isEnabled());
+                QTest::mouseClick(field, Qt::LeftButton);
+                settle();
+                ASSERT_EQ(QApplication::focusWidget(), field);
+                field->selectAll();
+                type(typed, c.composed);
+                EXPECT_EQ(field->text(), "Nunez Pena Jose");
+            };
+            if (*c.where) {
+                withDialog(QString::fromLatin1(c.where), 1, typeIn);
+            } else {
+                typeIn(form);
+            }
+        }
+    });
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
+// A partner typed with the keyboard and saved: its name is stored with the
+// base letters.
+TEST_F(Keys, ThePartnerStoresTheBaseLettersOfItsName) {
+    withReturnForm([&](QWidget&) {
+        withDialog(QStringLiteral("frmDetalleSocios"), 1, [&](QWidget& window) {
+            ASSERT_TRUE(tabTo(QStringLiteral("cboTipoSocio240")));
+            ASSERT_TRUE(pickWithArrows(
+                [](const QString& item) { return item == "Persona Natural Domiciliado"; }));
+            ASSERT_TRUE(tabTo(QStringLiteral("CmbTipDoc245")));
+            ASSERT_TRUE(pickWithArrows([](const QString& item) { return item.startsWith("01"); }));
+            const std::pair<const char*, QString> typed[] = {
+                {"txtNumDoc", QStringLiteral("12345678")},
+                {"TxtAccion_10", QStringLiteral("Núñez Peña, José")},
+                {"MaskEdBox1", QStringLiteral("01011980")},
+                {"TxtValor_265", QStringLiteral("50")},
+                {"MaskEdBox2", QStringLiteral("01012005")},
+            };
+            for (const auto& [field, text] : typed) {
+                ASSERT_TRUE(tabTo(QString::fromLatin1(field))) << field;
+                type(text);
+            }
+            QTest::mouseClick(window.findChild<QPushButton*>("cmdAccion_0"), Qt::LeftButton);
+            settle();
+        });
+    });
+    EXPECT_EQ(takeMessages(), QStringList());
+    EXPECT_EQ(storedRows("SELECT tipo_socio, tipo_doc_socio, des_nom_razon FROM TMPFMBWSOCIOS "
+                         "WHERE nro_doc_socio = '12345678'"),
+              "01|1|Nunez Pena Jose");
+    // The installation is shared by the suite's tests.
+    session.db().execute(
+        QStringLiteral("DELETE FROM TMPFMBWSOCIOS WHERE nro_doc_socio = '12345678'"));
+}
+
 } // namespace
