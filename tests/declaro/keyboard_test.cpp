@@ -413,4 +413,47 @@ TEST_F(Keys, ThePartnerStoresTheBaseLettersOfItsName) {
         QStringLiteral("DELETE FROM TMPFMBWSOCIOS WHERE nro_doc_socio = '12345678'"));
 }
 
+// --- Enter in the record editors' dates and lists ---------------------------------------------
+
+// Enter does nothing in the lists of the industry records' dialogs and in the
+// record editors' dates; in the dates whose dialog handles their keys (the
+// donation, the two statements) it moves on.
+TEST_F(Keys, EnterInTheRecordEditorsDatesAndListsDoesNothing) {
+    struct Case {
+        const char* key;
+        const char* control;
+        const char* next; // where Enter moves the focus; "" for nowhere
+    };
+    const Case cases[] = {
+        {"frmDetalleDonaciones", "mkeFecDonacion", "txtMontoDonacion"},
+        {"frmDetalleFuenteExt", "cboPais", ""},
+        {"frmDetalleCredReinversIng", "cboNorma", ""},
+        {"frmDetalleMermas", "cboInformeElabPor", ""},
+        {"frmDetalleMermas", "mkeFecInfTecnico", ""},
+        {"frmDetalleMermas", "cboTipoDoc", ""},
+        {"frmDetalleDesmedros", "cboDestruccionEfectuada", ""},
+        {"frmDetalleDesmedros", "cboTipoDocumento", ""},
+        {"frmDetalleDesmedros", "mkeFecComVelka", ""},
+        {"frmDetalleDesmedros", "mkeFecDestrucc", ""},
+        {"frmDetalleRegalias", "mkeFecContrato", ""},
+        {"frmDetalleRegalias", "cboTipoDoc", ""},
+        {"frmDetalleAlquileres", "CmbTipDoc245", ""},
+        {"frmDetalleHidrocarburos", "mkeFecFirma", "mkeFecVigencia"},
+        {"frmDetalleHidrocarburos", "mkeFecVigencia", "TxtValor4"},
+        {"frmDetalleMineras", "mkeFecFirma", "mkeFecVigencia"},
+        {"frmDetalleMineras", "mkeFecVigencia", "TxtValor4"},
+    };
+    withReturnForm([&](QWidget&) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.key) + " " + c.control);
+            withDialog(QString::fromLatin1(c.key), 1, [&](QWidget&) {
+                ASSERT_TRUE(tabTo(QString::fromLatin1(c.control)));
+                press(Qt::Key_Return);
+                EXPECT_EQ(focusedName(), *c.next ? c.next : c.control);
+            });
+        }
+    });
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
 } // namespace

@@ -344,6 +344,7 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         auto* field = new MaskedLineEdit(def.text, this); // owned by the window
         field->setObjectName(def.name);
         field->setPasteBlocked(dialog_.pasteGuarded(def.name));
+        field->setEnterMovesOn(dialog_.enterMovesOn(def.name));
         return field;
     }
     case ControlKind::ComboBox: {
