@@ -216,6 +216,14 @@ TEST_F(ListRoom, NumbersAndCodesTakeTheirWidthAndTheRestGoesToTheName) {
          [](ListRoom& t, const auto& look) {
              EXPECT_TRUE(visitModal([&] { t.command("mnuImprimir1"); }, look));
          }},
+        {"sent-return chooser to register the order number", "grdContrib", "Razón Social", true,
+         [](ListRoom& t, const auto& look) {
+             EXPECT_TRUE(visitModal([&] { t.command("mnuRegistrar"); }, look));
+         }},
+        {"sent-return chooser to delete", "grdContrib", "Razón Social", true,
+         [](ListRoom& t, const auto& look) {
+             EXPECT_TRUE(visitModal([&] { t.command("mnuEliminar1"); }, look));
+         }},
         {"box 301 list right after Nuevo", "grdDetalleCasilla", "Nombre o Razón Social", true,
          [](ListRoom& t, const auto& look) {
              t.onTheReturnForm([&](QWidget&) {
