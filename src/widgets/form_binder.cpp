@@ -530,7 +530,10 @@ void FormBinder::focusRequested() {
             target = pair->second[element].data();
         }
     }
-    if (target && target->isEnabled() && target->isVisible()) {
+    // A window not shown yet gives the focus to the control when it shows.
+    const bool shown = target && (target->isVisible() || (!target->window()->isVisible() &&
+                                                          target->isVisibleTo(target->window())));
+    if (shown && target->isEnabled()) {
         target->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -456,4 +456,87 @@ TEST_F(Keys, EnterInTheRecordEditorsDatesAndListsDoesNothing) {
     EXPECT_EQ(takeMessages(), QStringList());
 }
 
+// --- Box 301's entry opened to modify -----------------------------------------------------------
+
+// A client of box 301 chosen in its list and opened with Modificar: the type
+// and number are locked, and the entry starts on the first field left to type
+// in, which takes what is typed after its text.
+TEST_F(Keys, Box301sEntryOpenedToModifyStartsOnAFieldToTypeIn) {
+    struct Case {
+        const char* number;
+        const char* row; // the stored columns after the number
+        const char* start;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"20100047218", "6, '0', '', '', '', 'EMPRESA UNO S.A.', 'EMPRESA UNO S.A.', '50000'",
+         "TxtRazon", "x", "EMPRESA UNO S.A.X"},
+        {"12345678", "1, '1', 'PEREZ', 'DIAZ', 'ANA', 'PEREZ DIAZ, ANA', '', '40000'", "TxtApePat",
+         "x", "PEREZX"},
+        {"000000000000",
+         "99, '0', '', '', '', 'CONSOLIDADO SALDOS MENORES A 3 UIT', "
+         "'CONSOLIDADO SALDOS MENORES A 3 UIT', '9000'",
+         "txtSaldo", "1", "90001"},
+    };
+    withReturnForm([&](QWidget&) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.number);
+            session.db().execute(
+                QStringLiteral("INSERT INTO TMPFMBWCASEF (tip_doc_d, doc_id_d, periodo, "
+                               "formulario, semana, casilla, nro_doc, tipo_doc, tipo_des, "
+                               "des_apellido_p, des_apellido_m, des_nombres, des_nom_razon, "
+                               "des_razon, saldo, cnumero) VALUES (6, ?, '2006', '0QZN', 0, "
+                               "'301', ?, %1, '000000')")
+                    .arg(QString::fromLatin1(c.row)),
+                {host::kDemoRuc, QString::fromLatin1(c.number)});
+            EXPECT_TRUE(test::visitModal(
+                [&] {
+                    fAbreFormulario(host::kDemoRuc, 1, QStringLiteral("frasiscasillasef"),
+                                    QString(), QString(), false, QString(),
+                                    {QStringLiteral("301"),
+                                     QStringLiteral("Ingrese el Detalle de Clientes : ")},
+                                    app.services.util, app.services.forms);
+                },
+                [&](QWidget& list) {
+                    auto* grid = list.findChild<QTableView*>(QStringLiteral("grdDetalleCasilla"));
+                    ASSERT_NE(grid, nullptr);
+                    const QAbstractItemModel& rows = *grid->model();
+                    const auto holdsNumber = [&](int row) {
+                        for (int column = 0; column < rows.columnCount(); ++column) {
+                            if (rows.index(row, column).data().toString().trimmed() == c.number) {
+                                return true;
+                            }
+                        }
+                        return false;
+                    };
+                    int row = 0;
+                    while (row < rows.rowCount() && !holdsNumber(row)) {
+                        ++row;
+                    }
+                    ASSERT_LT(row, rows.rowCount());
+                    test::clickRow(*grid, row);
+                    EXPECT_TRUE(test::visitModal(
+                        [&] {
+                            QTest::mouseClick(
+                                list.findChild<QPushButton*>(QStringLiteral("cmdAccion_1")),
+                                Qt::LeftButton);
+                        },
+                        [&](QWidget& entry) {
+                            EXPECT_EQ(focusedName(), c.start);
+                            press(Qt::Key_End);
+                            type(QString::fromLatin1(c.typed));
+                            auto* field = entry.findChild<QLineEdit*>(QString::fromLatin1(c.start));
+                            ASSERT_NE(field, nullptr);
+                            EXPECT_EQ(field->text(), c.shown);
+                        }));
+                }));
+            session.db().execute(
+                QStringLiteral("DELETE FROM TMPFMBWCASEF WHERE casilla = '301' AND nro_doc = ?"),
+                {QString::fromLatin1(c.number)});
+        }
+    });
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
 } // namespace
