@@ -33,6 +33,19 @@ bool isDigitKey(int key) {
     return key >= '0' && key <= '9';
 }
 
+// The base letter of a letter written with an accent, a tilde or a
+// diaeresis (Ñ -> N, á -> a, ü -> u); any other key as it is.
+int baseLetter(int key) {
+    constexpr int kFirstAccented = 192; // À
+    if (key < kFirstAccented || key > 255) {
+        return key;
+    }
+    const QString parts = QString(cp1252::decodeChar(static_cast<unsigned char>(key)))
+                              .normalized(QString::NormalizationForm_D);
+    const QChar base = parts.at(0);
+    return parts.size() > 1 && isAsciiLetter(base.unicode()) ? base.unicode() : key;
+}
+
 int codeOf(QChar c) {
     return cp1252::encodeChar(c);
 }
@@ -154,7 +167,7 @@ int cUtilitarios::FiltraTeclaTexto(int key) const {
         return key;
     }
     const bool printable = (key >= 32 && key <= 126) || (key >= 160 && key <= 255);
-    return (printable && key != '|') ? key : 0;
+    return (printable && key != '|') ? baseLetter(key) : 0;
 }
 
 int cUtilitarios::AceptaTeclaNombre(int key, int) const {

@@ -54,7 +54,9 @@ public:
     // FiltraTeclaDocumento: letters A-Z and a-z, digits and Backspace.
     int FiltraTeclaDocumento(int key, int option1, int option2) const;
     // FiltraTeclaTexto: Backspace and every printable character except "|",
-    // the field separator of the system's files.
+    // the field separator of the system's files; a letter with an accent, a
+    // tilde or a diaeresis comes back as its base letter (Ñ -> N, á -> a,
+    // ü -> u), so that fields that keep only ASCII letters keep the letter.
     int FiltraTeclaTexto(int key) const;
     // AceptaTeclaNombre: Backspace, blank, letters (with Ñ and accented vowels),
     // digits and & . , - ' / as used in names; returns the key or 0.

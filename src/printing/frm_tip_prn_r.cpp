@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace kvr {
 
@@ -106,12 +105,7 @@ void FrmTipPrnR::showModal() {
 
 void FrmTipPrnR::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Laid out, the chooser widens as far as the screen allows so that every
-    // column shows whole: a name is cut only when the screen has no room.
-    const int lacking = widthForColumns(*grid_) - grid_->width();
-    if (lacking > 0) {
-        resize(std::min(width() + lacking, largestWindowSize().width()), height());
-    }
+    widenForColumns(*this, *grid_);
     pCentraForm(mainWindowOf(services_), this);
 }
 

@@ -4,8 +4,8 @@ namespace kvr {
 
 FrmContAbrirEnv::FrmContAbrirEnv(AppServices& services, Session& session, StatusPanels& panels,
                                  QWidget* mainWindow)
-    : ReturnChooserWindow(services, session,
-                          std::make_unique<FrmContAbrirEnvModel>(services, session, panels),
-                          {QStringLiteral("FrmContAbrirEnv"), 9195, 4530}, mainWindow) {}
+    : ReturnChooserWindow(
+          services, session, std::make_unique<FrmContAbrirEnvModel>(services, session, panels),
+          {QStringLiteral("FrmContAbrirEnv"), 9195, 4530, nullptr, true}, mainWindow) {}
 
 } // namespace kvr

@@ -1,6 +1,7 @@
 #include "return_chooser_window.h"
 
 #include "busy_cursor.h"
+#include "grid_columns.h"
 #include "help_key.h"
 #include "window_placement.h"
 
@@ -11,7 +12,7 @@ namespace kvr {
 ReturnChooserWindow::ReturnChooserWindow(AppServices& services, Session& session,
                                          std::unique_ptr<ReturnChooserModel> model,
                                          const ChooserLook& look, QWidget* mainWindow)
-    : QDialog(mainWindow), model_(std::move(model)) {
+    : QDialog(mainWindow), model_(std::move(model)), widensForColumns_(look.widensForColumns) {
     const BusyCursor hourglass;
     setObjectName(look.objectName);
     // F1 opens the help at the chooser's topic.
@@ -39,6 +40,9 @@ ReturnChooserWindow::ReturnChooserWindow(AppServices& services, Session& session
 
 void ReturnChooserWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (widensForColumns_) {
+        widenForColumns(*this, *widgets_.grid);
+    }
     pCentraForm(parentWidget(), this);
     if (model_->gridEnabled()) {
         widgets_.grid->setFocus();

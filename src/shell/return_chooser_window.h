@@ -11,12 +11,15 @@ namespace kvr {
 
 // How a return chooser's window looks: its name, its size in twips, and
 // what its grid shows: the list itself, or the one-to-one view of it that
-// `shown` makes (owned by the dialog).
+// `shown` makes (owned by the dialog). A chooser that widens for its columns
+// grows, once shown, as far as the screen allows so that every column of its
+// list shows whole.
 struct ChooserLook {
     QString objectName;
     int widthTwips = 0;
     int heightTwips = 0;
     QAbstractItemModel* (*shown)(QueryTableModel& list, QDialog& dialog) = nullptr;
+    bool widensForColumns = false;
 };
 
 // A return chooser: the modal dialog from which a command of the main window
@@ -42,6 +45,7 @@ protected:
 
 private:
     std::unique_ptr<ReturnChooserModel> model_;
+    bool widensForColumns_ = false;
     ChooserWidgets widgets_; // owned by the dialog
 };
 

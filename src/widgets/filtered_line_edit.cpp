@@ -144,6 +144,10 @@ void FilteredLineEdit::handleKeyPress(QKeyEvent* event) {
 }
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (escapeToWindow_ && event->key() == Qt::Key_Escape) {
+        event->ignore(); // on to the window
+        return;
+    }
     if (keyPress) {
         handleKeyPress(event);
         return;

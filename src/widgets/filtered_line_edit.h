@@ -48,6 +48,11 @@ public:
     // Blocks pasting (Ctrl+V, Shift+Insert, the context menu) without touching the clipboard.
     void setPasteBlocked(bool blocked) { pasteBlocked_ = blocked; }
 
+    // Escape is the window's (it leaves a dialog as its leave button does):
+    // the field hands it on untold to keyFilter or keyPress. Otherwise the
+    // field takes it as any other key with a code.
+    void setEscapeToWindow(bool toWindow) { escapeToWindow_ = toWindow; }
+
     // Handles one typed character as a key press would (for tests and callers).
     void typeCharacter(QChar c);
 
@@ -77,6 +82,7 @@ private:
     void typeFiltered(QChar c);
 
     bool pasteBlocked_ = false;
+    bool escapeToWindow_ = false;
     int maxLength_ = 0;
 };
 

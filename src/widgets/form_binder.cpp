@@ -29,6 +29,7 @@ namespace {
 
 const QString kBoxPrefix = QStringLiteral("TxtValor_");
 constexpr int kEnterKey = 13;
+constexpr int kEscapeKey = 27;
 
 // Names a window gives to controls and boxes of its form (the toolkit's own
 // children start with "qt_" and are never meant).
@@ -213,8 +214,10 @@ bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
 
 bool FormBinder::comboKey(const QString& name, const QKeyEvent& event) {
     const int code = keyCodeOf(event);
-    if (code == 0 || !controls_->hasKeyFilter(name)) {
-        return false; // the combo's own key (an arrow, a letter choosing an item)
+    if (code == 0 || code == kEscapeKey || !controls_->hasKeyFilter(name)) {
+        // The combo's own key (an arrow, a letter choosing an item), or
+        // Escape, which is its window's.
+        return false;
     }
     int kept = 0;
     bool focusSent = false;
@@ -527,7 +530,10 @@ void FormBinder::focusRequested() {
             target = pair->second[element].data();
         }
     }
-    if (target && target->isEnabled() && target->isVisible()) {
+    // A window not shown yet gives the focus to the control when it shows.
+    const bool shown = target && (target->isVisible() || (!target->window()->isVisible() &&
+                                                          target->isVisibleTo(target->window())));
+    if (shown && target->isEnabled()) {
         target->setFocus(Qt::OtherFocusReason);
     }
 }

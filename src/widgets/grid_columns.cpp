@@ -1,6 +1,7 @@
 #include "grid_columns.h"
 
 #include "caption_header.h"
+#include "window_placement.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -270,6 +271,14 @@ int widthForColumns(const QTableView& grid) {
         columns += c.natural;
     }
     return widthBeside(grid, columns);
+}
+
+void widenForColumns(QWidget& window, const QTableView& grid) {
+    const int lacking = widthForColumns(grid) - grid.width();
+    if (lacking > 0) {
+        window.resize(std::min(window.width() + lacking, largestWindowSize().width()),
+                      window.height());
+    }
 }
 
 } // namespace kvr

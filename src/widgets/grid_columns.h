@@ -3,6 +3,7 @@
 #include <functional>
 
 class QTableView;
+class QWidget;
 
 namespace kvr {
 
@@ -38,5 +39,10 @@ int widthForHeadings(const QTableView& grid);
 // (and the least width fitColumnsToRoom was given) beside its row selectors
 // (when shown) and a vertical scroll bar, within its frame.
 int widthForColumns(const QTableView& grid);
+
+// Widens a window that shows a grid, once laid out, as far as the screen
+// allows (largestWindowSize) so that every column of the grid shows whole: a
+// name is cut only when the screen has no room for it.
+void widenForColumns(QWidget& window, const QTableView& grid);
 
 } // namespace kvr

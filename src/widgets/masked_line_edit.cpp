@@ -55,6 +55,10 @@ void MaskedLineEdit::keepCursorAtFirstPrompt() {
 }
 
 void MaskedLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (!enterMovesOn_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        return;
+    }
     if (!tookFieldKey(*event, pasteBlocked_)) {
         QLineEdit::keyPressEvent(event);
     }

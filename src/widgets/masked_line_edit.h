@@ -10,7 +10,8 @@ namespace kvr {
 // "15/__/2006" half typed); the prompts are never typed data. Typing always
 // goes on at the first prompt left, whether the field took the focus by
 // keyboard, mouse or program, or its text was just set. Enter moves the focus
-// to the next field; a guarded field takes no paste.
+// to the next field, unless the field is told that Enter does nothing in it;
+// a guarded field takes no paste.
 class MaskedLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -28,6 +29,9 @@ public:
     // button) without touching the clipboard.
     void setPasteBlocked(bool blocked);
 
+    // Enter moves the focus to the next field (the default), or does nothing.
+    void setEnterMovesOn(bool movesOn) { enterMovesOn_ = movesOn; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -39,6 +43,7 @@ private:
     void keepCursorAtFirstPrompt();
 
     bool pasteBlocked_ = false;
+    bool enterMovesOn_ = true;
 };
 
 } // namespace kvr

@@ -204,7 +204,7 @@ TEST_F(ForeignInvestment, ThePercentageTakesThreeDigitsAPointAndTwoDecimalsUpTo1
 TEST_F(ForeignInvestment, TheNameTakesPlainLettersDigitsAndBlanksTrimmedOnceLeft) {
     auto e = open(0);
     enter(*e, "TxtBeneficiario", "  Ñandú & Co. 2, S.A.  ");
-    EXPECT_EQ(e->fieldText("TxtBeneficiario"), "and  Co 2 SA");
+    EXPECT_EQ(e->fieldText("TxtBeneficiario"), "Nandu  Co 2 SA");
     EXPECT_TRUE(e->pasteGuarded("TxtBeneficiario"));
     EXPECT_TRUE(e->pasteGuarded("txtSaldo"));
 }

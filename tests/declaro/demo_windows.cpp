@@ -7,6 +7,7 @@
 #include "installation.h"
 #include "maximal_return.h"
 #include "openers.h"
+#include "return_control_names.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -126,6 +128,21 @@ QVariant memberValue(const QString& dialog, const MemberDecl& member) {
 
 } // namespace
 
+bool tabTo(const QString& name) {
+    for (int i = 0; i < 80; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) {
+            return false;
+        }
+        if (focus->objectName() == name) {
+            return true;
+        }
+        QTest::keyClick(focus, Qt::Key_Tab);
+        settle();
+    }
+    return false;
+}
+
 // Brings a tab into its bar's sight with clicks on the bar's scroll arrows,
 // as a person does, then clicks it. False when no click brings it in sight.
 bool clickTab(QTabBar& bar, int index) {
@@ -150,6 +167,19 @@ bool clickTab(QTabBar& bar, int index) {
     QTest::mouseClick(&bar, Qt::LeftButton, {}, at.center());
     settle();
     return true;
+}
+
+void clickComplementaryPage(QWidget& form, int page) {
+    auto* tabs = form.findChild<QTabWidget*>(ctl::SSTab1);
+    auto* pages = form.findChild<QTabWidget*>(ctl::SSTab4);
+    ASSERT_TRUE(tabs && pages);
+    int holder = 0;
+    while (holder < tabs->count() && !tabs->widget(holder)->isAncestorOf(pages)) {
+        ++holder;
+    }
+    ASSERT_TRUE(clickTab(*tabs->tabBar(), holder));
+    ASSERT_TRUE(clickTab(*pages->tabBar(), page));
+    settle();
 }
 
 QTemporaryDir* DemoWindows::dir_ = nullptr;
@@ -180,6 +210,15 @@ void DemoWindows::command(const char* action) {
     auto* item = main.findChild<QAction*>(QString::fromLatin1(action));
     ASSERT_NE(item, nullptr) << action;
     item->trigger();
+}
+
+QStringList DemoWindows::takeMessages() {
+    QStringList texts;
+    for (const MessageBox& box : app.messages.shown()) {
+        texts << box.text;
+    }
+    app.messages.clear();
+    return texts;
 }
 
 bool DemoWindows::visitReturn(const QString& ruc, const QString& razon,

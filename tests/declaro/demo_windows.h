@@ -33,9 +33,17 @@ void settle();
 // window was shown.
 bool visitModal(const std::function<void()>& open, const std::function<void(QWidget&)>& visit);
 
+// Tab from the focus until the control named has it, as a person does; false
+// when Tab never reaches it.
+bool tabTo(const QString& name);
+
 // Brings a tab into its bar's sight with clicks on the bar's scroll arrows,
 // as a person does, then clicks it. False when no click brings it in sight.
 bool clickTab(QTabBar& bar, int index);
+
+// Clicks a page of the return form's complementary information, as a person
+// does: the form's tab that holds it, then the page's own tab.
+void clickComplementaryPage(QWidget& form, int page);
 
 // The installation, shared by every test of a suite, and the main window
 // loaded on it.
@@ -47,6 +55,9 @@ protected:
 
     // Runs a command of the main window's menus.
     void command(const char* action);
+
+    // The texts of the messages shown since the last call.
+    QStringList takeMessages();
 
     // Opens the taxpayer's stored return in the return form and runs `visit`
     // on it while it is shown. False when the return form was not shown.

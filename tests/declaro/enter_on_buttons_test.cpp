@@ -16,23 +16,6 @@ using namespace kvr;
 
 namespace {
 
-// Tab from the focus until the control named has it, as a person does;
-// false when Tab never reaches it.
-bool tabTo(const QString& name) {
-    for (int i = 0; i < 80; ++i) {
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus) {
-            return false;
-        }
-        if (focus->objectName() == name) {
-            return true;
-        }
-        QTest::keyClick(focus, Qt::Key_Tab);
-        test::settle();
-    }
-    return false;
-}
-
 // Enter on the focus.
 void pressEnter() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -40,6 +23,7 @@ void pressEnter() {
 }
 
 using EnterOnButtons = test::DemoWindows;
+using test::tabTo;
 
 // The buttons that leave a window close it on Enter; the one that saves an
 // empty entry runs its checks (the first refusal is shown).

@@ -9,7 +9,6 @@
 #include "form_dispatcher.h"
 #include "grid_headings.h"
 #include "openers.h"
-#include "return_control_names.h"
 #include "window_shots.h"
 
 #include <QComboBox>
@@ -17,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -159,20 +157,6 @@ public:
     }
 };
 
-// Clicks a page of the complementary information, as a person does.
-void clickComplementaryPage(QWidget& form, int page) {
-    auto* tabs = form.findChild<QTabWidget*>(ctl::SSTab1);
-    auto* pages = form.findChild<QTabWidget*>(ctl::SSTab4);
-    ASSERT_TRUE(tabs && pages);
-    int holder = 0;
-    while (holder < tabs->count() && !tabs->widget(holder)->isAncestorOf(pages)) {
-        ++holder;
-    }
-    ASSERT_TRUE(clickTab(*tabs->tabBar(), holder));
-    ASSERT_TRUE(clickTab(*pages->tabBar(), page));
-    settle();
-}
-
 // Picks the item of a list whose text starts with `text`, with the keys.
 void pick(QComboBox& combo, const QString& text) {
     combo.setFocus();
@@ -231,6 +215,14 @@ TEST_F(ListRoom, NumbersAndCodesTakeTheirWidthAndTheRestGoesToTheName) {
         {"sent-return print chooser", "grdContrib", "Razón Social", true,
          [](ListRoom& t, const auto& look) {
              EXPECT_TRUE(visitModal([&] { t.command("mnuImprimir1"); }, look));
+         }},
+        {"sent-return chooser to register the order number", "grdContrib", "Razón Social", true,
+         [](ListRoom& t, const auto& look) {
+             EXPECT_TRUE(visitModal([&] { t.command("mnuRegistrar"); }, look));
+         }},
+        {"sent-return chooser to delete", "grdContrib", "Razón Social", true,
+         [](ListRoom& t, const auto& look) {
+             EXPECT_TRUE(visitModal([&] { t.command("mnuEliminar1"); }, look));
          }},
         {"box 301 list right after Nuevo", "grdDetalleCasilla", "Nombre o Razón Social", true,
          [](ListRoom& t, const auto& look) {

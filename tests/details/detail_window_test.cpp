@@ -203,9 +203,9 @@ TEST_F(DetailWindow, TheCloseBoxAndEscapeLeaveAsSalirDoes) {
             app.messages.script({*c.answer});
         }
         if (c.escape) {
-            // A field keeps Escape to itself; from a button it reaches the window.
-            button("cmdAccion_0")->setFocus();
-            QTest::keyClick(button("cmdAccion_0"), Qt::Key_Escape);
+            // From a field as from any other control.
+            field("TxtRazon")->setFocus();
+            QTest::keyClick(field("TxtRazon"), Qt::Key_Escape);
         } else {
             window->close();
         }

@@ -85,7 +85,8 @@ TEST_F(EntryLayoutWindow, CaptionsStandOverTheirGroupsOfFields) {
 
 // Tab takes the trust's controls in the order its design gives, the two
 // buttons in the middle and the settlor last, passing over what is closed
-// (the personal names hidden behind the business names).
+// (the personal names hidden behind the business names); each party's name
+// options are one stop, at the option chosen.
 TEST_F(EntryLayoutWindow, TheTrustEntryTakesTheKeyboardInItsOwnOrder) {
     openWindow("frmFideicomiso", layoutMembers(0, {{"sTipoDocFide", ""},
                                                    {"sNroDocFide", ""},
@@ -102,10 +103,9 @@ TEST_F(EntryLayoutWindow, TheTrustEntryTakesTheKeyboardInItsOwnOrder) {
         walked << focusedName();
     }
     EXPECT_EQ(walked, (QStringList{"cboTipoFid", "cboDocumentoBen", "txtNumDocBen", "optDescBen_0",
-                                   "optDescBen_1", "TxtRazonBen", "cboPatrimonio", "txtSaldo",
-                                   "cmdAccion_0", "cmdAccion_1", "txtRazonFidu", "optDescFide_1",
-                                   "optDescFide_0", "txtNumDocFide", "cboDocumentoFide",
-                                   "TxtRazonFide", "cboTipoFid"}));
+                                   "TxtRazonBen", "cboPatrimonio", "txtSaldo", "cmdAccion_0",
+                                   "cmdAccion_1", "txtRazonFidu", "optDescFide_0", "txtNumDocFide",
+                                   "cboDocumentoFide", "TxtRazonFide", "cboTipoFid"}));
 }
 
 // A domiciled legal person keeps the RUC and the consolidated row type 99:

@@ -229,12 +229,12 @@ TEST_F(NonDomiciled, TheIdentificationTakesLettersDigitsAndSpacesOnly) {
     typeInto(*dialog, "txtTipoDoc", "Pa-s ñ1'");
     typeInto(*dialog, "txtNumDoc", "x 1-2");
     typeInto(*dialog, "TxtBeneficiario", std::string(30, 'A').c_str());
-    EXPECT_EQ(dialog->fieldText("txtTipoDoc"), "Pas 1");
+    EXPECT_EQ(dialog->fieldText("txtTipoDoc"), "Pas n1"); // ñ keeps its base letter
     EXPECT_EQ(dialog->fieldText("txtNumDoc"), "x12");
     EXPECT_EQ(dialog->fieldText("TxtBeneficiario"), QString(25, 'A'));
     typeInto(*dialog, "txtTipoDoc", "  ");
     dialog->controls().raise("txtTipoDoc", ControlEvent::LostFocus);
-    EXPECT_EQ(dialog->fieldText("txtTipoDoc"), "Pas 1");
+    EXPECT_EQ(dialog->fieldText("txtTipoDoc"), "Pas n1");
 }
 
 TEST_F(NonDomiciled, ADocumentAlreadyStoredIsRefusedWhateverItsSemana) {

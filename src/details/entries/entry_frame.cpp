@@ -161,13 +161,23 @@ void EntryDialog::showModal() {
     }
 }
 
-bool EntryDialog::pasteGuarded(const QString& control) const {
+const FieldDecl* EntryDialog::declaredField(const QString& control) const {
     for (const FieldDecl& field : decl_.fields) {
         if (field.name == control) {
-            return field.pasteGuarded;
+            return &field;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool EntryDialog::pasteGuarded(const QString& control) const {
+    const FieldDecl* declared = declaredField(control);
+    return declared && declared->pasteGuarded;
+}
+
+bool EntryDialog::enterMovesOn(const QString& control) const {
+    const FieldDecl* declared = declaredField(control);
+    return !declared || declared->enterMovesOn;
 }
 
 bool EntryDialog::isNew() const {

@@ -163,6 +163,7 @@ public:
     int helpContext() const override;
     const DialogLayout& layout() const override { return layout_; }
     bool pasteGuarded(const QString& control) const override;
+    bool enterMovesOn(const QString& control) const override;
     QString leaveCommand() const override { return decl_.buttons.leave; }
 
     bool isNew() const;
@@ -206,6 +207,8 @@ protected:
     void start() override;
 
 private:
+    // The declared field of a control; nullptr for another control.
+    const FieldDecl* declaredField(const QString& control) const;
     // First failing field check: message and focus; false then.
     bool checksPass();
     // New mode: the first new-row check that hits shows its message; false then.

@@ -198,6 +198,9 @@ void nondomiciledInstallHandlers(EntryDialog& e) {
     });
     e.controls().setKeyFilter(kSubject, [&e](int key) { return subjectKey(e, key); });
     e.controls().combo(kNondomiciledCountry).onClick = [&e] { showCountryName(e); };
+    // Enter moves on from the country list as from a field; every other key
+    // is the list's own.
+    e.controls().setKeyFilter(kNondomiciledCountry, [](int key) { return key; });
 
     Box& subject = e.controls().field(kSubject);
     subject.locked = true;

@@ -218,6 +218,17 @@ const EntryDecl& financialOperationEntry() {
         d.moreControls = {termControl()};
         d.buttons.save = QStringLiteral("CmdGrabar");
         d.buttons.leave = QStringLiteral("CmdCancelar");
+        // Tab and Enter take the fields, the two buttons, then the term's
+        // options "Si" and "No".
+        d.focusOrder = {kOperationType,
+                        identity::kDocumentNumber,
+                        kOperationName,
+                        kOperationDate,
+                        kYears,
+                        d.buttons.save,
+                        d.buttons.leave,
+                        kOperationTerm + QStringLiteral("_1"),
+                        kOperationTerm + QStringLiteral("_0")};
         d.mode.loadMember = QStringLiteral("sNumDocumento");
 
         d.table = QStringLiteral("TMPFMBWOPERFIN");

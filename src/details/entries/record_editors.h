@@ -29,6 +29,7 @@ ParamComboDecl codeChoice(const QString& combo, const QString& numero, int lengt
 
 // A masked date that marks the dialog changed on every change; a day typed
 // whole but impossible is told with `invalidMessage` ("" the usual text).
+// Enter does nothing in it.
 FieldDecl dateField(const QString& name, const QString& caption,
                     const QString& invalidMessage = QString());
 // A whole amount of kAmountDigits characters that marks the dialog changed on every key.

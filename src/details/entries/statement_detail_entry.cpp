@@ -111,6 +111,17 @@ void showNames(EntryDialog& e, const ColumnValues& row) {
     }
 }
 
+// Opened to modify, the type and the number are locked: the dialog starts
+// on the first field left to type in, the name (or the balance, where the
+// name is fixed).
+void startOnAnOpenField(EntryDialog& e) {
+    if (e.isNew()) {
+        return;
+    }
+    const QStringList names = PersonNameBlock(detailIdentity().names, e).openFields();
+    e.controls().requestFocus(names.isEmpty() ? kSaldo : names.front());
+}
+
 std::vector<EntryCheck> detailChecks() {
     std::vector<EntryCheck> checks = identityChecks(detailIdentity());
     const std::vector<EntryCheck> balance{
@@ -179,6 +190,7 @@ EntryDecl declareStatementDetailEntry() {
     d.checks = detailChecks();
     d.newRowChecks = {duplicateCheck()};
     d.fillLists = install;
+    d.afterStart = startOnAnOpenField;
     return d;
 }
 

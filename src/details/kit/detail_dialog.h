@@ -114,6 +114,13 @@ public:
         return false;
     }
 
+    // Enter in the masked field moves the focus to the next field (true), or
+    // does nothing.
+    virtual bool enterMovesOn(const QString& control) const {
+        Q_UNUSED(control);
+        return true;
+    }
+
     // The list shows its items in a fixed-pitch font, so that items made of
     // fixed-width parts line up in columns.
     virtual bool fixedPitch(const QString& control) const {

@@ -12,6 +12,7 @@
 #include "help_key.h"
 #include "list_grid.h"
 #include "masked_line_edit.h"
+#include "option_group.h"
 #include "query_table_model.h"
 #include "register_details.h"
 #include "session.h"
@@ -366,6 +367,8 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         auto* field = new FilteredLineEdit(this); // owned by the window
         field->setObjectName(def.name);
         field->setPasteBlocked(dialog_.pasteGuarded(def.name));
+        // Escape leaves the dialog from a field as from any other control.
+        field->setEscapeToWindow(true);
         if (def.rightAligned) {
             field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
@@ -382,6 +385,7 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         auto* field = new MaskedLineEdit(def.text, this); // owned by the window
         field->setObjectName(def.name);
         field->setPasteBlocked(dialog_.pasteGuarded(def.name));
+        field->setEnterMovesOn(dialog_.enterMovesOn(def.name));
         return field;
     }
     case ControlKind::ComboBox: {
@@ -414,12 +418,15 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         auto* row = new QWidget(this); // owned by the window
         auto* buttons = new QHBoxLayout(row);
         buttons->setContentsMargins(0, 0, 0, 0);
+        QList<QAbstractButton*> options;
         for (const int i : optionsOnScreen(def)) {
             auto* option = new QRadioButton(def.captions[i], row); // owned by the row
             option->setObjectName(def.name + u'_' + QString::number(i));
             buttons->addWidget(option);
+            options << option;
         }
         buttons->addStretch();
+        makeOneTabStop(options);
         return row;
     }
     case ControlKind::Label: {

@@ -112,6 +112,9 @@ struct FieldDecl {
     // A date typed whole but impossible: the message shown at once ("" for
     // the usual "La Fecha no es Válida.").
     QString invalidDateMessage = QString();
+    // Enter moves the focus to the next field; false where Enter does
+    // nothing in the field (the record editors' dates).
+    bool enterMovesOn = true;
     // Where the field is kept in the dialog's working row.
     RowColumn column = {};
 };

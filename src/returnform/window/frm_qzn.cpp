@@ -17,6 +17,7 @@
 #include "list_grid.h"
 #include "list_grid_frame.h"
 #include "masked_line_edit.h"
+#include "option_group.h"
 #include "return_chooser_model.h"
 #include "return_control_names.h"
 #include "return_controls.h"
@@ -373,14 +374,17 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
                 column->addWidget(wrappedLabel(question, this));
             }
             auto* row = new QHBoxLayout;
+            QList<QAbstractButton*> options;
             for (const int i : optionsOnScreen(def)) {
                 // owned by the window
                 auto* option = new QRadioButton(inLines(def.captions[i], kOptionCharacters), this);
                 option->setObjectName(def.name + u'_' + QString::number(i));
                 row->addWidget(option, 0,
                                Qt::AlignTop); // the options of a question start on one line
+                options << option;
             }
             row->addStretch();
+            makeOneTabStop(options);
             column->addLayout(row);
             break;
         }
