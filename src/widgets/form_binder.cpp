@@ -196,8 +196,13 @@ QStringList FormBinder::unknownWidgets() const {
 bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
     if (const auto combo = combos_.find(watched); combo != combos_.end()) {
         const bool taken = event->type() == QEvent::KeyPress &&
-                           comboKey(combo->second, *static_cast<QKeyEvent*>(event));
+                           filteredKey(combo->second, *static_cast<QKeyEvent*>(event));
         return taken || changesLockedCombo(combo->second, *event) ||
+               QObject::eventFilter(watched, event);
+    }
+    if (const auto option = options_.find(watched); option != options_.end()) {
+        return (event->type() == QEvent::KeyPress &&
+                filteredKey(option->second, *static_cast<QKeyEvent*>(event))) ||
                QObject::eventFilter(watched, event);
     }
     const bool in = event->type() == QEvent::FocusIn;
@@ -212,10 +217,10 @@ bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-bool FormBinder::comboKey(const QString& name, const QKeyEvent& event) {
+bool FormBinder::filteredKey(const QString& name, const QKeyEvent& event) {
     const int code = keyCodeOf(event);
     if (code == 0 || code == kEscapeKey || !controls_->hasKeyFilter(name)) {
-        // The combo's own key (an arrow, a letter choosing an item), or
+        // The control's own key (an arrow, a letter choosing an item), or
         // Escape, which is its window's.
         return false;
     }
@@ -233,7 +238,7 @@ bool FormBinder::comboKey(const QString& name, const QKeyEvent& event) {
         }
         return true;
     }
-    return kept == 0; // a key kept is the combo's to handle
+    return kept == 0; // a key kept is the control's to handle
 }
 
 bool FormBinder::changesLockedCombo(const QString& name, const QEvent& event) const {
@@ -372,6 +377,8 @@ void FormBinder::bindControl(const ControlDef& def, QWidget* widget, int element
             connect(button, &QAbstractButton::clicked, this, [this, name, element] {
                 fromCommand([&] { controls_->option(name).select(element); });
             });
+            options_[button] = name;
+            button->installEventFilter(this);
         }
         break;
     case ControlKind::CheckBox:

@@ -100,8 +100,9 @@ private:
     void finishLeaving();
     // The user typed in a widget: its leave step has to run again.
     void edited(const QObject* widget);
-    // A key pressed in a combo: true when the combo's key filter took it.
-    bool comboKey(const QString& name, const QKeyEvent& event);
+    // A key pressed in a combo or on an option button: true when the
+    // control's key filter took it (Enter, which then moves on).
+    bool filteredKey(const QString& name, const QKeyEvent& event);
     // A click, wheel turn or key that would open a locked combo or choose
     // another of its items.
     bool changesLockedCombo(const QString& name, const QEvent& event) const;
@@ -115,6 +116,8 @@ private:
     std::map<const QObject*, QString> focusFields_;
     // The combos, by widget: the keys of one with a key filter go through it.
     std::map<const QObject*, QString> combos_;
+    // The option buttons, by widget, likewise.
+    std::map<const QObject*, QString> options_;
     // The focus events of text fields, queued so that a focus that moves while
     // the binder writes the widgets runs its handler once the write is done.
     struct FocusStep {

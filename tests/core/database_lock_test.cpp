@@ -408,8 +408,10 @@ TEST(DatabaseLock, APipeSwappedInAtTheLockPathNeverHoldsTheTaker) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     });
+    // Takes go on until the pipe has been met a few times (a busy machine may
+    // leave the swapper little time), for at most half a minute.
     int refusedForThePipe = 0;
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 400 || (refusedForThePipe < 5 && clock.elapsed() < 30000); ++i) {
         DatabaseLock lock(folder.database, Hold::WorkingTables);
         takeStarted = clock.elapsed();
         EXPECT_FALSE(lock.take());

@@ -312,6 +312,40 @@ TEST_F(Keys, AnOptionGroupOfAnEntryIsOneTabStop) {
     EXPECT_EQ(takeMessages(), QStringList());
 }
 
+// Enter on the name choice of the retention and of box 301's detail moves on
+// to the next control, as Tab does; on an option whose entry gives Enter no
+// such rule (the trust's beneficiary) it leaves the focus where it is.
+TEST_F(Keys, EnterOnANameChoiceMovesOnWhereTheEntrySaysSo) {
+    struct Case {
+        const char* key;
+        int mode;
+        const char* before; // the control Tab comes from
+        const char* option; // the option Tab enters at
+        const char* after;  // where Enter leaves the focus
+    };
+    const Case cases[] = {
+        {"frmRetDistribucionUtil", 1, "txtNumDoc", "optDesc_1", "TxtApePat"},
+        {"frasiscasillasefing", 1, "txtNumDoc", "optDesc_1", "TxtApePat"},
+        {"frmFideicomiso", 0, "txtNumDocBen", "optDescBen_0", "optDescBen_0"},
+    };
+    withReturnForm([&](QWidget&) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.key);
+            withDialog(QString::fromLatin1(c.key), c.mode, [&](QWidget& window) {
+                const QString chosen =
+                    chosenOption(window, QString::fromLatin1(c.option).chopped(2));
+                ASSERT_TRUE(tabTo(QString::fromLatin1(c.before)));
+                press(Qt::Key_Tab);
+                ASSERT_EQ(focusedName(), c.option);
+                press(Qt::Key_Return);
+                EXPECT_EQ(focusedName(), c.after);
+                EXPECT_EQ(chosenOption(window, QString::fromLatin1(c.option).chopped(2)), chosen);
+            });
+        }
+    });
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
 // The Si/No questions of the return form's first page are one Tab stop each:
 // Tab goes from the chosen answer of one to the chosen answer of the next,
 // Shift+Tab back.

@@ -21,7 +21,8 @@ IdentityDecl usualIdentity() {
                   .names = identity::kGivenNames,
                   .eitherWay = {QStringLiteral("06"), QStringLiteral("00")},
                   .businessFirst = {QStringLiteral("06")},
-                  .businessOnly = {}};
+                  .businessOnly = {},
+                  .enterMovesOn = true};
     return decl;
 }
 

@@ -61,6 +61,10 @@ void PersonNameBlock::install() {
     if (decl_.choice.isEmpty()) {
         return;
     }
+    if (decl_.enterMovesOn) {
+        // Every key but Enter stays the option's own.
+        controls_->setKeyFilter(decl_.choice, [](int key) { return key; });
+    }
     controls_->option(decl_.choice).onClick = [self = *this](int index) {
         const NameKind kind =
             index == kBusinessOption ? NameKind::BusinessName : NameKind::PersonNames;

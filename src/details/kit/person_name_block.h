@@ -31,6 +31,8 @@ struct PersonNameDecl {
     QStringList eitherWay{QStringLiteral("06")};
     QStringList businessFirst{QStringLiteral("06")};
     QStringList businessOnly;
+    // Enter on an option of the choice moves on to the next control.
+    bool enterMovesOn = false;
 };
 
 // The columns that hold a name in a row. Without `tipoDes` the row holds
