@@ -447,12 +447,13 @@ TEST_F(Keys, ThePartnerStoresTheBaseLettersOfItsName) {
         QStringLiteral("DELETE FROM TMPFMBWSOCIOS WHERE nro_doc_socio = '12345678'"));
 }
 
-// --- Enter in the record editors' dates and lists ---------------------------------------------
+// --- Enter in dates and lists -----------------------------------------------------------------
 
-// Enter does nothing in the lists of the industry records' dialogs and in the
-// record editors' dates; in the dates whose dialog handles their keys (the
-// donation, the two statements) it moves on.
-TEST_F(Keys, EnterInTheRecordEditorsDatesAndListsDoesNothing) {
+// Enter does nothing in the lists of the industry records' dialogs, in the
+// record editors' dates and in the financial operation's and the partner's
+// dates, which their entries give no Enter; in the dates whose dialog
+// handles their keys (the donation, the two statements) it moves on.
+TEST_F(Keys, EnterInTheDatesAndListsWithoutAnEnterRuleDoesNothing) {
     struct Case {
         const char* key;
         const char* control;
@@ -472,6 +473,12 @@ TEST_F(Keys, EnterInTheRecordEditorsDatesAndListsDoesNothing) {
         {"frmDetalleRegalias", "mkeFecContrato", ""},
         {"frmDetalleRegalias", "cboTipoDoc", ""},
         {"frmDetalleAlquileres", "CmbTipDoc245", ""},
+        // The financial operation's and the partner's dates and lists, which
+        // their entries give no Enter either.
+        {"frmOperacFinancieras", "cboTipoDoc", ""},
+        {"frmOperacFinancieras", "mkeFecContrato", ""},
+        {"frmDetalleSocios", "MaskEdBox1", ""},
+        {"frmDetalleSocios", "MaskEdBox2", ""},
         {"frmDetalleHidrocarburos", "mkeFecFirma", "mkeFecVigencia"},
         {"frmDetalleHidrocarburos", "mkeFecVigencia", "TxtValor4"},
         {"frmDetalleMineras", "mkeFecFirma", "mkeFecVigencia"},

@@ -210,9 +210,9 @@ const EntryDecl& financialOperationEntry() {
             stored({kOperationName, QStringLiteral("Apellidos y nombres / Razón Social :"),
                     FieldKind::Name, 40, Changes::OnKey},
                    QStringLiteral("des_nom_razon")),
-            stored({kOperationDate, QStringLiteral("Fecha de Contrato  :"), FieldKind::Date, 10,
-                    Changes::OnChange, false},
-                   QStringLiteral("fec_contrato"), Written::Date),
+            enterDoesNothing(stored({kOperationDate, QStringLiteral("Fecha de Contrato  :"),
+                                     FieldKind::Date, 10, Changes::OnChange, false},
+                                    QStringLiteral("fec_contrato"), Written::Date)),
             years,
         };
         d.moreControls = {termControl()};

@@ -440,17 +440,18 @@ const EntryDecl& partnerEntry() {
             stored({kPartnerName, QStringLiteral("Nombre o Razón Social :"), FieldKind::FreeText,
                     40, Changes::OnKey},
                    QStringLiteral("des_nom_razon")),
-            stored({kBirth, QStringLiteral("Fecha de Nacimiento :"), FieldKind::Date, 10,
-                    Changes::OnChange, false},
-                   QStringLiteral("fec_nac_socio"), Written::Date),
+            enterDoesNothing(stored({kBirth, QStringLiteral("Fecha de Nacimiento :"),
+                                     FieldKind::Date, 10, Changes::OnChange, false},
+                                    QStringLiteral("fec_nac_socio"), Written::Date)),
             partnerCountryField({kPartnerCountry, QStringLiteral("País de Residencia :"),
                                  FieldKind::Combo, 0, Changes::OnSelect}),
             stored({kPartnerPercentage, QStringLiteral("Porcentaje de Participación :"),
                     FieldKind::AmountWithDecimals, 6, Changes::Never},
                    QStringLiteral("porcentaje"), Written::Amount),
-            stored({kPartnerDate, QStringLiteral("Fecha en que se Constituye como Socio :"),
-                    FieldKind::Date, 10, Changes::OnChange, false},
-                   QStringLiteral("fec_cosnt_socio"), Written::Date),
+            enterDoesNothing(
+                stored({kPartnerDate, QStringLiteral("Fecha en que se Constituye como Socio :"),
+                        FieldKind::Date, 10, Changes::OnChange, false},
+                       QStringLiteral("fec_cosnt_socio"), Written::Date)),
         };
         d.mode.loadMember = QStringLiteral("sTipoSocio");
         d.mode.loadedRowChanges = true;

@@ -35,8 +35,7 @@ ParamComboDecl codeChoice(const QString& combo, const QString& numero, int lengt
 FieldDecl dateField(const QString& name, const QString& caption, const QString& invalidMessage) {
     FieldDecl field{name, caption, FieldKind::Date, 10, Changes::OnChange, false};
     field.invalidDateMessage = invalidMessage;
-    field.enterMovesOn = false; // the editors' dates have no key handling of their own
-    return field;
+    return enterDoesNothing(field); // the editors' dates have no key handling of their own
 }
 
 FieldDecl amountField(const QString& name, const QString& caption) {

@@ -148,6 +148,11 @@ ControlDef controlOf(const FieldDecl& field) {
     return def;
 }
 
+FieldDecl enterDoesNothing(FieldDecl field) {
+    field.enterMovesOn = false;
+    return field;
+}
+
 FieldDecl stored(FieldDecl field, const QString& column, Written written) {
     field.column.name = column;
     field.column.written = written;

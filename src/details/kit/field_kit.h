@@ -112,13 +112,16 @@ struct FieldDecl {
     // A date typed whole but impossible: the message shown at once ("" for
     // the usual "La Fecha no es Válida.").
     QString invalidDateMessage = QString();
-    // Enter moves the focus to the next field; false where Enter does
-    // nothing in the field (the record editors' dates).
+    // Enter moves the focus to the next field; false where the entry gives
+    // Enter no rule in the field and Enter does nothing there (the dates of
+    // the record editors, the financial operation and the partner).
     bool enterMovesOn = true;
     // Where the field is kept in the dialog's working row.
     RowColumn column = {};
 };
 
+// The field with Enter doing nothing in it.
+FieldDecl enterDoesNothing(FieldDecl field);
 // The field kept in the value column named, written as told.
 FieldDecl stored(FieldDecl field, const QString& column, Written written = Written::AsTyped);
 // The field kept in a key column; `member` hands over the row to modify ("":
