@@ -55,7 +55,8 @@ ChooserLook look() {
     return {QStringLiteral("FrmContAbrir"), 7635, 4590,
             [](QueryTableModel& list, QDialog& dialog) -> QAbstractItemModel* {
                 return new EstadoPictures(list, dialog.style(), &dialog);
-            }};
+            },
+            true};
 }
 
 } // namespace

@@ -72,6 +72,16 @@ int narrowestWholeHeading(const QTableView& grid, int column) {
     }
 }
 
+// The column's cells show pictures rather than texts.
+bool showsPictures(const QTableView& grid, int column) {
+    for (int row = 0; row < grid.model()->rowCount(); ++row) {
+        if (grid.model()->index(row, column).data(Qt::DecorationRole).isValid()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A grid line and the rounding of a text's laid-out width.
 constexpr int kSlack = 3;
 
@@ -99,7 +109,9 @@ void expectTheRoomGoesToTheName(QTableView& grid, const QString& name, bool name
     EXPECT_EQ(whole, nameWhole) << name.toStdString() << ": room " << cellTextRoom(grid, nameColumn)
                                 << " for " << widestCell(grid, nameColumn);
     for (const int column : shown) {
-        if (column == nameColumn) {
+        // A column of pictures (the working-return chooser's state) is as
+        // wide as its pictures.
+        if (column == nameColumn || showsPictures(grid, column)) {
             continue;
         }
         const int cells = widestCell(grid, column) + cellMargins(grid);
@@ -215,6 +227,14 @@ TEST_F(ListRoom, NumbersAndCodesTakeTheirWidthAndTheRestGoesToTheName) {
         {"sent-return print chooser", "grdContrib", "Razón Social", true,
          [](ListRoom& t, const auto& look) {
              EXPECT_TRUE(visitModal([&] { t.command("mnuImprimir1"); }, look));
+         }},
+        {"working-return chooser to modify", "grdContrib", "Razón Social", true,
+         [](ListRoom& t, const auto& look) {
+             EXPECT_TRUE(visitModal([&] { t.command("mnuModificar"); }, look));
+         }},
+        {"working-return chooser to delete", "grdContrib", "Razón Social", true,
+         [](ListRoom& t, const auto& look) {
+             EXPECT_TRUE(visitModal([&] { t.command("mnuEliminar"); }, look));
          }},
         {"sent-return chooser to register the order number", "grdContrib", "Razón Social", true,
          [](ListRoom& t, const auto& look) {
