@@ -1,6 +1,7 @@
 #include "frm_qzn.h"
 
 #include "caption_follows.h"
+#include "caption_header.h"
 #include "enter_on_button.h"
 #include "error.h"
 #include "filtered_line_edit.h"
@@ -80,24 +81,13 @@ QString gridOf(ReturnList list) {
     return {};
 }
 
-// An option's caption takes lines of up to this many characters, so that the
-// options of a question stay side by side within the page.
+// An option's caption takes lines of up to this many average characters, so
+// that the options of a question stay side by side within the page.
 constexpr int kOptionCharacters = 32;
 
-// The text broken at blanks into lines of at most `characters` characters (a
-// longer word takes a line of its own).
-QString inLines(const QString& text, int characters) {
-    QStringList lines;
-    QString line;
-    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && line.size() + 1 + word.size() > characters) {
-            lines << line;
-            line.clear();
-        }
-        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
-    }
-    lines << line;
-    return text.size() <= characters ? text : lines.join(u'\n');
+// The option's caption broken at blanks into its lines.
+QString optionCaption(const QString& text, const QFontMetrics& metrics) {
+    return captionLines(text, metrics, kOptionCharacters * metrics.averageCharWidth()).join(u'\n');
 }
 
 QLabel* wrappedLabel(const QString& text, QWidget* parent) {
@@ -377,7 +367,8 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
             QList<QAbstractButton*> options;
             for (const int i : optionsOnScreen(def)) {
                 // owned by the window
-                auto* option = new QRadioButton(inLines(def.captions[i], kOptionCharacters), this);
+                auto* option = new QRadioButton(this);
+                option->setText(optionCaption(def.captions[i], option->fontMetrics()));
                 option->setObjectName(def.name + u'_' + QString::number(i));
                 row->addWidget(option, 0,
                                Qt::AlignTop); // the options of a question start on one line
