@@ -1,12 +1,14 @@
 // The stored boxes: where a stored value shows on the form, writing one box
 // as its DET row, and loading every stored box of a return.
 #include "box_catalog.h"
+#include "box_list.h"
 #include "error_number.h"
 #include "opening_fixture.h"
 #include "return_control_names.h"
 #include "return_form_model.h"
 #include "stored_boxes.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -57,6 +59,8 @@ TEST_F(ShownAlone, NumberBoxesInTheirFormats) {
         {"113", "1234567", 113, "1,234,567"}, //
         {"137", "2", 137, "2"},               //
         {"565", "-20", 565, "(20)"},          //
+        {"146", "1500", 146, "1,500"},        // the balance owed, as calculated
+        {"227", "1500", 227, "1,500"},        // the donations' total, as its list gives it
         {"279", "600", 279, "(600)"},         //
         {"  142 ", "150", 142, "150"},        // the box number is read trimmed
     };
@@ -194,6 +198,7 @@ TEST_F(WrittenBox, StoredInTheBoxesOwnForm) {
         {"131", "4500", "-4500", "01"},
         {"127", "0", "0", "01"},
         {"146", "1,500", "1500", "01"},
+        {"227", "1,500", "1500", "01"}, // the donations' total, as its list hands it back
         {"330", "(1,500)", "-1500", "01"},
     };
     for (const Case& c : cases) {
@@ -253,6 +258,74 @@ TEST_F(WrittenBox, ARucThatIsNoRucReachesNoStatement) {
             << ruc;
     }
     EXPECT_EQ(count("DET"), 0);
+}
+
+// Every box the save stores, shown with an amount as the form shows it, saved,
+// shown again as the opening shows its stored value and saved once more: the
+// same text comes back and the same value is stored twice. How each box shows
+// an amount, by what it holds: a deduction, credit or loss always in
+// parentheses; a total or balance that may fall below zero with its negatives
+// in parentheses; the accountant's RUC as digits; the percentage with two
+// decimals; the refund choice; texts and codes as typed; every other amount
+// grouped with a minus sign. Box 227 totals the donations its list hands back.
+TEST_F(WrittenBox, EveryStoredBoxReopensAsItShowedAndStoresTheSameAgain) {
+    const std::vector<int> parenthesised = boxNumbers(
+        "101, 105, 107, 108, 111, 123-131, 134, 136, 138, 141, 144, 150, 163, 279, 303, 326, 328, "
+        "353, 355, 462, 464, 467-469, 471, 472, 478, 480, 485, 486, 489, 490, 493");
+    const std::vector<int> signedTotals = boxNumbers("146, 330, 342, 356, 358, 505, 506, 565");
+    const std::vector<int> asTyped = boxNumbers("201, 209, 211, 212, 216, 222, 224-226");
+    const auto in = [](const std::vector<int>& list, int n) {
+        return std::find(list.begin(), list.end(), n) != list.end();
+    };
+    struct Shown {
+        QString text;
+        QString stored;
+    };
+    int checked = 0;
+    for (const int n : aListaCasillas()) {
+        std::vector<Shown> shown;
+        if (in(parenthesised, n)) {
+            shown = {{"(1,500)", "-1500"}, {"(0)", "0"}, {"(999,999,999,999)", "-999999999999"}};
+        } else if (in(signedTotals, n)) {
+            shown = {{"1,500", "1500"}, {"0", "0"}, {"999,999,999,999", "999999999999"}};
+            if (n != 146) { // the debt balance is never below zero
+                shown.push_back({"(1,500)", "-1500"});
+            }
+        } else if (in(asTyped, n)) {
+            shown = {{"0045", "0045"}};
+        } else if (n == 208) {
+            shown = {{"20100070970", "20100070970"}};
+        } else if (n == 291) {
+            shown = {{"12.50", "12.50"}};
+        } else if (n == 137) {
+            shown = {{"1", "1"}, {"2", "2"}};
+        } else {
+            shown = {{"1,500", "1500"},
+                     {"0", "0"},
+                     {"999,999,999,999", "999999999999"},
+                     {"-1,500", "-1500"}};
+        }
+        const QString casilla = QString::number(n);
+        for (const Shown& s : shown) {
+            const auto stored = [&] {
+                return rows("SELECT i_valor FROM DET WHERE Casilla = ?", {casilla}).join(u',');
+            };
+            ASSERT_TRUE(GrabaCasilla(form, casilla, s.text, kRuc, "2006")) << n;
+            EXPECT_EQ(stored(), s.stored) << n << " showing " << s.text.toStdString();
+            ScriptedMessages quiet;
+            cUtilitarios util{quiet};
+            FrmQZNModel reopened = returnFormModel({nullptr, &quiet, &util});
+            reopened.boxes().setChangeHandler({});
+            reopened.bCargando = true; // as the opening shows its stored boxes
+            MuestraCasilla(reopened, casilla, stored());
+            EXPECT_EQ(reopened.boxes().text(n), s.text)
+                << n << " stored " << s.stored.toStdString();
+            ASSERT_TRUE(GrabaCasilla(form, casilla, reopened.boxes().text(n), kRuc, "2006")) << n;
+            EXPECT_EQ(stored(), s.stored) << n << " saved again";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 400);
 }
 
 // --- Loading every stored box ------------------------------------------------

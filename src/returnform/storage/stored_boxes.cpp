@@ -51,10 +51,13 @@ const std::vector<Placing>& placings() {
         {"202-204, 250-264, 284, 318, 319, 321-324, 395-397, 495-497, 510-559, 594-597, 655-659, "
          "694-697, 806, 881-888",
          Place::Nothing},
-        {"101, 105, 107, 108, 111, 119, 123-131, 134, 136, 138, 141, 144, 146, 150, 163, 279, 303, "
-         "326, 328, 353, 355, 462, 464, 467-469, 471, 472, 478, 480, 483, 485, 486, 489, 490, 493",
+        {"101, 105, 107, 108, 111, 119, 123-131, 134, 136, 138, 141, 144, 150, 163, 279, 303, 326, "
+         "328, 353, 355, 462, 464, 467-469, 471, 472, 478, 480, 483, 485, 486, 489, 490, 493",
          Place::Parenthesised},
-        {"330, 342, 356, 358, 505, 506, 508, 565", Place::Signed},
+        // The balance of the tax debt (146) is what the taxpayer owes: never
+        // below zero and shown as its calculation writes it, as the balances
+        // beside it are.
+        {"146, 330, 342, 356, 358, 505, 506, 508, 565", Place::Signed},
         {"208", Place::WholeOrEmpty},
         {"201, 209, 211, 212, 216, 222, 224-226, 291", Place::AsStored},
         {"113", Place::Tax},
@@ -131,18 +134,18 @@ bool countsAsEmpty(const QString& valor) {
            trimmed == u"________";
 }
 
-// A box that shows its amount in parentheses once it is left: a deduction,
-// credit or loss whose sign its text does not carry (a calculation may write
-// it plain, leaving the box puts it in parentheses, the opening always shows
-// it in parentheses).
+// A box that the opening shows in parentheses whatever the sign of its
+// stored amount: a deduction, credit or loss. Its amount is stored negative
+// whichever text holds it (a calculation may write it plain), so that the
+// opening shows and the save stores the same again. Every other box keeps the
+// sign its text shows: box 227, whose list hands back a plain total, stores
+// that total as it is.
 bool shownInParentheses(const QString& casilla) {
-    const BoxDef* def = findBox(static_cast<int>(vb::Val(casilla)));
-    return def && def->display.picture.startsWith(u'(');
+    const Placing* placing = placingOf(static_cast<int>(vb::Val(casilla)));
+    return placing && placing->place == Place::Parenthesised;
 }
 
-// The value GrabaCasilla stores for a box, "" when it stores none. A box
-// shown in parentheses stores its amount negative, whichever text holds it,
-// so the text the opening shows for it stores the same again.
+// The value GrabaCasilla stores for a box, "" when it stores none.
 QString storedBoxValue(const QString& casilla, const QString& valor) {
     if (valor.isNull() || countsAsEmpty(valor)) {
         return {};
