@@ -819,10 +819,10 @@ TEST_F(Save, TheDepreciationRowsOfBox328StayOnlyWithAValue) {
     EXPECT_EQ(box("555"), "60");
 }
 
-// The amount to pay against the final balance: the message after the save.
+// The amount to pay against the final balance, as the save recalculates it
+// from its sources: the message after the save.
 struct Amounts {
     const char* toPay;
-    const char* balance;
     const char* message; // "" for none
 };
 
@@ -831,17 +831,19 @@ TEST_F(Save, TheAmountsToPayAreComparedWithTheFinalBalances) {
                             "pagar. Se generará un pago en exceso.";
     const QString less = "El importe a pagar de Renta 3ra es menor que el saldo definitivo a "
                          "pagar.La VELKA emitirá una Orden de Pago.";
-    const std::vector<Amounts> cases{{"100", "150", "less"},
-                                     {"200", "150", "greater"},
-                                     {"0", "(40)", ""},
-                                     {"150", "150", ""},
-                                     {"", "", ""}};
+    const std::vector<Amounts> cases{
+        {"14619", "less"}, {"14719", "greater"}, {"14669", ""}, {"", "less"}, {"0", "less"}};
     openTheStoredReturn();
+    // Sales of 50,000 beside the additions of 70: a tax of 15,021 less the
+    // 352 paid on account (each month's amount read whole).
+    boxes.setText(461, "50000");
     for (const Amounts& c : cases) {
         boxes.box(180).text = c.toPay;
-        boxes.box(146).text = c.balance;
+        // A balance typed over the calculated one does not count.
+        boxes.box(146).text = "1";
         messages.clear();
         EXPECT_TRUE(save());
+        EXPECT_EQ(boxes.text(146), "14,669");
         QStringList expected;
         if (QString(c.message) == "less") {
             expected << less;
@@ -849,7 +851,7 @@ TEST_F(Save, TheAmountsToPayAreComparedWithTheFinalBalances) {
             expected << greater;
         }
         expected << kInconsistent; // the statements of the return are empty
-        EXPECT_EQ(shownTexts(), expected) << c.toPay << " / " << c.balance;
+        EXPECT_EQ(shownTexts(), expected) << c.toPay;
     }
 }
 

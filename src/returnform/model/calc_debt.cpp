@@ -12,8 +12,7 @@ using boxes::read;
 void FrmQZNModel::Calcular506() {
     // A mining return without hydrocarbons takes its subtotal from the mining
     // statements: box 506 keeps its text.
-    if (controls_.option(ctl::OptMineria).isSelected(1) &&
-        !controls_.option(ctl::OptHidrocarburos).isSelected(1)) {
+    if (hasIndustry(ctl::OptMineria) && !hasIndustry(ctl::OptHidrocarburos)) {
         return;
     }
     const double subtotal = read(boxes_.text(504)) - std::fabs(read(boxes_.text(127))) -
@@ -165,6 +164,14 @@ void FrmQZNModel::Calcular505_138y139() {
     }
 
     boxes_.setText(505, boxes::format(read(owed) + read(boxes_.text(142)), boxes::F2));
+}
+
+void FrmQZNModel::recalculateDebt() {
+    Calcular126(126);
+    Calcular504();
+    Calcular506();
+    Calcular505_138y139();
+    Calcular146();
 }
 
 } // namespace kvr

@@ -85,8 +85,8 @@ void writePaymentTotal(db::Database* db, BoxStore& store, const QString& periodo
 } // namespace
 
 void FrmQZNModel::Calcular504() {
-    const bool mining = controls_.option(ctl::OptMineria).isSelected(1);
-    const bool hydrocarbons = controls_.option(ctl::OptHidrocarburos).isSelected(1);
+    const bool mining = hasIndustry(ctl::OptMineria);
+    const bool hydrocarbons = hasIndustry(ctl::OptHidrocarburos);
     QString base;
     if (hydrocarbons) {
         base = controls_.text(ctl::txtTotalHidrocar);

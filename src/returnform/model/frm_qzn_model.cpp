@@ -87,6 +87,24 @@ bool FrmQZNModel::rectifiesWithoutIncomeTax() const {
     return rectifies(controls_, 1) && !ticked(controls_, ctl::ChkRenta);
 }
 
+int FrmQZNModel::industryAnswerBox(QLatin1StringView question) {
+    if (question == ctl::OptMineria) {
+        return 822;
+    }
+    if (question == ctl::OptHidrocarburos) {
+        return 820;
+    }
+    throw UnknownControlError("no industry is asked by " + QString(question).toStdString());
+}
+
+bool FrmQZNModel::hasIndustry(QLatin1StringView question) const {
+    const OptionPair& answer = controls_.option(question);
+    if (!bCargando || answer.value() >= 0) {
+        return answer.isSelected(1);
+    }
+    return storedAnswer(industryAnswerBox(question)) == u"1";
+}
+
 QString FrmQZNModel::rowsRuc() const {
     return vb::Trim(sRuc.isEmpty() && iAccion == 0 ? adoptedRuc : sRuc);
 }

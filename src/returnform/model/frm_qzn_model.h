@@ -213,6 +213,13 @@ public:
     bool answeredNoOrIncomeTaxTicked() const;
     // A rectification whose income tax is not ticked.
     bool rectifiesWithoutIncomeTax() const;
+    // The return has the industry that `question` (OptMineria or
+    // OptHidrocarburos) asks about: its answer is Yes. While a stored return
+    // is opened its answers are restored only after its boxes, and the boxes
+    // computed before then read the answer the return stored.
+    bool hasIndustry(QLatin1StringView question) const;
+    // The stored box that keeps the answer of an industry question.
+    static int industryAnswerBox(QLatin1StringView question);
 
     // The change handling of the boxes: the dispatch by box number.
     void TxtValor_Change(int index);
@@ -250,6 +257,13 @@ public:
     void Calcular487y489();
     void Calcular492y493();
     QString SaldoDeudaTrib();
+    // The credits and the debt brought up to date with everything they derive
+    // from, as the save stores them: the ITAN payments credited (126), the
+    // subtotals 504 and 506, the debt pair with box 505 and the balance 146.
+    // The change handling alone leaves them behind where their sources change
+    // outside the boxes (the industry statements and answers) or change box
+    // 506 without its debt (the monthly payments and the credits with refund).
+    void recalculateDebt();
     bool ExisteBalance();
     void TotalizaBalance();
     void HabilitaDeuda(bool habilitar);

@@ -163,6 +163,9 @@ bool SaveCommand::saveInOneTransaction() {
             }
             key.sRuc = ruc;
             key.workingRuc = ruc;
+            // The debt stored is the one its sources give now, whichever page
+            // was last shown.
+            f.recalculateDebt();
             clearTopicsAnsweredNo(f, db, key);
             writeHeaderRow(f, db, key);
             writeBoxRows(f, db, key);

@@ -235,6 +235,27 @@ void showStored(FrmQZNModel& form, const StoredBox& row, const QString& valor) {
     }
 }
 
+// The boxes that the opening computes again from the rows behind them
+// rather than showing them as stored: the additions and deductions, the
+// losses carried forward and the fixed-asset schedules. Where that gives
+// another value than the one stored, the boxes computed from them were shown
+// afterwards with their stored values; their change handling runs once more,
+// so that those boxes follow the rows too.
+void followBoxesComputedFromRows(FrmQZNModel& form,
+                                 const std::vector<std::pair<QString, QString>>& stored) {
+    for (const int n : {103, 105, 108, 317, 328}) {
+        QString storedValue;
+        for (const auto& [casilla, valor] : stored) {
+            if (vb::Val(casilla) == n) {
+                storedValue = valor;
+            }
+        }
+        if (savedTextOfBox(n, form.boxes().text(n)) != storedValue) {
+            form.TxtValor_Change(n);
+        }
+    }
+}
+
 } // namespace
 
 void MuestraCasilla(FrmQZNModel& form, const QString& casilla, const QString& valor) {
@@ -294,8 +315,20 @@ bool CargaCasillas(FrmQZNModel& form) {
     }
     {
         const FrmQZNModel::StoredRangesReadOnce readOnce(form);
+        // The industry answers first: the subtotals of the debt, shown
+        // before them, are computed by them.
+        for (const auto& [casilla, valor] : stored) {
+            const int n = static_cast<int>(vb::Val(casilla));
+            if (n == FrmQZNModel::industryAnswerBox(ctl::OptMineria) ||
+                n == FrmQZNModel::industryAnswerBox(ctl::OptHidrocarburos)) {
+                MuestraCasilla(form, casilla, valor);
+            }
+        }
         for (const auto& [casilla, valor] : stored) {
             MuestraCasilla(form, casilla, valor);
+        }
+        if (form.bCargando) {
+            followBoxesComputedFromRows(form, stored);
         }
     }
 

@@ -1,0 +1,327 @@
+// A stored return agrees with itself. Whatever source of a derived box
+// changed (an assistant's rows, a statement, an answer, the rows behind a box
+// stored without it) and whichever page was shown at Grabar, the boxes stored
+// are the ones each page shows once visited; the return opened again, every
+// page visited, changes nothing, and Salir asks nothing.
+#include "frm_qzn_handlers.h"
+#include "frm_qzn_save.h"
+#include "frm_qzn_tabs.h"
+#include "insert_row.h"
+#include "opening_fixture.h"
+#include "recording_form.h"
+#include "return_control_names.h"
+#include "stored_boxes.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace kvr::test {
+namespace {
+
+// The pages of the main tab control, from the identification to the ITF.
+constexpr int kPages = 7;
+constexpr int kStatementsPage = 1;
+constexpr int kIncomeTaxPage = 2;
+constexpr int kCreditsPage = 3;
+
+// A domiciled company whose identification is answered in full: nothing
+// rectified, no ITF balance, no special regime, every topic answered No but
+// the ones a case answers itself.
+std::map<int, QString> ordinaryAnswers() {
+    std::map<int, QString> answers;
+    for (const int n : {805, 871, 878, 821, 802, 803, 808, 804, 809, 810, 217, 819, 813,
+                        816, 822, 820, 823, 824, 829, 874, 873, 875, 827, 218, 219}) {
+        answers[n] = QStringLiteral("0");
+    }
+    answers[807] = QStringLiteral("1");
+    answers[28] = QStringLiteral("4711234");
+    return answers;
+}
+
+// The same company with mining concessions and no hydrocarbons.
+std::map<int, QString> miningAnswers() {
+    std::map<int, QString> answers = ordinaryAnswers();
+    answers[822] = QStringLiteral("1");
+    return answers;
+}
+
+// The same company under a stability agreement with hydrocarbons contracts.
+std::map<int, QString> hydrocarbonsAnswers() {
+    std::map<int, QString> answers = ordinaryAnswers();
+    answers[804] = QStringLiteral("1");
+    answers[224] = QStringLiteral("12345678"); // the order number of the agreement's form
+    answers[820] = QStringLiteral("1");
+    return answers;
+}
+
+// The return form over the database with every handler installed, as the
+// window has it, with its own messages.
+class Form {
+public:
+    Form(db::Database& db, const QString& sysPath)
+        : form(returnFormModel({&db, &messages, &util, QStringLiteral("2006"),
+                                QStringLiteral("0QZN"), QStringLiteral("ana"), &exchange, &panels,
+                                &forms, sysPath})) {
+        installFrmQZNHandlers(form);
+    }
+
+    // Opens the taxpayer's stored return as Modificar does.
+    bool open() {
+        form.iAccion = 1;
+        form.sRuc = kRuc;
+        form.sRazon = QStringLiteral("EMPRESA UNO");
+        const bool opened = loader.load(QStringLiteral("0"));
+        messages.clear();
+        return opened;
+    }
+    // Brings a page of the main tab control to the front, as a click does.
+    void showPage(int tab) {
+        form.controls().tabs(ctl::SSTab1).current = tab;
+        FrmQZNTabs(form).SSTab1_GotFocus();
+    }
+    bool save() { return FrmQZNSave(form).CmdGrabar_Click(); }
+    void leave() { form.controls().raise(ctl::CmdCancelar, ControlEvent::Click); }
+    // The value of every box of the form, as a save stores it (the text of
+    // a zero balance may read "(0)" or "0").
+    std::map<int, QString> shown() const {
+        std::map<int, QString> values;
+        for (const int n : form.boxes().numbers()) {
+            values[n] = savedTextOfBox(n, form.boxes().text(n));
+        }
+        return values;
+    }
+    QStringList shownTexts() const {
+        QStringList texts;
+        for (const MessageBox& box : messages.shown()) {
+            texts << box.text;
+        }
+        return texts;
+    }
+
+    ScriptedMessages messages;
+    cUtilitarios util{messages};
+    ReturnExchange exchange;
+    StatusPanels panels;
+    FormRegistry forms;
+    FormLog log;
+    FrmQZNModel form;
+    FrmQZNLoad loader{form};
+};
+
+class DerivedBoxes : public testing::Test {
+protected:
+    void SetUp() override {
+        db().execute("INSERT OR REPLACE INTO ERROR VALUES ('0151', ?)",
+                     {QStringLiteral("La declaración fue grabada.")});
+    }
+
+    db::Database& db() { return world.db(); }
+    std::unique_ptr<Form> form() { return std::make_unique<Form>(db(), system.path() + u'/'); }
+
+    // A return stored by the form: the answers and payments on account
+    // written as stored rows, then opened, the boxes typed and saved once.
+    void storeThroughTheForm(const std::map<int, QString>& answers,
+                             const std::vector<std::pair<int, const char*>>& typed) {
+        for (const auto& [n, valor] : answers) {
+            insertBox(db(), QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')), valor);
+        }
+        insertHeader(db(), kRuc, QStringLiteral("000000"));
+        const auto first = form();
+        ASSERT_TRUE(first->open());
+        for (const auto& [n, text] : typed) {
+            first->form.boxes().setText(n, QString::fromLatin1(text));
+        }
+        ASSERT_TRUE(first->save());
+    }
+
+    // A mining concession's statement with its balance owed to the treasury.
+    void concession(int anexo, const char* owed) {
+        insertFamilyRow(db(), "FQZNMINERIA", kRuc, anexo,
+                        {{"nro_anexo", anexo},
+                         {"nro_concesion", QStringLiteral("C00%1").arg(anexo)},
+                         {"mto_sld_fa_fis", owed}});
+    }
+
+    // A payment on account of a month (kind "4": a monthly payment).
+    void payment(const char* perPag, const char* amount, const char* kind = "4") {
+        insertRow(db(), "ACTA",
+                  {{"TIP_DOC_D", 6},
+                   {"DOC_ID_D", kRuc},
+                   {"PERIODO", "2006"},
+                   {"FORMULARIO", "0QZN"},
+                   {"per_pag", perPag},
+                   {"tipo_asist", kind},
+                   {"saluti", amount},
+                   {"factor", 1},
+                   {"cNumero", "000000"}});
+    }
+
+    // The stored value of each box named, "box=value" ("box=" when none).
+    QStringList stored(std::initializer_list<int> boxes) {
+        QStringList out;
+        for (const int n : boxes) {
+            const QStringList found =
+                world.rows("SELECT i_valor FROM DET WHERE DOC_ID_D = ? AND CASILLA = ?",
+                           {kRuc, QString::number(n)});
+            out << QStringLiteral("%1=%2").arg(n).arg(found.join(u','));
+        }
+        return out;
+    }
+
+    // The stored return opened again: as opened it is unchanged, every page
+    // shown changes the value of no box, and Salir asks nothing.
+    void expectItAgreesWithItself() {
+        const auto again = form();
+        ASSERT_TRUE(again->open());
+        EXPECT_FALSE(again->form.AlgunCambio);
+        const std::map<int, QString> opened = again->shown();
+        for (int tab = 0; tab < kPages; ++tab) {
+            again->showPage(tab);
+        }
+        const std::map<int, QString> visited = again->shown();
+        for (const auto& [n, text] : opened) {
+            EXPECT_EQ(visited.at(n), text) << "box " << n;
+        }
+        EXPECT_FALSE(again->form.AlgunCambio);
+        again->messages.clear();
+        again->leave();
+        EXPECT_EQ(again->shownTexts(), QStringList());
+        EXPECT_TRUE(again->form.closeRequested);
+    }
+
+    ReturnWorld world;
+    QTemporaryDir system;
+};
+
+// The monthly payments of box 128 lowered by its assistant while the credits
+// page is shown: the debt follows the subtotal of box 506 into the save.
+TEST_F(DerivedBoxes, TheMonthlyPaymentsChangedOnTheCreditsPage) {
+    payment("200601", "5000");
+    payment("200602", "6300");
+    // Sales of 60,000: a tax of 18,000 less 11,300 paid on account.
+    storeThroughTheForm(ordinaryAnswers(), {{461, "60000"}});
+    ASSERT_EQ(stored({113, 128, 504, 506, 139, 505, 146}),
+              QStringList({"113=18000", "128=-11300", "504=18000", "506=6700", "139=6700",
+                           "505=6700", "146=6700"}));
+
+    const auto changed = form();
+    ASSERT_TRUE(changed->open());
+    changed->showPage(kCreditsPage);
+    // The assistant lowers February by 1,000 and hands back its total.
+    db().execute("UPDATE TMPACTA SET saluti = '5300' WHERE per_pag = '200602'");
+    changed->form.boxes().setText(128, QStringLiteral("10300"));
+    ASSERT_TRUE(changed->save());
+    EXPECT_EQ(
+        stored({128, 504, 506, 139, 505, 146}),
+        QStringList({"128=-10300", "504=18000", "506=7700", "139=7700", "505=7700", "146=7700"}));
+    expectItAgreesWithItself();
+}
+
+// A mining statement changed through its list: the debt follows the
+// statements into the save. The subtotals of a mining return keep what they
+// held (nothing), also once it is opened again: the tax that the opening
+// recalculates before the answers come back does not fill them.
+TEST_F(DerivedBoxes, AMiningStatementModified) {
+    concession(1, "5220");
+    concession(2, "0");
+    storeThroughTheForm(miningAnswers(), {{461, "14000"}});
+    ASSERT_EQ(
+        stored({110, 113, 504, 506, 139, 505, 146}),
+        QStringList({"110=14000", "113=4200", "504=", "506=", "139=5220", "505=5220", "146=5220"}));
+
+    const auto changed = form();
+    addRecordingForm(changed->forms, changed->log, "frmDetalleMineras", {}, [this](DetailForm&) {
+        db().execute("UPDATE TMPFQZNMINERIA SET mto_sld_fa_fis = '3000' WHERE nro_anexo = 2");
+    });
+    ASSERT_TRUE(changed->open());
+    changed->form.list(ctl::grdMineria).setCurrentRow(1);
+    changed->form.controls().raise(ctl::cmdMineria[1], ControlEvent::Click);
+    ASSERT_EQ(changed->log.shown, 1);
+    ASSERT_TRUE(changed->save());
+    EXPECT_EQ(stored({504, 506, 139, 505, 146}),
+              QStringList({"504=", "506=", "139=8220", "505=8220", "146=8220"}));
+    expectItAgreesWithItself();
+
+    const auto again = form();
+    ASSERT_TRUE(again->open());
+    ASSERT_TRUE(again->save());
+    EXPECT_EQ(stored({504, 506}), QStringList({"504=", "506="}));
+}
+
+// The rows behind boxes 103 and 317 changed without their boxes (an
+// assistant's rows written, the return then left unsaved): the opening takes
+// the boxes from their rows, and the boxes computed from them follow, so
+// that a Grabar right after the opening stores them together.
+TEST_F(DerivedBoxes, TheRowsBehindBoxesStoredWithoutThem) {
+    insertBox(db(), "520", "3000");
+    insertFamilyRow(db(), "FMBWMOV_IME", kRuc, 1,
+                    {{"casilla", "317"}, {"claseact", "1"}, {"SaldoFin", "10000"}});
+    // The schedule of box 317 hands back its total.
+    storeThroughTheForm(ordinaryAnswers(), {{461, "55000"}, {317, "10000"}});
+    ASSERT_EQ(
+        stored({103, 106, 110, 113, 317, 330}),
+        QStringList({"103=3000", "106=58000", "110=58000", "113=17400", "317=10000", "330=10000"}));
+
+    db().execute("UPDATE DET SET i_valor = '8000' WHERE CASILLA = '520'");
+    db().execute("UPDATE FMBWMOV_IME SET SaldoFin = '20000'");
+    const auto opened = form();
+    ASSERT_TRUE(opened->open());
+    EXPECT_EQ(opened->form.boxes().text(106), "63,000");
+    EXPECT_EQ(opened->form.boxes().text(330), "20,000");
+    ASSERT_TRUE(opened->save());
+    EXPECT_EQ(
+        stored({103, 106, 110, 113, 317, 330}),
+        QStringList({"103=8000", "106=63000", "110=63000", "113=18900", "317=20000", "330=20000"}));
+    expectItAgreesWithItself();
+}
+
+// A hydrocarbons statement added through its list while the statements page
+// is shown: the tax it declares is owed, no balance in favour is claimed.
+TEST_F(DerivedBoxes, AHydrocarbonsStatementAdded) {
+    payment("200601", "5900");
+    storeThroughTheForm(hydrocarbonsAnswers(), {{137, "1"}});
+    ASSERT_EQ(stored({504, 506, 137, 138, 139, 505, 146}),
+              QStringList({"504=0", "506=-5900", "137=1", "138=-5900", "139=0", "505=0", "146=0"}));
+
+    const auto changed = form();
+    addRecordingForm(
+        changed->forms, changed->log, "frmDetalleHidrocarburos", {}, [this](DetailForm&) {
+            insertFamilyRow(db(), "TMPFQZNHIDROCAR", kRuc, 1,
+                            {{"nro_anexo", 1}, {"nro_lote", "L001"}, {"mto_imp_renta", "24000"}});
+        });
+    ASSERT_TRUE(changed->open());
+    changed->showPage(kStatementsPage);
+    changed->form.controls().raise(ctl::cmdHidrocarburos[0], ControlEvent::Click);
+    ASSERT_EQ(changed->log.shown, 1);
+    ASSERT_TRUE(changed->save());
+    EXPECT_EQ(stored({504, 506, 137, 138, 139, 505, 146}),
+              QStringList({"504=24000", "506=18100", "137=", "138=0", "139=18100", "505=18100",
+                           "146=18100"}));
+    expectItAgreesWithItself();
+}
+
+// Mining answered No once its statements were stored: the debt is the
+// ordinary one of the tax, the statements' balance goes with them.
+TEST_F(DerivedBoxes, MiningAnsweredNoAfterItsStatements) {
+    concession(1, "24000");
+    storeThroughTheForm(miningAnswers(), {{461, "10000"}});
+    ASSERT_EQ(stored({113, 504, 506, 139, 505, 146}),
+              QStringList({"113=3000", "504=", "506=", "139=24000", "505=24000", "146=24000"}));
+
+    const auto changed = form();
+    ASSERT_TRUE(changed->open());
+    changed->form.controls().option(ctl::OptMineria).select(0);
+    changed->showPage(kIncomeTaxPage);
+    ASSERT_TRUE(changed->save());
+    EXPECT_EQ(
+        stored({113, 504, 506, 139, 505, 146}),
+        QStringList({"113=3000", "504=3000", "506=3000", "139=3000", "505=3000", "146=3000"}));
+    EXPECT_EQ(world.rows("SELECT count(*) FROM FQZNMINERIA"), QStringList{"0"});
+    expectItAgreesWithItself();
+}
+
+} // namespace
+} // namespace kvr::test
