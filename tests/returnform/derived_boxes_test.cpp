@@ -323,5 +323,61 @@ TEST_F(DerivedBoxes, MiningAnsweredNoAfterItsStatements) {
     expectItAgreesWithItself();
 }
 
+// What the assistants and schedules store at once (box ranges, schedule
+// movements), changed and then left with Salir answered No: the stored return
+// is the one the last Grabar left, its boxes and their rows together, also
+// after a Grabar in between.
+TEST_F(DerivedBoxes, LeftWithoutSavingTheAssistantsRowsComeBack) {
+    insertBox(db(), "520", "3000");
+    insertBox(db(), "881", "900");
+    insertFamilyRow(db(), "FMBWMOV_IME", kRuc, 1,
+                    {{"casilla", "317"}, {"claseact", "1"}, {"SaldoFin", "10000"}});
+    storeThroughTheForm(ordinaryAnswers(), {{461, "55000"}, {317, "10000"}});
+    const auto rowsOfTheAssistants = [this] {
+        return world.rows("SELECT Casilla, i_valor FROM DET WHERE val(CASILLA) IN (103, 520, 521, "
+                          "881, 885, 317, 318) ORDER BY Casilla") +
+               world.rows("SELECT casilla, claseact, SaldoFin FROM FMBWMOV_IME ORDER BY claseact");
+    };
+    const QStringList saved = rowsOfTheAssistants();
+    ASSERT_EQ(saved, QStringList({"103|3000", "317|10000", "520|3000", "881|900", "317|1|10000"}));
+
+    // Each assistant's Aceptar: its rows written at once, its total into its box.
+    const auto accept = [this](Form& f) {
+        db().execute("DELETE FROM DET WHERE CASILLA = '520'");
+        insertBox(db(), "521", "3000");
+        insertBox(db(), "885", "400");
+        insertBox(db(), "318", "77");
+        db().execute("UPDATE FMBWMOV_IME SET SaldoFin = '25000'");
+        insertFamilyRow(db(), "FMBWMOV_IME", kRuc, 2,
+                        {{"casilla", "317"}, {"claseact", "2"}, {"SaldoFin", "5000"}});
+        f.form.boxes().setText(103, QStringLiteral("3000"));
+        f.form.boxes().setText(108, QStringLiteral("400"));
+        f.form.boxes().setText(317, QStringLiteral("30000"));
+    };
+    const auto left = form();
+    ASSERT_TRUE(left->open());
+    accept(*left);
+    left->messages.script({Answer::No});
+    left->leave();
+    EXPECT_TRUE(left->form.closeRequested);
+    EXPECT_EQ(rowsOfTheAssistants(), saved);
+
+    // Saved once changed, changed again, then left unsaved: as that save left them.
+    const auto savedBetween = form();
+    ASSERT_TRUE(savedBetween->open());
+    accept(*savedBetween);
+    ASSERT_TRUE(savedBetween->save());
+    const QStringList second = rowsOfTheAssistants();
+    EXPECT_EQ(second, QStringList({"103|3000", "317|30000", "318|77", "521|3000", "881|900",
+                                   "885|400", "317|1|25000", "317|2|5000"}));
+    db().execute("DELETE FROM DET WHERE CASILLA IN ('521', '885', '318')");
+    db().execute("DELETE FROM FMBWMOV_IME");
+    savedBetween->form.boxes().setText(103, QString());
+    savedBetween->messages.script({Answer::No});
+    savedBetween->leave();
+    EXPECT_EQ(rowsOfTheAssistants(), second);
+    expectItAgreesWithItself();
+}
+
 } // namespace
 } // namespace kvr::test

@@ -3,6 +3,7 @@
 #include "box_values.h"
 #include "command.h"
 #include "identification_boxes.h"
+#include "in_place_rows.h"
 #include "parameter_lists.h"
 #include "return_control_names.h"
 #include "save_steps.h"
@@ -186,6 +187,10 @@ void FrmQZNLoad::open(const QString& sentOrderNumber) {
     // stored return that kept no tax and now shows one included; a return
     // that declares no income tax, whose save stores none, never). A new
     // return and a sent copy, which is never saved again, stay unchanged.
+    if (f.iAccion == 1 && !f.bHistorico) {
+        f.savedInPlaceRows = std::make_shared<const InPlaceRows>(
+            InPlaceRows::take(db, keyRuc(f.sRuc), f.services().periodo, f.services().formulario));
+    }
     const QString storedTax = f.storedAnswer(113);
     f.Calcular113();
     const QString taxToStore =

@@ -10,6 +10,7 @@
 #include "copy_back.h"
 #include "document_types.h"
 #include "error.h"
+#include "in_place_rows.h"
 #include "order_number.h"
 #include "param_lookups.h"
 #include "save_form_entries.h"
@@ -85,6 +86,8 @@ bool SaveCommand::run() {
         f.busyPointer = false;
         return false;
     }
+    f.savedInPlaceRows = std::make_shared<const InPlaceRows>(
+        InPlaceRows::take(*f.services().db, key.sRuc, key.periodo, key.formulario));
     f.clearDroppedBoxes();
     f.busyPointer = false;
     closingMessages();

@@ -22,19 +22,14 @@ bool isItfBox(int n) {
     return (n >= 155 && n <= 165) || n == 181 || n == 565;
 }
 
-// The box ranges whose rows the assistants and schedules write: the rewrite
-// leaves them as those dialogs left them.
+// The box ranges the rewrite leaves as the assistants and schedules left
+// them; the depreciation of box 328 survives only while the box has a value.
 std::vector<std::pair<int, int>> keptRanges(const FrmQZNModel& form) {
-    std::vector<std::pair<int, int>> ranges{
-        {510, 554}, {202, 204}, {250, 264}, {318, 319}, {321, 324}};
-    // The depreciation of box 328 survives only while the box has a value.
-    if (!form.boxes().text(328).isEmpty()) {
-        ranges.emplace_back(328, 328);
-    }
-    for (const auto& range :
-         {std::pair{395, 397}, std::pair{495, 497}, std::pair{555, 559}, std::pair{594, 597},
-          std::pair{655, 659}, std::pair{694, 697}, std::pair{881, 888}}) {
-        ranges.push_back(range);
+    std::vector<std::pair<int, int>> ranges;
+    for (const auto& range : assistantBoxRanges()) {
+        if (range != std::pair{328, 328} || !form.boxes().text(328).isEmpty()) {
+            ranges.push_back(range);
+        }
     }
     return ranges;
 }
@@ -200,6 +195,13 @@ void clearAmazonAnswers(FrmQZNModel& form) {
 }
 
 } // namespace
+
+const std::vector<std::pair<int, int>>& assistantBoxRanges() {
+    static const std::vector<std::pair<int, int>> ranges{
+        {510, 554}, {202, 204}, {250, 264}, {318, 319}, {321, 324}, {328, 328}, {395, 397},
+        {495, 497}, {555, 559}, {594, 597}, {655, 659}, {694, 697}, {881, 888}};
+    return ranges;
+}
 
 QString deleteStoredBoxesSql() {
     return QStringLiteral("DELETE FROM DET WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 "

@@ -3,6 +3,8 @@
 #include "db_database.h"
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace kvr {
 
@@ -18,6 +20,11 @@ struct SaveKey {
     QString periodo;
     QString formulario;
 };
+
+// The stored box ranges whose rows the assistants, schedules and box lists
+// write themselves, at once, while the return is edited (box 328 is written
+// by its depreciation schedule): the save's rewrite of the boxes leaves them.
+const std::vector<std::pair<int, int>>& assistantBoxRanges();
 
 // The statement that deletes the stored box rows of the saved return; its
 // parameters are the key's sRuc, periodo and formulario, and callers add

@@ -1,5 +1,6 @@
 #include "frm_qzn_exit.h"
 
+#include "in_place_rows.h"
 #include "placeholder_header.h"
 #include "return_control_names.h"
 
@@ -61,10 +62,19 @@ void FrmQZNExit::CmdCancelar_Click() {
             return;
         }
     }
-    if (!removePlaceholder()) {
+    if (!putBackRowsWrittenInPlace() || !removePlaceholder()) {
         return;
     }
     close();
+}
+
+bool FrmQZNExit::putBackRowsWrittenInPlace() {
+    FrmQZNModel& f = form();
+    const FrmQZNModel::Services& s = f.services();
+    if (!s.db || !f.savedInPlaceRows) {
+        return true;
+    }
+    return runCommand(*s.db, *s.messages, f.caption, [&] { f.savedInPlaceRows->putBack(*s.db); });
 }
 
 bool FrmQZNExit::box113RemarkApplies() const {

@@ -6,8 +6,9 @@ namespace kvr {
 
 // The exit command of the return form ("&Salir"): marks a stored return whose
 // box 113 no longer matches the stored one as inconsistent, offers to save
-// unsaved changes, removes what the box assistants stored for a new return
-// that was never saved, clears the taxpayer from the status bar and asks the
+// unsaved changes, puts back what the assistants stored at once since the last
+// save, removes what the box assistants stored for a new return that was
+// never saved, clears the taxpayer from the status bar and asks the
 // window to close.
 class FrmQZNExit : public FrmQZNPart {
 public:
@@ -26,6 +27,11 @@ private:
     // header gets estado 9. False when the database failed.
     bool remarkChangedBox113();
     bool box113RemarkApplies() const;
+    // The rows of the stored return that the assistants and schedules wrote
+    // at once since the opening or the last save, put back as they were, so
+    // that leaving without saving leaves the stored return as it was. False
+    // when the database failed.
+    bool putBackRowsWrittenInPlace();
     // The placeholder header of a new return never saved, with the boxes,
     // payments on account and schedules stored under it, removed together.
     // False when the database failed.

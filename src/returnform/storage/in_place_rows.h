@@ -1,0 +1,39 @@
+#pragma once
+
+#include "db_database.h"
+#include "db_row.h"
+
+#include <QString>
+#include <vector>
+
+namespace kvr {
+
+// The stored rows of a return that its assistants and schedules write at
+// once, while the return is edited, rather than through the save: the box
+// ranges of the assistants (DET) and the movements of the fixed-asset
+// schedules. Taken when a stored return is opened and after each save, they
+// are put back when the return is left without saving, so that the stored
+// return stays as the last save left it, its boxes and their rows together.
+class InPlaceRows {
+public:
+    // The rows of the return of `ruc` as they stand now.
+    static InPlaceRows take(db::Database& db, const QString& ruc, const QString& periodo,
+                            const QString& formulario);
+
+    // Those rows of the return become exactly the ones taken: the rows written
+    // since go, the ones changed or deleted come back. In the caller's
+    // transaction.
+    void putBack(db::Database& db) const;
+
+private:
+    struct Table {
+        QString table;
+        // The condition on the return's rows and its parameters.
+        QString where;
+        db::Params params;
+        std::vector<db::Row> rows;
+    };
+    std::vector<Table> tables_;
+};
+
+} // namespace kvr
