@@ -77,6 +77,13 @@ public:
         messages.clear();
         return opened;
     }
+    // Opens a new return.
+    bool openNew() {
+        form.iAccion = 0;
+        const bool opened = loader.load(QStringLiteral("0"));
+        messages.clear();
+        return opened;
+    }
     // Brings a page of the main tab control to the front, as a click does.
     void showPage(int tab) {
         form.controls().tabs(ctl::SSTab1).current = tab;
@@ -376,6 +383,112 @@ TEST_F(DerivedBoxes, LeftWithoutSavingTheAssistantsRowsComeBack) {
     savedBetween->messages.script({Answer::No});
     savedBetween->leave();
     EXPECT_EQ(rowsOfTheAssistants(), second);
+    expectItAgreesWithItself();
+}
+
+// The rows of every list that a box totals, typed in a new return before
+// another taxpayer with another name is chosen: the boxes emptied for that
+// taxpayer show their lists' totals again, Grabar stores them beside their
+// rows, and the return opened again shows them. The payment boxes follow
+// their monthly rows the same way.
+TEST_F(DerivedBoxes, ABoxThatTotalsAListKeepsItsTotalWhenAnotherTaxpayerIsChosen) {
+    struct ListRow {
+        int box;
+        const char* table;
+        const char* column; // "" for a list that counts its rows
+        const char* amount;
+        const char* shown;
+        const char* stored;
+    };
+    const std::vector<ListRow> lists{
+        {123, "TMPFMBWRTAFTEEXT", "mto_impuesto", "1500", "(1,500)", "-1500"},
+        {125, "TMPFMBWCREDITOS", "mto_credito", "1600", "(1,600)", "-1600"},
+        {136, "TMPFMBWCREDITOS", "mto_credito", "1700", "(1,700)", "-1700"},
+        {150, "TMPFMBWDETVAR", "monto", "1800", "(1,800)", "-1800"},
+        {227, "TMPFQZNDONAC", "mto_donacion", "1900", "1,900", "1900"},
+        {278, "TMPFMBWDETVAR", "", "", "1", "1"},
+        {301, "TMPFMBWCASEF", "saldo", "50000", "50,000", "50000"},
+        {303, "TMPFMBWCASEF", "saldo", "2000", "(2,000)", "-2000"},
+        {304, "TMPFMBWCASEF", "saldo", "3000", "3,000", "3000"},
+        {335, "TMPFMBWCASEF", "saldo", "4000", "4,000", "4000"},
+        {337, "TMPFMBWCASEF", "saldo", "5000", "5,000", "5000"},
+    };
+    const QString third = QStringLiteral("20333333331");
+    insertTaxpayer(db(), third, QStringLiteral("TERCERO SAC"));
+    const auto typed = form();
+    ASSERT_TRUE(typed->openNew());
+    ControlRegistry& controls = typed->form.controls();
+    chooseTaxpayer(controls, kRuc);
+    for (const QLatin1StringView question :
+         {ctl::OptDonaciones, ctl::OptReorganizacion, ctl::OptLeyAmazonia}) {
+        controls.option(question).select(1);
+    }
+    controls.option(ctl::OptITF).select(0);
+    int n = 0;
+    for (const ListRow& l : lists) {
+        Values values;
+        if (l.box != 227) { // the donations' table holds box 227 alone
+            values["casilla"] = QString::number(l.box);
+        }
+        if (*l.column) {
+            values[l.column] = l.amount;
+        }
+        insertFamilyRow(db(), l.table, kRuc, ++n, values);
+        typed->form.boxes().setText(l.box, QString::fromLatin1(l.shown));
+    }
+    for (const auto& [perPag, kind] : {std::pair{"200604", "7"}, std::pair{"200605", "4"},
+                                       std::pair{"200606", "8"}, std::pair{"200607", "9"}}) {
+        insertRow(db(), "TMPACTA", {{"per_pag", perPag}, {"tipo_asist", kind}, {"saluti", "100"}});
+    }
+    for (const int box : {126, 128, 130, 131}) {
+        typed->form.boxes().setText(box, QStringLiteral("100"));
+    }
+
+    chooseTaxpayer(controls, third);
+    ASSERT_EQ(typed->form.sRuc, third);
+    for (const ListRow& l : lists) {
+        EXPECT_EQ(typed->form.boxes().text(l.box), l.shown) << "box " << l.box;
+    }
+    for (const int box : {126, 128, 130, 131}) {
+        EXPECT_EQ(typed->form.boxes().text(box), "(100)") << "box " << box;
+    }
+    ASSERT_TRUE(typed->save());
+    for (const ListRow& l : lists) {
+        EXPECT_EQ(world.rows("SELECT i_valor FROM DET WHERE DOC_ID_D = ? AND CASILLA = ?",
+                             {third, QString::number(l.box)}),
+                  QStringList{l.stored})
+            << "box " << l.box;
+    }
+
+    const auto again = form();
+    again->form.iAccion = 1;
+    again->form.sRuc = third;
+    again->form.sRazon = QStringLiteral("TERCERO SAC");
+    ASSERT_TRUE(again->loader.load(QStringLiteral("0")));
+    for (const ListRow& l : lists) {
+        EXPECT_EQ(again->form.boxes().text(l.box), l.shown) << "box " << l.box;
+    }
+}
+
+// Donations answered No, then Si again: the donations still listed give box
+// 227 their total, and Grabar keeps them.
+TEST_F(DerivedBoxes, DonationsAnsweredNoThenSiShowTheirTotalAgain) {
+    std::map<int, QString> answers = ordinaryAnswers();
+    answers[819] = QStringLiteral("1");
+    insertFamilyRow(db(), "FQZNDONAC", kRuc, 1, {{"mto_donacion", "1500"}});
+    insertBox(db(), "227", "1500");
+    storeThroughTheForm(answers, {});
+    const auto changed = form();
+    ASSERT_TRUE(changed->open());
+    ASSERT_EQ(changed->form.boxes().text(227), "1,500");
+    OptionPair& donations = changed->form.controls().option(ctl::OptDonaciones);
+    donations.select(0);
+    EXPECT_EQ(changed->form.boxes().text(227), "");
+    donations.select(1);
+    EXPECT_EQ(changed->form.boxes().text(227), "1,500");
+    ASSERT_TRUE(changed->save());
+    EXPECT_EQ(stored({227}), QStringList{"227=1500"});
+    EXPECT_EQ(world.rows("SELECT mto_donacion FROM FQZNDONAC"), QStringList{"1500"});
     expectItAgreesWithItself();
 }
 

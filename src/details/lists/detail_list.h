@@ -1,5 +1,6 @@
 #pragma once
 
+#include "box_list_totals.h"
 #include "detail_dialog.h"
 #include "query_table_model.h"
 #include "row_choice.h"
@@ -114,7 +115,7 @@ struct ListDecl {
 
     ListTotal total = ListTotal::Sum;
     QString sumColumn;
-    QString totalPicture = QStringLiteral("##,###,###,###,##0");
+    QString totalPicture = kListSumPicture;
     // The control showing the total: a label, or a locked text field on the
     // button face; the caption beside it.
     QString totalControl;

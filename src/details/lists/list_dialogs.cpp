@@ -1,5 +1,7 @@
 #include "list_dialogs.h"
 
+#include "box_list_totals.h"
+
 // The five box detail lists. The credit list serves four boxes and takes its
 // captions, rows and result picture from the box it receives; the other four
 // share one shape (hidden key columns, the total in a locked text box, a
@@ -9,7 +11,6 @@ namespace kvr::details {
 namespace {
 
 const QString kCasilla = QStringLiteral("sCasilla");
-const QString kInParentheses = QStringLiteral("(###,###,###,##0)");
 const QString kGrouped = QStringLiteral("###,###,###,##0");
 
 std::function<int(const ListDialog&)> fixedHelp(int context) {
@@ -65,7 +66,9 @@ ListDecl declareCreditList() {
     d.caption = [](const ListDialog& l) { return creditCaptionsOf(l).caption; };
     d.frameCaption = [](const ListDialog& l) { return creditCaptionsOf(l).frameCaption; };
     d.helpContext = fixedHelp(1032);
-    d.table = QStringLiteral("TMPFMBWCREDITOS");
+    // The credits of boxes 136 and 125, and the rows of the assistants.
+    const BoxListTotal& credits = *boxListTotalOf(136);
+    d.table = credits.table;
     d.conditions = [](const ListDialog& l) {
         return ColumnValues{{QStringLiteral("casilla"), l.memberText(kCasilla)}};
     };
@@ -79,12 +82,13 @@ ListDecl declareCreditList() {
          QStringLiteral("#,###,###,##0")},
     };
     d.recordSelectors = false;
-    d.sumColumn = QStringLiteral("mto_credito");
+    d.sumColumn = credits.sumColumn;
     d.totalControl = QStringLiteral("lblTotal");
     d.totalInLabel = true;
     d.totalCaption = fixedText(QStringLiteral("Total Monto Crédito :"));
     d.resultPicture = [](const ListDialog& l) {
-        return assistantRow(l) ? kGrouped : kInParentheses;
+        const BoxListTotal* box = boxListTotalOf(l.memberText(kCasilla).toInt());
+        return assistantRow(l) || !box ? kGrouped : box->resultPicture;
     };
     d.deleteKey = {QStringLiteral("tip_norma"), QStringLiteral("num_norma"),
                    QStringLiteral("anho_norma"), QStringLiteral("art_norma")};
@@ -98,51 +102,50 @@ ListDecl declareCreditList() {
     return d;
 }
 
-// What sets one of the four box lists apart.
+// What sets one of the four box lists apart; the box gives the table, the
+// rows, the total and the result its list hands back.
 struct BoxList {
     QString dialog = {};
     QString caption = {};
     QString frameCaption = {};
     QString totalCaption = {};
     int helpContext = 0;
-    QString table = {};
-    QString casilla = {}; // "" for a table of one box only (the donations)
+    int box = 0;
     QString totalControl = QStringLiteral("TxtTotalEmpresas");
     std::vector<ListColumn> shown = {};
-    QString sumColumn = {}; // "" for a count of rows
-    QString resultPicture = {};
     QStringList deleteKey = {};
     QString entry = {};
     std::vector<ListArg> key = {}; // the values for Modify
 };
 
 ListDecl declareBoxList(const BoxList& v) {
+    const BoxListTotal& total = *boxListTotalOf(v.box);
     ListDecl d;
     d.dialog = v.dialog;
     d.protocol = dispatchedProtocol(d.dialog);
     d.caption = fixedText(v.caption);
     d.frameCaption = fixedText(v.frameCaption);
     d.helpContext = fixedHelp(v.helpContext);
-    d.table = v.table;
-    if (!v.casilla.isEmpty()) {
-        d.conditions = [casilla = v.casilla](const ListDialog&) {
+    d.table = total.table;
+    if (!total.casilla.isEmpty()) {
+        d.conditions = [casilla = total.casilla](const ListDialog&) {
             return ColumnValues{{QStringLiteral("casilla"), casilla}};
         };
     }
     // The declaration key and the first detail key column lead, hidden.
     const QString firstKey =
-        v.casilla.isEmpty() ? QStringLiteral("tip_documento") : QStringLiteral("casilla");
+        total.casilla.isEmpty() ? QStringLiteral("tip_documento") : QStringLiteral("casilla");
     for (const QString& column :
          {QStringLiteral("tip_doc_d"), QStringLiteral("doc_id_d"), QStringLiteral("periodo"),
           QStringLiteral("formulario"), firstKey}) {
         d.columns.push_back({column, column, true});
     }
     d.columns.insert(d.columns.end(), v.shown.begin(), v.shown.end());
-    d.total = v.sumColumn.isEmpty() ? ListTotal::Count : ListTotal::Sum;
-    d.sumColumn = v.sumColumn;
+    d.total = total.sumColumn.isEmpty() ? ListTotal::Count : ListTotal::Sum;
+    d.sumColumn = total.sumColumn;
     d.totalControl = v.totalControl;
     d.totalCaption = fixedText(v.totalCaption);
-    d.resultPicture = fixedText(v.resultPicture);
+    d.resultPicture = fixedText(total.resultPicture);
     d.deleteKey = v.deleteKey;
     d.entry.key = v.entry;
     d.entry.arr = v.key;
@@ -167,7 +170,7 @@ const ListDecl& donationList() {
             .frameCaption = QStringLiteral("Registro Detalle de Donaciones"),
             .totalCaption = QStringLiteral("Total Monto Donaciones :"),
             .helpContext = 1043,
-            .table = QStringLiteral("TMPFQZNDONAC"),
+            .box = 227,
             .totalControl = QStringLiteral("txtTotalDonaciones"),
             .shown = {{QStringLiteral("num_documento"),
                        QStringLiteral("RUC de la entidad beneficiaria")},
@@ -177,8 +180,6 @@ const ListDecl& donationList() {
                        false, QStringLiteral("dd/mm/yyyy")},
                       storedAmount(QStringLiteral("mto_donacion"),
                                    QStringLiteral("Monto de la Donación"))},
-            .sumColumn = QStringLiteral("mto_donacion"),
-            .resultPicture = QStringLiteral("##,###,###,###,##0"),
             .deleteKey = {QStringLiteral("tip_documento"), QStringLiteral("num_documento"),
                           QStringLiteral("fec_donacion")},
             .entry = QStringLiteral("frmDetalleDonaciones"),
@@ -199,8 +200,7 @@ const ListDecl& reorganisedCompanyList() {
             .frameCaption = QStringLiteral("Empresas Registradas"),
             .totalCaption = QStringLiteral("Total de Empresas Registradas :"),
             .helpContext = 1043,
-            .table = QStringLiteral("TMPFMBWDETVAR"),
-            .casilla = QStringLiteral("278"),
+            .box = 278,
             .shown = {{QStringLiteral("nro_ruc"), kRucCaption},
                       {QStringLiteral("des_razon"), kNameCaption}},
             .deleteKey = {QStringLiteral("nro_ruc")},
@@ -221,13 +221,10 @@ const ListDecl& amazonInvestmentList() {
         .frameCaption = QStringLiteral("Registro Detalle Inversión en la Amazonía"),
         .totalCaption = QStringLiteral("Total Monto Invertido :"),
         .helpContext = 1045,
-        .table = QStringLiteral("TMPFMBWDETVAR"),
-        .casilla = QStringLiteral("150"),
+        .box = 150,
         .shown = {{QStringLiteral("nro_ruc"), kRucCaption},
                   {QStringLiteral("des_razon"), kNameCaption},
                   storedAmount(QStringLiteral("monto"), QStringLiteral("Monto Invertido"))},
-        .sumColumn = QStringLiteral("monto"),
-        .resultPicture = kInParentheses,
         .deleteKey = {QStringLiteral("nro_ruc")},
         .entry = QStringLiteral("frmDetInverAmazoniaIng"),
         .key = {ListArg::none(), ListArg::column(QStringLiteral("nro_ruc"))},
@@ -243,14 +240,11 @@ const ListDecl& foreignTaxList() {
         .frameCaption = QStringLiteral("Registro Detalle Fuente Extranjera"),
         .totalCaption = QStringLiteral("Total Monto del Impuesto :"),
         .helpContext = 1032,
-        .table = QStringLiteral("TMPFMBWRTAFTEEXT"),
-        .casilla = QStringLiteral("123"),
+        .box = 123,
         .shown = {{QStringLiteral("cod_pais"), QStringLiteral("Nombre del País"), false, QString(),
                    ParamValues{QStringLiteral("976"), 1, 45, true}},
                   storedAmount(QStringLiteral("mto_impuesto"),
                                QStringLiteral("Monto del Impuesto"))},
-        .sumColumn = QStringLiteral("mto_impuesto"),
-        .resultPicture = kInParentheses,
         .deleteKey = {QStringLiteral("cod_pais")},
         .entry = QStringLiteral("frmDetalleFuenteExt"),
         .key = {ListArg::none(), ListArg::column(QStringLiteral("cod_pais"))},

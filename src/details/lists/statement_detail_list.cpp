@@ -1,3 +1,4 @@
+#include "box_list_totals.h"
 #include "document_types.h"
 #include "list_dialogs.h"
 
@@ -30,7 +31,9 @@ ListDecl declareStatementDetailList() {
     };
     d.frameCaption = [](const ListDialog& l) { return l.memberText(QStringLiteral("sTitulo")); };
     d.helpContext = helpOf;
-    d.table = QStringLiteral("TMPFMBWCASEF");
+    // The same table and total for each of the five boxes.
+    const BoxListTotal& counterparties = *boxListTotalOf(301);
+    d.table = counterparties.table;
     d.conditions = [](const ListDialog& l) {
         return ColumnValues{{QStringLiteral("casilla"), casillaOf(l)}};
     };
@@ -48,7 +51,7 @@ ListDecl declareStatementDetailList() {
         {QStringLiteral("saldo"), QStringLiteral("Saldo al 31/12/2006"), false,
          QStringLiteral("##,###,###,###,##0")},
     };
-    d.sumColumn = QStringLiteral("saldo");
+    d.sumColumn = counterparties.sumColumn;
     d.totalControl = QStringLiteral("TxtTotalImp");
     d.totalCaption = [](const ListDialog& l) {
         return QStringLiteral("Total Casilla ") + casillaOf(l) + QStringLiteral(" : ");

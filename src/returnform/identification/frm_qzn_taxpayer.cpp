@@ -1,6 +1,7 @@
 #include "frm_qzn_taxpayer.h"
 
 #include "adopted_rows.h"
+#include "box_list_boxes.h"
 #include "frm_qzn_nondomiciled_list.h"
 #include "placeholder_header.h"
 #include "return_control_names.h"
@@ -99,12 +100,16 @@ void FrmQZNTaxpayer::CmbRuc_Click() {
         showReturnRows();
     }
 
-    // The boxes follow the taxpayer now chosen: its stored boxes, or none.
+    // The boxes follow the taxpayer now chosen: its stored boxes, or none;
+    // the boxes that total the lists whose rows it took along show their totals.
     if (!nameKept) {
         if (shownName == name) {
             TxtRazon_Change();
         } else {
             controls.setFieldText(ctl::TxtRazon, name);
+        }
+        if (adopted) {
+            showEveryListTotal(f);
         }
     }
 

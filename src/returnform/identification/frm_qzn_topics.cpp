@@ -1,5 +1,6 @@
 #include "frm_qzn_topics.h"
 
+#include "box_list_boxes.h"
 #include "command.h"
 #include "frm_qzn_mining_lists.h"
 #include "return_control_names.h"
@@ -224,6 +225,11 @@ void FrmQZNTopics::OptDonaciones_Click(int Index) {
         box.color = BoxColor::Cyan;
         box.enabled = true;
         withdrawDonationDrop();
+        // The donations typed before a No are still listed: the box shows
+        // their total again (the opening shows the stored box instead).
+        if (!f.bCargando && !f.bHistorico) {
+            showBoxListTotal(f, 227);
+        }
         return;
     }
     if (Index != 0) {
