@@ -199,3 +199,42 @@ TEST(TypedTexts, StoredAsTypedShownAsStoredAndStoredAgainTheSame) {
 }
 
 } // namespace
+
+namespace {
+
+// The balance of 2005's losses beside box 111 shows what the loss assistant
+// stored in box 884: typed into it with the keyboard it keeps that value, in
+// the window and in the stored return, and leaving asks nothing.
+TEST(LossBalance884, ShowsTheAssistantsValueAndTakesNoTyping) {
+    const test::InstalledDatabase database;
+    {
+        const std::unique_ptr<db::Database> db = database.open();
+        db->execute("INSERT INTO DET VALUES (6, ?, '2006', '0QZN', '884', '20000', '01', "
+                    "'000000')",
+                    {host::kDemoRuc});
+    }
+    Window window(database);
+    ASSERT_TRUE(window.openStored(host::kDemoRuc, test::kDemoRazon));
+    showPage(window, ctl::SSTab1, 2);
+    QLineEdit* field = window.form().findChild<QLineEdit*>(ctl::TxtCasilla884);
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->isVisible());
+    EXPECT_EQ(field->text(), "20000");
+    field->setFocus(Qt::TabFocusReason);
+    test::settle();
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, "5000");
+    test::settle();
+    EXPECT_EQ(field->text(), "20000");
+    EXPECT_EQ(std::as_const(window.model().controls()).field(ctl::TxtCasilla884).text, "20000");
+    EXPECT_FALSE(window.model().AlgunCambio);
+    window.takeShownTexts();
+    window.clickButton(ctl::CmdCancelar);
+    EXPECT_EQ(window.takeShownTexts(), QStringList());
+    EXPECT_EQ(window.db().scalar("SELECT i_valor FROM DET WHERE DOC_ID_D = ? AND CASILLA = '884'",
+                                 {host::kDemoRuc}),
+              QVariant("20000"));
+}
+
+} // namespace

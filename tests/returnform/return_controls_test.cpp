@@ -112,7 +112,7 @@ TEST(ReturnControls, DesignStateOfControlsOfEveryKind) {
         {ctl::txtSaldoFavorContrib, K::TextField, true, false, true, W, 0, -1, "", {}},
         {ctl::txtTotalSaldoItanNoAplicado, K::TextField, true, false, true, W, 0, -1, "", {}},
         {ctl::TxtTotalSaldo, K::TextField, true, false, false, W, 0, -1, "", {}},
-        {ctl::TxtCasilla884, K::TextField, true, true, false, W, 0, -1, "", {}},
+        {ctl::TxtCasilla884, K::TextField, true, true, true, BoxColor::Grey, 0, -1, "", {}},
         {ctl::txtTotalHidrocar, K::TextField, true, false, true, W, 0, -1, "", {}},
         {ctl::txtSaldoFavorFisco, K::TextField, true, false, true, W, 0, -1, "", {}},
         {ctl::TxtRazon, K::TextField, false, true, false, W, 40, -1, "", {}},

@@ -120,6 +120,12 @@ ControlDef readOnly(ControlDef c) {
     c.locked = true;
     return c;
 }
+// Read-only with the button-face colour: a value the form only shows.
+ControlDef shownOnly(ControlDef c) {
+    c.locked = true;
+    c.color = BoxColor::Grey;
+    return c;
+}
 // Disabled with the button-face colour.
 ControlDef closed(ControlDef c) {
     c.enabled = false;
@@ -185,7 +191,9 @@ Defs build() {
     // the sums of the mining and hydrocarbons statements.
     d += {
         hidden(field(ctl::TxtTotalSaldo, 0, kForm)),
-        field(ctl::TxtCasilla884, 0, kForm),
+        // The balance of 2005's losses: what the loss assistant stored, shown
+        // only, grey as the boxes the form computes.
+        shownOnly(field(ctl::TxtCasilla884, 0, kForm)),
         hidden(readOnly(field(ctl::txtSaldoFavorFisco, 0, kForm))),
         hidden(readOnly(field(ctl::txtSaldoFavorContrib, 0, kForm))),
         hidden(readOnly(field(ctl::txtTotalSaldoItanNoAplicado, 0, kForm))),
