@@ -154,8 +154,8 @@ public:
         job_.draw(pPos(4650, y,
                        job_.util.AjustaNumero(QStringLiteral("TOTAL IMPORTE "), kValueWidth), true,
                        job_.iTamLetra, page_));
-        job_.draw(pPos(valueX(kRight, kTotalWidth), y, scheduleTotal(job_.util, total), true,
-                       job_.iTamLetra, page_));
+        const int x = valueX(kRight, kTotalWidth);
+        job_.draw(pPos(x, y, scheduleTotal(job_.util, total, x, x), true, job_.iTamLetra, page_));
         frame(kLeft, y - 50, kRight, y - 50 + kLineHeight);
     }
 
