@@ -4,6 +4,7 @@
 // of the rules of its cell.
 #include "figure_layout.h"
 #include "page_five.h"
+#include "payments_schedule_page.h"
 #include "preview_fixture.h"
 #include "preview_print_job.h"
 #include "recording_target.h"
@@ -25,6 +26,21 @@ QStringList previewAssetClasses(const char* table, const char* box, const QStrin
                     .arg(QString::fromLatin1(table), kPreviewKey, QString::fromLatin1(box))
                     .arg(n)
                     .arg(columns);
+    }
+    return rows;
+}
+
+// Every column of the payments on account at the assistant's ten digits, in
+// each of the sixteen months box 128 counts.
+QStringList previewPaymentMonths() {
+    QStringList rows;
+    for (int m = 1; m <= 16; ++m) {
+        const QString period = m > 12 ? QStringLiteral("2007%1").arg(m - 12, 2, 10, QChar(u'0'))
+                                      : QStringLiteral("2006%1").arg(m, 2, 10, QChar(u'0'));
+        rows << QStringLiteral("ACTA|%1per_pag=%2|tipo_asist=4|saluti=9999999999|"
+                               "compen=9999999999|pago_iean=9999999999|pago_iean_r=9999999999|"
+                               "otrcre=9999999999|pago_r=9999999999|factor=1")
+                    .arg(kPreviewKey, period);
     }
     return rows;
 }
@@ -79,6 +95,14 @@ std::vector<PreviewPageCase> previewPageCases() {
          drawSchedules,
          {"99999999999", "9999999999", "(9999999999)", "159999999993", "59999999994",
           "1439999999937", "139999999995", "1259999999955"}},
+        {"schedule 128",
+         previewPaymentMonths(),
+         [](PreviewFixture& f) {
+             PreviewJob job = f.job();
+             pAsistentePagos128(job, 9);
+             return f.sink.lines;
+         },
+         {"9999999999", "59999999994", "959999999904"}},
         {"page 5",
          previewBeneficiaries(),
          [](PreviewFixture& f) {
