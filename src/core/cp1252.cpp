@@ -1,5 +1,6 @@
 #include "cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kvr::cp1252 {
@@ -40,6 +41,11 @@ unsigned char encodeChar(QChar c) {
         }
     }
     return '?';
+}
+
+bool canEncode(const QString& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return decodeChar(encodeChar(c)) == c; });
 }
 
 void append(QByteArray& out, const QString& text) {

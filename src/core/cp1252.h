@@ -11,6 +11,10 @@ namespace kvr::cp1252 {
 unsigned char encodeChar(QChar c);
 QChar decodeChar(unsigned char byte);
 
+// True when every character of the text has a code, so that it is written
+// as it is and read back the same.
+bool canEncode(const QString& text);
+
 QByteArray encode(const QString& text);
 // Appends the text's bytes to `out`.
 void append(QByteArray& out, const QString& text);

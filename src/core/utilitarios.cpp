@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -113,7 +114,15 @@ QString cUtilitarios::AjustaNumero(const QString& text, int width) const {
     if (width <= 0) {
         return {};
     }
-    return vb::Trim(text).left(width).rightJustified(width, u' ');
+    QString fitted = vb::Trim(text);
+    if (fitted.size() > width) {
+        fitted = withoutThousandsSeparators(fitted);
+    }
+    const QStringView cutAway = QStringView(fitted).mid(width);
+    if (std::none_of(cutAway.begin(), cutAway.end(), isAsciiDigit)) {
+        fitted.truncate(width);
+    }
+    return fitted.rightJustified(width, u' ');
 }
 
 bool cUtilitarios::ValidaFecha(const QString& date, const QString& first,
@@ -254,6 +263,17 @@ bool cUtilitarios::ValidaTexto(const QString& text, int option) const {
         alphanumeric = alphanumeric || isSpanishLetter(code) || isDigitKey(code);
     }
     return alphanumeric;
+}
+
+QString withoutThousandsSeparators(const QString& text) {
+    // A sign or an opening parenthesis, digits grouped by commas, decimals,
+    // a closing parenthesis.
+    static const QRegularExpression number(
+        QStringLiteral("^[-(]?[0-9]{1,3}(,[0-9]{3})*(\\.[0-9]*)?\\)?$"));
+    if (!text.contains(u',') || !number.match(text).hasMatch()) {
+        return text;
+    }
+    return QString(text).remove(u',');
 }
 
 QString ParteVerificadoraOrden(const QString& control, const QString& orderNumber) {

@@ -33,8 +33,11 @@ public:
     // The text at the left, blank-filled or cut to exactly `width` characters.
     QString AjustaTexto(const QString& text, int width) const;
 
-    // The trimmed number text right-aligned in exactly `width` characters: the
-    // empty text gives only blanks; a longer text keeps its first `width` characters.
+    // The trimmed number text right-aligned in `width` characters: the empty
+    // text gives only blanks. A digit is never lost: a number longer than the
+    // width drops its thousands separators, and is given whole when it is still
+    // longer; a longer caption keeps its first `width` characters unless a digit
+    // stands after them ("TOTAL Casilla 317" keeps its box number whole).
     QString AjustaNumero(const QString& text, int width) const;
 
     // True when `date` is a real "dd/mm/yyyy" date between `first` and `last`
@@ -92,5 +95,9 @@ private:
 // followed by the order number written with 10 digits. Empty when the order
 // number is not 1 to 10 digits.
 QString ParteVerificadoraOrden(const QString& control, const QString& orderNumber);
+
+// A number written with thousands separators ("-1,234,567.50", "(1,234)")
+// without them; any other text as it is.
+QString withoutThousandsSeparators(const QString& text);
 
 } // namespace kvr

@@ -1,5 +1,6 @@
 #include "import_line_checks.h"
 
+#include "cp1252.h"
 #include "db_row.h"
 #include "document_types.h"
 #include "vb_text.h"
@@ -40,7 +41,9 @@ int documentType(const QString& f1) {
     return f1.toInt();
 }
 
-void numberAndNameChecks(LineCheck& line, int type, db::Database& db, const cUtilitarios& util) {
+namespace {
+
+void numberChecks(LineCheck& line, int type, db::Database& db, const cUtilitarios& util) {
     const QString typeText = QString::number(type < 0 ? 0 : type);
     if (line.field(2).isEmpty()) {
         line.fail(QStringLiteral("El número de documento está en blanco"), util);
@@ -50,6 +53,9 @@ void numberAndNameChecks(LineCheck& line, int type, db::Database& db, const cUti
     } else if (type == 6 && !util.ValidaRuc(line.field(2))) {
         line.fail(QStringLiteral("El número de RUC es inválido"), util);
     }
+}
+
+void nameChecks(LineCheck& line, int type, const cUtilitarios& util) {
     const QString& kind = line.field(3);
     const bool noNames = line.field(4).isEmpty() || line.field(6).isEmpty();
     if (type == 6 || type <= 0) {
@@ -72,6 +78,27 @@ void numberAndNameChecks(LineCheck& line, int type, db::Database& db, const cUti
                                  "lo menos Apellido Paterno y Nombres."),
                   util);
     }
+}
+
+} // namespace
+
+bool nameCanBeWritten(LineCheck& line, std::initializer_list<int> fields,
+                      const cUtilitarios& util) {
+    for (const int field : fields) {
+        if (!cp1252::canEncode(line.field(field))) {
+            line.fail(QStringLiteral("El nombre o razón social tiene caracteres que el sistema no "
+                                     "puede escribir."),
+                      util);
+            return false;
+        }
+    }
+    return true;
+}
+
+void numberAndNameChecks(LineCheck& line, int type, db::Database& db, const cUtilitarios& util) {
+    numberChecks(line, type, db, util);
+    nameChecks(line, type, util);
+    nameCanBeWritten(line, {4, 5, 6, 7}, util);
 }
 
 std::vector<ColumnValue> nameColumns(const QStringList& campos, int type, int businessWidth) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -49,6 +50,11 @@ int documentType(const QString& f1);
 
 // The number (f2) for type `type`, then the names (f3 to f7).
 void numberAndNameChecks(LineCheck& line, int type, db::Database& db, const cUtilitarios& util);
+
+// Whether the name fields hold only characters the system can write (the
+// print-outs, reports and files are Windows-1252); a name that holds any
+// other is refused with its report line, once for the line.
+bool nameCanBeWritten(LineCheck& line, std::initializer_list<int> fields, const cUtilitarios& util);
 
 using db::ColumnValue;
 

@@ -76,7 +76,9 @@ void kindAndDocumentChecks(LineCheck& line, const PartnerLine& p, db::Database& 
 void nameAndCountryChecks(LineCheck& line, const PartnerLine& p, db::Database& db,
                           const cUtilitarios& util) {
     const QString& f4 = line.field(4);
-    if ((f4.isEmpty() && p.kind != 5) || (!f4.isEmpty() && !util.ValidaTexto(f4, 0))) {
+    // A name the system cannot write is refused as such, not as a missing name.
+    if (nameCanBeWritten(line, {4}, util) &&
+        ((f4.isEmpty() && p.kind != 5) || (!f4.isEmpty() && !util.ValidaTexto(f4, 0)))) {
         line.fail(QStringLiteral(" Debe registrar Razón Social o Apellidos y Nombres."), util);
     }
     // A birth date is asked for a DNI; written for any type, it must be a date.

@@ -1,5 +1,6 @@
 #include "payments_schedule_page.h"
 
+#include "fitted_amount.h"
 #include "payment_schedules.h"
 #include "schedule_amounts.h"
 #include "vb_format.h"
@@ -11,23 +12,26 @@ namespace kvr {
 
 namespace {
 
-constexpr int kMonths = 15;
+// The months box 128 counts: January to December of the period, then
+// January to April of the next year.
+constexpr int kMonths = 16;
 constexpr int kLineHeight = 270;
 constexpr int kLeft = 300;
 constexpr int kRight = 11000;
 constexpr int kHeadingSize = 8; // headings are always 8 points
 constexpr int kInset = 40;      // a text's distance from its column's rule
-// A value cell holds 14 characters of Courier New at 8 points (96 twips
-// each on paper, up to 100 on a screen); it stands so that its last
-// character ends before the column's right rule.
+// A value cell holds 14 characters; it stands so that its last character
+// ends before the column's right rule, and a value too wide for its column
+// with its thousands separators is drawn without them (fitAmount).
 constexpr int kValueWidth = 14;
 constexpr int kTotalWidth = 19;
-constexpr int kCharTwips = 100;
+constexpr int kTotalLabelX = 4650;
 
 // A column of the schedule: its heading lines and its rules. The three
 // compensations share their first heading line, drawn once across them. The
-// nine columns fill the page's width, each wide enough for its headings, so
-// each value stands under its own heading.
+// nine columns fill the page's width, each wide enough for its headings and
+// for the widest value the monthly assistant takes (ten digits; the month's
+// total eleven), so each value stands whole under its own heading.
 struct Column {
     const char* first; // none under the shared heading
     const char* second;
@@ -47,15 +51,15 @@ enum ColumnIndex {
     kColumnCount
 };
 const std::array<Column, kColumnCount> kColumns{{
-    {" Mes de", "  Pago", 300, 1160},
-    {"Utilización del", "saldo a favor", 1160, 2800},
-    {nullptr, "    SFMB", 2800, 3800},
-    {nullptr, "    ITAN", 3800, 4800},
-    {nullptr, "LEY 28843", 4800, 5800},
-    {"Otros créditos.", "No incluye IEAN", 5800, 7440},
-    {"Monto", "Pagado", 7440, 8490},
-    {"Total", nullptr, 8490, 9540},
-    {"Actualizado", "al 31/12/2006", 9540, 11000},
+    {" Mes de", "  Pago", 300, 1120},
+    {"Utilización del", "saldo a favor", 1120, 2680},
+    {nullptr, "    SFMB", 2680, 3740},
+    {nullptr, "    ITAN", 3740, 4800},
+    {nullptr, "LEY 28843", 4800, 5860},
+    {"Otros créditos.", "No incluye IEAN", 5860, 7420},
+    {"Monto", "Pagado", 7420, 8480},
+    {"Total", nullptr, 8480, 9640},
+    {"Actualizado", "al 31/12/2006", 9640, 11000},
 }};
 struct SharedHeading {
     const char* text;
@@ -63,16 +67,19 @@ struct SharedHeading {
     int left;
     int right;
 };
-const SharedHeading kCompensaciones{"Compensación", 3700, 2800, 5800};
+const SharedHeading kCompensaciones{"Compensación", 3670, 2680, 5860};
 
-// The stored amounts a month shows, and the column each stands under.
+// The stored amounts a month shows, and the column each stands under: every
+// amount box 128 adds up.
 struct StoredAmount {
     const char* name;
     ColumnIndex column;
 };
-const std::array<StoredAmount, 4> kStoredAmounts{{
+const std::array<StoredAmount, 6> kStoredAmounts{{
     {"saluti", kSaldoAFavor},
     {"compen", kSfmb},
+    {"pago_iean", kItan},
+    {"pago_iean_r", kLey28843},
     {"otrcre", kOtrosCreditos},
     {"pago_r", kMontoPagado},
 }};
@@ -89,7 +96,7 @@ struct MonthTexts {
     QString updated = QStringLiteral("0");
 };
 
-// Month m (1 to 15): the months of the period, then January to March of the
+// Month m (1 to 16): the months of the period, then January to April of the
 // next year.
 MonthTexts readMonth(const PreviewJob& job, int m) {
     const PaymentMonth period = paymentMonth(job.printed.periodo, m);
@@ -151,11 +158,12 @@ public:
         }
     }
     void totalLine(int y, double total) {
-        job_.draw(pPos(4650, y,
-                       job_.util.AjustaNumero(QStringLiteral("TOTAL IMPORTE "), kValueWidth), true,
-                       job_.iTamLetra, page_));
-        job_.draw(pPos(valueX(kRight, kTotalWidth), y, scheduleTotal(job_.util, total), true,
-                       job_.iTamLetra, page_));
+        const QString label = job_.util.AjustaNumero(QStringLiteral("TOTAL IMPORTE "), kValueWidth);
+        job_.draw(pPos(kTotalLabelX, y, label, true, job_.iTamLetra, page_));
+        const int x = valueX(kRight, kTotalWidth);
+        const int labelEnd = kTotalLabelX + static_cast<int>(label.size()) * kCharTwips;
+        job_.draw(
+            pPos(x, y, scheduleTotal(job_.util, total, x, labelEnd), true, job_.iTamLetra, page_));
         frame(kLeft, y - 50, kRight, y - 50 + kLineHeight);
     }
 
@@ -164,8 +172,9 @@ private:
         job_.draw(pPos(x, y, QString::fromUtf8(text), false, kHeadingSize, page_));
     }
     void value(ColumnIndex column, int y, const QString& text) {
-        job_.draw(pPos(valueX(kColumns[column].right, kValueWidth), y,
-                       job_.util.AjustaNumero(text, kValueWidth), false, job_.iTamLetra, page_));
+        const int x = valueX(kColumns[column].right, kValueWidth);
+        job_.draw(pPos(x, y, fitAmount(job_.util, text, kValueWidth, x, kColumns[column].left),
+                       false, job_.iTamLetra, page_));
     }
     void frame(int x1, int y1, int x2, int y2) { job_.draw(pCuadro(x1, y1, x2, y2, page_)); }
 

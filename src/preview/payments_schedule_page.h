@@ -3,9 +3,11 @@
 #include "preview_job.h"
 
 // The schedule of box 128 as the preview draws it: the monthly payments on
-// account of the fifteen months from January of the period to March of the
-// next year, each month's total and that total updated by the month's
-// factor, and the sum of the updated totals.
+// account of the sixteen months box 128 counts, from January of the period to
+// April of the next year, with every amount the month adds up (the use of the
+// balance in favour, the compensations of the SFMB, the ITAN and Ley 28843,
+// other credits and the amount paid), each month's total and that total
+// updated by the month's factor, and the sum of the updated totals.
 namespace kvr {
 
 // Draws the schedule on page `page`, after its page break. Reads the

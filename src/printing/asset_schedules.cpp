@@ -1,4 +1,5 @@
 #include "annex_printout.h"
+#include "fitted_amount.h"
 #include "payment_schedules.h"
 #include "schedule_amounts.h"
 
@@ -61,10 +62,13 @@ constexpr int kLabelX = 350;
 // when the class has no value.
 enum class Cell { Amount, Retirement };
 
-// An amount column: the stored column, the x of its cell and its mask.
+// An amount column: the stored column, the x of its cell, the rule at the
+// cell's left (50 twips right of the x in the columns that start there) and
+// its mask.
 struct AmountColumn {
     const char* name;
     int x;
+    int left;
     Cell cell = Cell::Amount;
     const char* mask = kScheduleAmountMask;
 };
@@ -153,18 +157,18 @@ const std::array<Draw, 5> kRetirements317{{
 const std::array<RowFrame, 6> kRowFrames317{
     {{300, 2050}, {2050, 3550}, {3550, 5050}, {5050, 6550}, {5050, 8050}, {300, 9550}}};
 const std::array<AmountColumn, 5> kAmounts317First{{
-    {"SaldoIni", 2050},
-    {"AdiCompMej", 3550},
-    {"AdiAportes", 5050},
-    {"AdiCosto", 6500},
-    {"AdiIncMayorVal", 8050},
+    {"SaldoIni", 2050, 2050},
+    {"AdiCompMej", 3550, 3550},
+    {"AdiAportes", 5050, 5050},
+    {"AdiCosto", 6500, 6550},
+    {"AdiIncMayorVal", 8050, 8050},
 }};
 const std::array<AmountColumn, 5> kAmounts317Second{{
-    {"AdiIncRevVol", 2050},
-    {"AdiOtras", 3550},
-    {"RetVentas", 5050, Cell::Retirement},
-    {"RetOtros", 6500, Cell::Retirement},
-    {"SaldoFin", 8050},
+    {"AdiIncRevVol", 2050, 2050},
+    {"AdiOtras", 3550, 3550},
+    {"RetVentas", 5050, 5050, Cell::Retirement},
+    {"RetOtros", 6500, 6550, Cell::Retirement},
+    {"SaldoFin", 8050, 8050},
 }};
 const std::array<Panel, 2> kPanels317{{
     {{kClassAndOpening, kAdditions317}, 2190, kRowFrames317, kAmounts317First},
@@ -211,19 +215,19 @@ const std::array<RowFrame, 7> kRowFrames328First{{{300, 2050},
                                                   {5050, 9550},
                                                   {300, 11000}}};
 const std::array<AmountColumn, 6> kAmounts328First{{
-    {"SaldoIni", 2050},
-    {"Deprec", 3550, Cell::Amount, "###,##0.00"},
-    {"CarDPSaldoIni", 5050},
-    {"CarDPCompMej", 6500},
-    {"CarDPCosto", 8050},
-    {"CarDPIncMayorVal", 9500},
+    {"SaldoIni", 2050, 2050},
+    {"Deprec", 3550, 3550, Cell::Amount, "###,##0.00"},
+    {"CarDPSaldoIni", 5050, 5050},
+    {"CarDPCompMej", 6500, 6550},
+    {"CarDPCosto", 8050, 8050},
+    {"CarDPIncMayorVal", 9500, 9550},
 }};
 const std::array<AmountColumn, 5> kAmounts328Second{{
-    {"CarDPIncRevVol", 2050},
-    {"CarDPOtras", 3550},
-    {"CarDPTotCarPer", 5050},
-    {"RetVentas", 6500, Cell::Retirement},
-    {"SaldoFin", 8050},
+    {"CarDPIncRevVol", 2050, 2050},
+    {"CarDPOtras", 3550, 3550},
+    {"CarDPTotCarPer", 5050, 5050},
+    {"RetVentas", 6500, 6550, Cell::Retirement},
+    {"SaldoFin", 8050, 8050},
 }};
 const std::array<Panel, 2> kPanels328{{
     {{kClassAndOpening, kCharges328First}, 2190, kRowFrames328First, kAmounts328First},
@@ -233,12 +237,12 @@ const std::array<Panel, 2> kPanels328{{
      kAmounts328Second},
 }};
 const std::array<AmountColumn, 6> kAmounts328FirstWholeRate{{
-    {"SaldoIni", 2050},
-    {"Deprec", 3550},
-    {"CarDPSaldoIni", 5050},
-    {"CarDPCompMej", 6500},
-    {"CarDPCosto", 8050},
-    {"CarDPIncMayorVal", 9500},
+    {"SaldoIni", 2050, 2050},
+    {"Deprec", 3550, 3550},
+    {"CarDPSaldoIni", 5050, 5050},
+    {"CarDPCompMej", 6500, 6550},
+    {"CarDPCosto", 8050, 8050},
+    {"CarDPIncMayorVal", 9500, 9550},
 }};
 const std::array<Panel, 2> kPanels328WholeRate{{
     {{kClassAndOpening, kCharges328First}, 2190, kRowFrames328First, kAmounts328FirstWholeRate},
@@ -256,7 +260,7 @@ const std::array<Draw, 7> kClosingOnly{{
     frame(2050, 1110, 3550, 1920),
 }};
 const std::array<RowFrame, 2> kRowFramesClosing{{{300, 2050}, {2050, 3550}}};
-const std::array<AmountColumn, 1> kAmountsClosing{{{"SaldoFin", 2050}}};
+const std::array<AmountColumn, 1> kAmountsClosing{{{"SaldoFin", 2050, 2050}}};
 const std::array<Panel, 1> kPanelsClosing{{
     {{kClosingOnly}, 1920, kRowFramesClosing, kAmountsClosing},
 }};
@@ -371,7 +375,8 @@ double closingTotal(const ClassTexts& texts) {
 // parentheses: "-500" and "500" both give "(500)", "0" gives "()".
 QString retirementField(const cUtilitarios& util, const QString& display) {
     const double plain = vb::Val(vb::Format(display, QStringLiteral("##########")));
-    return util.AjustaNumero(vb::Format(std::abs(plain), QStringLiteral("(##########)")), 14);
+    return util.AjustaNumero(vb::Format(std::abs(plain), QStringLiteral("(##########)")),
+                             kScheduleCellWidth);
 }
 
 class ScheduleWriter {
@@ -418,7 +423,9 @@ public:
             for (const AmountColumn& column : panel.amounts) {
                 const QString display = texts[n].value(QString::fromLatin1(column.name));
                 if (column.cell == Cell::Amount) {
-                    page_.text(column.x, y, util_.AjustaNumero(display, 14));
+                    page_.text(
+                        column.x, y,
+                        fitAmount(util_, display, kScheduleCellWidth, column.x, column.left));
                 } else if (!display.isEmpty()) {
                     page_.text(column.x, y, retirementField(util_, display));
                 }
@@ -428,8 +435,12 @@ public:
 
     void totalLine(const TotalLine& line, double total) {
         const int y = line.y + shift_;
-        page_.text(line.labelX, y, util_.AjustaNumero(QString::fromLatin1(line.label), 14), true);
-        page_.text(line.amountX, y, scheduleTotal(util_, total), true);
+        const QString label =
+            util_.AjustaNumero(QString::fromLatin1(line.label), kScheduleCellWidth);
+        page_.text(line.labelX, y, label, true);
+        // The total stands clear of its label, which may reach under it.
+        const int labelEnd = line.labelX + static_cast<int>(label.size()) * kCharTwips;
+        page_.text(line.amountX, y, scheduleTotal(util_, total, line.amountX, labelEnd), true);
         page_.frame(300, y - 50, line.right, y + kRowHeight - 50);
     }
 

@@ -2,6 +2,7 @@
 
 #include "blank_fill.h"
 #include "db_types.h"
+#include "fitted_amount.h"
 #include "vb_format.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -20,12 +21,14 @@ void startPage(PrintPage& page, const ListingHeading& heading, std::optional<int
     page.advance();
 }
 
-QString fitted(const cUtilitarios& util, const QString& text, Fit fit, int width) {
-    switch (fit) {
+QString fitted(const cUtilitarios& util, const QString& text, const ListingColumn& column) {
+    const int width = column.width;
+    switch (column.fit) {
     case Fit::Texto:
         return util.AjustaTexto(text, width);
     case Fit::Numero:
-        return util.AjustaNumero(text, width);
+        return column.leftEdge > 0 ? fitAmount(util, text, width, column.x, column.leftEdge)
+                                   : util.AjustaNumero(text, width);
     case Fit::Relleno:
         return util.RellenaTexto(text, width, QStringLiteral(" "));
     case Fit::BlancosDelante:
@@ -137,7 +140,7 @@ QString cellText(const cUtilitarios& util, db::Database& db, const db::Query& ro
                            row.indexOf(QString::fromLatin1(column.column)),
                            QString::fromLatin1(column.mask),
                            docTypes};
-    return fitted(util, column.rule(cell), column.fit, column.width);
+    return fitted(util, column.rule(cell), column);
 }
 
 ListingColumns::ListingColumns(std::span<const ListingColumn> columns) : columns_(columns) {
@@ -166,7 +169,7 @@ void ListingColumns::write(PrintPage& page, const ReturnPrintJob& job, const db:
             continue;
         }
         const QString text = c.rule(cell(row, job.db, i, &job.docTypes()));
-        page.text(c.x, page.iYTexto(), fitted(job.util, text, c.fit, c.width), false, size);
+        page.text(c.x, page.iYTexto(), fitted(job.util, text, c), false, size);
     }
 }
 

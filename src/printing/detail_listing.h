@@ -75,6 +75,9 @@ struct ListingColumn {
     int width;
     const char* mask = "";
     OnNull onNull = OnNull::Write;
+    // A number's cell that the cell before it reaches into: where that cell
+    // ends, which the number stays clear of (fitAmount); 0 for none.
+    int leftEdge = 0;
 };
 
 // A frame of a heading block, from the row's frame y, two rows high.

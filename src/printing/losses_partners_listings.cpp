@@ -1,4 +1,5 @@
 #include "complementary_listings.h"
+#include "fitted_amount.h"
 #include "listing_texts.h"
 #include "param_lookups.h"
 
@@ -69,7 +70,9 @@ const std::array<ListingColumn, 8> kPerExtraColumns{{
     {4400, "fec_res_judic", dayMonthYearText, Fit::Texto, 23},
     {5700, "ind_ident_juz", paramText<836, 15>, Fit::Texto, 15},
     {7500, "mto_caso_fort", maskedNumber, Fit::Numero, 18, kAmountWithCents, OnNull::Skip},
-    {9200, "mto_del_comet", maskedNumber, Fit::Numero, 18, kAmountWithCents, OnNull::Skip},
+    // Its cell starts under the end of the cell before it.
+    {9200, "mto_del_comet", maskedNumber, Fit::Numero, 18, kAmountWithCents, OnNull::Skip,
+     7500 + 18 * kCharTwips},
 }};
 
 // ---- Principal partners ----
@@ -196,7 +199,9 @@ const std::array<ListingColumn, 8> kDesmedrosColumns{{
     {5800, "id_juzg_paz", firstChars<15>, Fit::Texto, 15},
     {7450, "fec_com_velka", dayMonthYearText, Fit::Texto, 11},
     {8600, "fec_destruccion", dayMonthYearText, Fit::Texto, 11},
-    {9300, "mto_desmedro", maskedNumber, Fit::Numero, 18, "######,###,###"},
+    // Its cell starts under the end of the date before it.
+    {9300, "mto_desmedro", maskedNumber, Fit::Numero, 18, "######,###,###", OnNull::Write,
+     8600 + 11 * kCharTwips},
 }};
 
 const std::array<LegendLine, 2> kDesmedrosLegendLines{{

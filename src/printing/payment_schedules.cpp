@@ -1,5 +1,6 @@
 #include "payment_schedules.h"
 
+#include "fitted_amount.h"
 #include "schedule_amounts.h"
 
 #include "vb_format.h"
@@ -57,20 +58,28 @@ const ScheduleHeading kHeading130{
     "Retenciones Renta 3ra Categoría (Art. 73-B de la Ley del Impto. Rta, 54-A del Reg.)",
     kColumns130, 2900};
 
-// The amounts of a month of box 128 (assistant type "4"), left to right.
+// The amounts of a month of box 128 (assistant type "4"), left to right: the
+// x of each cell and the rule at its left.
 struct PaymentColumn {
     const char* name;
     int x;
+    int left;
 };
 const std::array<PaymentColumn, 6> kPaymentColumns{{
-    {"saluti", 1150},
-    {"compen", 2600},
-    {"pago_iean", 4050},
-    {"pago_iean_r", 5450},
-    {"otrcre", 6900},
-    {"pago_r", 8350},
+    {"saluti", 1150, 1150},
+    {"compen", 2600, 2600},
+    {"pago_iean", 4050, 4050},
+    {"pago_iean_r", 5450, 5500},
+    {"otrcre", 6900, 6900},
+    {"pago_r", 8350, 8400},
 }};
-constexpr int kRowTotalX = 9850;
+constexpr PaymentColumn kRowTotal{"", 9850, 9800};
+// The totals' labels and where each total stands.
+constexpr int kTotal128LabelX = 7000;
+constexpr int kTotal128X = 9300;
+constexpr int kTotal130X = 770;
+constexpr int kRetention130X = 1300;
+constexpr int kRule130 = 1250; // between the month and the amount
 const std::array<RowFrame, 7> kRowFrames128{{{300, 1150},
                                              {2600, 4050},
                                              {5500, 6900},
@@ -111,6 +120,13 @@ void heading(PrintPage& page, const ScheduleHeading& h) {
     page.advance(2);
 }
 
+// An amount in its cell of a month's row, clear of the rule at the cell's left.
+void amountCell(const ReturnPrintJob& job, PrintPage& page, const PaymentColumn& column,
+                const QString& amount) {
+    page.text(column.x, page.iYTexto(),
+              fitAmount(job.util, amount, kScheduleCellWidth, column.x, column.left));
+}
+
 void rowFrames(PrintPage& page, std::span<const RowFrame> frames) {
     for (const RowFrame& frame : frames) {
         page.cell(frame.left, frame.right);
@@ -147,16 +163,19 @@ void advancePayments(const ReturnPrintJob& job, PrintPage& page) {
         const Month& month = months[m - 1];
         page.text(kPeriodX, page.iYTexto(), paymentMonth(job.printed.periodo, m).label);
         for (std::size_t c = 0; c < kPaymentColumns.size(); ++c) {
-            page.text(kPaymentColumns[c].x, page.iYTexto(),
-                      job.util.AjustaNumero(month.amounts[c], 14));
+            amountCell(job, page, kPaymentColumns[c], month.amounts[c]);
         }
-        page.text(kRowTotalX, page.iYTexto(), job.util.AjustaNumero(month.total, 14));
+        amountCell(job, page, kRowTotal, month.total);
         rowFrames(page, kRowFrames128);
         page.advance();
     }
-    page.text(7000, page.iYTexto(), job.util.AjustaNumero(QStringLiteral("TOTAL IMPORTE"), 14),
+    const QString label =
+        job.util.AjustaNumero(QStringLiteral("TOTAL IMPORTE"), kScheduleCellWidth);
+    page.text(kTotal128LabelX, page.iYTexto(), label, true);
+    page.text(kTotal128X, page.iYTexto(),
+              scheduleTotal(job.util, total, kTotal128X,
+                            kTotal128LabelX + static_cast<int>(label.size()) * kCharTwips),
               true);
-    page.text(9300, page.iYTexto(), scheduleTotal(job.util, total), true);
     page.cell(300, 11300);
 }
 
@@ -175,12 +194,13 @@ void retentions(const ReturnPrintJob& job, PrintPage& page) {
     heading(page, kHeading130);
     for (int m = 1; m <= kMonths130; ++m) {
         page.text(kPeriodX, page.iYTexto(), paymentMonth(QStringLiteral("2006"), m).label);
-        page.text(1300, page.iYTexto(), job.util.AjustaNumero(amounts[m - 1], 14));
+        amountCell(job, page, {"", kRetention130X, kRule130}, amounts[m - 1]);
         rowFrames(page, kRowFrames130);
         page.advance();
     }
     page.text(400, page.iYTexto(), job.util.AjustaTexto(QStringLiteral("TOTAL"), 8), true);
-    page.text(770, page.iYTexto(), scheduleTotal(job.util, total), true);
+    page.text(kTotal130X, page.iYTexto(), scheduleTotal(job.util, total, kTotal130X, kRule130),
+              true);
     rowFrames(page, kRowFrames130);
 }
 

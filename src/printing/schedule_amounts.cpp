@@ -1,5 +1,6 @@
 #include "schedule_amounts.h"
 
+#include "fitted_amount.h"
 #include "vb_format.h"
 #include "vb_number.h"
 
@@ -15,9 +16,11 @@ double readBack(const QString& display) {
     return vb::Val(vb::Format(display, QStringLiteral("#########0")));
 }
 
-QString scheduleTotal(const cUtilitarios& util, double total) {
-    return util.AjustaNumero(
-        vb::Format(std::max(total, 0.0), QString::fromLatin1(kScheduleAmountMask)), 19);
+QString scheduleTotal(const cUtilitarios& util, double total, int x, int leftEdge) {
+    constexpr int kTotalWidth = 19;
+    return fitAmount(util,
+                     vb::Format(std::max(total, 0.0), QString::fromLatin1(kScheduleAmountMask)),
+                     kTotalWidth, x, leftEdge);
 }
 
 PrintPage startSchedulePage(ReturnPrintJob& job) {

@@ -11,6 +11,8 @@ namespace kvr {
 
 // Whole amounts as the schedules show them.
 inline constexpr const char* kScheduleAmountMask = "#,###,###,##0";
+// The characters of a schedule's amount cell.
+inline constexpr int kScheduleCellWidth = 14;
 
 // A frame of every row of a schedule, from the row's top to its bottom.
 struct RowFrame {
@@ -26,8 +28,9 @@ QString scheduleText(const QString& stored, const char* mask = kScheduleAmountMa
 double readBack(const QString& display);
 
 // A schedule total: never below 0, shown with the amount mask and
-// right-aligned in 19 characters.
-QString scheduleTotal(const cUtilitarios& util, double total);
+// right-aligned in 19 characters to be written at `x`, clear of what stands
+// at its left up to `leftEdge` (fitAmount).
+QString scheduleTotal(const cUtilitarios& util, double total, int x, int leftEdge);
 
 // The page after `giPagina`, started with its page break; the job's
 // `giPagina` moves to it.

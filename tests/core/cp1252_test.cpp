@@ -21,6 +21,26 @@ TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_EQ(kvr::cp1252::encode(QStringLiteral("a\u2603b")), QByteArray("a?b"));
 }
 
+// A text is written as it is only when every character has its code.
+TEST(Cp1252, ATextCanBeWrittenWhenEachCharacterHasItsCode) {
+    struct Case {
+        QString text;
+        bool writable;
+    };
+    const std::vector<Case> cases{
+        {QString(), true},
+        {QStringLiteral("PEÑA HERMANOS SAC"), true},
+        {QStringLiteral("Müller ¿? €"), true},
+        {QStringLiteral("Łódź Polska SA"), false},
+        {QStringLiteral("DVOŘÁK"), false},
+        {QStringLiteral("a\u2603"), false},
+        {QString(QChar(0x0081)), true}, // an undefined code passes through as itself
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kvr::cp1252::canEncode(c.text), c.writable) << c.text.toStdString();
+    }
+}
+
 TEST(Cp1252, EveryByteRoundTrips) {
     for (int b = 0; b < 256; ++b) {
         const auto byte = static_cast<unsigned char>(b);

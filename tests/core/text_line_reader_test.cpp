@@ -42,6 +42,12 @@ TEST(TextLineReader, GivesTheLinesOfEachFile) {
         {"byte order mark alone", "\xEF\xBB\xBF", {}},
         {"byte order mark then an empty line", "\xEF\xBB\xBF\r\nabc", {"", "abc"}},
         {"valid UTF-8", "MARA\xC3\x91ON|\n", {QStringLiteral("MARAÑON|")}},
+        // Letters that Windows-1252 lacks are read as they are written; the
+        // imports refuse a name that holds them.
+        {"UTF-8 letters outside Windows-1252",
+         "\xC5\x81\xC3\xB3"
+         "d\xC5\xBA Polska SA|\r\n",
+         {QStringLiteral("Łódź Polska SA|")}},
         {"CR LF split across blocks", longLine + "\r\nfin", {QString::fromLatin1(longLine), "fin"}},
         // Each line in its own encoding: valid UTF-8 is UTF-8, any other
         // line Windows-1252, wherever the lines of either kind stand.

@@ -38,13 +38,43 @@ TEST_F(Utilitarios, FittingTextsAndNumbersToAWidth) {
     EXPECT_EQ(u.AjustaNumero(" 12 ", 4), "  12");
     EXPECT_EQ(u.AjustaNumero("(1,234)", 7), "(1,234)");
     EXPECT_EQ(u.AjustaNumero("0", 16).trimmed(), "0"); // a number never gives only blanks
-    EXPECT_EQ(u.AjustaNumero("123456", 4), "1234");
 
     EXPECT_EQ(u.RellenaTexto("--", 20, "-"), QString(20, u'-'));
     EXPECT_EQ(u.RellenaTexto("", 20, "-"), QString(20, u'-'));
     EXPECT_EQ(u.RellenaTexto("AB", 5, "*"), "AB***");
     EXPECT_EQ(u.RellenaTexto("ABCDEF", 3, "-"), "ABC");
     EXPECT_NE(u.RellenaTexto("A-", 20, "-"), QString(20, u'-'));
+}
+
+// A text longer than its width loses no digit: a number is written without its
+// thousands separators where that fits, and whole where even that is too long;
+// a caption is cut to the width only where no digit stands after the cut.
+TEST_F(Utilitarios, AjustaNumeroNeverDropsACharacter) {
+    struct Case {
+        const char* text;
+        int width;
+        const char* fitted;
+    };
+    const std::vector<Case> cases{
+        {"139,999,999,995", 14, "  139999999995"},
+        {"1,259,999,999,955", 14, " 1259999999955"},
+        {"119,999,999,999,880", 15, "119999999999880"},
+        {"-9,999,999,999,999", 14, "-9999999999999"},
+        {"(99,999,999,999,999)", 14, "(99999999999999)"},
+        {"999,999,999,999.00", 15, "999999999999.00"},
+        {"999999999999.99", 12, "999999999999.99"},
+        {"123456", 4, "123456"},
+        {"TOTAL Casilla 317", 14, "TOTAL Casilla 317"},
+        {"1,2 y 3", 5, "1,2 y 3"}, // not a number: its commas stay
+        {"EXPORTACION NO TRADICIONAL", 16, "EXPORTACION NO T"},
+        {"AB12", 2, "AB12"},
+        {"99,999,999,999", 14, "99,999,999,999"}, // fits as it is
+        {" 1,000 ", 3, "1000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(u.AjustaNumero(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.fitted))
+            << c.text;
+    }
 }
 
 TEST_F(Utilitarios, ValidaFechaNeedsARealDateInsideTheRange) {

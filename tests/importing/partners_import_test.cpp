@@ -50,9 +50,9 @@ struct PartnersImport : ImportsFixture {
 
 // Each case folder under cases/partners.
 const std::vector<const char*> kPartnersCases{
-    "valid_lines",  "line_checks",           "hostile_fields",
-    "reimport",     "two_lines_one_partner", "one_digit_type",
-    "paged_report", "windows1252_name",      "mixed_encodings",
+    "valid_lines",           "line_checks",     "hostile_fields", "reimport",
+    "two_lines_one_partner", "one_digit_type",  "paged_report",   "windows1252_name",
+    "mixed_encodings",       "unwritable_name",
 };
 
 TEST_F(PartnersImport, CasesGiveTheirRowsReportAndCounts) {

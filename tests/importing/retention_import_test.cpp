@@ -58,6 +58,7 @@ const std::vector<const char*> kCases{
     "shape_fault_before_long_line",
     "long_line_before_shape_fault",
     "windows1252_name",
+    "unwritable_name",
 };
 
 TEST_F(RetentionImport, CasesGiveTheirRowsReportAndCounts) {

@@ -1,8 +1,11 @@
 // The schedule of box 128 as the preview draws it: the month rows with their
-// totals and updated amounts, the grand total, the rows it reads, and every
-// value under its own heading inside the page.
+// totals and updated amounts, the grand total, the rows it reads, the same
+// months and totals as the print-out's schedule, and every value under its own
+// heading inside the page.
+#include "annex_printout.h"
 #include "payments_schedule_page.h"
 #include "preview_fixture.h"
+#include "recording_target.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -45,12 +48,14 @@ QString cell(int x, int y, const QString& text, bool bold = false) {
 TEST(PaymentsSchedule, MonthsShowTheirAmountsTotalsAndUpdatedTotals) {
     PreviewFixture f;
     f.store({
-        acta("ACTA", "200601", "4", "saluti=1000|compen=500|pago_r=2500|factor=1.02"),
+        acta("ACTA", "200601", "4",
+             "saluti=1000|compen=500|pago_iean=700|pago_iean_r=300|pago_r=2500|factor=1.02"),
         acta("ACTA", "200602", "4", "pago_r=-1500|factor=1"),
         acta("ACTA", "200603", "3", "pago_r=99999|factor=1"), // another assistant
         // a factor counts with four decimals: 1.0001, not 1.00006
         acta("ACTA", "200701", "4", "pago_r=100000|factor=1.00006"),
-        acta("ACTA", "200704", "4", "pago_r=77777|factor=1"), // past March 2007
+        acta("ACTA", "200704", "4", "otrcre=800|pago_r=77777"), // a month without a factor
+        acta("ACTA", "200705", "4", "pago_r=4000|factor=1"),    // past April 2007
     });
     PreviewJob job = f.job();
     pAsistentePagos128(job, kPage);
@@ -58,19 +63,21 @@ TEST(PaymentsSchedule, MonthsShowTheirAmountsTotalsAndUpdatedTotals) {
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), "pNuevaHoja");
 
-    // The six value cells of a month: the use of the balance, the
-    // compensation, other credits, the amount paid, the total and the total
-    // updated, each at the x of its column.
-    const int kValueX[] = {1360, 2360, 6000, 7050, 8100, 9560};
+    // The eight value cells of a month: the use of the balance, the
+    // compensations of the SFMB, the ITAN and Ley 28843, other credits, the
+    // amount paid, the total and the total updated, each at the x of its
+    // column.
+    const int kValueX[] = {1240, 2300, 3360, 4420, 5980, 7040, 8200, 9560};
     struct Month {
         int m;
-        std::array<const char*, 6> texts;
+        std::array<const char*, 8> texts;
     };
     const Month months[] = {
-        {1, {"1,000", "500", "", "2,500", "4,000", "4,080"}},
-        {2, {"", "", "", "-1,500", "-1,500", "-1,500"}},
-        {3, {"", "", "", "", "0", "0"}}, // a row of another assistant
-        {13, {"", "", "", "100,000", "100,000", "100,010"}},
+        {1, {"1,000", "500", "700", "300", "", "2,500", "5,000", "5,100"}},
+        {2, {"", "", "", "", "", "-1,500", "-1,500", "-1,500"}},
+        {3, {"", "", "", "", "", "", "0", "0"}}, // a row of another assistant
+        {13, {"", "", "", "", "", "100,000", "100,000", "100,010"}},
+        {16, {"", "", "", "", "800", "77,777", "78,577", "78,577"}},
     };
     for (const Month& month : months) {
         SCOPED_TRACE(month.m);
@@ -82,12 +89,13 @@ TEST(PaymentsSchedule, MonthsShowTheirAmountsTotalsAndUpdatedTotals) {
         EXPECT_EQ(valueCells(lines, month.m), expected);
     }
     EXPECT_TRUE(lines.contains("pPos|400|5750|03-2007|False|8|6|"));
-    EXPECT_TRUE(lines.filter("77,777").isEmpty());
+    EXPECT_TRUE(lines.contains("pPos|400|6020|04-2007|False|8|6|"));
+    EXPECT_TRUE(lines.filter("4,000").isEmpty());
     EXPECT_TRUE(lines.filter("99,999").isEmpty());
-    // 4,080 - 1,500 + 100,010
+    // 5,100 - 1,500 + 100,010 + 78,577
     EXPECT_EQ(lines.mid(lines.size() - 3, 2),
-              (QStringList{cell(4650, 6020, " TOTAL IMPORTE", true),
-                           cell(9060, 6020, "            102,590", true)}));
+              (QStringList{cell(4650, 6290, " TOTAL IMPORTE", true),
+                           cell(9060, 6290, "            182,187", true)}));
 }
 
 TEST(PaymentsSchedule, ANegativeSumPrintsZeroAndASentReturnReadsItsCopy) {
@@ -101,7 +109,7 @@ TEST(PaymentsSchedule, ANegativeSumPrintsZeroAndASentReturnReadsItsCopy) {
     PreviewJob working = f.job();
     pAsistentePagos128(working, kPage);
     EXPECT_EQ(f.sink.lines.at(f.sink.lines.size() - 2),
-              cell(9060, 6020, "                  0", true));
+              cell(9060, 6290, "                  0", true));
 
     f.sink.lines.clear();
     PreviewJob sent = f.job(true, "002");
@@ -110,13 +118,57 @@ TEST(PaymentsSchedule, ANegativeSumPrintsZeroAndASentReturnReadsItsCopy) {
     EXPECT_TRUE(f.sink.lines.filter("-3,000").isEmpty());
 }
 
+// The months box 128 counts with every amount it adds up, as the payments
+// import leaves them (no factor): the preview shows the totals of the
+// print-out's schedule, for the return and for its sent copy.
+TEST(PaymentsSchedule, TheTotalsAreThoseOfThePrintOutForTheReturnAndItsSentCopy) {
+    PreviewFixture f;
+    for (const char* table : {"ACTA", "HACTA"}) {
+        const QString correl = QString::fromLatin1(table) == u"HACTA" ? "001" : "";
+        f.store({acta(table, "200601", "4",
+                      "saluti=1000|compen=500|pago_iean=700|pago_iean_r=300|otrcre=500|"
+                      "pago_r=2100",
+                      correl),
+                 acta(table, "200704", "4", "pago_r=800", correl)});
+    }
+    for (const bool sent : {false, true}) {
+        SCOPED_TRACE(sent ? "sent copy" : "return");
+        f.sink.lines.clear();
+        PreviewJob job = f.job(sent, sent ? "001" : "");
+        pAsistentePagos128(job, kPage);
+        RecordingTarget target;
+        ReturnPrintJob printOut{f.db, target, f.util, f.messages, job.printed};
+        pImprimeAsistente(printOut, QStringLiteral("128"));
+
+        const auto previewText = [&f](int x, int y) {
+            const QStringList found =
+                f.sink.lines.filter(QStringLiteral("pPos|%1|%2|").arg(x).arg(y));
+            return found.isEmpty() ? QString() : found.first().split(u'|')[3].trimmed();
+        };
+        const auto printedText = [&target](int x, int y) {
+            const std::vector<DrawnText> found = target.textsAt(x, y);
+            return found.empty() ? QString() : found.front().text.trimmed();
+        };
+        // January and April 2007: the month's total; then the schedule's total.
+        EXPECT_EQ(previewText(8200, 1970), "5,100");
+        EXPECT_EQ(printedText(9850, 1970), "5,100");
+        EXPECT_EQ(previewText(400, 6020), "04-2007");
+        EXPECT_EQ(printedText(400, 6020), "04-2007");
+        EXPECT_EQ(previewText(8200, 6020), "800");
+        EXPECT_EQ(printedText(9850, 6020), "800");
+        EXPECT_EQ(previewText(9060, 6290), "5,900");
+        EXPECT_EQ(printedText(9300, 6290), "5,900");
+    }
+}
+
 // Every command stays inside the page, and every value stands in the column
 // of its own heading: a value's digits and the heading's first line fall
 // between the same two rules.
 TEST(PaymentsSchedule, EachValueStandsUnderItsHeadingInsideThePage) {
     PreviewFixture f;
-    f.store(
-        {acta("ACTA", "200601", "4", "saluti=1111|compen=2222|otrcre=3333|pago_r=4444|factor=2")});
+    f.store({acta("ACTA", "200601", "4",
+                  "saluti=1111|compen=2222|pago_iean=5555|pago_iean_r=6666|otrcre=3333|"
+                  "pago_r=4444|factor=2")});
     PreviewJob job = f.job();
     pAsistentePagos128(job, kPage);
     const QStringList& lines = f.sink.lines;
@@ -133,7 +185,7 @@ TEST(PaymentsSchedule, EachValueStandsUnderItsHeadingInsideThePage) {
                 columns.push_back({p[1].toInt(), p[3].toInt()});
             }
         } else if (p[0] == u"pPos") {
-            EXPECT_LE(p[1].toInt() + p[3].size() * 96, 11000) << line.toStdString();
+            EXPECT_LE(p[1].toInt() + p[3].size() * 100, 11000) << line.toStdString();
         }
     }
     ASSERT_EQ(columns.size(), 9u);
@@ -147,8 +199,9 @@ TEST(PaymentsSchedule, EachValueStandsUnderItsHeadingInsideThePage) {
     };
     // Each value and the first line of the heading it belongs under.
     const std::pair<QString, QString> expected[] = {
-        {"1,111", "Utilización del"}, {"2,222", "    SFMB"}, {"3,333", "Otros créditos."},
-        {"4,444", "Monto"},           {"11,110", "Total"},   {"22,220", "Actualizado"},
+        {"1,111", "Utilización del"}, {"2,222", "    SFMB"},        {"5,555", "    ITAN"},
+        {"6,666", "LEY 28843"},       {"3,333", "Otros créditos."}, {"4,444", "Monto"},
+        {"23,331", "Total"},          {"46,662", "Actualizado"},
     };
     for (const auto& [value, heading] : expected) {
         SCOPED_TRACE(value.toStdString());
@@ -157,9 +210,9 @@ TEST(PaymentsSchedule, EachValueStandsUnderItsHeadingInsideThePage) {
         ASSERT_EQ(valueLine.size(), 1);
         ASSERT_EQ(headingLine.size(), 1);
         const int valueX = valueLine[0].split(u'|')[1].toInt();
-        const int firstDigit = valueX + (14 - value.size()) * 96;
+        const int firstDigit = valueX + (14 - value.size()) * 100;
         const auto valueColumn = columnOf(firstDigit);
-        const auto lastDigitColumn = columnOf(valueX + 14 * 96 - 1);
+        const auto lastDigitColumn = columnOf(valueX + 14 * 100 - 1);
         const auto headingColumn = columnOf(headingLine[0].split(u'|')[1].toInt());
         ASSERT_TRUE(valueColumn && lastDigitColumn && headingColumn);
         EXPECT_EQ(valueColumn->left, headingColumn->left);

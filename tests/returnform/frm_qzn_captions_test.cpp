@@ -154,6 +154,37 @@ TEST_F(FormCaptions, SiStandsLeftOfNoInEveryAnswer) {
     EXPECT_GE(pairs.size(), 30u);
 }
 
+// The debt page from top to bottom in the return's order: the balance in favour of
+// the taxpayer, the one in favour of the treasury, the total debt right under it,
+// then what is taken from it and added to it, the balance and the amount to pay;
+// each ITF box on the row of its income-tax box.
+TEST_F(FormCaptions, TheDebtRowsStandInTheReturnsOrder) {
+    form->model().controls().tabs(ctl::SSTab1).current = 4;
+    form->binder().refresh();
+    QCoreApplication::processEvents();
+    struct DebtRow {
+        int renta;
+        int itf; // 0: none
+    };
+    const std::vector<DebtRow> rows{{137, 0}, {138, 0},   {139, 161}, {505, 565}, {141, 0},
+                                    {142, 0}, {144, 163}, {145, 164}, {146, 165}, {180, 181}};
+    int above = -1;
+    for (const DebtRow& row : rows) {
+        SCOPED_TRACE(row.renta);
+        const FilteredLineEdit* renta = form->box(row.renta);
+        ASSERT_TRUE(renta->isVisible());
+        const QRect at = onForm(renta);
+        EXPECT_GT(at.top(), above);
+        above = at.bottom();
+        if (row.itf != 0) {
+            const FilteredLineEdit* itf = form->box(row.itf);
+            ASSERT_TRUE(itf->isVisible());
+            EXPECT_EQ(onForm(itf).top(), at.top());
+            EXPECT_GT(onForm(itf).left(), at.right());
+        }
+    }
+}
+
 // The order number of a sent return: the number, "-", then its two-digit part.
 TEST_F(FormCaptions, TheOrderNumberIsOneRowWithADashBetweenItsParts) {
     const QWidget* frame = form->findChild<QWidget*>(ctl::fraNOrden);

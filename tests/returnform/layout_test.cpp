@@ -216,13 +216,13 @@ TEST(FormLayout, TablesOfBoxes) {
                                                                      {"", {137, 0}},
                                                                      {"", {138, 0}},
                                                                      {"", {139, 161}},
+                                                                     {"", {505, 565}},
                                                                      {"", {141, 0}},
                                                                      {"", {142, 0}},
                                                                      {"", {144, 163}},
                                                                      {"", {145, 164}},
                                                                      {"", {146, 165}},
-                                                                     {"", {180, 181}},
-                                                                     {"", {505, 565}}};
+                                                                     {"", {180, 181}}};
     ASSERT_EQ(debt->rows.size(), debtRows.size());
     for (std::size_t i = 0; i < debtRows.size(); ++i) {
         const Row& row = debt->rows[i];

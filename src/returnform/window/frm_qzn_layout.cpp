@@ -301,7 +301,9 @@ QString captionControl(int box) {
 
 const BoxTable* boxTable(int box) {
     // The debt: the income tax and the ITF side by side, as the print-out sets them,
-    // the taxpayer's balance and its use under their common caption.
+    // the taxpayer's balance and its use under their common caption. The rows follow
+    // the return: the total debt right under the balance in favour of the treasury,
+    // then what is taken from it and added to it, the balance and the amount to pay.
     static const BoxTable debt{
         {},
         {QStringLiteral("Imp. Renta 3ra."), QStringLiteral("ITF")},
@@ -309,13 +311,13 @@ const BoxTable* boxTable(int box) {
          {{}, {137, 0}},
          {{}, {138, 0}},
          {{}, {139, 161}},
+         {{}, {505, 565}},
          {{}, {141, 0}},
          {{}, {142, 0}},
          {{}, {144, 163}},
          {{}, {145, 164}},
          {{}, {146, 165}},
-         {{}, {180, 181}},
-         {{}, {505, 565}}},
+         {{}, {180, 181}}},
         20,
     };
     // The result of the year under the trial balance: one row, each box under its

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "utilitarios.h"
+
+#include <QString>
+
+// An amount in a fixed cell of the print-outs and the preview: right-aligned
+// in the cell's width by AjustaNumero, and clear of what stands at the cell's
+// left on the same line.
+namespace kvr {
+
+// What one character of the print-outs' Courier New takes at 8 points, in
+// twips: 96 on paper and up to 100 on a screen. Cells are reckoned with the
+// larger, so that a figure clear of its neighbours on the screen is clear on
+// paper too.
+inline constexpr int kCharTwips = 100;
+// The least blank left between a figure and the edge at its left.
+inline constexpr int kCellMargin = 20;
+
+// `text` fitted with AjustaNumero to `width` characters, to be written at
+// `x`, for a cell whose left edge (its rule, or the end of the text before
+// it on the line) stands at `leftEdge`: a number that would reach that edge
+// with its thousands separators is given without them. No digit is lost.
+QString fitAmount(const cUtilitarios& util, const QString& text, int width, int x, int leftEdge);
+
+} // namespace kvr

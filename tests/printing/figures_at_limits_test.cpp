@@ -1,0 +1,144 @@
+// Amounts at the limits their entries take, printed through every fitted cell
+// of the print-out's pages that hold them: each figure is printed whole (its
+// thousands separators may go) and stands clear of the texts of its line and
+// of the rules of its cell.
+#include "annex_printout.h"
+#include "figure_layout.h"
+#include "printout_cases.h"
+#include "recording_target.h"
+
+#include <functional>
+
+namespace kvr::test {
+namespace {
+
+const QString kLimitsKey =
+    QStringLiteral("TIP_DOC_D=6|DOC_ID_D=20100066603|PERIODO=2006|FORMULARIO=0QZN|");
+
+// The largest amounts the entries take: ten digits in an assistant's cell,
+// eleven in a schedule's opening balance, twelve in a detail record.
+constexpr const char* kTenDigits = "9999999999";
+constexpr const char* kElevenDigits = "99999999999";
+constexpr const char* kTwelveDigits = "999999999999";
+
+// The rows of the nine asset classes of a schedule, each with `columns`.
+QStringList assetClasses(const char* table, const char* box, const QString& columns) {
+    QStringList rows;
+    for (int n = 1; n <= 9; ++n) {
+        rows << QStringLiteral("%1|semana=1|casilla=%2|claseact=%3|%4")
+                    .arg(QString::fromLatin1(table), QString::fromLatin1(box))
+                    .arg(n)
+                    .arg(columns);
+    }
+    return rows;
+}
+
+// The months of a kind of payment, each with `columns`.
+QStringList paymentMonths(const char* type, int months, const QString& columns) {
+    QStringList rows;
+    for (int m = 1; m <= months; ++m) {
+        const QString period = m > 12 ? QStringLiteral("2007%1").arg(m - 12, 2, 10, QChar(u'0'))
+                                      : QStringLiteral("2006%1").arg(m, 2, 10, QChar(u'0'));
+        rows << QStringLiteral("ACTA|per_pag=%1|tipo_asist=%2|%3")
+                    .arg(period, QString::fromLatin1(type), columns);
+    }
+    return rows;
+}
+
+const QString kScheduleAmounts =
+    QStringLiteral("SaldoIni=%1|AdiCompMej=%2|AdiAportes=%2|AdiCosto=%2|AdiIncMayorVal=%2|"
+                   "AdiIncRevVol=%2|AdiOtras=%2|RetVentas=%2|RetOtros=%2|SaldoFin=159999999993")
+        .arg(QString::fromLatin1(kElevenDigits), QString::fromLatin1(kTenDigits));
+const QString kDepreciationAmounts =
+    QStringLiteral("SaldoIni=%1|Deprec=100|CarDPSaldoIni=%2|CarDPCompMej=%2|CarDPCosto=%2|"
+                   "CarDPIncMayorVal=%2|CarDPIncRevVol=%2|CarDPOtras=%2|"
+                   "CarDPTotCarPer=59999999994|RetVentas=%2|SaldoFin=159999999993")
+        .arg(QString::fromLatin1(kElevenDigits), QString::fromLatin1(kTenDigits));
+const QString kMonthAmounts = QStringLiteral("saluti=%1|compen=%1|pago_iean=%1|pago_iean_r=%1|"
+                                             "otrcre=%1|pago_r=%1|factor=1")
+                                  .arg(QString::fromLatin1(kTenDigits));
+
+struct PageCase {
+    const char* name;
+    QStringList rows; // after the table's name, the return's key follows
+    std::function<void(ReturnPrintJob&)> print;
+    QStringList figures; // each printed whole, separators aside
+};
+
+std::vector<PageCase> pageCases() {
+    const auto schedule = [](const char* box) {
+        return [box](ReturnPrintJob& job) { pImprimeAsistente(job, QString::fromLatin1(box)); };
+    };
+    return {
+        {"schedule 317",
+         assetClasses("FMBWMOV_IME", "317", kScheduleAmounts),
+         schedule("317"),
+         {kElevenDigits, kTenDigits, "(9999999999)", "159999999993", "1439999999937"}},
+        {"schedule 328",
+         assetClasses("FMBWMOVDA_IME", "328", kDepreciationAmounts),
+         schedule("328"),
+         {kElevenDigits, "100.00", kTenDigits, "59999999994", "(9999999999)", "159999999993",
+          "1439999999937"}},
+        {"payments on account",
+         paymentMonths("4", 16, kMonthAmounts) +
+             paymentMonths("8", 12, QStringLiteral("saluti=%1").arg(kTenDigits)),
+         schedule("128"),
+         {kTenDigits, "59999999994", "959999999904", "119999999988"}},
+        {"complementary listings",
+         {QStringLiteral("FMBWPEREXTRA|num_corr_perd=1|fec_perd_extra=2006-02-14|"
+                         "mto_caso_fort=%1|mto_del_comet=%1")
+              .arg(kTwelveDigits),
+          QStringLiteral("FMBWDESMEDROS|num_corr_desm=1|ind_destruccion=1|tip_documento=6|"
+                         "num_documento=20100066603|id_juzg_paz=J|fec_com_velka=2006-11-30|"
+                         "fec_destruccion=2006-12-31|mto_desmedro=%1")
+              .arg(kTwelveDigits),
+          QStringLiteral("FMBWNODOMIC|Semana=0|Beneficiario=UNO|tipo_doc=TAX ID|nro_doc=1|"
+                         "No_retencion=%1|retencion=%1|mto_retenido=%1")
+              .arg(kTwelveDigits),
+          QStringLiteral("FMBWNODOMIC|Semana=0|Beneficiario=DOS|tipo_doc=TAX ID|nro_doc=2|"
+                         "No_retencion=%1|retencion=%1|mto_retenido=%1")
+              .arg(kTwelveDigits)},
+         [](ReturnPrintJob& job) {
+             job.counts = countFamilies(job.db, job.printed);
+             job.giPagina = 3;
+             pImprimeComplementaria(job);
+         },
+         {"999999999999.00", kTwelveDigits, "1999999999998"}},
+        {"donations",
+         {QStringLiteral("FQZNDONAC|tip_documento=6|num_documento=20100066603|"
+                         "des_nom_razon=DONATARIA|fec_donacion=2006-05-01|"
+                         "mto_donacion=999999999999.99")},
+         pImprimeDonaciones,
+         {"999999999999.99"}},
+    };
+}
+
+class FiguresAtLimits : public testing::Test, protected RecordedPrintJob {
+protected:
+    void storeAtLimits(const QStringList& rows) {
+        for (const char* table : {"FMBWMOV_IME", "FMBWMOVDA_IME", "ACTA", "FMBWPEREXTRA",
+                                  "FMBWDESMEDROS", "FMBWNODOMIC", "FQZNDONAC"}) {
+            db.execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+        }
+        QStringList keyed;
+        for (const QString& row : rows) {
+            const qsizetype bar = row.indexOf(u'|');
+            keyed << row.left(bar + 1) + kLimitsKey + row.mid(bar + 1);
+        }
+        insertCaseRows(db, keyed);
+    }
+};
+
+TEST_F(FiguresAtLimits, EachFigureIsPrintedWholeAndClearOfItsNeighbours) {
+    for (const PageCase& c : pageCases()) {
+        SCOPED_TRACE(c.name);
+        storeAtLimits(c.rows);
+        target.clear();
+        job.giPagina = 7;
+        c.print(job);
+        expectWholeAndClear(target.spoolLines(), c.figures);
+    }
+}
+
+} // namespace
+} // namespace kvr::test
