@@ -65,6 +65,9 @@ void showListGrid(QTableView& grid, QueryTableModel& rows) {
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid.setSelectionBehavior(QAbstractItemView::SelectRows);
     grid.setSelectionMode(QAbstractItemView::SingleSelection);
+    // One Tab stop: Tab and Shift+Tab leave the grid for the window's next
+    // control, Ctrl+Tab reaches the tab control; the arrows move in its rows.
+    grid.setTabKeyNavigation(false);
     // Reading the rows anew resets the header: the list's columns are shown
     // again at once, and sized once the reading is over, when the texts of
     // their value lists (added after the rows are read) are there too.
