@@ -661,7 +661,10 @@ void FormBinder::writeControl(const QString& name) {
             const TabState& tabs = state.tabs(name);
             if (auto* tabWidget = qobject_cast<QTabWidget*>(widget)) {
                 for (int t = 0; t < tabWidget->count(); ++t) {
-                    tabWidget->setTabEnabled(t, tabs.isEnabled(t));
+                    // A hidden tab takes no key either: Ctrl+Tab and the
+                    // arrows pass it by, and its access key is no longer
+                    // one, so a key it shares lands on the tab shown.
+                    tabWidget->setTabEnabled(t, tabs.isEnabled(t) && tabs.isVisible(t));
                     tabWidget->setTabVisible(t, tabs.isVisible(t));
                 }
                 if (tabWidget->currentIndex() != tabs.current) {
