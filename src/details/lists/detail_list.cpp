@@ -155,6 +155,7 @@ ListDialog::ListDialog(const ListDecl& decl, DetailServices services)
         column.picture = c.picture;
         column.visible = !c.hidden;
         column.number = c.amount;
+        column.leastDigits = c.leastDigits;
         columns.push_back(std::move(column));
     }
     model_.setColumns(std::move(columns));

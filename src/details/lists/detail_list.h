@@ -48,6 +48,7 @@ struct ListColumn {
     QString picture = QString(); // a number picture, or "dd/mm/yyyy" for a stored date
     std::optional<ParamValues> values = std::nullopt;
     bool amount = false; // an amount shown as stored, at the right of its cell
+    int leastDigits = 0; // the width kept at the least, in digits (0: heading and cells)
 };
 
 // A column of amounts shown as they are stored, at the right of their cells.
