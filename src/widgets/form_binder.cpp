@@ -424,7 +424,7 @@ void FormBinder::bindControl(const ControlDef& def, QWidget* widget, int element
             // Enter moves on from every field, whatever its filter keeps,
             // unless the field's own rule has sent the focus elsewhere (a
             // worksheet's Enter that turns to the next row).
-            filtered->keyPress = [this, name](int key) {
+            filtered->keyPress = [this, name, filtered](int key) {
                 int kept = 0;
                 bool focusSent = false;
                 fromUser([&] {
@@ -432,7 +432,9 @@ void FormBinder::bindControl(const ControlDef& def, QWidget* widget, int element
                     focusSent = controls_->hasFocusRequest();
                 });
                 if (key == kEnterKey && !focusSent) {
-                    pEnviaTecla(QStringLiteral("TAB"));
+                    // From the field, also when the key opened a window that
+                    // has closed again before its window is active anew.
+                    pEnviaTecla(QStringLiteral("TAB"), filtered);
                 }
                 return kept;
             };
