@@ -11,6 +11,7 @@
 #include "return_control_names.h"
 #include "window_focus.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -95,6 +97,40 @@ protected:
     void withDialog(const QString& key, int mode, const std::function<void(QWidget&)>& visit) {
         EXPECT_TRUE(visitKeyDialog(host::kDemoRuc, key, mode, visit)) << key.toStdString();
     }
+
+    // Answers mining "Si" on the identification's pages, as a person does:
+    // mining is asked under a stability agreement once hydrocarbons are
+    // answered "No"; the agreement's questions are answered too, the books
+    // in foreign currency as `books` says ("OptContMonExt_0" No, "_1" Si).
+    void answerMiningUnderAnAgreement(QWidget& form, const char* books) {
+        auto* identification = form.findChild<QTabWidget*>(ctl::SSTab2);
+        ASSERT_NE(identification, nullptr);
+        const auto answer = [&](int page, const char* option) {
+            ASSERT_TRUE(test::clickTab(*identification->tabBar(), page));
+            auto* button = form.findChild<QRadioButton*>(QString::fromLatin1(option));
+            ASSERT_NE(button, nullptr) << option;
+            ASSERT_TRUE(button->isVisible() && button->isEnabled()) << option;
+            QTest::mouseClick(button, Qt::LeftButton);
+            settle();
+            takeMessages();
+            EXPECT_TRUE(button->isChecked()) << option;
+        };
+        const auto type = [&](const char* box, const char* text) {
+            auto* field = form.findChild<QLineEdit*>(QString::fromLatin1(box));
+            ASSERT_NE(field, nullptr) << box;
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClicks(field, QString::fromLatin1(text));
+            press(Qt::Key_Tab);
+            takeMessages();
+        };
+        answer(1, "OptConvEstab_1");
+        answer(1, books);
+        answer(1, "OptDecPagMonExt_1");
+        type("TxtValor_224", "12345678");
+        answer(2, "OptHidrocarburos_0");
+        answer(2, "OptMineria_1");
+        type("TxtValor_228", "1000");
+    }
 };
 
 // --- The focus drawn, and in sight --------------------------------------------------------
@@ -113,7 +149,8 @@ TEST_F(KeyboardReach, EveryStopOfEveryDialogIsDrawnWithTheFocus) {
 
 // The return form's pages, each of the main tabs and of the tabs within
 // them, walked with Tab from the tab bar: every stop is drawn as having the
-// focus, no stop is left without a mark between a tab bar and its page.
+// focus and stands whole in sight (box 877 under the vehicles' grid too), no
+// stop is left without a mark between a tab bar and its page.
 TEST_F(KeyboardReach, EveryStopOfTheReturnFormIsDrawnWithTheFocus) {
     QStringList faults;
     withReturnForm([&](QWidget& form) {
@@ -122,7 +159,7 @@ TEST_F(KeyboardReach, EveryStopOfTheReturnFormIsDrawnWithTheFocus) {
         const auto walkFromBar = [&](QTabWidget& tabs, const QString& where) {
             tabs.tabBar()->setFocus(Qt::TabFocusReason);
             settle();
-            faults << walkTabStops(where, 400, false);
+            faults << walkTabStops(where, 400);
         };
         for (int page = 0; page < main->count(); ++page) {
             if (!main->isTabVisible(page) || !main->isTabEnabled(page)) {
@@ -167,6 +204,68 @@ TEST_F(KeyboardReach, ANewReturnOpensOnItsTaxpayerListDrawnWithTheFocus) {
                                          walkTabStops(QStringLiteral("new return"), 3);
                                      EXPECT_EQ(faults.join(u'\n').toStdString(), "");
                                  }));
+    takeMessages();
+}
+
+// The identification's questions on a window smaller than the page: Tab
+// from question to question, out of a Si/No pair too, brings every control
+// it reaches into sight before an arrow can change it.
+TEST_F(KeyboardReach, TabOnASmallWindowBringsEveryQuestionIntoSight) {
+    withReturnForm([&](QWidget& form) {
+        form.resize(form.width(), 420);
+        settle();
+        auto* identification = form.findChild<QTabWidget*>(ctl::SSTab2);
+        ASSERT_NE(identification, nullptr);
+        ASSERT_TRUE(test::clickTab(*identification->tabBar(), 1));
+        takeMessages();
+        identification->tabBar()->setFocus(Qt::TabFocusReason);
+        settle();
+        const QStringList faults = walkTabStops(QStringLiteral("questions"), 60, true);
+        EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    });
+    takeMessages();
+}
+
+// --- Hidden tabs -----------------------------------------------------------------------------
+
+// With mining answered "Si" the income tax's and the credits' tabs are hidden:
+// no key reaches them. Ctrl+Tab passes them by both ways, their access keys
+// do nothing, and Alt+O, which "Información C&omplement." shares, lands on
+// that tab.
+TEST_F(KeyboardReach, AHiddenTabTakesNoKey) {
+    withReturnForm([&](QWidget& form) {
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        auto* main = form.findChild<QTabWidget*>(ctl::SSTab1);
+        ASSERT_NE(main, nullptr);
+        answerMiningUnderAnAgreement(form, "OptContMonExt_1");
+        ASSERT_FALSE(main->isTabVisible(2));
+        ASSERT_FALSE(main->isTabVisible(3));
+        ASSERT_EQ(main->currentIndex(), 0);
+
+        const auto onBar = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            main->tabBar()->setFocus(Qt::TabFocusReason);
+            settle();
+            press(key, modifiers);
+            takeMessages();
+            return main->currentIndex();
+        };
+        // Ctrl+Tab from the statements goes on to the debt, and back.
+        ASSERT_TRUE(test::clickTab(*main->tabBar(), 1));
+        const QStringList shown = takeMessages();
+        ASSERT_EQ(main->currentIndex(), 1) << shown.join(u'|').toStdString();
+        EXPECT_EQ(onBar(Qt::Key_Tab, Qt::ControlModifier), 4);
+        EXPECT_EQ(onBar(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier), 1);
+        // The access keys, from the statements' page.
+        EXPECT_EQ(onBar(Qt::Key_R, Qt::AltModifier), 1);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(test::clickTab(*main->tabBar(), 1));
+            takeMessages();
+            EXPECT_EQ(onBar(Qt::Key_O, Qt::AltModifier), 5) << "Alt+O, time " << i + 1;
+        }
+        // The return is left unsaved.
+        app.messages.script({Answer::No});
+    });
     takeMessages();
 }
 
@@ -275,6 +374,40 @@ TEST_F(KeyboardReach, TheSchedulesTabCycleHasNoBlankStop) {
     takeMessages();
 }
 
+// Enter in "Otros" of the box 103 and 105 assistants opens its credit
+// detail list; once the list has closed and the assistant is active again,
+// the focus has moved on to "&Aceptar".
+TEST_F(KeyboardReach, EnterInOtrosMovesOnToAceptarOnceItsListCloses) {
+    withReturnForm([&](QWidget&) {
+        for (const char* key : {"frmAnexo103", "frmAnexo105"}) {
+            SCOPED_TRACE(key);
+            withDialog(QString::fromLatin1(key), 1, [&](QWidget& window) {
+                // "Otros" is the last amount.
+                QString otros;
+                for (const QLineEdit* field : window.findChildren<QLineEdit*>()) {
+                    const QString name = field->objectName();
+                    if (name.startsWith(u"TxtMonto_") &&
+                        (otros.isEmpty() || name.mid(9).toInt() > otros.mid(9).toInt())) {
+                        otros = name;
+                    }
+                }
+                // Enter walks the amounts, turning to the second page.
+                for (int i = 0; i < 40 && focusedName() != otros; ++i) {
+                    press(Qt::Key_Return);
+                }
+                ASSERT_EQ(focusedName(), otros);
+                EXPECT_TRUE(test::visitModal([] { press(Qt::Key_Return); }, [](QWidget&) {}));
+                // The window manager gives the assistant the keyboard again.
+                window.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+                settle();
+                EXPECT_EQ(focusedName(), "CmdGrabar");
+            });
+        }
+    });
+    takeMessages();
+}
+
 // Enter on the foreign investment's country moves on to the link type.
 TEST_F(KeyboardReach, EnterOnTheInvestmentsCountryMovesOn) {
     withReturnForm([&](QWidget&) {
@@ -347,6 +480,107 @@ TEST_F(KeyboardReach, TheExpenseListsTotalsAreBorderedDisplays) {
                 EXPECT_NE(label->frameShape(), QFrame::NoFrame) << total;
             }
         });
+    });
+    takeMessages();
+}
+
+// The non-domiciled expenses' columns: the description the widest, the
+// percentage the narrowest, the expense wider than the percentage whatever
+// its figures.
+TEST_F(KeyboardReach, TheExpenseColumnIsWiderThanThePercentage) {
+    withReturnForm([&](QWidget&) {
+        withDialog(QStringLiteral("frmAsistGastosSujRet"), 1, [&](QWidget& window) {
+            auto* grid = window.findChild<QTableView*>();
+            ASSERT_NE(grid, nullptr);
+            settle();
+            std::map<QString, int> widths;
+            for (int c = 0; c < grid->model()->columnCount(); ++c) {
+                if (!grid->isColumnHidden(c)) {
+                    widths[grid->model()->headerData(c, Qt::Horizontal).toString()] =
+                        grid->columnWidth(c);
+                }
+            }
+            ASSERT_EQ(widths.size(), 5U);
+            const int percentage = widths.at(QStringLiteral("Porcentaje"));
+            for (const auto& [caption, width] : widths) {
+                if (caption != u"Porcentaje") {
+                    EXPECT_GT(width, percentage) << caption.toStdString();
+                }
+                EXPECT_LE(width, widths.at(QStringLiteral("Denominación")))
+                    << caption.toStdString();
+            }
+        });
+    });
+    takeMessages();
+}
+
+// The buttons of a viewer's toolbar that Tab reaches, by their texts.
+QStringList toolbarStops(QWidget& viewer) {
+    QStringList stops;
+    QList<QWidget*> seen;
+    QWidget* focus = QApplication::focusWidget();
+    while (focus && seen.size() < 20 && !seen.contains(focus)) {
+        seen << focus;
+        if (auto* button = qobject_cast<QToolButton*>(focus);
+            button && button->defaultAction() && viewer.isAncestorOf(button)) {
+            stops << button->defaultAction()->text();
+        }
+        press(Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+    }
+    return stops;
+}
+
+// The demo's print-out in its preview: Tab reaches the four buttons of the
+// toolbar, each drawn with the focus, Space presses the one that has it, and
+// Ctrl+PageDown and Ctrl+PageUp turn the pages wherever the focus stands.
+TEST_F(KeyboardReach, ThePreviewIsPagedByKeyboard) {
+    withReturnForm([&](QWidget&) {
+        std::unique_ptr<DetailForm> preview =
+            app.services.forms.create(QStringLiteral("frmVPrevia"));
+        ASSERT_NE(preview, nullptr);
+        const std::map<QString, QVariant> members{
+            {"sRuc", host::kDemoRuc},  {"sPeriodo", "2006"},
+            {"sFormulario", "0QZN"},   {"sRaSoc", test::kDemoRazon},
+            {"sCodReporte", "RPJ023"}, {"bHistorico", false},
+            {"sCorrel", ""},           {"sControl", ""}};
+        for (const auto& [name, value] : members) {
+            preview->setMember(name, value);
+        }
+        EXPECT_TRUE(test::visitModal(
+            [&] { preview->showModal(); },
+            [&](QWidget& viewer) {
+                viewer.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+                auto* page = viewer.findChild<QLineEdit*>(QStringLiteral("txtPag"));
+                ASSERT_NE(page, nullptr);
+                ASSERT_TRUE(page->text().startsWith(u"1/")) << page->text().toStdString();
+                const QStringList stops = toolbarStops(viewer);
+                EXPECT_EQ(stops, QStringList({"Pag Anterior", "Pag Sgt", "Imprimir", "Salir"}));
+                ASSERT_TRUE(tabTo(QStringLiteral("txtPag")));
+                press(Qt::Key_PageDown, Qt::ControlModifier);
+                EXPECT_TRUE(page->text().startsWith(u"2/")) << page->text().toStdString();
+                press(Qt::Key_PageDown, Qt::ControlModifier);
+                EXPECT_TRUE(page->text().startsWith(u"3/")) << page->text().toStdString();
+                press(Qt::Key_PageUp, Qt::ControlModifier);
+                EXPECT_TRUE(page->text().startsWith(u"2/")) << page->text().toStdString();
+                // Space on "Pag Anterior", reached by Tab and drawn with the focus.
+                const auto focusedTool = [] {
+                    auto* button = qobject_cast<QToolButton*>(QApplication::focusWidget());
+                    return button && button->defaultAction() ? button->defaultAction()->text()
+                                                             : QString();
+                };
+                for (int i = 0; i < 20 && focusedTool() != u"Pag Anterior"; ++i) {
+                    press(Qt::Key_Tab);
+                }
+                ASSERT_EQ(focusedTool(), "Pag Anterior");
+                const QStringList faults = walkTabStops(QStringLiteral("preview"), 1, false);
+                EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+                press(Qt::Key_Tab, Qt::ShiftModifier);
+                ASSERT_EQ(focusedTool(), "Pag Anterior");
+                press(Qt::Key_Space);
+                EXPECT_TRUE(page->text().startsWith(u"1/")) << page->text().toStdString();
+            }));
     });
     takeMessages();
 }
