@@ -205,6 +205,9 @@ void installHandlers(EntryDialog& e) {
     controls.combo(kCountry).onClick = [&e] {
         e.setFieldText(kCountryName, vb::Trim(vb::Mid(e.combo(kCountry).text(), 5)));
     };
+    // Enter moves on from the country list as from a field; every other key
+    // is the list's own.
+    controls.setKeyFilter(kCountry, [](int key) { return key; });
     controls.combo(kLink).onClick = [&e] { linkChosen(e); };
     controls.combo(kOperation).onClick = [&e] {
         e.setFieldText(kOperationText, vb::Mid(e.combo(kOperation).text(), 18, 30));

@@ -92,8 +92,9 @@ AssistantDecl declareCarryForward() {
         def.locked = true;
         def.color = BoxColor::ScrollBar;
     }
+    // The totals only show: Tab and Enter pass them by.
     for (const QString& total : {kBalanceTotal, kCompensationTotal}) {
-        d.controls.push_back(totalControl(total));
+        d.controls.push_back(unfocusedTotalControl(total));
         d.controls.back().color = BoxColor::ScrollBar;
     }
     d.controls.push_back(

@@ -4,6 +4,7 @@
 #include "error.h"
 #include "filtered_line_edit.h"
 #include "frm_vprevia_model.h"
+#include "page_toolbar.h"
 #include "painter_canvas.h"
 #include "preview_interpreter.h"
 #include "preview_printer_target.h"
@@ -154,6 +155,7 @@ frmVPrevia::frmVPrevia(AppServices& services, Session& session, PreviewRoutines 
     pageBox->installEventFilter(this);
     tlbPrevia_->addWidget(pageBox);
     txtPag_ = pageBox;
+    reachPageButtons(*tlbPrevia_, *buttons_[1], *buttons_[2]);
 
     resize(pixels(9510), pixels(6345));
 }

@@ -33,7 +33,8 @@ frmImpxPag::frmImpxPag(AppServices& services, Session& session, QWidget* parent)
     }
     fields->addRow(QStringLiteral("&Desde :"), desde_);
     fields->addRow(QStringLiteral("&Hasta :"), hasta_);
-    // The notice, the page count standing in its first line.
+    // The notice, the page count standing in its first line and a blank line
+    // after it.
     auto* count = new QHBoxLayout;
     count->addWidget(new QLabel(QStringLiteral("El reporte generado contiene"), frame));
     total_->setMaximumWidth(total_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
@@ -43,7 +44,8 @@ frmImpxPag::frmImpxPag(AppServices& services, Session& session, QWidget* parent)
     count->addStretch();
     fields->addRow(count);
     auto* notice =
-        new QLabel(QStringLiteral("Si su consulta contiene más de 10 páginas puede\n"
+        new QLabel(QStringLiteral("\n"
+                                  "Si su consulta contiene más de 10 páginas puede\n"
                                   "ocasionar la caida del programa debido a la saturación de \n"
                                   "la memoria de la computadora.\n"
                                   "Se recomienda imprimir en rangos no mayores a 10 páginas."),

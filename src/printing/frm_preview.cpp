@@ -2,6 +2,7 @@
 
 #include "busy_cursor.h"
 #include "dialog_owner.h"
+#include "page_toolbar.h"
 #include "painter_canvas.h"
 #include "print_entry.h"
 #include "print_target.h"
@@ -81,6 +82,7 @@ frmPreview::frmPreview(AppServices& services, Session& session, QWidget* parent)
     connect(next, &QAction::triggered, this, [this] { pMostrar(-1); });
     connect(print, &QAction::triggered, this, &frmPreview::imprimir);
     connect(close, &QAction::triggered, this, &QDialog::accept);
+    reachPageButtons(*toolbar, *previous, *next);
     layout->addWidget(toolbar);
     scroll_ = new QScrollArea(this);
     page_ = new PreviewPageWidget(pages_, iNroHoja_, scroll_);

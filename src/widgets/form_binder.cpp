@@ -424,7 +424,7 @@ void FormBinder::bindControl(const ControlDef& def, QWidget* widget, int element
             // Enter moves on from every field, whatever its filter keeps,
             // unless the field's own rule has sent the focus elsewhere (a
             // worksheet's Enter that turns to the next row).
-            filtered->keyPress = [this, name](int key) {
+            filtered->keyPress = [this, name, filtered](int key) {
                 int kept = 0;
                 bool focusSent = false;
                 fromUser([&] {
@@ -432,7 +432,9 @@ void FormBinder::bindControl(const ControlDef& def, QWidget* widget, int element
                     focusSent = controls_->hasFocusRequest();
                 });
                 if (key == kEnterKey && !focusSent) {
-                    pEnviaTecla(QStringLiteral("TAB"));
+                    // From the field, also when the key opened a window that
+                    // has closed again before its window is active anew.
+                    pEnviaTecla(QStringLiteral("TAB"), filtered);
                 }
                 return kept;
             };
@@ -661,7 +663,10 @@ void FormBinder::writeControl(const QString& name) {
             const TabState& tabs = state.tabs(name);
             if (auto* tabWidget = qobject_cast<QTabWidget*>(widget)) {
                 for (int t = 0; t < tabWidget->count(); ++t) {
-                    tabWidget->setTabEnabled(t, tabs.isEnabled(t));
+                    // A hidden tab takes no key either: Ctrl+Tab and the
+                    // arrows pass it by, and its access key is no longer
+                    // one, so a key it shares lands on the tab shown.
+                    tabWidget->setTabEnabled(t, tabs.isEnabled(t) && tabs.isVisible(t));
                     tabWidget->setTabVisible(t, tabs.isVisible(t));
                 }
                 if (tabWidget->currentIndex() != tabs.current) {

@@ -1,6 +1,7 @@
 #include "guarded_application.h"
 
 #include "error.h"
+#include "focus_marking_style.h"
 
 #include <cstdio>
 #include <utility>
@@ -15,7 +16,9 @@ void writeToStandardError(const QString& text) {
 
 } // namespace
 
-GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    markEveryFocus();
+}
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {

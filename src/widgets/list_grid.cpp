@@ -31,6 +31,14 @@ int footerWidth(const QTableView& grid, const QueryTableModel& rows, int column)
     return header.fontMetrics().horizontalAdvance(rows.footer(column)) + 4 * margin;
 }
 
+// The width a column keeps at the least: its footer whole, and the digits
+// its list asks for.
+int leastWidth(const QTableView& grid, const QueryTableModel& rows, int column) {
+    const int digits = rows.column(column).leastDigits;
+    const int asked = digits > 0 ? grid.fontMetrics().horizontalAdvance(QString(digits, u'0')) : 0;
+    return std::max(footerWidth(grid, rows, column), asked);
+}
+
 // How likely a column is to hold the list's name: -1 for a number, which
 // never does; 0 for a code shown through its value list or a date; a text
 // shown as stored ranks by the length its field is declared with, so that a
@@ -65,6 +73,9 @@ void showListGrid(QTableView& grid, QueryTableModel& rows) {
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid.setSelectionBehavior(QAbstractItemView::SelectRows);
     grid.setSelectionMode(QAbstractItemView::SingleSelection);
+    // One Tab stop: Tab and Shift+Tab leave the grid for the window's next
+    // control, Ctrl+Tab reaches the tab control; the arrows move in its rows.
+    grid.setTabKeyNavigation(false);
     // Reading the rows anew resets the header: the list's columns are shown
     // again at once, and sized once the reading is over, when the texts of
     // their value lists (added after the rows are read) are there too.
@@ -78,7 +89,7 @@ void showListGrid(QTableView& grid, QueryTableModel& rows) {
     // amounts and codes stay whole.
     fitColumnsToRoom(
         grid, [&grid, &rows](int column) { return mayHoldTheName(grid, rows, column); },
-        [&grid, &rows](int column) { return footerWidth(grid, rows, column); });
+        [&grid, &rows](int column) { return leastWidth(grid, rows, column); });
 }
 
 } // namespace kvr

@@ -23,6 +23,9 @@ struct GridColumn {
     ValueList values;
     bool visible = true;
     bool number = false;
+    // The width the column keeps at the least, in digits of the grid's font
+    // (0: its heading and cells alone size it).
+    int leastDigits = 0;
     // A stored value the column shows as an empty cell (none when null).
     QVariant blank = {};
 

@@ -8,11 +8,15 @@
 
 namespace kvr {
 
-void pEnviaTecla(const QString& key) {
+void pEnviaTecla(const QString& key, QWidget* from) {
     if (key != QStringLiteral("TAB")) {
         return;
     }
     QPointer<QWidget> focus = QApplication::focusWidget();
+    if (!focus && from) {
+        QWidget* held = from->window()->focusWidget();
+        focus = held ? held : from;
+    }
     if (!focus) {
         return;
     }

@@ -620,13 +620,7 @@ TEST_F(CaptionInventory, TheMainWindowTheChoosersTheViewersAndThePrinting) {
     }
     // The page range and the viewer of the demo's print-out.
     const auto press = [](QWidget& window, const QString& text) {
-        for (QPushButton* button : window.findChildren<QPushButton*>()) {
-            if (button->text() == text) {
-                button->click();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << text.toStdString();
+        test::clickButton(window, text);
     };
     EXPECT_TRUE(visitModal(
         [&] { command("mnuImprimir"); },

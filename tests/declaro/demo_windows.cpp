@@ -2,6 +2,7 @@
 
 #include "declaro_forms.h"
 #include "demo_return.h"
+#include "focus_marking_style.h"
 #include "form_dispatcher.h"
 #include "ini_file.h"
 #include "installation.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -143,6 +145,36 @@ bool tabTo(const QString& name) {
     return false;
 }
 
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key, modifiers);
+    settle();
+}
+
+QStringList tabChain() {
+    QStringList chain;
+    const auto focused = [] {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    };
+    while (chain.size() < 60 && !chain.contains(focused())) {
+        chain << focused();
+        press(Qt::Key_Tab);
+    }
+    return chain;
+}
+
+void clickButton(QWidget& window, const QString& text) {
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            button->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << text.toStdString();
+}
+
 // Brings a tab into its bar's sight with clicks on the bar's scroll arrows,
 // as a person does, then clicks it. False when no click brings it in sight.
 bool clickTab(QTabBar& bar, int index) {
@@ -185,6 +217,8 @@ void clickComplementaryPage(QWidget& form, int page) {
 QTemporaryDir* DemoWindows::dir_ = nullptr;
 
 void DemoWindows::SetUpTestSuite() {
+    // The style declaro's application object sets.
+    markEveryFocus();
     dir_ = new QTemporaryDir;
     qputenv("KVR_WINDIR", (dir_->path() + QStringLiteral("/win")).toLocal8Bit());
     QDir().mkpath(dir_->path() + QStringLiteral("/win"));

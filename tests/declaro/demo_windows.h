@@ -37,6 +37,16 @@ bool visitModal(const std::function<void()>& open, const std::function<void(QWid
 // when Tab never reaches it.
 bool tabTo(const QString& name);
 
+// A key pressed on the control that has the focus, and what it queues run.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// The names of the controls Tab takes from the focus, in turn, until it
+// comes round (60 at the most).
+QStringList tabChain();
+
+// Clicks the push button of a window that shows the text given.
+void clickButton(QWidget& window, const QString& text);
+
 // Brings a tab into its bar's sight with clicks on the bar's scroll arrows,
 // as a person does, then clicks it. False when no click brings it in sight.
 bool clickTab(QTabBar& bar, int index);

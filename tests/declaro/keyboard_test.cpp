@@ -27,21 +27,15 @@
 
 using namespace kvr;
 using test::focusedName;
+using test::press;
 using test::settle;
+using test::tabChain;
 using test::tabTo;
 
 namespace {
 
 const QString kLeaveQuestion =
     QStringLiteral("¿El formulario ha sido modificado, desea guardar los cambios?");
-
-// A key pressed on the control that has the focus, and what it queues run.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyClick(focus, key, modifiers);
-    settle();
-}
 
 // Text typed on the control that has the focus, a key a character; a letter
 // outside ASCII is the key of its own the keyboard has for it, or, composed,
@@ -63,16 +57,6 @@ void type(const QString& text, bool composed = false) {
         }
     }
     settle();
-}
-
-// The controls Tab takes from the focus, in turn, until it comes round.
-QStringList tabChain() {
-    QStringList chain;
-    while (chain.size() < 60 && !chain.contains(focusedName())) {
-        chain << focusedName();
-        press(Qt::Key_Tab);
-    }
-    return chain;
 }
 
 // The option of a group that is chosen ("" for none).

@@ -30,6 +30,9 @@ const QString kOffence = QStringLiteral("TxtValor_1");
 const QString kInsuredCaption = QStringLiteral("lblPerdidaCubierta");
 const QString kUselessCaption = QStringLiteral("lblHechoInutil");
 const QString kProvenCaption = QStringLiteral("Label1_80");
+// The captions of the resolution's day and of the court, enabled with them.
+const QString kResolutionCaption = QStringLiteral("Label1_73");
+const QString kCourtCaption = QStringLiteral("Label1_74");
 const QString kAmountsCaption = QStringLiteral("lblImportePerdidas");
 
 // The columns of the answers ("0" No, "1" Si) and of the court's resolution.
@@ -80,7 +83,9 @@ void enableDateAndCourt(EntryDialog& e, bool enabled) {
     date.color = enabled ? BoxColor::White : BoxColor::Grey;
     ComboState& court = e.controls().combo(kLossCourt);
     court.enabled = enabled;
-    e.controls().field(kProvenCaption).enabled = enabled;
+    for (const QString& caption : {kProvenCaption, kResolutionCaption, kCourtCaption}) {
+        e.controls().field(caption).enabled = enabled;
+    }
 }
 
 // "No" to the proven question: no resolution day, no court.
@@ -279,14 +284,14 @@ const EntryDecl& extraordinaryLossEntry() {
         d.helpContext = 1052;
         d.frameCaption = QStringLiteral("Pérdidas Extraordinarias");
         d.fields = {
-            stored({kLossDate, QStringLiteral("Fecha de la Pérdida Extraord. :"), FieldKind::Date,
-                    10, Changes::Never, false},
-                   QStringLiteral("fec_perd_extra"), Written::Date),
-            storedBlock({kResolution, QStringLiteral("Fecha de Resolución Judicial :"),
-                         FieldKind::Date, 10, Changes::Never, false},
-                        inquiryValues, showInquiry),
-            {kLossCourt, QStringLiteral("Identificación del Juzgado :"), FieldKind::Combo, 0,
-             Changes::Never, false},
+            // Enter does nothing in the two dates: the entry gives them no key rule.
+            enterDoesNothing(stored({kLossDate, QStringLiteral("Fecha de la Pérdida Extraord. :"),
+                                     FieldKind::Date, 10, Changes::Never, false},
+                                    QStringLiteral("fec_perd_extra"), Written::Date)),
+            enterDoesNothing(
+                storedBlock({kResolution, QString(), FieldKind::Date, 10, Changes::Never, false},
+                            inquiryValues, showInquiry)),
+            {kLossCourt, QString(), FieldKind::Combo, 0, Changes::Never, false},
             wholeAmount({kForceMajeure, QStringLiteral("Por Caso Fortuito o Fuerza Mayor :"),
                          FieldKind::Amount, 12, Changes::OnKey, false},
                         "mto_caso_fort"),
@@ -307,11 +312,23 @@ const EntryDecl& extraordinaryLossEntry() {
             labelControl(kProvenCaption,
                          QStringLiteral("¿El hecho delictuoso ha sido probado judicialmente ?")),
             question(kProven),
+            labelControl(kResolutionCaption, QStringLiteral("Fecha de Resolución Judicial :")),
+            labelControl(kCourtCaption, QStringLiteral("Identificación del Juzgado :")),
             labelControl(kAmountsCaption, QStringLiteral("Importe de las pérdidas en S/. :")),
         };
-        d.rowOrder = {kLossDate,  kInsuredCaption, kInsured,      kUselessCaption,
-                      kUseless,   kProvenCaption,  kProven,       kResolution,
-                      kLossCourt, kAmountsCaption, kForceMajeure, kOffence};
+        for (ControlDef& control : d.moreControls) {
+            if (control.name == kResolutionCaption || control.name == kCourtCaption) {
+                control.enabled = false;
+            }
+        }
+        d.rowOrder = {kLossDate,     kInsuredCaption, kInsured,      kUselessCaption,
+                      kUseless,      kProvenCaption,  kProven,       kResolutionCaption,
+                      kCourtCaption, kAmountsCaption, kForceMajeure, kOffence};
+        // The resolution's day and the court stand beside their captions.
+        d.arrangeRows = [](DialogLayout& layout) {
+            standBeside(layout, kResolutionCaption, kResolution);
+            standBeside(layout, kCourtCaption, kLossCourt);
+        };
         d.buttons = {QStringLiteral("CmdGrabar"), QStringLiteral("&Grabar"),
                      QStringLiteral("CmdCancelar"), QStringLiteral("&Salir")};
         d.mode.loadMember = QStringLiteral("sNumPerdida");

@@ -121,6 +121,13 @@ public:
         return true;
     }
 
+    // The label is a display drawn with a border (a figure the dialog shows,
+    // such as a total), not a caption.
+    virtual bool bordered(const QString& label) const {
+        Q_UNUSED(label);
+        return false;
+    }
+
     // The list shows its items in a fixed-pitch font, so that items made of
     // fixed-width parts line up in columns.
     virtual bool fixedPitch(const QString& control) const {

@@ -6,6 +6,7 @@
 #include "dialog_owner.h"
 #include "dialog_pages_view.h"
 #include "enter_on_button.h"
+#include "fields_scroll_area.h"
 #include "filtered_line_edit.h"
 #include "form_binder.h"
 #include "grid_columns.h"
@@ -354,11 +355,7 @@ void DetailDialogWindow::fitScreen(QVBoxLayout& main, QWidget& frame) {
     resize(std::min(wanted.width() + bar, largest.width()),
            std::min(wanted.height() + bar, largest.height()));
     // The field that takes the focus comes into sight, however it takes it.
-    connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
-        if (now && area->widget()->isAncestorOf(now)) {
-            area->ensureWidgetVisible(now);
-        }
-    });
+    holdFieldsInSight(*area);
 }
 
 QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
@@ -432,6 +429,11 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
     case ControlKind::Label: {
         auto* label = new QLabel(def.text, this); // owned by the window
         label->setObjectName(def.name);
+        if (dialog_.bordered(def.name)) {
+            // A figure shown, at the right of its border.
+            label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
         return label;
     }
     case ControlKind::Frame: {

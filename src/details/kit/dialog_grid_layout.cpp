@@ -23,7 +23,8 @@ constexpr int kSpacing = 0;
 // the wheel leaves it where it is.
 class PanArea : public QScrollArea {
 public:
-    using QScrollArea::QScrollArea;
+    // No Tab stop of its own: it would show no focus between its cells.
+    explicit PanArea(QWidget* parent) : QScrollArea(parent) { setFocusPolicy(Qt::NoFocus); }
 
 protected:
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }

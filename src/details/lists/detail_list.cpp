@@ -120,6 +120,15 @@ std::vector<ControlDef> listControls(const ListDecl& decl) {
     return controls;
 }
 
+bool ListDialog::bordered(const QString& label) const {
+    if (!decl_.totalInLabel) {
+        return false;
+    }
+    return label == decl_.totalControl ||
+           std::any_of(decl_.moreTotals.begin(), decl_.moreTotals.end(),
+                       [&label](const ListSum& more) { return more.control == label; });
+}
+
 ListDialog::ListDialog(const ListDecl& decl, DetailServices services)
     : DetailDialog(decl.protocol, std::move(services), listControls(decl)), decl_(decl) {
     layout_.rows = {{QString(), kGrid}, {QString(), decl_.totalControl}};
@@ -146,6 +155,7 @@ ListDialog::ListDialog(const ListDecl& decl, DetailServices services)
         column.picture = c.picture;
         column.visible = !c.hidden;
         column.number = c.amount;
+        column.leastDigits = c.leastDigits;
         columns.push_back(std::move(column));
     }
     model_.setColumns(std::move(columns));

@@ -49,6 +49,7 @@ struct ListColumn {
     QString picture = QString(); // a number picture, or "dd/mm/yyyy" for a stored date
     std::optional<ParamValues> values = std::nullopt;
     bool amount = false; // an amount shown as stored, at the right of its cell
+    int leastDigits = 0; // the width kept at the least, in digits (0: heading and cells)
 };
 
 // A column of amounts shown as they are stored, at the right of their cells.
@@ -176,6 +177,8 @@ public:
         Q_UNUSED(grid);
         return decl_.recordSelectors;
     }
+    // The totals shown in labels are bordered displays.
+    bool bordered(const QString& label) const override;
     const QueryTableModel& rowsShown() const { return model_; }
 
     // The return shown is a sent one: nothing can change its rows.

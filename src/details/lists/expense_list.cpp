@@ -12,6 +12,8 @@ namespace {
 const QString kTipoDoc = QStringLiteral("sTipoDoc");
 const QString kNumeroDoc = QStringLiteral("sNumeroDoc");
 const QString kCodPais = QStringLiteral("sCodPais");
+// "999,999,999.99" whole.
+constexpr int kAmountDigits = 14;
 
 } // namespace
 
@@ -40,7 +42,11 @@ const ListDecl& expenseList() {
             {QStringLiteral("nro_doc"), QStringLiteral("nro_doc"), true},
             {QStringLiteral("Cod_denom"), QStringLiteral("Denominación"), false, QString(),
              ParamValues{QStringLiteral("842"), 1, 70, false}},
-            {QStringLiteral("mto_gasto_costo"), QStringLiteral("Gasto"), false, money},
+            // The expense as wide as an amount of nine figures and its
+            // cents, wider than the percentage beside it however short its
+            // heading and its figures.
+            {QStringLiteral("mto_gasto_costo"), QStringLiteral("Gasto"), false, money, std::nullopt,
+             false, kAmountDigits},
             {QStringLiteral("mto_tasa"), QStringLiteral("Porcentaje"), false,
              QStringLiteral("###,###.00")},
             {QStringLiteral("mto_base"), QStringLiteral("Base Imponible"), false, money},

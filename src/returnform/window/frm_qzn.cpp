@@ -4,6 +4,7 @@
 #include "caption_header.h"
 #include "enter_on_button.h"
 #include "error.h"
+#include "fields_scroll_area.h"
 #include "filtered_line_edit.h"
 #include "form_binder.h"
 #include "forma_de_pago_kvr.h"
@@ -251,6 +252,7 @@ QWidget* FrmQZN::makeTabs(const ControlDef& def) {
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidget(content);
+        holdFieldsInSight(*scroll);
         tabs->addTab(scroll, def.captions[t]);
     }
     return tabs;

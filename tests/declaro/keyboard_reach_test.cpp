@@ -1,0 +1,620 @@
+// The keyboard alone reaches what a person needs, in the windows declaro
+// opens over the demo installation: the control that has the focus is
+// always drawn as having it; a list grid is one Tab stop that Tab, Shift+Tab
+// and Ctrl+Tab leave; the assistants' and entries' Tab and Enter go where
+// their order says; the displays that only show a figure take no focus.
+#include "demo_return.h"
+#include "demo_windows.h"
+#include "frm_impx_pag.h"
+#include "grid_clicks.h"
+#include "openers.h"
+#include "return_control_names.h"
+#include "window_focus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace kvr;
+using test::focusedName;
+using test::press;
+using test::settle;
+using test::tabChain;
+using test::tabTo;
+
+namespace keyboard_reach {
+
+// A control and where it stands, for the messages of a failed check.
+QString describe(const QWidget* widget) {
+    if (!widget) {
+        return QStringLiteral("(none)");
+    }
+    const QString name = widget->objectName();
+    return QString::fromLatin1(widget->metaObject()->className()) + u' ' +
+           (name.isEmpty() ? QStringLiteral("(unnamed)") : name);
+}
+
+// The control as drawn on the screen.
+QImage drawn(QWidget& widget) {
+    return widget.grab().toImage();
+}
+
+// Whether the whole control shows within the window, through every scroll
+// area and frame around it.
+bool inSight(const QWidget& widget) {
+    const QRect whole = widget.rect();
+    return widget.visibleRegion().boundingRect() == whole || whole.isEmpty();
+}
+
+// Tab from the focus until it comes round (at most `most` stops): each stop
+// must be drawn otherwise than once Tab has left it, and stand in sight when
+// it takes the focus (when `sight` says so). Gives the faults found, one
+// line each.
+QStringList walkTabStops(const QString& where, int most = 60, bool sight = true) {
+    QStringList faults;
+    QList<QWidget*> seen;
+    QWidget* focus = QApplication::focusWidget();
+    while (focus && seen.size() < most && !seen.contains(focus)) {
+        seen << focus;
+        if (sight && !inSight(*focus)) {
+            faults << where + QStringLiteral(": out of sight: ") + describe(focus);
+        }
+        const QImage focused = drawn(*focus);
+        QPointer<QWidget> left = focus;
+        QTest::keyClick(focus, Qt::Key_Tab);
+        settle();
+        if (left && left->isVisible() && QApplication::focusWidget() != left &&
+            drawn(*left) == focused) {
+            faults << where + QStringLiteral(": focus not drawn: ") + describe(left);
+        }
+        focus = QApplication::focusWidget();
+    }
+    return faults;
+}
+
+class KeyboardReach : public test::DemoWindows {
+protected:
+    void withReturnForm(const std::function<void(QWidget& form)>& visit) {
+        EXPECT_TRUE(visitReturn(host::kDemoRuc, test::kDemoRazon, visit));
+    }
+
+    void withDialog(const QString& key, int mode, const std::function<void(QWidget&)>& visit) {
+        EXPECT_TRUE(visitKeyDialog(host::kDemoRuc, key, mode, visit)) << key.toStdString();
+    }
+
+    // Answers mining "Si" on the identification's pages, as a person does:
+    // mining is asked under a stability agreement once hydrocarbons are
+    // answered "No"; the agreement's questions are answered too, the books
+    // in foreign currency as `books` says ("OptContMonExt_0" No, "_1" Si).
+    void answerMiningUnderAnAgreement(QWidget& form, const char* books) {
+        auto* identification = form.findChild<QTabWidget*>(ctl::SSTab2);
+        ASSERT_NE(identification, nullptr);
+        const auto answer = [&](int page, const char* option) {
+            ASSERT_TRUE(test::clickTab(*identification->tabBar(), page));
+            auto* button = form.findChild<QRadioButton*>(QString::fromLatin1(option));
+            ASSERT_NE(button, nullptr) << option;
+            ASSERT_TRUE(button->isVisible() && button->isEnabled()) << option;
+            QTest::mouseClick(button, Qt::LeftButton);
+            settle();
+            takeMessages();
+            EXPECT_TRUE(button->isChecked()) << option;
+        };
+        const auto type = [&](const char* box, const char* text) {
+            auto* field = form.findChild<QLineEdit*>(QString::fromLatin1(box));
+            ASSERT_NE(field, nullptr) << box;
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClicks(field, QString::fromLatin1(text));
+            press(Qt::Key_Tab);
+            takeMessages();
+        };
+        answer(1, "OptConvEstab_1");
+        answer(1, books);
+        answer(1, "OptDecPagMonExt_1");
+        type("TxtValor_224", "12345678");
+        answer(2, "OptHidrocarburos_0");
+        answer(2, "OptMineria_1");
+        type("TxtValor_228", "1000");
+    }
+};
+
+// --- The focus drawn, and in sight --------------------------------------------------------
+
+// Every dialog the return form opens, walked with Tab from where it opens:
+// every stop, the first one included, is drawn as having the focus and
+// stands in sight.
+TEST_F(KeyboardReach, EveryStopOfEveryDialogIsDrawnWithTheFocus) {
+    QStringList faults;
+    EXPECT_TRUE(visitEveryDialog(
+        host::kDemoRuc, test::kDemoRazon,
+        [&](QWidget&, const QString&, const QString& name) { faults << walkTabStops(name); }));
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    takeMessages();
+}
+
+// The return form's pages, each of the main tabs and of the tabs within
+// them, walked with Tab from the tab bar: every stop is drawn as having the
+// focus and stands whole in sight (box 877 under the vehicles' grid too), no
+// stop is left without a mark between a tab bar and its page.
+TEST_F(KeyboardReach, EveryStopOfTheReturnFormIsDrawnWithTheFocus) {
+    QStringList faults;
+    withReturnForm([&](QWidget& form) {
+        auto* main = form.findChild<QTabWidget*>(ctl::SSTab1);
+        ASSERT_NE(main, nullptr);
+        const auto walkFromBar = [&](QTabWidget& tabs, const QString& where) {
+            tabs.tabBar()->setFocus(Qt::TabFocusReason);
+            settle();
+            faults << walkTabStops(where, 400);
+        };
+        for (int page = 0; page < main->count(); ++page) {
+            if (!main->isTabVisible(page) || !main->isTabEnabled(page)) {
+                continue;
+            }
+            ASSERT_TRUE(test::clickTab(*main->tabBar(), page));
+            takeMessages();
+            const QString where = QStringLiteral("page %1").arg(page);
+            QList<QTabWidget*> inner;
+            for (QTabWidget* tabs : main->widget(page)->findChildren<QTabWidget*>()) {
+                if (tabs->isVisible()) {
+                    inner << tabs;
+                }
+            }
+            if (inner.isEmpty()) {
+                walkFromBar(*main, where);
+                continue;
+            }
+            for (QTabWidget* tabs : inner) {
+                for (int t = 0; t < tabs->count(); ++t) {
+                    if (!tabs->isVisible() || !tabs->isTabVisible(t) || !tabs->isTabEnabled(t)) {
+                        continue;
+                    }
+                    ASSERT_TRUE(test::clickTab(*tabs->tabBar(), t));
+                    takeMessages();
+                    walkFromBar(*tabs,
+                                where + u' ' + tabs->objectName() + QStringLiteral(" %1").arg(t));
+                }
+            }
+        }
+    });
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    takeMessages();
+}
+
+// A new return opens on the taxpayer list, drawn as having the focus.
+TEST_F(KeyboardReach, ANewReturnOpensOnItsTaxpayerListDrawnWithTheFocus) {
+    EXPECT_TRUE(test::visitModal([&] { pAbreDeclaracion(app.services, 0, {}); },
+                                 [&](QWidget&) {
+                                     EXPECT_EQ(focusedName(), ctl::CmbRuc);
+                                     const QStringList faults =
+                                         walkTabStops(QStringLiteral("new return"), 3);
+                                     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+                                 }));
+    takeMessages();
+}
+
+// The identification's questions on a window smaller than the page: Tab
+// from question to question, out of a Si/No pair too, brings every control
+// it reaches into sight before an arrow can change it.
+TEST_F(KeyboardReach, TabOnASmallWindowBringsEveryQuestionIntoSight) {
+    withReturnForm([&](QWidget& form) {
+        form.resize(form.width(), 420);
+        settle();
+        auto* identification = form.findChild<QTabWidget*>(ctl::SSTab2);
+        ASSERT_NE(identification, nullptr);
+        ASSERT_TRUE(test::clickTab(*identification->tabBar(), 1));
+        takeMessages();
+        identification->tabBar()->setFocus(Qt::TabFocusReason);
+        settle();
+        const QStringList faults = walkTabStops(QStringLiteral("questions"), 60, true);
+        EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    });
+    takeMessages();
+}
+
+// --- Hidden tabs -----------------------------------------------------------------------------
+
+// With mining answered "Si" the income tax's and the credits' tabs are hidden:
+// no key reaches them. Ctrl+Tab passes them by both ways, their access keys
+// do nothing, and Alt+O, which "Información C&omplement." shares, lands on
+// that tab.
+TEST_F(KeyboardReach, AHiddenTabTakesNoKey) {
+    withReturnForm([&](QWidget& form) {
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        auto* main = form.findChild<QTabWidget*>(ctl::SSTab1);
+        ASSERT_NE(main, nullptr);
+        answerMiningUnderAnAgreement(form, "OptContMonExt_1");
+        ASSERT_FALSE(main->isTabVisible(2));
+        ASSERT_FALSE(main->isTabVisible(3));
+        ASSERT_EQ(main->currentIndex(), 0);
+
+        const auto onBar = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            main->tabBar()->setFocus(Qt::TabFocusReason);
+            settle();
+            press(key, modifiers);
+            takeMessages();
+            return main->currentIndex();
+        };
+        // Ctrl+Tab from the statements goes on to the debt, and back.
+        ASSERT_TRUE(test::clickTab(*main->tabBar(), 1));
+        const QStringList shown = takeMessages();
+        ASSERT_EQ(main->currentIndex(), 1) << shown.join(u'|').toStdString();
+        EXPECT_EQ(onBar(Qt::Key_Tab, Qt::ControlModifier), 4);
+        EXPECT_EQ(onBar(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier), 1);
+        // The access keys, from the statements' page.
+        EXPECT_EQ(onBar(Qt::Key_R, Qt::AltModifier), 1);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(test::clickTab(*main->tabBar(), 1));
+            takeMessages();
+            EXPECT_EQ(onBar(Qt::Key_O, Qt::AltModifier), 5) << "Alt+O, time " << i + 1;
+        }
+        // The return is left unsaved.
+        app.messages.script({Answer::No});
+    });
+    takeMessages();
+}
+
+// --- List grids ------------------------------------------------------------------------------
+
+// A list grid of the return form is one Tab stop: Tab and Shift+Tab leave it,
+// Ctrl+Tab turns the page; the boxes under the vehicles' grid are reached.
+TEST_F(KeyboardReach, TabAndCtrlTabLeaveTheReturnFormsListGrids) {
+    withReturnForm([&](QWidget& form) {
+        test::clickComplementaryPage(form, 4);
+        auto* grid = form.findChild<QTableView*>(ctl::grdVehiculos);
+        ASSERT_NE(grid, nullptr);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        press(Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), grid) << focusedName().toStdString();
+        EXPECT_TRUE(tabTo(QStringLiteral("TxtValor_876")));
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focusedName(), "TxtValor_877");
+
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_NE(QApplication::focusWidget(), grid) << focusedName().toStdString();
+
+        auto* pages = form.findChild<QTabWidget*>(ctl::SSTab4);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(pages->currentIndex(), 5);
+    });
+    takeMessages();
+}
+
+// Every list grid of every dialog is one Tab stop: Tab leaves it, Shift+Tab
+// comes back to it and leaves it again.
+TEST_F(KeyboardReach, TabLeavesTheGridOfEveryList) {
+    QStringList faults;
+    EXPECT_TRUE(visitEveryDialog(
+        host::kDemoRuc, test::kDemoRazon,
+        [&](QWidget& window, const QString&, const QString& name) {
+            for (QTableView* grid : window.findChildren<QTableView*>()) {
+                if (!grid->isVisible() || !grid->isEnabled() ||
+                    grid->focusPolicy() == Qt::NoFocus) {
+                    continue;
+                }
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+                settle();
+                if (QApplication::focusWidget() != grid) {
+                    continue; // a click there opens or changes something else
+                }
+                press(Qt::Key_Tab);
+                if (QApplication::focusWidget() == grid) {
+                    faults << name + QStringLiteral(": Tab stays in ") + grid->objectName();
+                    continue;
+                }
+                press(Qt::Key_Tab, Qt::ShiftModifier);
+                press(Qt::Key_Tab, Qt::ShiftModifier);
+                if (QApplication::focusWidget() == grid) {
+                    faults << name + QStringLiteral(": Shift+Tab stays in ") + grid->objectName();
+                }
+            }
+        }));
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    takeMessages();
+}
+
+// --- Assistants and entries ------------------------------------------------------------------
+
+// Box 108's assistant: the eight amounts, Aceptar and Cancelar, round again;
+// its two totals only show.
+TEST_F(KeyboardReach, TheLossCarryForwardsTabCycleLeavesOutItsTotals) {
+    withReturnForm([&](QWidget&) {
+        withDialog(QStringLiteral("frmAnexo108"), 1, [&](QWidget&) {
+            const QStringList chain = tabChain();
+            EXPECT_FALSE(chain.contains(QStringLiteral("TxtTotal")))
+                << chain.join(u' ').toStdString();
+            EXPECT_FALSE(chain.contains(QStringLiteral("TxtTotalCP")))
+                << chain.join(u' ').toStdString();
+            EXPECT_EQ(chain.size(), 10) << chain.join(u' ').toStdString();
+            EXPECT_EQ(chain.mid(8), QStringList({"CmdGrabar", "CmdCancelar"}));
+        });
+    });
+    takeMessages();
+}
+
+// The schedules of boxes 317 and 328: every stop of their Tab cycle is a
+// named control, and Shift+Tab from the first cell goes to the last button.
+TEST_F(KeyboardReach, TheSchedulesTabCycleHasNoBlankStop) {
+    withReturnForm([&](QWidget&) {
+        for (const char* key : {"frmanexo317A", "frmanexo328B"}) {
+            SCOPED_TRACE(key);
+            withDialog(QString::fromLatin1(key), 1, [&](QWidget&) {
+                const QString first = focusedName();
+                const QStringList chain = tabChain();
+                EXPECT_FALSE(chain.contains(QString())) << chain.join(u' ').toStdString();
+                ASSERT_TRUE(tabTo(first));
+                press(Qt::Key_Tab, Qt::ShiftModifier);
+                EXPECT_EQ(focusedName(), "cmdCerrar");
+            });
+        }
+    });
+    takeMessages();
+}
+
+// Enter in "Otros" of the box 103 and 105 assistants opens its credit
+// detail list; once the list has closed and the assistant is active again,
+// the focus has moved on to "&Aceptar".
+TEST_F(KeyboardReach, EnterInOtrosMovesOnToAceptarOnceItsListCloses) {
+    withReturnForm([&](QWidget&) {
+        for (const char* key : {"frmAnexo103", "frmAnexo105"}) {
+            SCOPED_TRACE(key);
+            withDialog(QString::fromLatin1(key), 1, [&](QWidget& window) {
+                // "Otros" is the last amount.
+                QString otros;
+                for (const QLineEdit* field : window.findChildren<QLineEdit*>()) {
+                    const QString name = field->objectName();
+                    if (name.startsWith(u"TxtMonto_") &&
+                        (otros.isEmpty() || name.mid(9).toInt() > otros.mid(9).toInt())) {
+                        otros = name;
+                    }
+                }
+                // Enter walks the amounts, turning to the second page.
+                for (int i = 0; i < 40 && focusedName() != otros; ++i) {
+                    press(Qt::Key_Return);
+                }
+                ASSERT_EQ(focusedName(), otros);
+                EXPECT_TRUE(test::visitModal([] { press(Qt::Key_Return); }, [](QWidget&) {}));
+                // The window manager gives the assistant the keyboard again.
+                window.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+                settle();
+                EXPECT_EQ(focusedName(), "CmdGrabar");
+            });
+        }
+    });
+    takeMessages();
+}
+
+// Enter on the foreign investment's country moves on to the link type.
+TEST_F(KeyboardReach, EnterOnTheInvestmentsCountryMovesOn) {
+    withReturnForm([&](QWidget&) {
+        std::unique_ptr<DetailForm> form =
+            app.services.forms.create(QStringLiteral("frmInverExtranjero"));
+        ASSERT_NE(form, nullptr);
+        form->setMember(QStringLiteral("sRuc"), host::kDemoRuc);
+        form->setMember(QStringLiteral("iAccion"), 0);
+        EXPECT_TRUE(test::visitModal([&] { form->showModal(); },
+                                     [&](QWidget&) {
+                                         ASSERT_TRUE(tabTo(QStringLiteral("cboPais")));
+                                         press(Qt::Key_Down);
+                                         press(Qt::Key_Down);
+                                         ASSERT_EQ(focusedName(), "cboPais");
+                                         press(Qt::Key_Return);
+                                         EXPECT_EQ(focusedName(), "cboVinculacion");
+                                     }));
+    });
+    takeMessages();
+}
+
+// The extraordinary loss: Enter does nothing in its two dates, and the
+// resolution's date and court go with their captions, disabled until the
+// offence is answered proven.
+TEST_F(KeyboardReach, TheLossDatesTakeNoEnterAndTheCourtsCaptionsGoWithTheirFields) {
+    const std::map<QString, QString> captions{
+        {"mkeFecResolJudic", "Fecha de Resolución Judicial :"},
+        {"cboIdentifJuzgado", "Identificación del Juzgado :"}};
+    const auto captionOf = [&captions](QWidget& window, const char* field) -> QLabel* {
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text() == captions.at(QString::fromLatin1(field))) {
+                return label;
+            }
+        }
+        return nullptr;
+    };
+    withReturnForm([&](QWidget&) {
+        withDialog(QStringLiteral("frmPerdidasExtraord"), 1, [&](QWidget& window) {
+            for (const char* field : {"mkeFecResolJudic", "cboIdentifJuzgado"}) {
+                QLabel* caption = captionOf(window, field);
+                ASSERT_NE(caption, nullptr) << field;
+                EXPECT_FALSE(caption->isEnabled()) << field;
+            }
+            ASSERT_EQ(focusedName(), "mkePerdidaExtraord");
+            press(Qt::Key_Return);
+            EXPECT_EQ(focusedName(), "mkePerdidaExtraord");
+            QTest::mouseClick(window.findChild<QRadioButton*>("OptPerdExtraorHInutil_0"),
+                              Qt::LeftButton);
+            QTest::mouseClick(window.findChild<QRadioButton*>("OptPerdidaExtraorHecho_1"),
+                              Qt::LeftButton);
+            settle();
+            for (const char* field : {"mkeFecResolJudic", "cboIdentifJuzgado"}) {
+                EXPECT_TRUE(captionOf(window, field)->isEnabled()) << field;
+            }
+            ASSERT_TRUE(tabTo(QStringLiteral("mkeFecResolJudic")));
+            press(Qt::Key_Return);
+            EXPECT_EQ(focusedName(), "mkeFecResolJudic");
+        });
+    });
+    takeMessages();
+}
+
+// The non-domiciled expenses: the three totals are bordered displays.
+TEST_F(KeyboardReach, TheExpenseListsTotalsAreBorderedDisplays) {
+    withReturnForm([&](QWidget&) {
+        withDialog(QStringLiteral("frmAsistGastosSujRet"), 1, [&](QWidget& window) {
+            for (const char* total : {"lblTotalGastoCosto", "lblTotBase", "lblTotMtoRet"}) {
+                auto* label = window.findChild<QLabel*>(QString::fromLatin1(total));
+                ASSERT_NE(label, nullptr) << total;
+                EXPECT_NE(label->frameShape(), QFrame::NoFrame) << total;
+            }
+        });
+    });
+    takeMessages();
+}
+
+// The non-domiciled expenses' columns: the description the widest, the
+// percentage the narrowest, the expense wider than the percentage whatever
+// its figures.
+TEST_F(KeyboardReach, TheExpenseColumnIsWiderThanThePercentage) {
+    withReturnForm([&](QWidget&) {
+        withDialog(QStringLiteral("frmAsistGastosSujRet"), 1, [&](QWidget& window) {
+            auto* grid = window.findChild<QTableView*>();
+            ASSERT_NE(grid, nullptr);
+            settle();
+            std::map<QString, int> widths;
+            for (int c = 0; c < grid->model()->columnCount(); ++c) {
+                if (!grid->isColumnHidden(c)) {
+                    widths[grid->model()->headerData(c, Qt::Horizontal).toString()] =
+                        grid->columnWidth(c);
+                }
+            }
+            ASSERT_EQ(widths.size(), 5U);
+            const int percentage = widths.at(QStringLiteral("Porcentaje"));
+            for (const auto& [caption, width] : widths) {
+                if (caption != u"Porcentaje") {
+                    EXPECT_GT(width, percentage) << caption.toStdString();
+                }
+                EXPECT_LE(width, widths.at(QStringLiteral("Denominación")))
+                    << caption.toStdString();
+            }
+        });
+    });
+    takeMessages();
+}
+
+// The buttons of a viewer's toolbar that Tab reaches, by their texts.
+QStringList toolbarStops(QWidget& viewer) {
+    QStringList stops;
+    QList<QWidget*> seen;
+    QWidget* focus = QApplication::focusWidget();
+    while (focus && seen.size() < 20 && !seen.contains(focus)) {
+        seen << focus;
+        if (auto* button = qobject_cast<QToolButton*>(focus);
+            button && button->defaultAction() && viewer.isAncestorOf(button)) {
+            stops << button->defaultAction()->text();
+        }
+        press(Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+    }
+    return stops;
+}
+
+// The demo's print-out in its preview: Tab reaches the four buttons of the
+// toolbar, each drawn with the focus, Space presses the one that has it, and
+// Ctrl+PageDown and Ctrl+PageUp turn the pages wherever the focus stands.
+TEST_F(KeyboardReach, ThePreviewIsPagedByKeyboard) {
+    withReturnForm([&](QWidget&) {
+        std::unique_ptr<DetailForm> preview =
+            app.services.forms.create(QStringLiteral("frmVPrevia"));
+        ASSERT_NE(preview, nullptr);
+        const std::map<QString, QVariant> members{
+            {"sRuc", host::kDemoRuc},  {"sPeriodo", "2006"},
+            {"sFormulario", "0QZN"},   {"sRaSoc", test::kDemoRazon},
+            {"sCodReporte", "RPJ023"}, {"bHistorico", false},
+            {"sCorrel", ""},           {"sControl", ""}};
+        for (const auto& [name, value] : members) {
+            preview->setMember(name, value);
+        }
+        EXPECT_TRUE(test::visitModal(
+            [&] { preview->showModal(); },
+            [&](QWidget& viewer) {
+                viewer.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+                auto* page = viewer.findChild<QLineEdit*>(QStringLiteral("txtPag"));
+                ASSERT_NE(page, nullptr);
+                ASSERT_TRUE(page->text().startsWith(u"1/")) << page->text().toStdString();
+                const QStringList stops = toolbarStops(viewer);
+                EXPECT_EQ(stops, QStringList({"Pag Anterior", "Pag Sgt", "Imprimir", "Salir"}));
+                ASSERT_TRUE(tabTo(QStringLiteral("txtPag")));
+                press(Qt::Key_PageDown, Qt::ControlModifier);
+                EXPECT_TRUE(page->text().startsWith(u"2/")) << page->text().toStdString();
+                press(Qt::Key_PageDown, Qt::ControlModifier);
+                EXPECT_TRUE(page->text().startsWith(u"3/")) << page->text().toStdString();
+                press(Qt::Key_PageUp, Qt::ControlModifier);
+                EXPECT_TRUE(page->text().startsWith(u"2/")) << page->text().toStdString();
+                // Space on "Pag Anterior", reached by Tab and drawn with the focus.
+                const auto focusedTool = [] {
+                    auto* button = qobject_cast<QToolButton*>(QApplication::focusWidget());
+                    return button && button->defaultAction() ? button->defaultAction()->text()
+                                                             : QString();
+                };
+                for (int i = 0; i < 20 && focusedTool() != u"Pag Anterior"; ++i) {
+                    press(Qt::Key_Tab);
+                }
+                ASSERT_EQ(focusedTool(), "Pag Anterior");
+                const QStringList faults = walkTabStops(QStringLiteral("preview"), 1, false);
+                EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+                press(Qt::Key_Tab, Qt::ShiftModifier);
+                ASSERT_EQ(focusedTool(), "Pag Anterior");
+                press(Qt::Key_Space);
+                EXPECT_TRUE(page->text().startsWith(u"1/")) << page->text().toStdString();
+            }));
+    });
+    takeMessages();
+}
+
+// The page range's notice: a blank line between the page count and the
+// warning, as the notice is written.
+TEST_F(KeyboardReach, ThePageRangesNoticeKeepsItsBlankLine) {
+    frmImpxPag range(app.services, session);
+    range.setReport(48, QString());
+    range.show();
+    settle();
+    QLabel* count = nullptr;
+    for (QLabel* label : range.findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("El reporte generado contiene")) {
+            count = label;
+        }
+    }
+    auto* notice = range.findChild<QLabel*>(QStringLiteral("Text1"));
+    ASSERT_TRUE(count && notice);
+    // The first row of the notice's drawn text.
+    const QImage text = drawn(*notice);
+    int firstInk = -1;
+    for (int y = 0; y < text.height() && firstInk < 0; ++y) {
+        for (int x = 0; x < text.width(); ++x) {
+            if (qGray(text.pixel(x, y)) < 128) {
+                firstInk = y;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(firstInk, 0);
+    const int countBottom = count->mapTo(&range, QPoint(0, count->height())).y();
+    const int noticeInk = notice->mapTo(&range, QPoint(0, firstInk)).y();
+    EXPECT_GE(noticeInk - countBottom, notice->fontMetrics().lineSpacing());
+}
+
+} // namespace keyboard_reach
