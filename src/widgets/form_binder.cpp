@@ -194,6 +194,11 @@ QStringList FormBinder::unknownWidgets() const {
 }
 
 bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && heldFocusWindow_ &&
+        watched == heldFocusWindow_.data()) {
+        giveHeldFocus();
+        return QObject::eventFilter(watched, event);
+    }
     if (const auto combo = combos_.find(watched); combo != combos_.end()) {
         const bool taken = event->type() == QEvent::KeyPress &&
                            filteredKey(combo->second, *static_cast<QKeyEvent*>(event));
@@ -544,6 +549,37 @@ void FormBinder::focusRequested() {
                                                           target->isVisibleTo(target->window())));
     if (shown && target->isEnabled()) {
         target->setFocus(Qt::OtherFocusReason);
+        holdFocusUntilActive(*target);
+    }
+}
+
+void FormBinder::holdFocusUntilActive(QWidget& target) {
+    if (heldFocusWindow_) {
+        heldFocusWindow_->removeEventFilter(this);
+    }
+    heldFocus_.clear();
+    heldFocusWindow_.clear();
+    QWidget* window = target.window();
+    if (window->isActiveWindow()) {
+        return;
+    }
+    // The window takes back the control that had its focus when it is
+    // active again, but what runs before (a tab control's key that finds no
+    // control of the application focused gives its bar the focus) may have
+    // changed that control.
+    heldFocus_ = &target;
+    heldFocusWindow_ = window;
+    window->installEventFilter(this);
+}
+
+void FormBinder::giveHeldFocus() {
+    heldFocusWindow_->removeEventFilter(this);
+    heldFocusWindow_.clear();
+    const QPointer<QWidget> target = std::exchange(heldFocus_, nullptr);
+    // The window is active already: the control takes the keyboard now, and
+    // the window's own focus restoring, which comes next, finds it there.
+    if (target && target->isVisible() && target->isEnabled()) {
+        target->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 

@@ -32,12 +32,14 @@ class QueryTableModel;
 // Buttons, grids (double-click, the highlighted row moving), tab controls
 // (a tab chosen runs Click, then GotFocus) and the key filters of text
 // fields and combos raise the registry's handlers; the control the rules ask to focus
-// takes the focus after each refresh. A command (a button, an option, a check
-// box, a tab, a grid's double-click, or one the window runs through command())
-// first finishes the leave step of the field the user was in, once, so that a
-// value confirmed at once is stored as leaving its field makes it. A window
-// builds its widgets, names them, and makes one binder; it writes no state
-// itself.
+// takes the focus after each refresh, and again once its window is active
+// anew when it was asked for while the window was not (a message box stood
+// over it), so that nothing run in between (a tab control that gives its bar
+// the focus when no control of the application has it) keeps it. A command (a button, an option, a
+// check box, a tab, a grid's double-click, or one the window runs through command()) first finishes
+// the leave step of the field the user was in, once, so that a value confirmed at once is stored as
+// leaving its field makes it. A window builds its widgets, names them, and makes one binder; it
+// writes no state itself.
 class FormBinder : public QObject {
     Q_OBJECT
 public:
@@ -86,6 +88,11 @@ private:
     void showCurrentRow(QItemSelectionModel& selection, const QueryTableModel& list);
     // Gives the focus to the control the rules asked for, once written.
     void focusRequested();
+    // Holds the control given the focus while its window is not active until
+    // the window is active again (and lets go of any held before).
+    void holdFocusUntilActive(QWidget& target);
+    // The held control takes the focus as its window becomes active.
+    void giveHeldFocus();
     void writeBox(int box);
     void writeControl(const QString& name);
     void scheduleRefresh();
@@ -126,6 +133,9 @@ private:
     };
     std::deque<FocusStep> pendingFocus_;
     QPointer<QWidget> leftEarly_;
+    // The control holding the focus until its window is active, and that window.
+    QPointer<QWidget> heldFocus_;
+    QPointer<QWidget> heldFocusWindow_;
     std::function<bool(QWidget*)> ownLeaveStep_;
     QStringList unbound_;
     QStringList unknown_;

@@ -5,6 +5,7 @@
 #include "frm_qzn_tabs.h"
 #include "opening_fixture.h"
 #include "return_control_names.h"
+#include "return_form_model.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,41 @@ TEST_F(Tabs, TheStatementsShowTheTrialBalanceAsItIsNow) {
     insertRow(db(), "TMPFMBWBALANCE", {{"codigo", "999"}, {"descrip", "IMPORTADA"}});
     choose(ctl::SSTab1, 1);
     EXPECT_EQ(form.list(ctl::grdBalanceAPP).rowCount(), before + 1);
+}
+
+// Both notices of the statements come one after the other, before the page's
+// first box is asked for: no box takes the focus under a notice still to be
+// answered.
+TEST(TabsNotices, BothNoticesComeBeforeThePagesFirstBoxIsFocused) {
+    // Records, with each box shown, whether the form had asked for a focus.
+    struct FocusAtEachNotice final : Messages {
+        const ControlRegistry* controls = nullptr;
+        std::vector<std::pair<QString, bool>> shown;
+        Answer show(const MessageBox& box) override {
+            shown.emplace_back(box.text, controls->hasFocusRequest());
+            return Answer::Ok;
+        }
+    } messages;
+    FrmQZNModel form = returnFormModel({nullptr, &messages});
+    installFrmQZNHandlers(form);
+    ControlRegistry& controls = form.controls();
+    messages.controls = &controls;
+    controls.option(ctl::OptMineria).preset(1);
+    controls.option(ctl::OptConvEstab).preset(1);
+    controls.option(ctl::OptContMonExt).preset(0);
+    const std::vector<std::pair<QString, bool>> notices{
+        {"La información ingresada es consolidada sólo para efectos de la presentación y no "
+         "para la determinación del Impuesto",
+         false},
+        {"Debe ingresar la información ajustada por inflación", false}};
+    for (const auto& [tab, box] : std::vector<std::pair<int, int>>{{1, 331}, {2, 461}, {0, 300}}) {
+        SCOPED_TRACE(tab);
+        messages.shown.clear();
+        controls.tabs(ctl::SSTab3).select(tab);
+        controls.raise(ctl::SSTab3, ControlEvent::GotFocus);
+        EXPECT_EQ(messages.shown, notices);
+        EXPECT_EQ(controls.takeFocusRequest(), QStringLiteral("TxtValor_%1").arg(box));
+    }
 }
 
 } // namespace

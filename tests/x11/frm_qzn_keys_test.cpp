@@ -5,6 +5,7 @@
 #include "form_binder.h"
 #include "frm_qzn.h"
 #include "masked_line_edit.h"
+#include "qt_messages.h"
 #include "register_assistants.h"
 #include "return_control_names.h"
 #include "schedule_dialog.h"
@@ -16,9 +17,13 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -109,7 +114,11 @@ protected:
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
         mark = std::make_unique<XEventMark>(display);
-        form = std::make_unique<FrmQZN>(fixture.services, session, panels);
+        openForm(fixture.services);
+    }
+    // A return form of its own, shown and active.
+    void openForm(AppServices& services) {
+        form = std::make_unique<FrmQZN>(services, session, panels);
         form->resize(1024, 768);
         form->show();
         form->raise();
@@ -384,6 +393,121 @@ TEST_F(RealKeys, ARetirementConfirmedWithAltAIsStoredSigned) {
                           "WHERE casilla = '317' AND claseact = '1'")
                   .toString(),
               "-1500");
+}
+
+// Answers each message box of the application with Enter, pressed through
+// the X server once the box has the keyboard, as a person does; keeps the
+// texts of the boxes answered. The boxes run their own event loops, where
+// its timer keeps running.
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(Display* display) : display_(display) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answerShownBox(); });
+        timer_.start();
+    }
+    const QStringList& answered() const { return answered_; }
+
+private:
+    void answerShownBox() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box == last_.data() || !box->isActiveWindow()) {
+            return;
+        }
+        last_ = box;
+        answered_ << box->text();
+        const KeyCode enter = XKeysymToKeycode(display_, XK_Return);
+        XTestFakeKeyEvent(display_, enter, True, CurrentTime);
+        XTestFakeKeyEvent(display_, enter, False, CurrentTime);
+        XSync(display_, False);
+    }
+
+    Display* display_;
+    QTimer timer_;
+    QPointer<QMessageBox> last_;
+    QStringList answered_;
+};
+
+// The return form with the program's own message boxes, which wait for the
+// user's answer over a window manager.
+class RealBoxes : public RealKeys {
+protected:
+    QtMessages boxes;
+    AppServices services{boxes, fixture.clock, fixture.busy};
+};
+
+// The financial statements reached with Ctrl+Tab, on a return whose answers
+// call for both notices (hydrocarbons or mining Si; a stability agreement
+// Si with books not kept in foreign currency): both notices come at once,
+// each answered with Enter, and then the page's first box has the keyboard,
+// so the figures typed next go into it.
+TEST_F(RealBoxes, BothStatementNoticesComeAtOnceAndThenThePagesFirstBoxTakesTheFigures) {
+    const QStringList notices{
+        "La información ingresada es consolidada sólo para efectos de la presentación y no "
+        "para la determinación del Impuesto",
+        "Debe ingresar la información ajustada por inflación"};
+    struct Case {
+        const char* name;
+        QLatin1StringView tabs; // the tab control Ctrl+Tab turns
+        int from;               // the statements' page shown before (SSTab3)
+        bool back;              // Ctrl+Shift+Tab
+        int box;                // the box that takes the figures
+    };
+    const std::vector<Case> cases{
+        {"from the identification to Activo", ctl::SSTab1, 0, false, 300},
+        {"from Activo to Pasivo y Patrimonio", ctl::SSTab3, 0, false, 331},
+        {"from Pasivo y Patrimonio to Ganancias y Pérdidas", ctl::SSTab3, 1, false, 461},
+        {"back from Pasivo y Patrimonio to Activo", ctl::SSTab3, 1, true, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openForm(services);
+        ControlRegistry& controls = form->model().controls();
+        controls.option(ctl::OptMineria).preset(1);
+        controls.option(ctl::OptConvEstab).preset(1);
+        controls.option(ctl::OptContMonExt).preset(0);
+        // A rectification of the ITF alone: the statements open without the
+        // identification's check.
+        controls.option(ctl::OptRectifica).preset(1);
+        controls.check(ctl::ChkRenta).preset(0);
+        const bool fromIdentification = c.tabs == ctl::SSTab1;
+        controls.tabs(ctl::SSTab1).current = fromIdentification ? 0 : 1;
+        controls.tabs(ctl::SSTab3).current = c.from;
+        form->binder().refresh();
+        QCoreApplication::processEvents();
+        if (fromIdentification) {
+            // The main tab bar has the keyboard, as after a click on it.
+            QTabBar* bar = form->findChild<QTabWidget*>(ctl::SSTab1)->tabBar();
+            bar->setFocus(Qt::MouseFocusReason);
+            ASSERT_TRUE(waitFor([bar] { return QApplication::focusWidget() == bar; }));
+        } else {
+            focusBox(c.from == 0 ? 300 : 331);
+        }
+
+        const BoxAnswerer answerer(display);
+        if (c.back) {
+            press(XK_Tab, {XK_Control_L, XK_Shift_L});
+        } else {
+            press(XK_Tab, {XK_Control_L});
+        }
+        FilteredLineEdit* box = form->box(c.box);
+        // Both notices answered, the form active again with the box focused.
+        EXPECT_TRUE(waitFor([&] {
+            return answerer.answered().size() == notices.size() &&
+                   QApplication::activeModalWidget() == nullptr && form->isActiveWindow() &&
+                   QApplication::focusWidget() == box;
+        }));
+        EXPECT_EQ(answerer.answered(), notices);
+        const QWidget* focused = QApplication::focusWidget();
+        EXPECT_EQ(focused, box) << (focused ? focused->metaObject()->className() : "(none)") << ' '
+                                << (focused ? focused->objectName() : QString());
+        if (QApplication::activeModalWidget() || !QApplication::focusWidget()) {
+            continue; // a notice still waits: the keys below would go to it
+        }
+        type("777");
+        EXPECT_EQ(box->text(), "777");
+        EXPECT_EQ(answerer.answered(), notices); // no notice came at a later key
+    }
 }
 
 } // namespace

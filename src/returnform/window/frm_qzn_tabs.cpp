@@ -229,10 +229,17 @@ void FrmQZNTabs::SSTab3_GotFocus() {
     FrmQZNModel& f = form();
     f.helpContext = kStatementsHelp;
     const int tab = currentTab(ctl::SSTab3);
+    // Both notices come one after the other, before the page's first box is
+    // asked for: the box takes the keyboard once they are answered, and none
+    // takes it under a notice still shown.
     Messages& messages = *f.services().messages;
     if (!f.bHistorico && tab >= 0 && tab <= 3 &&
         (optionSelected(ctl::OptMineria, 1) || optionSelected(ctl::OptHidrocarburos, 1))) {
         messages.inform(kConsolidated, f.caption, Icon::Information);
+    }
+    if (!f.bHistorico && optionSelected(ctl::OptConvEstab, 1) &&
+        optionSelected(ctl::OptContMonExt, 0)) {
+        messages.inform(kInflation, f.caption, Icon::Exclamation);
     }
     switch (tab) {
     case 0:
@@ -251,10 +258,6 @@ void FrmQZNTabs::SSTab3_GotFocus() {
     }
     if (const int help = statementTabHelp(tab); help >= 0) {
         f.helpContext = help;
-    }
-    if (!f.bHistorico && optionSelected(ctl::OptConvEstab, 1) &&
-        optionSelected(ctl::OptContMonExt, 0)) {
-        messages.inform(kInflation, f.caption, Icon::Exclamation);
     }
 }
 
