@@ -396,9 +396,11 @@ TEST_F(RealKeys, ARetirementConfirmedWithAltAIsStoredSigned) {
 }
 
 // Answers each message box of the application with Enter, pressed through
-// the X server once the box has the keyboard, as a person does; keeps the
-// texts of the boxes answered. The boxes run their own event loops, where
-// its timer keeps running.
+// the X server once the box has held the keyboard for a few turns of the
+// event loop (a person reads the box first, and the window manager may still
+// be handing the keyboard around as one box closes and the next shows);
+// keeps the texts of the boxes answered. The boxes run their own event
+// loops, where its timer keeps running.
 class BoxAnswerer {
 public:
     explicit BoxAnswerer(Display* display) : display_(display) {
@@ -409,12 +411,19 @@ public:
     const QStringList& answered() const { return answered_; }
 
 private:
+    static constexpr int kSteadyTurns = 5;
+
     void answerShownBox() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box == last_.data() || !box->isActiveWindow()) {
+        if (!box || box == answeredBox_.data() || !box->isActiveWindow()) {
+            steadyTurns_ = 0;
             return;
         }
-        last_ = box;
+        if (++steadyTurns_ < kSteadyTurns) {
+            return;
+        }
+        steadyTurns_ = 0;
+        answeredBox_ = box;
         answered_ << box->text();
         const KeyCode enter = XKeysymToKeycode(display_, XK_Return);
         XTestFakeKeyEvent(display_, enter, True, CurrentTime);
@@ -424,9 +433,25 @@ private:
 
     Display* display_;
     QTimer timer_;
-    QPointer<QMessageBox> last_;
+    QPointer<QMessageBox> answeredBox_;
+    int steadyTurns_ = 0;
     QStringList answered_;
 };
+
+// Which window of the application has the keyboard and which control in it,
+// and the box still shown, for the message of a failed check.
+std::string keyboardState() {
+    const auto name = [](const QWidget* widget) {
+        return widget ? QString::fromLatin1(widget->metaObject()->className()) + u' ' +
+                            widget->objectName()
+                      : QStringLiteral("(none)");
+    };
+    const auto* box = qobject_cast<const QMessageBox*>(QApplication::activeModalWidget());
+    return QStringLiteral("active window: %1; focus: %2; box shown: %3")
+        .arg(name(QApplication::activeWindow()), name(QApplication::focusWidget()),
+             box ? box->text() : name(QApplication::activeModalWidget()))
+        .toStdString();
+}
 
 // The return form with the program's own message boxes, which wait for the
 // user's answer over a window manager.
@@ -498,9 +523,7 @@ TEST_F(RealBoxes, BothStatementNoticesComeAtOnceAndThenThePagesFirstBoxTakesTheF
                    QApplication::focusWidget() == box;
         }));
         EXPECT_EQ(answerer.answered(), notices);
-        const QWidget* focused = QApplication::focusWidget();
-        EXPECT_EQ(focused, box) << (focused ? focused->metaObject()->className() : "(none)") << ' '
-                                << (focused ? focused->objectName() : QString());
+        EXPECT_EQ(QApplication::focusWidget(), box) << keyboardState();
         if (QApplication::activeModalWidget() || !QApplication::focusWidget()) {
             continue; // a notice still waits: the keys below would go to it
         }
