@@ -47,6 +47,7 @@ void FrmQZNExit::CmdCancelar_Click() {
     FrmQZNModel& f = form();
     f.giEstadoDecl = kLeaving;
     if (box113RemarkApplies() && !remarkChangedBox113()) {
+        closeWhenDatabaseGone();
         return;
     }
     if (f.AlgunCambio) {
@@ -62,9 +63,17 @@ void FrmQZNExit::CmdCancelar_Click() {
         }
     }
     if (!removePlaceholder()) {
+        closeWhenDatabaseGone();
         return;
     }
     close();
+}
+
+void FrmQZNExit::closeWhenDatabaseGone() {
+    const db::Database* db = form().services().db;
+    if (db && !db->isStillAtPath()) {
+        close();
+    }
 }
 
 bool FrmQZNExit::box113RemarkApplies() const {
