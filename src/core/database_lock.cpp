@@ -278,11 +278,19 @@ bool DatabaseLock::writeOwner(int fd) {
 }
 
 // Why the lock file could not be made or written (`verb`): a disk without
-// room for it, told as the engine's error 3026, or the file named.
+// room for it, told as the engine's error 3026; a folder this user may not
+// write in (or a disk mounted read-only), named with what to ask for; or the
+// file named.
 QString DatabaseLock::lockFileFailureText(int error, const QString& verb) const {
     if (noRoomLeft(error)) {
         return QStringLiteral("No se puede reservar la base de datos %1.\n").arg(database_) +
                numberedErrorText(Error(err::DiskFull));
+    }
+    if (error == EACCES || error == EPERM || error == EROFS) {
+        return QStringLiteral("No se puede reservar la base de datos %1: no se puede escribir en "
+                              "su carpeta %2, donde se crea el archivo %3. Pida permiso de "
+                              "escritura en esa carpeta y vuelva a intentarlo.")
+            .arg(database_, QFileInfo(database_).absolutePath(), lockFile_);
     }
     return QStringLiteral("No se puede reservar la base de datos %1: no se pudo %2 el archivo "
                           "%3.")

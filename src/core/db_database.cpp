@@ -614,10 +614,18 @@ Error Database::notAtPathError() const {
 }
 
 Error Database::failure(int resultCode, const QString& message, int systemError) const {
-    // SQLite refuses to write into a file whose name no longer leads to it:
-    // told with its cause rather than as a read-only database.
+    // SQLite refuses to write into a file whose name no longer leads to it,
+    // and a commit whose journal the file's folder cannot take: both are
+    // told with their cause rather than as a read-only database.
     if (resultCode == SQLITE_READONLY_DBMOVED) {
         return notAtPathError();
+    }
+    if (resultCode == SQLITE_READONLY_DIRECTORY) {
+        return Error(err::ReadOnly,
+                     QStringLiteral("No se puede escribir en la carpeta %1, donde está la base de "
+                                    "datos %2: cada grabación crea allí su diario. Pida permiso "
+                                    "de escritura en esa carpeta y vuelva a intentarlo.")
+                         .arg(QFileInfo(path_).absolutePath(), path_));
     }
     return errorFor(resultCode, message, systemError);
 }

@@ -181,7 +181,8 @@ private:
     Database(sqlite3* handle, QString path);
     Error notAtPathError() const;
     // The kvr::Error of a failed call, told by its cause where this
-    // connection knows it: a file no longer at its path.
+    // connection knows it: a file no longer at its path, a folder in which
+    // no journal can be made.
     Error failure(int resultCode, const QString& message, int systemError) const;
     static std::unique_ptr<Database> openWith(const QString& path, int flags,
                                               const OpenOptions& options);

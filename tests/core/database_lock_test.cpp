@@ -7,6 +7,7 @@
 // left it, and one held from another machine, or unreadable, never is; a lock
 // file that cannot be made, or a lock path that is no regular file, is told
 // as such, and a pipe swapped in at the lock path never holds the taker.
+#include "acting_as_another_user.h"
 #include "database_lock.h"
 #include "db_database.h"
 #include "file_size_limit.h"
@@ -22,7 +23,6 @@
 #include <atomic>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/fsuid.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
@@ -32,6 +32,7 @@ namespace kvr {
 namespace {
 
 using Hold = DatabaseLock::Hold;
+using test::ActingAsAnotherUser;
 
 // A folder holding an empty database file, named by its canonical path.
 struct DatabaseFolder {
@@ -241,27 +242,6 @@ QByteArray ownerLines(qint64 pid, const QByteArray& machine, const QByteArray& m
            QSysInfo::bootUniqueId() + '\n';
 }
 
-// While it lives, files are opened as another user would (when the test runs
-// as root, whom no file mode stops), so a file of mode 0444 cannot be opened
-// for writing.
-class ActingAsAnotherUser {
-public:
-    ActingAsAnotherUser() {
-        if (::geteuid() == 0) {
-            ::setfsgid(65534);
-            ::setfsuid(65534);
-        }
-    }
-    ~ActingAsAnotherUser() {
-        if (::geteuid() == 0) {
-            ::setfsuid(0);
-            ::setfsgid(0);
-        }
-    }
-    ActingAsAnotherUser(const ActingAsAnotherUser&) = delete;
-    ActingAsAnotherUser& operator=(const ActingAsAnotherUser&) = delete;
-};
-
 // In a shared installation a program of another user, killed, leaves a lock
 // file this user may not write. Where the folder lets its name be removed,
 // the lock is taken over; where it does not, the refusal says why and what
@@ -443,17 +423,22 @@ TEST(DatabaseLock, NoRoomForTheLockFileIsTold) {
     EXPECT_TRUE(next.take()) << "the failed take left nothing held";
 }
 
-// A folder this user may not write in: the lock file cannot be made.
-TEST(DatabaseLock, ALockFileThatCannotBeMadeIsTold) {
+// A folder this user may not write in: the lock file cannot be made, and the
+// refusal names the folder as the cause, for declaro and upgrado alike.
+TEST(DatabaseLock, AFolderThatCannotBeWrittenIsNamedAsTheCause) {
     const DatabaseFolder folder;
+    const QString root = QFileInfo(folder.dir.path()).canonicalFilePath();
     ASSERT_TRUE(QFile::setPermissions(folder.database, QFile::Permissions(0x6666)));
     ASSERT_TRUE(QFile::setPermissions(folder.dir.path(), QFile::Permissions(0x7555)));
-    {
+    for (const Hold hold : {Hold::WorkingTables, Hold::WholeFile}) {
         const ActingAsAnotherUser other;
-        DatabaseLock lock(folder.database, Hold::WorkingTables);
+        DatabaseLock lock(folder.database, hold);
         EXPECT_FALSE(lock.take());
         EXPECT_EQ(lock.refusal(), "No se puede reservar la base de datos " + folder.database +
-                                      ": no se pudo crear el archivo " + folder.lockPath() + ".");
+                                      ": no se puede escribir en su carpeta " + root +
+                                      ", donde se crea el archivo " + folder.lockPath() +
+                                      ". Pida permiso de escritura en esa carpeta y vuelva a "
+                                      "intentarlo.");
     }
     QFile::setPermissions(folder.dir.path(), QFile::Permissions(0x7700));
 }
