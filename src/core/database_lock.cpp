@@ -1,9 +1,11 @@
 #include "database_lock.h"
 
 #include "error.h"
+#include "interrupted_commit.h"
 #include "lock_file.h"
 #include "no_room.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -39,11 +41,49 @@ QString databaseFile(const QString& path) {
     return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
 }
 
+// Every name of the database file in its own folder, its own included (a
+// name in another folder is not looked for).
+QStringList namesInItsFolder(const QString& database) {
+    struct stat file {};
+    if (::stat(QFile::encodeName(database).constData(), &file) != 0) {
+        return {database};
+    }
+    QStringList names;
+    const QDir folder = QFileInfo(database).absoluteDir();
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString path = folder.absoluteFilePath(entry);
+        struct stat other {};
+        if (::lstat(QFile::encodeName(path).constData(), &other) == 0 && S_ISREG(other.st_mode) &&
+            other.st_dev == file.st_dev && other.st_ino == file.st_ino) {
+            names << path;
+        }
+    }
+    return names.contains(database) ? names : names << database;
+}
+
+// A file with a second name. A program that ended in the middle of a commit
+// left its journal beside the name it used, where a program working through
+// another name does not look: the commit is rolled back first, so that
+// whichever name the user keeps holds the file whole. A journal that cannot
+// be rolled back from here makes its name the one to keep.
 QString secondNameText(const QString& database) {
-    return QStringLiteral("La base de datos %1 tiene otro nombre en el disco (un enlace duro): "
-                          "abierta por dos nombres a la vez se dañaría. Deje un solo nombre para "
-                          "el archivo y vuelva a intentarlo.")
-        .arg(database);
+    QStringList keep;
+    for (const QString& name : namesInItsFolder(database)) {
+        if (!db::rollBackInterruptedCommit(name)) {
+            keep << name;
+        }
+    }
+    const QString head =
+        QStringLiteral("La base de datos %1 tiene otro nombre en el disco (un enlace duro): "
+                       "abierta por dos nombres a la vez se dañaría. ")
+            .arg(database);
+    if (keep.size() == 1) {
+        return head + QStringLiteral("Conserve el nombre %1, junto al cual quedó el diario de "
+                                     "una grabación interrumpida, borre los demás y vuelva a "
+                                     "intentarlo.")
+                          .arg(keep.front());
+    }
+    return head + QStringLiteral("Deje un solo nombre para el archivo y vuelva a intentarlo.");
 }
 
 QString notRegularText(const QString& database, const QString& lockFile) {

@@ -8,6 +8,7 @@
 // file that cannot be made, or a lock path that is no regular file, is told
 // as such, and a pipe swapped in at the lock path never holds the taker.
 #include "acting_as_another_user.h"
+#include "cut_short_commit.h"
 #include "database_lock.h"
 #include "db_database.h"
 #include "file_size_limit.h"
@@ -200,6 +201,73 @@ TEST(DatabaseLock, ADatabaseFileWithASecondNameIsRefused) {
     ASSERT_TRUE(QFile::remove(copy));
     DatabaseLock alone(database, Hold::WorkingTables);
     EXPECT_TRUE(alone.take()) << alone.refusal().toStdString();
+}
+
+// A program killed in the middle of a commit into a database file that has a
+// second name (made while the program ran) left its journal beside the name
+// it used. Whichever name a program is then refused for, the commit is rolled
+// back first: the name the user keeps, as the refusal advises, holds the
+// return as it was before the commit, even the name the journal was not
+// beside. Where this user cannot roll it back, the refusal names the name to
+// keep, and that name then holds it whole.
+TEST(DatabaseLock, ACommitCutShortUnderASecondNameLeavesEitherNameWhole) {
+    const struct {
+        const char* name;
+        bool cutUnderFirst; // else under the second name
+        bool askedForFirst; // the name the refused program was pointed at
+        bool canRollBack;   // this user may write in the folder
+    } cases[] = {
+        {"cut under the first, asked for the first", true, true, true},
+        {"cut under the first, asked for the second", true, false, true},
+        {"cut under the second, asked for the first", false, true, true},
+        {"cut under the second, asked for the second", false, false, true},
+        {"cut under the first, folder read-only", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString root = QFileInfo(dir.path()).canonicalFilePath();
+        const QString first = root + "/kvr.db";
+        const QString second = root + "/enlace.db";
+        {
+            const auto db = db::Database::create(first);
+            db->executeScript("CREATE TABLE T (v); INSERT INTO T VALUES ('a'), ('b'), ('c');");
+        }
+        ASSERT_EQ(
+            ::link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
+        const QString cut = c.cutUnderFirst ? first : second;
+        test::interruptCommit(cut, "T");
+        const QString asked = c.askedForFirst ? first : second;
+        const QString head = "La base de datos " + asked +
+                             " tiene otro nombre en el disco (un enlace duro): abierta por dos "
+                             "nombres a la vez se dañaría. ";
+        QString kept = c.cutUnderFirst ? second : first; // the name without the journal
+        if (c.canRollBack) {
+            EXPECT_EQ(databaseFileRefusal(asked),
+                      head + "Deje un solo nombre para el archivo y vuelva a intentarlo.");
+            DatabaseLock lock(asked, Hold::WorkingTables);
+            EXPECT_FALSE(lock.take());
+        } else {
+            ASSERT_TRUE(QFile::setPermissions(first, QFile::Permissions(0x6666)));
+            ASSERT_TRUE(QFile::setPermissions(root, QFile::Permissions(0x7555)));
+            {
+                const test::ActingAsAnotherUser other;
+                EXPECT_EQ(databaseFileRefusal(asked),
+                          head + "Conserve el nombre " + cut +
+                              ", junto al cual quedó el diario de una grabación interrumpida, "
+                              "borre los demás y vuelva a intentarlo.");
+            }
+            ASSERT_TRUE(QFile::setPermissions(root, QFile::Permissions(0x7700)));
+            kept = cut;
+        }
+        ASSERT_TRUE(QFile::remove(kept == first ? second : first));
+        const auto db = db::Database::open(kept, {200, {}, true});
+        EXPECT_EQ(
+            db->scalar("SELECT group_concat(v, '') FROM (SELECT v FROM T ORDER BY v)").toString(),
+            "abc");
+        EXPECT_EQ(db->scalar("SELECT count(*) FROM sqlite_master WHERE name = 'relleno'").toInt(),
+                  0);
+    }
 }
 
 // No file named (DBName missing), or a folder named, is told as such before
