@@ -73,8 +73,8 @@ private:
     std::vector<MessageBox> held_;
 };
 
-// The first failure of a run: what failed and why, or the rendering's own
-// message, which tells it already.
+// The first failure of a run: what failed and why; the rendering's own
+// message tells a failure of the rendering where it showed one.
 struct RunFailure {
     QString what;
     Error error;
@@ -115,7 +115,8 @@ std::optional<RunFailure> writeSummary(const MenderoSetup& setup, db::Database& 
     const RenderResult rendered = fImprimeArchivo(render, summary.baseName + QStringLiteral(".PRN"),
                                                   QStringLiteral("ARCHIVO"));
     if (rendered != RenderResult::Done && !first) {
-        first = RunFailure{{}, Error(err::InternalError), true};
+        first = RunFailure{QStringLiteral("falló el paso \"impresión del resumen en su archivo\""),
+                           Error(err::InternalError), true};
     }
     if (rendered == RenderResult::Missing) {
         return first;
@@ -219,7 +220,7 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
     if (!summary.reportPath.isEmpty()) {
         QFile::remove(summary.reportPath);
     }
-    if (failure->toldByRendering) {
+    if (failure->toldByRendering && !rendering.empty()) {
         rendering.showOn(setup.messages);
     } else {
         refuse(setup, failureText(*failure));
