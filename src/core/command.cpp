@@ -13,6 +13,10 @@ bool runCommand(db::Database& db, Messages& messages, const QString& title,
 bool runCommand(db::Database& db, const std::function<void()>& command,
                 const std::function<void(const Error&)>& showFailure) {
     try {
+        // A database moved away or replaced since it was opened would take the
+        // command wherever it went, or refuse it as read-only: nothing is
+        // written, and the user is told where the file went and what to do.
+        db.checkStillAtPath();
         // A writing command takes the write lock at once, so two programs never
         // read the same state and then both write.
         db::Transaction transaction(db, db::Transaction::Kind::Immediate);

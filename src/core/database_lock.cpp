@@ -1,9 +1,11 @@
 #include "database_lock.h"
 
 #include "error.h"
+#include "interrupted_commit.h"
 #include "lock_file.h"
 #include "no_room.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -39,11 +41,49 @@ QString databaseFile(const QString& path) {
     return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
 }
 
+// Every name of the database file in its own folder, its own included (a
+// name in another folder is not looked for).
+QStringList namesInItsFolder(const QString& database) {
+    struct stat file {};
+    if (::stat(QFile::encodeName(database).constData(), &file) != 0) {
+        return {database};
+    }
+    QStringList names;
+    const QDir folder = QFileInfo(database).absoluteDir();
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString path = folder.absoluteFilePath(entry);
+        struct stat other {};
+        if (::lstat(QFile::encodeName(path).constData(), &other) == 0 && S_ISREG(other.st_mode) &&
+            other.st_dev == file.st_dev && other.st_ino == file.st_ino) {
+            names << path;
+        }
+    }
+    return names.contains(database) ? names : names << database;
+}
+
+// A file with a second name. A program that ended in the middle of a commit
+// left its journal beside the name it used, where a program working through
+// another name does not look: the commit is rolled back first, so that
+// whichever name the user keeps holds the file whole. A journal that cannot
+// be rolled back from here makes its name the one to keep.
 QString secondNameText(const QString& database) {
-    return QStringLiteral("La base de datos %1 tiene otro nombre en el disco (un enlace duro): "
-                          "abierta por dos nombres a la vez se dañaría. Deje un solo nombre para "
-                          "el archivo y vuelva a intentarlo.")
-        .arg(database);
+    QStringList keep;
+    for (const QString& name : namesInItsFolder(database)) {
+        if (!db::rollBackInterruptedCommit(name)) {
+            keep << name;
+        }
+    }
+    const QString head =
+        QStringLiteral("La base de datos %1 tiene otro nombre en el disco (un enlace duro): "
+                       "abierta por dos nombres a la vez se dañaría. ")
+            .arg(database);
+    if (keep.size() == 1) {
+        return head + QStringLiteral("Conserve el nombre %1, junto al cual quedó el diario de "
+                                     "una grabación interrumpida, borre los demás y vuelva a "
+                                     "intentarlo.")
+                          .arg(keep.front());
+    }
+    return head + QStringLiteral("Deje un solo nombre para el archivo y vuelva a intentarlo.");
 }
 
 QString notRegularText(const QString& database, const QString& lockFile) {
@@ -278,11 +318,19 @@ bool DatabaseLock::writeOwner(int fd) {
 }
 
 // Why the lock file could not be made or written (`verb`): a disk without
-// room for it, told as the engine's error 3026, or the file named.
+// room for it, told as the engine's error 3026; a folder this user may not
+// write in (or a disk mounted read-only), named with what to ask for; or the
+// file named.
 QString DatabaseLock::lockFileFailureText(int error, const QString& verb) const {
     if (noRoomLeft(error)) {
         return QStringLiteral("No se puede reservar la base de datos %1.\n").arg(database_) +
                numberedErrorText(Error(err::DiskFull));
+    }
+    if (error == EACCES || error == EPERM || error == EROFS) {
+        return QStringLiteral("No se puede reservar la base de datos %1: no se puede escribir en "
+                              "su carpeta %2, donde se crea el archivo %3. Pida permiso de "
+                              "escritura en esa carpeta y vuelva a intentarlo.")
+            .arg(database_, QFileInfo(database_).absolutePath(), lockFile_);
     }
     return QStringLiteral("No se puede reservar la base de datos %1: no se pudo %2 el archivo "
                           "%3.")

@@ -584,21 +584,55 @@ std::unique_ptr<Database> Database::create(const QString& path, const OpenOption
     return db;
 }
 
+bool Database::isStillAtPath() const {
+    return identity_ && fileIdentity(path_) == identity_;
+}
+
 void Database::checkStillAtPath() const {
-    if (identity_ && fileIdentity(path_) == identity_) {
-        return;
+    if (!isStillAtPath()) {
+        throw notAtPathError();
     }
-    throw Error(err::FileMissing,
-                QStringLiteral("La base de datos %1 ya no está en esa ruta: fue movida, "
-                               "renombrada o reemplazada mientras el programa la tenía abierta. "
-                               "No se grabó nada. Devuelva el archivo a su lugar y vuelva a "
-                               "intentarlo.")
-                    .arg(path_));
+}
+
+Error Database::notAtPathError() const {
+    if (!fileIdentity(path_)) {
+        return Error(err::FileMissing,
+                     QStringLiteral("La base de datos %1 ya no está en esa ruta: fue movida, "
+                                    "renombrada o borrada mientras el programa la tenía abierta. "
+                                    "No se grabó nada. Devuelva el archivo a su lugar y vuelva a "
+                                    "intentarlo.")
+                         .arg(path_));
+    }
+    // Its name now leads to another file: the one this program wrote in can
+    // no longer be reached by it, so the way out is the file now there.
+    return Error(err::FileMissing,
+                 QStringLiteral("La base de datos %1 fue reemplazada por otro archivo mientras el "
+                                "programa la tenía abierta. No se grabó nada, y lo que no se "
+                                "grabó ya no se puede grabar. Salga del programa y vuelva a "
+                                "entrar para trabajar con el archivo que ahora está en esa ruta.")
+                     .arg(path_));
+}
+
+Error Database::failure(int resultCode, const QString& message, int systemError) const {
+    // SQLite refuses to write into a file whose name no longer leads to it,
+    // and a commit whose journal the file's folder cannot take: both are
+    // told with their cause rather than as a read-only database.
+    if (resultCode == SQLITE_READONLY_DBMOVED) {
+        return notAtPathError();
+    }
+    if (resultCode == SQLITE_READONLY_DIRECTORY) {
+        return Error(err::ReadOnly,
+                     QStringLiteral("No se puede escribir en la carpeta %1, donde está la base de "
+                                    "datos %2: cada grabación crea allí su diario. Pida permiso "
+                                    "de escritura en esa carpeta y vuelva a intentarlo.")
+                         .arg(QFileInfo(path_).absolutePath(), path_));
+    }
+    return errorFor(resultCode, message, systemError);
 }
 
 void Database::raise(int resultCode, int systemError) const {
-    throw errorFor(resultCode, QString::fromUtf8(sqlite3_errmsg(db_)),
-                   failedCallError(sqlite3_system_errno(db_), systemError));
+    throw failure(resultCode, QString::fromUtf8(sqlite3_errmsg(db_)),
+                  failedCallError(sqlite3_system_errno(db_), systemError));
 }
 
 void Database::checkIntact() {
@@ -646,8 +680,8 @@ void Database::executeScript(const QString& sql) {
     if (rc != SQLITE_OK) {
         const QString text = QString::fromUtf8(message ? message : "");
         sqlite3_free(message);
-        throw errorFor(sqlite3_extended_errcode(db_), text,
-                       failedCallError(sqlite3_system_errno(db_), systemError));
+        throw failure(sqlite3_extended_errcode(db_), text,
+                      failedCallError(sqlite3_system_errno(db_), systemError));
     }
 }
 

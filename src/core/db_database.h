@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db_types.h"
+#include "error.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -136,10 +137,13 @@ public:
     Database& operator=(const Database&) = delete;
 
     const QString& path() const { return path_; }
+    // Whether the path still leads to the file this connection opened.
+    bool isStillAtPath() const;
     // Raises 3024, naming the path, when the path no longer leads to the file
     // this connection opened (moved, renamed or replaced since): SQLite
     // writes on into the file it opened, wherever it went, but would keep the
-    // journal of a commit under the old name.
+    // journal of a commit under the old name. The message tells a file moved
+    // away (put it back) from one replaced by another (start again on it).
     void checkStillAtPath() const;
 
     // Runs one statement; returns the number of rows it changed.
@@ -175,6 +179,11 @@ private:
     friend class Statement;
     friend class TableLayout;
     Database(sqlite3* handle, QString path);
+    Error notAtPathError() const;
+    // The kvr::Error of a failed call, told by its cause where this
+    // connection knows it: a file no longer at its path, a folder in which
+    // no journal can be made.
+    Error failure(int resultCode, const QString& message, int systemError) const;
     static std::unique_ptr<Database> openWith(const QString& path, int flags,
                                               const OpenOptions& options);
     sqlite3* db_;

@@ -80,8 +80,7 @@ private:
 SpoolWriter::SpoolWriter(const QString& path, Dialect dialect) : file_(path), dialect_(dialect) {}
 
 void SpoolWriter::throwWriteFailure() const {
-    throw writeFailure(file_, Error(err::FileNotFound,
-                                    QStringLiteral("No se pudo escribir el archivo del reporte.")));
+    throw writeFailure(file_);
 }
 
 void SpoolWriter::write(const QString& line) {

@@ -1,6 +1,7 @@
 #include "text_file.h"
 
 #include "cp1252.h"
+#include "file_write_failure.h"
 #include "no_room.h"
 #include "paths.h"
 
@@ -166,8 +167,8 @@ bool TextFileWriter::close() {
     return written;
 }
 
-Error writeFailure(const TextFileWriter& file, Error otherwise) {
-    return file.noRoom() ? Error(err::DiskFull) : std::move(otherwise);
+Error writeFailure(const TextFileWriter& file) {
+    return fileWriteFailure(file.path(), file.noRoom());
 }
 
 bool writeTextLines(const QString& path, const QStringList& lines) {

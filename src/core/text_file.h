@@ -67,6 +67,7 @@ public:
     // Whether the file could not be written for lack of room: a full disk,
     // a quota or a file-size limit.
     bool noRoom() const { return whole_ ? whole_->noRoom() : noRoom_; }
+    QString path() const { return file_.fileName(); }
 
 private:
     bool put(QByteArrayView bytes);
@@ -81,9 +82,9 @@ private:
     bool noRoom_ = false;
 };
 
-// The error of a file that could not be written: 3026 when there was no room
-// for it, else `otherwise`.
-Error writeFailure(const TextFileWriter& file, Error otherwise);
+// The error of a file that could not be written, told with its cause (see
+// fileWriteFailure).
+Error writeFailure(const TextFileWriter& file);
 
 // Writes every line (each ended by CR LF) as the whole file, in Whole mode;
 // false when the file could not be written, and then it stays as it was.

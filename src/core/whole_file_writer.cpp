@@ -1,7 +1,11 @@
 #include "whole_file_writer.h"
 
+#include "file_write_failure.h"
 #include "no_room.h"
 #include "paths.h"
+
+#include <QFileInfo>
+#include <cerrno>
 
 namespace kvr {
 
@@ -10,10 +14,17 @@ namespace {
 // The bytes gathered before they are handed to the system in one write.
 constexpr qsizetype kBlockBytes = 64 * 1024;
 
+// A file that this user may not change is not replaced, whatever its folder
+// allows (QSaveFile's own rule), judged by the identity the program writes
+// files with.
+bool mayNotChange(const QString& path) {
+    return QFileInfo::exists(path) && writeRefusal(path) == EACCES;
+}
+
 } // namespace
 
 WholeFileWriter::WholeFileWriter(const QString& path) : file_(path) {
-    if (paths::heldByNonRegularFile(path)) {
+    if (paths::heldByNonRegularFile(path) || mayNotChange(path)) {
         return;
     }
     // Unbuffered: each block goes to the system when it is written, and a

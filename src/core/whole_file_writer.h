@@ -15,7 +15,7 @@ namespace kvr {
 // written. After any failure, and when the writer is dropped before
 // commit(), the file of that name stays as it was. A name held by anything
 // but a regular file (a folder, a pipe, a device, or a link to one) is not
-// written and is left alone.
+// written and is left alone; so is a file this user may not change.
 class WholeFileWriter {
 public:
     explicit WholeFileWriter(const QString& path);

@@ -27,13 +27,12 @@ void LineOutput::detach() {
 }
 
 void LineOutput::writeFileLine(const QString& line) {
-    const Error failure(err::PathFileAccess,
-                        QStringLiteral("No se pudo escribir el archivo de salida."));
     if (file_ == nullptr) {
-        throw failure;
+        throw Error(err::PathFileAccess,
+                    QStringLiteral("No se pudo escribir el archivo de salida."));
     }
     if (!file_->writeLine(line)) {
-        throw writeFailure(*file_, failure);
+        throw writeFailure(*file_);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "database_lock.h"
 #include "error.h"
+#include "file_write_failure.h"
 #include "host_tables.h"
 #include "line_output.h"
 #include "lock_file.h"
@@ -16,6 +17,8 @@
 
 #include <QFile>
 #include <QLockFile>
+#include <optional>
+#include <vector>
 
 namespace kvr::mendero {
 
@@ -32,13 +35,100 @@ void refuse(const MenderoSetup& setup, const QString& text) {
 // with a copy of `from` named exactly `name`. The copy is put in place whole
 // before an earlier file spelt otherwise is removed, so a run stopped at any
 // moment leaves the earlier copy or the new one, never an empty or cut file.
-bool replaceWithCopy(const QString& from, const QString& folder, const QString& name) {
+// Why it could not, with its cause; nothing when it was done.
+std::optional<Error> replaceWithCopy(const QString& from, const QString& folder,
+                                     const QString& name) {
     const QString existing = paths::resolveCaseInsensitive(folder, name);
     const auto bytes = readFileBytes(from);
-    if (!bytes || !writeWholeFile(folder + name, *bytes)) {
-        return false;
+    if (!bytes) {
+        return Error(err::FileNotFound, QStringLiteral("No se encontró el archivo %1.").arg(from));
     }
-    return existing == folder + name || !QFile::exists(existing) || QFile::remove(existing);
+    WholeFileWriter copy(folder + name);
+    if (!copy.write(*bytes) || !copy.commit()) {
+        return fileWriteFailure(folder + name, copy.noRoom());
+    }
+    if (existing != folder + name && QFile::exists(existing) && !QFile::remove(existing)) {
+        return fileWriteFailure(existing, false);
+    }
+    return std::nullopt;
+}
+
+// Message boxes kept to be shown later, each answered with its default
+// button: what the rendering tells while the run still holds the database
+// in its transaction, which a box waiting for the user must not prolong.
+class HeldMessages final : public Messages {
+public:
+    Answer show(const MessageBox& box) override {
+        held_.push_back(box);
+        return defaultAnswer(box);
+    }
+    bool empty() const { return held_.empty(); }
+    void showOn(Messages& messages) const {
+        for (const MessageBox& box : held_) {
+            messages.show(box);
+        }
+    }
+
+private:
+    std::vector<MessageBox> held_;
+};
+
+// The first failure of a run: what failed and why; the rendering's own
+// message tells a failure of the rendering where it showed one.
+struct RunFailure {
+    QString what;
+    Error error;
+    bool toldByRendering = false;
+};
+
+QString failureText(const RunFailure& failure) {
+    return QStringLiteral("El resumen de envío no se completó y no quedó registrado: %1.\n")
+               .arg(failure.what) +
+           numberedErrorText(failure.error);
+}
+
+// Builds, renders and copies the summary inside the transaction that holds
+// the run's SPOOL row (`summary` gets what the build did); the first
+// failure, if any. What the rendering tells is held in `rendering`.
+std::optional<RunFailure> writeSummary(const MenderoSetup& setup, db::Database& db,
+                                       const MenderoConfig& config, const SummaryJobArguments& job,
+                                       HeldMessages& rendering, SummaryOutcome& summary) {
+    LineOutput output;
+    SummaryContext context{db, setup.clock, output, config, setup.traceLimitBytes};
+    summary = fGeneraResumen(context, job);
+    for (const QString& failure : summary.failedSteps) {
+        if (setup.log) {
+            setup.log(QStringLiteral("mendero: ") + failure);
+        }
+    }
+    std::optional<RunFailure> first;
+    if (summary.firstFailure) {
+        first = RunFailure{QStringLiteral("falló el paso \"%1\"").arg(summary.firstFailure->step),
+                           summary.firstFailure->error};
+    }
+    // A disk without room for the summary leaves nothing to render: the
+    // rendering would only add an empty plain file to the ones it did not take.
+    if (summary.noRoom) {
+        return first;
+    }
+    RenderContext render{rendering, output, config.gsDirRpt, setup.openPrinter};
+    const RenderResult rendered = fImprimeArchivo(render, summary.baseName + QStringLiteral(".PRN"),
+                                                  QStringLiteral("ARCHIVO"));
+    if (rendered != RenderResult::Done && !first) {
+        first = RunFailure{QStringLiteral("falló el paso \"impresión del resumen en su archivo\""),
+                           Error(err::InternalError), true};
+    }
+    if (rendered == RenderResult::Missing) {
+        return first;
+    }
+    const QString plain = config.gsDirRpt + plainFileName(summary.baseName);
+    const QString copyName = summary.baseName + QStringLiteral(".TXT");
+    if (const auto failed = replaceWithCopy(plain, config.gsDirTmp, copyName); failed && !first) {
+        first = RunFailure{
+            QStringLiteral("no se pudo copiar %1 a %2").arg(plain, config.gsDirTmp + copyName),
+            *failed};
+    }
+    return first;
 }
 
 } // namespace
@@ -107,37 +197,35 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
         return kFailure;
     }
 
-    LineOutput output;
-    SummaryContext context{*db, setup.clock, output, read.config, setup.traceLimitBytes};
-    const SummaryOutcome summary = fGeneraResumen(context, job);
-    for (const QString& failure : summary.failedSteps) {
-        if (setup.log) {
-            setup.log(QStringLiteral("mendero: ") + failure);
+    // The run's SPOOL row stays only with every file of the summary
+    // written: until then the transaction holds it, and a run that fails
+    // rolls it back and removes the report registered under it. Nothing is
+    // shown before the transaction ends: a box waiting for the user would
+    // keep the database from every other program meanwhile.
+    HeldMessages rendering;
+    SummaryOutcome summary;
+    std::optional<RunFailure> failure;
+    try {
+        db::Transaction registration(*db, db::Transaction::Kind::Immediate);
+        failure = writeSummary(setup, *db, read.config, job, rendering, summary);
+        if (!failure) {
+            registration.commit();
         }
+    } catch (const Error& e) {
+        failure = RunFailure{QStringLiteral("falló el paso \"registro del reporte\""), e};
     }
-
-    // A disk without room for the summary is told as such; rendering would
-    // only add an empty plain file to the ones the disk did not take.
-    if (summary.noRoom) {
-        refuse(setup, numberedErrorText(Error(err::DiskFull)));
-        return kFailure;
+    if (!failure) {
+        return kSuccess;
     }
-
-    RenderContext render{setup.messages, output, read.config.gsDirRpt, setup.openPrinter};
-    const RenderResult rendered = fImprimeArchivo(render, summary.baseName + QStringLiteral(".PRN"),
-                                                  QStringLiteral("ARCHIVO"));
-    if (rendered == RenderResult::Missing) {
-        return kFailure;
+    if (!summary.reportPath.isEmpty()) {
+        QFile::remove(summary.reportPath);
     }
-    const QString plain = read.config.gsDirRpt + plainFileName(summary.baseName);
-    const QString copyName = summary.baseName + QStringLiteral(".TXT");
-    if (!replaceWithCopy(plain, read.config.gsDirTmp, copyName)) {
-        const QString copy = read.config.gsDirTmp + copyName;
-        refuse(setup, QStringLiteral("No se pudo copiar %1 a %2.").arg(plain, copy));
-        return kFailure;
+    if (failure->toldByRendering && !rendering.empty()) {
+        rendering.showOn(setup.messages);
+    } else {
+        refuse(setup, failureText(*failure));
     }
-    const bool complete = rendered == RenderResult::Done && summary.failedSteps.isEmpty();
-    return complete ? kSuccess : kFailure;
+    return kFailure;
 }
 
 } // namespace kvr::mendero

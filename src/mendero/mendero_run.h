@@ -43,8 +43,12 @@ inline const QString kMenderoTitle = QStringLiteral("Ostrevia");
 // control number that no sent copy of the return (HCAB) carries, before
 // anything is written; builds the summary; renders
 // its text file into gsDirRpt + base name + ".txt" and copies that to
-// gsDirTmp + base name + ".TXT". Returns the exit status: 0 when every step
-// was done, 1 otherwise (each refusal with its message).
+// gsDirTmp + base name + ".TXT". The SPOOL row the run registers stays only
+// when every one of these files was written: a run that fails anywhere
+// leaves no SPOOL row nor the report registered under it, and shows its
+// first failure, with its cause, in one message (the rendering's own, or one
+// titled as the refusals that names the step). Returns the exit status: 0
+// when every step was done, 1 otherwise (each refusal with its message).
 int runMendero(const MenderoSetup& setup, const QStringList& arguments);
 
 } // namespace kvr::mendero

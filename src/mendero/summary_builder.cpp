@@ -2,6 +2,7 @@
 
 #include "blank_fill.h"
 #include "error.h"
+#include "file_write_failure.h"
 #include "param_cut.h"
 #include "paths.h"
 #include "spool_registration.h"
@@ -141,7 +142,13 @@ public:
                 throw Error(kBadFileName);
             }
             spool_ = std::make_unique<SpoolWriter>(*path);
+            if (!spool_->isOpen()) {
+                const bool noRoom = spool_->noRoom();
+                spool_.reset();
+                throw fileWriteFailure(*path, noRoom);
+            }
             spoolPath = *path;
+            out.reportPath = *path;
         });
         for (const SummaryHeader& header : headerRows()) {
             writePage(header);
@@ -152,7 +159,8 @@ public:
                 const bool noRoom = spool_->noRoom();
                 spool_.reset();
                 QFile::remove(spoolPath);
-                throw noRoom ? Error(err::DiskFull) : Error(kBadFileName);
+                out.reportPath.clear();
+                throw fileWriteFailure(spoolPath, noRoom);
             }
             spool_.reset();
         });
@@ -161,10 +169,10 @@ public:
         // earlier summary of the same name is kept rather than emptied.
         const std::vector<SummaryHeader> again = headerRows();
         if (again.empty()) {
-            failed_ << QStringLiteral("apertura del resumen: no se encontró la declaración");
-            out.failedSteps = failed_;
-            out.noRoom = noRoom_;
-            return out;
+            record("apertura del resumen",
+                   Error(err::ItemNotFound,
+                         QStringLiteral("No se encontró la declaración en la tabla CAB.")));
+            return finished(out);
         }
         std::unique_ptr<TextFileWriter> textFile;
         step("apertura del resumen", [&] {
@@ -176,18 +184,19 @@ public:
             // Replaced whole when it is closed: a run stopped half-way
             // leaves the earlier summary of this name as it was.
             textFile = std::make_unique<TextFileWriter>(*path, TextFileWriter::Mode::Whole);
+            if (!textFile->isOpen()) {
+                throw writeFailure(*textFile);
+            }
             c_.output.toFile(*textFile);
         });
         writeTextLines(again.front());
         step("cierre del resumen", [&] {
             c_.output.detach();
             if (textFile && !textFile->close()) {
-                throw writeFailure(*textFile, Error(kBadFileName));
+                throw writeFailure(*textFile);
             }
         });
-        out.failedSteps = failed_;
-        out.noRoom = noRoom_;
-        return out;
+        return finished(out);
     }
 
 private:
@@ -196,15 +205,27 @@ private:
         try {
             body();
         } catch (const Error& e) {
-            noRoom_ = noRoom_ || e.number() == err::DiskFull;
-            failed_ << QStringLiteral("%1: Error %2: %3")
-                           .arg(QString::fromUtf8(what))
-                           .arg(e.number())
-                           .arg(e.description());
+            record(what, e);
         } catch (const std::exception& e) {
-            failed_ << QStringLiteral("%1: %2").arg(QString::fromUtf8(what),
-                                                    QString::fromLocal8Bit(e.what()));
+            record(what, Error(err::InternalError, QString::fromLocal8Bit(e.what())));
         }
+    }
+
+    void record(const char* what, const Error& e) {
+        const QString step = QString::fromUtf8(what);
+        noRoom_ = noRoom_ || e.number() == err::DiskFull;
+        failed_
+            << QStringLiteral("%1: Error %2: %3").arg(step).arg(e.number()).arg(e.description());
+        if (!firstFailure_) {
+            firstFailure_ = FailedStep{step, e};
+        }
+    }
+
+    SummaryOutcome& finished(SummaryOutcome& out) const {
+        out.failedSteps = failed_;
+        out.firstFailure = firstFailure_;
+        out.noRoom = noRoom_;
+        return out;
     }
 
     // Traces the header query, then reads its rows (none when it fails).
@@ -421,6 +442,7 @@ private:
     SummaryAmounts amounts_;
     QString line_;
     QStringList failed_;
+    std::optional<FailedStep> firstFailure_;
     bool noRoom_ = false;
 };
 

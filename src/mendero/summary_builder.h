@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "db_database.h"
+#include "error.h"
 #include "line_output.h"
 #include "mendero_config.h"
 #include "summary_arguments.h"
@@ -9,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace kvr::mendero {
 
@@ -20,10 +22,18 @@ struct SummaryContext {
     qint64 traceLimitBytes = kTraceLimitBytes;
 };
 
+// A step the build abandoned, and why.
+struct FailedStep {
+    QString step; // its Spanish name ("registro del reporte")
+    Error error;
+};
+
 struct SummaryOutcome {
     QString baseName;        // form, period, marker and control number
+    QString reportPath;      // the registered report file made; "" when none was made
     QStringList failedSteps; // "step: Error n: text", one per step abandoned
-    bool noRoom = false;     // a step was abandoned for lack of room on the disk
+    std::optional<FailedStep> firstFailure;
+    bool noRoom = false; // a step was abandoned for lack of room on the disk
 };
 
 // Builds the sending summary of the return the arguments name from CAB, DET,

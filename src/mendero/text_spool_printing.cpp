@@ -112,8 +112,11 @@ RenderResult fImprimeArchivo(RenderContext& context, const QString& fileName,
             // leaves the earlier file of this name as it was.
             plain = std::make_unique<TextFileWriter>(plainPath.value_or(QString()),
                                                      TextFileWriter::Mode::Whole);
-            if (!plainPath || !plain->isOpen()) {
+            if (!plainPath) {
                 throw Error(kPathNotFound, QStringLiteral("No se encontró la ruta de acceso."));
+            }
+            if (!plain->isOpen()) {
+                throw writeFailure(*plain);
             }
             output.toFile(*plain);
         }
@@ -139,8 +142,7 @@ RenderResult fImprimeArchivo(RenderContext& context, const QString& fileName,
         renderLines(lines, output);
         output.detach();
         if (plain && !plain->close()) {
-            throw Error(err::PathFileAccess, QStringLiteral("No se pudo escribir %1.")
-                                                 .arg(context.gsDirRpt + plainFileName(fileName)));
+            throw writeFailure(*plain);
         }
         if (printer) {
             printer->endDocument();

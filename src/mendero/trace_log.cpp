@@ -2,6 +2,7 @@
 
 #include "cp1252.h"
 #include "error.h"
+#include "file_write_failure.h"
 #include "paths.h"
 #include "text_file.h"
 #include "whole_file_writer.h"
@@ -12,15 +13,11 @@ namespace kvr::mendero {
 
 namespace {
 
-Error cannotWrite(const QString& path) {
-    return Error(err::PathFileAccess, QStringLiteral("No se pudo escribir %1.").arg(path));
-}
-
 // Keeps the newest whole lines that fit in `keepBytes`.
 void shorten(const QString& path, qint64 keepBytes) {
     const std::optional<QByteArray> read = readFileBytes(path);
     if (!read) {
-        throw cannotWrite(path);
+        throw fileWriteFailure(path, false);
     }
     const QByteArray& bytes = *read;
     qsizetype start = bytes.size() - keepBytes;
@@ -32,7 +29,7 @@ void shorten(const QString& path, qint64 keepBytes) {
     }
     WholeFileWriter shortened(path);
     if (!shortened.write(QByteArrayView(bytes).sliced(start)) || !shortened.commit()) {
-        throw shortened.noRoom() ? Error(err::DiskFull) : cannotWrite(path);
+        throw fileWriteFailure(path, shortened.noRoom());
     }
 }
 
@@ -53,7 +50,7 @@ void pGrabaTraza(const QString& folder, const QString& text, qint64 limitBytes) 
     // A line that does not fit leaves the file as it was: no part of it at
     // the end, and no empty file where there was none.
     if (!trace.writeLine(text) || !trace.close()) {
-        throw writeFailure(trace, cannotWrite(path));
+        throw writeFailure(trace);
     }
 }
 

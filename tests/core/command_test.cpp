@@ -1,4 +1,5 @@
 #include "command.h"
+#include "displaced_database.h"
 #include "error.h"
 #include "temp_database.h"
 
@@ -67,6 +68,39 @@ TEST(Command, ACommandWithItsOwnWordingShowsItsFailureItself) {
     EXPECT_EQ(users(db), 1);
     EXPECT_EQ(failures.size(), 1u);
     EXPECT_FALSE(db.inTransaction());
+}
+
+// The database file moved away, or replaced by another file, while the
+// program has it open: a command runs nothing and says where the file went
+// and what to do, and so does a statement that writes outside any command.
+TEST(Command, ADatabaseMovedOrReplacedRunsNothingAndIsToldAsSuch) {
+    for (const test::Displacement how : {test::Displacement::Moved, test::Displacement::Replaced}) {
+        SCOPED_TRACE(test::nameOf(how));
+        test::TempDatabase fixture;
+        db::Database& db = fixture.db();
+        ScriptedMessages messages;
+        test::displace(fixture.path(), how);
+        const QString told = test::displacedText(fixture.path(), how);
+
+        bool ran = false;
+        EXPECT_FALSE(runCommand(db, messages, "Socios", [&] {
+            ran = true;
+            db.execute("INSERT INTO CLAVES (Usuario, Tipo) VALUES ('ana', '1')");
+        }));
+        EXPECT_FALSE(ran);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].text, "Error Número : 3024\n" + told);
+        EXPECT_FALSE(db.inTransaction());
+
+        try {
+            db.execute("INSERT INTO CLAVES (Usuario, Tipo) VALUES ('ana', '1')");
+            ADD_FAILURE() << "written";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), 3024);
+            EXPECT_EQ(e.description(), told);
+        }
+        EXPECT_EQ(users(db), 0);
+    }
 }
 
 TEST(Command, TheFirstFailedCheckIsShownAndNamesItsField) {

@@ -7,6 +7,8 @@
 // left it, and one held from another machine, or unreadable, never is; a lock
 // file that cannot be made, or a lock path that is no regular file, is told
 // as such, and a pipe swapped in at the lock path never holds the taker.
+#include "acting_as_another_user.h"
+#include "cut_short_commit.h"
 #include "database_lock.h"
 #include "db_database.h"
 #include "file_size_limit.h"
@@ -22,7 +24,6 @@
 #include <atomic>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/fsuid.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
@@ -32,6 +33,7 @@ namespace kvr {
 namespace {
 
 using Hold = DatabaseLock::Hold;
+using test::ActingAsAnotherUser;
 
 // A folder holding an empty database file, named by its canonical path.
 struct DatabaseFolder {
@@ -201,6 +203,73 @@ TEST(DatabaseLock, ADatabaseFileWithASecondNameIsRefused) {
     EXPECT_TRUE(alone.take()) << alone.refusal().toStdString();
 }
 
+// A program killed in the middle of a commit into a database file that has a
+// second name (made while the program ran) left its journal beside the name
+// it used. Whichever name a program is then refused for, the commit is rolled
+// back first: the name the user keeps, as the refusal advises, holds the
+// return as it was before the commit, even the name the journal was not
+// beside. Where this user cannot roll it back, the refusal names the name to
+// keep, and that name then holds it whole.
+TEST(DatabaseLock, ACommitCutShortUnderASecondNameLeavesEitherNameWhole) {
+    const struct {
+        const char* name;
+        bool cutUnderFirst; // else under the second name
+        bool askedForFirst; // the name the refused program was pointed at
+        bool canRollBack;   // this user may write in the folder
+    } cases[] = {
+        {"cut under the first, asked for the first", true, true, true},
+        {"cut under the first, asked for the second", true, false, true},
+        {"cut under the second, asked for the first", false, true, true},
+        {"cut under the second, asked for the second", false, false, true},
+        {"cut under the first, folder read-only", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString root = QFileInfo(dir.path()).canonicalFilePath();
+        const QString first = root + "/kvr.db";
+        const QString second = root + "/enlace.db";
+        {
+            const auto db = db::Database::create(first);
+            db->executeScript("CREATE TABLE T (v); INSERT INTO T VALUES ('a'), ('b'), ('c');");
+        }
+        ASSERT_EQ(
+            ::link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
+        const QString cut = c.cutUnderFirst ? first : second;
+        test::interruptCommit(cut, "T");
+        const QString asked = c.askedForFirst ? first : second;
+        const QString head = "La base de datos " + asked +
+                             " tiene otro nombre en el disco (un enlace duro): abierta por dos "
+                             "nombres a la vez se dañaría. ";
+        QString kept = c.cutUnderFirst ? second : first; // the name without the journal
+        if (c.canRollBack) {
+            EXPECT_EQ(databaseFileRefusal(asked),
+                      head + "Deje un solo nombre para el archivo y vuelva a intentarlo.");
+            DatabaseLock lock(asked, Hold::WorkingTables);
+            EXPECT_FALSE(lock.take());
+        } else {
+            ASSERT_TRUE(QFile::setPermissions(first, QFile::Permissions(0x6666)));
+            ASSERT_TRUE(QFile::setPermissions(root, QFile::Permissions(0x7555)));
+            {
+                const test::ActingAsAnotherUser other;
+                EXPECT_EQ(databaseFileRefusal(asked),
+                          head + "Conserve el nombre " + cut +
+                              ", junto al cual quedó el diario de una grabación interrumpida, "
+                              "borre los demás y vuelva a intentarlo.");
+            }
+            ASSERT_TRUE(QFile::setPermissions(root, QFile::Permissions(0x7700)));
+            kept = cut;
+        }
+        ASSERT_TRUE(QFile::remove(kept == first ? second : first));
+        const auto db = db::Database::open(kept, {200, {}, true});
+        EXPECT_EQ(
+            db->scalar("SELECT group_concat(v, '') FROM (SELECT v FROM T ORDER BY v)").toString(),
+            "abc");
+        EXPECT_EQ(db->scalar("SELECT count(*) FROM sqlite_master WHERE name = 'relleno'").toInt(),
+                  0);
+    }
+}
+
 // No file named (DBName missing), or a folder named, is told as such before
 // anything is opened; a file with a second name as above; a missing file and
 // a file with one name are left to the open.
@@ -240,27 +309,6 @@ QByteArray ownerLines(qint64 pid, const QByteArray& machine, const QByteArray& m
     return QByteArray::number(pid) + "\ndeclaro\n" + machine + '\n' + machineId + '\n' +
            QSysInfo::bootUniqueId() + '\n';
 }
-
-// While it lives, files are opened as another user would (when the test runs
-// as root, whom no file mode stops), so a file of mode 0444 cannot be opened
-// for writing.
-class ActingAsAnotherUser {
-public:
-    ActingAsAnotherUser() {
-        if (::geteuid() == 0) {
-            ::setfsgid(65534);
-            ::setfsuid(65534);
-        }
-    }
-    ~ActingAsAnotherUser() {
-        if (::geteuid() == 0) {
-            ::setfsuid(0);
-            ::setfsgid(0);
-        }
-    }
-    ActingAsAnotherUser(const ActingAsAnotherUser&) = delete;
-    ActingAsAnotherUser& operator=(const ActingAsAnotherUser&) = delete;
-};
 
 // In a shared installation a program of another user, killed, leaves a lock
 // file this user may not write. Where the folder lets its name be removed,
@@ -443,17 +491,22 @@ TEST(DatabaseLock, NoRoomForTheLockFileIsTold) {
     EXPECT_TRUE(next.take()) << "the failed take left nothing held";
 }
 
-// A folder this user may not write in: the lock file cannot be made.
-TEST(DatabaseLock, ALockFileThatCannotBeMadeIsTold) {
+// A folder this user may not write in: the lock file cannot be made, and the
+// refusal names the folder as the cause, for declaro and upgrado alike.
+TEST(DatabaseLock, AFolderThatCannotBeWrittenIsNamedAsTheCause) {
     const DatabaseFolder folder;
+    const QString root = QFileInfo(folder.dir.path()).canonicalFilePath();
     ASSERT_TRUE(QFile::setPermissions(folder.database, QFile::Permissions(0x6666)));
     ASSERT_TRUE(QFile::setPermissions(folder.dir.path(), QFile::Permissions(0x7555)));
-    {
+    for (const Hold hold : {Hold::WorkingTables, Hold::WholeFile}) {
         const ActingAsAnotherUser other;
-        DatabaseLock lock(folder.database, Hold::WorkingTables);
+        DatabaseLock lock(folder.database, hold);
         EXPECT_FALSE(lock.take());
         EXPECT_EQ(lock.refusal(), "No se puede reservar la base de datos " + folder.database +
-                                      ": no se pudo crear el archivo " + folder.lockPath() + ".");
+                                      ": no se puede escribir en su carpeta " + root +
+                                      ", donde se crea el archivo " + folder.lockPath() +
+                                      ". Pida permiso de escritura en esa carpeta y vuelva a "
+                                      "intentarlo.");
     }
     QFile::setPermissions(folder.dir.path(), QFile::Permissions(0x7700));
 }

@@ -1,3 +1,5 @@
+#include "acting_as_another_user.h"
+#include "command.h"
 #include "db_database.h"
 #include "error_number.h"
 #include "file_bytes.h"
@@ -275,6 +277,32 @@ TEST(DatabaseOpen, ALogLeftBesideTheFileIsFoldedIntoIt) {
                   ->scalar("SELECT Tipo FROM CLAVES WHERE Usuario = ?", {"ANA"})
                   .toString(),
               "0");
+}
+
+// A database whose folder this user may not write in opens (reading needs
+// no journal), but every write needs one beside the file: it is refused
+// naming that folder as the cause, and nothing is written.
+TEST(DatabaseOpen, AWriteInAFolderThatCannotTakeItsJournalNamesTheFolder) {
+    test::TempDatabase fixture;
+    const QString folder = QFileInfo(fixture.path()).absolutePath();
+    ASSERT_TRUE(QFile::setPermissions(fixture.path(), QFile::Permissions(0x6666)));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::Permissions(0x7555)));
+    {
+        const test::ActingAsAnotherUser other;
+        const auto db = db::Database::open(fixture.path(), {50});
+        ScriptedMessages messages;
+        EXPECT_FALSE(runCommand(*db, messages, "Enviar", [&] {
+            db->execute("INSERT INTO CLAVES VALUES (?, ?)", {"ana", "0"});
+        }));
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].text,
+                  "Error Número : 3027\nNo se puede escribir en la carpeta " + folder +
+                      ", donde está la base de datos " + fixture.path() +
+                      ": cada grabación crea allí su diario. Pida permiso de escritura en esa "
+                      "carpeta y vuelva a intentarlo.");
+    }
+    QFile::setPermissions(folder, QFile::Permissions(0x7700));
+    EXPECT_EQ(fixture.db().scalar("SELECT count(*) FROM CLAVES").toInt(), 0);
 }
 
 } // namespace

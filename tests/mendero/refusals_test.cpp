@@ -184,7 +184,8 @@ TEST(MenderoRefusals, AFileThatIsNotTheHostsDatabaseIsLeftAsItWas) {
 // A pipe, a link to a device or a folder where NOVRA.INI or Trace.txt should
 // be is never opened as a file: a pipe would hold the run for ever. NOVRA.INI
 // is refused before anything is written; Trace.txt is a step of the summary
-// like any other, so the summary is written and the run ends with status 1.
+// like any other, so the summary is written, the run tells that step and its
+// cause, leaves no SPOOL row, and ends with status 1.
 TEST(MenderoRefusals, WhatIsNoRegularFileIsNeverOpened) {
     for (const auto& entry : nonRegularFiles()) {
         SCOPED_TRACE(entry.what);
@@ -202,7 +203,12 @@ TEST(MenderoRefusals, WhatIsNoRegularFileIsNeverOpened) {
         const QString trace = installation.folder() + "Trace.txt";
         ASSERT_TRUE(entry.make(trace));
         EXPECT_EQ(installation.run({stored.argument}), 1);
-        EXPECT_EQ(installation.messageTexts(), QStringList{});
+        EXPECT_EQ(installation.messages.shown(),
+                  (std::vector<MessageBox>{refusal(
+                      "El resumen de envío no se completó y no quedó registrado: falló el paso "
+                      "\"traza\".\nError Número : 75\nNo se escribe en " +
+                      trace + ": no es un archivo regular.")}));
+        EXPECT_EQ(installation.spoolRows(), 0);
         ASSERT_FALSE(installation.log.isEmpty());
         EXPECT_EQ(installation.log.first(), "mendero: traza: Error 75: No se escribe en " + trace +
                                                 ": no es un archivo regular.");

@@ -156,7 +156,9 @@ TEST(MenderoCases, AFullDiskIsToldAndLeavesNoNewFile) {
         }
         EXPECT_EQ(status, 1);
         EXPECT_EQ(installation.messageTexts(),
-                  QStringList{"Error Número : 3026\nNo hay suficiente espacio en el disco."});
+                  QStringList{"El resumen de envío no se completó y no quedó registrado: falló "
+                              "el paso \"registro del reporte\".\nError Número : 3026\nNo hay "
+                              "suficiente espacio en el disco."});
         EXPECT_EQ(installation.spoolRows(), spoolRows);
         if (QFile::exists(trace)) {
             const QByteArray traced = fileBytes(trace);
@@ -189,11 +191,17 @@ struct RunAfter {
 
 // Each step of the summary stands alone: a registration that fails leaves
 // no SPOOL row and no spool file, and the summary is still written, rendered
-// and copied; the run then ends with a non-zero status.
+// and copied; the run then tells the failed step and its cause, and ends with
+// a non-zero status.
 TEST(MenderoCases, AFailedRegistrationLeavesTheRestOfTheSummary) {
     RunAfter run("DROP TABLE SPOOL");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.installation.messageTexts(), QStringList{});
+    EXPECT_EQ(run.installation.messages.shown(),
+              (std::vector<MessageBox>{
+                  {"El resumen de envío no se completó y no quedó registrado: falló el paso "
+                   "\"registro del reporte\".\nError Número : 3078\nNo se encuentra la tabla o "
+                   "consulta de entrada 'SPOOL'.",
+                   "Ostrevia", Buttons::Ok, Icon::Critical, 0}}));
     ASSERT_FALSE(run.installation.log.isEmpty());
     EXPECT_TRUE(run.installation.log.first().startsWith("mendero: registro del reporte: Error "));
     EXPECT_EQ(QDir(run.installation.folder() + "RPT").entryList(QDir::Files),
@@ -229,8 +237,9 @@ TEST(MenderoCases, ASummaryWithoutItsReturnKeepsTheEarlierFile) {
                                     read.config};
     const mendero::SummaryOutcome outcome = mendero::fGeneraResumen(
         context, mendero::cutSummaryArguments("0620999999995    0QZN200600100000006"));
-    EXPECT_TRUE(
-        outcome.failedSteps.contains("apertura del resumen: no se encontró la declaración"));
+    EXPECT_TRUE(outcome.failedSteps.contains("apertura del resumen: Error 3265: No se encontró "
+                                             "la declaración en la tabla CAB."))
+        << outcome.failedSteps.join('\n').toStdString();
     EXPECT_EQ(readTextLines(summary).value(), QStringList{"resumen anterior"});
 }
 

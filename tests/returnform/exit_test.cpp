@@ -1,6 +1,7 @@
 // The exit command: the re-mark of a stored return whose box 113 changed, the
 // offer to save, the removal of what the assistants stored for a new return
 // never saved, and when the form closes.
+#include "displaced_database.h"
 #include "frm_qzn_exit.h"
 #include "frm_qzn_handlers.h"
 #include "opening_fixture.h"
@@ -212,6 +213,69 @@ TEST(ExitAfterOpening, OffersToSaveATaxTheOpeningRecalculated) {
         EXPECT_TRUE(world.form.closeRequested);
     }
 }
+
+// --- A database moved or replaced while the form is open ----------------------
+
+// What the exit writes cannot land in a database file taken from under the
+// form: the first write tells where the file went, once, and the form closes
+// rather than meet the same refusal at every press of Salir. Nothing is
+// written into the file the form opened, nor into the one now at its path.
+struct DisplacedExitCase {
+    const char* name;
+    test::Displacement how;
+    bool newReturn; // the placeholder of a new return; else a stored return's box 113
+};
+
+class ExitDisplaced : public Exit, public testing::WithParamInterface<DisplacedExitCase> {};
+
+TEST_P(ExitDisplaced, TellsItOnceAndCloses) {
+    const DisplacedExitCase& c = GetParam();
+    insertHeader(db(), kRuc, "123456");
+    if (c.newReturn) {
+        ASSERT_TRUE(openNew());
+        chooseTaxpayer(controls, kOtherRuc);
+        insertAssistantRows(db(), kOtherRuc);
+        messages.script({Answer::No});
+    } else {
+        insertBox(db(), "113", "1000", kRuc);
+        exchange.giModo = 1;
+        ASSERT_TRUE(openStored());
+        boxes.setChangeHandler({});
+        boxes.setText(113, "2,000");
+        controls.option(ctl::OptTipoCont).preset(0);
+    }
+    form.AlgunCambio = true;
+    const QString path = db().path();
+    const QStringList before = rows("SELECT * FROM CAB ORDER BY rowid");
+    test::displace(path, c.how);
+    messages.clear();
+
+    exitNow();
+
+    QStringList told;
+    for (const MessageBox& box : messages.shown()) {
+        if (box.text != kSaveChanges) {
+            told << box.text;
+        }
+    }
+    EXPECT_EQ(told, QStringList{"Error Número : 3024\n" + test::displacedText(path, c.how)});
+    EXPECT_EQ(questionAsked(), c.newReturn);
+    EXPECT_TRUE(form.closeRequested);
+    EXPECT_EQ(rows("SELECT * FROM CAB ORDER BY rowid"), before);
+    EXPECT_EQ(rowsOf("DET", c.newReturn ? kOtherRuc : kRuc), 1);
+    if (c.how == test::Displacement::Replaced) {
+        const auto atPath = db::Database::open(path, {200});
+        EXPECT_EQ(atPath->scalar("SELECT count(*) FROM CAB").toInt(), before.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExitDisplaced,
+    testing::Values(DisplacedExitCase{"MovedStored", test::Displacement::Moved, false},
+                    DisplacedExitCase{"ReplacedStored", test::Displacement::Replaced, false},
+                    DisplacedExitCase{"MovedNew", test::Displacement::Moved, true},
+                    DisplacedExitCase{"ReplacedNew", test::Displacement::Replaced, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- Box 113 of a stored return ----------------------------------------------
 

@@ -3,6 +3,7 @@
 // for a new return never saved), and a command reached at once finishes the
 // leave step of the box being left.
 #include "detail_dialog_window.h"
+#include "displaced_database.h"
 #include "filtered_line_edit.h"
 #include "form_binder.h"
 #include "frm_qzn.h"
@@ -174,6 +175,45 @@ TEST_F(ClosingTheForm, ANewReturnLeftByTheCloseBoxKeepsNothingAnAssistantStored)
         EXPECT_EQ(rowsOf(table), 0) << table;
     }
 }
+
+// The database file moved away or replaced while a new return with an
+// accepted schedule is open, then Salir clicked and the question answered No:
+// the removal of the placeholder cannot land, is told once, and the window
+// closes; a second click is never needed.
+class ClosingOnADisplacedDatabase : public ClosingTheForm,
+                                    public testing::WithParamInterface<test::Displacement> {};
+
+TEST_P(ClosingOnADisplacedDatabase, SalirTellsItOnceAndCloses) {
+    openNew();
+    chooseTaxpayer();
+    assistantUser = [](details::DetailDialog& schedule) {
+        schedule.controls().setFieldText("txtSaldoIni_1", "1500");
+        schedule.controls().raise("CmdGrabar", ControlEvent::Click);
+    };
+    QTest::keyClick(assetsBox(317), Qt::Key_5);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rowsOf("FMBWMOV_IME"), 9);
+    test::displace(database.path(), GetParam());
+    shownTexts();
+    fixture.messages.script({Answer::No});
+
+    auto* salir = form->findChild<QPushButton*>(ctl::CmdCancelar);
+    ASSERT_TRUE(salir);
+    QTest::mouseClick(salir, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(shownTexts(),
+              (QStringList{kSaveChanges, "Error Número : 3024\n" +
+                                             test::displacedText(database.path(), GetParam())}));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(rowsOf("FMBWMOV_IME"), 9); // in the file the form opened, untouched
+}
+
+INSTANTIATE_TEST_SUITE_P(Displacements, ClosingOnADisplacedDatabase,
+                         testing::Values(test::Displacement::Moved, test::Displacement::Replaced),
+                         [](const testing::TestParamInfo<test::Displacement>& info) {
+                             return std::string(test::nameOf(info.param));
+                         });
 
 // Grabar reached by its accelerator while a box still holds the focus: the
 // box's leave step runs first, so the save reads the amount as leaving the box

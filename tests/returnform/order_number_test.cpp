@@ -1,6 +1,7 @@
 // The order number of a sent return: checked against the copy's control
 // number, recorded in the copy's header and its box 806, with the form then
 // closing; a wrong number or a copy without header records nothing.
+#include "displaced_database.h"
 #include "frm_qzn_handlers.h"
 #include "opening_fixture.h"
 #include "order_number.h"
@@ -91,6 +92,38 @@ TEST_F(OrderNumberRegistration, RecordsTheNumberInTheHeaderAndBox806AndCloses) {
     EXPECT_TRUE(form.closeRequested);
     EXPECT_EQ(exchange.gsUbigeo, "");
     EXPECT_FALSE(form.busyPointer);
+}
+
+// The database file moved away or replaced while the sent copy is shown: the
+// registration writes nothing and says as the save does where the file went.
+TEST_F(OrderNumberRegistration, ADatabaseMovedOrReplacedIsToldAsTheSaveTellsIt) {
+    for (const test::Displacement how : {test::Displacement::Moved, test::Displacement::Replaced}) {
+        SCOPED_TRACE(test::nameOf(how));
+        test::ReturnWorld world;
+        installFrmQZNHandlers(world.form);
+        insertRow(world.db(), "HCAB",
+                  {{"TIP_DOC_D", 6},
+                   {"DOC_ID_D", kRuc},
+                   {"PERIODO", "2006"},
+                   {"FORMULARIO", "0QZN"},
+                   {"CORREL", "002"},
+                   {"cNumero", "123456"}});
+        ASSERT_TRUE(world.openSent("002", "0"));
+        world.controls.setFieldText(ctl::TxtNumOrdenE[0], kOrder);
+        world.controls.setFieldText(ctl::TxtNumOrdenE[1], kCheck);
+        const QString path = world.db().path();
+        test::displace(path, how);
+        world.messages.clear();
+
+        EXPECT_FALSE(registerOrderNumber(world.form));
+
+        ASSERT_EQ(world.messages.shown().size(), 1U);
+        EXPECT_EQ(world.messages.shown()[0].text,
+                  "Error Número : 3024\n" + test::displacedText(path, how));
+        EXPECT_EQ(world.rows("SELECT CORREL, NORDEN FROM HCAB"), QStringList{"002|<null>"});
+        EXPECT_EQ(world.rows("SELECT count(*) FROM HDET"), QStringList{"0"});
+        EXPECT_FALSE(world.form.busyPointer);
+    }
 }
 
 TEST_F(OrderNumberRegistration, ANewSecondPartGetsAFreshRowCode) {

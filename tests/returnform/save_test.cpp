@@ -3,6 +3,7 @@
 // rows, the payments on account, and the whole save as one transaction.
 #include "clock.h"
 #include "db_row.h"
+#include "displaced_database.h"
 #include "file_size_limit.h"
 #include "frm_qzn_handlers.h"
 #include "frm_qzn_save.h"
@@ -641,38 +642,51 @@ TEST_F(Save, AReaderHoldingTheFileAtTheCommitLeavesNothingWritten) {
     EXPECT_EQ(box("100"), "2500");
 }
 
-// The database file moved to another name while the return is open: the
-// save writes nothing into it, nor beside its old name, says so, and keeps
-// the form's entries; once the file is back, the same save lands.
-TEST_F(Save, ADatabaseMovedAwayIsRefusedAndTheFormKeepsItsEntries) {
+// The database file moved to another name, or replaced by another file,
+// while the return is open: the save writes nothing into the file it opened,
+// nor into the one now at its path, nor beside its name; it says which of the
+// two befell the file and what to do, and keeps the form's entries. Once a
+// moved file is back, the same save lands.
+class DisplacedSave : public Save, public ::testing::WithParamInterface<Displacement> {};
+
+TEST_P(DisplacedSave, IsRefusedAndTheFormKeepsItsEntries) {
     openTheStoredReturn();
     boxes.setText(100, "2,500");
     const QStringList before = everything();
     const QString path = db().path();
-    const QString moved = QFileInfo(path).path() + "/nuevo.db";
-    ASSERT_TRUE(QFile::rename(path, moved));
+    displace(path, GetParam());
 
     EXPECT_FALSE(save());
 
-    EXPECT_EQ(shownTexts(),
-              QStringList{"Error Número : 3024\nLa base de datos " + path +
-                          " ya no está en esa ruta: fue movida, renombrada o reemplazada "
-                          "mientras el programa la tenía abierta. No se grabó nada. Devuelva el "
-                          "archivo a su lugar y vuelva a intentarlo."});
+    EXPECT_EQ(shownTexts(), QStringList{"Error Número : 3024\n" + displacedText(path, GetParam())});
     EXPECT_EQ(everything(), before);
     EXPECT_EQ(boxes.text(100), "2,500");
     EXPECT_TRUE(form.AlgunCambio);
     EXPECT_FALSE(form.busyPointer);
-    for (const char* name : {"", "-journal", "-wal"}) {
+    for (const char* name : {"-journal", "-wal"}) {
         EXPECT_FALSE(QFileInfo::exists(path + name)) << name;
     }
-
-    ASSERT_TRUE(QFile::rename(moved, path));
+    if (GetParam() == Displacement::Replaced) {
+        EXPECT_EQ(
+            db::Database::open(path, {200})
+                ->scalar("SELECT i_valor FROM DET WHERE DOC_ID_D = ? AND CASILLA = '100'", {kRuc})
+                .toString(),
+            "1000");
+        return;
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_TRUE(QFile::rename(displacedPath(path), path));
     messages.clear();
     EXPECT_TRUE(save());
     EXPECT_EQ(box("100"), "2500");
     EXPECT_FALSE(form.AlgunCambio);
 }
+
+INSTANTIATE_TEST_SUITE_P(Displacements, DisplacedSave,
+                         ::testing::Values(Displacement::Moved, Displacement::Replaced),
+                         [](const ::testing::TestParamInfo<Displacement>& info) {
+                             return std::string(nameOf(info.param));
+                         });
 
 // A page damaged while the return is open (the form's connection then reads
 // the file anew, as after another program's write). The save writes nothing,

@@ -1,4 +1,5 @@
 #include "chooser_fixture.h"
+#include "displaced_database.h"
 #include "frm_cont_abrir_env.h"
 #include "grid_headings.h"
 #include "qt_app.h"
@@ -156,6 +157,30 @@ TEST_F(ContAbrirEnv, AFailedDeleteDeletesNothingAndKeepsTheList) {
         EXPECT_EQ(model.list().rowCount(), 3);
         EXPECT_EQ(model.list().currentRow(), 2);
         session.connection.gdbBase->execute("DROP TRIGGER test_refuse_delete");
+    }
+}
+
+// The database file moved away or replaced since declaro opened it: the
+// delete removes nothing and says, as the save does, where the file went
+// (this dialog shows the description first, then the number).
+TEST_F(ContAbrirEnv, ADeleteOnADatabaseMovedOrReplacedIsToldAsTheSaveTellsIt) {
+    session.exchange.giModo = 3;
+    const QString path = fixture.path();
+    for (const test::Displacement how : {test::Displacement::Moved, test::Displacement::Replaced}) {
+        SCOPED_TRACE(test::nameOf(how));
+        test::displaceAgain(path, how);
+        FrmContAbrirEnvModel model(services, session, panels);
+        model.cargar();
+        model.list().setCurrentRow(2);
+        messages.clear();
+        messages.script({Answer::Yes});
+        model.accion();
+        ASSERT_EQ(messages.shown().size(), 2u);
+        EXPECT_EQ(messages.shown()[1], (MessageBox{test::displacedText(path, how) + "\n 3024",
+                                                   "Error", Buttons::Ok, Icon::None, 0}));
+        EXPECT_EQ(tablesHolding(historyReturnTables(), 1, kRucBeto, "2006", "001"),
+                  historyReturnTables());
+        EXPECT_EQ(model.list().rowCount(), 3);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "chooser_fixture.h"
+#include "displaced_database.h"
 #include "frm_cont_abrir.h"
 #include "grid_headings.h"
 #include "qt_app.h"
@@ -153,6 +154,29 @@ TEST_F(ContAbrir, AFailedDeleteDeletesNothingAndKeepsTheList) {
         EXPECT_EQ(model.list().rowCount(), 2);
         EXPECT_EQ(model.list().currentRow(), 1);
         session.connection.gdbBase->execute("DROP TRIGGER test_refuse_delete");
+    }
+}
+
+// The database file moved away or replaced since declaro opened it: the
+// delete removes nothing and says, as the save does, where the file went.
+TEST_F(ContAbrir, ADeleteOnADatabaseMovedOrReplacedIsToldAsTheSaveTellsIt) {
+    session.connection.gsUsuario = "jefe";
+    const QString path = fixture.path();
+    for (const test::Displacement how : {test::Displacement::Moved, test::Displacement::Replaced}) {
+        SCOPED_TRACE(test::nameOf(how));
+        test::displaceAgain(path, how);
+        FrmContAbrirModel model(services, session, panels, 3);
+        model.pCargadatos();
+        model.list().setCurrentRow(1);
+        messages.clear();
+        messages.script({Answer::Yes});
+        model.accion();
+        ASSERT_EQ(messages.shown().size(), 2u);
+        EXPECT_EQ(messages.shown()[1],
+                  (MessageBox{"Error Número : 3024\n" + test::displacedText(path, how), "Error",
+                              Buttons::Ok, Icon::None, 0}));
+        EXPECT_EQ(tablesHolding(finalReturnTables(), 1, kRucBeto, "2006"), finalReturnTables());
+        EXPECT_EQ(model.list().rowCount(), 2);
     }
 }
 

@@ -1,6 +1,7 @@
 // The host stand-in's Enviar on a real X server: the demo installation's
 // saved return is sent from the window "Valtremo", and the print chooser of
 // sent returns then lists the new copy.
+#include "acting_as_another_user.h"
 #include "clock.h"
 #include "database_lock.h"
 #include "db_database.h"
@@ -257,6 +258,37 @@ TEST_F(HostSend, ItSendsBesideDeclaroButNeitherThroughASecondNameNorBesideUpgrad
     EXPECT_TRUE(messages.shown().front().text.startsWith(
         "La declaración del RUC 20100070970 fue enviada con el correlativo 002.\n"))
         << messages.shown().front().text.toStdString();
+}
+
+// A user who may write the database file but not its folder, where each
+// commit makes its journal: the send is refused naming that folder, and no
+// copy is made.
+TEST_F(HostSend, AFolderThatCannotBeWrittenIsNamedAsTheCause) {
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::Permissions(0x7755)));
+    ASSERT_TRUE(QFile::setPermissions(database(), QFile::Permissions(0x6666)));
+    ASSERT_TRUE(QFile::setPermissions(installation(), QFile::Permissions(0x7555)));
+    const auto sentCopies = [&] {
+        return db::Database::open(database())->scalar("SELECT count(*) FROM HCAB").toInt();
+    };
+    const int copies = sentCopies();
+    const auto window = shownWindow(kBin + "/mendero");
+    ASSERT_TRUE(window);
+    QStringList listed;
+    pressInModalDialog("FrmEnviar", "cmdEnviar", listed);
+    {
+        const test::ActingAsAnotherUser other;
+        pressEnviar(*window);
+    }
+    QFile::setPermissions(installation(), QFile::Permissions(0x7755));
+    EXPECT_EQ(listed.size(), 1);
+    EXPECT_EQ(messages.shown(),
+              (std::vector<MessageBox>{
+                  {"Error Número : 3027\nNo se puede escribir en la carpeta " + installation() +
+                       ", donde está la base de datos " + database() +
+                       ": cada grabación crea allí su diario. Pida permiso de escritura en esa "
+                       "carpeta y vuelva a intentarlo.",
+                   "Valtremo", Buttons::Ok, Icon::Critical, 0}}));
+    EXPECT_EQ(sentCopies(), copies);
 }
 
 TEST_F(HostSend, WithNothingCompleteToSendItSaysSo) {

@@ -155,10 +155,6 @@ bool SaveCommand::saveInOneTransaction() {
     return runCommand(
         db,
         [this, &db] {
-            // A database moved away since it was opened would take the save
-            // wherever it went, and leave the journal of the commit under its
-            // old name: nothing is written, and the form keeps its entries.
-            db.checkStillAtPath();
             // Both sources of the RUC name the same return, or nothing is written.
             const QString ruc = keyRuc(key.sRuc);
             if (ruc.isEmpty() || ruc != keyRuc(key.workingRuc)) {

@@ -48,6 +48,7 @@ void FrmQZNExit::CmdCancelar_Click() {
     FrmQZNModel& f = form();
     f.giEstadoDecl = kLeaving;
     if (box113RemarkApplies() && !remarkChangedBox113()) {
+        closeWhenDatabaseGone();
         return;
     }
     if (f.AlgunCambio) {
@@ -63,6 +64,7 @@ void FrmQZNExit::CmdCancelar_Click() {
         }
     }
     if (!putBackRowsWrittenInPlace() || !removePlaceholder()) {
+        closeWhenDatabaseGone();
         return;
     }
     close();
@@ -75,6 +77,13 @@ bool FrmQZNExit::putBackRowsWrittenInPlace() {
         return true;
     }
     return runCommand(*s.db, *s.messages, f.caption, [&] { f.savedInPlaceRows->putBack(*s.db); });
+}
+
+void FrmQZNExit::closeWhenDatabaseGone() {
+    const db::Database* db = form().services().db;
+    if (db && !db->isStillAtPath()) {
+        close();
+    }
 }
 
 bool FrmQZNExit::box113RemarkApplies() const {

@@ -19,7 +19,9 @@ public:
 
     // Closes the form (closeRequested) unless the user chose to save and the
     // save was refused or failed, or the database failed on the way: then the
-    // form stays open with its entries.
+    // form stays open with its entries. A database no longer at its path
+    // (moved or replaced) fails the exit's own writes once, told, and the
+    // form closes: nothing the exit writes could ever land.
     void CmdCancelar_Click();
 
 private:
@@ -37,6 +39,9 @@ private:
     // False when the database failed.
     bool removePlaceholder();
     void close();
+    // After a write of the exit failed: closes the form when the reason is a
+    // database no longer at its path, which has been told.
+    void closeWhenDatabaseGone();
 };
 
 } // namespace kvr

@@ -1,0 +1,55 @@
+#include "file_write_failure.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kvr {
+
+namespace {
+
+constexpr int kPathNotFound = 76;
+
+QString ownerOf(const QFileInfo& file) {
+    const QString name = file.owner();
+    return name.isEmpty() ? QString::number(file.ownerId()) : name;
+}
+
+} // namespace
+
+int writeRefusal(const QString& path) {
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0
+               ? 0
+               : errno;
+}
+
+Error fileWriteFailure(const QString& path, bool noRoom) {
+    if (noRoom) {
+        return Error(err::DiskFull);
+    }
+    const QFileInfo file(path);
+    const QString folder = file.absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        return Error(kPathNotFound, QStringLiteral("No se encontró la carpeta %1.").arg(folder));
+    }
+    if (file.exists() && writeRefusal(path) == EACCES) {
+        return Error(err::PathFileAccess,
+                     QStringLiteral("El archivo %1 es del usuario %2 y usted no tiene permiso "
+                                    "para modificarlo. Pida a ese usuario, o a quien administre "
+                                    "el equipo, que le dé permiso o lo borre, y vuelva a "
+                                    "intentarlo.")
+                         .arg(path, ownerOf(file)));
+    }
+    if (const int refusal = writeRefusal(folder); refusal == EACCES || refusal == EROFS) {
+        return Error(err::PathFileAccess,
+                     QStringLiteral("No se puede escribir en la carpeta %1. Pida permiso de "
+                                    "escritura en esa carpeta y vuelva a intentarlo.")
+                         .arg(folder));
+    }
+    return Error(err::PathFileAccess,
+                 QStringLiteral("No se pudo escribir el archivo %1.").arg(path));
+}
+
+} // namespace kvr

@@ -1,0 +1,185 @@
+// Runs whose summary cannot be written whole: a folder this user may not
+// write in, a disk without room, the files of another user in a shared
+// installation. Each tells the first step that failed, with its cause, in one
+// message titled as mendero's others; ends with status 1; and leaves no SPOOL
+// row, nor the report registered under it.
+#include "acting_as_another_user.h"
+#include "mendero_installation.h"
+#include "small_disk.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace kvr::test {
+namespace {
+
+const QString kHead = QStringLiteral("El resumen de envío no se completó y no quedó registrado: ");
+
+// The registered reports in RPT (eight digits and ".PRN").
+QStringList registeredReports(const MenderoInstallation& installation) {
+    QStringList reports;
+    const QStringList names = QDir(installation.folder() + "RPT").entryList(QDir::Files);
+    for (const QString& name : names) {
+        if (name.size() == 12 && name.endsWith(".PRN") && name.left(8).toLongLong() > 0) {
+            reports << name;
+        }
+    }
+    return reports;
+}
+
+// The installation shared by the users of one machine: every folder and the
+// database writable by all, as a shared installation's group gives it.
+void shareWithEveryone(MenderoInstallation& installation) {
+    const QFile::Permissions everyone(0x7777);
+    for (const QString& folder : {installation.folder(), installation.folder() + "RPT",
+                                  installation.folder() + "tmp", installation.lockFolder.path()}) {
+        ASSERT_TRUE(QFile::setPermissions(folder, everyone));
+    }
+    ASSERT_TRUE(QFile::setPermissions(installation.database.path(), QFile::Permissions(0x6666)));
+}
+
+// What a failed run must leave: status 1, the one message, the SPOOL rows
+// and the registered reports as they were.
+void expectFailedRun(MenderoInstallation& installation, const QString& argument,
+                     const MessageBox& told, bool asAnotherUser) {
+    const int rows = installation.spoolRows();
+    const QStringList reports = registeredReports(installation);
+    installation.messages.clear();
+    int status = -1;
+    if (asAnotherUser) {
+        const ActingAsAnotherUser other;
+        status = installation.run({argument});
+    } else {
+        status = installation.run({argument});
+    }
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(installation.messages.shown(), std::vector<MessageBox>{told})
+        << installation.messageTexts().join("\n---\n").toStdString();
+    EXPECT_EQ(installation.spoolRows(), rows);
+    EXPECT_EQ(registeredReports(installation), reports);
+}
+
+MessageBox menderoBox(const QString& text) {
+    return MessageBox{text, "Ostrevia", Buttons::Ok, Icon::Critical, 0};
+}
+
+// The installation folder, where the database makes its journal, is not
+// writable for this user; RPT and TMP are. The registration cannot be
+// committed: the run says so, naming the folder.
+TEST(MenderoFailures, AnInstallationFolderThatCannotBeWrittenIsNamed) {
+    MenderoInstallation installation;
+    const StoredCase stored = storeCase(installation, "working_cash");
+    shareWithEveryone(installation);
+    const QString folder = QFileInfo(installation.folder()).absolutePath();
+    ASSERT_TRUE(QFile::setPermissions(installation.folder(), QFile::Permissions(0x7555)));
+    expectFailedRun(installation, stored.argument,
+                    menderoBox(kHead +
+                               "falló el paso \"registro del reporte\".\nError Número : "
+                               "3027\nNo se puede escribir en la carpeta " +
+                               folder + ", donde está la base de datos " +
+                               installation.database.path() +
+                               ": cada grabación crea allí su diario. Pida permiso de escritura "
+                               "en esa carpeta y vuelva a intentarlo."),
+                    true);
+    QFile::setPermissions(installation.folder(), QFile::Permissions(0x7777));
+}
+
+// A second user runs mendero for the same control number in a shared
+// installation whose files the first user's run left, each writable by its
+// owner alone: the first file this user may not change is named with its
+// owner, by the step that met it (the rendering's plain file by the
+// rendering's own message).
+TEST(MenderoFailures, AnotherUsersFileInASharedInstallationIsNamedWithItsOwner) {
+    MenderoInstallation installation;
+    const StoredCase stored = storeCase(installation, "working_cash");
+    shareWithEveryone(installation);
+    ASSERT_EQ(installation.run({stored.argument}), 0);
+    ASSERT_EQ(installation.spoolRows(), 1);
+    const QString root = installation.folder();
+    const QString trace = root + "Trace.txt";
+    const QString summary = root + "RPT/" + stored.base() + ".PRN";
+    const QString plain = root + "RPT/" + stored.base() + ".txt";
+    const QString owner = QFileInfo(trace).owner();
+    const QString asks = " es del usuario " + owner +
+                         " y usted no tiene permiso para modificarlo. Pida a ese usuario, o a "
+                         "quien administre el equipo, que le dé permiso o lo borre, y vuelva a "
+                         "intentarlo.";
+    const QFile::Permissions ownerOnly(0x6444);
+    const QFile::Permissions everyone(0x6666);
+    const struct {
+        const char* name;
+        QString writable; // made writable for everyone before the run
+        MessageBox told;
+    } cases[] = {
+        {"Trace.txt",
+         {},
+         menderoBox(kHead + "falló el paso \"traza\".\nError Número : 75\nEl archivo " + trace +
+                    asks)},
+        {"the summary", trace,
+         menderoBox(kHead +
+                    "falló el paso \"apertura del resumen\".\nError Número : 75\nEl "
+                    "archivo " +
+                    summary + asks)},
+        {"the plain rendering", summary,
+         MessageBox{"Error Técnico : ( 75) El archivo " + plain + asks, "Impresión", Buttons::Ok,
+                    Icon::Critical, 0}},
+    };
+    for (const QString& file : {trace, summary, plain}) {
+        ASSERT_TRUE(QFile::setPermissions(file, ownerOnly));
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.writable.isEmpty()) {
+            ASSERT_TRUE(QFile::setPermissions(c.writable, everyone));
+        }
+        expectFailedRun(installation, stored.argument, c.told, true);
+    }
+}
+
+// A disk that fills during the run (the report folder, or the TMP folder,
+// with little room left): whatever step meets the full disk, the run says
+// 3026, never another cause, and leaves no SPOOL row; with room enough it
+// writes everything.
+TEST(MenderoFailures, ADiskWithoutRoomIsToldAs3026AndLeavesNoSpoolRow) {
+    const struct {
+        const char* name;
+        const char* folder;
+        int freeBytes;
+        QString told; // "" for a run that has room enough
+    } cases[] = {
+        {"no room for the report", "RPT", 0,
+         kHead + "falló el paso \"cierre del reporte\".\nError Número : 3026\nNo hay "
+                 "suficiente espacio en el disco."},
+        {"room for the report alone", "RPT", SmallDisk::kPage,
+         kHead + "falló el paso \"cierre del resumen\".\nError Número : 3026\nNo hay suficiente "
+                 "espacio en el disco."},
+        {"no room for the copy", "tmp", 0,
+         kHead + "no se pudo copiar %1RPT/%2.txt a %1tmp/%2.TXT.\nError Número : 3026\nNo hay "
+                 "suficiente espacio en el disco."},
+        {"room enough", "tmp", 4 * SmallDisk::kPage, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenderoInstallation installation;
+        const StoredCase stored = storeCase(installation, "working_cash");
+        const SmallDisk disk(installation.folder() + c.folder, c.freeBytes);
+        if (!disk.mounted()) {
+            GTEST_SKIP() << "this user may not mount a file system";
+        }
+        if (c.told.isEmpty()) {
+            EXPECT_EQ(installation.run({stored.argument}), 0);
+            EXPECT_EQ(installation.spoolRows(), 1);
+            EXPECT_EQ(registeredReports(installation).size(), 1);
+            EXPECT_TRUE(QFile::exists(installation.folder() + "tmp/" + stored.base() + ".TXT"));
+            continue;
+        }
+        const QString told = c.told.contains("%1")
+                                 ? QString(c.told).arg(installation.folder(), stored.base())
+                                 : c.told;
+        expectFailedRun(installation, stored.argument, menderoBox(told), false);
+    }
+}
+
+} // namespace
+} // namespace kvr::test
