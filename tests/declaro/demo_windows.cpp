@@ -260,6 +260,15 @@ bool DemoWindows::visitReturn(const QString& ruc, const QString& razon,
     return visitModal([&] { pAbreDeclaracion(app.services, 1, {ruc, razon, false}); }, visit);
 }
 
+void DemoWindows::withReturnForm(const std::function<void(QWidget& form)>& visit) {
+    EXPECT_TRUE(visitReturn(host::kDemoRuc, kDemoRazon, visit));
+}
+
+void DemoWindows::withDialog(const QString& key, int mode,
+                             const std::function<void(QWidget&)>& visit) {
+    EXPECT_TRUE(visitKeyDialog(host::kDemoRuc, key, mode, visit)) << key.toStdString();
+}
+
 bool DemoWindows::visitKeyDialog(const QString& ruc, const QString& key, int mode,
                                  const std::function<void(QWidget&)>& visit) {
     const KeyArguments a = argumentsOf(key);

@@ -80,6 +80,15 @@ protected:
     bool visitKeyDialog(const QString& ruc, const QString& key, int mode,
                         const std::function<void(QWidget& window)>& visit);
 
+    // The demo taxpayer's return shown in the return form, `visit` run on it;
+    // a check fails when the form was not shown.
+    void withReturnForm(const std::function<void(QWidget& form)>& visit);
+
+    // The dialog of a dispatcher's key for the demo taxpayer, opened as the
+    // return form opens it in the mode given, `visit` run on its window; a
+    // check naming the key fails when no window was shown.
+    void withDialog(const QString& key, int mode, const std::function<void(QWidget&)>& visit);
+
     // Opens the taxpayer's stored return in the return form and, while it is
     // shown, every dialog the dispatcher opens by key (as the return form
     // opens it) and every other dialog registered by name (with that return

@@ -90,14 +90,6 @@ QStringList walkTabStops(const QString& where, int most = 60, bool sight = true)
 
 class KeyboardReach : public test::DemoWindows {
 protected:
-    void withReturnForm(const std::function<void(QWidget& form)>& visit) {
-        EXPECT_TRUE(visitReturn(host::kDemoRuc, test::kDemoRazon, visit));
-    }
-
-    void withDialog(const QString& key, int mode, const std::function<void(QWidget&)>& visit) {
-        EXPECT_TRUE(visitKeyDialog(host::kDemoRuc, key, mode, visit)) << key.toStdString();
-    }
-
     // Answers mining "Si" on the identification's pages, as a person does:
     // mining is asked under a stability agreement once hydrocarbons are
     // answered "No"; the agreement's questions are answered too, the books

@@ -96,15 +96,6 @@ QString keyOf(const QString& dialog) {
 
 class Keys : public test::DemoWindows {
 protected:
-    void withReturnForm(const std::function<void(QWidget& form)>& visit) {
-        EXPECT_TRUE(visitReturn(host::kDemoRuc, test::kDemoRazon, visit));
-    }
-
-    // The dialog of a dispatcher's key, opened as the return form opens it.
-    void withDialog(const QString& key, int mode, const std::function<void(QWidget&)>& visit) {
-        EXPECT_TRUE(visitKeyDialog(host::kDemoRuc, key, mode, visit)) << key.toStdString();
-    }
-
     QString storedRows(const char* sql) { return test::queryRows(session.db(), sql).join(u'\n'); }
 };
 

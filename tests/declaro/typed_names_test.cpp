@@ -113,16 +113,10 @@ QString dialogOf(const QString& key) {
 
 class TypedNames : public test::DemoWindows {
 protected:
-    // Runs `visit` on the return form showing the demo's return.
-    void withReturnForm(const std::function<void(QWidget& form)>& visit) {
-        EXPECT_TRUE(visitReturn(host::kDemoRuc, test::kDemoRazon, visit));
-    }
-
     // Opens the dialog of the field's key as the return form does, with no
     // row to modify, and runs `visit` on it.
     void withDialog(const NameField& c, const std::function<void(QWidget& window)>& visit) {
-        EXPECT_TRUE(visitKeyDialog(host::kDemoRuc, QString::fromLatin1(c.key), c.mode, visit))
-            << c.key;
+        DemoWindows::withDialog(QString::fromLatin1(c.key), c.mode, visit);
     }
 };
 
