@@ -17,12 +17,18 @@ QString ownerOf(const QFileInfo& file) {
     return name.isEmpty() ? QString::number(file.ownerId()) : name;
 }
 
-} // namespace
-
+// Whether this user may write at `path`: 0 when it may, else the system's
+// refusal (EACCES, EROFS, ENOENT...).
 int writeRefusal(const QString& path) {
     return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0
                ? 0
                : errno;
+}
+
+} // namespace
+
+bool mayNotChange(const QString& path) {
+    return QFileInfo::exists(path) && writeRefusal(path) == EACCES;
 }
 
 Error fileWriteFailure(const QString& path, bool noRoom) {
@@ -34,7 +40,7 @@ Error fileWriteFailure(const QString& path, bool noRoom) {
     if (!QFileInfo(folder).isDir()) {
         return Error(kPathNotFound, QStringLiteral("No se encontró la carpeta %1.").arg(folder));
     }
-    if (file.exists() && writeRefusal(path) == EACCES) {
+    if (mayNotChange(path)) {
         return Error(err::PathFileAccess,
                      QStringLiteral("El archivo %1 es del usuario %2 y usted no tiene permiso "
                                     "para modificarlo. Pida a ese usuario, o a quien administre "

@@ -6,10 +6,10 @@
 
 namespace kvr {
 
-// Whether this user may write at `path`, judged by the identity the program
-// opens files with (not the one it was started as): 0 when it may, else the
-// system's refusal (EACCES, EROFS, ENOENT...).
-int writeRefusal(const QString& path);
+// Whether `path` is a file that exists and that this user may not change,
+// judged by the identity the program opens files with (not the one it was
+// started as).
+bool mayNotChange(const QString& path);
 
 // Why the file at `path` could not be written, told with its cause and what
 // to do: 3026 when the disk had no room for it; otherwise what the disk

@@ -4,9 +4,6 @@
 #include "no_room.h"
 #include "paths.h"
 
-#include <QFileInfo>
-#include <cerrno>
-
 namespace kvr {
 
 namespace {
@@ -14,16 +11,11 @@ namespace {
 // The bytes gathered before they are handed to the system in one write.
 constexpr qsizetype kBlockBytes = 64 * 1024;
 
-// A file that this user may not change is not replaced, whatever its folder
-// allows (QSaveFile's own rule), judged by the identity the program writes
-// files with.
-bool mayNotChange(const QString& path) {
-    return QFileInfo::exists(path) && writeRefusal(path) == EACCES;
-}
-
 } // namespace
 
 WholeFileWriter::WholeFileWriter(const QString& path) : file_(path) {
+    // A file that this user may not change is not replaced, whatever its
+    // folder allows (QSaveFile's own rule).
     if (paths::heldByNonRegularFile(path) || mayNotChange(path)) {
         return;
     }

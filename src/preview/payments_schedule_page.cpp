@@ -161,9 +161,8 @@ public:
         const QString label = job_.util.AjustaNumero(QStringLiteral("TOTAL IMPORTE "), kValueWidth);
         job_.draw(pPos(kTotalLabelX, y, label, true, job_.iTamLetra, page_));
         const int x = valueX(kRight, kTotalWidth);
-        const int labelEnd = kTotalLabelX + static_cast<int>(label.size()) * kCharTwips;
-        job_.draw(
-            pPos(x, y, scheduleTotal(job_.util, total, x, labelEnd), true, job_.iTamLetra, page_));
+        job_.draw(pPos(x, y, scheduleTotal(job_.util, total, x, textEnd(kTotalLabelX, label)), true,
+                       job_.iTamLetra, page_));
         frame(kLeft, y - 50, kRight, y - 50 + kLineHeight);
     }
 

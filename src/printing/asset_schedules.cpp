@@ -439,8 +439,8 @@ public:
             util_.AjustaNumero(QString::fromLatin1(line.label), kScheduleCellWidth);
         page_.text(line.labelX, y, label, true);
         // The total stands clear of its label, which may reach under it.
-        const int labelEnd = line.labelX + static_cast<int>(label.size()) * kCharTwips;
-        page_.text(line.amountX, y, scheduleTotal(util_, total, line.amountX, labelEnd), true);
+        page_.text(line.amountX, y,
+                   scheduleTotal(util_, total, line.amountX, textEnd(line.labelX, label)), true);
         page_.frame(300, y - 50, line.right, y + kRowHeight - 50);
     }
 

@@ -17,6 +17,12 @@ inline constexpr int kCharTwips = 100;
 // The least blank left between a figure and the edge at its left.
 inline constexpr int kCellMargin = 20;
 
+// Where a text written at `x` ends: the edge a figure after it on the same
+// line stays clear of.
+inline int textEnd(int x, const QString& text) {
+    return x + static_cast<int>(text.size()) * kCharTwips;
+}
+
 // `text` fitted with AjustaNumero to `width` characters, to be written at
 // `x`, for a cell whose left edge (its rule, or the end of the text before
 // it on the line) stands at `leftEdge`: a number that would reach that edge

@@ -173,9 +173,7 @@ void advancePayments(const ReturnPrintJob& job, PrintPage& page) {
         job.util.AjustaNumero(QStringLiteral("TOTAL IMPORTE"), kScheduleCellWidth);
     page.text(kTotal128LabelX, page.iYTexto(), label, true);
     page.text(kTotal128X, page.iYTexto(),
-              scheduleTotal(job.util, total, kTotal128X,
-                            kTotal128LabelX + static_cast<int>(label.size()) * kCharTwips),
-              true);
+              scheduleTotal(job.util, total, kTotal128X, textEnd(kTotal128LabelX, label)), true);
     page.cell(300, 11300);
 }
 

@@ -57,6 +57,20 @@ QString boxListRows(db::Database& db, const BoxListTotal& list, const QString& r
     return db::whereClause(*db::TableLayout::of(db, list.table), conditions, params);
 }
 
+QString listSumText(db::Database& db, const QString& table, const QString& column,
+                    const QString& where, const db::Params& params, const QString& picture) {
+    const QVariant sum = db.scalar(
+        QStringLiteral("SELECT sum(val(%1)) FROM %2").arg(db::quoted(column), db::quoted(table)) +
+            where,
+        params);
+    // No rows: the sum is Null and the total stays empty (not 0).
+    return sum.isNull() ? QString() : vb::Format(sum.toDouble(), picture);
+}
+
+QString handedBackTotal(const QString& total, const QString& resultPicture) {
+    return resultPicture.isEmpty() || total.isEmpty() ? total : vb::Format(total, resultPicture);
+}
+
 QString boxListTotal(db::Database& db, const BoxListTotal& list, const QString& ruc,
                      const QString& periodo, const QString& formulario) {
     db::Params params;
@@ -68,16 +82,8 @@ QString boxListTotal(db::Database& db, const BoxListTotal& list, const QString& 
                 .toInt();
         return count > 0 ? QString::number(count) : QString();
     }
-    const QVariant sum =
-        db.scalar(QStringLiteral("SELECT sum(val(%1)) FROM %2")
-                          .arg(db::quoted(list.sumColumn), db::quoted(list.table)) +
-                      rows,
-                  params);
-    if (sum.isNull()) {
-        return {};
-    }
-    const QString shown = vb::Format(sum.toDouble(), kListSumPicture);
-    return list.resultPicture.isEmpty() ? shown : vb::Format(shown, list.resultPicture);
+    return handedBackTotal(listSumText(db, list.table, list.sumColumn, rows, params),
+                           list.resultPicture);
 }
 
 } // namespace kvr

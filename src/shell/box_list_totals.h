@@ -37,6 +37,16 @@ const BoxListTotal* boxListTotalOf(int box);
 QString boxListRows(db::Database& db, const BoxListTotal& list, const QString& ruc,
                     const QString& periodo, const QString& formulario, db::Params& params);
 
+// The sum of an amount column over the rows of `table` that `where` selects
+// (with its parameters), shown in `picture`; "" when it selects no row.
+QString listSumText(db::Database& db, const QString& table, const QString& column,
+                    const QString& where, const db::Params& params,
+                    const QString& picture = kListSumPicture);
+
+// A list's total as the list hands it back: in the result picture, when
+// there is one and a total to show.
+QString handedBackTotal(const QString& total, const QString& resultPicture);
+
 // The total the box's list hands back over the return's working rows, or ""
 // when the list has no row.
 QString boxListTotal(db::Database& db, const BoxListTotal& list, const QString& ruc,

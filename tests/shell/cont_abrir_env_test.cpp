@@ -18,6 +18,14 @@ namespace {
 
 class ContAbrirEnv : public test::ChooserFixture {
 protected:
+    // The row chosen and its delete confirmed; the messages shown since are
+    // in `messages`.
+    void deleteConfirmed(FrmContAbrirEnvModel& model, int row) {
+        model.list().setCurrentRow(row);
+        messages.clear();
+        messages.script({Answer::Yes});
+        model.accion();
+    }
     void SetUp() override {
         ChooserFixture::SetUp();
         session.connection.gsUsuario = "jefe";
@@ -144,10 +152,7 @@ TEST_F(ContAbrirEnv, AFailedDeleteDeletesNothingAndKeepsTheList) {
         failDeletesOn(table);
         FrmContAbrirEnvModel model(services, session, panels);
         model.cargar();
-        model.list().setCurrentRow(2);
-        messages.clear();
-        messages.script({Answer::Yes});
-        model.accion();
+        deleteConfirmed(model, 2);
         ASSERT_EQ(messages.shown().size(), 2u) << table;
         // The description, a line feed, then the number after a blank.
         EXPECT_EQ(messages.shown()[1], (MessageBox{"Error del motor de base de datos. x\n 3000",
@@ -171,10 +176,7 @@ TEST_F(ContAbrirEnv, ADeleteOnADatabaseMovedOrReplacedIsToldAsTheSaveTellsIt) {
         test::displaceAgain(path, how);
         FrmContAbrirEnvModel model(services, session, panels);
         model.cargar();
-        model.list().setCurrentRow(2);
-        messages.clear();
-        messages.script({Answer::Yes});
-        model.accion();
+        deleteConfirmed(model, 2);
         ASSERT_EQ(messages.shown().size(), 2u);
         EXPECT_EQ(messages.shown()[1], (MessageBox{test::displacedText(path, how) + "\n 3024",
                                                    "Error", Buttons::Ok, Icon::None, 0}));

@@ -22,6 +22,14 @@ namespace {
 
 class ContAbrir : public test::ChooserFixture {
 protected:
+    // The row chosen and its delete confirmed; the messages shown since are
+    // in `messages`.
+    void deleteConfirmed(FrmContAbrirModel& model, int row) {
+        model.list().setCurrentRow(row);
+        messages.clear();
+        messages.script({Answer::Yes});
+        model.accion();
+    }
     QStringList rucs(FrmContAbrirModel& model) {
         QStringList out;
         for (int r = 0; r < model.list().rowCount(); ++r) {
@@ -144,10 +152,7 @@ TEST_F(ContAbrir, AFailedDeleteDeletesNothingAndKeepsTheList) {
         failDeletesOn(table);
         FrmContAbrirModel model(services, session, panels, 3);
         model.pCargadatos();
-        model.list().setCurrentRow(1);
-        messages.clear();
-        messages.script({Answer::Yes});
-        model.accion();
+        deleteConfirmed(model, 1);
         ASSERT_EQ(messages.shown().size(), 2u) << table;
         EXPECT_EQ(messages.shown()[1], refusedDeleteBox());
         EXPECT_EQ(tablesHolding(finalReturnTables(), 1, kRucBeto, "2006"), finalReturnTables());
@@ -167,10 +172,7 @@ TEST_F(ContAbrir, ADeleteOnADatabaseMovedOrReplacedIsToldAsTheSaveTellsIt) {
         test::displaceAgain(path, how);
         FrmContAbrirModel model(services, session, panels, 3);
         model.pCargadatos();
-        model.list().setCurrentRow(1);
-        messages.clear();
-        messages.script({Answer::Yes});
-        model.accion();
+        deleteConfirmed(model, 1);
         ASSERT_EQ(messages.shown().size(), 2u);
         EXPECT_EQ(messages.shown()[1],
                   (MessageBox{"Error Número : 3024\n" + test::displacedText(path, how), "Error",

@@ -77,6 +77,14 @@ bool proven(const EntryDialog& e) {
     return uselessNo(e) && answer(e, kProven) == kYes;
 }
 
+// The caption of the resolution's day or of the court: disabled with its
+// field until the offence is proven.
+ControlDef closedCaption(const QString& name, const QString& text) {
+    ControlDef caption = labelControl(name, text);
+    caption.enabled = false;
+    return caption;
+}
+
 void enableDateAndCourt(EntryDialog& e, bool enabled) {
     Box& date = e.controls().field(kResolution);
     date.enabled = enabled;
@@ -312,15 +320,10 @@ const EntryDecl& extraordinaryLossEntry() {
             labelControl(kProvenCaption,
                          QStringLiteral("¿El hecho delictuoso ha sido probado judicialmente ?")),
             question(kProven),
-            labelControl(kResolutionCaption, QStringLiteral("Fecha de Resolución Judicial :")),
-            labelControl(kCourtCaption, QStringLiteral("Identificación del Juzgado :")),
+            closedCaption(kResolutionCaption, QStringLiteral("Fecha de Resolución Judicial :")),
+            closedCaption(kCourtCaption, QStringLiteral("Identificación del Juzgado :")),
             labelControl(kAmountsCaption, QStringLiteral("Importe de las pérdidas en S/. :")),
         };
-        for (ControlDef& control : d.moreControls) {
-            if (control.name == kResolutionCaption || control.name == kCourtCaption) {
-                control.enabled = false;
-            }
-        }
         d.rowOrder = {kLossDate,     kInsuredCaption, kInsured,      kUselessCaption,
                       kUseless,      kProvenCaption,  kProven,       kResolutionCaption,
                       kCourtCaption, kAmountsCaption, kForceMajeure, kOffence};

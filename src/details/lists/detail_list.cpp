@@ -5,7 +5,6 @@
 #include "form_dispatcher.h"
 #include "list_fillers.h"
 #include "row_choice.h"
-#include "vb_format.h"
 #include "vb_number.h"
 #include "vb_text.h"
 
@@ -201,9 +200,8 @@ QString ListDialog::totalText(const QString& control) const {
 }
 
 QString ListDialog::resultText() const {
-    const QString picture = decl_.resultPicture ? decl_.resultPicture(*this) : QString();
-    const QString total = totalText();
-    return picture.isEmpty() || total.isEmpty() ? total : vb::Format(total, picture);
+    return handedBackTotal(totalText(),
+                           decl_.resultPicture ? decl_.resultPicture(*this) : QString());
 }
 
 void ListDialog::start() {
@@ -239,12 +237,8 @@ void ListDialog::start() {
 
 QString ListDialog::sumText(const QString& column) const {
     db::Params params;
-    const QString sql = QStringLiteral("SELECT sum(val(%1)) FROM %2")
-                            .arg(db::quoted(column), db::quoted(decl_.table)) +
-                        rows().where(conditions(), params);
-    const QVariant sum = services_.db.scalar(sql, params);
-    // No rows: the sum is Null and the total stays empty (not 0).
-    return sum.isNull() ? QString() : vb::Format(sum.toDouble(), decl_.totalPicture);
+    const QString where = rows().where(conditions(), params);
+    return listSumText(services_.db, decl_.table, column, where, params, decl_.totalPicture);
 }
 
 void ListDialog::showTotal() {
