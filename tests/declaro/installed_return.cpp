@@ -1,6 +1,7 @@
 #include "installed_return.h"
 
 #include "form_binder.h"
+#include "frm_qzn_layout.h"
 #include "installation.h"
 #include "return_control_names.h"
 #include "working_copies.h"
@@ -174,6 +175,14 @@ void ReturnWindow::clickTab(const QString& tabs, int tab) {
     QTabBar* bar = control->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
     settle();
+}
+
+void ReturnWindow::clickEveryPage() {
+    for (const layout::FormPage& page : layout::everyPage()) {
+        for (const auto& [tabs, tab] : page.path) {
+            clickTab(tabs, tab);
+        }
+    }
 }
 
 bool ReturnWindow::chooseItem(const QString& name, const QString& start) {

@@ -58,6 +58,9 @@ public:
 
     // Clicks, with the mouse, the tab `tab` of the tab control `tabs`.
     void clickTab(const QString& tabs, int tab);
+    // Clicks every page of the form with the mouse: each main tab and, inside
+    // it, each page of its nested tab controls.
+    void clickEveryPage();
     // Chooses the entry of a list that starts with `start`, as the list's
     // click does; false when the list has none.
     bool chooseItem(const QString& name, const QString& start);

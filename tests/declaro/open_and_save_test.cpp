@@ -1,7 +1,8 @@
-// A stored return opened and saved with Grabar, nothing changed: every
-// stored row of the return stays as it was (the header's processing date and
-// the row code that covers it aside), the first save and a second one right
-// after it alike.
+// A stored return opened, every page clicked, and saved with Grabar, nothing
+// changed: every stored row of the return stays as it was (the header's
+// processing date and the row code that covers it aside), the first save and
+// a second one right after it alike; each box that totals a list still shows
+// the list's total, and Salir then asks nothing.
 #include "installed_return.h"
 
 #include "database_contents.h"
@@ -9,8 +10,11 @@
 #include "maximal_return.h"
 #include "return_control_names.h"
 
+#include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <utility>
 
 using namespace kvr;
 
@@ -56,14 +60,85 @@ QStringList storedRowsOf(db::Database& db, const QString& ruc) {
     return rows;
 }
 
-// Opens the return in the form's window and presses Grabar `saves` times,
-// changing nothing; true when the opening found the return unchanged and
-// each save left it so.
+// A box that totals a detail list: the working rows of its list and what
+// the box holds of them (the sum of an amount column, or a count of rows).
+struct ListBox {
+    int box;
+    const char* table;
+    const char* casilla; // "" for every row of the table
+    const char* column;  // "" for a count of the rows
+};
+const std::vector<ListBox> kListBoxes{
+    {123, "TMPFMBWRTAFTEEXT", "123", "mto_impuesto"},
+    {125, "TMPFMBWCREDITOS", "125", "mto_credito"},
+    {136, "TMPFMBWCREDITOS", "136", "mto_credito"},
+    {150, "TMPFMBWDETVAR", "150", "monto"},
+    {227, "TMPFQZNDONAC", "", "mto_donacion"},
+    {278, "TMPFMBWDETVAR", "278", ""},
+    {301, "TMPFMBWCASEF", "301", "saldo"},
+    {303, "TMPFMBWCASEF", "303", "saldo"},
+    {304, "TMPFMBWCASEF", "304", "saldo"},
+    {335, "TMPFMBWCASEF", "335", "saldo"},
+    {337, "TMPFMBWCASEF", "337", "saldo"},
+};
+
+// What a list's rows of the return of `ruc` add up to in `table` (the
+// working table or the stored one), and how many they are.
+std::pair<double, int> listTotal(db::Database& db, const ListBox& list, const QString& table,
+                                 const QString& ruc) {
+    const QString what =
+        *list.column ? QStringLiteral("sum(val(%1))").arg(list.column) : QStringLiteral("count(*)");
+    QString sql = QStringLiteral("SELECT %1, count(*) FROM %2 WHERE doc_id_d = ? AND "
+                                 "periodo = '2006' AND formulario = '0QZN'")
+                      .arg(what, table);
+    db::Params params{ruc};
+    if (*list.casilla) {
+        sql += QStringLiteral(" AND casilla = ?");
+        params.push_back(QString::fromLatin1(list.casilla));
+    }
+    db::Query q = db.query(sql, params);
+    return q.next() ? std::pair{q.value(0).toDouble(), q.value(1).toInt()} : std::pair{0.0, 0};
+}
+
+// Every open box whose list has rows shows their total, with or without
+// its parentheses, never with a sign; the number of boxes compared.
+int expectListBoxesEqualTheirLists(test::ReturnWindow& window, const QString& ruc) {
+    int compared = 0;
+    for (const ListBox& list : kListBoxes) {
+        if (!std::as_const(window.model()).boxes().box(list.box).enabled) {
+            continue;
+        }
+        const auto [total, rows] =
+            listTotal(window.db(), list, QString::fromLatin1(list.table), ruc);
+        if (rows == 0) {
+            continue;
+        }
+        QString shown = window.model().boxes().text(list.box);
+        shown.remove(QRegularExpression(QStringLiteral("[(),]")));
+        EXPECT_EQ(shown.toDouble(), total) << "box " << list.box << " shows "
+                                           << window.model().boxes().text(list.box).toStdString();
+        ++compared;
+    }
+    return compared;
+}
+
+// Opens the return in the form's window, clicks every page (when
+// `visitPages`) and presses Grabar `saves` times, changing nothing; true
+// when the opening found the return unchanged and neither the pages nor each
+// save changed it. Each box
+// that totals a list equals its list then, and Salir leaves asking nothing.
+// `listBoxes` gets the number of such boxes compared.
 bool openAndSave(const test::InstalledDatabase& database, const QString& ruc, const QString& razon,
-                 int saves) {
+                 bool visitPages, int saves, int& listBoxes) {
     test::ReturnWindow window(database);
     if (!window.openStored(ruc, razon) || window.model().AlgunCambio) {
         return false;
+    }
+    if (visitPages) {
+        window.clickEveryPage();
+        if (window.model().AlgunCambio) {
+            return false;
+        }
     }
     for (int i = 0; i < saves; ++i) {
         window.clickButton(ctl::CmdGrabar);
@@ -71,14 +146,54 @@ bool openAndSave(const test::InstalledDatabase& database, const QString& ruc, co
             return false;
         }
     }
+    listBoxes = expectListBoxesEqualTheirLists(window, ruc);
+    window.takeShownTexts();
+    window.clickButton(ctl::CmdCancelar);
+    EXPECT_EQ(window.takeShownTexts(), QStringList());
+    EXPECT_FALSE(window.form().isVisible());
     return true;
 }
 
-// Writes a filled return of the other taxpayer row by row, then saves it
-// once through the form (its opening offers the save: the boxes the form
+// The written rows of each list table shared by several boxes, spread in
+// turn over those boxes, so that every such box has a list of its own.
+void spreadOverTheirBoxes(db::Database& db, const QString& ruc) {
+    std::map<QString, QStringList> boxesOf;
+    for (const ListBox& list : kListBoxes) {
+        if (*list.casilla) {
+            boxesOf[QString::fromLatin1(list.table).mid(3)] << QString::fromLatin1(list.casilla);
+        }
+    }
+    for (const auto& [table, boxes] : boxesOf) {
+        QString choice = QStringLiteral("CASE (rowid - 1) % %1").arg(boxes.size());
+        for (int i = 0; i < boxes.size(); ++i) {
+            choice += QStringLiteral(" WHEN %1 THEN '%2'").arg(i).arg(boxes[i]);
+        }
+        db.execute(
+            QStringLiteral("UPDATE %1 SET casilla = %2 END WHERE doc_id_d = ?").arg(table, choice),
+            {ruc});
+    }
+}
+
+// Writes a filled return of the other taxpayer row by row, the rows of the
+// box lists spread over their boxes and each box that totals a list written
+// with the total of its stored rows, then saves it once
+// through the form (its opening offers the save: the boxes the form
 // calculates differ from those written), so it is stored as the form keeps it.
 void storeThroughTheForm(const test::InstalledDatabase& database, const test::ReturnFill& fill) {
-    test::fillMaximalReturn(*database.open(), test::kOtherRuc, fill);
+    {
+        const auto db = database.open();
+        test::fillMaximalReturn(*db, test::kOtherRuc, fill);
+        spreadOverTheirBoxes(*db, test::kOtherRuc);
+        for (const ListBox& list : kListBoxes) {
+            // The stored table is the working one's name without its prefix.
+            const auto [total, rows] =
+                listTotal(*db, list, QString::fromLatin1(list.table).mid(3), test::kOtherRuc);
+            db->execute(QStringLiteral("UPDATE DET SET i_valor = ? WHERE doc_id_d = ? AND "
+                                       "casilla = ?"),
+                        {rows > 0 ? QString::number(total, 'f', 0) : QString(), test::kOtherRuc,
+                         QString::number(list.box)});
+        }
+    }
     test::ReturnWindow window(database);
     ASSERT_TRUE(window.openStored(test::kOtherRuc, test::kOtherRazon));
     window.clickButton(ctl::CmdGrabar);
@@ -92,6 +207,13 @@ struct Case {
     // Writes the return into the installed database as the case has it
     // stored; null for the demo's own return.
     std::function<void(const test::InstalledDatabase&)> store;
+    // Whether every page is clicked before the saves: not in the returns
+    // written row by row, whose identification holds every box's number
+    // times 100 (no type of reorganisation, legal basis or benefit the lists
+    // know), which the checks of leaving a page stop at.
+    bool visitPages = true;
+    // How many boxes that total a list have rows in it, at the least.
+    int listBoxes = 0;
 };
 
 TEST(OpenAndSave, GrabarWithoutAChangeKeepsEveryStoredRowOfTheReturn) {
@@ -106,12 +228,14 @@ TEST(OpenAndSave, GrabarWithoutAChangeKeepsEveryStoredRowOfTheReturn) {
         // would calculate otherwise and both industries' lists:
         // hydrocarbons answered, so the save drops the mining list.
         {"the maximal return of the benchmarks", test::kOtherRuc, test::kOtherRazon,
-         [](const test::InstalledDatabase& database) { storeThroughTheForm(database, {}); }},
+         [](const test::InstalledDatabase& database) { storeThroughTheForm(database, {}); }, false,
+         11},
         // Three rows in every detail list, mining answered.
         {"a return with every detail list filled", test::kOtherRuc, test::kOtherRazon,
          [](const test::InstalledDatabase& database) {
              storeThroughTheForm(database, {.rowsPerList = 3, .mining = true});
-         }},
+         },
+         false, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,11 +246,13 @@ TEST(OpenAndSave, GrabarWithoutAChangeKeepsEveryStoredRowOfTheReturn) {
         const QStringList stored = storedRowsOf(*database.open(), c.ruc);
         ASSERT_FALSE(stored.isEmpty());
 
-        ASSERT_TRUE(openAndSave(database, c.ruc, c.razon, 1));
+        int listBoxes = 0;
+        ASSERT_TRUE(openAndSave(database, c.ruc, c.razon, c.visitPages, 1, listBoxes));
+        EXPECT_GE(listBoxes, c.listBoxes);
         const QStringList afterOne = storedRowsOf(*database.open(), c.ruc);
         EXPECT_TRUE(afterOne == stored) << test::firstDifferences(stored, afterOne).toStdString();
 
-        ASSERT_TRUE(openAndSave(database, c.ruc, c.razon, 2));
+        ASSERT_TRUE(openAndSave(database, c.ruc, c.razon, c.visitPages, 2, listBoxes));
         const QStringList afterTwo = storedRowsOf(*database.open(), c.ruc);
         EXPECT_TRUE(afterTwo == stored) << test::firstDifferences(stored, afterTwo).toStdString();
     }

@@ -5,7 +5,6 @@
 
 #include "database_contents.h"
 #include "demo_return.h"
-#include "frm_qzn_layout.h"
 #include "return_control_names.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +12,6 @@
 using namespace kvr;
 
 namespace {
-
-// Clicks every page of the form with the mouse: each main tab and, inside
-// it, each page of its nested tab controls.
-void clickEveryPage(test::ReturnWindow& window) {
-    for (const layout::FormPage& page : layout::everyPage()) {
-        for (const auto& [tabs, tab] : page.path) {
-            window.clickTab(tabs, tab);
-        }
-    }
-}
 
 // Every row of the database but the working tables', which each opening
 // fills afresh.
@@ -53,7 +42,7 @@ TEST(OpenLookLeave, EveryPageClickedThenSalirOffersNoSaveAndKeepsEveryRow) {
         test::ReturnWindow window(database);
         ASSERT_TRUE(window.openStored(c.ruc, c.razon));
         EXPECT_FALSE(window.model().AlgunCambio);
-        clickEveryPage(window);
+        window.clickEveryPage();
         EXPECT_FALSE(window.model().AlgunCambio);
         window.takeShownTexts();
         window.clickButton(ctl::CmdCancelar);
