@@ -584,8 +584,12 @@ std::unique_ptr<Database> Database::create(const QString& path, const OpenOption
     return db;
 }
 
-bool Database::isStillAtPath() const {
-    return identity_ && fileIdentity(path_) == identity_;
+Database::Whereabouts Database::whereabouts() const {
+    const std::optional<std::pair<dev_t, ino_t>> atPath = fileIdentity(path_);
+    if (!atPath) {
+        return Whereabouts::Moved;
+    }
+    return identity_ && atPath == identity_ ? Whereabouts::AtPath : Whereabouts::Replaced;
 }
 
 void Database::checkStillAtPath() const {
@@ -594,8 +598,14 @@ void Database::checkStillAtPath() const {
     }
 }
 
+void Database::checkCommittedAtPath() const {
+    if (!isStillAtPath()) {
+        throw committedAwayError();
+    }
+}
+
 Error Database::notAtPathError() const {
-    if (!fileIdentity(path_)) {
+    if (whereabouts() == Whereabouts::Moved) {
         return Error(err::FileMissing,
                      QStringLiteral("La base de datos %1 ya no está en esa ruta: fue movida, "
                                     "renombrada o borrada mientras el programa la tenía abierta. "
@@ -610,6 +620,25 @@ Error Database::notAtPathError() const {
                                 "programa la tenía abierta. No se grabó nada, y lo que no se "
                                 "grabó ya no se puede grabar. Salga del programa y vuelva a "
                                 "entrar para trabajar con el archivo que ahora está en esa ruta.")
+                     .arg(path_));
+}
+
+Error Database::committedAwayError() const {
+    if (whereabouts() == Whereabouts::Moved) {
+        // Put back, the file holds the commit: the user looks before doing
+        // again what may already be there (a copy sent twice).
+        return Error(err::FileMissing,
+                     QStringLiteral("La base de datos %1 ya no está en esa ruta: fue movida, "
+                                    "renombrada o borrada mientras se grababa. Lo grabado quedó "
+                                    "en ese archivo y no en esa ruta. Devuelva el archivo a su "
+                                    "lugar y compruebe lo grabado antes de volver a intentarlo.")
+                         .arg(path_));
+    }
+    return Error(err::FileMissing,
+                 QStringLiteral("La base de datos %1 fue reemplazada por otro archivo mientras se "
+                                "grababa. Lo grabado quedó en el archivo reemplazado y no en el "
+                                "que ahora está en esa ruta. Salga del programa y vuelva a entrar "
+                                "para trabajar con el archivo que ahora está en esa ruta.")
                      .arg(path_));
 }
 
@@ -746,9 +775,20 @@ void Transaction::commit() {
     if (!active_) {
         return;
     }
-    db_.executeScript(savepoint_.isEmpty() ? QStringLiteral("COMMIT")
-                                           : QStringLiteral("RELEASE ") + savepoint_);
+    if (!savepoint_.isEmpty()) {
+        db_.executeScript(QStringLiteral("RELEASE ") + savepoint_);
+        active_ = false;
+        return;
+    }
+    // SQLite commits into the file it opened wherever it went, and checks
+    // the path only when a transaction makes its journal: a file taken away
+    // after the command's first write would take the commit with it. Refused
+    // here, the transaction is rolled back as it is destroyed.
+    db_.checkStillAtPath();
+    db_.executeScript(QStringLiteral("COMMIT"));
     active_ = false;
+    // Taken away while the commit wrote: the commit went with the file.
+    db_.checkCommittedAtPath();
 }
 
 } // namespace kvr::db
