@@ -140,4 +140,30 @@ bool DisplacedDuringCommand::displaced() const {
     return armed_->displaced;
 }
 
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+bool DisplacedDuringCommand::pathHoldsNothingWritten() const {
+    if (armed_->how == Displacement::Moved) {
+        return !QFileInfo::exists(armed_->path);
+    }
+    return bytesOf(armed_->path) == armed_->before;
+}
+
+bool DisplacedDuringCommand::fileThatWentIsAsItWas() const {
+    return bytesOf(displacedPath(armed_->path)) == armed_->before;
+}
+
+std::string nameOfCase(const testing::TestParamInfo<DuringCommand>& info) {
+    QString name = QString::fromLatin1(nameOf(std::get<0>(info.param))) + u' ' +
+                   QString::fromLatin1(nameOf(std::get<1>(info.param)));
+    return name.replace(u' ', u'_').toStdString();
+}
+
 } // namespace kvr::test

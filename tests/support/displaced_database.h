@@ -5,6 +5,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <tuple>
 
 // A database file taken from under a program that has it open: moved to
 // another name of its folder, or replaced by another file (moved away and a
@@ -82,6 +84,16 @@ QString toldText(const QString& path, Displacement how, Moment moment);
 // holds what the command wrote. Every connection of a test program that
 // links this goes through a thin layer over SQLite's own file access, which
 // does nothing else.
+// Moved and replaced, while a command writes and at its commit: the cases
+// of a test over a command that writes (a parameter of testing::Combine), and
+// their names ("moved_while_writing").
+using DuringCommand = std::tuple<Displacement, Moment>;
+inline auto duringCommand() {
+    return testing::Combine(testing::Values(Displacement::Moved, Displacement::Replaced),
+                            testing::Values(Moment::WhileWriting, Moment::AtCommit));
+}
+std::string nameOfCase(const testing::TestParamInfo<DuringCommand>& info);
+
 class DisplacedDuringCommand {
 public:
     DisplacedDuringCommand(const QString& path, Displacement how, Moment moment);
@@ -91,6 +103,12 @@ public:
 
     // Whether the file was taken away (a test that expects it asserts it).
     bool displaced() const;
+    // Nothing the command wrote is at the path: no file there (moved), or
+    // the copy put there as it was put (replaced), byte for byte.
+    bool pathHoldsNothingWritten() const;
+    // The file the command opened, now under displacedPath(), byte for byte
+    // as it was when this was made: the command was rolled back.
+    bool fileThatWentIsAsItWas() const;
 
     struct Armed;
 
