@@ -160,6 +160,11 @@ bool DisplacedDuringCommand::fileThatWentIsAsItWas() const {
     return bytesOf(displacedPath(armed_->path)) == armed_->before;
 }
 
+void DisplacedDuringCommand::putBack() const {
+    QFile::remove(armed_->path);
+    EXPECT_TRUE(QFile::rename(displacedPath(armed_->path), armed_->path));
+}
+
 std::string nameOfCase(const testing::TestParamInfo<DuringCommand>& info) {
     QString name = QString::fromLatin1(nameOf(std::get<0>(info.param))) + u' ' +
                    QString::fromLatin1(nameOf(std::get<1>(info.param)));

@@ -109,6 +109,9 @@ public:
     // The file the command opened, now under displacedPath(), byte for byte
     // as it was when this was made: the command was rolled back.
     bool fileThatWentIsAsItWas() const;
+    // The file that went put back under its name, whatever stands there:
+    // the connections that opened it reach it there again.
+    void putBack() const;
 
     struct Armed;
 
