@@ -3,6 +3,7 @@
 #include "db_open_failure.h"
 #include "db_sql_functions.h"
 #include "error.h"
+#include "interrupted_commit.h"
 #include "no_room.h"
 #include "vb_number.h"
 
@@ -122,7 +123,9 @@ Error unrecognisedFormat(const QString& path) {
 // of an SQLite 3 database: SQLite would take an empty file for a new database
 // and write one into it, and would report other files only at the first read.
 // A file we may not read is refused as the engine refused a permission
-// (3051); one that fails to open otherwise, as a disk failure.
+// (3051); one that fails to open otherwise, as a disk failure. So is a file
+// beside which a commit cut short left the journal of another file: SQLite
+// would play it back into this one at its first read.
 void checkHeader(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -134,6 +137,9 @@ void checkHeader(const QString& path) {
     const QByteArray header = file.read(kHeaderSize);
     if (header.size() < kHeaderSize || !header.startsWith(magic)) {
         throw unrecognisedFormat(path);
+    }
+    if (journalIsForAnotherFile(path, file.handle(), header)) {
+        throw journalForAnotherFileError(path);
     }
 }
 
