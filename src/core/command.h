@@ -16,7 +16,8 @@ namespace kvr {
 // Runs a command that writes in one immediate transaction (a savepoint inside
 // a transaction already open), so it lands whole or not at all; first the
 // database must still be at the path it was opened by (else 3024 telling
-// whether it was moved or replaced, and nothing runs). When it raises
+// whether it was moved or replaced, and nothing runs), and the commit tells
+// a file taken away meanwhile as 3024 too (db::Transaction). When it raises
 // an Error the transaction is rolled back and "Error Número : n" with the
 // description is shown with one Aceptar button, titled as the caller asks
 // (critical icon unless the caller asks for another); false then, and the

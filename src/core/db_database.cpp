@@ -3,6 +3,7 @@
 #include "db_open_failure.h"
 #include "db_sql_functions.h"
 #include "error.h"
+#include "interrupted_commit.h"
 #include "no_room.h"
 #include "vb_number.h"
 
@@ -122,7 +123,9 @@ Error unrecognisedFormat(const QString& path) {
 // of an SQLite 3 database: SQLite would take an empty file for a new database
 // and write one into it, and would report other files only at the first read.
 // A file we may not read is refused as the engine refused a permission
-// (3051); one that fails to open otherwise, as a disk failure.
+// (3051); one that fails to open otherwise, as a disk failure. So is a file
+// beside which a commit cut short left the journal of another file: SQLite
+// would play it back into this one at its first read.
 void checkHeader(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -134,6 +137,9 @@ void checkHeader(const QString& path) {
     const QByteArray header = file.read(kHeaderSize);
     if (header.size() < kHeaderSize || !header.startsWith(magic)) {
         throw unrecognisedFormat(path);
+    }
+    if (journalIsForAnotherFile(path, file.handle(), header)) {
+        throw journalForAnotherFileError(path);
     }
 }
 
@@ -584,8 +590,12 @@ std::unique_ptr<Database> Database::create(const QString& path, const OpenOption
     return db;
 }
 
-bool Database::isStillAtPath() const {
-    return identity_ && fileIdentity(path_) == identity_;
+Database::Whereabouts Database::whereabouts() const {
+    const std::optional<std::pair<dev_t, ino_t>> atPath = fileIdentity(path_);
+    if (!atPath) {
+        return Whereabouts::Moved;
+    }
+    return identity_ && atPath == identity_ ? Whereabouts::AtPath : Whereabouts::Replaced;
 }
 
 void Database::checkStillAtPath() const {
@@ -594,8 +604,14 @@ void Database::checkStillAtPath() const {
     }
 }
 
+void Database::checkCommittedAtPath() const {
+    if (!isStillAtPath()) {
+        throw committedAwayError();
+    }
+}
+
 Error Database::notAtPathError() const {
-    if (!fileIdentity(path_)) {
+    if (whereabouts() == Whereabouts::Moved) {
         return Error(err::FileMissing,
                      QStringLiteral("La base de datos %1 ya no está en esa ruta: fue movida, "
                                     "renombrada o borrada mientras el programa la tenía abierta. "
@@ -610,6 +626,25 @@ Error Database::notAtPathError() const {
                                 "programa la tenía abierta. No se grabó nada, y lo que no se "
                                 "grabó ya no se puede grabar. Salga del programa y vuelva a "
                                 "entrar para trabajar con el archivo que ahora está en esa ruta.")
+                     .arg(path_));
+}
+
+Error Database::committedAwayError() const {
+    if (whereabouts() == Whereabouts::Moved) {
+        // Put back, the file holds the commit: the user looks before doing
+        // again what may already be there (a copy sent twice).
+        return Error(err::FileMissing,
+                     QStringLiteral("La base de datos %1 ya no está en esa ruta: fue movida, "
+                                    "renombrada o borrada mientras se grababa. Lo grabado quedó "
+                                    "en ese archivo y no en esa ruta. Devuelva el archivo a su "
+                                    "lugar y compruebe lo grabado antes de volver a intentarlo.")
+                         .arg(path_));
+    }
+    return Error(err::FileMissing,
+                 QStringLiteral("La base de datos %1 fue reemplazada por otro archivo mientras se "
+                                "grababa. Lo grabado quedó en el archivo reemplazado y no en el "
+                                "que ahora está en esa ruta. Salga del programa y vuelva a entrar "
+                                "para trabajar con el archivo que ahora está en esa ruta.")
                      .arg(path_));
 }
 
@@ -746,9 +781,20 @@ void Transaction::commit() {
     if (!active_) {
         return;
     }
-    db_.executeScript(savepoint_.isEmpty() ? QStringLiteral("COMMIT")
-                                           : QStringLiteral("RELEASE ") + savepoint_);
+    if (!savepoint_.isEmpty()) {
+        db_.executeScript(QStringLiteral("RELEASE ") + savepoint_);
+        active_ = false;
+        return;
+    }
+    // SQLite commits into the file it opened wherever it went, and checks
+    // the path only when a transaction makes its journal: a file taken away
+    // after the command's first write would take the commit with it. Refused
+    // here, the transaction is rolled back as it is destroyed.
+    db_.checkStillAtPath();
+    db_.executeScript(QStringLiteral("COMMIT"));
     active_ = false;
+    // Taken away while the commit wrote: the commit went with the file.
+    db_.checkCommittedAtPath();
 }
 
 } // namespace kvr::db

@@ -137,14 +137,23 @@ public:
     Database& operator=(const Database&) = delete;
 
     const QString& path() const { return path_; }
+    // Where the file this connection opened is now: still at its path, gone
+    // from it (moved, renamed or deleted: nothing is at the path), or
+    // replaced (the path leads to another file).
+    enum class Whereabouts { AtPath, Moved, Replaced };
+    Whereabouts whereabouts() const;
     // Whether the path still leads to the file this connection opened.
-    bool isStillAtPath() const;
+    bool isStillAtPath() const { return whereabouts() == Whereabouts::AtPath; }
     // Raises 3024, naming the path, when the path no longer leads to the file
     // this connection opened (moved, renamed or replaced since): SQLite
     // writes on into the file it opened, wherever it went, but would keep the
     // journal of a commit under the old name. The message tells a file moved
     // away (put it back) from one replaced by another (start again on it).
     void checkStillAtPath() const;
+    // Raises 3024 when the path no longer leads to the file a commit has just
+    // gone into: the commit is in the file that was moved or replaced, not
+    // in the one the path leads to, and the message says so.
+    void checkCommittedAtPath() const;
 
     // Runs one statement; returns the number of rows it changed.
     int execute(const QString& sql, const Params& params = {});
@@ -180,6 +189,7 @@ private:
     friend class TableLayout;
     Database(sqlite3* handle, QString path);
     Error notAtPathError() const;
+    Error committedAwayError() const;
     // The kvr::Error of a failed call, told by its cause where this
     // connection knows it: a file no longer at its path, a folder in which
     // no journal can be made.
@@ -208,7 +218,12 @@ private:
 };
 
 // One transaction: rolled back when destroyed without commit(). Inside another
-// transaction it becomes a savepoint, so commands can nest.
+// transaction it becomes a savepoint, so commands can nest. Every command
+// that writes commits here, so here it is told done only when its commit is
+// in the file still at the database's path: a file moved or replaced while
+// the command wrote is refused before the commit (3024, rolled back), and
+// one taken away while the commit wrote it after (3024, the commit in the
+// file that went away).
 class Transaction {
 public:
     enum class Kind { Deferred, Immediate };

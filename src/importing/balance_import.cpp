@@ -296,9 +296,11 @@ void showNoFolder(Messages& messages) {
 void showRunFailure(Messages& messages, const Error& e) {
     const QString title = QStringLiteral("Error");
     switch (e.number()) {
+    // The import file not found. A database file not found (3024) is told
+    // with its own description below: here it is always the database moved
+    // away or replaced while the run wrote, never the file to transfer.
     case err::FileNotFound:
     case kObjectNotFound:
-    case err::FileMissing:
         messages.critical(QStringLiteral("En la ruta indicada, no se encuentra el archivo a "
                                          "transferir, verifique la ruta"),
                           title);

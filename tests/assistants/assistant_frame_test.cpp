@@ -3,6 +3,7 @@
 #include "assistants_fixture.h"
 #include "box_cells.h"
 #include "detail_form.h"
+#include "displaced_database.h"
 #include "vb_format.h"
 
 #include "error.h"
@@ -172,6 +173,34 @@ TEST_F(AssistantFrame, AFailedWriteIsReportedUndoneAndTheDialogStaysOpen) {
     EXPECT_EQ(boxRows(), stored) << "the rows deleted before the failure are back";
     EXPECT_EQ(headers(), QStringList()) << "no placeholder is left behind";
 }
+
+// The database file moved away or replaced while Aceptar writes the box
+// rows (and the placeholder header of a return never saved), or while its
+// commit writes the file: never told as done, nothing of it at the path, and
+// the assistant stays open with what was typed, handing nothing back.
+struct AssistantFrameDuringDisplacement : AssistantFrame,
+                                          testing::WithParamInterface<DuringCommand> {};
+
+TEST_P(AssistantFrameDuringDisplacement, AceptarIsNeverToldAsDone) {
+    const auto [how, moment] = GetParam();
+    auto a = open(0);
+    a->setText("TxtMonto_0", "5");
+    const QString path = database.path();
+    const DisplacedDuringCommand displaced(path, how, moment);
+
+    click(*a, "CmdGrabar");
+
+    ASSERT_TRUE(displaced.displaced());
+    EXPECT_EQ(takeMessages(), QStringList{"Error Número : 3024\n" + toldText(path, how, moment)});
+    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
+    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+    EXPECT_FALSE(a->closeRequested());
+    EXPECT_EQ(a->text("TxtMonto_0"), "5");
+    EXPECT_TRUE(a->member("sTotal").toString().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Displacements, AssistantFrameDuringDisplacement, duringCommand(),
+                         nameOfCase);
 
 TEST_F(AssistantFrame, ASentCopyIsShownReadOnlyAndNothingIsWritten) {
     db().execute("INSERT INTO HDET (TIP_DOC_D, Doc_id_d, periodo, Formulario, Correl, Casilla, "

@@ -1,6 +1,7 @@
 #include "command.h"
 #include "displaced_database.h"
 #include "error.h"
+#include "error_number.h"
 #include "temp_database.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,66 @@ TEST(Command, ADatabaseMovedOrReplacedRunsNothingAndIsToldAsSuch) {
             EXPECT_EQ(e.description(), told);
         }
         EXPECT_EQ(users(db), 0);
+    }
+}
+
+// The database file moved away or replaced while a command writes. Taken
+// once the command has written its first page, the command is rolled back:
+// nothing lands in either file. Taken once the commit has written the file,
+// the commit is in the file that went away and the command says so. Either
+// way it is never told as done, whether it runs as a command of a window or
+// in a transaction of its own (mendero, the host's send, the imports).
+TEST(Command, ADatabaseTakenAwayDuringACommandIsNeverToldAsDone) {
+    const struct {
+        test::Displacement how;
+        test::Moment moment;
+        int inTheFileThatWent; // users in the file the command opened, afterwards
+    } cases[] = {
+        {test::Displacement::Moved, test::Moment::WhileWriting, 0},
+        {test::Displacement::Replaced, test::Moment::WhileWriting, 0},
+        {test::Displacement::Moved, test::Moment::AtCommit, 1},
+        {test::Displacement::Replaced, test::Moment::AtCommit, 1},
+    };
+    for (const auto& c : cases) {
+        for (const bool window : {true, false}) {
+            SCOPED_TRACE(std::string(test::nameOf(c.how)) + ", " + test::nameOf(c.moment) +
+                         (window ? ", a window's command" : ", a transaction of its own"));
+            test::TempDatabase fixture;
+            db::Database& db = fixture.db();
+            const QString path = fixture.path();
+            const QString told = test::toldText(path, c.how, c.moment);
+            const auto write = [&] {
+                db.execute("INSERT INTO CLAVES (Usuario, Tipo) VALUES ('ana', '1')");
+            };
+            const test::DisplacedDuringCommand displaced(path, c.how, c.moment);
+
+            if (window) {
+                ScriptedMessages messages;
+                EXPECT_FALSE(runCommand(db, messages, "Socios", write));
+                ASSERT_EQ(messages.shown().size(), 1u);
+                EXPECT_EQ(messages.shown()[0].text, "Error Número : 3024\n" + told);
+            } else {
+                const std::optional<Error> failed = test::errorOf([&] {
+                    db::Transaction transaction(db, db::Transaction::Kind::Immediate);
+                    write();
+                    transaction.commit();
+                });
+                ASSERT_TRUE(failed);
+                EXPECT_EQ(failed->number(), 3024);
+                EXPECT_EQ(failed->description(), told);
+            }
+            ASSERT_TRUE(displaced.displaced());
+            EXPECT_FALSE(db.inTransaction());
+            EXPECT_EQ(users(db), c.inTheFileThatWent);
+            for (const char* beside : {"-journal", "-wal"}) {
+                EXPECT_FALSE(QFileInfo::exists(path + beside)) << beside;
+            }
+            if (c.how == test::Displacement::Replaced) {
+                EXPECT_EQ(users(*db::Database::open(path, {50})), 0);
+            } else {
+                EXPECT_FALSE(QFileInfo::exists(path));
+            }
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "detail_list.h"
 #include "details_fixture.h"
+#include "displaced_database.h"
 #include "form_dispatcher.h"
 #include "list_dialogs.h"
 #include "recording_form.h"
@@ -504,6 +505,36 @@ TEST_F(DetailLists, AFailedDeleteIsReportedAndTheRowStaysListed) {
     EXPECT_EQ(list->rowsShown().rowCount(), 1);
     EXPECT_EQ(list->totalText(), "1");
 }
+
+// The database file moved away or replaced while the delete writes, or
+// while its commit writes the file: the row is not told as deleted, and
+// nothing of the delete is at the path.
+struct DetailListDeleteDuringDisplacement : DetailLists,
+                                            testing::WithParamInterface<DuringCommand> {};
+
+TEST_P(DetailListDeleteDuringDisplacement, IsNeverToldAsDone) {
+    const auto [how, moment] = GetParam();
+    addCompany("278", "20100047218");
+    auto list = open("frmListaDetEmpReorg");
+    const QString path = database.path();
+    const DisplacedDuringCommand displaced(path, how, moment);
+
+    const std::vector<MessageBox> shown = deleteAnswering(*list, Answer::Yes);
+
+    ASSERT_TRUE(displaced.displaced());
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, "Error Número : 3024\n" + toldText(path, how, moment));
+    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
+    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+    // The list reads the file the program works in: the row stays, unless
+    // the commit went there, as the message says.
+    const bool committed = moment == Moment::AtCommit;
+    EXPECT_EQ(list->rowsShown().rowCount(), committed ? 0 : 1);
+    EXPECT_EQ(list->totalText(), committed ? "0" : "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Displacements, DetailListDeleteDuringDisplacement, duringCommand(),
+                         nameOfCase);
 
 // ---- A sent return ----
 

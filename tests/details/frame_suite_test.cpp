@@ -1,6 +1,7 @@
 // The entry frame's behaviour, run over every declared entry dialog: whatever a
 // dialog declares, these hold for it.
 #include "db_schema.h"
+#include "displaced_database.h"
 #include "entry_dialogs.h"
 #include "entry_samples.h"
 #include "form_dispatcher.h"
@@ -133,6 +134,40 @@ TEST_P(EntryFrame, ADuplicateNewRowWritesNothingAndKeepsTheEntries) {
     EXPECT_EQ(takeMessages().size(), 2); // the question, then the refusal
     EXPECT_EQ(tableRows(), before);
     EXPECT_FALSE(dialog->closeRequested());
+}
+
+// The database file moved away or replaced while a new row is written, or
+// while its commit writes the file: Aceptar is never told as done. It tells
+// 3024 with where the file went, nothing of it is at the path, and the
+// dialog stays open with what was typed.
+TEST_P(EntryFrame, ANewSaveOnADatabaseTakenAwayIsNeverToldDone) {
+    const QString path = database.path();
+    for (const Displacement how : {Displacement::Moved, Displacement::Replaced}) {
+        for (const Moment moment : {Moment::WhileWriting, Moment::AtCommit}) {
+            SCOPED_TRACE(std::string(nameOf(how)) + ", " + nameOf(moment));
+            const qlonglong lastRow =
+                db().scalar("SELECT coalesce(max(rowid), 0) FROM " + decl().table).toLongLong();
+            auto dialog = open(sample().newMembers);
+            sample().typeValid(*dialog);
+            const QStringList typed = screen(*dialog);
+            {
+                const DisplacedDuringCommand displaced(path, how, moment);
+
+                click(*dialog, decl().buttons.save);
+
+                EXPECT_TRUE(displaced.displaced());
+                EXPECT_EQ(takeMessages(),
+                          QStringList{"Error Número : 3024\n" + toldText(path, how, moment)});
+                EXPECT_TRUE(displaced.pathHoldsNothingWritten());
+                EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+                EXPECT_FALSE(dialog->closeRequested());
+                EXPECT_EQ(screen(*dialog), typed);
+                displaced.putBack();
+            }
+            // The row a commit took with the file, gone before the next case.
+            db().execute("DELETE FROM " + decl().table + " WHERE rowid > ?", {lastRow});
+        }
+    }
 }
 
 TEST_P(EntryFrame, ModifyLocksTheKeyUpdatesTheLoadedRowAndCloses) {

@@ -1,4 +1,5 @@
 #include "details_fixture.h"
+#include "displaced_database.h"
 #include "form_dispatcher.h"
 #include "placeholder_header.h"
 
@@ -138,6 +139,31 @@ TEST_F(PriorYearCredit, AFailureBetweenTheWritesLeavesNothing) {
     EXPECT_FALSE(dialog->closeRequested());
     EXPECT_EQ(dialog->member("sTotal").toString(), "77");
 }
+
+// The database file moved away or replaced while Aceptar writes the boxes,
+// or while its commit writes the file: never told as done, nothing of it at
+// the path, and the dialog stays open handing nothing back.
+struct PriorYearCreditDuringDisplacement : PriorYearCredit,
+                                           testing::WithParamInterface<DuringCommand> {};
+
+TEST_P(PriorYearCreditDuringDisplacement, AceptarIsNeverToldAsDone) {
+    const auto [how, moment] = GetParam();
+    const auto dialog = make127(0, "77");
+    const QString path = database.path();
+    const DisplacedDuringCommand displaced(path, how, moment);
+
+    typing("1000", "600", "400")(*dialog);
+
+    ASSERT_TRUE(displaced.displaced());
+    EXPECT_EQ(takeMessages(), QStringList{"Error Número : 3024\n" + toldText(path, how, moment)});
+    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
+    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+    EXPECT_FALSE(dialog->closeRequested());
+    EXPECT_EQ(dialog->member("sTotal").toString(), "77");
+}
+
+INSTANTIATE_TEST_SUITE_P(Displacements, PriorYearCreditDuringDisplacement, duringCommand(),
+                         nameOfCase);
 
 TEST_F(PriorYearCredit, TouchesNoExistingHeader) {
     db().execute("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, fec_pro, estado, "

@@ -1,5 +1,6 @@
 #include "balance_account_item.h"
 #include "details_fixture.h"
+#include "displaced_database.h"
 
 #include <array>
 
@@ -262,6 +263,32 @@ TEST_F(TrialBalanceEditor, ARefusedWriteKeepsTheAccountOnShow) {
     EXPECT_EQ(dialog->controls().field(kBoxes[0]).text, "1");
     EXPECT_EQ(details::balance_item::amount(dialog->controls().combo(kAccounts).text(), 0), "");
 }
+
+// The database file moved away or replaced while Aceptar writes the
+// account, or while its commit writes the file: never told as done, nothing
+// of it at the path, and the account stays on show with what was typed.
+struct TrialBalanceEditorDuringDisplacement : TrialBalanceEditor,
+                                              testing::WithParamInterface<DuringCommand> {};
+
+TEST_P(TrialBalanceEditorDuringDisplacement, AceptarIsNeverToldAsDone) {
+    const auto [how, moment] = GetParam();
+    const auto dialog = open("10");
+    typeInto(*dialog, kBoxes[0], "1");
+    const QString path = database.path();
+    const DisplacedDuringCommand displaced(path, how, moment);
+
+    click(*dialog, "CmdGrabar");
+
+    ASSERT_TRUE(displaced.displaced());
+    EXPECT_EQ(takeMessages(), QStringList{"Error Número : 3024\n" + toldText(path, how, moment)});
+    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
+    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+    EXPECT_EQ(dialog->controls().combo(kAccounts).listIndex(), 0);
+    EXPECT_EQ(dialog->controls().field(kBoxes[0]).text, "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Displacements, TrialBalanceEditorDuringDisplacement, duringCommand(),
+                         nameOfCase);
 
 TEST_F(TrialBalanceEditor, SalirDropsWhatWasNotAccepted) {
     const auto dialog = open("10");

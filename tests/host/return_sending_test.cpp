@@ -3,7 +3,9 @@
 // and a failed copy that leaves the history tables as they were.
 #include "database_contents.h"
 #include "db_schema.h"
+#include "displaced_database.h"
 #include "error.h"
+#include "error_number.h"
 #include "file_size_limit.h"
 #include "insert_row.h"
 #include "messages.h"
@@ -290,6 +292,35 @@ TEST_F(ReturnSending, AFullDiskIsToldAndCopiesNothing) {
               "Error Número : 3026\nNo hay suficiente espacio en el disco.");
     EXPECT_EQ(test::databaseContents(db()), before);
 }
+
+// The database file moved away or replaced while the send writes, or while
+// its commit writes the file: no copy, correlative or control number is told
+// as sent; the file at the path holds no copy, and the file the host opened
+// holds one only when the commit went there, as the message says.
+class ReturnSendingDuringDisplacement : public ReturnSending,
+                                        public testing::WithParamInterface<test::DuringCommand> {};
+
+TEST_P(ReturnSendingDuringDisplacement, IsNeverToldAsSent) {
+    const auto [how, moment] = GetParam();
+    storeCompleteReturn(kRuc);
+    const QString path = database.path();
+    const test::DisplacedDuringCommand displaced(path, how, moment);
+
+    const std::optional<Error> refused =
+        test::errorOf([&] { host::sendReturn(db(), kRuc, clock); });
+
+    ASSERT_TRUE(displaced.displaced());
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(numberedErrorText(*refused),
+              "Error Número : 3024\n" + test::toldText(path, how, moment));
+    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
+    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != test::Moment::AtCommit);
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM HCAB").toInt(),
+              moment == test::Moment::AtCommit ? 1 : 0); // in the file that went
+}
+
+INSTANTIATE_TEST_SUITE_P(Displacements, ReturnSendingDuringDisplacement, test::duringCommand(),
+                         test::nameOfCase);
 
 TEST_F(ReturnSending, AReturnThatIsNotCompleteIsNotSent) {
     storeCompleteReturn(kRuc);

@@ -2,6 +2,7 @@
 // entry read in memory, the shape check and the replacement of the kind's
 // TMPACTA rows.
 #include "assistant_dialog.h"
+#include "displaced_database.h"
 #include "imports_fixture.h"
 #include "payments_archive.h"
 #include "zip_archive.h"
@@ -319,6 +320,33 @@ TEST_F(ArchiveImports, AFailingWriteRollsBackAndIsNotReportedAsSuccess) {
     EXPECT_TRUE(messages[0].startsWith("Error Número")) << messages[0].toStdString();
     EXPECT_FALSE(exchange.gbImportado);
 }
+
+// The database file moved away or replaced while the import writes, or
+// while its commit writes the file: never "terminado satisfactoriamente";
+// nothing of it at the path, and the return is not marked as imported.
+struct ArchiveImportDuringDisplacement : ArchiveImports,
+                                         testing::WithParamInterface<DuringCommand> {};
+
+TEST_P(ArchiveImportDuringDisplacement, IsNeverToldAsDone) {
+    const auto [how, moment] = GetParam();
+    seed("200512", "9", "999");
+    writeArchive(kItanArchive, {{kItanEntry, "200601|1|\r\n200602|2|\r\n"}});
+    exchange.gbImportado = false;
+    takeMessages();
+    const QString path = db().path();
+    const DisplacedDuringCommand displaced(path, how, moment);
+
+    auto d = runImport("frmImportAnticipo");
+
+    ASSERT_TRUE(displaced.displaced());
+    EXPECT_EQ(takeMessages(), QStringList{"Error Número : 3024\n" + toldText(path, how, moment)});
+    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
+    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+    EXPECT_FALSE(exchange.gbImportado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displacements, ArchiveImportDuringDisplacement, duringCommand(),
+                         nameOfCase);
 
 TEST_F(ArchiveImports, TheBox128AssistantShowsTheImportedMonths) {
     writeArchive(kPcArchive, {{kPcEntry, "200601|1500||||||\r\n200603||||||250|\r\n"}});

@@ -1,4 +1,5 @@
 #include "balance_import.h"
+#include "displaced_database.h"
 #include "import_cases.h"
 
 #include <new>
@@ -225,6 +226,31 @@ TEST_F(BalanceImport, AFailureLeavesTheEarlierTrialBalance) {
     EXPECT_EQ(rows(), before);
     EXPECT_FALSE(QFile::exists(reportDir.filePath(kErrorFile)));
 }
+
+// The database file moved away or replaced while the import writes, or
+// while its commit writes the file: never "satisfactoria"; nothing of it at
+// the path, and no error file left.
+struct BalanceImportDuringDisplacement : BalanceImport,
+                                         testing::WithParamInterface<DuringCommand> {};
+
+TEST_P(BalanceImportDuringDisplacement, IsNeverToldAsDone) {
+    const auto [how, moment] = GetParam();
+    messages();
+    const QString path = db().path();
+    const DisplacedDuringCommand displaced(path, how, moment);
+
+    importLines({"101|7||||||", "999|1||||||"});
+
+    ASSERT_TRUE(displaced.displaced());
+    EXPECT_EQ(messages(),
+              QStringList{"Error [critical] Error Tecnico: 3024 " + toldText(path, how, moment)});
+    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
+    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+    EXPECT_FALSE(QFile::exists(reportDir.filePath(kErrorFile)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Displacements, BalanceImportDuringDisplacement, duringCommand(),
+                         nameOfCase);
 
 TEST_F(BalanceImport, AnErrorFileThatCannotBeWrittenRollsTheRunBack) {
     importLines({"101|100|0|50|30|0|0|"});

@@ -1,3 +1,4 @@
+#include "displaced_database.h"
 #include "file_size_limit.h"
 #include "import_cases.h"
 #include "retention_import.h"
@@ -177,6 +178,34 @@ TEST_F(RetentionImport, AFullDiskIsToldAndKeepsTheFormerRows) {
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(db().scalar("SELECT count(*) FROM SPOOL").toInt(), spoolRows);
 }
+
+// The database file moved away or replaced while the import writes, or
+// while its commit writes the file: never "Registros Adicionados"; nothing of
+// it at the path, and no report left registered.
+struct RetentionImportDuringDisplacement : RetentionImport,
+                                           testing::WithParamInterface<DuringCommand> {};
+
+TEST_P(RetentionImportDuringDisplacement, IsNeverToldAsDone) {
+    const auto [how, moment] = GetParam();
+    const ImportCaseFolder valid{QStringLiteral(KVR_IMPORT_CASES_DIR "/retentions/valid_lines")};
+    placeImportFile(valid, QStringLiteral("input.txt"), importDir.filePath(kFile));
+    takeMessages();
+    const QString path = db().path();
+    const DisplacedDuringCommand displaced(path, how, moment);
+
+    const importing::ImportRun result = run();
+
+    ASSERT_TRUE(displaced.displaced());
+    EXPECT_EQ(result.outcome, importing::ImportOutcome::Failed);
+    EXPECT_FALSE(result.showReport());
+    EXPECT_EQ(takeMessages(), QStringList{"Error Número  3024 - " + toldText(path, how, moment)});
+    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
+    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+    EXPECT_EQ(QDir(reportDir.path()).entryList(QDir::Files), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Displacements, RetentionImportDuringDisplacement, duringCommand(),
+                         nameOfCase);
 
 // A write that fails halfway (the engine refuses the second row) rolls the
 // whole run back: the former rows stay, no report is registered or kept,

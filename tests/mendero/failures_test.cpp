@@ -4,6 +4,7 @@
 // message titled as mendero's others; ends with status 1; and leaves no SPOOL
 // row, nor the report registered under it.
 #include "acting_as_another_user.h"
+#include "displaced_database.h"
 #include "mendero_installation.h"
 #include "small_disk.h"
 
@@ -180,6 +181,35 @@ TEST(MenderoFailures, ADiskWithoutRoomIsToldAs3026AndLeavesNoSpoolRow) {
         expectFailedRun(installation, stored.argument, menderoBox(told), false);
     }
 }
+
+// The database file moved away or replaced while the run registers its
+// report, or while that commit writes the file: the run ends with status 1
+// and says so, never "done" with a row that no file at the path holds; its
+// report is not left registered.
+class MenderoDuringDisplacement : public testing::TestWithParam<DuringCommand> {};
+
+TEST_P(MenderoDuringDisplacement, EndsAsFailedAndSaysWhereTheRegistrationWent) {
+    const auto [how, moment] = GetParam();
+    MenderoInstallation installation;
+    const StoredCase stored = storeCase(installation, "working_cash");
+    const QString path = installation.database.path();
+    const DisplacedDuringCommand displaced(path, how, moment);
+
+    EXPECT_EQ(installation.run({stored.argument}), 1);
+
+    ASSERT_TRUE(displaced.displaced());
+    EXPECT_EQ(installation.messages.shown(),
+              std::vector<MessageBox>{menderoBox(kHead +
+                                                 "falló el paso \"registro del reporte\".\nError "
+                                                 "Número : 3024\n" +
+                                                 toldText(path, how, moment))})
+        << installation.messageTexts().join("\n---\n").toStdString();
+    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
+    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+    EXPECT_EQ(registeredReports(installation), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Displacements, MenderoDuringDisplacement, duringCommand(), nameOfCase);
 
 } // namespace
 } // namespace kvr::test

@@ -1,3 +1,4 @@
+#include "displaced_database.h"
 #include "error_number.h"
 #include "filtered_line_edit.h"
 #include "five_pages.h"
@@ -46,6 +47,16 @@ class PrintDialogs : public test::PrintSession {
 protected:
     PrintDialogs() : PrintSession("salida.pdf") {}
     StatusPanels panels;
+
+    // One working return of the user "ana", whom every return is shown to.
+    void storeOneReturn() {
+        db::Database& db = *session.connection.gdbBase;
+        db.execute("INSERT INTO CLAVES VALUES ('ana', '0')");
+        db.execute("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, USUARIO, NOMBRE) VALUES "
+                   "(6, '20100070970', 'ana', 'UNO S.A.')");
+        db.execute("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO) VALUES "
+                   "(6, '20100070970', '2006', '0QZN')");
+    }
 
     void writeFivePages(const QString& name) {
         writeTextLines(session.config.gsDirRpt + "/" + name, test::fivePageReport(1440, 1440));
@@ -272,11 +283,7 @@ TEST_F(PrintDialogs, TheChooserListsRegistersWritesAndPrints) {
 // the way, from Preliminar or from Imprimir.
 TEST_F(PrintDialogs, APrintThatWritesNothingRegistersNoNumber) {
     db::Database& db = *session.connection.gdbBase;
-    db.execute("INSERT INTO CLAVES VALUES ('ana', '0')");
-    db.execute("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, USUARIO, NOMBRE) VALUES "
-               "(6, '20100070970', 'ana', 'UNO S.A.')");
-    db.execute("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO) VALUES "
-               "(6, '20100070970', '2006', '0QZN')");
+    storeOneReturn();
     db.execute("INSERT INTO SPOOL (CodRep, Secuencia, Archivo) VALUES "
                "('RPJ023', '000001', '00000001.PRN')");
     test::FormLog log;
@@ -334,6 +341,46 @@ TEST_F(PrintDialogs, APrintThatWritesNothingRegistersNoNumber) {
               "000002");
     EXPECT_EQ(rpt.entryList(QDir::Files), QStringList{"00000002.PRN"});
 }
+
+// The database file moved away or replaced while the print registers its
+// number, or while that commit writes the file: nothing is printed or told
+// as printed, no print-out is left, and nothing of the registration is at
+// the path.
+class PrintDuringDisplacement : public PrintDialogs,
+                                public testing::WithParamInterface<test::DuringCommand> {};
+
+TEST_P(PrintDuringDisplacement, IsNeverToldAsDone) {
+    const auto [how, moment] = GetParam();
+    db::Database& db = *session.connection.gdbBase;
+    storeOneReturn();
+    test::FormLog log;
+    addRecordingForm(services.forms, log, "frmPreview");
+    services.returnPrintOut = [](SpoolWriter& writer, Session&) {
+        writer.pEscribeTexto(300, 350, "DECLARACION", -1, 10, 0);
+        return 1;
+    };
+    FrmTipPrnRModel chooser(services, session, panels, false);
+    chooser.load();
+    ASSERT_EQ(chooser.list().rowCount(), 1);
+    messages.clear();
+    const QString path = db.path();
+    const test::DisplacedDuringCommand displaced(path, how, moment);
+
+    chooser.imprimir(0, false);
+
+    ASSERT_TRUE(displaced.displaced());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              "Error Número : 3024\n" + test::toldText(path, how, moment));
+    EXPECT_EQ(messages.shown()[0].icon, Icon::Critical);
+    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
+    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != test::Moment::AtCommit);
+    EXPECT_EQ(QDir(session.config.gsDirRpt).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(log.invoked.size(), 0u); // nothing went to the printer
+}
+
+INSTANTIATE_TEST_SUITE_P(Displacements, PrintDuringDisplacement, test::duringCommand(),
+                         test::nameOfCase);
 
 TEST_F(PrintDialogs, AFailingPrintOutIsShownTitledImpresion) {
     session.print.gsArchivo = "00000001.PRN";

@@ -7,8 +7,11 @@
 #include "opening_fixture.h"
 #include "return_control_names.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -217,25 +220,25 @@ TEST(ExitAfterOpening, OffersToSaveATaxTheOpeningRecalculated) {
 // --- A database moved or replaced while the form is open ----------------------
 
 // What the exit writes cannot land in a database file taken from under the
-// form: the first write tells where the file went, once, and the form closes
-// rather than meet the same refusal at every press of Salir. Nothing is
-// written into the file the form opened, nor into the one now at its path.
-struct DisplacedExitCase {
-    const char* name;
-    test::Displacement how;
-    bool newReturn; // the placeholder of a new return; else a stored return's box 113
-};
+// form, before the exit or while its write runs: the write tells where the
+// file went, and where its commit went when it had written the file. Nothing
+// is written into the file now at its path. A file moved away keeps the form
+// open with what was typed: once the file is back, Salir again writes and
+// closes. A file replaced by another closes the form, told once, rather than
+// meet the same refusal at every press of Salir.
+// How the file is taken, when, and whether the return is new (the placeholder
+// of a new return; else a stored return's box 113).
+using DisplacedExitCase = std::tuple<test::Displacement, test::Moment, bool>;
 
 class ExitDisplaced : public Exit, public testing::WithParamInterface<DisplacedExitCase> {};
 
-TEST_P(ExitDisplaced, TellsItOnceAndCloses) {
-    const DisplacedExitCase& c = GetParam();
+TEST_P(ExitDisplaced, TellsItAndClosesOnlyForAReplacedFile) {
+    const auto [how, moment, newReturn] = GetParam();
     insertHeader(db(), kRuc, "123456");
-    if (c.newReturn) {
+    if (newReturn) {
         ASSERT_TRUE(openNew());
         chooseTaxpayer(controls, kOtherRuc);
         insertAssistantRows(db(), kOtherRuc);
-        messages.script({Answer::No});
     } else {
         insertBox(db(), "113", "1000", kRuc);
         exchange.giModo = 1;
@@ -247,10 +250,15 @@ TEST_P(ExitDisplaced, TellsItOnceAndCloses) {
     form.AlgunCambio = true;
     const QString path = db().path();
     const QStringList before = rows("SELECT * FROM CAB ORDER BY rowid");
-    test::displace(path, c.how);
     messages.clear();
+    messages.script({Answer::No});
+    {
+        const test::DisplacedDuringCommand displaced(path, how, moment);
 
-    exitNow();
+        exitNow();
+
+        ASSERT_TRUE(displaced.displaced());
+    }
 
     QStringList told;
     for (const MessageBox& box : messages.shown()) {
@@ -258,24 +266,61 @@ TEST_P(ExitDisplaced, TellsItOnceAndCloses) {
             told << box.text;
         }
     }
-    EXPECT_EQ(told, QStringList{"Error Número : 3024\n" + test::displacedText(path, c.how)});
-    EXPECT_EQ(questionAsked(), c.newReturn);
-    EXPECT_TRUE(form.closeRequested);
-    EXPECT_EQ(rows("SELECT * FROM CAB ORDER BY rowid"), before);
-    EXPECT_EQ(rowsOf("DET", c.newReturn ? kOtherRuc : kRuc), 1);
-    if (c.how == test::Displacement::Replaced) {
+    EXPECT_EQ(told, QStringList{"Error Número : 3024\n" + test::toldText(path, how, moment)});
+    EXPECT_EQ(questionAsked(), newReturn);
+    if (how == test::Displacement::Replaced) {
+        EXPECT_TRUE(form.closeRequested);
         const auto atPath = db::Database::open(path, {200});
         EXPECT_EQ(atPath->scalar("SELECT count(*) FROM CAB").toInt(), before.size());
+        EXPECT_EQ(atPath
+                      ->scalar("SELECT count(*) FROM DET WHERE DOC_ID_D = ?",
+                               {newReturn ? kOtherRuc : kRuc})
+                      .toInt(),
+                  1);
+        return;
     }
+    // Moved: the form stays open with what was typed.
+    EXPECT_FALSE(form.closeRequested);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    if (!newReturn) {
+        EXPECT_EQ(boxes.text(113), "2,000");
+    }
+    if (moment != test::Moment::AtCommit) {
+        EXPECT_EQ(rows("SELECT * FROM CAB ORDER BY rowid"), before);
+    }
+
+    // The file put back, Salir writes and closes.
+    ASSERT_TRUE(QFile::rename(test::displacedPath(path), path));
+    messages.clear();
+    messages.script({Answer::No});
+    exitNow();
+    for (const MessageBox& box : messages.shown()) {
+        EXPECT_EQ(box.text, kSaveChanges); // nothing else to tell
+    }
+    EXPECT_TRUE(form.closeRequested);
+    if (newReturn) {
+        EXPECT_EQ(rowsOf("CAB", kOtherRuc), 0);
+        EXPECT_EQ(rowsOf("DET", kOtherRuc), 0);
+    } else {
+        EXPECT_EQ(header(kRuc).section(u'|', 0, 0), "9");
+    }
+}
+
+// "moved_while_writing_stored", ...
+std::string displacedExitName(const testing::TestParamInfo<DisplacedExitCase>& info) {
+    QString name = QString::fromLatin1(test::nameOf(std::get<0>(info.param))) + u' ' +
+                   QString::fromLatin1(test::nameOf(std::get<1>(info.param))) +
+                   (std::get<2>(info.param) ? QStringLiteral(" new") : QStringLiteral(" stored"));
+    return name.replace(u' ', u'_').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExitDisplaced,
-    testing::Values(DisplacedExitCase{"MovedStored", test::Displacement::Moved, false},
-                    DisplacedExitCase{"ReplacedStored", test::Displacement::Replaced, false},
-                    DisplacedExitCase{"MovedNew", test::Displacement::Moved, true},
-                    DisplacedExitCase{"ReplacedNew", test::Displacement::Replaced, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Combine(testing::Values(test::Displacement::Moved, test::Displacement::Replaced),
+                     testing::Values(test::Moment::BeforeCommand, test::Moment::WhileWriting,
+                                     test::Moment::AtCommit),
+                     testing::Bool()),
+    displacedExitName);
 
 // --- Box 113 of a stored return ----------------------------------------------
 

@@ -178,12 +178,14 @@ TEST_F(ClosingTheForm, ANewReturnLeftByTheCloseBoxKeepsNothingAnAssistantStored)
 
 // The database file moved away or replaced while a new return with an
 // accepted schedule is open, then Salir clicked and the question answered No:
-// the removal of the placeholder cannot land, is told once, and the window
-// closes; a second click is never needed.
+// the removal of the placeholder cannot land and is told. A replaced file
+// closes the window; a second click is never needed. A moved file keeps the
+// window open with the return: once the file is back, Salir clicked again
+// removes what the schedule stored and closes.
 class ClosingOnADisplacedDatabase : public ClosingTheForm,
                                     public testing::WithParamInterface<test::Displacement> {};
 
-TEST_P(ClosingOnADisplacedDatabase, SalirTellsItOnceAndCloses) {
+TEST_P(ClosingOnADisplacedDatabase, SalirTellsItAndClosesUnlessTheFileCanBePutBack) {
     openNew();
     chooseTaxpayer();
     assistantUser = [](details::DetailDialog& schedule) {
@@ -205,8 +207,22 @@ TEST_P(ClosingOnADisplacedDatabase, SalirTellsItOnceAndCloses) {
     EXPECT_EQ(shownTexts(),
               (QStringList{kSaveChanges, "Error Número : 3024\n" +
                                              test::displacedText(database.path(), GetParam())}));
-    EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(rowsOf("FMBWMOV_IME"), 9); // in the file the form opened, untouched
+    if (GetParam() == test::Displacement::Replaced) {
+        EXPECT_FALSE(form->isVisible());
+        return;
+    }
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->model().boxes().text(317), "1,500");
+
+    ASSERT_TRUE(QFile::rename(test::displacedPath(database.path()), database.path()));
+    fixture.messages.script({Answer::No});
+    QTest::mouseClick(salir, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(shownTexts(), QStringList{kSaveChanges});
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(rowsOf("FMBWMOV_IME"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displacements, ClosingOnADisplacedDatabase,

@@ -126,6 +126,36 @@ TEST_F(OrderNumberRegistration, ADatabaseMovedOrReplacedIsToldAsTheSaveTellsIt) 
     }
 }
 
+// The database file moved away or replaced while the registration writes,
+// or while its commit writes the file: never "registrado satisfactoriamente",
+// nothing of it at the path, and the form stays open with the number typed.
+class OrderNumberDuringDisplacement : public OrderNumberRegistration,
+                                      public testing::WithParamInterface<test::DuringCommand> {};
+
+TEST_P(OrderNumberDuringDisplacement, IsNeverToldAsDone) {
+    const auto [how, moment] = GetParam();
+    insertHeader("002", QVariant());
+    ASSERT_TRUE(openSent("002", "0"));
+    type(kOrder, kCheck);
+    messages.clear();
+    const QString path = db().path();
+    const test::DisplacedDuringCommand displaced(path, how, moment);
+
+    EXPECT_FALSE(registerOrderNumber(form));
+
+    ASSERT_TRUE(displaced.displaced());
+    ASSERT_EQ(messages.shown().size(), 1U);
+    EXPECT_EQ(messages.shown()[0].text,
+              "Error Número : 3024\n" + test::toldText(path, how, moment));
+    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
+    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != test::Moment::AtCommit);
+    EXPECT_FALSE(form.closeRequested);
+    EXPECT_EQ(controls.field(ctl::TxtNumOrdenE[0]).text, kOrder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displacements, OrderNumberDuringDisplacement, test::duringCommand(),
+                         test::nameOfCase);
+
 TEST_F(OrderNumberRegistration, ANewSecondPartGetsAFreshRowCode) {
     insertHeader("002", 555.0);
     insertBox806("002", "45", "835194");

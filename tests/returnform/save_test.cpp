@@ -688,6 +688,34 @@ INSTANTIATE_TEST_SUITE_P(Displacements, DisplacedSave,
                              return std::string(nameOf(info.param));
                          });
 
+// The database file moved away or replaced while the save writes, or while
+// its commit writes the file: never "grabada". The file at the path holds
+// nothing of the save; the file the form opened holds nothing of it either,
+// unless the commit went there, as the message says. The form keeps its
+// entries.
+class SaveDuringDisplacement : public Save, public ::testing::WithParamInterface<DuringCommand> {};
+
+TEST_P(SaveDuringDisplacement, IsNeverToldAsDone) {
+    const auto [how, moment] = GetParam();
+    openTheStoredReturn();
+    boxes.setText(100, "2,500");
+    const QString path = db().path();
+    const DisplacedDuringCommand displaced(path, how, moment);
+
+    EXPECT_FALSE(save());
+
+    ASSERT_TRUE(displaced.displaced());
+    EXPECT_EQ(shownTexts(), QStringList{"Error Número : 3024\n" + toldText(path, how, moment)});
+    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
+    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+    EXPECT_EQ(box("100"), moment == Moment::AtCommit ? "2500" : "1000"); // the file that went
+    EXPECT_EQ(boxes.text(100), "2,500");
+    EXPECT_TRUE(form.AlgunCambio);
+    EXPECT_FALSE(form.busyPointer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displacements, SaveDuringDisplacement, duringCommand(), nameOfCase);
+
 // A page damaged while the return is open (the form's connection then reads
 // the file anew, as after another program's write). The save writes nothing,
 // keeps the form's entries and says the database is damaged: at the statement

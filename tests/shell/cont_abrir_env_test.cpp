@@ -186,6 +186,36 @@ TEST_F(ContAbrirEnv, ADeleteOnADatabaseMovedOrReplacedIsToldAsTheSaveTellsIt) {
     }
 }
 
+// The database file moved away or replaced while the delete of a sent copy
+// writes, or while its commit writes the file: the copy is not told as
+// deleted, the list keeps it, and the file at the path holds it still.
+class ContAbrirEnvDeleteDuringDisplacement
+    : public ContAbrirEnv,
+      public testing::WithParamInterface<test::DuringCommand> {};
+
+TEST_P(ContAbrirEnvDeleteDuringDisplacement, IsNeverToldAsDone) {
+    const auto [how, moment] = GetParam();
+    session.exchange.giModo = 3;
+    FrmContAbrirEnvModel model(services, session, panels);
+    model.cargar();
+    const QString path = fixture.path();
+    const test::DisplacedDuringCommand displaced(path, how, moment);
+
+    deleteConfirmed(model, 2);
+
+    ASSERT_TRUE(displaced.displaced());
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[1], (MessageBox{test::toldText(path, how, moment) + "\n 3024",
+                                               "Error", Buttons::Ok, Icon::None, 0}));
+    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
+    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != test::Moment::AtCommit);
+    EXPECT_EQ(model.list().rowCount(), 3);
+    EXPECT_EQ(model.list().currentRow(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displacements, ContAbrirEnvDeleteDuringDisplacement, test::duringCommand(),
+                         test::nameOfCase);
+
 TEST_F(ContAbrirEnv, AFailedLoadShowsTheDescriptionThenTheNumber) {
     db::dropTable(*session.connection.gdbBase, "HCAB");
     FrmContAbrirEnvModel model(services, session, panels);

@@ -182,6 +182,37 @@ TEST_F(ContAbrir, ADeleteOnADatabaseMovedOrReplacedIsToldAsTheSaveTellsIt) {
     }
 }
 
+// The database file moved away or replaced while the delete writes, or
+// while its commit writes the file: the return is not told as deleted, the
+// list keeps it, and the file at the path holds it still.
+class ContAbrirDeleteDuringDisplacement : public ContAbrir,
+                                          public testing::WithParamInterface<test::DuringCommand> {
+};
+
+TEST_P(ContAbrirDeleteDuringDisplacement, IsNeverToldAsDone) {
+    const auto [how, moment] = GetParam();
+    session.connection.gsUsuario = "jefe";
+    FrmContAbrirModel model(services, session, panels, 3);
+    model.pCargadatos();
+    const QString path = fixture.path();
+    const test::DisplacedDuringCommand displaced(path, how, moment);
+
+    deleteConfirmed(model, 1);
+
+    ASSERT_TRUE(displaced.displaced());
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[1],
+              (MessageBox{"Error Número : 3024\n" + test::toldText(path, how, moment), "Error",
+                          Buttons::Ok, Icon::None, 0}));
+    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
+    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != test::Moment::AtCommit);
+    EXPECT_EQ(rucs(model), (QStringList{kRucAna, kRucBeto}));
+    EXPECT_EQ(model.list().currentRow(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displacements, ContAbrirDeleteDuringDisplacement, test::duringCommand(),
+                         test::nameOfCase);
+
 TEST_F(ContAbrir, ATableMissingFromAnOlderInstallationIsPassedOver) {
     db::dropTable(*session.connection.gdbBase, "FQZNDONAC");
     db::dropTable(*session.connection.gdbBase, "FMBWINVEXT");

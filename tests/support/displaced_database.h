@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QString>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <tuple>
 
 // A database file taken from under a program that has it open: moved to
 // another name of its folder, or replaced by another file (moved away and a
@@ -54,5 +57,66 @@ inline QString displacedText(const QString& path, Displacement how) {
                           "Salga del programa y vuelva a entrar para trabajar con el archivo que "
                           "ahora está en esa ruta.");
 }
+
+// When, in a command that writes, the file is taken from under it.
+enum class Moment {
+    BeforeCommand, // before the command begins
+    WhileWriting,  // once the command has written its first page (its journal is made)
+    AtCommit,      // once the commit has written the file, before the command is told done
+};
+
+const char* nameOf(Moment moment);
+
+// The description a command gives when the file was taken from under it
+// once its commit had written the file: the writes are in the file that went
+// away, not in the one at the path.
+QString committedAwayText(const QString& path, Displacement how);
+
+// What a command tells for the file displaced `how` at `moment`, after
+// "Error Número : 3024\n": nothing written, or written into the file that
+// went away.
+QString toldText(const QString& path, Displacement how, Moment moment);
+
+// Takes the database file at `path` from under the next command of this
+// process that writes into it, `how` and at `moment` (at once for
+// BeforeCommand), once. A file that replaces it in the middle of a command
+// is a copy of the file as it was when this was made, so the path never
+// holds what the command wrote. Every connection of a test program that
+// links this goes through a thin layer over SQLite's own file access, which
+// does nothing else.
+// Moved and replaced, while a command writes and at its commit: the cases
+// of a test over a command that writes (a parameter of testing::Combine), and
+// their names ("moved_while_writing").
+using DuringCommand = std::tuple<Displacement, Moment>;
+inline auto duringCommand() {
+    return testing::Combine(testing::Values(Displacement::Moved, Displacement::Replaced),
+                            testing::Values(Moment::WhileWriting, Moment::AtCommit));
+}
+std::string nameOfCase(const testing::TestParamInfo<DuringCommand>& info);
+
+class DisplacedDuringCommand {
+public:
+    DisplacedDuringCommand(const QString& path, Displacement how, Moment moment);
+    ~DisplacedDuringCommand();
+    DisplacedDuringCommand(const DisplacedDuringCommand&) = delete;
+    DisplacedDuringCommand& operator=(const DisplacedDuringCommand&) = delete;
+
+    // Whether the file was taken away (a test that expects it asserts it).
+    bool displaced() const;
+    // Nothing the command wrote is at the path: no file there (moved), or
+    // the copy put there as it was put (replaced), byte for byte.
+    bool pathHoldsNothingWritten() const;
+    // The file the command opened, now under displacedPath(), byte for byte
+    // as it was when this was made: the command was rolled back.
+    bool fileThatWentIsAsItWas() const;
+    // The file that went put back under its name, whatever stands there:
+    // the connections that opened it reach it there again.
+    void putBack() const;
+
+    struct Armed;
+
+private:
+    std::unique_ptr<Armed> armed_;
+};
 
 } // namespace kvr::test

@@ -1,6 +1,7 @@
 #include "child_process.h"
 #include "database_contents.h"
 #include "db_schema.h"
+#include "displaced_database.h"
 #include "error_number.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
@@ -524,6 +525,31 @@ TEST_F(Upgrade, AKeyNamedPrimaryKeyIsReplacedOnlyOnItsOwnTable) {
         db.execute("DROP INDEX IF EXISTS PrimaryKey");
     }
 }
+
+// The database file moved away or replaced while a step writes, or while
+// its commit writes the file: the run ends as failed and says where the file
+// went (and where that step went); nothing of the run is at the path.
+class UpgradeDuringDisplacement : public Upgrade,
+                                  public testing::WithParamInterface<test::DuringCommand> {};
+
+TEST_P(UpgradeDuringDisplacement, EndsAsFailedAndSaysWhereTheFileWent) {
+    const auto [how, moment] = GetParam();
+    const QString path = fixture.path();
+    const test::DisplacedDuringCommand displaced(path, how, moment);
+
+    EXPECT_EQ(run(), 1);
+
+    ASSERT_TRUE(displaced.displaced());
+    ASSERT_FALSE(messages.shown().empty());
+    EXPECT_EQ(messages.shown().back(),
+              (MessageBox{"Error Número : 3024\n" + test::toldText(path, how, moment),
+                          "Error al actualizar la base de datos", Buttons::Ok, Icon::Critical, 0}));
+    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
+    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != test::Moment::AtCommit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displacements, UpgradeDuringDisplacement, test::duringCommand(),
+                         test::nameOfCase);
 
 TEST_F(Upgrade, StartFailuresShowTheirMessages) {
     ini::writeProfileString(ini, "Options", "SysPath", "   ");

@@ -80,8 +80,11 @@ bool FrmQZNExit::putBackRowsWrittenInPlace() {
 }
 
 void FrmQZNExit::closeWhenDatabaseGone() {
+    // A file moved away can be put back, and the form keeps what was typed
+    // until then; the file the form opened cannot be reached once another
+    // one stands at its path.
     const db::Database* db = form().services().db;
-    if (db && !db->isStillAtPath()) {
+    if (db && db->whereabouts() == db::Database::Whereabouts::Replaced) {
         close();
     }
 }

@@ -19,9 +19,11 @@ public:
 
     // Closes the form (closeRequested) unless the user chose to save and the
     // save was refused or failed, or the database failed on the way: then the
-    // form stays open with its entries. A database no longer at its path
-    // (moved or replaced) fails the exit's own writes once, told, and the
-    // form closes: nothing the exit writes could ever land.
+    // form stays open with its entries. A database moved away fails the
+    // exit's own writes, told, and the form stays open: the user puts the
+    // file back and saves or leaves again. A database replaced by another
+    // file fails them once, told, and the form closes: nothing the exit
+    // writes could ever land in the file it opened.
     void CmdCancelar_Click();
 
 private:
@@ -40,7 +42,7 @@ private:
     bool removePlaceholder();
     void close();
     // After a write of the exit failed: closes the form when the reason is a
-    // database no longer at its path, which has been told.
+    // database replaced by another file, which has been told.
     void closeWhenDatabaseGone();
 };
 

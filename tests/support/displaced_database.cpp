@@ -1,0 +1,174 @@
+#include "displaced_database.h"
+
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace kvr::test {
+
+struct DisplacedDuringCommand::Armed {
+    QStringList journalNames; // the journal of the file, by every name SQLite may give it
+    QString path;
+    QByteArray before; // the file as it was when armed
+    Displacement how;
+    Moment moment;
+    bool done = false;
+    bool displaced = false;
+};
+
+namespace {
+
+// The one armed fault of the process; none most of the time.
+DisplacedDuringCommand::Armed* armed = nullptr;
+
+sqlite3_vfs* unixFiles = nullptr;
+sqlite3_vfs layer;
+
+bool isArmedJournal(const char* name, Moment moment) {
+    return armed != nullptr && !armed->done && armed->moment == moment && name != nullptr &&
+           armed->journalNames.contains(QFile::decodeName(name));
+}
+
+void displaceArmed() {
+    armed->done = true;
+    const QByteArray from = QFile::encodeName(armed->path);
+    const QByteArray to = QFile::encodeName(displacedPath(armed->path));
+    if (std::rename(from.constData(), to.constData()) != 0) {
+        return;
+    }
+    if (armed->how == Displacement::Replaced) {
+        QFile copy(armed->path);
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(armed->before) != armed->before.size()) {
+            return;
+        }
+    }
+    armed->displaced = true;
+}
+
+// A write transaction's first page makes its journal.
+int openFile(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags,
+             int* outFlags) {
+    const int rc = unixFiles->xOpen(vfs, name, file, flags, outFlags);
+    if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0 &&
+        isArmedJournal(name, Moment::WhileWriting)) {
+        displaceArmed();
+    }
+    return rc;
+}
+
+// A commit removes its journal once the file holds the commit.
+int deleteFile(sqlite3_vfs* vfs, const char* name, int syncDirectory) {
+    if (isArmedJournal(name, Moment::AtCommit)) {
+        displaceArmed();
+    }
+    return unixFiles->xDelete(vfs, name, syncDirectory);
+}
+
+// SQLite's own file access with the two calls above in front, made the
+// default before any test opens a database.
+const bool layered = [] {
+    unixFiles = sqlite3_vfs_find(nullptr);
+    layer = *unixFiles;
+    layer.zName = "kvr_displacing";
+    layer.pNext = nullptr;
+    layer.xOpen = &openFile;
+    layer.xDelete = &deleteFile;
+    return sqlite3_vfs_register(&layer, 1) == SQLITE_OK;
+}();
+
+} // namespace
+
+const char* nameOf(Moment moment) {
+    switch (moment) {
+    case Moment::BeforeCommand:
+        return "before the command";
+    case Moment::WhileWriting:
+        return "while writing";
+    case Moment::AtCommit:
+        return "at the commit";
+    }
+    return "";
+}
+
+QString committedAwayText(const QString& path, Displacement how) {
+    if (how == Displacement::Moved) {
+        return QStringLiteral("La base de datos ") + path +
+               QStringLiteral(" ya no está en esa ruta: fue movida, renombrada o borrada mientras "
+                              "se grababa. Lo grabado quedó en ese archivo y no en esa ruta. "
+                              "Devuelva el archivo a su lugar y compruebe lo grabado antes de "
+                              "volver a intentarlo.");
+    }
+    return QStringLiteral("La base de datos ") + path +
+           QStringLiteral(" fue reemplazada por otro archivo mientras se grababa. Lo grabado quedó "
+                          "en el archivo reemplazado y no en el que ahora está en esa ruta. Salga "
+                          "del programa y vuelva a entrar para trabajar con el archivo que ahora "
+                          "está en esa ruta.");
+}
+
+QString toldText(const QString& path, Displacement how, Moment moment) {
+    return moment == Moment::AtCommit ? committedAwayText(path, how) : displacedText(path, how);
+}
+
+DisplacedDuringCommand::DisplacedDuringCommand(const QString& path, Displacement how, Moment moment)
+    : armed_(std::make_unique<Armed>()) {
+    EXPECT_TRUE(layered);
+    armed_->path = path;
+    armed_->how = how;
+    armed_->moment = moment;
+    for (const QString& name :
+         {QFileInfo(path).absoluteFilePath(), QFileInfo(path).canonicalFilePath(), path}) {
+        armed_->journalNames << name + QStringLiteral("-journal");
+    }
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    armed_->before = file.readAll();
+    if (moment == Moment::BeforeCommand) {
+        displace(path, how);
+        armed_->done = true;
+        armed_->displaced = !QFileInfo(path).exists() || how == Displacement::Replaced;
+        return;
+    }
+    armed = armed_.get();
+}
+
+DisplacedDuringCommand::~DisplacedDuringCommand() {
+    if (armed == armed_.get()) {
+        armed = nullptr;
+    }
+}
+
+bool DisplacedDuringCommand::displaced() const {
+    return armed_->displaced;
+}
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+bool DisplacedDuringCommand::pathHoldsNothingWritten() const {
+    if (armed_->how == Displacement::Moved) {
+        return !QFileInfo::exists(armed_->path);
+    }
+    return bytesOf(armed_->path) == armed_->before;
+}
+
+bool DisplacedDuringCommand::fileThatWentIsAsItWas() const {
+    return bytesOf(displacedPath(armed_->path)) == armed_->before;
+}
+
+void DisplacedDuringCommand::putBack() const {
+    QFile::remove(armed_->path);
+    EXPECT_TRUE(QFile::rename(displacedPath(armed_->path), armed_->path));
+}
+
+std::string nameOfCase(const testing::TestParamInfo<DuringCommand>& info) {
+    QString name = QString::fromLatin1(nameOf(std::get<0>(info.param))) + u' ' +
+                   QString::fromLatin1(nameOf(std::get<1>(info.param)));
+    return name.replace(u' ', u'_').toStdString();
+}
+
+} // namespace kvr::test
