@@ -79,6 +79,18 @@ public:
         messages.clear();
         return opened;
     }
+    // Opens the taxpayer's sent copy `correl` as the sent-return chooser does.
+    bool openSent(const QString& correl) {
+        form.iAccion = 1;
+        form.sRuc = kRuc;
+        form.sRazon = QStringLiteral("EMPRESA UNO");
+        form.bHistorico = true;
+        form.sCorrel = correl;
+        form.sNumControl = QStringLiteral("1234567890");
+        const bool opened = loader.load(QStringLiteral("0"));
+        messages.clear();
+        return opened;
+    }
     // Opens a new return.
     bool openNew() {
         form.iAccion = 0;
@@ -665,6 +677,108 @@ TEST_F(DerivedBoxes, ValidarJudgesTheFiguresGrabarStores) {
         }
         EXPECT_EQ(found, c.stored);
     }
+}
+
+// A sent copy shows the figures it was sent with, in every box: the opening
+// and every page shown recompute nothing of it, also where its rows say
+// otherwise than its boxes (a copy stored by an earlier build: a line of the
+// additions its box 103 does not include, a month of payments and a
+// fixed-asset class added to what boxes 128 and 317 hold).
+TEST_F(DerivedBoxes, ASentCopyShowsTheFiguresItWasSentWith) {
+    const QString correl = QStringLiteral("001");
+    std::map<int, QString> stored = ordinaryAnswers();
+    for (const auto& [n, valor] : std::vector<std::pair<int, const char*>>{{100, "47000"},
+                                                                           {103, "3000"},
+                                                                           {106, "50000"},
+                                                                           {110, "50000"},
+                                                                           {113, "15000"},
+                                                                           {128, "-500"},
+                                                                           {138, "0"},
+                                                                           {139, "15000"},
+                                                                           {146, "15000"},
+                                                                           {180, "15000"},
+                                                                           {317, "10000"},
+                                                                           {330, "10000"},
+                                                                           {461, "50000"},
+                                                                           {504, "15000"},
+                                                                           {505, "15000"},
+                                                                           {506, "14500"},
+                                                                           {520, "3000"},
+                                                                           {521, "3000"}}) {
+        stored[n] = QString::fromLatin1(valor);
+    }
+    for (const auto& [n, valor] : stored) {
+        insertBox(db(), QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')), valor, kRuc, correl);
+    }
+    insertRow(db(), "HCAB",
+              {{"TIP_DOC_D", 6},
+               {"DOC_ID_D", kRuc},
+               {"PERIODO", "2006"},
+               {"FORMULARIO", "0QZN"},
+               {"Correl", correl},
+               {"estado", 0},
+               {"cNumero", "000000"}});
+    for (const auto& [perPag, amount] : {std::pair{"200601", "500"}, std::pair{"200602", "700"}}) {
+        insertRow(db(), "HACTA",
+                  {{"TIP_DOC_D", 6},
+                   {"DOC_ID_D", kRuc},
+                   {"PERIODO", "2006"},
+                   {"FORMULARIO", "0QZN"},
+                   {"Correl", correl},
+                   {"per_pag", perPag},
+                   {"tipo_asist", "4"},
+                   {"saluti", amount},
+                   {"factor", 1},
+                   {"cNumero", "000000"}});
+    }
+    for (const auto& [clase, saldo] : {std::pair{1, "10000"}, std::pair{2, "5000"}}) {
+        insertFamilyRow(db(), "HFMBWMOV_IME", kRuc, clase,
+                        {{"casilla", "317"}, {"claseact", clase}, {"SaldoFin", saldo}}, correl);
+    }
+
+    // Every box of the form as the copy holds it; the boxes it holds no row
+    // of stay empty.
+    std::map<int, QString> expected;
+    for (const int n : kBoxList) {
+        expected[n] = QString();
+    }
+    for (const auto& [n, text] : std::vector<std::pair<int, const char*>>{{100, "47,000"},
+                                                                          {103, "3,000"},
+                                                                          {106, "50,000"},
+                                                                          {110, "50,000"},
+                                                                          {113, "15,000"},
+                                                                          {128, "(500)"},
+                                                                          {138, "(0)"},
+                                                                          {139, "15,000"},
+                                                                          {146, "15,000"},
+                                                                          {180, "15,000"},
+                                                                          {317, "10,000"},
+                                                                          {330, "10,000"},
+                                                                          {461, "50,000"},
+                                                                          {504, "15,000"},
+                                                                          {505, "15,000"},
+                                                                          {506, "14,500"}}) {
+        expected[n] = QString::fromLatin1(text);
+    }
+    const auto shownBoxes = [](const Form& f) {
+        std::map<int, QString> shown;
+        for (const int n : kBoxList) {
+            shown[n] = f.form.boxes().text(n);
+        }
+        return shown;
+    };
+
+    const QStringList rowsBefore =
+        world.rows("SELECT Casilla, i_valor FROM HDET ORDER BY val(Casilla)");
+    const auto sent = form();
+    ASSERT_TRUE(sent->openSent(correl));
+    EXPECT_EQ(shownBoxes(*sent), expected);
+    for (int tab = 0; tab < kPages; ++tab) {
+        sent->showPage(tab);
+        EXPECT_EQ(shownBoxes(*sent), expected) << "page " << tab;
+    }
+    EXPECT_FALSE(sent->form.AlgunCambio);
+    EXPECT_EQ(world.rows("SELECT Casilla, i_valor FROM HDET ORDER BY val(Casilla)"), rowsBefore);
 }
 
 } // namespace
