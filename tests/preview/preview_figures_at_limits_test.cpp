@@ -45,6 +45,27 @@ QStringList previewPaymentMonths() {
     return rows;
 }
 
+// The payments on account as the payments import may bring them: amounts of
+// fifteen characters in January, of twelve (a negative one of ten digits)
+// in every other month box 128 counts.
+QStringList previewImportedPaymentMonths() {
+    QStringList rows;
+    for (int m = 1; m <= 16; ++m) {
+        const QString period = m > 12 ? QStringLiteral("2007%1").arg(m - 12, 2, 10, QChar(u'0'))
+                                      : QStringLiteral("2006%1").arg(m, 2, 10, QChar(u'0'));
+        const QString amounts =
+            m == 1 ? QStringLiteral("saluti=999999999999|compen=-9999999999|"
+                                    "pago_iean=999999999999999|pago_iean_r=-99999999999999|"
+                                    "otrcre=999999999999|pago_r=-99999999999")
+                   : QStringLiteral("saluti=999999999999|compen=-9999999999|"
+                                    "pago_iean=999999999999|pago_iean_r=-9999999999|"
+                                    "otrcre=999999999999|pago_r=-99999999999");
+        rows << QStringLiteral("ACTA|%1per_pag=%2|tipo_asist=4|%3")
+                    .arg(kPreviewKey, period, amounts);
+    }
+    return rows;
+}
+
 // Two beneficiaries at the entry's twelve digits in each amount.
 QStringList previewBeneficiaries() {
     QStringList rows;
@@ -103,6 +124,15 @@ std::vector<PreviewPageCase> previewPageCases() {
              return f.sink.lines;
          },
          {"9999999999", "59999999994", "959999999904"}},
+        {"schedule 128 with imported amounts",
+         previewImportedPaymentMonths(),
+         [](PreviewFixture& f) {
+             PreviewJob job = f.job();
+             pAsistentePagos128(job, 9);
+             return f.sink.lines;
+         },
+         {"999999999999", "-9999999999", "999999999999999", "-99999999999999", "-99999999999",
+          "901890000000000", "2880000000000", "945090000000000"}},
         {"page 5",
          previewBeneficiaries(),
          [](PreviewFixture& f) {
