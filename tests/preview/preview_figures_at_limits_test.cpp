@@ -2,13 +2,17 @@
 // of the preview's pages that hold them: each figure is drawn whole (its
 // thousands separators may go) and stands clear of the texts of its line and
 // of the rules of its cell.
+#include "clock.h"
+#include "every_amount.h"
 #include "figure_layout.h"
 #include "page_five.h"
 #include "payments_schedule_page.h"
 #include "preview_fixture.h"
+#include "preview_interpreter.h"
 #include "preview_print_job.h"
 #include "recording_target.h"
 
+#include <QDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -133,6 +137,18 @@ std::vector<PreviewPageCase> previewPageCases() {
          },
          {"999999999999", "-9999999999", "999999999999999", "-99999999999999", "-99999999999",
           "901890000000000", "2880000000000", "945090000000000"}},
+        // A sent copy's control and order numbers, ten digits each, beside
+        // their captions.
+        {"the heading of a sent copy",
+         {},
+         [](PreviewFixture& f) {
+             PreviewJob job = f.job(true, QStringLiteral("001"));
+             job.sControl = QStringLiteral("9999999999");
+             job.data.sNroOrden = QStringLiteral("9999999999");
+             pHoja1(job);
+             return f.sink.lines;
+         },
+         {"9999999999"}},
         {"page 5",
          previewBeneficiaries(),
          [](PreviewFixture& f) {
@@ -152,6 +168,31 @@ TEST(PreviewFiguresAtLimits, EachFigureIsDrawnWholeAndClearOfItsNeighbours) {
         f.store(c.rows);
         expectWholeAndClear(c.draw(f), c.figures);
     }
+}
+
+// Every fitted cell of the preview, its pages, annex pages and schedules,
+// holds each length of amount its entries take, positive and negative, clear
+// of the rule or text at its left as it prints (96 twips a character) and of
+// the one at its right as it shows (100).
+TEST(PreviewFiguresAtLimits, EveryFittedCellIsClearOfBothNeighboursAtEveryLength) {
+    forEveryAmountLength([](const QString& amount) {
+        PreviewFixture f;
+        f.store(everyAmountAs(amount));
+        ASSERT_TRUE(QDir(f.database.folder()).mkpath("RPT"));
+        // The pages as the preview's interpreter draws them, the schedules
+        // after them.
+        const SystemClock clock;
+        RecordingTarget printer;
+        PreviewInterpreter interpreter(printer, {f.db, clock, QStringLiteral("RPJ023"), kPreviewRuc,
+                                                 QStringLiteral("KVR"),
+                                                 f.database.folder() + QStringLiteral("RPT")});
+        PreviewJob job = previewJob(interpreter, f.util, {kPreviewRuc, "2006", "0QZN", false, {}});
+        job.bAnexo = true;
+        pCargar(job, returnRoutines(), f.db, f.messages, interpreter.output());
+        const QStringList lines = printer.spoolLines();
+        ASSERT_GT(lines.size(), 500);
+        EXPECT_EQ(PageLayout(lines).crowdedFigures(), QStringList{});
+    });
 }
 
 } // namespace
