@@ -36,6 +36,11 @@ public:
     // (the blanks ending them dropped); 0 shows the whole item. An item may
     // carry past them what the rules read back (a code, a length).
     int shownLength = 0;
+    // The characters of the chosen item, from its start, that the closed
+    // combo shows (the blanks ending them dropped), drawn about as wide as
+    // they are: a list that shows the code chosen, its open list the whole
+    // items. 0: the closed combo shows the chosen item as its list does.
+    int closedLength = 0;
     // The items as the window shows them.
     QStringList shownItems() const;
 

@@ -48,6 +48,24 @@ bool canEncode(const QString& text) {
                        [](QChar c) { return decodeChar(encodeChar(c)) == c; });
 }
 
+QChar upper(QChar c) {
+    const QChar capital = c.toUpper();
+    return canEncode(QString(capital)) ? capital : c;
+}
+
+QString upper(const QString& text) {
+    QString out(text.size(), Qt::Uninitialized);
+    std::transform(text.begin(), text.end(), out.begin(), [](QChar c) { return upper(c); });
+    return out;
+}
+
+int upperKey(int key) {
+    if (key < 0 || key > 255) {
+        return key;
+    }
+    return encodeChar(upper(decodeChar(static_cast<unsigned char>(key))));
+}
+
 void append(QByteArray& out, const QString& text) {
     const qsizetype start = out.size();
     out.resize(start + text.size());

@@ -1,5 +1,7 @@
 #include "vb_text.h"
 
+#include "cp1252.h"
+
 #include "error.h"
 
 namespace kvr::vb {
@@ -64,7 +66,7 @@ int Len(const QString& text) {
 }
 
 QString UCase(const QString& text) {
-    return text.toUpper();
+    return cp1252::upper(text);
 }
 
 QString LCase(const QString& text) {

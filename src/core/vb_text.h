@@ -20,6 +20,8 @@ QString Left(const QString& text, int length);
 QString Right(const QString& text, int length);
 int Len(const QString& text);
 
+// Capitals within Windows-1252 (cp1252::upper): a letter whose capital the
+// code page lacks stays as it is.
 QString UCase(const QString& text);
 QString LCase(const QString& text);
 // `count` blanks (Error 5 when negative).

@@ -64,13 +64,13 @@ const std::array<HeadingItem, 24> kIdentification{{
     frame(8500, 1100, 11000, 1370),
 }};
 
-// The line of a sent return.
+// The line of a sent return: each number of ten digits clear of its caption.
 const std::array<HeadingItem, 6> kSentLine{{
     text(300, 2000, "Nro. Control:"),
     frame(150, 1950, 2800, 2220),
-    value(1600, 2000, Source::Control),
+    value(1650, 2000, Source::Control),
     text(8700, 2000, "Nro. Orden:"),
-    value(9800, 2000, Source::Orden),
+    value(9850, 2000, Source::Orden),
     frame(8500, 1950, 11000, 2220),
 }};
 

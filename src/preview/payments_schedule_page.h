@@ -7,7 +7,8 @@
 // April of the next year, with every amount the month adds up (the use of the
 // balance in favour, the compensations of the SFMB, the ITAN and Ley 28843,
 // other credits and the amount paid), each month's total and that total
-// updated by the month's factor, and the sum of the updated totals.
+// updated by the month's factor, and the sum of the months' totals, which is
+// box 128's.
 namespace kvr {
 
 // Draws the schedule on page `page`, after its page break. Reads the

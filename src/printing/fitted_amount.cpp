@@ -5,9 +5,10 @@
 namespace kvr {
 
 QString fitAmount(const cUtilitarios& util, const QString& text, int width, int x, int leftEdge) {
-    // The characters that stand clear of the edge: the cell's last character
-    // ends at x + width characters.
-    const int room = (x + width * kCharTwips - leftEdge - kCellMargin) / kCharTwips;
+    // The characters that stand clear of the edge: right-aligned, the
+    // figure's first character stands at x + (width - characters) characters,
+    // furthest left at the paper's width.
+    const int room = (x + width * kPaperCharTwips - leftEdge - kCellMargin) / kPaperCharTwips;
     const QString trimmed = vb::Trim(text);
     return util.AjustaNumero(trimmed.size() > room ? withoutThousandsSeparators(trimmed) : trimmed,
                              width);

@@ -22,10 +22,12 @@ QString partnerType(const ListingCell& cell) {
 }
 
 // The name of the partner's country of residence, cut to its column.
+// The country's name, its first 16 characters: it ends clear of the
+// percentage beside it.
 QString residenceCountry(const ListingCell& cell) {
     const QString code = cell.value();
     return code.isEmpty() ? QString()
-                          : fValorParametro(cell.db, QStringLiteral("976"), code, 35, 1).left(17);
+                          : fValorParametro(cell.db, QStringLiteral("976"), code, 35, 1).left(16);
 }
 
 // ---- Extraordinary losses ----
@@ -110,8 +112,9 @@ const std::array<ListingColumn, 8> kSociosColumns{{
     {2700, "nro_doc_socio", storedText, Fit::Texto, 15},
     {4200, "des_nom_razon", firstChars<25>, Fit::Texto, 25},
     {6900, "fec_nac_socio", dayMonthYearText, Fit::Texto, 11},
-    {8000, "cod_pais", residenceCountry, Fit::Texto, 17},
-    {9750, "porcentaje", storedText, Fit::Numero, 5},
+    {8000, "cod_pais", residenceCountry, Fit::Texto, 16},
+    // The six characters a percentage takes, ending clear of the date.
+    {9640, "porcentaje", storedText, Fit::Numero, 6},
     {10200, "fec_cosnt_socio", dayMonthYearText, Fit::Numero, 11},
 }};
 

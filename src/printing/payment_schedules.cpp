@@ -65,7 +65,8 @@ struct PaymentColumn {
     int x;
     int left;
 };
-const std::array<PaymentColumn, 6> kPaymentColumns{{
+// The cells of the amounts of kMonthlyPaymentColumns, in their order.
+const std::array<PaymentColumn, kMonthlyPaymentColumns.size()> kPaymentColumns{{
     {"saluti", 1150, 1150},
     {"compen", 2600, 2600},
     {"pago_iean", 4050, 4050},
@@ -89,7 +90,6 @@ const std::array<RowFrame, 7> kRowFrames128{{{300, 1150},
                                              {300, 11300}}};
 const std::array<RowFrame, 2> kRowFrames130{{{300, 1250}, {300, 2900}}};
 
-constexpr int kMonths128 = 16;
 constexpr int kMonths130 = 12;
 constexpr int kPeriodX = 400;
 
@@ -135,33 +135,10 @@ void rowFrames(PrintPage& page, std::span<const RowFrame> frames) {
 
 // Box 128: a row a month with its six amounts and their sum.
 void advancePayments(const ReturnPrintJob& job, PrintPage& page) {
-    struct Month {
-        std::array<QString, kPaymentColumns.size()> amounts;
-        QString total;
-    };
-    std::array<Month, kMonths128> months;
-    double total = 0;
-    for (int m = 1; m <= kMonths128; ++m) {
-        Month& month = months[m - 1];
-        db::Query row = monthRow(job.db, job.printed, paymentMonth(job.printed.periodo, m), "4");
-        if (row.next()) {
-            for (std::size_t c = 0; c < kPaymentColumns.size(); ++c) {
-                month.amounts[c] =
-                    scheduleText(row.text(QString::fromLatin1(kPaymentColumns[c].name)));
-            }
-        }
-        double sum = 0;
-        for (const QString& amount : month.amounts) {
-            sum += readBack(amount);
-        }
-        month.total = vb::Format(sum, QString::fromLatin1(kScheduleAmountMask));
-        total += readBack(month.total);
-    }
-
+    const MonthlyPayments payments = monthlyPayments(job.db, job.printed);
     heading(page, kHeading128);
-    for (int m = 1; m <= kMonths128; ++m) {
-        const Month& month = months[m - 1];
-        page.text(kPeriodX, page.iYTexto(), paymentMonth(job.printed.periodo, m).label);
+    for (const MonthlyPayment& month : payments.months) {
+        page.text(kPeriodX, page.iYTexto(), month.period.label);
         for (std::size_t c = 0; c < kPaymentColumns.size(); ++c) {
             amountCell(job, page, kPaymentColumns[c], month.amounts[c]);
         }
@@ -173,7 +150,8 @@ void advancePayments(const ReturnPrintJob& job, PrintPage& page) {
         job.util.AjustaNumero(QStringLiteral("TOTAL IMPORTE"), kScheduleCellWidth);
     page.text(kTotal128LabelX, page.iYTexto(), label, true);
     page.text(kTotal128X, page.iYTexto(),
-              scheduleTotal(job.util, total, kTotal128X, textEnd(kTotal128LabelX, label)), true);
+              scheduleTotal(job.util, payments.total, kTotal128X, textEnd(kTotal128LabelX, label)),
+              true);
     page.cell(300, 11300);
 }
 
@@ -217,6 +195,32 @@ db::Query monthRow(db::Database& db, const PrintedReturn& printed, const Payment
     return printed.rows(
         db, QStringLiteral("ACTA"), QStringLiteral(" AND PER_PAG = ? AND TIPO_ASIST = ?"),
         {period.year + vb::Format(period.month, QStringLiteral("00")), QString::fromLatin1(type)});
+}
+
+MonthlyPayments monthlyPayments(db::Database& db, const PrintedReturn& printed) {
+    MonthlyPayments payments;
+    for (int m = 1; m <= kMonthlyPaymentMonths; ++m) {
+        MonthlyPayment& month = payments.months[m - 1];
+        month.period = paymentMonth(printed.periodo, m);
+        db::Query row = monthRow(db, printed, month.period, "4");
+        if (row.next()) {
+            for (std::size_t c = 0; c < kMonthlyPaymentColumns.size(); ++c) {
+                month.amounts[c] =
+                    scheduleText(row.text(QString::fromLatin1(kMonthlyPaymentColumns[c])));
+            }
+            const QVariant factor = row.value(QStringLiteral("factor"));
+            if (!factor.isNull()) {
+                month.factor = factor.toDouble();
+            }
+        }
+        double sum = 0;
+        for (const QString& amount : month.amounts) {
+            sum += readBack(amount);
+        }
+        month.total = vb::Format(sum, QString::fromLatin1(kScheduleAmountMask));
+        payments.total += readBack(month.total);
+    }
+    return payments;
 }
 
 void pImprimeAsistente128(ReturnPrintJob& job) {

@@ -34,11 +34,12 @@ void pCabeceraHoja1(const ReturnPrintJob& job, PrintPage& page) {
     page.text(9000, 1450, job.gaCasillas()[28]);
     page.frame(8500, 1100, 11000, 1370);
     if (job.printed.historico) {
+        // Each number of ten digits stands clear of its caption.
         page.text(300, 2000, QStringLiteral("Nro. Control:"));
         page.frame(150, 1950, 2800, 2220);
-        page.text(1600, 2000, job.util.AjustaNumero(job.gsNumControl, 10));
+        page.text(1650, 2000, job.util.AjustaNumero(job.gsNumControl, 10));
         page.text(8700, 2000, QStringLiteral("Nro. Orden:"));
-        page.text(9800, 2000, job.util.AjustaNumero(job.values.gsNOrden, 10));
+        page.text(9850, 2000, job.util.AjustaNumero(job.values.gsNOrden, 10));
         page.frame(8500, 1950, 11000, 2220);
     }
 }

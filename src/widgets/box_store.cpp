@@ -56,6 +56,10 @@ void BoxStore::setText(int n, const QString& value) {
     if (b.text == value) {
         return;
     }
+    if (kept_) {
+        mark(n);
+        return;
+    }
     replaced_[n] = std::exchange(b.text, value);
     mark(n);
     ++dispatches_;

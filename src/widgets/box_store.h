@@ -54,6 +54,12 @@ public:
     // The box's text.
     QString text(int n) const;
     void setText(int n, const QString& text);
+    // While kept, every box keeps its text: a write of another text changes
+    // nothing and runs nothing, and the box is recorded as changed so that
+    // its window shows the kept text again. A return shown read-only (a sent
+    // copy) keeps the texts it was stored with.
+    void keepTexts(bool keep) { kept_ = keep; }
+    bool keepsTexts() const { return kept_; }
     // The text the box held before its latest change ("" before any), for the
     // change handler to tell what the change replaced.
     QString replacedText(int n) const;
@@ -96,6 +102,7 @@ private:
     long dispatches_ = 0;
     std::set<int> changed_;
     std::function<void()> notifier_;
+    bool kept_ = false;
 };
 
 } // namespace kvr

@@ -1,5 +1,6 @@
 #include "form_binder.h"
 
+#include "closed_text_combo.h"
 #include "filtered_line_edit.h"
 #include "forma_de_pago_kvr.h"
 #include "list_width.h"
@@ -689,6 +690,9 @@ void FormBinder::writeControl(const QString& name) {
                     box->addItems(items);
                 }
                 box->setCurrentIndex(combo.listIndex());
+                if (auto* closed = qobject_cast<ClosedTextComboBox*>(box)) {
+                    closed->setClosedLength(combo.closedLength);
+                }
                 // The open list as wide as the rules ask, measured on the window.
                 pAnchoLista(box->window(), box, combo.dropWidth);
             }

@@ -1,6 +1,8 @@
 #include "cp1252.h"
 
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,6 +40,46 @@ TEST(Cp1252, ATextCanBeWrittenWhenEachCharacterHasItsCode) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kvr::cp1252::canEncode(c.text), c.writable) << c.text.toStdString();
+    }
+}
+
+// Upper-casing stays within the code page: a letter whose capital the code
+// page has takes it, any other character stays as it is, one for one.
+TEST(Cp1252, CapitalsStayWithinTheCodePage) {
+    struct Case {
+        QString text;
+        QString upper;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("ñandú s.a."), QStringLiteral("ÑANDÚ S.A.")},
+        {QStringLiteral("µtec servicios sac"), QStringLiteral("µTEC SERVICIOS SAC")},
+        {QStringLiteral("ƒ"), QStringLiteral("ƒ")},
+        {QStringLiteral("straße"), QStringLiteral("STRAßE")},
+        {QStringLiteral("ÿšžœ"), QStringLiteral("ŸŠŽŒ")},
+        {QStringLiteral("àéîõüç æøå ðþ"), QStringLiteral("ÀÉÎÕÜÇ ÆØÅ ÐÞ")},
+        {QStringLiteral("ª º ¿? 1,500 -€"), QStringLiteral("ª º ¿? 1,500 -€")},
+        {QStringLiteral("ABC Ñ"), QStringLiteral("ABC Ñ")},
+        {QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kvr::cp1252::upper(c.text), c.upper) << c.text.toStdString();
+    }
+    // Every character of the code page upper-cased keeps a code.
+    for (int b = 0; b < 256; ++b) {
+        const QChar c = kvr::cp1252::decodeChar(static_cast<unsigned char>(b));
+        EXPECT_TRUE(kvr::cp1252::canEncode(QString(kvr::cp1252::upper(c)))) << b;
+    }
+}
+
+// A typed key's code upper-cased the same way; keys outside the code page
+// pass as they are.
+TEST(Cp1252, TypedKeysTakeTheirCapitalsWithinTheCodePage) {
+    const std::vector<std::pair<int, int>> cases{
+        {'a', 'A'}, {'z', 'Z'}, {'A', 'A'}, {'5', '5'}, {8, 8},     {13, 13},   {241, 209},
+        {250, 218}, {255, 159}, {154, 138}, {181, 181}, {131, 131}, {223, 223}, {0x1000, 0x1000},
+    };
+    for (const auto& [key, upper] : cases) {
+        EXPECT_EQ(kvr::cp1252::upperKey(key), upper) << key;
     }
 }
 

@@ -4,11 +4,13 @@
 #include "detail_window_fixture.h"
 #include "entry_test_helpers.h"
 #include "window_focus.h"
+#include "window_shots.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -81,6 +83,40 @@ TEST_F(EntryLayoutWindow, CaptionsStandOverTheirGroupsOfFields) {
         }
         EXPECT_LT(top(c.caption), top(c.below));
     }
+}
+
+// The expense's service reads as its design draws it: the list narrow,
+// showing the code chosen, and the description of that service beside
+// "Descripción :" in a bordered label, once; the open list still shows each
+// service's code and description.
+TEST_F(EntryLayoutWindow, TheExpenseServiceShowsItsCodeWithItsDescriptionBelow) {
+    openWindow("frmGastosNoDomDet", layoutMembers(0, {{"sTipoDoc", "PAS"},
+                                                      {"sNumeroDoc", "X1"},
+                                                      {"sCodServ", ""},
+                                                      {"sCodPais", "9023"}}));
+    auto* services = qobject_cast<QComboBox*>(child("cboGastos"));
+    auto* description = qobject_cast<QLabel*>(child("lblGastos"));
+    ASSERT_NE(services, nullptr);
+    ASSERT_NE(description, nullptr);
+    services->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(services, Qt::Key_Home);
+    QTest::keyClick(services, Qt::Key_Down);
+    settleEvents();
+    ASSERT_EQ(services->currentIndex(), 1);
+    EXPECT_EQ(services->itemText(1), "02               ALQUILER DE AERONAVES");
+    // The closed list shows the code alone, in a list a few characters wide.
+    EXPECT_EQ(services->property("shownText").toString(), "02");
+    EXPECT_LE(services->width(),
+              services->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 12 +
+                  services->style()->pixelMetric(QStyle::PM_ScrollBarExtent) * 2);
+    EXPECT_LT(services->width(), description->width() / 2);
+    // The description, once, in its bordered label.
+    EXPECT_EQ(description->text().trimmed(), "ALQUILER DE AERONAVES");
+    EXPECT_NE(description->frameShape(), QFrame::NoFrame);
+    EXPECT_TRUE(description->alignment() & Qt::AlignLeft);
+    EXPECT_GE(description->width(), description->sizeHint().width()) << "shown whole";
+    EXPECT_LT(top("cboGastos"), top("lblGastos"));
+    shootWindow(*window, QStringLiteral("frmGastosNoDomDet"));
 }
 
 // Tab takes the trust's controls in the order its design gives, the two

@@ -35,9 +35,16 @@ struct BoxDetailImport : ImportsFixture {
 
 // Each case folder under cases/box_detail.
 const std::vector<const char*> kBoxDetailCases{
-    "valid_lines",     "line_checks",        "hostile_fields",         "damaged_file",
-    "reimport",        "update_keeps_razon", "surname_or_names_alone", "windows1252_name",
+    "valid_lines",
+    "line_checks",
+    "hostile_fields",
+    "damaged_file",
+    "reimport",
+    "update_keeps_razon",
+    "surname_or_names_alone",
+    "windows1252_name",
     "unwritable_name",
+    "letters_without_capital",
 };
 
 TEST_F(BoxDetailImport, CasesGiveTheirRowsReportAndCounts) {

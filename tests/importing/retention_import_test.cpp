@@ -60,6 +60,7 @@ const std::vector<const char*> kCases{
     "long_line_before_shape_fault",
     "windows1252_name",
     "unwritable_name",
+    "letters_without_capital",
 };
 
 TEST_F(RetentionImport, CasesGiveTheirRowsReportAndCounts) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 
 namespace kvr::test {
@@ -24,9 +25,21 @@ QString acta(const char* table, const QString& perPag, const QString& tipo, cons
              perPag, tipo, amounts);
 }
 
-// The value cells of the month row at text y `y`: everything but the label.
-QStringList valueCells(const QStringList& lines, int month) {
-    const QString y = QString::number(1970 + 270 * (month - 1));
+// The schedule's two blocks, one under the other, each with a line a month:
+// the text y of month m (1 to 16) in block 1 or 2.
+int monthY(int block, int month) {
+    return (block == 1 ? 1970 : 7100) + 270 * (month - 1);
+}
+// The x of the value cells of the four value columns of a block, 19
+// characters each, the last two of block 2 the month's total and its updated
+// total.
+constexpr std::array<int, 4> kValueX{1650, 4120, 6590, 9060};
+constexpr int kTotalX = 6590;
+constexpr int kUpdatedX = 9060;
+
+// The value cells of a month's line in a block: everything but the label.
+QStringList valueCells(const QStringList& lines, int block, int month) {
+    const QString y = QString::number(monthY(block, month));
     QStringList cells;
     for (const QString& line : lines) {
         const QStringList f = line.split(u'|');
@@ -54,8 +67,9 @@ TEST(PaymentsSchedule, MonthsShowTheirAmountsTotalsAndUpdatedTotals) {
         acta("ACTA", "200603", "3", "pago_r=99999|factor=1"), // another assistant
         // a factor counts with four decimals: 1.0001, not 1.00006
         acta("ACTA", "200701", "4", "pago_r=100000|factor=1.00006"),
-        acta("ACTA", "200704", "4", "otrcre=800|pago_r=77777"), // a month without a factor
-        acta("ACTA", "200705", "4", "pago_r=4000|factor=1"),    // past April 2007
+        acta("ACTA", "200703", "4", "pago_r=200"),                       // no factor
+        acta("ACTA", "200704", "4", "otrcre=800|pago_r=77777|factor=0"), // as the save leaves it
+        acta("ACTA", "200705", "4", "pago_r=4000|factor=1"),             // past April 2007
     });
     PreviewJob job = f.job();
     pAsistentePagos128(job, kPage);
@@ -63,39 +77,47 @@ TEST(PaymentsSchedule, MonthsShowTheirAmountsTotalsAndUpdatedTotals) {
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), "pNuevaHoja");
 
-    // The eight value cells of a month: the use of the balance, the
-    // compensations of the SFMB, the ITAN and Ley 28843, other credits, the
-    // amount paid, the total and the total updated, each at the x of its
-    // column.
-    const int kValueX[] = {1240, 2300, 3360, 4420, 5980, 7040, 8200, 9560};
+    // The eight value cells of a month: in the first block the use of the
+    // balance and the compensations of the SFMB, the ITAN and Ley 28843; in
+    // the second other credits, the amount paid, the total and the total
+    // updated, each at the x of its column.
     struct Month {
         int m;
-        std::array<const char*, 8> texts;
+        std::array<const char*, 4> first;
+        std::array<const char*, 4> second;
     };
     const Month months[] = {
-        {1, {"1,000", "500", "700", "300", "", "2,500", "5,000", "5,100"}},
-        {2, {"", "", "", "", "", "-1,500", "-1,500", "-1,500"}},
-        {3, {"", "", "", "", "", "", "0", "0"}}, // a row of another assistant
-        {13, {"", "", "", "", "", "100,000", "100,000", "100,010"}},
-        {16, {"", "", "", "", "800", "77,777", "78,577", "78,577"}},
+        {1, {"1,000", "500", "700", "300"}, {"", "2,500", "5,000", "5,100"}},
+        {2, {"", "", "", ""}, {"", "-1,500", "-1,500", "-1,500"}},
+        {3, {"", "", "", ""}, {"", "", "0", "0"}}, // a row of another assistant
+        {13, {"", "", "", ""}, {"", "100,000", "100,000", "100,010"}},
+        {15, {"", "", "", ""}, {"", "200", "200", "200"}},
+        {16, {"", "", "", ""}, {"800", "77,777", "78,577", "78,577"}},
     };
     for (const Month& month : months) {
         SCOPED_TRACE(month.m);
-        const int y = 1970 + 270 * (month.m - 1);
-        QStringList expected;
-        for (std::size_t i = 0; i < month.texts.size(); ++i) {
-            expected << cell(kValueX[i], y, QString::fromLatin1(month.texts[i]).rightJustified(14));
+        for (const int block : {1, 2}) {
+            const auto& texts = block == 1 ? month.first : month.second;
+            QStringList expected;
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                expected << cell(kValueX[i], monthY(block, month.m),
+                                 QString::fromLatin1(texts[i]).rightJustified(19));
+            }
+            EXPECT_EQ(valueCells(lines, block, month.m), expected) << "block " << block;
         }
-        EXPECT_EQ(valueCells(lines, month.m), expected);
     }
-    EXPECT_TRUE(lines.contains("pPos|400|5750|03-2007|False|8|6|"));
-    EXPECT_TRUE(lines.contains("pPos|400|6020|04-2007|False|8|6|"));
+    for (const int block : {1, 2}) {
+        EXPECT_TRUE(lines.contains(cell(400, monthY(block, 1), "01-2006")));
+        EXPECT_TRUE(lines.contains(cell(400, monthY(block, 15), "03-2007")));
+        EXPECT_TRUE(lines.contains(cell(400, monthY(block, 16), "04-2007")));
+    }
     EXPECT_TRUE(lines.filter("4,000").isEmpty());
     EXPECT_TRUE(lines.filter("99,999").isEmpty());
-    // 5,100 - 1,500 + 100,010 + 78,577
+    // What box 128 totals: the months' totals, 5,000 - 1,500 + 100,000 +
+    // 200 + 78,577, under the column of the totals.
     EXPECT_EQ(lines.mid(lines.size() - 3, 2),
-              (QStringList{cell(4650, 6290, " TOTAL IMPORTE", true),
-                           cell(9060, 6290, "            182,187", true)}));
+              (QStringList{cell(3690, 11420, " TOTAL IMPORTE", true),
+                           cell(kTotalX, 11420, "            182,277", true)}));
 }
 
 TEST(PaymentsSchedule, ANegativeSumPrintsZeroAndASentReturnReadsItsCopy) {
@@ -109,61 +131,94 @@ TEST(PaymentsSchedule, ANegativeSumPrintsZeroAndASentReturnReadsItsCopy) {
     PreviewJob working = f.job();
     pAsistentePagos128(working, kPage);
     EXPECT_EQ(f.sink.lines.at(f.sink.lines.size() - 2),
-              cell(9060, 6290, "                  0", true));
+              cell(kTotalX, 11420, "                  0", true));
 
     f.sink.lines.clear();
     PreviewJob sent = f.job(true, "002");
     pAsistentePagos128(sent, kPage);
-    EXPECT_EQ(valueCells(f.sink.lines, 5).last(), cell(9560, 3050, "           700"));
+    EXPECT_EQ(valueCells(f.sink.lines, 2, 5).last(),
+              cell(kUpdatedX, monthY(2, 5), QStringLiteral("700").rightJustified(19)));
     EXPECT_TRUE(f.sink.lines.filter("-3,000").isEmpty());
 }
 
-// The months box 128 counts with every amount it adds up, as the payments
-// import leaves them (no factor): the preview shows the totals of the
-// print-out's schedule, for the return and for its sent copy.
-TEST(PaymentsSchedule, TheTotalsAreThoseOfThePrintOutForTheReturnAndItsSentCopy) {
-    PreviewFixture f;
-    for (const char* table : {"ACTA", "HACTA"}) {
-        const QString correl = QString::fromLatin1(table) == u"HACTA" ? "001" : "";
-        f.store({acta(table, "200601", "4",
-                      "saluti=1000|compen=500|pago_iean=700|pago_iean_r=300|otrcre=500|"
-                      "pago_r=2100",
-                      correl),
-                 acta(table, "200704", "4", "pago_r=800", correl)});
+// The text drawn on the line of "TOTAL IMPORTE" after it: the schedule's
+// total ("" when there is none).
+QString totalImporte(const QStringList& lines) {
+    QString y;
+    for (const QString& line : lines) {
+        const QStringList f = line.split(u'|');
+        if (f[0] == u"pPos" && f[3].trimmed() == u"TOTAL IMPORTE") {
+            y = f[2];
+        } else if (!y.isEmpty() && f[0] == u"pPos" && f[2] == y) {
+            return f[3].trimmed();
+        }
     }
-    for (const bool sent : {false, true}) {
-        SCOPED_TRACE(sent ? "sent copy" : "return");
-        f.sink.lines.clear();
-        PreviewJob job = f.job(sent, sent ? "001" : "");
-        pAsistentePagos128(job, kPage);
-        RecordingTarget target;
-        ReturnPrintJob printOut{f.db, target, f.util, f.messages, job.printed};
-        pImprimeAsistente(printOut, QStringLiteral("128"));
+    return {};
+}
 
-        const auto previewText = [&f](int x, int y) {
-            const QStringList found =
-                f.sink.lines.filter(QStringLiteral("pPos|%1|%2|").arg(x).arg(y));
-            return found.isEmpty() ? QString() : found.first().split(u'|')[3].trimmed();
-        };
-        const auto printedText = [&target](int x, int y) {
-            const std::vector<DrawnText> found = target.textsAt(x, y);
-            return found.empty() ? QString() : found.front().text.trimmed();
-        };
-        // January and April 2007: the month's total; then the schedule's total.
-        EXPECT_EQ(previewText(8200, 1970), "5,100");
-        EXPECT_EQ(printedText(9850, 1970), "5,100");
-        EXPECT_EQ(previewText(400, 6020), "04-2007");
-        EXPECT_EQ(printedText(400, 6020), "04-2007");
-        EXPECT_EQ(previewText(8200, 6020), "800");
-        EXPECT_EQ(printedText(9850, 6020), "800");
-        EXPECT_EQ(previewText(9060, 6290), "5,900");
-        EXPECT_EQ(printedText(9300, 6290), "5,900");
+// The months box 128 counts with every amount it adds up, as a save stores
+// them (each month up to March of the next year with the factor 1, April
+// with 0) and as the payments import leaves them (no factor): the preview
+// totals what box 128 and the print-out's schedule total, for the return and
+// for its sent copy.
+TEST(PaymentsSchedule, TheTotalsAreThoseOfThePrintOutForTheReturnAndItsSentCopy) {
+    struct Factors {
+        const char* name;
+        const char* january;
+        const char* april;
+    };
+    for (const Factors& factors : {Factors{"as a save stores them", "|factor=1", "|factor=0"},
+                                   Factors{"as the import leaves them", "", ""}}) {
+        SCOPED_TRACE(factors.name);
+        PreviewFixture f;
+        for (const char* table : {"ACTA", "HACTA"}) {
+            const QString correl = QString::fromLatin1(table) == u"HACTA" ? "001" : "";
+            f.store(
+                {acta(table, "200601", "4",
+                      QStringLiteral("saluti=1000|compen=500|pago_iean=700|pago_iean_r=300|"
+                                     "otrcre=500|pago_r=2100") +
+                          QString::fromLatin1(factors.january),
+                      correl),
+                 acta(table, "200704", "4",
+                      QStringLiteral("pago_r=800") + QString::fromLatin1(factors.april), correl)});
+        }
+        for (const bool sent : {false, true}) {
+            SCOPED_TRACE(sent ? "sent copy" : "return");
+            f.sink.lines.clear();
+            PreviewJob job = f.job(sent, sent ? "001" : "");
+            pAsistentePagos128(job, kPage);
+            RecordingTarget target;
+            ReturnPrintJob printOut{f.db, target, f.util, f.messages, job.printed};
+            pImprimeAsistente(printOut, QStringLiteral("128"));
+
+            const auto previewText = [&f](int x, int y) {
+                const QStringList found =
+                    f.sink.lines.filter(QStringLiteral("pPos|%1|%2|").arg(x).arg(y));
+                return found.isEmpty() ? QString() : found.first().split(u'|')[3].trimmed();
+            };
+            const auto printedText = [&target](int x, int y) {
+                const std::vector<DrawnText> found = target.textsAt(x, y);
+                return found.empty() ? QString() : found.front().text.trimmed();
+            };
+            // January and April 2007: the month's total and its updated
+            // total; then the schedule's total.
+            EXPECT_EQ(previewText(kTotalX, monthY(2, 1)), "5,100");
+            EXPECT_EQ(previewText(kUpdatedX, monthY(2, 1)), "5,100");
+            EXPECT_EQ(printedText(9850, 1970), "5,100");
+            EXPECT_EQ(previewText(400, monthY(2, 16)), "04-2007");
+            EXPECT_EQ(printedText(400, 6020), "04-2007");
+            EXPECT_EQ(previewText(kTotalX, monthY(2, 16)), "800");
+            EXPECT_EQ(previewText(kUpdatedX, monthY(2, 16)), "800");
+            EXPECT_EQ(printedText(9850, 6020), "800");
+            EXPECT_EQ(totalImporte(f.sink.lines), "5,900");
+            EXPECT_EQ(printedText(9300, 6290), "5,900");
+        }
     }
 }
 
 // Every command stays inside the page, and every value stands in the column
 // of its own heading: a value's digits and the heading's first line fall
-// between the same two rules.
+// between the same two rules of the same block.
 TEST(PaymentsSchedule, EachValueStandsUnderItsHeadingInsideThePage) {
     PreviewFixture f;
     f.store({acta("ACTA", "200601", "4",
@@ -176,21 +231,36 @@ TEST(PaymentsSchedule, EachValueStandsUnderItsHeadingInsideThePage) {
     struct Rule {
         int left, right;
     };
-    std::vector<Rule> columns; // the frames of the first month row
+    // The frames of the first month of each block, and where each block's
+    // headings start and its months end.
+    std::map<int, std::vector<Rule>> columns;
+    const std::map<int, std::pair<int, int>> blockRows{{1, {1380, 6240}}, {2, {6510, 11370}}};
+    const auto blockOf = [&blockRows](int y) {
+        for (const auto& [block, rows] : blockRows) {
+            if (rows.first <= y && y < rows.second) {
+                return block;
+            }
+        }
+        return 0;
+    };
     for (const QString& line : lines) {
         const QStringList p = line.split(u'|');
         if (p[0] == u"pCuadro") {
             EXPECT_LE(p[3].toInt(), 11000) << line.toStdString();
+            EXPECT_LE(p[4].toInt(), 15900) << line.toStdString();
             if (p[2] == u"1920") {
-                columns.push_back({p[1].toInt(), p[3].toInt()});
+                columns[1].push_back({p[1].toInt(), p[3].toInt()});
+            } else if (p[2] == u"7050") {
+                columns[2].push_back({p[1].toInt(), p[3].toInt()});
             }
         } else if (p[0] == u"pPos") {
             EXPECT_LE(p[1].toInt() + p[3].size() * 100, 11000) << line.toStdString();
         }
     }
-    ASSERT_EQ(columns.size(), 9u);
-    const auto columnOf = [&](int x) -> std::optional<Rule> {
-        for (const Rule& r : columns) {
+    ASSERT_EQ(columns[1].size(), 5u);
+    ASSERT_EQ(columns[2].size(), 5u);
+    const auto columnOf = [&](int block, int x) -> std::optional<Rule> {
+        for (const Rule& r : columns[block]) {
             if (r.left <= x && x < r.right) {
                 return r;
             }
@@ -205,15 +275,21 @@ TEST(PaymentsSchedule, EachValueStandsUnderItsHeadingInsideThePage) {
     };
     for (const auto& [value, heading] : expected) {
         SCOPED_TRACE(value.toStdString());
-        const QStringList valueLine = lines.filter("|" + value.rightJustified(14) + "|");
+        // The month's value, not the schedule's total (bold) beside it.
+        const QStringList valueLine = lines.filter("|" + value.rightJustified(19) + "|False|");
         const QStringList headingLine = lines.filter("|" + heading + "|");
         ASSERT_EQ(valueLine.size(), 1);
         ASSERT_EQ(headingLine.size(), 1);
-        const int valueX = valueLine[0].split(u'|')[1].toInt();
-        const int firstDigit = valueX + (14 - value.size()) * 100;
-        const auto valueColumn = columnOf(firstDigit);
-        const auto lastDigitColumn = columnOf(valueX + 14 * 100 - 1);
-        const auto headingColumn = columnOf(headingLine[0].split(u'|')[1].toInt());
+        const QStringList v = valueLine[0].split(u'|');
+        const QStringList h = headingLine[0].split(u'|');
+        const int block = blockOf(v[2].toInt());
+        ASSERT_NE(block, 0);
+        EXPECT_EQ(blockOf(h[2].toInt()), block);
+        const int valueX = v[1].toInt();
+        const int firstDigit = valueX + (19 - value.size()) * 100;
+        const auto valueColumn = columnOf(block, firstDigit);
+        const auto lastDigitColumn = columnOf(block, valueX + 19 * 100 - 1);
+        const auto headingColumn = columnOf(block, h[1].toInt());
         ASSERT_TRUE(valueColumn && lastDigitColumn && headingColumn);
         EXPECT_EQ(valueColumn->left, headingColumn->left);
         EXPECT_EQ(lastDigitColumn->left, headingColumn->left);

@@ -2,13 +2,17 @@
 // of the preview's pages that hold them: each figure is drawn whole (its
 // thousands separators may go) and stands clear of the texts of its line and
 // of the rules of its cell.
+#include "clock.h"
+#include "every_amount.h"
 #include "figure_layout.h"
 #include "page_five.h"
 #include "payments_schedule_page.h"
 #include "preview_fixture.h"
+#include "preview_interpreter.h"
 #include "preview_print_job.h"
 #include "recording_target.h"
 
+#include <QDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -41,6 +45,27 @@ QStringList previewPaymentMonths() {
                                "compen=9999999999|pago_iean=9999999999|pago_iean_r=9999999999|"
                                "otrcre=9999999999|pago_r=9999999999|factor=1")
                     .arg(kPreviewKey, period);
+    }
+    return rows;
+}
+
+// The payments on account as the payments import may bring them: amounts of
+// fifteen characters in January, of twelve (a negative one of ten digits)
+// in every other month box 128 counts.
+QStringList previewImportedPaymentMonths() {
+    QStringList rows;
+    for (int m = 1; m <= 16; ++m) {
+        const QString period = m > 12 ? QStringLiteral("2007%1").arg(m - 12, 2, 10, QChar(u'0'))
+                                      : QStringLiteral("2006%1").arg(m, 2, 10, QChar(u'0'));
+        const QString amounts =
+            m == 1 ? QStringLiteral("saluti=999999999999|compen=-9999999999|"
+                                    "pago_iean=999999999999999|pago_iean_r=-99999999999999|"
+                                    "otrcre=999999999999|pago_r=-99999999999")
+                   : QStringLiteral("saluti=999999999999|compen=-9999999999|"
+                                    "pago_iean=999999999999|pago_iean_r=-9999999999|"
+                                    "otrcre=999999999999|pago_r=-99999999999");
+        rows << QStringLiteral("ACTA|%1per_pag=%2|tipo_asist=4|%3")
+                    .arg(kPreviewKey, period, amounts);
     }
     return rows;
 }
@@ -103,6 +128,27 @@ std::vector<PreviewPageCase> previewPageCases() {
              return f.sink.lines;
          },
          {"9999999999", "59999999994", "959999999904"}},
+        {"schedule 128 with imported amounts",
+         previewImportedPaymentMonths(),
+         [](PreviewFixture& f) {
+             PreviewJob job = f.job();
+             pAsistentePagos128(job, 9);
+             return f.sink.lines;
+         },
+         {"999999999999", "-9999999999", "999999999999999", "-99999999999999", "-99999999999",
+          "901890000000000", "2880000000000", "945090000000000"}},
+        // A sent copy's control and order numbers, ten digits each, beside
+        // their captions.
+        {"the heading of a sent copy",
+         {},
+         [](PreviewFixture& f) {
+             PreviewJob job = f.job(true, QStringLiteral("001"));
+             job.sControl = QStringLiteral("9999999999");
+             job.data.sNroOrden = QStringLiteral("9999999999");
+             pHoja1(job);
+             return f.sink.lines;
+         },
+         {"9999999999"}},
         {"page 5",
          previewBeneficiaries(),
          [](PreviewFixture& f) {
@@ -122,6 +168,31 @@ TEST(PreviewFiguresAtLimits, EachFigureIsDrawnWholeAndClearOfItsNeighbours) {
         f.store(c.rows);
         expectWholeAndClear(c.draw(f), c.figures);
     }
+}
+
+// Every fitted cell of the preview, its pages, annex pages and schedules,
+// holds each length of amount its entries take, positive and negative, clear
+// of the rule or text at its left as it prints (96 twips a character) and of
+// the one at its right as it shows (100).
+TEST(PreviewFiguresAtLimits, EveryFittedCellIsClearOfBothNeighboursAtEveryLength) {
+    forEveryAmountLength([](const QString& amount) {
+        PreviewFixture f;
+        f.store(everyAmountAs(amount));
+        ASSERT_TRUE(QDir(f.database.folder()).mkpath("RPT"));
+        // The pages as the preview's interpreter draws them, the schedules
+        // after them.
+        const SystemClock clock;
+        RecordingTarget printer;
+        PreviewInterpreter interpreter(printer, {f.db, clock, QStringLiteral("RPJ023"), kPreviewRuc,
+                                                 QStringLiteral("KVR"),
+                                                 f.database.folder() + QStringLiteral("RPT")});
+        PreviewJob job = previewJob(interpreter, f.util, {kPreviewRuc, "2006", "0QZN", false, {}});
+        job.bAnexo = true;
+        pCargar(job, returnRoutines(), f.db, f.messages, interpreter.output());
+        const QStringList lines = printer.spoolLines();
+        ASSERT_GT(lines.size(), 500);
+        EXPECT_EQ(PageLayout(lines).crowdedFigures(), QStringList{});
+    });
 }
 
 } // namespace

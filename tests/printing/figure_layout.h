@@ -13,11 +13,17 @@
 // nothing else but blanks: "1,234", "-500", "(9999)", "999999999999.99".
 namespace kvr::test {
 
-// One character of Courier New takes at most 100 twips at 8 points on a
-// screen (96 on paper), in proportion at other sizes; a text is 20 twips a
-// point high.
+// One character of Courier New takes 96 twips at 8 points on paper and up
+// to 100 on a screen, in proportion at other sizes; a text is 20 twips a
+// point high. A text's ink is reckoned at both: from where its first
+// character stands at the narrower width to where its last ends at the wider,
+// so that a figure right-aligned by blanks is checked against its left
+// neighbour as it prints and against its right one as it shows.
 inline double charTwips(int size) {
     return size * 100.0 / 8;
+}
+inline double paperCharTwips(int size) {
+    return size * 96.0 / 8;
 }
 
 // Where the characters of a text stand on its page: from its first to its
@@ -119,11 +125,10 @@ private:
             --last;
         }
         const int size = f[5].toInt();
-        const double width = charTwips(size);
         const int x = f[1].toInt();
         const int y = f[2].toInt();
-        texts.push_back({f[6].toInt(), y, y + size * 20, x + first * width, x + (last + 1) * width,
-                         text.trimmed()});
+        texts.push_back({f[6].toInt(), y, y + size * 20, x + first * paperCharTwips(size),
+                         x + (last + 1) * charTwips(size), text.trimmed()});
     }
 
     static bool sameLine(const Ink& a, const Ink& b) {

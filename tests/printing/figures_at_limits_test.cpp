@@ -3,9 +3,13 @@
 // thousands separators may go) and stands clear of the texts of its line and
 // of the rules of its cell.
 #include "annex_printout.h"
+#include "every_amount.h"
 #include "figure_layout.h"
 #include "printout_cases.h"
 #include "recording_target.h"
+#include "return_printout.h"
+
+#include <QSet>
 
 #include <functional>
 
@@ -104,6 +108,26 @@ std::vector<PageCase> pageCases() {
              pImprimeComplementaria(job);
          },
          {"999999999999.00", kTwelveDigits, "1999999999998"}},
+        // The retentions of box 130 whose total takes fourteen characters
+        // with its separators, beside the rule at its left.
+        {"payments on account with a total of fourteen characters",
+         paymentMonths("8", 12, QStringLiteral("saluti=999999999")),
+         schedule("128"),
+         {"999999999", "11999999988"}},
+        // A sent copy's control and order numbers, ten digits each, beside
+        // their captions.
+        {"the heading of a sent copy",
+         {},
+         [](ReturnPrintJob& job) {
+             job.printed.historico = true;
+             job.gsNumControl = QStringLiteral("9999999999");
+             job.values.gsNOrden = QStringLiteral("9999999999");
+             PrintPage page = job.page(0);
+             page.newPage(0);
+             pCabeceraHoja1(job, page);
+             job.printed.historico = false;
+         },
+         {"9999999999"}},
         {"donations",
          {QStringLiteral("FQZNDONAC|tip_documento=6|num_documento=20100066603|"
                          "des_nom_razon=DONATARIA|fec_donacion=2006-05-01|"
@@ -138,6 +162,31 @@ TEST_F(FiguresAtLimits, EachFigureIsPrintedWholeAndClearOfItsNeighbours) {
         c.print(job);
         expectWholeAndClear(target.spoolLines(), c.figures);
     }
+}
+
+// Every fitted cell of the print-out, its pages, annexes and listings, holds
+// each length of amount its entries take, positive and negative, clear of
+// the rule or text at its left as it prints (96 twips a character) and of
+// the one at its right as it shows (100).
+TEST_F(FiguresAtLimits, EveryFittedCellIsClearOfBothNeighboursAtEveryLength) {
+    forEveryAmountLength([this](const QString& amount) {
+        // The return's tables emptied of the previous length's rows; the
+        // catalogue rows it adds stay.
+        const QStringList rows = everyAmountAs(amount);
+        QSet<QString> tables;
+        for (const QString& row : rows) {
+            tables.insert(row.section(u'|', 0, 0));
+        }
+        tables.remove(QStringLiteral("PARAM"));
+        for (const QString& table : std::as_const(tables)) {
+            db.execute(QStringLiteral("DELETE FROM %1").arg(table));
+        }
+        insertCaseRows(db, rows);
+        target.clear();
+        job.gbConAnexos = true;
+        ASSERT_GT(pCuentaPaginas(job), 8);
+        EXPECT_EQ(PageLayout(target.spoolLines()).crowdedFigures(), QStringList{});
+    });
 }
 
 } // namespace

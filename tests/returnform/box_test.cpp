@@ -84,6 +84,28 @@ TEST(BoxStore, OnlyARealChangeRunsTheHandlerDepthFirst) {
     EXPECT_EQ(store.box(1).color, BoxColor::White);
 }
 
+// Kept texts: a write changes no text and runs nothing, but the box is
+// recorded for its window to show the kept text again; display properties
+// still change.
+TEST(BoxStore, KeptTextsStayAsTheyAre) {
+    BoxStore store(designBoxes());
+    int handled = 0;
+    store.setChangeHandler([&handled](int) { ++handled; });
+    store.setText(1, "sent");
+    store.takeChanged();
+    store.keepTexts(true);
+    store.setText(1, "other");
+    store.close(1, true);
+    EXPECT_EQ(store.text(1), "sent");
+    EXPECT_EQ(handled, 1);
+    EXPECT_FALSE(store.box(1).enabled);
+    EXPECT_EQ(store.takeChanged(), (std::set<int>{1}));
+    store.keepTexts(false);
+    store.setText(1, "other");
+    EXPECT_EQ(store.text(1), "other");
+    EXPECT_EQ(handled, 2);
+}
+
 TEST(FormControls, OptionPairsChecksAndCombosRunTheirHandlers) {
     ControlRegistry controls(returnControls());
     OptionPair& pair = controls.option(ctl::OptMineria);

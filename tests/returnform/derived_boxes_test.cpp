@@ -12,7 +12,9 @@
 #include "return_control_names.h"
 #include "stored_boxes.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <utility>
@@ -73,6 +75,18 @@ public:
         form.iAccion = 1;
         form.sRuc = kRuc;
         form.sRazon = QStringLiteral("EMPRESA UNO");
+        const bool opened = loader.load(QStringLiteral("0"));
+        messages.clear();
+        return opened;
+    }
+    // Opens the taxpayer's sent copy `correl` as the sent-return chooser does.
+    bool openSent(const QString& correl) {
+        form.iAccion = 1;
+        form.sRuc = kRuc;
+        form.sRazon = QStringLiteral("EMPRESA UNO");
+        form.bHistorico = true;
+        form.sCorrel = correl;
+        form.sNumControl = QStringLiteral("1234567890");
         const bool opened = loader.load(QStringLiteral("0"));
         messages.clear();
         return opened;
@@ -490,6 +504,281 @@ TEST_F(DerivedBoxes, DonationsAnsweredNoThenSiShowTheirTotalAgain) {
     EXPECT_EQ(stored({227}), QStringList{"227=1500"});
     EXPECT_EQ(world.rows("SELECT mto_donacion FROM FQZNDONAC"), QStringList{"1500"});
     expectItAgreesWithItself();
+}
+
+// A return with nothing left to fill in: the ordinary company with its
+// balance sheet, legal representative, partners and vehicles, paid in cash.
+std::map<int, QString> completeAnswers() {
+    std::map<int, QString> answers = ordinaryAnswers();
+    answers[225] = QStringLiteral("01");
+    answers[226] = QStringLiteral("12345678");
+    answers[876] = QStringLiteral("48000");
+    answers[877] = QStringLiteral("0");
+    answers[599] = QStringLiteral("E");
+    return answers;
+}
+
+// Validar and Grabar judge one set of figures: whatever source of a derived
+// box changed on whichever page, Validar finds an inconsistency exactly when
+// Grabar stores the return with inconsistencies, and its lines and its
+// message on the amount to pay are those of the figures Grabar stores. Each
+// case changes a source on its page, the debt page not visited, then presses
+// Validar and Grabar in turn.
+TEST_F(DerivedBoxes, ValidarJudgesTheFiguresGrabarStores) {
+    const QString inFavour = QStringLiteral(
+        "Determinación de la Deuda : Tiene saldo a favor, indique la opción en la casilla 137");
+    const QString greater = QStringLiteral("El importe a pagar es mayor que el saldo definitivo a "
+                                           "pagar. Se generará un pago en exceso.");
+    // The boxes typed on the page shown.
+    using Typed = std::vector<std::pair<int, const char*>>;
+    const auto typing = [](Typed typed) {
+        return [typed](Form& f) {
+            for (const auto& [n, text] : typed) {
+                f.form.boxes().setText(n, QString::fromLatin1(text));
+            }
+        };
+    };
+    // A hydrocarbons statement modified through its list: its tax lowered.
+    const auto lowerTheStatementsTax = [this](Form& f) {
+        addRecordingForm(f.forms, f.log, "frmDetalleHidrocarburos", {}, [this](DetailForm&) {
+            db().execute("UPDATE TMPFQZNHIDROCAR SET mto_imp_renta = '10000'");
+        });
+        f.form.list(ctl::grdHidrocarburos).setCurrentRow(0);
+        f.form.controls().raise(ctl::cmdHidrocarburos[1], ControlEvent::Click);
+        EXPECT_EQ(f.log.shown, 1);
+    };
+    std::map<int, QString> hydrocarbons = completeAnswers();
+    hydrocarbons[820] = QStringLiteral("1");
+    struct Case {
+        const char* name;
+        std::map<int, QString> answers;
+        std::vector<std::pair<const char*, const char*>> rows; // stored since by an assistant
+        int page;                                              // shown while the change is made
+        std::function<void(Form&)> change;
+        QStringList lines;  // the rules that fail
+        QString amount;     // Validar's message on the amount to pay
+        QStringList stored; // the derived boxes stored
+    };
+    const std::vector<Case> cases{
+        {"the ITAN credited beyond the tax leaves a balance in favour (138)",
+         completeAnswers(),
+         {},
+         kCreditsPage,
+         typing({{124, "20000"}}),
+         {inFavour},
+         greater,
+         {"113=15000", "504=15000", "506=-5000", "138=-5000", "139=0", "505=0", "146=0"}},
+        {"a credit lowers the balance owed to the amount to pay (139, 505, 146)",
+         completeAnswers(),
+         {},
+         kCreditsPage,
+         typing({{124, "1000"}, {180, "14000"}}),
+         {},
+         QString(),
+         {"113=15000", "504=15000", "506=14000", "138=0", "139=14000", "505=14000", "146=14000"}},
+        {"a credit of the tax lowers its subtotals (504, 506)",
+         completeAnswers(),
+         {},
+         kCreditsPage,
+         typing({{123, "2000"}}),
+         {},
+         greater,
+         {"113=15000", "504=13000", "506=13000", "138=0", "139=13000", "505=13000", "146=13000"}},
+        {"the reduction of box 150 beyond a fifth of the net income (106, 110, 113)",
+         completeAnswers(),
+         {},
+         kIncomeTaxPage,
+         typing({{150, "20000"}}),
+         {QStringLiteral("Impuesto a la Renta : El valor de la casilla 150 no podrá ser mayor "
+                         "al 20% de la casilla 106 - casilla 108 : monto = 10000")},
+         greater,
+         {"110=30000", "113=9000", "146=9000"}},
+        {"the losses set off beyond the net income (106 against 108)",
+         completeAnswers(),
+         {{"881", "60000"}, {"885", "60000"}},
+         kIncomeTaxPage,
+         typing({{100, "10000"}}),
+         {QStringLiteral("El total de compensación de pérdidas no puede ser mayor que la Renta "
+                         "Neta del ejercicio (Casilla 106)")},
+         greater,
+         {"106=10000", "108=-60000", "110=0", "113=0", "146=0"}},
+        {"the sales taken away leave no tax (113)",
+         completeAnswers(),
+         {},
+         kStatementsPage,
+         typing({{461, ""}}),
+         {QStringLiteral("Debe ingresar algun valor en Estado de Ganancias y Pérdidas")},
+         greater,
+         {"110=0", "113=0", "504=0", "506=0", "146=0"}},
+        {"a hydrocarbons statement's tax lowered on the statements page (504, 506)",
+         hydrocarbons,
+         {},
+         kStatementsPage,
+         lowerTheStatementsTax,
+         {},
+         greater,
+         {"504=10000", "506=10000", "139=10000", "505=10000", "146=10000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.db().execute("DELETE FROM DET");
+        world.db().execute("DELETE FROM CAB");
+        world.db().execute("DELETE FROM FMBWSOCIOS");
+        insertFamilyRow(db(), "FMBWSOCIOS", kRuc, 1, {{"tipo_socio", "01"}, {"porcentaje", 100}});
+        world.db().execute("DELETE FROM FQZNHIDROCAR");
+        if (c.answers.at(820) == u"1") {
+            insertFamilyRow(db(), "FQZNHIDROCAR", kRuc, 1,
+                            {{"nro_anexo", 1}, {"nro_lote", "L001"}, {"mto_imp_renta", "15000"}});
+        }
+        storeThroughTheForm(
+            c.answers,
+            {{300, "10000"}, {331, "4000"}, {344, "6000"}, {461, "50000"}, {180, "15000"}});
+        ASSERT_EQ(world.rows("SELECT estado FROM CAB"), QStringList{"0"});
+        for (const auto& [casilla, valor] : c.rows) {
+            insertBox(db(), QString::fromLatin1(casilla), QString::fromLatin1(valor));
+        }
+
+        const auto f = form();
+        ASSERT_TRUE(f->open());
+        f->showPage(c.page);
+        c.change(*f);
+        f->messages.clear(); // the page's notices
+        QStringList lines;
+        f->form.showInconsistencyList = [&lines](FrmQZNModel& shown) {
+            QFile file(shown.services().exchange->gsArchivo);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            lines = QString::fromLatin1(file.readAll())
+                        .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        };
+        f->form.controls().raise(ctl::CmdValidar, ControlEvent::Click);
+        QStringList expectedMessages;
+        if (!c.amount.isEmpty()) {
+            expectedMessages << c.amount;
+        }
+        if (c.lines.isEmpty()) {
+            expectedMessages << QStringLiteral(
+                "La información de la declaración no presenta inconsistencias.");
+        }
+        EXPECT_EQ(f->shownTexts(), expectedMessages);
+        EXPECT_EQ(lines, c.lines);
+
+        ASSERT_TRUE(f->save());
+        EXPECT_EQ(world.rows("SELECT estado FROM CAB"),
+                  QStringList{c.lines.isEmpty() ? QStringLiteral("0") : QStringLiteral("9")});
+        QStringList stored;
+        for (const QString& box : c.stored) {
+            stored << box.section(u'=', 0, 0);
+        }
+        QStringList found;
+        for (const QString& box : std::as_const(stored)) {
+            const QStringList value = world.rows(
+                "SELECT i_valor FROM DET WHERE DOC_ID_D = ? AND CASILLA = ?", {kRuc, box});
+            found << box + u'=' + value.join(u',');
+        }
+        EXPECT_EQ(found, c.stored);
+    }
+}
+
+// A sent copy shows the figures it was sent with, in every box: the opening
+// and every page shown recompute nothing of it, also where its rows say
+// otherwise than its boxes (a copy stored by an earlier build: a line of the
+// additions its box 103 does not include, a month of payments and a
+// fixed-asset class added to what boxes 128 and 317 hold).
+TEST_F(DerivedBoxes, ASentCopyShowsTheFiguresItWasSentWith) {
+    const QString correl = QStringLiteral("001");
+    std::map<int, QString> stored = ordinaryAnswers();
+    for (const auto& [n, valor] : std::vector<std::pair<int, const char*>>{{100, "47000"},
+                                                                           {103, "3000"},
+                                                                           {106, "50000"},
+                                                                           {110, "50000"},
+                                                                           {113, "15000"},
+                                                                           {128, "-500"},
+                                                                           {138, "0"},
+                                                                           {139, "15000"},
+                                                                           {146, "15000"},
+                                                                           {180, "15000"},
+                                                                           {317, "10000"},
+                                                                           {330, "10000"},
+                                                                           {461, "50000"},
+                                                                           {504, "15000"},
+                                                                           {505, "15000"},
+                                                                           {506, "14500"},
+                                                                           {520, "3000"},
+                                                                           {521, "3000"}}) {
+        stored[n] = QString::fromLatin1(valor);
+    }
+    for (const auto& [n, valor] : stored) {
+        insertBox(db(), QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')), valor, kRuc, correl);
+    }
+    insertRow(db(), "HCAB",
+              {{"TIP_DOC_D", 6},
+               {"DOC_ID_D", kRuc},
+               {"PERIODO", "2006"},
+               {"FORMULARIO", "0QZN"},
+               {"Correl", correl},
+               {"estado", 0},
+               {"cNumero", "000000"}});
+    for (const auto& [perPag, amount] : {std::pair{"200601", "500"}, std::pair{"200602", "700"}}) {
+        insertRow(db(), "HACTA",
+                  {{"TIP_DOC_D", 6},
+                   {"DOC_ID_D", kRuc},
+                   {"PERIODO", "2006"},
+                   {"FORMULARIO", "0QZN"},
+                   {"Correl", correl},
+                   {"per_pag", perPag},
+                   {"tipo_asist", "4"},
+                   {"saluti", amount},
+                   {"factor", 1},
+                   {"cNumero", "000000"}});
+    }
+    for (const auto& [clase, saldo] : {std::pair{1, "10000"}, std::pair{2, "5000"}}) {
+        insertFamilyRow(db(), "HFMBWMOV_IME", kRuc, clase,
+                        {{"casilla", "317"}, {"claseact", clase}, {"SaldoFin", saldo}}, correl);
+    }
+
+    // Every box of the form as the copy holds it; the boxes it holds no row
+    // of stay empty.
+    std::map<int, QString> expected;
+    for (const int n : kBoxList) {
+        expected[n] = QString();
+    }
+    for (const auto& [n, text] : std::vector<std::pair<int, const char*>>{{100, "47,000"},
+                                                                          {103, "3,000"},
+                                                                          {106, "50,000"},
+                                                                          {110, "50,000"},
+                                                                          {113, "15,000"},
+                                                                          {128, "(500)"},
+                                                                          {138, "(0)"},
+                                                                          {139, "15,000"},
+                                                                          {146, "15,000"},
+                                                                          {180, "15,000"},
+                                                                          {317, "10,000"},
+                                                                          {330, "10,000"},
+                                                                          {461, "50,000"},
+                                                                          {504, "15,000"},
+                                                                          {505, "15,000"},
+                                                                          {506, "14,500"}}) {
+        expected[n] = QString::fromLatin1(text);
+    }
+    const auto shownBoxes = [](const Form& f) {
+        std::map<int, QString> shown;
+        for (const int n : kBoxList) {
+            shown[n] = f.form.boxes().text(n);
+        }
+        return shown;
+    };
+
+    const QStringList rowsBefore =
+        world.rows("SELECT Casilla, i_valor FROM HDET ORDER BY val(Casilla)");
+    const auto sent = form();
+    ASSERT_TRUE(sent->openSent(correl));
+    EXPECT_EQ(shownBoxes(*sent), expected);
+    for (int tab = 0; tab < kPages; ++tab) {
+        sent->showPage(tab);
+        EXPECT_EQ(shownBoxes(*sent), expected) << "page " << tab;
+    }
+    EXPECT_FALSE(sent->form.AlgunCambio);
+    EXPECT_EQ(world.rows("SELECT Casilla, i_valor FROM HDET ORDER BY val(Casilla)"), rowsBefore);
 }
 
 } // namespace

@@ -188,24 +188,30 @@ TEST_F(ValidateCommand, AStoredReturnIsNotAskedForItsTaxpayer) {
     EXPECT_EQ(form.giEstadoDecl, 2);
 }
 
+// The final balance is the one its sources give (here box 142, which the
+// debt adds to the tax owed); a balance typed over it does not count.
 TEST_F(ValidateCommand, TheAmountToPayIsComparedWithTheFinalBalance) {
     struct Case {
         QString toPay;   // box 180
-        QString balance; // box 146
+        QString added;   // box 142
+        QString balance; // box 146 as the debt gives it
         QString message; // "" none
     };
     const std::vector<Case> cases{
-        {"150", "100", kGreater},   {"1,500", "1,000", kGreater}, {"0", "(100)", QString()},
-        {"50", "(100)", kGreater},  {"100", "150", kLess},        {"", "150", kLess},
-        {"100", "100", QString()},  {"", "", QString()},          {"0", "0", QString()},
-        {"99.6", "100", QString()}, // both read as whole numbers
+        {"150", "100", "100", kGreater},  {"1,500", "1,000", "1,000", kGreater},
+        {"0", "", "0", QString()},        {"50", "", "0", kGreater},
+        {"100", "150", "150", kLess},     {"", "150", "150", kLess},
+        {"100", "100", "100", QString()}, {"", "", "0", QString()},
+        {"0", "0", "0", QString()},       {"99.6", "100", "100", QString()}, // whole numbers
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE((c.toPay + " / " + c.balance).toStdString());
+        SCOPED_TRACE((c.toPay + " / " + c.added).toStdString());
         messages.clear();
         form.boxes().setText(180, c.toPay);
-        form.boxes().setText(146, c.balance);
+        form.boxes().setText(142, c.added);
+        form.boxes().setText(146, QStringLiteral("1"));
         validate();
+        EXPECT_EQ(form.boxes().text(146), c.balance);
         QStringList expected;
         if (!c.message.isEmpty()) {
             expected << c.message;
@@ -223,7 +229,7 @@ TEST_F(ValidateCommand, ARectificationOfTheItfOnlyHasNoAmountMessage) {
     controls.option(ctl::OptRectifica).preset(1);
     controls.check(ctl::ChkRenta).preset(0);
     form.boxes().setText(180, QStringLiteral("150"));
-    form.boxes().setText(146, QStringLiteral("100"));
+    form.boxes().setText(142, QStringLiteral("100"));
     validate();
     EXPECT_EQ(shownTexts(), QStringList{kNoInconsistencies});
 

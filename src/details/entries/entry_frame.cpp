@@ -180,6 +180,10 @@ bool EntryDialog::enterMovesOn(const QString& control) const {
     return !declared || declared->enterMovesOn;
 }
 
+DetailDialog::LabelDisplay EntryDialog::labelDisplay(const QString& label) const {
+    return decl_.textDisplays.contains(label) ? LabelDisplay::Text : LabelDisplay::Caption;
+}
+
 bool EntryDialog::isNew() const {
     return memberInteger(QStringLiteral("iAccion")) == decl_.mode.newCode;
 }

@@ -94,6 +94,9 @@ struct EntryDecl {
     // pair of a name block); the frame neither clears nor checks them. The
     // window shows an option pair's text as the caption of its row.
     std::vector<ControlDef> moreControls;
+    // The labels among them that show a text the dialog fills (the
+    // description of what is chosen in a list), drawn with a border.
+    QStringList textDisplays;
     // The window's rows by control name, where the more controls sit among
     // the fields; empty: the fields, then the more controls. A control
     // without a caption right after a list (the description or name of
@@ -164,6 +167,7 @@ public:
     const DialogLayout& layout() const override { return layout_; }
     bool pasteGuarded(const QString& control) const override;
     bool enterMovesOn(const QString& control) const override;
+    LabelDisplay labelDisplay(const QString& label) const override;
     QString leaveCommand() const override { return decl_.buttons.leave; }
 
     bool isNew() const;

@@ -254,6 +254,7 @@ const EntryDecl& expenseEntry() {
             groupCaption(kAmountsHeading,
                          QStringLiteral("Determinación de la Base Imponible y Tributo")),
             labelControl(kPercentSign, QStringLiteral("%"))};
+        d.textDisplays = {kExpenseDescription};
         d.rowOrder = {kServiceHeading, kService, kAmountsHeading, kExpense, kExpensePercentage,
                       kExpenseBase,    kTax};
         // The description of the service chosen under its list, with its own

@@ -121,11 +121,13 @@ public:
         return true;
     }
 
-    // The label is a display drawn with a border (a figure the dialog shows,
-    // such as a total), not a caption.
-    virtual bool bordered(const QString& label) const {
+    // How a label is drawn: a caption, or a display the dialog fills, drawn
+    // with a border: a figure at its right (a total) or a text at its left
+    // (the description of what is chosen in a list).
+    enum class LabelDisplay { Caption, Figure, Text };
+    virtual LabelDisplay labelDisplay(const QString& label) const {
         Q_UNUSED(label);
-        return false;
+        return LabelDisplay::Caption;
     }
 
     // The list shows its items in a fixed-pitch font, so that items made of

@@ -2,6 +2,7 @@
 
 #include "app_services.h"
 #include "caption_follows.h"
+#include "closed_text_combo.h"
 #include "dialog_grid_layout.h"
 #include "dialog_owner.h"
 #include "dialog_pages_view.h"
@@ -386,7 +387,7 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         return field;
     }
     case ControlKind::ComboBox: {
-        auto* combo = new QComboBox(this); // owned by the window
+        auto* combo = new ClosedTextComboBox(this); // owned by the window
         combo->setObjectName(def.name);
         combo->setMinimumContentsLength(30);
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -429,10 +430,13 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
     case ControlKind::Label: {
         auto* label = new QLabel(def.text, this); // owned by the window
         label->setObjectName(def.name);
-        if (dialog_.bordered(def.name)) {
-            // A figure shown, at the right of its border.
+        const DetailDialog::LabelDisplay display = dialog_.labelDisplay(def.name);
+        if (display != DetailDialog::LabelDisplay::Caption) {
+            // A figure shown at the right of its border, a text at its left.
             label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setAlignment(
+                (display == DetailDialog::LabelDisplay::Figure ? Qt::AlignRight : Qt::AlignLeft) |
+                Qt::AlignVCenter);
         }
         return label;
     }

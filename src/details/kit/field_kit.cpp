@@ -13,16 +13,6 @@ namespace {
 constexpr int kApostrophe = 39;
 constexpr int kHyphen = 45;
 
-// The key of the upper-case form of a typed character.
-int upperKey(int key) {
-    if (key < 32 || key > 255) {
-        return key;
-    }
-    const QChar upper = cp1252::decodeChar(static_cast<unsigned char>(key)).toUpper();
-    const unsigned char code = cp1252::encodeChar(upper);
-    return code == '?' && upper != u'?' ? key : code;
-}
-
 bool isDigit(int key) {
     return key >= '0' && key <= '9';
 }
@@ -57,11 +47,11 @@ int filterKey(FieldKind kind, int key, const QString& text, const cUtilitarios& 
         return kept == kKeyPoint && text.contains(u'.') ? 0 : kept;
     }
     case FieldKind::Name: {
-        const int upper = upperKey(key);
+        const int upper = cp1252::upperKey(key);
         return key == kKeyEnter || util.AceptaTeclaNombre(upper, 0) != 0 ? upper : 0;
     }
     case FieldKind::ReportNumber: {
-        const int upper = upperKey(key);
+        const int upper = cp1252::upperKey(key);
         if (upper == kHyphen || upper == kKeyEnter) {
             return upper;
         }
@@ -77,7 +67,7 @@ int filterKey(FieldKind kind, int key, const QString& text, const cUtilitarios& 
     case FieldKind::FreeText:
         return key == kKeyEnter ? key : util.FiltraTeclaTexto(key);
     case FieldKind::DocumentNumber: {
-        const int upper = upperKey(key);
+        const int upper = cp1252::upperKey(key);
         if (upper == kKeyEnter || upper == kKeyBackspace || isDigit(upper)) {
             return upper;
         }

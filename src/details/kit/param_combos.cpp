@@ -152,8 +152,11 @@ void ServiceCombo::fill(const ServiceRule& rule) {
                       util.AjustaTexto(figures.percentage, 6) + QString(5, u' ') +
                       util.AjustaTexto(figures.rate, 6));
     }
-    // The user reads the code and the description; the figures are for the rules.
+    // The user reads the code and the description in the open list, the code
+    // alone in the closed one (its description stands beside it); the
+    // figures are for the rules.
     combo.shownLength = 87;
+    combo.closedLength = 2;
 }
 
 bool ServiceCombo::selectCode(const QString& code) {

@@ -119,13 +119,13 @@ std::vector<ControlDef> listControls(const ListDecl& decl) {
     return controls;
 }
 
-bool ListDialog::bordered(const QString& label) const {
-    if (!decl_.totalInLabel) {
-        return false;
-    }
-    return label == decl_.totalControl ||
-           std::any_of(decl_.moreTotals.begin(), decl_.moreTotals.end(),
-                       [&label](const ListSum& more) { return more.control == label; });
+DetailDialog::LabelDisplay ListDialog::labelDisplay(const QString& label) const {
+    const bool total =
+        decl_.totalInLabel &&
+        (label == decl_.totalControl ||
+         std::any_of(decl_.moreTotals.begin(), decl_.moreTotals.end(),
+                     [&label](const ListSum& more) { return more.control == label; }));
+    return total ? LabelDisplay::Figure : LabelDisplay::Caption;
 }
 
 ListDialog::ListDialog(const ListDecl& decl, DetailServices services)

@@ -177,8 +177,8 @@ public:
         Q_UNUSED(grid);
         return decl_.recordSelectors;
     }
-    // The totals shown in labels are bordered displays.
-    bool bordered(const QString& label) const override;
+    // The totals shown in labels are bordered figures.
+    LabelDisplay labelDisplay(const QString& label) const override;
     const QueryTableModel& rowsShown() const { return model_; }
 
     // The return shown is a sent one: nothing can change its rows.

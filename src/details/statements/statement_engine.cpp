@@ -1,5 +1,6 @@
 #include "statement_engine.h"
 
+#include "cp1252.h"
 #include "statement_pictures.h"
 #include "utilitarios.h"
 #include "vb_format.h"
@@ -26,10 +27,6 @@ constexpr int kRateWholeLength = 3;
 
 bool isDigitKey(int key) {
     return key >= '0' && key <= '9';
-}
-
-int upperCase(int key) {
-    return key >= 'a' && key <= 'z' ? key - ('a' - 'A') : key;
 }
 
 void design(Box& box, const StatementLine& line) {
@@ -250,7 +247,7 @@ int StatementEngine::keyPress(int line, int key) {
     switch (def.keys) {
     case LineKeys::Number:
     case LineKeys::Description: {
-        const int upper = upperCase(key);
+        const int upper = cp1252::upperKey(key);
         const bool letter = upper >= 'A' && upper <= 'Z';
         const bool blank = def.keys == LineKeys::Description && upper == kBlank;
         kept = letter || blank || isDigitKey(upper) || upper == kKeyBackspace ? upper : 0;

@@ -131,6 +131,11 @@ const FrmQZNModel::DispatchRow* FrmQZNModel::dispatchRowOf(int box) {
 }
 
 void FrmQZNModel::TxtValor_Change(int n) {
+    // A sent copy shows the figures it was sent with: showing them computes
+    // nothing from them.
+    if (bHistorico) {
+        return;
+    }
     // A new text that the save stores as it stored the old one ("1,234" shown
     // as "1234" while the box is entered, "(0)" recalculated as "0") changes
     // nothing of the return. The opening changes nothing either, and a

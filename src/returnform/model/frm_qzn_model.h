@@ -264,7 +264,7 @@ public:
     void Calcular492y493();
     QString SaldoDeudaTrib();
     // The credits and the debt brought up to date with everything they derive
-    // from, as the save stores them: the ITAN payments credited (126), the
+    // from, as the save stores them and Validar judges them: the ITAN payments credited (126), the
     // subtotals 504 and 506, the debt pair with box 505 and the balance 146.
     // The change handling alone leaves them behind where their sources change
     // outside the boxes (the industry statements and answers) or change box

@@ -27,6 +27,9 @@ void FrmQZNValidate::CmdValidar_Click() {
     if (ReturnExchange* exchange = f.services().exchange) {
         exchange->gsRespuesta.clear();
     }
+    // The check judges the figures a save would store: the derived boxes
+    // are brought up to date first, whichever page was last shown.
+    f.recalculateDebt();
     const FrmQZNModel::FullCheckResult check = f.runFullCheck();
     if (!check.passed) {
         return; // the check has told the user

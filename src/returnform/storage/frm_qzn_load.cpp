@@ -128,6 +128,7 @@ bool FrmQZNLoad::load(const QString& sentOrderNumber) {
         s.exchange->gsRespuesta.clear();
     }
     f.giEstadoDecl = 0;
+    f.boxes().keepTexts(false);
     f.gbHayReinversion = false;
     // A return opened has adopted no taxpayer in the list of a new return.
     f.adoptedRuc.clear();
@@ -172,6 +173,10 @@ void FrmQZNLoad::open(const QString& sentOrderNumber) {
         makeReadOnly();
     }
     itfBoxesOnOpen();
+    // A sent copy keeps the figures it was sent with from here on: the totals
+    // of its lists and payments, the tax and every page shown compute none of
+    // its boxes again.
+    f.boxes().keepTexts(f.bHistorico);
     const WorkingCopyKey key = workingKey();
     copyPaymentsOnAccount(db, key);
     copyDetailFamilies(f, db, key);

@@ -1,6 +1,7 @@
 #include "frm_qzn_box_entry.h"
 
 #include "box_catalog.h"
+#include "cp1252.h"
 #include "form_dispatcher.h"
 #include "return_control_names.h"
 #include "utilitarios.h"
@@ -33,10 +34,6 @@ bool isDigit(int key) {
 }
 bool isCapital(int key) {
     return key >= 'A' && key <= 'Z';
-}
-// Lower-case a to z become capitals; every other key stays as it is.
-int upperCased(int key) {
-    return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
 }
 
 // The amount of a text made positive, as a whole number without separators.
@@ -146,18 +143,18 @@ int FrmQZNBoxEntry::keyFilter(int box, int key) const {
         // already moved on once and goes no further.
         return key != kEnter && util_.FiltraTeclaNumerica(key, -1, 0, 0) != 0 ? key : 0;
     case KeyRule::Code: {
-        const int k = upperCased(key);
+        const int k = cp1252::upperKey(key);
         return isCapital(k) || isDigit(k) || k == '-' || k == '.' || k == '/' || k == ' ' ? k : 0;
     }
     case KeyRule::DocumentNumber: {
-        const int k = upperCased(key);
+        const int k = cp1252::upperKey(key);
         if (documentDigitsOnly()) {
             return isDigit(k) ? k : 0;
         }
         return isCapital(k) || isDigit(k) ? k : 0;
     }
     case KeyRule::Name: {
-        const int k = upperCased(key);
+        const int k = cp1252::upperKey(key);
         return isCapital(k) || isDigit(k) || k == ' ' ? k : 0;
     }
     }
