@@ -2,7 +2,7 @@
 
 #include "declaro_forms.h"
 #include "demo_return.h"
-#include "focus_marking_style.h"
+#include "desktop_habits.h"
 #include "form_dispatcher.h"
 #include "ini_file.h"
 #include "installation.h"
@@ -15,7 +15,9 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -217,8 +219,8 @@ void clickComplementaryPage(QWidget& form, int page) {
 QTemporaryDir* DemoWindows::dir_ = nullptr;
 
 void DemoWindows::SetUpTestSuite() {
-    // The style declaro's application object sets.
-    markEveryFocus();
+    // The habits declaro's application object takes.
+    takeDesktopHabits();
     dir_ = new QTemporaryDir;
     qputenv("KVR_WINDIR", (dir_->path() + QStringLiteral("/win")).toLocal8Bit());
     QDir().mkpath(dir_->path() + QStringLiteral("/win"));
@@ -314,6 +316,36 @@ bool DemoWindows::visitEveryDialog(
         EXPECT_TRUE(visited.contains(dialog)) << dialog.toStdString();
     }
     return shown;
+}
+
+void DemoWindows::answerMiningUnderAnAgreement(QWidget& form, const char* books) {
+    auto* identification = form.findChild<QTabWidget*>(ctl::SSTab2);
+    ASSERT_NE(identification, nullptr);
+    const auto answer = [&](int page, const char* option) {
+        ASSERT_TRUE(clickTab(*identification->tabBar(), page));
+        auto* button = form.findChild<QRadioButton*>(QString::fromLatin1(option));
+        ASSERT_NE(button, nullptr) << option;
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << option;
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+        takeMessages();
+        EXPECT_TRUE(button->isChecked()) << option;
+    };
+    const auto type = [&](const char* box, const char* text) {
+        auto* field = form.findChild<QLineEdit*>(QString::fromLatin1(box));
+        ASSERT_NE(field, nullptr) << box;
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, QString::fromLatin1(text));
+        press(Qt::Key_Tab);
+        takeMessages();
+    };
+    answer(1, "OptConvEstab_1");
+    answer(1, books);
+    answer(1, "OptDecPagMonExt_1");
+    type("TxtValor_224", "12345678");
+    answer(2, "OptHidrocarburos_0");
+    answer(2, "OptMineria_1");
+    type("TxtValor_228", "1000");
 }
 
 } // namespace kvr::test

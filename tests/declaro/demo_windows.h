@@ -98,6 +98,13 @@ protected:
                           const std::function<void(QWidget& window, const QString& dialog,
                                                    const QString& name)>& visit);
 
+    // Answers mining "Si" on the return form's identification pages, as a
+    // person does: mining is asked under a stability agreement once
+    // hydrocarbons are answered "No"; the agreement's questions are answered
+    // too, the books in foreign currency as `books` says ("OptContMonExt_0"
+    // No, "_1" Si).
+    void answerMiningUnderAnAgreement(QWidget& form, const char* books);
+
     TestServices app;
     Session session;
     MDIFrm main{app.services, session};

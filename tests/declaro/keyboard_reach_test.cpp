@@ -88,42 +88,7 @@ QStringList walkTabStops(const QString& where, int most = 60, bool sight = true)
     return faults;
 }
 
-class KeyboardReach : public test::DemoWindows {
-protected:
-    // Answers mining "Si" on the identification's pages, as a person does:
-    // mining is asked under a stability agreement once hydrocarbons are
-    // answered "No"; the agreement's questions are answered too, the books
-    // in foreign currency as `books` says ("OptContMonExt_0" No, "_1" Si).
-    void answerMiningUnderAnAgreement(QWidget& form, const char* books) {
-        auto* identification = form.findChild<QTabWidget*>(ctl::SSTab2);
-        ASSERT_NE(identification, nullptr);
-        const auto answer = [&](int page, const char* option) {
-            ASSERT_TRUE(test::clickTab(*identification->tabBar(), page));
-            auto* button = form.findChild<QRadioButton*>(QString::fromLatin1(option));
-            ASSERT_NE(button, nullptr) << option;
-            ASSERT_TRUE(button->isVisible() && button->isEnabled()) << option;
-            QTest::mouseClick(button, Qt::LeftButton);
-            settle();
-            takeMessages();
-            EXPECT_TRUE(button->isChecked()) << option;
-        };
-        const auto type = [&](const char* box, const char* text) {
-            auto* field = form.findChild<QLineEdit*>(QString::fromLatin1(box));
-            ASSERT_NE(field, nullptr) << box;
-            QTest::mouseClick(field, Qt::LeftButton);
-            QTest::keyClicks(field, QString::fromLatin1(text));
-            press(Qt::Key_Tab);
-            takeMessages();
-        };
-        answer(1, "OptConvEstab_1");
-        answer(1, books);
-        answer(1, "OptDecPagMonExt_1");
-        type("TxtValor_224", "12345678");
-        answer(2, "OptHidrocarburos_0");
-        answer(2, "OptMineria_1");
-        type("TxtValor_228", "1000");
-    }
-};
+using KeyboardReach = test::DemoWindows;
 
 // --- The focus drawn, and in sight --------------------------------------------------------
 
