@@ -20,7 +20,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
@@ -185,36 +184,12 @@ struct Sweep {
         }
     }
 
-    // Every page of the return form: each main tab and each tab within it.
+    // Every page of the return form, as its rules show each.
     void returnForm(QWidget& form, const QString& where) {
-        auto* main = form.findChild<QTabWidget*>(ctl::SSTab1);
-        ASSERT_NE(main, nullptr);
-        for (int page = 0; page < main->count(); ++page) {
-            if (!main->isTabVisible(page) || !main->isTabEnabled(page)) {
-                continue;
-            }
-            main->setCurrentIndex(page);
+        test::visitEveryPage(form, [&](const QString& page) {
             settle();
-            QList<QTabWidget*> inner;
-            for (QTabWidget* tabs : main->widget(page)->findChildren<QTabWidget*>()) {
-                inner << tabs;
-            }
-            if (inner.isEmpty()) {
-                fieldsOf(form, where + QStringLiteral(" %1").arg(page));
-            }
-            for (QTabWidget* tabs : inner) {
-                for (int t = 0; t < tabs->count(); ++t) {
-                    if (tabs->isVisible() && tabs->isTabVisible(t) && tabs->isTabEnabled(t)) {
-                        tabs->setCurrentIndex(t);
-                        settle();
-                        fieldsOf(form, where + QStringLiteral(" %1 %2 %3")
-                                                   .arg(page)
-                                                   .arg(tabs->objectName())
-                                                   .arg(t));
-                    }
-                }
-            }
-        }
+            fieldsOf(form, where + u' ' + page);
+        });
     }
 };
 
@@ -245,7 +220,8 @@ TEST_F(CommandKeys, NoFieldOfTheReturnFormTypesThem) {
     for (const char* field : {"TxtValor_300", "TxtValor_302", "TxtValor_228", "TxtTelefono",
                               "TxtNombreA", "TxtNombreN", "txtApellidoRL", "txtNombreRL"}) {
         EXPECT_TRUE(sweep.reached.count(QString::fromLatin1(field)))
-            << field << QStringList(sweep.reached.begin(), sweep.reached.end()).join(u' ').toStdString();
+            << field
+            << QStringList(sweep.reached.begin(), sweep.reached.end()).join(u' ').toStdString();
     }
 }
 

@@ -3,7 +3,10 @@
 #include "declaro_forms.h"
 #include "demo_return.h"
 #include "desktop_habits.h"
+#include "form_binder.h"
 #include "form_dispatcher.h"
+#include "frm_qzn.h"
+#include "frm_qzn_layout.h"
 #include "ini_file.h"
 #include "installation.h"
 #include "maximal_return.h"
@@ -214,6 +217,20 @@ void clickComplementaryPage(QWidget& form, int page) {
     ASSERT_TRUE(clickTab(*tabs->tabBar(), holder));
     ASSERT_TRUE(clickTab(*pages->tabBar(), page));
     settle();
+}
+
+void visitEveryPage(QWidget& form, const std::function<void(const QString& page)>& visit) {
+    auto* window = qobject_cast<FrmQZN*>(&form);
+    ASSERT_NE(window, nullptr);
+    for (const layout::FormPage& page : layout::everyPage()) {
+        QStringList tabs;
+        for (const auto& [control, tab] : page.path) {
+            window->model().controls().tabs(control).current = tab;
+            tabs << control + u'-' + QString::number(tab);
+        }
+        window->binder().refresh();
+        visit(tabs.join(u'_'));
+    }
 }
 
 QTemporaryDir* DemoWindows::dir_ = nullptr;

@@ -55,6 +55,11 @@ bool clickTab(QTabBar& bar, int index);
 // does: the form's tab that holds it, then the page's own tab.
 void clickComplementaryPage(QWidget& form, int page);
 
+// Shows each page of the return form in turn (each tab, nested tabs one by
+// one) as its rules show a page, and runs `visit` on it with the page's name
+// ("SSTab1-1_SSTab3-0").
+void visitEveryPage(QWidget& form, const std::function<void(const QString& page)>& visit);
+
 // The installation, shared by every test of a suite, and the main window
 // loaded on it.
 class DemoWindows : public testing::Test {
