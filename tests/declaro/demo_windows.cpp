@@ -335,6 +335,39 @@ bool DemoWindows::visitEveryDialog(
     return shown;
 }
 
+void DemoWindows::clickEveryPage(
+    QWidget& form,
+    const std::function<void(QTabWidget& tabs, const QString& page, bool last)>& clicked) {
+    auto* main = form.findChild<QTabWidget*>(ctl::SSTab1);
+    ASSERT_NE(main, nullptr);
+    for (int page = 0; page < main->count(); ++page) {
+        if (!main->isTabVisible(page) || !main->isTabEnabled(page)) {
+            continue;
+        }
+        ASSERT_TRUE(clickTab(*main->tabBar(), page));
+        takeMessages();
+        const QString where = QStringLiteral("page %1").arg(page);
+        QList<QTabWidget*> inner;
+        for (QTabWidget* tabs : main->widget(page)->findChildren<QTabWidget*>()) {
+            if (tabs->isVisible()) {
+                inner << tabs;
+            }
+        }
+        clicked(*main, where, inner.isEmpty());
+        for (QTabWidget* tabs : inner) {
+            for (int t = 0; t < tabs->count(); ++t) {
+                if (!tabs->isVisible() || !tabs->isTabVisible(t) || !tabs->isTabEnabled(t)) {
+                    continue;
+                }
+                ASSERT_TRUE(clickTab(*tabs->tabBar(), t));
+                takeMessages();
+                clicked(*tabs, where + u' ' + tabs->objectName() + QStringLiteral(" %1").arg(t),
+                        true);
+            }
+        }
+    }
+}
+
 void DemoWindows::answerMiningUnderAnAgreement(QWidget& form, const char* books) {
     auto* identification = form.findChild<QTabWidget*>(ctl::SSTab2);
     ASSERT_NE(identification, nullptr);

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <QWidget>
@@ -102,6 +103,16 @@ protected:
     bool visitEveryDialog(const QString& ruc, const QString& razon,
                           const std::function<void(QWidget& window, const QString& dialog,
                                                    const QString& name)>& visit);
+
+    // Clicks every page of the return form, as a person does: each shown tab
+    // of the form's tab control and, on a page that holds tab controls, each
+    // of their shown tabs, taking the messages shown on the way. `clicked`
+    // runs after each click with the tab control clicked, the page's name
+    // ("page 3", "page 5 SSTab4 2") and whether the page holds no tab control
+    // of its own.
+    void clickEveryPage(
+        QWidget& form,
+        const std::function<void(QTabWidget& tabs, const QString& page, bool last)>& clicked);
 
     // Answers mining "Si" on the return form's identification pages, as a
     // person does: mining is asked under a stability agreement once

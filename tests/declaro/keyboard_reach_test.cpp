@@ -111,42 +111,13 @@ TEST_F(KeyboardReach, EveryStopOfEveryDialogIsDrawnWithTheFocus) {
 TEST_F(KeyboardReach, EveryStopOfTheReturnFormIsDrawnWithTheFocus) {
     QStringList faults;
     withReturnForm([&](QWidget& form) {
-        auto* main = form.findChild<QTabWidget*>(ctl::SSTab1);
-        ASSERT_NE(main, nullptr);
-        const auto walkFromBar = [&](QTabWidget& tabs, const QString& where) {
-            tabs.tabBar()->setFocus(Qt::TabFocusReason);
-            settle();
-            faults << walkTabStops(where, 400);
-        };
-        for (int page = 0; page < main->count(); ++page) {
-            if (!main->isTabVisible(page) || !main->isTabEnabled(page)) {
-                continue;
+        clickEveryPage(form, [&](QTabWidget& tabs, const QString& page, bool last) {
+            if (last) {
+                tabs.tabBar()->setFocus(Qt::TabFocusReason);
+                settle();
+                faults << walkTabStops(page, 400);
             }
-            ASSERT_TRUE(test::clickTab(*main->tabBar(), page));
-            takeMessages();
-            const QString where = QStringLiteral("page %1").arg(page);
-            QList<QTabWidget*> inner;
-            for (QTabWidget* tabs : main->widget(page)->findChildren<QTabWidget*>()) {
-                if (tabs->isVisible()) {
-                    inner << tabs;
-                }
-            }
-            if (inner.isEmpty()) {
-                walkFromBar(*main, where);
-                continue;
-            }
-            for (QTabWidget* tabs : inner) {
-                for (int t = 0; t < tabs->count(); ++t) {
-                    if (!tabs->isVisible() || !tabs->isTabVisible(t) || !tabs->isTabEnabled(t)) {
-                        continue;
-                    }
-                    ASSERT_TRUE(test::clickTab(*tabs->tabBar(), t));
-                    takeMessages();
-                    walkFromBar(*tabs,
-                                where + u' ' + tabs->objectName() + QStringLiteral(" %1").arg(t));
-                }
-            }
-        }
+        });
     });
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
     takeMessages();
