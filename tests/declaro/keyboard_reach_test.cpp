@@ -197,6 +197,61 @@ TEST_F(KeyboardReach, AHiddenTabTakesNoKey) {
     takeMessages();
 }
 
+// --- The tab rows' scroll arrows -------------------------------------------------------------
+
+// On a window too narrow for its tab rows, whose scroll arrows then show,
+// Tab walks every page of the return form from its tab bar without stopping
+// on an arrow, and Shift+Tab from each page's first stop does not either.
+TEST_F(KeyboardReach, TheTabRowsScrollArrowsAreNoTabStop) {
+    QStringList faults;
+    int arrowsShown = 0;
+    const auto isArrow = [](const QWidget* widget) {
+        return qobject_cast<const QToolButton*>(widget) && widget->parentWidget() &&
+               qobject_cast<const QTabBar*>(widget->parentWidget());
+    };
+    withReturnForm([&](QWidget& form) {
+        form.resize(560, 520);
+        settle();
+        clickEveryPage(form, [&](QTabWidget& tabs, const QString& page, bool) {
+            QTabBar* bar = tabs.tabBar();
+            for (const QToolButton* arrow : bar->findChildren<QToolButton*>()) {
+                arrowsShown += arrow->isVisible() ? 1 : 0;
+            }
+            // Tab from the bar to the page, and Shift+Tab back.
+            bar->setFocus(Qt::TabFocusReason);
+            settle();
+            press(Qt::Key_Tab);
+            const QString first = focusedName();
+            press(Qt::Key_Tab, Qt::ShiftModifier);
+            if (isArrow(QApplication::focusWidget())) {
+                faults << page + QStringLiteral(": Shift+Tab from ") + first +
+                              QStringLiteral(" stops on ") +
+                              QApplication::focusWidget()->objectName();
+            }
+            // Tab round the window from the bar.
+            bar->setFocus(Qt::TabFocusReason);
+            settle();
+            QList<QWidget*> seen;
+            for (QWidget* focus = QApplication::focusWidget();
+                 focus && seen.size() < 400 && !seen.contains(focus);
+                 focus = QApplication::focusWidget()) {
+                seen << focus;
+                if (isArrow(focus)) {
+                    faults << page + QStringLiteral(": Tab stops on ") + focus->objectName() +
+                                  QStringLiteral(" of ") +
+                                  focus->parentWidget()->parentWidget()->objectName();
+                }
+                press(Qt::Key_Tab);
+            }
+            takeMessages();
+        });
+    });
+    takeMessages();
+    EXPECT_GT(arrowsShown, 0);
+    faults.removeDuplicates();
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
 // --- List grids ------------------------------------------------------------------------------
 
 // A list grid of the return form is one Tab stop: Tab and Shift+Tab leave it,
