@@ -10,6 +10,7 @@
 #include "return_control_names.h"
 #include "return_sending.h"
 #include "send_dialog.h"
+#include "window_focus.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

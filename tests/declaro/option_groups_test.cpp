@@ -6,6 +6,7 @@
 #include "demo_windows.h"
 #include "query_rows.h"
 #include "return_control_names.h"
+#include "window_focus.h"
 
 #include <QApplication>
 #include <QRadioButton>
