@@ -1,5 +1,7 @@
 #include "send_dialog.h"
 
+#include "item_view.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,9 +20,7 @@ SendDialog::SendDialog(std::vector<SendableReturn> returns, QWidget* parent)
     list_ = new QTableWidget(static_cast<int>(returns_.size()), 2, this);
     list_->setObjectName(QStringLiteral("grdDeclaraciones"));
     list_->setHorizontalHeaderLabels({QStringLiteral("RUC"), QStringLiteral("Razón Social")});
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUpItemView(*list_);
     list_->verticalHeader()->hide();
     list_->horizontalHeader()->setStretchLastSection(true);
     for (int row = 0; row < list_->rowCount(); ++row) {

@@ -4,7 +4,7 @@
 //   zidudaruvi --prepare DIR   prepares DIR and exits
 //   zidudaruvi DIR             prepares DIR when needed, shows "Valtremo", starts declaro
 #include "clock.h"
-#include "focus_marking_style.h"
+#include "desktop_habits.h"
 #include "installation.h"
 #include "qt_messages.h"
 #include "valtremo_window.h"
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     QApplication app(argc, argv);
-    kvr::markEveryFocus();
+    kvr::takeDesktopHabits();
     const QString error =
         kvr::host::prepareInstallation(QString::fromLocal8Bit(argv[1]), sibling("upgrado"));
     if (!error.isEmpty()) {

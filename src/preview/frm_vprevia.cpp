@@ -156,6 +156,7 @@ frmVPrevia::frmVPrevia(AppServices& services, Session& session, PreviewRoutines 
     tlbPrevia_->addWidget(pageBox);
     txtPag_ = pageBox;
     reachPageButtons(*tlbPrevia_, *buttons_[1], *buttons_[2]);
+    movePageByKeys(*this, *picFondo_, *vsbPic_, *hsbPrevia_);
 
     resize(pixels(9510), pixels(6345));
 }

@@ -91,6 +91,8 @@ frmPreview::frmPreview(AppServices& services, Session& session, QWidget* parent)
     page_->setFixedSize(twips::toPixels(kBoxWidthTwips, dpi),
                         twips::toPixels(kBoxHeightTwips, dpi));
     scroll_->setWidget(page_);
+    scroll_->setObjectName(QStringLiteral("picFondo"));
+    movePageByKeys(*this, *scroll_, *scroll_->verticalScrollBar(), *scroll_->horizontalScrollBar());
     layout->addWidget(scroll_);
     resize(900, 700);
 }

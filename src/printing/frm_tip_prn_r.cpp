@@ -6,6 +6,7 @@
 #include "frm_impx_pag.h"
 #include "grid_columns.h"
 #include "help_key.h"
+#include "item_view.h"
 #include "window_placement.h"
 
 #include <QCheckBox>
@@ -36,9 +37,7 @@ FrmTipPrnR::FrmTipPrnR(AppServices& services, Session& session, StatusPanels& pa
     auto* frameLayout = new QVBoxLayout(frame_);
     grid_ = new QTableView(frame_);
     grid_->setObjectName(QStringLiteral("grdContrib"));
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUpItemView(*grid_);
     grid_->verticalHeader()->hide();
     grid_->installEventFilter(this);
     frameLayout->addWidget(grid_);

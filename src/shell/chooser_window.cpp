@@ -1,6 +1,7 @@
 #include "chooser_window.h"
 
 #include "grid_columns.h"
+#include "item_view.h"
 #include "query_table_model.h"
 
 #include <QDialog>
@@ -26,9 +27,7 @@ ChooserWidgets buildChooserWidgets(QDialog* dialog, const QString& frameCaption,
     frameLayout->addWidget(w.prompt);
     w.grid = new QTableView(w.frame);
     w.grid->setObjectName(QStringLiteral("grdContrib"));
-    w.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    w.grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    w.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUpItemView(*w.grid);
     w.grid->verticalHeader()->hide();
     frameLayout->addWidget(w.grid);
     layout->addWidget(w.frame);

@@ -1,6 +1,7 @@
 #include "frm_consultas.h"
 
 #include "busy_cursor.h"
+#include "item_view.h"
 #include "window_placement.h"
 
 #include <QHeaderView>
@@ -52,8 +53,7 @@ FrmConsultas::FrmConsultas(db::Database& db, const Consulta& consulta, const QSt
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("grdBancos"));
     grid_->setModel(&model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUpItemView(*grid_);
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->verticalHeader()->hide();
     grid_->setEnabled(model_.rowCount() > 0);

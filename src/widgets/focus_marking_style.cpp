@@ -76,6 +76,11 @@ public:
                             QPainter* painter, const QWidget* widget) const override {
         const FocusShown shown(option);
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+        // A scroll bar that takes the focus (a dialog's page bar) shows it
+        // no other way.
+        if (control == CC_ScrollBar && option && option->state.testFlag(State_HasFocus)) {
+            drawFocusLine(*painter, option->rect, option->palette);
+        }
     }
 };
 

@@ -1,7 +1,7 @@
 #include "guarded_application.h"
 
+#include "desktop_habits.h"
 #include "error.h"
-#include "focus_marking_style.h"
 
 #include <cstdio>
 #include <utility>
@@ -17,7 +17,7 @@ void writeToStandardError(const QString& text) {
 } // namespace
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    markEveryFocus();
+    takeDesktopHabits();
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {

@@ -21,6 +21,8 @@ namespace kvr {
 // frames, which were built without exception support and so skip their
 // clean-ups; the program goes on, but that command's widget may be left as
 // the failure found it.
+//
+// It takes the habits every window shares (takeDesktopHabits).
 class GuardedApplication final : public QApplication {
 public:
     GuardedApplication(int& argc, char** argv);

@@ -2,6 +2,7 @@
 
 #include "caption_header.h"
 #include "grid_columns.h"
+#include "item_view.h"
 #include "query_table_model.h"
 
 #include <QHeaderView>
@@ -70,12 +71,7 @@ bool mayHoldTheName(const QTableView& grid, const QueryTableModel& rows, int col
 void showListGrid(QTableView& grid, QueryTableModel& rows) {
     grid.setHorizontalHeader(new CaptionHeader(&grid)); // owned by the grid
     grid.setModel(&rows);
-    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid.setSelectionMode(QAbstractItemView::SingleSelection);
-    // One Tab stop: Tab and Shift+Tab leave the grid for the window's next
-    // control, Ctrl+Tab reaches the tab control; the arrows move in its rows.
-    grid.setTabKeyNavigation(false);
+    setUpItemView(grid);
     // Reading the rows anew resets the header: the list's columns are shown
     // again at once, and sized once the reading is over, when the texts of
     // their value lists (added after the rows are read) are there too.

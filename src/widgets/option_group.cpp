@@ -50,6 +50,11 @@ protected:
             }
             move(*option, key.key() == Qt::Key_Right || key.key() == Qt::Key_Down);
             return true;
+        case Qt::Key_Space:
+        case Qt::Key_Select:
+            // A space answers a question without an answer; once one option
+            // is chosen it changes nothing (the arrows choose another).
+            return chosenOption() != nullptr;
         default:
             return false;
         }
@@ -81,19 +86,26 @@ private:
         return nullptr;
     }
 
-    // Entered by Tab or Shift+Tab from outside the group: the focus goes on
-    // to the chosen option, or to the first one while none is chosen.
-    void entered(QAbstractButton& option, Qt::FocusReason reason) {
-        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) {
-            return;
-        }
-        QAbstractButton* target = nullptr;
+    // The option chosen that can take the focus; nullptr for none.
+    QAbstractButton* chosenOption() const {
         for (const QPointer<QAbstractButton>& candidate : options_) {
             if (reachable(candidate) && candidate->isChecked()) {
-                target = candidate;
-                break;
+                return candidate;
             }
         }
+        return nullptr;
+    }
+
+    // The focus came to an option, however it came (Tab, Shift+Tab, a tab
+    // control showing its page, the rules, the window becoming active...):
+    // it goes on to the chosen option, or to the first one while none is
+    // chosen. A click keeps it on the option clicked, which the click then
+    // chooses; so does the arrow that chooses it.
+    void entered(QAbstractButton& option, Qt::FocusReason reason) {
+        if (reason == Qt::MouseFocusReason || moving_) {
+            return;
+        }
+        QAbstractButton* target = chosenOption();
         if (!target) {
             target = firstInFocusOrder(*option.window());
         }
@@ -136,7 +148,9 @@ private:
             const int i = ((forward ? at + step : at - step) % count + count) % count;
             QAbstractButton* target = options_.at(i);
             if (reachable(target)) {
+                moving_ = true;
                 target->setFocus(Qt::OtherFocusReason);
+                moving_ = false;
                 if (!target->isChecked()) {
                     target->click();
                 }
@@ -146,6 +160,7 @@ private:
     }
 
     QList<QPointer<QAbstractButton>> options_;
+    bool moving_ = false; // an arrow moves the focus to the option it chooses
 };
 
 } // namespace

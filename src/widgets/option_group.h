@@ -7,14 +7,17 @@ class QAbstractButton;
 namespace kvr {
 
 // Makes the option buttons of one group (a question's Si and No, a choice of
-// category) one Tab stop, as an option group is on the desktop: Tab and
-// Shift+Tab enter the group at its chosen option (while none is chosen, at
-// its first one in the window's focus order) and leave it for the control
-// before or after the group in that order; the arrow keys move within the
-// group, in the order the options show, wrapping round, and choose the option
-// they reach (a click). The focus thus stays on the chosen option, and a
-// space typed there chooses nothing else. The buttons are given in the order
-// they show; the helper lives as long as the first of them.
+// category) one Tab stop, as an option group is on the desktop: the focus
+// enters the group at its chosen option (while none is chosen, at its first
+// one in the window's focus order) however it comes, by Tab, Shift+Tab, a
+// tab control showing the group's page, the rules or the window becoming
+// active (a click stays on the option clicked, which it chooses); Tab and
+// Shift+Tab leave the group for the control before or after it in that
+// order; the arrow keys move within the group, in the order the options show,
+// wrapping round, and choose the option they reach (a click). A space
+// answers a question without an answer and changes no answer given. The
+// buttons are given in the order they show; the helper lives as long as the
+// first of them.
 void makeOneTabStop(const QList<QAbstractButton*>& options);
 
 } // namespace kvr

@@ -45,10 +45,12 @@ private:
 
 } // namespace
 
-void keepEveryTabReachable(QTabBar& bar) {
+void setUpTabArrows(QTabBar& bar) {
     auto* left = bar.findChild<QToolButton*>(QStringLiteral("ScrollLeftButton"));
     auto* right = bar.findChild<QToolButton*>(QStringLiteral("ScrollRightButton"));
     if (left && right) {
+        left->setFocusPolicy(Qt::NoFocus);
+        right->setFocusPolicy(Qt::NoFocus);
         new RightArrowWatch(bar, *left, *right); // owned by the bar
     }
 }

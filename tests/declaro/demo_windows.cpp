@@ -2,8 +2,11 @@
 
 #include "declaro_forms.h"
 #include "demo_return.h"
-#include "focus_marking_style.h"
+#include "desktop_habits.h"
+#include "form_binder.h"
 #include "form_dispatcher.h"
+#include "frm_qzn.h"
+#include "frm_qzn_layout.h"
 #include "ini_file.h"
 #include "installation.h"
 #include "maximal_return.h"
@@ -15,7 +18,9 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -214,11 +219,25 @@ void clickComplementaryPage(QWidget& form, int page) {
     settle();
 }
 
+void visitEveryPage(QWidget& form, const std::function<void(const QString& page)>& visit) {
+    auto* window = qobject_cast<FrmQZN*>(&form);
+    ASSERT_NE(window, nullptr);
+    for (const layout::FormPage& page : layout::everyPage()) {
+        QStringList tabs;
+        for (const auto& [control, tab] : page.path) {
+            window->model().controls().tabs(control).current = tab;
+            tabs << control + u'-' + QString::number(tab);
+        }
+        window->binder().refresh();
+        visit(tabs.join(u'_'));
+    }
+}
+
 QTemporaryDir* DemoWindows::dir_ = nullptr;
 
 void DemoWindows::SetUpTestSuite() {
-    // The style declaro's application object sets.
-    markEveryFocus();
+    // The habits declaro's application object takes.
+    takeDesktopHabits();
     dir_ = new QTemporaryDir;
     qputenv("KVR_WINDIR", (dir_->path() + QStringLiteral("/win")).toLocal8Bit());
     QDir().mkpath(dir_->path() + QStringLiteral("/win"));
@@ -314,6 +333,69 @@ bool DemoWindows::visitEveryDialog(
         EXPECT_TRUE(visited.contains(dialog)) << dialog.toStdString();
     }
     return shown;
+}
+
+void DemoWindows::clickEveryPage(
+    QWidget& form,
+    const std::function<void(QTabWidget& tabs, const QString& page, bool last)>& clicked) {
+    auto* main = form.findChild<QTabWidget*>(ctl::SSTab1);
+    ASSERT_NE(main, nullptr);
+    for (int page = 0; page < main->count(); ++page) {
+        if (!main->isTabVisible(page) || !main->isTabEnabled(page)) {
+            continue;
+        }
+        ASSERT_TRUE(clickTab(*main->tabBar(), page));
+        takeMessages();
+        const QString where = QStringLiteral("page %1").arg(page);
+        QList<QTabWidget*> inner;
+        for (QTabWidget* tabs : main->widget(page)->findChildren<QTabWidget*>()) {
+            if (tabs->isVisible()) {
+                inner << tabs;
+            }
+        }
+        clicked(*main, where, inner.isEmpty());
+        for (QTabWidget* tabs : inner) {
+            for (int t = 0; t < tabs->count(); ++t) {
+                if (!tabs->isVisible() || !tabs->isTabVisible(t) || !tabs->isTabEnabled(t)) {
+                    continue;
+                }
+                ASSERT_TRUE(clickTab(*tabs->tabBar(), t));
+                takeMessages();
+                clicked(*tabs, where + u' ' + tabs->objectName() + QStringLiteral(" %1").arg(t),
+                        true);
+            }
+        }
+    }
+}
+
+void DemoWindows::answerMiningUnderAnAgreement(QWidget& form, const char* books) {
+    auto* identification = form.findChild<QTabWidget*>(ctl::SSTab2);
+    ASSERT_NE(identification, nullptr);
+    const auto answer = [&](int page, const char* option) {
+        ASSERT_TRUE(clickTab(*identification->tabBar(), page));
+        auto* button = form.findChild<QRadioButton*>(QString::fromLatin1(option));
+        ASSERT_NE(button, nullptr) << option;
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << option;
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+        takeMessages();
+        EXPECT_TRUE(button->isChecked()) << option;
+    };
+    const auto type = [&](const char* box, const char* text) {
+        auto* field = form.findChild<QLineEdit*>(QString::fromLatin1(box));
+        ASSERT_NE(field, nullptr) << box;
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, QString::fromLatin1(text));
+        press(Qt::Key_Tab);
+        takeMessages();
+    };
+    answer(1, "OptConvEstab_1");
+    answer(1, books);
+    answer(1, "OptDecPagMonExt_1");
+    type("TxtValor_224", "12345678");
+    answer(2, "OptHidrocarburos_0");
+    answer(2, "OptMineria_1");
+    type("TxtValor_228", "1000");
 }
 
 } // namespace kvr::test

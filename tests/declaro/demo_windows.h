@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <QWidget>
@@ -55,6 +56,11 @@ bool clickTab(QTabBar& bar, int index);
 // does: the form's tab that holds it, then the page's own tab.
 void clickComplementaryPage(QWidget& form, int page);
 
+// Shows each page of the return form in turn (each tab, nested tabs one by
+// one) as its rules show a page, and runs `visit` on it with the page's name
+// ("SSTab1-1_SSTab3-0").
+void visitEveryPage(QWidget& form, const std::function<void(const QString& page)>& visit);
+
 // The installation, shared by every test of a suite, and the main window
 // loaded on it.
 class DemoWindows : public testing::Test {
@@ -97,6 +103,23 @@ protected:
     bool visitEveryDialog(const QString& ruc, const QString& razon,
                           const std::function<void(QWidget& window, const QString& dialog,
                                                    const QString& name)>& visit);
+
+    // Clicks every page of the return form, as a person does: each shown tab
+    // of the form's tab control and, on a page that holds tab controls, each
+    // of their shown tabs, taking the messages shown on the way. `clicked`
+    // runs after each click with the tab control clicked, the page's name
+    // ("page 3", "page 5 SSTab4 2") and whether the page holds no tab control
+    // of its own.
+    void clickEveryPage(
+        QWidget& form,
+        const std::function<void(QTabWidget& tabs, const QString& page, bool last)>& clicked);
+
+    // Answers mining "Si" on the return form's identification pages, as a
+    // person does: mining is asked under a stability agreement once
+    // hydrocarbons are answered "No"; the agreement's questions are answered
+    // too, the books in foreign currency as `books` says ("OptContMonExt_0"
+    // No, "_1" Si).
+    void answerMiningUnderAnAgreement(QWidget& form, const char* books);
 
     TestServices app;
     Session session;

@@ -103,17 +103,8 @@ void expectFits(QWidget& window, const QString& name) {
 
 // Every page of the return form in turn (each tab, nested tabs one by one).
 void expectEveryPageFits(QWidget& window, const QString& name) {
-    auto* form = qobject_cast<FrmQZN*>(&window);
-    ASSERT_NE(form, nullptr) << name.toStdString();
-    for (const layout::FormPage& page : layout::everyPage()) {
-        QStringList tabs;
-        for (const auto& [control, tab] : page.path) {
-            form->model().controls().tabs(control).current = tab;
-            tabs << control + u'-' + QString::number(tab);
-        }
-        form->binder().refresh();
-        expectFits(window, name + u'_' + tabs.join(u'_'));
-    }
+    test::visitEveryPage(window,
+                         [&](const QString& page) { expectFits(window, name + u'_' + page); });
 }
 
 // The demo installation's windows, each checked as it is shown.

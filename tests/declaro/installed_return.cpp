@@ -1,5 +1,6 @@
 #include "installed_return.h"
 
+#include "desktop_habits.h"
 #include "form_binder.h"
 #include "frm_qzn_layout.h"
 #include "installation.h"
@@ -128,6 +129,7 @@ void settle() {
 }
 
 ReturnWindow::ReturnWindow(const InstalledDatabase& database) {
+    keepCommandKeysOutOfFields(); // as declaro's application object does
     session_.connection.gdbBase = database.open();
     session_.connection.gsUsuario = host::kDemoUser;
     form_ = std::make_unique<FrmQZN>(app_.services, session_, panels_);

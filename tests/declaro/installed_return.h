@@ -34,7 +34,8 @@ private:
 
 // The return form's window over an installed database, as declaro shows it:
 // the demo's user, scripted message answers (each box takes its default
-// unless a test scripts another).
+// unless a test scripts another), the keys with Alt or Meta kept out of the
+// fields.
 class ReturnWindow {
 public:
     explicit ReturnWindow(const InstalledDatabase& database);

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -30,6 +31,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
+#include <vector>
 
 using namespace kvr;
 using test::focusedName;
@@ -88,42 +91,7 @@ QStringList walkTabStops(const QString& where, int most = 60, bool sight = true)
     return faults;
 }
 
-class KeyboardReach : public test::DemoWindows {
-protected:
-    // Answers mining "Si" on the identification's pages, as a person does:
-    // mining is asked under a stability agreement once hydrocarbons are
-    // answered "No"; the agreement's questions are answered too, the books
-    // in foreign currency as `books` says ("OptContMonExt_0" No, "_1" Si).
-    void answerMiningUnderAnAgreement(QWidget& form, const char* books) {
-        auto* identification = form.findChild<QTabWidget*>(ctl::SSTab2);
-        ASSERT_NE(identification, nullptr);
-        const auto answer = [&](int page, const char* option) {
-            ASSERT_TRUE(test::clickTab(*identification->tabBar(), page));
-            auto* button = form.findChild<QRadioButton*>(QString::fromLatin1(option));
-            ASSERT_NE(button, nullptr) << option;
-            ASSERT_TRUE(button->isVisible() && button->isEnabled()) << option;
-            QTest::mouseClick(button, Qt::LeftButton);
-            settle();
-            takeMessages();
-            EXPECT_TRUE(button->isChecked()) << option;
-        };
-        const auto type = [&](const char* box, const char* text) {
-            auto* field = form.findChild<QLineEdit*>(QString::fromLatin1(box));
-            ASSERT_NE(field, nullptr) << box;
-            QTest::mouseClick(field, Qt::LeftButton);
-            QTest::keyClicks(field, QString::fromLatin1(text));
-            press(Qt::Key_Tab);
-            takeMessages();
-        };
-        answer(1, "OptConvEstab_1");
-        answer(1, books);
-        answer(1, "OptDecPagMonExt_1");
-        type("TxtValor_224", "12345678");
-        answer(2, "OptHidrocarburos_0");
-        answer(2, "OptMineria_1");
-        type("TxtValor_228", "1000");
-    }
-};
+using KeyboardReach = test::DemoWindows;
 
 // --- The focus drawn, and in sight --------------------------------------------------------
 
@@ -146,42 +114,13 @@ TEST_F(KeyboardReach, EveryStopOfEveryDialogIsDrawnWithTheFocus) {
 TEST_F(KeyboardReach, EveryStopOfTheReturnFormIsDrawnWithTheFocus) {
     QStringList faults;
     withReturnForm([&](QWidget& form) {
-        auto* main = form.findChild<QTabWidget*>(ctl::SSTab1);
-        ASSERT_NE(main, nullptr);
-        const auto walkFromBar = [&](QTabWidget& tabs, const QString& where) {
-            tabs.tabBar()->setFocus(Qt::TabFocusReason);
-            settle();
-            faults << walkTabStops(where, 400);
-        };
-        for (int page = 0; page < main->count(); ++page) {
-            if (!main->isTabVisible(page) || !main->isTabEnabled(page)) {
-                continue;
+        clickEveryPage(form, [&](QTabWidget& tabs, const QString& page, bool last) {
+            if (last) {
+                tabs.tabBar()->setFocus(Qt::TabFocusReason);
+                settle();
+                faults << walkTabStops(page, 400);
             }
-            ASSERT_TRUE(test::clickTab(*main->tabBar(), page));
-            takeMessages();
-            const QString where = QStringLiteral("page %1").arg(page);
-            QList<QTabWidget*> inner;
-            for (QTabWidget* tabs : main->widget(page)->findChildren<QTabWidget*>()) {
-                if (tabs->isVisible()) {
-                    inner << tabs;
-                }
-            }
-            if (inner.isEmpty()) {
-                walkFromBar(*main, where);
-                continue;
-            }
-            for (QTabWidget* tabs : inner) {
-                for (int t = 0; t < tabs->count(); ++t) {
-                    if (!tabs->isVisible() || !tabs->isTabVisible(t) || !tabs->isTabEnabled(t)) {
-                        continue;
-                    }
-                    ASSERT_TRUE(test::clickTab(*tabs->tabBar(), t));
-                    takeMessages();
-                    walkFromBar(*tabs,
-                                where + u' ' + tabs->objectName() + QStringLiteral(" %1").arg(t));
-                }
-            }
-        }
+        });
     });
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
     takeMessages();
@@ -259,6 +198,61 @@ TEST_F(KeyboardReach, AHiddenTabTakesNoKey) {
         app.messages.script({Answer::No});
     });
     takeMessages();
+}
+
+// --- The tab rows' scroll arrows -------------------------------------------------------------
+
+// On a window too narrow for its tab rows, whose scroll arrows then show,
+// Tab walks every page of the return form from its tab bar without stopping
+// on an arrow, and Shift+Tab from each page's first stop does not either.
+TEST_F(KeyboardReach, TheTabRowsScrollArrowsAreNoTabStop) {
+    QStringList faults;
+    int arrowsShown = 0;
+    const auto isArrow = [](const QWidget* widget) {
+        return qobject_cast<const QToolButton*>(widget) && widget->parentWidget() &&
+               qobject_cast<const QTabBar*>(widget->parentWidget());
+    };
+    withReturnForm([&](QWidget& form) {
+        form.resize(560, 520);
+        settle();
+        clickEveryPage(form, [&](QTabWidget& tabs, const QString& page, bool) {
+            QTabBar* bar = tabs.tabBar();
+            for (const QToolButton* arrow : bar->findChildren<QToolButton*>()) {
+                arrowsShown += arrow->isVisible() ? 1 : 0;
+            }
+            // Tab from the bar to the page, and Shift+Tab back.
+            bar->setFocus(Qt::TabFocusReason);
+            settle();
+            press(Qt::Key_Tab);
+            const QString first = focusedName();
+            press(Qt::Key_Tab, Qt::ShiftModifier);
+            if (isArrow(QApplication::focusWidget())) {
+                faults << page + QStringLiteral(": Shift+Tab from ") + first +
+                              QStringLiteral(" stops on ") +
+                              QApplication::focusWidget()->objectName();
+            }
+            // Tab round the window from the bar.
+            bar->setFocus(Qt::TabFocusReason);
+            settle();
+            QList<QWidget*> seen;
+            for (QWidget* focus = QApplication::focusWidget();
+                 focus && seen.size() < 400 && !seen.contains(focus);
+                 focus = QApplication::focusWidget()) {
+                seen << focus;
+                if (isArrow(focus)) {
+                    faults << page + QStringLiteral(": Tab stops on ") + focus->objectName() +
+                                  QStringLiteral(" of ") +
+                                  focus->parentWidget()->parentWidget()->objectName();
+                }
+                press(Qt::Key_Tab);
+            }
+            takeMessages();
+        });
+    });
+    takeMessages();
+    EXPECT_GT(arrowsShown, 0);
+    faults.removeDuplicates();
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 
 // --- List grids ------------------------------------------------------------------------------
@@ -506,6 +500,33 @@ TEST_F(KeyboardReach, TheExpenseColumnIsWiderThanThePercentage) {
     takeMessages();
 }
 
+// The demo's return in its preview, with its annexes or without: `visit`
+// runs on the viewer once it is active. False when it was not shown.
+bool visitPreview(AppServices& services, bool anexos, const std::function<void(QWidget&)>& visit) {
+    std::unique_ptr<DetailForm> preview = services.forms.create(QStringLiteral("frmVPrevia"));
+    if (!preview) {
+        return false;
+    }
+    const std::map<QString, QVariant> members{{"sRuc", host::kDemoRuc},
+                                              {"sPeriodo", "2006"},
+                                              {"sFormulario", "0QZN"},
+                                              {"sRaSoc", test::kDemoRazon},
+                                              {"sCodReporte", anexos ? "RPJ025" : "RPJ023"},
+                                              {"bHistorico", false},
+                                              {"bAnexo", anexos},
+                                              {"sCorrel", ""},
+                                              {"sControl", ""}};
+    for (const auto& [name, value] : members) {
+        preview->setMember(name, value);
+    }
+    return test::visitModal([&] { preview->showModal(); },
+                            [&](QWidget& viewer) {
+                                viewer.activateWindow();
+                                ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+                                visit(viewer);
+                            });
+}
+
 // The buttons of a viewer's toolbar that Tab reaches, by their texts.
 QStringList toolbarStops(QWidget& viewer) {
     QStringList stops;
@@ -528,53 +549,270 @@ QStringList toolbarStops(QWidget& viewer) {
 // Ctrl+PageDown and Ctrl+PageUp turn the pages wherever the focus stands.
 TEST_F(KeyboardReach, ThePreviewIsPagedByKeyboard) {
     withReturnForm([&](QWidget&) {
-        std::unique_ptr<DetailForm> preview =
-            app.services.forms.create(QStringLiteral("frmVPrevia"));
-        ASSERT_NE(preview, nullptr);
-        const std::map<QString, QVariant> members{
-            {"sRuc", host::kDemoRuc},  {"sPeriodo", "2006"},
-            {"sFormulario", "0QZN"},   {"sRaSoc", test::kDemoRazon},
-            {"sCodReporte", "RPJ023"}, {"bHistorico", false},
-            {"sCorrel", ""},           {"sControl", ""}};
-        for (const auto& [name, value] : members) {
-            preview->setMember(name, value);
-        }
-        EXPECT_TRUE(test::visitModal(
-            [&] { preview->showModal(); },
-            [&](QWidget& viewer) {
-                viewer.activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
-                auto* page = viewer.findChild<QLineEdit*>(QStringLiteral("txtPag"));
-                ASSERT_NE(page, nullptr);
-                ASSERT_TRUE(page->text().startsWith(u"1/")) << page->text().toStdString();
-                const QStringList stops = toolbarStops(viewer);
-                EXPECT_EQ(stops, QStringList({"Pag Anterior", "Pag Sgt", "Imprimir", "Salir"}));
-                ASSERT_TRUE(tabTo(QStringLiteral("txtPag")));
-                press(Qt::Key_PageDown, Qt::ControlModifier);
-                EXPECT_TRUE(page->text().startsWith(u"2/")) << page->text().toStdString();
-                press(Qt::Key_PageDown, Qt::ControlModifier);
-                EXPECT_TRUE(page->text().startsWith(u"3/")) << page->text().toStdString();
-                press(Qt::Key_PageUp, Qt::ControlModifier);
-                EXPECT_TRUE(page->text().startsWith(u"2/")) << page->text().toStdString();
-                // Space on "Pag Anterior", reached by Tab and drawn with the focus.
-                const auto focusedTool = [] {
-                    auto* button = qobject_cast<QToolButton*>(QApplication::focusWidget());
-                    return button && button->defaultAction() ? button->defaultAction()->text()
-                                                             : QString();
-                };
-                for (int i = 0; i < 20 && focusedTool() != u"Pag Anterior"; ++i) {
-                    press(Qt::Key_Tab);
-                }
-                ASSERT_EQ(focusedTool(), "Pag Anterior");
-                const QStringList faults = walkTabStops(QStringLiteral("preview"), 1, false);
-                EXPECT_EQ(faults.join(u'\n').toStdString(), "");
-                press(Qt::Key_Tab, Qt::ShiftModifier);
-                ASSERT_EQ(focusedTool(), "Pag Anterior");
-                press(Qt::Key_Space);
-                EXPECT_TRUE(page->text().startsWith(u"1/")) << page->text().toStdString();
-            }));
+        EXPECT_TRUE(visitPreview(app.services, false, [&](QWidget& viewer) {
+            auto* page = viewer.findChild<QLineEdit*>(QStringLiteral("txtPag"));
+            ASSERT_NE(page, nullptr);
+            ASSERT_TRUE(page->text().startsWith(u"1/")) << page->text().toStdString();
+            const QStringList stops = toolbarStops(viewer);
+            EXPECT_EQ(stops, QStringList({"Pag Anterior", "Pag Sgt", "Imprimir", "Salir"}));
+            ASSERT_TRUE(tabTo(QStringLiteral("txtPag")));
+            press(Qt::Key_PageDown, Qt::ControlModifier);
+            EXPECT_TRUE(page->text().startsWith(u"2/")) << page->text().toStdString();
+            press(Qt::Key_PageDown, Qt::ControlModifier);
+            EXPECT_TRUE(page->text().startsWith(u"3/")) << page->text().toStdString();
+            press(Qt::Key_PageUp, Qt::ControlModifier);
+            EXPECT_TRUE(page->text().startsWith(u"2/")) << page->text().toStdString();
+            // Space on "Pag Anterior", reached by Tab and drawn with the focus.
+            const auto focusedTool = [] {
+                auto* button = qobject_cast<QToolButton*>(QApplication::focusWidget());
+                return button && button->defaultAction() ? button->defaultAction()->text()
+                                                         : QString();
+            };
+            for (int i = 0; i < 20 && focusedTool() != u"Pag Anterior"; ++i) {
+                press(Qt::Key_Tab);
+            }
+            ASSERT_EQ(focusedTool(), "Pag Anterior");
+            const QStringList faults = walkTabStops(QStringLiteral("preview"), 1, false);
+            EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+            press(Qt::Key_Tab, Qt::ShiftModifier);
+            ASSERT_EQ(focusedTool(), "Pag Anterior");
+            press(Qt::Key_Space);
+            EXPECT_TRUE(page->text().startsWith(u"1/")) << page->text().toStdString();
+        }));
     });
     takeMessages();
+}
+
+// --- Viewers' pages and page bars -------------------------------------------------------------
+
+// Where a viewer's page stands in the area it shows in, and whether its top
+// and its bottom are in sight.
+struct PageSight {
+    int top = 0;  // the page's top edge, in the area's pixels
+    int left = 0; // its left edge
+    bool topInSight = false;
+    bool bottomInSight = false;
+};
+
+// The area a viewer's page shows in.
+QWidget* pageArea(QWidget& viewer) {
+    if (auto* scrolled = viewer.findChild<QScrollArea*>()) {
+        return scrolled;
+    }
+    return viewer.findChild<QWidget*>(QStringLiteral("picFondo"));
+}
+
+PageSight sightOf(const QWidget& page) {
+    const QWidget& area = *page.parentWidget();
+    const QRect at = page.geometry();
+    return {at.top(), at.left(), at.top() >= 0, at.bottom() < area.height()};
+}
+
+// Each stop of a viewer's window, reached by Tab from where it opens, with
+// the page scrolled half-way down and half-way sideways first: the keys that
+// move the page move it from there (a field keeps Home, End and the side
+// arrows for its own text, a toolbar button the arrows to move among the
+// toolbar's buttons). The faults found, one line each.
+QStringList pageKeyFaults(QWidget& viewer, QWidget& page, const QString& where) {
+    QStringList faults;
+    auto* vertical = viewer.findChild<QScrollBar*>(QStringLiteral("vsbPic"));
+    auto* horizontal = viewer.findChild<QScrollBar*>(QStringLiteral("hsbPrevia"));
+    if (auto* area = viewer.findChild<QScrollArea*>()) {
+        vertical = area->verticalScrollBar();
+        horizontal = area->horizontalScrollBar();
+    }
+    if (!vertical || !horizontal || vertical->maximum() == 0 || horizontal->maximum() == 0) {
+        return {where + QStringLiteral(": the page does not reach beyond its area")};
+    }
+    struct Key {
+        Qt::Key key;
+        const char* name;
+        bool sideways;
+        std::function<bool(const PageSight& before, const PageSight& after)> moved;
+    };
+    const std::vector<Key> keys{
+        {Qt::Key_End, "End", false, [](auto&, auto& a) { return a.bottomInSight; }},
+        {Qt::Key_Home, "Home", false, [](auto&, auto& a) { return a.topInSight; }},
+        {Qt::Key_PageDown, "PageDown", false, [](auto& b, auto& a) { return a.top < b.top; }},
+        {Qt::Key_PageUp, "PageUp", false, [](auto& b, auto& a) { return a.top > b.top; }},
+        {Qt::Key_Down, "Down", false, [](auto& b, auto& a) { return a.top < b.top; }},
+        {Qt::Key_Up, "Up", false, [](auto& b, auto& a) { return a.top > b.top; }},
+        {Qt::Key_Right, "Right", true, [](auto& b, auto& a) { return a.left < b.left; }},
+        {Qt::Key_Left, "Left", true, [](auto& b, auto& a) { return a.left > b.left; }},
+    };
+    QList<QWidget*> stops;
+    for (QWidget* focus = QApplication::focusWidget();
+         focus && stops.size() < 20 && !stops.contains(focus);
+         focus = QApplication::focusWidget()) {
+        stops << focus;
+        press(Qt::Key_Tab);
+    }
+    if (!stops.contains(pageArea(viewer))) {
+        faults << where + QStringLiteral(": Tab does not reach the page");
+    }
+    for (QWidget* stop : stops) {
+        const bool field = qobject_cast<QLineEdit*>(stop);
+        const bool button = qobject_cast<QToolButton*>(stop);
+        for (const Key& k : keys) {
+            const bool fieldsOwn =
+                field && (k.sideways || k.key == Qt::Key_Home || k.key == Qt::Key_End);
+            const bool arrow = k.key == Qt::Key_Up || k.key == Qt::Key_Down || k.sideways;
+            if (fieldsOwn || (button && arrow)) {
+                continue;
+            }
+            vertical->setValue((vertical->minimum() + vertical->maximum()) / 2);
+            horizontal->setValue((horizontal->minimum() + horizontal->maximum()) / 2);
+            stop->setFocus(Qt::TabFocusReason);
+            settle();
+            const PageSight before = sightOf(page);
+            press(k.key);
+            if (!k.moved(before, sightOf(page))) {
+                faults << where + u' ' + stop->objectName() + QStringLiteral(" (") +
+                              QString::fromLatin1(stop->metaObject()->className()) +
+                              QStringLiteral("): ") + QString::fromLatin1(k.name) +
+                              QStringLiteral(" does not move the page");
+            }
+        }
+    }
+    return faults;
+}
+
+// The preview of the demo's return with its annexes, on page 8 (box 317's
+// schedule, longer than the window), and the print-out in the spool viewer:
+// the page moves by PageUp, PageDown, the arrows, Home and End from every stop
+// of the viewer, the page's own stop included, which is drawn with the focus.
+TEST_F(KeyboardReach, TheViewersPagesMoveByKeysFromEveryStop) {
+    QStringList faults;
+    withReturnForm([&](QWidget&) {
+        EXPECT_TRUE(visitPreview(app.services, true, [&](QWidget& viewer) {
+            auto* pageNumber = viewer.findChild<QLineEdit*>(QStringLiteral("txtPag"));
+            ASSERT_NE(pageNumber, nullptr);
+            for (int i = 0; i < 7; ++i) {
+                press(Qt::Key_PageDown, Qt::ControlModifier);
+            }
+            ASSERT_TRUE(pageNumber->text().startsWith(u"8/")) << pageNumber->text().toStdString();
+            auto* page = viewer.findChild<QWidget*>(QStringLiteral("picPrevia"));
+            ASSERT_NE(page, nullptr);
+            faults << pageKeyFaults(viewer, *page, QStringLiteral("frmVPrevia page 8"));
+            pageArea(viewer)->setFocus(Qt::TabFocusReason);
+            settle();
+            faults << walkTabStops(QStringLiteral("frmVPrevia"), 1, false);
+        }));
+    });
+    takeMessages();
+    EXPECT_TRUE(test::visitModal(
+        [&] { command("mnuImprimir"); },
+        [&](QWidget& chooser) {
+            EXPECT_TRUE(test::visitModal(
+                [&] { test::clickButton(chooser, QStringLiteral("&Preliminar")); },
+                [&](QWidget& range) {
+                    QTest::keyClicks(range.findChild<QLineEdit*>(QStringLiteral("txtPagHasta")),
+                                     QStringLiteral("2"));
+                    EXPECT_TRUE(test::visitModal(
+                        [&] { test::clickButton(range, QStringLiteral("&Preliminar")); },
+                        [&](QWidget& viewer) {
+                            auto* page = viewer.findChild<QWidget*>(QStringLiteral("picPrevia"));
+                            ASSERT_NE(page, nullptr);
+                            faults << pageKeyFaults(viewer, *page, QStringLiteral("frmPreview"));
+                            pageArea(viewer)->setFocus(Qt::TabFocusReason);
+                            settle();
+                            faults << walkTabStops(QStringLiteral("frmPreview"), 1, false);
+                        }));
+                }));
+        }));
+    takeMessages();
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
+// Every dialog drawn in pages (the box 103 and 105 assistants, the per-block
+// annex assistants): its page bar is reached by Shift+Tab from the first
+// field and by Tab round the window, drawn with the focus, and turns the
+// pages by its keys; the box 103 assistant, turned to its page 2 by Enter,
+// goes back to page 1 that way.
+TEST_F(KeyboardReach, EveryPageBarIsReachedAndTurnsThePagesByKeys) {
+    QStringList faults;
+    int bars = 0;
+    EXPECT_TRUE(visitEveryDialog(
+        host::kDemoRuc, test::kDemoRazon,
+        [&](QWidget& window, const QString&, const QString& name) {
+            for (QScrollBar* bar : window.findChildren<QScrollBar*>()) {
+                if (!bar->parentWidget()->inherits("kvr::details::DialogPagesView")) {
+                    continue;
+                }
+                ++bars;
+                // The page shown, as the frames show it.
+                const auto shownPage = [&] {
+                    QStringList shown;
+                    for (QWidget* frame : bar->parentWidget()->findChildren<QWidget*>(
+                             QString(), Qt::FindDirectChildrenOnly)) {
+                        if (frame != bar && frame->isVisible()) {
+                            shown << frame->objectName();
+                        }
+                    }
+                    return shown.join(u',');
+                };
+                const QString first = shownPage();
+                const QString where = name + u' ' + bar->objectName();
+                if (!tabChain().contains(bar->objectName())) {
+                    faults << where + QStringLiteral(": Tab never reaches it");
+                }
+                const QString firstField = focusedName();
+                press(Qt::Key_Tab, Qt::ShiftModifier);
+                if (QApplication::focusWidget() != bar) {
+                    faults << where + QStringLiteral(": Shift+Tab from ") + firstField +
+                                  QStringLiteral(" goes to ") + focusedName();
+                    bar->setFocus(Qt::TabFocusReason);
+                    settle();
+                }
+                faults << walkTabStops(where, 1, false);
+                bar->setFocus(Qt::TabFocusReason);
+                settle();
+                press(Qt::Key_End);
+                const QString last = shownPage();
+                if (last == first || bar->value() != bar->maximum()) {
+                    faults << where + QStringLiteral(": End does not turn to the last page");
+                }
+                for (const auto& [key, page] :
+                     std::vector<std::pair<Qt::Key, QString>>{{Qt::Key_Home, first},
+                                                              {Qt::Key_PageDown, QString()},
+                                                              {Qt::Key_PageUp, first},
+                                                              {Qt::Key_Down, QString()},
+                                                              {Qt::Key_Up, first}}) {
+                    bar->setFocus(Qt::TabFocusReason);
+                    settle();
+                    const QString before = shownPage();
+                    press(key);
+                    const QString after = shownPage();
+                    if ((page.isEmpty() && after == before) || (!page.isEmpty() && after != page)) {
+                        faults << where + u' ' + QKeySequence(key).toString() +
+                                      QStringLiteral(": the page shown is ") + after;
+                    }
+                }
+            }
+        }));
+    takeMessages();
+    EXPECT_GE(bars, 2);
+    // Enter turns the box 103 assistant to its page 2; Shift+Tab and Up turn it back.
+    withReturnForm([&](QWidget&) {
+        withDialog(QStringLiteral("frmAnexo103"), 1, [&](QWidget& window) {
+            auto* bar = window.findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+            ASSERT_NE(bar, nullptr);
+            for (int i = 0; i < 40 && bar->value() == bar->minimum(); ++i) {
+                press(Qt::Key_Return);
+            }
+            ASSERT_EQ(bar->value(), bar->minimum() + 1);
+            const QString onPage2 = focusedName();
+            for (int i = 0; i < 20 && QApplication::focusWidget() != bar; ++i) {
+                press(Qt::Key_Tab, Qt::ShiftModifier);
+            }
+            ASSERT_EQ(QApplication::focusWidget(), bar) << onPage2.toStdString();
+            press(Qt::Key_Up);
+            EXPECT_EQ(bar->value(), bar->minimum());
+            EXPECT_EQ(focusedName(), "TxtMonto_0");
+        });
+    });
+    takeMessages();
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 
 // The page range's notice: a blank line between the page count and the

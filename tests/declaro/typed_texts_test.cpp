@@ -10,6 +10,7 @@
 #include "frm_qzn_layout.h"
 #include "return_control_names.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -88,15 +89,21 @@ void amazonRegion(Window& window) {
     answer(window, ctl::OptLeyAmazonia, 1);
 }
 
-// Types the text into the field as a person does: a click into it, its old
-// text taken away with Backspace, the new one typed, Tab to leave it.
-void retype(QLineEdit& field, const QString& text) {
+// Empties the field as a person does: a click into it, its text taken away
+// with Backspace.
+void empty(QLineEdit& field) {
     QTest::mouseClick(&field, Qt::LeftButton);
     test::settle();
     QTest::keyClick(&field, Qt::Key_End);
     for (int i = static_cast<int>(field.text().size()); i > 0; --i) {
         QTest::keyClick(&field, Qt::Key_Backspace);
     }
+}
+
+// Types the text into the field as a person does: its old text taken away,
+// the new one typed, Tab to leave it.
+void retype(QLineEdit& field, const QString& text) {
+    empty(field);
     QTest::keyClicks(&field, text);
     QTest::keyClick(&field, Qt::Key_Tab);
     test::settle();
@@ -195,6 +202,56 @@ TEST(TypedTexts, StoredAsTypedShownAsStoredAndStoredAgainTheSame) {
         const Stored again = storedOf(window, c.casilla);
         EXPECT_EQ(again.valor, typed);
         EXPECT_EQ(again.estado, estado);
+    }
+}
+
+// Keys pressed with Alt or Meta among the typing (letters no access key of
+// the form takes, and a digit) type nothing: each field is stored by Grabar
+// as its plain keys typed it.
+TEST(TypedTexts, KeysWithAltOrMetaAmongTheTypingStoreNothing) {
+    struct Case {
+        const char* name;
+        QString tabs;
+        int tab;
+        QString field;
+        const char* typed;
+        const char* casilla;
+    };
+    const std::vector<Case> cases{
+        {"box 300", ctl::SSTab3, 0, QStringLiteral("TxtValor_300"), "20000", "300"},
+        {"the telephone", ctl::SSTab2, 0, ctl::TxtTelefono, "4711234", "028"},
+        {"the accountant's surnames", ctl::SSTab4, 0, ctl::TxtNombreA, "GARCIA", "815"},
+        {"the accountant's given names", ctl::SSTab4, 0, ctl::TxtNombreN, "ANA", "814"},
+    };
+    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> commandKeys{
+        {Qt::Key_Q, Qt::AltModifier},
+        {Qt::Key_Z, Qt::AltModifier},
+        {Qt::Key_5, Qt::AltModifier},
+        {Qt::Key_Q, Qt::MetaModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::InstalledDatabase database;
+        Window window(database);
+        ASSERT_TRUE(window.openStored(host::kDemoRuc, test::kDemoRazon));
+        showPage(window, c.tabs, c.tab);
+        auto* field = window.form().findChild<QLineEdit*>(c.field);
+        ASSERT_NE(field, nullptr);
+        empty(*field);
+        // The first half of the text, the command keys, the rest of it.
+        const QString typed = QString::fromLatin1(c.typed);
+        QTest::keyClicks(field, typed.left(2));
+        for (const auto& [key, modifiers] : commandKeys) {
+            QTest::keyClick(field, key, modifiers);
+            test::settle();
+            EXPECT_EQ(QApplication::focusWidget(), field);
+        }
+        QTest::keyClicks(field, typed.mid(2));
+        EXPECT_EQ(field->text(), typed);
+        QTest::keyClick(field, Qt::Key_Tab);
+        test::settle();
+        window.clickButton(ctl::CmdGrabar);
+        EXPECT_EQ(storedOf(window, c.casilla).valor, typed);
     }
 }
 

@@ -1,5 +1,6 @@
 // The return form on a real X server: key presses made by the X server's
 // test extension reach the boxes as a user's keyboard would.
+#include "desktop_habits.h"
 #include "detail_dialog_window.h"
 #include "filtered_line_edit.h"
 #include "form_binder.h"
@@ -111,6 +112,7 @@ protected:
     std::unique_ptr<XEventMark> mark;
 
     void SetUp() override {
+        keepCommandKeysOutOfFields(); // as declaro's application object does
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
         mark = std::make_unique<XEventMark>(display);
@@ -206,6 +208,50 @@ TEST_F(RealKeys, EachKeyIsTakenBeforeThePressReturns) {
     for (qsizetype typed = 1; typed <= digits.size(); ++typed) {
         press(static_cast<KeySym>(digits.at(typed - 1).unicode()));
         EXPECT_EQ(box300->text(), digits.left(typed));
+    }
+}
+
+// Alt or the Super key (Meta) held with a letter or a digit that no access
+// key of the form takes: the box and the name field type nothing, the keys
+// typed without them still type.
+TEST_F(RealKeys, AltOrSuperWithALetterOrADigitTypesNothing) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<QLatin1StringView, int>> page; // the tabs that show it
+        QString field;
+        const char* before; // typed before the keys with Alt or Super
+        const char* after;  // typed after them
+        const char* shown;
+    };
+    const std::vector<Case> cases{
+        {"box 300", {{ctl::SSTab1, 1}, {ctl::SSTab3, 0}}, "TxtValor_300", "10", "00", "1000"},
+        {"the accountant's surnames",
+         {{ctl::SSTab1, 5}, {ctl::SSTab4, 0}},
+         ctl::TxtNombreA,
+         "gar",
+         "cia",
+         "garcia"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [tabs, page] : c.page) {
+            form->model().controls().tabs(tabs).current = page;
+        }
+        form->binder().refresh();
+        auto* field = form->findChild<QLineEdit*>(c.field);
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(waitFor([field] { return field->isVisible() && field->isEnabled(); }));
+        field->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(waitFor([field] { return QApplication::focusWidget() == field; }));
+        type(c.before);
+        press(XK_q, {XK_Alt_L});
+        press(XK_z, {XK_Alt_L});
+        press(XK_5, {XK_Alt_L});
+        press(XK_q, {XK_Super_L});
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        type(c.after);
+        EXPECT_TRUE(waitFor([&] { return field->text() == QLatin1StringView(c.shown); }))
+            << field->text().toStdString();
     }
 }
 

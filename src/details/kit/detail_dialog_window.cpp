@@ -127,6 +127,9 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
         }
     }
     main->addLayout(buttons);
+    if (pages_) {
+        pages_->addBar(); // after the buttons: the window's last stop
+    }
     if (grid) {
         chainFocus(tabChain); // the grid's own order, then the buttons
         fitGridWindow(*this, layout.widthTwips, layout.heightTwips);

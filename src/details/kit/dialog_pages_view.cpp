@@ -23,7 +23,8 @@ QList<QWidget*> captions(const QFormLayout& rows) {
 
 } // namespace
 
-DialogPagesView::DialogPagesView(const DialogPages& pages, QWidget* parent) : QWidget(parent) {
+DialogPagesView::DialogPagesView(const DialogPages& pages, QWidget* parent)
+    : QWidget(parent), pages_(pages) {
     auto* place = new QGridLayout(this); // the view owns its widgets and layouts
     place->setContentsMargins(0, 0, 0, 0);
     for (int value = pages.minimum; value <= pages.maximum(); ++value) {
@@ -38,14 +39,17 @@ DialogPagesView::DialogPagesView(const DialogPages& pages, QWidget* parent) : QW
         rows_[value] = rows;
         place->addWidget(page, 0, 0, Qt::AlignTop); // every page at the same place
     }
-    bar_ = new QScrollBar(Qt::Vertical, this);
-    bar_->setObjectName(pages.bar);
-    bar_->setRange(pages.minimum, pages.maximum());
+    place->setColumnStretch(0, 1);
+}
+
+void DialogPagesView::addBar() {
+    bar_ = new QScrollBar(Qt::Vertical, this); // owned by the view
+    bar_->setObjectName(pages_.bar);
+    bar_->setRange(pages_.minimum, pages_.maximum());
     bar_->setSingleStep(1);
     bar_->setPageStep(1);
-    bar_->setFocusPolicy(Qt::NoFocus);
-    place->addWidget(bar_, 0, 1);
-    place->setColumnStretch(0, 1);
+    bar_->setFocusPolicy(Qt::StrongFocus);
+    static_cast<QGridLayout*>(layout())->addWidget(bar_, 0, 1);
     connect(bar_, &QScrollBar::valueChanged, this, &DialogPagesView::turned);
 }
 
@@ -68,7 +72,9 @@ void DialogPagesView::alignCaptions(QFormLayout& other) {
 }
 
 void DialogPagesView::showPage(int value) {
-    bar_->setValue(value);
+    if (bar_) {
+        bar_->setValue(value);
+    }
 }
 
 } // namespace kvr::details

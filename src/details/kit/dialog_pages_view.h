@@ -13,9 +13,12 @@ namespace kvr::details {
 // The widgets of a dialog drawn in pages: one widget per page, named after
 // its frame control and holding the rows of its page, all at one place (the
 // form's binder shows the page the rules show and hides the others), and the
-// page bar beside them, named as the dialog names it. The bar takes no focus;
-// the tab order walks the fields of the page shown only, since the fields of
-// a hidden page are hidden with it.
+// page bar beside them, named as the dialog names it. The tab order walks the
+// fields of the page shown only, since the fields of a hidden page are hidden
+// with it. The bar is a Tab stop whose arrows, PageUp, PageDown, Home and End
+// turn the pages; it is made last (addBar), so that it is the window's last
+// stop: Enter, which moves from field to field and on to the buttons, never
+// stops there, and Shift+Tab from a page's first field reaches it.
 class DialogPagesView : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +29,8 @@ public:
     // Gives the captions of the pages' rows and of `other` one width, so that
     // the fields of every page stand in one column with those of `other`.
     void alignCaptions(QFormLayout& other);
+    // Adds the page bar, once the window has made its other controls.
+    void addBar();
     // Moves the bar to the page the rules show.
     void showPage(int value);
 
@@ -34,6 +39,7 @@ signals:
     void turned(int value);
 
 private:
+    DialogPages pages_;
     std::map<int, QFormLayout*> rows_;
     QScrollBar* bar_ = nullptr;
 };

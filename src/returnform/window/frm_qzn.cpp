@@ -234,7 +234,7 @@ void FrmQZN::addFormLevel() {
 
 QWidget* FrmQZN::makeTabs(const ControlDef& def) {
     auto* tabs = new QTabWidget(this); // owned by the window
-    keepEveryTabReachable(*tabs->tabBar());
+    setUpTabArrows(*tabs->tabBar());
     tabs->setObjectName(def.name);
     tabs->setElideMode(Qt::ElideNone);
     tabs->setUsesScrollButtons(true);
