@@ -57,7 +57,7 @@ void FrmQZNRectification::OptRectifica_Click(int Index) {
         showIncomeTaxTabs();
         setTabVisible(ctl::SSTab2, {1, 3, 4}, true);
         f.HabilitaDeuda(true);
-        f.AlgunCambio = true;
+        f.markChanged();
         enableRentalsQuestion(true);
         enableTrialBalanceQuestion(true);
     } else if (Index == 1) {
@@ -68,7 +68,7 @@ void FrmQZNRectification::OptRectifica_Click(int Index) {
         c.check(ctl::ChkRenta).enabled = true;
         c.check(ctl::ChkITF).enabled = true;
         enableItfQuestion(false);
-        f.AlgunCambio = true;
+        f.markChanged();
         setTabVisible(ctl::SSTab1, {6}, false);
         enableTrialBalanceQuestion(false);
         // With no tax covered yet there is no ITF to regularise. While a

@@ -148,7 +148,7 @@ void FrmQZNTopics::listTopicClick(const ListTopic& topic, int index) {
     if (index == 1) {
         setListEnabled(topic, true);
         if (topic.marksChange && !f.bCargando) {
-            f.AlgunCambio = true;
+            f.markChanged();
         }
         return;
     }
@@ -176,7 +176,7 @@ void FrmQZNTopics::listTopicClick(const ListTopic& topic, int index) {
     }
     setListEnabled(topic, false);
     if (topic.marksChange) {
-        f.AlgunCambio = true;
+        f.markChanged();
     }
 }
 
@@ -297,7 +297,7 @@ void FrmQZNTopics::OptReorganizacion_Click(int Index) {
         }
     }
     if (!f.bCargando) {
-        f.AlgunCambio = true;
+        f.markChanged();
     }
 }
 

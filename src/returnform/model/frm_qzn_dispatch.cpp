@@ -144,7 +144,7 @@ void FrmQZNModel::TxtValor_Change(int n) {
         }
     }
     if (valueChanged) {
-        AlgunCambio = true;
+        markChanged();
     }
 }
 
