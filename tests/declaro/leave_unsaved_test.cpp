@@ -288,6 +288,19 @@ protected:
                            {ruc, QString::fromLatin1(box), QString::fromLatin1(value)});
             }
         }
+        // A trial balance that adds up: cash against capital, both in the
+        // balance-sheet columns; the other accounts empty.
+        db.execute(QStringLiteral("DELETE FROM FMBWBALANCE WHERE DOC_ID_D = ?"),
+                   {test::kMaximalRuc});
+        const QString account = QStringLiteral(
+            "INSERT INTO FMBWBALANCE VALUES (6, ?, '2006', '0QZN', ?, NULL, NULL, ?, ?, ?, ?, ?, "
+            "?, NULL, NULL, ?, ?, NULL, NULL, '1', '000000')");
+        db.execute(account, {test::kMaximalRuc, QStringLiteral("101"), QStringLiteral("5000"),
+                             QVariant(), QStringLiteral("5000"), QVariant(), QStringLiteral("5000"),
+                             QVariant(), QStringLiteral("5000"), QVariant()});
+        db.execute(account, {test::kMaximalRuc, QStringLiteral("501"), QVariant(),
+                             QStringLiteral("5000"), QVariant(), QStringLiteral("5000"), QVariant(),
+                             QStringLiteral("5000"), QVariant(), QStringLiteral("5000")});
         const QString cont = QStringLiteral("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, USUARIO, "
                                             "NOMBRE) VALUES (6, ?, ?, ?)");
         db.execute(cont, {kMiningRuc, QStringLiteral("DEMO"), kMiningRazon});
@@ -675,12 +688,18 @@ INSTANTIATE_TEST_SUITE_P(Lists, EveryList, testing::ValuesIn(everyList()),
 TEST_F(LeaveUnsaved, TheTrialBalanceAsksAndNoLeavesTheStoredRows) {
     const QString& ruc = test::kMaximalRuc;
     const QString& razon = test::kMaximalRazon;
+    // An account without amounts.
     const auto chooseAccount = [&](QWidget& form) {
         showControl(form, ctl::grdBalanceAPP);
         auto* accounts = child<QTableView>(form, ctl::grdBalanceAPP);
         ASSERT_NE(accounts, nullptr);
-        ASSERT_GT(accounts->model()->rowCount(), 3);
-        test::clickRow(*accounts, 2);
+        int row = 0;
+        while (row < accounts->model()->rowCount() &&
+               accounts->model()->index(row, 0).data().toString().trimmed() != u"104") {
+            ++row;
+        }
+        ASSERT_LT(row, accounts->model()->rowCount());
+        test::clickRow(*accounts, row);
     };
     expectAskedAndKept("Detalle", ruc, razon, [&](QWidget& form) {
         chooseAccount(form);
