@@ -729,6 +729,34 @@ TEST_F(LeaveUnsaved, TheTrialBalanceAsksAndNoLeavesTheStoredRows) {
     });
 }
 
+// --- Answers that delete rows ----------------------------------------------------------------
+
+// A topic of a list answered "No" deletes the list's rows once confirmed, and
+// the ITAN answered "No" its payments on account: a change of the return's
+// rows like any other, whatever the answer itself marks.
+TEST_F(LeaveUnsaved, AnswersThatDeleteRowsAskAndNoLeavesTheStoredRows) {
+    const QString& ruc = test::kMaximalRuc;
+    const QString& razon = test::kMaximalRazon;
+    // The topics whose lists hold a row on this return (the administering
+    // operations' list, empty here, is answered by the same handler), each
+    // asking before its rows go; the ITAN asks nothing.
+    const std::pair<const char*, bool> answers[] = {
+        {"OptMermas", true},          {"OptDesmedros", true},    {"OptRegalias", true},
+        {"OptPerdidaExtraord", true}, {"OptOperFinAdmin", true}, {"OptItan", false},
+    };
+    for (const auto& [topic, confirms] : answers) {
+        expectAskedAndKept(topic, ruc, razon, [&](QWidget& form) {
+            const QString no = QString::fromLatin1(topic) + QStringLiteral("_0");
+            showControl(form, no);
+            takeMessages();
+            if (confirms) {
+                app.messages.script({Answer::Yes}); // the rows listed are to go
+            }
+            click(form, no);
+        });
+    }
+}
+
 // --- A new return ---------------------------------------------------------------------------
 
 // The answers of a new return's identification, in the order of its pages,

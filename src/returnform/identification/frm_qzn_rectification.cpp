@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "return_control_names.h"
+#include "return_rows.h"
 #include "vb_text.h"
 
 #include <functional>
@@ -356,8 +357,11 @@ void FrmQZNRectification::deletePayments(std::initializer_list<const char*> kind
         params.emplace_back(QString::fromLatin1(kind));
     }
     // A failure is reported and the answer goes on as if the rows were gone;
-    // the delete lands whole or not at all.
-    runCommand(*db, *f.services().messages, sqlErrorTitle(), [&] { db->execute(sql, params); });
+    // the delete lands whole or not at all. Payments deleted are a change of
+    // the return.
+    markChangedWhenRowsChange(f, {QStringLiteral("TMPACTA")}, [&] {
+        runCommand(*db, *f.services().messages, sqlErrorTitle(), [&] { db->execute(sql, params); });
+    });
 }
 
 } // namespace kvr

@@ -4,6 +4,7 @@
 #include "command.h"
 #include "frm_qzn_mining_lists.h"
 #include "return_control_names.h"
+#include "return_rows.h"
 
 #include <algorithm>
 #include <utility>
@@ -194,8 +195,12 @@ bool FrmQZNTopics::deleteTopicRows(const ListTopic& topic) {
         sql += QStringLiteral(" AND ind_tipo_oper = ?");
         params.push_back(topic.operationKind);
     }
-    const bool deleted =
-        runCommand(*s.db, *s.messages, sqlErrorTitle(), [&] { s.db->execute(sql, params); });
+    // Rows deleted are a change of the return, whatever the topic's answer marks.
+    bool deleted = false;
+    markChangedWhenRowsChange(f, {name(topic.table)}, [&] {
+        deleted =
+            runCommand(*s.db, *s.messages, sqlErrorTitle(), [&] { s.db->execute(sql, params); });
+    });
     f.list(topic.grid).refresh(*s.db);
     return deleted;
 }
