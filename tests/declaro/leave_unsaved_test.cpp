@@ -744,7 +744,9 @@ TEST_F(LeaveUnsaved, AnswersThatDeleteRowsAskAndNoLeavesTheStoredRows) {
         {"OptMermas", true},          {"OptDesmedros", true},    {"OptRegalias", true},
         {"OptPerdidaExtraord", true}, {"OptOperFinAdmin", true}, {"OptItan", false},
     };
-    for (const auto& [topic, confirms] : answers) {
+    for (const auto& answer : answers) {
+        const char* topic = answer.first;
+        const bool confirms = answer.second;
         expectAskedAndKept(topic, ruc, razon, [&](QWidget& form) {
             const QString no = QString::fromLatin1(topic) + QStringLiteral("_0");
             showControl(form, no);
