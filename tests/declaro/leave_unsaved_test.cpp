@@ -19,11 +19,9 @@
 #include "window_focus.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -33,7 +31,6 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
-#include <optional>
 #include <utility>
 
 using namespace kvr;
@@ -136,7 +133,6 @@ struct Step {
     enum Kind {
         Type,    // keys typed into a field clicked, over what it holds
         Date,    // digits typed into a masked date from its start
-        Code,    // the list item whose code (its last ten characters) is the value
         Leading, // the list item whose first characters are the value
         Named,   // the list item that contains the value
         First,   // the first list item that is not blank
@@ -188,16 +184,12 @@ void run(QWidget& window, const Step& step) {
         settle();
         break;
     }
-    case Step::Code:
     case Step::Leading:
     case Step::Named:
     case Step::First: {
         auto* list = child<QComboBox>(window, name);
         ASSERT_NE(list, nullptr);
         pick(*list, [&](const QString& item) {
-            if (step.kind == Step::Code) {
-                return item.right(10).trimmed() == step.value;
-            }
             if (step.kind == Step::Leading) {
                 return item.trimmed().startsWith(step.value);
             }
