@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "form_dispatcher.h"
+#include "in_place_rows.h"
 #include "return_control_names.h"
 #include "return_rows.h"
 #include "row_choice.h"
@@ -51,12 +52,11 @@ QString storedCellText(const QueryTableModel& list, int row, const QString& fiel
     return value.isNull() ? QString() : value.toString();
 }
 
-// The tables a change of the list writes: the beneficiaries, written in place,
-// and their expenses, working and final (a deleted beneficiary's go too).
+// The tables a change of the list writes: the beneficiaries and their stored
+// expenses, written in place, and the expenses' working rows.
 const QStringList& listTables() {
-    static const QStringList tables{QStringLiteral("FMBWNODOMIC"),
-                                    QStringLiteral("TMPFMBWGNDOMRRTA"),
-                                    QStringLiteral("FMBWGNDOMRRTA")};
+    static const QStringList tables =
+        listRowsWrittenInPlace() + QStringList{QStringLiteral("TMPFMBWGNDOMRRTA")};
     return tables;
 }
 
