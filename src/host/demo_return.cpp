@@ -122,7 +122,7 @@ QString addDemoReturn(const QString& databasePath, const QString& installationFo
         }
         form.payment().TipoPago = QStringLiteral("E");
         addPartner(*db);
-        form.AlgunCambio = true;
+        form.markChanged();
         messages.clear();
         controls.raise(ctl::CmdGrabar, ControlEvent::Click);
         const QVariant estado = db->scalar(

@@ -1,6 +1,6 @@
-// The exit command: the re-mark of a stored return whose box 113 changed, the
-// offer to save, the removal of what the assistants stored for a new return
-// never saved, and when the form closes.
+// The exit command: the offer to save, the stored header left as stored, the
+// removal of what the assistants and lists stored for a new return never
+// saved, and when the form closes.
 #include "displaced_database.h"
 #include "frm_qzn_exit.h"
 #include "frm_qzn_handlers.h"
@@ -19,6 +19,7 @@ using namespace kvr;
 using kvr::test::chooseTaxpayer;
 using kvr::test::insertAssistantRows;
 using kvr::test::insertBox;
+using kvr::test::insertFamilyRow;
 using kvr::test::insertHeader;
 using kvr::test::insertRow;
 using kvr::test::kOtherRuc;
@@ -107,9 +108,45 @@ INSTANTIATE_TEST_SUITE_P(Answers, ExitPlaceholder,
                                          PlaceholderCase{"AnsweredNo", true, Answer::No}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The non-domiciled beneficiaries and their expenses, which the list writes
+// in place: a new return never saved leaves none of them under the taxpayer
+// it adopted, with or without an assistants' placeholder header; another
+// taxpayer's stay.
+TEST_F(Exit, ANewReturnLeavesNoListRowWrittenInPlace) {
+    for (const bool placeholder : {false, true}) {
+        SCOPED_TRACE(placeholder ? "with a placeholder header" : "without a header");
+        for (const char* table : {"FMBWNODOMIC", "FMBWGNDOMRRTA"}) {
+            db().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+            insertFamilyRow(db(), table, kOtherRuc, 1);
+        }
+        db().execute("DELETE FROM CAB");
+        ASSERT_TRUE(openNew());
+        chooseTaxpayer(controls, kRuc);
+        if (placeholder) {
+            insertHeader(db(), kRuc, "0");
+        }
+        for (const char* table : {"FMBWNODOMIC", "FMBWGNDOMRRTA"}) {
+            insertFamilyRow(db(), table, kRuc, 1);
+        }
+        messages.clear();
+        messages.script({Answer::No});
+
+        exitNow();
+
+        EXPECT_TRUE(questionAsked());
+        for (const char* table : {"FMBWNODOMIC", "FMBWGNDOMRRTA"}) {
+            EXPECT_EQ(rowsOf(table, kRuc), 0) << table;
+            EXPECT_EQ(rowsOf(table, kOtherRuc), 1) << table;
+        }
+        EXPECT_EQ(rowsOf("CAB", kRuc), 0);
+        EXPECT_TRUE(form.closeRequested);
+    }
+}
+
 TEST_F(Exit, AStoredHeaderIsNeverRemovedWhateverTheListShows) {
     insertHeader(db(), kRuc, "123456");
     insertBox(db(), "520", "1500", kRuc);
+    insertFamilyRow(db(), "FMBWNODOMIC", kRuc, 1);
     ASSERT_TRUE(openNew());
     chooseTaxpayer(controls, kRuc); // told that the return already exists
     form.AlgunCambio = false;
@@ -118,6 +155,7 @@ TEST_F(Exit, AStoredHeaderIsNeverRemovedWhateverTheListShows) {
 
     EXPECT_EQ(header(kRuc), "0|123456");
     EXPECT_EQ(rowsOf("DET", kRuc), 1);
+    EXPECT_EQ(rowsOf("FMBWNODOMIC", kRuc), 1);
     EXPECT_TRUE(form.closeRequested);
 }
 
@@ -227,7 +265,7 @@ TEST(ExitAfterOpening, OffersToSaveATaxTheOpeningRecalculated) {
 // closes. A file replaced by another closes the form, told once, rather than
 // meet the same refusal at every press of Salir.
 // How the file is taken, when, and whether the return is new (the placeholder
-// of a new return; else a stored return's box 113).
+// of a new return; else a stored return whose box 113 was typed over).
 using DisplacedExitCase = std::tuple<test::Displacement, test::Moment, bool>;
 
 class ExitDisplaced : public Exit, public testing::WithParamInterface<DisplacedExitCase> {};
@@ -240,16 +278,19 @@ TEST_P(ExitDisplaced, TellsItAndClosesOnlyForAReplacedFile) {
         chooseTaxpayer(controls, kOtherRuc);
         insertAssistantRows(db(), kOtherRuc);
     } else {
+        // What the assistants stored at once is put back.
         insertBox(db(), "113", "1000", kRuc);
         exchange.giModo = 1;
         ASSERT_TRUE(openStored());
         boxes.setChangeHandler({});
         boxes.setText(113, "2,000");
-        controls.option(ctl::OptTipoCont).preset(0);
+        // An assistant's Aceptar since the opening, which leaving puts back.
+        insertBox(db(), "510", "700", kRuc);
     }
     form.AlgunCambio = true;
     const QString path = db().path();
     const QStringList before = rows("SELECT * FROM CAB ORDER BY rowid");
+    const int boxRowsBefore = rowsOf("DET", newReturn ? kOtherRuc : kRuc);
     messages.clear();
     messages.script({Answer::No});
     {
@@ -267,7 +308,7 @@ TEST_P(ExitDisplaced, TellsItAndClosesOnlyForAReplacedFile) {
         }
     }
     EXPECT_EQ(told, QStringList{"Error Número : 3024\n" + test::toldText(path, how, moment)});
-    EXPECT_EQ(questionAsked(), newReturn);
+    EXPECT_TRUE(questionAsked());
     if (how == test::Displacement::Replaced) {
         EXPECT_TRUE(form.closeRequested);
         const auto atPath = db::Database::open(path, {200});
@@ -276,7 +317,7 @@ TEST_P(ExitDisplaced, TellsItAndClosesOnlyForAReplacedFile) {
                       ->scalar("SELECT count(*) FROM DET WHERE DOC_ID_D = ?",
                                {newReturn ? kOtherRuc : kRuc})
                       .toInt(),
-                  1);
+                  boxRowsBefore);
         return;
     }
     // Moved: the form stays open with what was typed.
@@ -302,7 +343,8 @@ TEST_P(ExitDisplaced, TellsItAndClosesOnlyForAReplacedFile) {
         EXPECT_EQ(rowsOf("CAB", kOtherRuc), 0);
         EXPECT_EQ(rowsOf("DET", kOtherRuc), 0);
     } else {
-        EXPECT_EQ(header(kRuc).section(u'|', 0, 0), "9");
+        EXPECT_EQ(rows("SELECT * FROM CAB ORDER BY rowid"), before);
+        EXPECT_EQ(rowsOf("DET", kRuc), 1);
     }
 }
 
@@ -324,19 +366,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Box 113 of a stored return ----------------------------------------------
 
+// Left without saving, a stored return keeps its header as the last save
+// wrote it, also when box 113 on the screen is no longer the stored one: the
+// header's state is the check of what that save stored, which leaving
+// without saving does not change.
 struct RemarkCase {
     const char* name;
     int giModo;
-    const char* shown113;     // box 113 on the form
-    const char* stored113;    // "" for no stored row
-    int tipoCont;             // OptTipoCont answer
-    bool itfAlone;            // a rectification of the ITF alone
-    const char* expectedHead; // estado|cNumero afterwards
+    const char* shown113;  // box 113 on the form
+    const char* stored113; // "" for no stored row
+    int tipoCont;          // OptTipoCont answer
+    bool itfAlone;         // a rectification of the ITF alone
 };
 
 class ExitRemark : public Exit, public testing::WithParamInterface<RemarkCase> {};
 
-TEST_P(ExitRemark, MarksTheHeaderOnlyWhenBox113Changed) {
+TEST_P(ExitRemark, NeverMarksTheStoredHeader) {
     const RemarkCase& c = GetParam();
     insertHeader(db(), kRuc, "123456");
     if (*c.stored113 != '\0') {
@@ -352,26 +397,30 @@ TEST_P(ExitRemark, MarksTheHeaderOnlyWhenBox113Changed) {
         controls.check(ctl::ChkITF).preset(1);
         controls.check(ctl::ChkRenta).preset(0);
     }
-    form.AlgunCambio = false;
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "answered No" : "unchanged");
+        form.AlgunCambio = changed;
+        form.closeRequested = false;
+        messages.clear();
+        messages.script({Answer::No});
 
-    exitNow();
+        exitNow();
 
-    EXPECT_EQ(header(kRuc), c.expectedHead);
-    EXPECT_TRUE(form.closeRequested);
+        EXPECT_EQ(questionAsked(), changed);
+        EXPECT_EQ(header(kRuc), "0|123456");
+        EXPECT_TRUE(form.closeRequested);
+    }
 }
 
-// The re-marked header's code: 6 + 20100070970 + 2006 + 0 + 0 ends in 982;
-// estado "9" alone in the data half gives 57.
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExitRemark,
-    testing::Values(
-        RemarkCase{"Changed", 1, "2,000", "1000", 0, false, "9|982057"},
-        RemarkCase{"SameValueShownWithSeparators", 1, "1,000", "1000", 0, false, "0|123456"},
-        RemarkCase{"EmptyAndNotStored", 1, "", "", 0, false, "0|123456"},
-        RemarkCase{"EmptiedAfterStored", 1, "", "1000", 0, false, "9|982057"},
-        RemarkCase{"OpenedThroughNew", 0, "2,000", "1000", 0, false, "0|123456"},
-        RemarkCase{"TotallyExonerated", 1, "2,000", "1000", 1, false, "0|123456"},
-        RemarkCase{"RectificationOfTheItfAlone", 1, "2,000", "1000", 0, true, "0|123456"}),
+    testing::Values(RemarkCase{"Changed", 1, "2,000", "1000", 0, false},
+                    RemarkCase{"SameValueShownWithSeparators", 1, "1,000", "1000", 0, false},
+                    RemarkCase{"EmptyAndNotStored", 1, "", "", 0, false},
+                    RemarkCase{"EmptiedAfterStored", 1, "", "1000", 0, false},
+                    RemarkCase{"OpenedThroughNew", 0, "2,000", "1000", 0, false},
+                    RemarkCase{"TotallyExonerated", 1, "2,000", "1000", 1, false},
+                    RemarkCase{"RectificationOfTheItfAlone", 1, "2,000", "1000", 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Exit, ASentCopyIsNeitherMarkedNorCleared) {

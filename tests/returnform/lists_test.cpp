@@ -460,7 +460,8 @@ TEST_F(Lists, AYesDeletesExactlyTheCurrentRow) {
         EXPECT_EQ(list(l).rowCount(), 2);
         EXPECT_EQ(list(l).currentRow(), 0);
     }
-    EXPECT_FALSE(form.AlgunCambio);
+    // A row deleted is a change of the return: Salir offers to save it.
+    EXPECT_TRUE(form.AlgunCambio);
 }
 
 TEST_F(Lists, DeletingAWriteOffKeepsItsTwin) {
@@ -674,14 +675,16 @@ TEST_F(Lists, TheButtonsPassASentCopyOnToTheDialog) {
                                       "sCorrel=001", "sTipoDoc=4", "sNumDoc=4"}));
 }
 
-TEST_F(Lists, MovingInTheDistributionOrVehicleGridMarksTheReturnChanged) {
+// Choosing another row of a list only looks at the return: nothing marks it
+// changed, and no list but the non-domiciled one (its totals) has a handler.
+TEST_F(Lists, ChoosingARowOfAListMarksNothing) {
     ASSERT_TRUE(openStored());
-    for (const QLatin1StringView grid : {ctl::grdDistribucion, ctl::grdVehiculos}) {
-        form.AlgunCambio = false;
+    for (const QLatin1StringView grid :
+         {ctl::grdDistribucion, ctl::grdVehiculos, ctl::grdPricipalesSocios}) {
         form.controls().raise(grid, ControlEvent::RowChange);
-        EXPECT_TRUE(form.AlgunCambio) << grid;
+        EXPECT_FALSE(form.AlgunCambio) << grid;
+        EXPECT_FALSE(form.controls().hasHandler(grid, ControlEvent::RowChange)) << grid;
     }
-    EXPECT_FALSE(form.controls().hasHandler(ctl::grdPricipalesSocios, ControlEvent::RowChange));
 }
 
 // --- The return's taxpayer ---------------------------------------------------------------------

@@ -209,7 +209,8 @@ TEST_F(NonDomiciledList, NoBeneficiariesGiveEmptyTotals) {
     beneficiary({"1", "111", "ALFA", "9589", "", ""});
     form.controls().raise(ctl::grdGastos, ControlEvent::RowChange);
     EXPECT_EQ(totals(), (QStringList{"0", "0"}));
-    EXPECT_TRUE(form.AlgunCambio);
+    // Choosing a row changes nothing of the return.
+    EXPECT_FALSE(form.AlgunCambio);
 }
 
 TEST_F(NonDomiciledList, NewWritesThroughTheDialogAndTheListFollows) {

@@ -711,7 +711,8 @@ TEST_F(TopicsOverDatabase, ListNoConfirmedDeletesOnlyThatTopicsRows) {
         EXPECT_EQ(world.rows("SELECT * FROM FMBWMERMAS ORDER BY rowid") +
                       world.rows("SELECT * FROM FMBWOPERFIN ORDER BY rowid"),
                   finalRows);
-        EXPECT_EQ(world.form.AlgunCambio, QString(c.option) == ctl::OptPerdidaExtraord);
+        // The rows deleted are a change of the return, whatever its answer marks.
+        EXPECT_TRUE(world.form.AlgunCambio);
     }
 }
 

@@ -12,11 +12,11 @@
 #include "schedule_dialog.h"
 #include "test_services.h"
 #include "upgraded_database.h"
+#include "window_focus.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,19 +36,9 @@
 #include <xcb/xcb.h>
 
 using namespace kvr;
+using kvr::test::waitFor;
 
 namespace {
-
-// Waits (at most ten seconds, for a loaded machine) for a condition while
-// the event loop runs.
-bool waitFor(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 10000) {
-        QTest::qWait(10);
-    }
-    return condition();
-}
 
 // Tells when the application has handled the X events that reached it before
 // a mark: the X server hands a connection its events in the order it made

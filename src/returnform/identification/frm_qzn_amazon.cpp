@@ -80,7 +80,7 @@ void FrmQZNAmazon::setZonaActual(const QString& zone) {
 
 void FrmQZNAmazon::markChanged() {
     if (!form().bCargando) {
-        form().AlgunCambio = true;
+        form().markChanged();
     }
 }
 

@@ -47,13 +47,13 @@ void FrmQZNIdentFields::install(FrmQZNModel& form) {
 int FrmQZNIdentFields::TxtTelefono_KeyPress(int KeyAscii) {
     const cUtilitarios* util = form().services().util;
     const int kept = util ? util->FiltraTeclaNumerica(KeyAscii, 0, 0, 0) : KeyAscii;
-    form().AlgunCambio = true;
+    form().markChanged();
     return kept;
 }
 
 int FrmQZNIdentFields::TxtActFijAmazonia_KeyPress(int KeyAscii) {
     const bool kept = (KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == kKeyBackspace;
-    form().AlgunCambio = true;
+    form().markChanged();
     return kept ? KeyAscii : 0;
 }
 
@@ -61,7 +61,7 @@ int FrmQZNIdentFields::textKey(int KeyAscii, int extra) {
     const cUtilitarios* util = form().services().util;
     const int key = util ? util->FiltraTeclaTexto(KeyAscii) : KeyAscii;
     const bool kept = isAsciiLetterOrDigit(key) || key == kKeyBackspace || key == extra;
-    form().AlgunCambio = true;
+    form().markChanged();
     return kept ? key : 0;
 }
 
@@ -70,7 +70,7 @@ void FrmQZNIdentFields::CmbZona_Click() {
     ComboState& zones = f.controls().combo(ctl::CmbZona);
     zones.dropWidth = 40;
     f.boxes().setText(209, vb::Right(zones.text(), 2));
-    f.AlgunCambio = true;
+    f.markChanged();
 }
 
 void FrmQZNIdentFields::cboTipDocRepLegal_Click() {
@@ -87,7 +87,7 @@ void FrmQZNIdentFields::cboTipDocRepLegal_Click() {
     shown = code;
     boxes.setText(225, code);
     boxes.box(226).maxLength = static_cast<int>(vb::Val(vb::Mid(item, 68, 2)));
-    f.AlgunCambio = true;
+    f.markChanged();
 }
 
 } // namespace kvr

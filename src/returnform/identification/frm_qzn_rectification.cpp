@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "return_control_names.h"
+#include "return_rows.h"
 #include "vb_text.h"
 
 #include <functional>
@@ -57,7 +58,7 @@ void FrmQZNRectification::OptRectifica_Click(int Index) {
         showIncomeTaxTabs();
         setTabVisible(ctl::SSTab2, {1, 3, 4}, true);
         f.HabilitaDeuda(true);
-        f.AlgunCambio = true;
+        f.markChanged();
         enableRentalsQuestion(true);
         enableTrialBalanceQuestion(true);
     } else if (Index == 1) {
@@ -68,7 +69,7 @@ void FrmQZNRectification::OptRectifica_Click(int Index) {
         c.check(ctl::ChkRenta).enabled = true;
         c.check(ctl::ChkITF).enabled = true;
         enableItfQuestion(false);
-        f.AlgunCambio = true;
+        f.markChanged();
         setTabVisible(ctl::SSTab1, {6}, false);
         enableTrialBalanceQuestion(false);
         // With no tax covered yet there is no ITF to regularise. While a
@@ -356,8 +357,11 @@ void FrmQZNRectification::deletePayments(std::initializer_list<const char*> kind
         params.emplace_back(QString::fromLatin1(kind));
     }
     // A failure is reported and the answer goes on as if the rows were gone;
-    // the delete lands whole or not at all.
-    runCommand(*db, *f.services().messages, sqlErrorTitle(), [&] { db->execute(sql, params); });
+    // the delete lands whole or not at all. Payments deleted are a change of
+    // the return.
+    markChangedWhenRowsChange(f, {QStringLiteral("TMPACTA")}, [&] {
+        runCommand(*db, *f.services().messages, sqlErrorTitle(), [&] { db->execute(sql, params); });
+    });
 }
 
 } // namespace kvr

@@ -198,7 +198,7 @@ void FrmQZNRegime::OptInafectacion_Click(int Index) {
         unlockPair(ctl::OptIngAnual);
     }
     recalculateTax();
-    f.AlgunCambio = true;
+    f.markChanged();
 }
 
 // --- Total exoneration -------------------------------------------------------
@@ -242,7 +242,7 @@ void FrmQZNRegime::OptTipoCont_Click(int Index) {
         enableFrame(ctl::Frame15, true);
     }
     recalculateTax();
-    f.AlgunCambio = true;
+    f.markChanged();
 }
 
 // --- Tax benefits ------------------------------------------------------------
@@ -252,7 +252,7 @@ void FrmQZNRegime::OptBeneficiosTrib_Click(int Index) {
     if (Index == 1) {
         enableLabel(9, true);
         openCombo(ctl::cboBeneficiosTrib);
-        f.AlgunCambio = true;
+        f.markChanged();
         if (chosenCode(ctl::cboBeneficiosTrib) == u"1") {
             withdrawTab(ctl::SSTab2, 3);
         } else {
@@ -260,7 +260,7 @@ void FrmQZNRegime::OptBeneficiosTrib_Click(int Index) {
         }
     } else if (Index == 0) {
         enableLabel(9, false);
-        f.AlgunCambio = true;
+        f.markChanged();
         closeCombo(ctl::cboBeneficiosTrib);
         f.boxes().close(201, true);
         openAmazonTabWhen({ctl::OptInafectacion, ctl::OptTipoCont, ctl::OptConvEstab});
@@ -301,7 +301,7 @@ void FrmQZNRegime::OptConvEstab_Click(int Index) {
         OptBeneficiosTrib_Click(0);
         deselect(ctl::OptBeneficiosTrib);
         lockPair(ctl::OptBeneficiosTrib);
-        f.AlgunCambio = true;
+        f.markChanged();
     } else if (Index == 0) {
         f.sCasilla[804] = kNo;
         boxes.close(224, true);
@@ -328,7 +328,7 @@ void FrmQZNRegime::OptConvEstab_Click(int Index) {
         statements.enabled[4] = false;
         withdrawTab(ctl::SSTab2, 2);
         openTab(ctl::SSTab2, 3);
-        f.AlgunCambio = true;
+        f.markChanged();
 
         enableLabel(6, true);
         OptBeneficiosTrib_Click(0);
@@ -390,7 +390,7 @@ void FrmQZNRegime::cboBeneficiosTrib_Click() {
         openAmazonTabWhen({ctl::OptInafectacion, ctl::OptTipoCont, ctl::OptConvEstab});
     }
     recalculateTax();
-    f.AlgunCambio = true;
+    f.markChanged();
 }
 
 void FrmQZNRegime::cboBeneficiosTrib_Change() {
@@ -403,7 +403,7 @@ void FrmQZNRegime::cboBeneficiosTrib_Change() {
         withdrawTab(ctl::SSTab2, 3);
     }
     recalculateTax();
-    f.AlgunCambio = true;
+    f.markChanged();
 }
 
 // --- Steps the handlers share ------------------------------------------------

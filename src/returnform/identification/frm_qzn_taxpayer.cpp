@@ -121,7 +121,7 @@ void FrmQZNTaxpayer::CmbRuc_Click() {
                                       vb::Trim(std::as_const(controls).field(ctl::TxtRazon).text),
                                       s.periodo, s.formulario);
         }
-        f.AlgunCambio = true;
+        f.markChanged();
         return;
     }
     if (stored) {
@@ -214,7 +214,7 @@ void FrmQZNTaxpayer::TxtRazon_Change() {
 
 void FrmQZNTaxpayer::TxtNumOrdenE_Change(int Index) {
     static_cast<void>(Index);
-    form().AlgunCambio = true;
+    form().markChanged();
 }
 
 int FrmQZNTaxpayer::TxtNumOrdenE_KeyPress(int Index, int KeyAscii) {

@@ -4,6 +4,7 @@
 #include "command.h"
 #include "frm_qzn_mining_lists.h"
 #include "return_control_names.h"
+#include "return_rows.h"
 
 #include <algorithm>
 #include <utility>
@@ -148,7 +149,7 @@ void FrmQZNTopics::listTopicClick(const ListTopic& topic, int index) {
     if (index == 1) {
         setListEnabled(topic, true);
         if (topic.marksChange && !f.bCargando) {
-            f.AlgunCambio = true;
+            f.markChanged();
         }
         return;
     }
@@ -176,7 +177,7 @@ void FrmQZNTopics::listTopicClick(const ListTopic& topic, int index) {
     }
     setListEnabled(topic, false);
     if (topic.marksChange) {
-        f.AlgunCambio = true;
+        f.markChanged();
     }
 }
 
@@ -194,8 +195,12 @@ bool FrmQZNTopics::deleteTopicRows(const ListTopic& topic) {
         sql += QStringLiteral(" AND ind_tipo_oper = ?");
         params.push_back(topic.operationKind);
     }
-    const bool deleted =
-        runCommand(*s.db, *s.messages, sqlErrorTitle(), [&] { s.db->execute(sql, params); });
+    // Rows deleted are a change of the return, whatever the topic's answer marks.
+    bool deleted = false;
+    markChangedWhenRowsChange(f, {name(topic.table)}, [&] {
+        deleted =
+            runCommand(*s.db, *s.messages, sqlErrorTitle(), [&] { s.db->execute(sql, params); });
+    });
     f.list(topic.grid).refresh(*s.db);
     return deleted;
 }
@@ -297,7 +302,7 @@ void FrmQZNTopics::OptReorganizacion_Click(int Index) {
         }
     }
     if (!f.bCargando) {
-        f.AlgunCambio = true;
+        f.markChanged();
     }
 }
 

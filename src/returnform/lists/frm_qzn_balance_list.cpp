@@ -3,6 +3,7 @@
 #include "command.h"
 #include "detail_form.h"
 #include "return_control_names.h"
+#include "return_rows.h"
 #include "row_choice.h"
 #include "session.h"
 #include "utilitarios.h"
@@ -15,7 +16,8 @@ namespace kvr {
 
 namespace {
 
-// The title of the box that reports a statement the database refused.
+// The working trial balance that Detalle, Importar and Eliminar change.
+const QStringList kBalance{QStringLiteral("TMPFMBWBALANCE")};
 
 // Shows a dialog that is opened by its class name, not through the key table,
 // with the members given; nothing happens when the program does not have it.
@@ -67,7 +69,8 @@ void FrmQZNBalanceList::cmdDetalleBalance_Click() {
     if (ReturnExchange* exchange = f.services().exchange) {
         exchange->gsCodCuenta = code.toString();
     }
-    showDialog(f, QStringLiteral("frmDetalleBalance"));
+    markChangedWhenRowsChange(f, kBalance,
+                              [&] { showDialog(f, QStringLiteral("frmDetalleBalance")); });
     pTotalizaBalanceGrilla();
     f.busyPointer = false;
     if (db::Database* db = f.services().db) {
@@ -97,7 +100,11 @@ void FrmQZNBalanceList::CmdEliminar_Click() {
         return;
     }
     // The rows go and the chart comes back together, or nothing changes.
-    if (!runCommand(*db, messages, sqlErrorTitle(), [db] { pInicializaBalance(*db); })) {
+    bool deleted = false;
+    markChangedWhenRowsChange(f, kBalance, [&] {
+        deleted = runCommand(*db, messages, sqlErrorTitle(), [db] { pInicializaBalance(*db); });
+    });
+    if (!deleted) {
         f.busyPointer = false;
         return;
     }
@@ -124,8 +131,11 @@ void FrmQZNBalanceList::CmdImportar_Click() {
     }
     // The import reads the file of this return's taxpayer and names it in its
     // report, whatever the status bar shows meanwhile.
-    showDialog(f, QStringLiteral("frmTransferencia"),
-               {{QStringLiteral("sRuc"), f.sRuc}, {QStringLiteral("sRazon"), f.taxpayerName()}});
+    markChangedWhenRowsChange(f, kBalance, [&] {
+        showDialog(
+            f, QStringLiteral("frmTransferencia"),
+            {{QStringLiteral("sRuc"), f.sRuc}, {QStringLiteral("sRazon"), f.taxpayerName()}});
+    });
     f.busyPointer = false;
     if (db::Database* db = f.services().db) {
         f.list(ctl::grdBalanceAPP).refresh(*db);

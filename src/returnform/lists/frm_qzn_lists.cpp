@@ -4,6 +4,7 @@
 #include "db_types.h"
 #include "form_dispatcher.h"
 #include "return_control_names.h"
+#include "return_rows.h"
 #include "row_choice.h"
 #include "utilitarios.h"
 #include "vb_number.h"
@@ -319,10 +320,6 @@ void FrmQZNLists::install(FrmQZNModel& form) {
                         [&form] { FrmQZNLists(form).grdDistribucion_DblClick(); });
     controls.setHandler(ctl::grdVehiculos, ControlEvent::DoubleClick,
                         [&form] { FrmQZNLists(form).grdVehiculos_DblClick(); });
-    controls.setHandler(ctl::grdDistribucion, ControlEvent::RowChange,
-                        [&form] { FrmQZNLists(form).grdDistribucion_RowColChange(); });
-    controls.setHandler(ctl::grdVehiculos, ControlEvent::RowChange,
-                        [&form] { FrmQZNLists(form).grdVehiculos_RowColChange(); });
 }
 
 void FrmQZNLists::cmdSocios_Click(int Index) {
@@ -366,14 +363,6 @@ void FrmQZNLists::grdVehiculos_DblClick() {
     if (!form().bHistorico) {
         modificar(kVehicles);
     }
-}
-
-void FrmQZNLists::grdDistribucion_RowColChange() {
-    form().AlgunCambio = true;
-}
-
-void FrmQZNLists::grdVehiculos_RowColChange() {
-    form().AlgunCambio = true;
 }
 
 QString FrmQZNLists::listRuc() const {
@@ -421,7 +410,7 @@ void FrmQZNLists::nuevo(const DetailList& def) {
         values << QString();
     }
     const std::optional<WrittenRow> written = writtenRow(def);
-    openDialog(text(def.dialog), 1, values);
+    openDialogOver(def, 1, values);
     refresh(def, written);
 }
 
@@ -468,7 +457,7 @@ void FrmQZNLists::modificar(const DetailList& def) {
         values << handOverText(list.value(row, text(field)), isDateField(def, field));
     }
     const std::optional<WrittenRow> written = writtenRow(def);
-    openDialog(text(def.dialog), 2, values);
+    openDialogOver(def, 2, values);
     refresh(def, written);
 }
 
@@ -513,8 +502,10 @@ void FrmQZNLists::eliminar(const DetailList& def) {
         params.push_back(day ? QVariant(*day) : stored);
     }
     if (db::Database* db = form().services().db) {
-        runCommand(*db, *form().services().messages, sqlErrorTitle(),
-                   [&] { db->execute(sql, params); });
+        markChangedWhenRowsChange(form(), {text(def.table)}, [&] {
+            runCommand(*db, *form().services().messages, sqlErrorTitle(),
+                       [&] { db->execute(sql, params); });
+        });
     }
     // Also after a refused statement: the list shows the rows still there.
     refresh(def);
@@ -524,8 +515,14 @@ void FrmQZNLists::importar(const DetailList& def) {
     QueryTableModel& list = form().list(def.grid);
     // The partners' import counts on from the rows listed, up to 100 in all.
     const QVariantList values{&def == &kPartners ? QString::number(list.rowCount()) : QString()};
-    openDialog(text(def.importKey), def.importMode, values);
+    markChangedWhenRowsChange(form(), {text(def.table)},
+                              [&] { openDialog(text(def.importKey), def.importMode, values); });
     refresh(def);
+}
+
+void FrmQZNLists::openDialogOver(const DetailList& def, int mode, const QVariantList& values) {
+    markChangedWhenRowsChange(form(), {text(def.table)},
+                              [&] { openDialog(text(def.dialog), mode, values); });
 }
 
 void FrmQZNLists::openDialog(const QString& key, int mode, const QVariantList& values) {

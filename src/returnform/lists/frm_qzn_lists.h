@@ -18,7 +18,8 @@ struct DetailList;
 // profit distribution, 3 "&Importar". New and Modify open the list's dialog
 // by its key; Delete removes the current row, bound to its key values, in
 // one transaction; after every dialog or delete the list reads its rows again,
-// the row a dialog wrote then current.
+// the row a dialog wrote then current, and the return is marked changed when
+// its rows changed.
 class FrmQZNLists : public FrmQZNPart {
 public:
     using FrmQZNPart::FrmQZNPart;
@@ -39,11 +40,9 @@ public:
 
     // A double-click on the profit-distribution or vehicle grid: Modify of
     // that list while the return is being edited; nothing on a sent return.
+    // Choosing another row of a list changes nothing of the return.
     void grdDistribucion_DblClick();
     void grdVehiculos_DblClick();
-    // The user moves the current row of those grids: the return has changed.
-    void grdDistribucion_RowColChange();
-    void grdVehiculos_RowColChange();
 
     // The taxpayer number of the return as the lists read it: the one whose
     // rows the return holds (rowsRuc), which the dialogs write under.
@@ -59,6 +58,9 @@ private:
     // Opens the list's dialog (or import) by its key; nothing opens while the
     // program has no dialog of that key.
     void openDialog(const QString& key, int mode, const QVariantList& values);
+    // Opens the list's entry dialog in the mode given; the return is marked
+    // changed when the dialog changed the list's rows.
+    void openDialogOver(const DetailList& def, int mode, const QVariantList& values);
     // The row the list's dialog is about to write, to be found again after it.
     std::optional<WrittenRow> writtenRow(const DetailList& def);
     // The list's rows read again (the vehicle list of a new return with the

@@ -3,6 +3,7 @@
 #include "command.h"
 #include "form_dispatcher.h"
 #include "return_control_names.h"
+#include "return_rows.h"
 #include "row_choice.h"
 #include "utilitarios.h"
 #include "vb_number.h"
@@ -23,6 +24,9 @@ QString cellText(const QueryTableModel& list, int row, const QString& field) {
     return value.isNull() ? QString() : value.toString();
 }
 
+// The additions and deductions of the statements' blocks, both lists'.
+const QStringList kBlockTables{QStringLiteral("TMPFQZNADMINH"), QStringLiteral("TMPFQZNDEMINH")};
+
 // What tells the two lists apart.
 struct Annex {
     QString grid;      // grdMineria
@@ -33,6 +37,10 @@ struct Annex {
     QString noneToDelete;
     QString confirmation;
     bool mining = true;
+
+    // The tables its editor and delete change: the statements and the
+    // additions and deductions of their blocks.
+    QStringList tables() const { return QStringList{table} + kBlockTables; }
 };
 
 const Annex& annexOf(bool mining) {
@@ -110,8 +118,10 @@ void FrmQZNMiningLists::command(bool mining, int Index) {
             written.emplace(*s.db, annex.table, QStringList{annex.keyColumn}, list);
         }
         if (s.forms && s.util) {
-            fAbreFormulario(f.rowsRuc(), iAccion, annex.editor, QString(), QString(), f.bHistorico,
-                            f.sCorrel, values, *s.util, *s.forms);
+            markChangedWhenRowsChange(f, annex.tables(), [&] {
+                fAbreFormulario(f.rowsRuc(), iAccion, annex.editor, QString(), QString(),
+                                f.bHistorico, f.sCorrel, values, *s.util, *s.forms);
+            });
         }
         if (s.db) {
             list.refresh(*s.db);
@@ -164,14 +174,17 @@ void FrmQZNMiningLists::command(bool mining, int Index) {
         const QString where = QStringLiteral(
             " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND %1 = ?");
         db::Database& db = *s.db;
-        runCommand(db, *s.messages, sqlErrorTitle(), [&] {
-            db.execute(QStringLiteral("DELETE FROM ") + annex.table + where.arg(annex.keyColumn),
-                       params);
-            for (const char* table : {"TMPFQZNADMINH", "TMPFQZNDEMINH"}) {
-                db.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table) +
-                               where.arg(QStringLiteral("num_conc_lote")),
+        markChangedWhenRowsChange(f, annex.tables(), [&] {
+            runCommand(db, *s.messages, sqlErrorTitle(), [&] {
+                db.execute(QStringLiteral("DELETE FROM ") + annex.table +
+                               where.arg(annex.keyColumn),
                            params);
-            }
+                for (const QString& table : kBlockTables) {
+                    db.execute(QStringLiteral("DELETE FROM ") + table +
+                                   where.arg(QStringLiteral("num_conc_lote")),
+                               params);
+                }
+            });
         });
         list.refresh(db);
         break;

@@ -2,7 +2,9 @@
 
 #include "command.h"
 #include "form_dispatcher.h"
+#include "in_place_rows.h"
 #include "return_control_names.h"
+#include "return_rows.h"
 #include "row_choice.h"
 #include "session.h"
 #include "vb_format.h"
@@ -48,6 +50,14 @@ std::vector<GridColumn> columns() {
 QString storedCellText(const QueryTableModel& list, int row, const QString& field) {
     const QVariant value = list.value(row, field);
     return value.isNull() ? QString() : value.toString();
+}
+
+// The tables a change of the list writes: the beneficiaries and their stored
+// expenses, written in place, and the expenses' working rows.
+const QStringList& listTables() {
+    static const QStringList tables =
+        listRowsWrittenInPlace() + QStringList{QStringLiteral("TMPFMBWGNDOMRRTA")};
+    return tables;
 }
 
 // The beneficiaries of the return: the final table of a working return, the
@@ -152,9 +162,11 @@ void FrmQZNNonDomiciledList::cmdNoDomic_Click(int Index) {
                             list);
         }
         if (s.forms && s.util) {
-            fAbreFormulario(exchange.gsRucDeclarante, iAccion, QStringLiteral("frmNoDomic"),
-                            QString(), QString(), f.bHistorico, f.sCorrel,
-                            QVariantList{QString(), QString()}, *s.util, *s.forms);
+            markChangedWhenRowsChange(f, listTables(), [&] {
+                fAbreFormulario(exchange.gsRucDeclarante, iAccion, QStringLiteral("frmNoDomic"),
+                                QString(), QString(), f.bHistorico, f.sCorrel,
+                                QVariantList{QString(), QString()}, *s.util, *s.forms);
+            });
         }
         refresh(written ? &*written : nullptr);
     };
@@ -204,24 +216,27 @@ void FrmQZNNonDomiciledList::cmdNoDomic_Click(int Index) {
         const db::Params params{exchange.gsRucDeclarante, s.periodo, s.formulario,
                                 storedCellText(list, row, QStringLiteral("tipo_doc")),
                                 storedCellText(list, row, QStringLiteral("nro_doc"))};
-        runCommand(db, *s.messages, sqlErrorTitle(), [&] {
-            db.execute(QStringLiteral("DELETE FROM FMBWNODOMIC WHERE DOC_ID_D = ? AND "
-                                      "TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ? AND "
-                                      "SEMANA = 0 AND TIPO_DOC = ? AND NRO_DOC = ?"),
-                       params);
-            for (const char* table : {"TMPFMBWGNDOMRRTA", "FMBWGNDOMRRTA"}) {
-                db.execute(QStringLiteral("DELETE FROM %1 WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? "
-                                          "AND PERIODO = ? AND FORMULARIO = ? AND tipo_doc = ? "
-                                          "AND nro_doc = ?")
-                               .arg(QString::fromLatin1(table)),
-                           params);
-            }
+        markChangedWhenRowsChange(f, listTables(), [&] {
+            runCommand(db, *s.messages, sqlErrorTitle(), [&] { deleteBeneficiary(db, params); });
         });
         refresh();
         break;
     }
     default:
         break;
+    }
+}
+
+void FrmQZNNonDomiciledList::deleteBeneficiary(db::Database& db, const db::Params& params) {
+    db.execute(QStringLiteral("DELETE FROM FMBWNODOMIC WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND "
+                              "PERIODO = ? AND FORMULARIO = ? AND SEMANA = 0 AND TIPO_DOC = ? AND "
+                              "NRO_DOC = ?"),
+               params);
+    for (const char* table : {"TMPFMBWGNDOMRRTA", "FMBWGNDOMRRTA"}) {
+        db.execute(QStringLiteral("DELETE FROM %1 WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND "
+                                  "PERIODO = ? AND FORMULARIO = ? AND tipo_doc = ? AND nro_doc = ?")
+                       .arg(QString::fromLatin1(table)),
+                   params);
     }
 }
 
@@ -233,7 +248,6 @@ void FrmQZNNonDomiciledList::grdGastos_DblClick() {
 
 void FrmQZNNonDomiciledList::grdGastos_RowColChange() {
     pTotales();
-    form().AlgunCambio = true;
 }
 
 void FrmQZNNonDomiciledList::refresh(const WrittenRow* written) {
@@ -246,7 +260,7 @@ void FrmQZNNonDomiciledList::refresh(const WrittenRow* written) {
         }
     }
     // The list read again moves its current row, which brings its totals up
-    // to date and marks the return changed.
+    // to date.
     grdGastos_RowColChange();
 }
 

@@ -7,7 +7,9 @@ namespace kvr {
 class WrittenRow;
 
 // The non-domiciled beneficiaries list, kept in its final table: New,
-// Modify, Delete with the expense detail, and its two totals.
+// Modify, Delete with the expense detail, and its two totals. A change of
+// its rows marks the return changed; leaving the return unsaved puts them
+// back (InPlaceRows).
 class FrmQZNNonDomiciledList : public FrmQZNPart {
 public:
     using FrmQZNPart::FrmQZNPart;
@@ -25,7 +27,7 @@ public:
     void cmdNoDomic_Click(int Index);
     // A double-click on a row modifies it, except on a sent return.
     void grdGastos_DblClick();
-    // The current row moved: the totals again, and the return is changed.
+    // The current row moved: the totals again (choosing a row changes nothing).
     void grdGastos_RowColChange();
 
     // The beneficiaries of the return read into the list, and its totals
@@ -39,6 +41,9 @@ public:
 private:
     // The two totals of the beneficiaries the list shows.
     void pTotales();
+    // The beneficiary of the key given (RUC, period, form, document type and
+    // number) and its expense detail, working and final, deleted.
+    static void deleteBeneficiary(db::Database& db, const db::Params& params);
     // The list read again, the first row current or, after the dialog, the
     // beneficiary it wrote.
     void refresh(const WrittenRow* written = nullptr);

@@ -149,7 +149,7 @@ void FrmQZNModel::TxtValor_Change(int n) {
         }
     }
     if (valueChanged) {
-        AlgunCambio = true;
+        markChanged();
     }
 }
 

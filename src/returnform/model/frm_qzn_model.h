@@ -104,6 +104,10 @@ public:
     QString sNumControl;
     bool AlgunCambio = false;
     bool bCargando = false;
+    // The return has changed since it was opened or last saved: the one call
+    // that every route changing it makes (a box, an answer, a list's rows, an
+    // assistant), so that Salir offers to save it.
+    void markChanged() { AlgunCambio = true; }
     // The name of the return's taxpayer: sRazon of a stored or sent return;
     // for a new return the name shown beside the taxpayer it adopted ("" until
     // one is adopted). With sRuc, what the status bar and the imports name.

@@ -1,6 +1,8 @@
 #include "in_place_rows.h"
 
+#include "row_control_code.h"
 #include "save_steps.h"
+#include "vb_text.h"
 
 namespace kvr {
 
@@ -17,6 +19,23 @@ const QStringList& scheduleTables() {
 
 } // namespace
 
+const QStringList& listRowsWrittenInPlace() {
+    static const QStringList tables{QStringLiteral("FMBWNODOMIC"), QStringLiteral("FMBWGNDOMRRTA")};
+    return tables;
+}
+
+void removeUnsavedListRows(db::Database& db, const QString& ruc, const QString& periodo,
+                           const QString& formulario) {
+    const db::Params key{ruc, periodo, formulario};
+    const QVariant code = db.scalar(QStringLiteral("SELECT cNumero FROM CAB") + kReturnRows, key);
+    if (!code.isNull() && vb::Trim(code.toString()) != kPlaceholderCode) {
+        return; // a saved return keeps its rows
+    }
+    for (const QString& table : listRowsWrittenInPlace()) {
+        db.execute(QStringLiteral("DELETE FROM ") + table + kReturnRows, key);
+    }
+}
+
 InPlaceRows InPlaceRows::take(db::Database& db, const QString& ruc, const QString& periodo,
                               const QString& formulario) {
     const db::Params key{ruc, periodo, formulario};
@@ -31,7 +50,7 @@ InPlaceRows InPlaceRows::take(db::Database& db, const QString& ruc, const QStrin
     }
     boxes.where += QStringLiteral(" AND (") + ranges.join(QStringLiteral(" OR ")) + u')';
     tables.push_back(std::move(boxes));
-    for (const QString& table : scheduleTables()) {
+    for (const QString& table : scheduleTables() + listRowsWrittenInPlace()) {
         tables.push_back({table, kReturnRows, key, {}});
     }
 

@@ -4,16 +4,19 @@
 #include "db_row.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace kvr {
 
-// The stored rows of a return that its assistants and schedules write at
-// once, while the return is edited, rather than through the save: the box
-// ranges of the assistants (DET) and the movements of the fixed-asset
-// schedules. Taken when a stored return is opened and after each save, they
-// are put back when the return is left without saving, so that the stored
-// return stays as the last save left it, its boxes and their rows together.
+// The stored rows of a return that are written at once, while the return is
+// edited, rather than through the save: the box ranges of the assistants
+// (DET), the movements of the fixed-asset schedules and the non-domiciled
+// beneficiaries with their expenses (the list writes the beneficiaries and
+// deletes a beneficiary's stored expenses). Taken when a stored return is
+// opened and after each save, they are put back when the return is left
+// without saving, so that the stored return stays as the last save left it,
+// its boxes and their rows together.
 class InPlaceRows {
 public:
     // The rows of the return of `ruc` as they stand now.
@@ -35,5 +38,16 @@ private:
     };
     std::vector<Table> tables_;
 };
+
+// The tables of the return's lists written in place: the non-domiciled
+// beneficiaries and their expenses.
+const QStringList& listRowsWrittenInPlace();
+
+// A new return left without ever being saved leaves none of its rows written
+// in place: the list rows under `ruc` go, unless the taxpayer has a saved
+// return (a header other than the assistants' placeholder), whose rows they
+// are. In the caller's transaction.
+void removeUnsavedListRows(db::Database& db, const QString& ruc, const QString& periodo,
+                           const QString& formulario);
 
 } // namespace kvr

@@ -232,7 +232,7 @@ BoxKey FrmQZNBoxEntry::TxtValor_KeyPress(int box, int key) {
         boxes.setText(box, vb::LTrim(text));
     }
     // A key marks the return changed, also a refused one and in a read-only box.
-    form().AlgunCambio = true;
+    form().markChanged();
     out.key = kept;
     return out;
 }

@@ -5,16 +5,10 @@
 #include "return_control_names.h"
 
 #include "command.h"
-#include "db_row.h"
 #include "frm_qzn_save.h"
-#include "row_control_code.h"
 #include "session.h"
 #include "status_panels.h"
-#include "vb_format.h"
-#include "vb_text.h"
 #include "working_copies.h"
-
-#include <utility>
 
 namespace kvr {
 
@@ -23,19 +17,8 @@ namespace {
 const QString kSaveChanges =
     QStringLiteral("¿La declaración ha sido modificada, desea guardar los cambios?");
 
-// The key of a return in the host's tables, bound in this order: the RUC,
-// the period and the form.
-const QString kStoredReturnKey =
-    QStringLiteral(" WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ?");
-
-// The state of a header whose return did not pass the check.
-constexpr int kInconsistent = 9;
-// The row control code of a header covers its key and date (k = 5).
-constexpr int kHeaderK = 5;
 // The exit's own state of the return.
 constexpr int kLeaving = 3;
-
-const QString kWholeNumber = QStringLiteral("###########0");
 
 } // namespace
 
@@ -47,10 +30,6 @@ void FrmQZNExit::install(FrmQZNModel& form) {
 void FrmQZNExit::CmdCancelar_Click() {
     FrmQZNModel& f = form();
     f.giEstadoDecl = kLeaving;
-    if (box113RemarkApplies() && !remarkChangedBox113()) {
-        closeWhenDatabaseGone();
-        return;
-    }
     if (f.AlgunCambio) {
         const Answer answer = f.services().messages->show(
             {kSaveChanges, f.caption, Buttons::YesNo, Icon::Question, 0});
@@ -89,58 +68,6 @@ void FrmQZNExit::closeWhenDatabaseGone() {
     }
 }
 
-bool FrmQZNExit::box113RemarkApplies() const {
-    const FrmQZNModel& f = form();
-    const ControlRegistry& controls = f.controls();
-    const ReturnExchange* exchange = f.services().exchange;
-    if (f.bHistorico || !exchange || exchange->giModo != 1) {
-        return false;
-    }
-    if (!controls.option(ctl::OptTipoCont).isSelected(0)) {
-        return false;
-    }
-    const bool itfAlone = controls.option(ctl::OptRectifica).isSelected(1) &&
-                          controls.check(ctl::ChkITF).value() == 1 &&
-                          controls.check(ctl::ChkRenta).value() == 0;
-    return !itfAlone;
-}
-
-bool FrmQZNExit::remarkChangedBox113() {
-    FrmQZNModel& f = form();
-    const FrmQZNModel::Services& s = f.services();
-    const QString ruc = keyRuc(f.controls().field(ctl::txtNumRUC).text);
-    if (!s.db || ruc.isEmpty()) {
-        return true;
-    }
-    const db::Params key{ruc, s.periodo, s.formulario};
-    return runCommand(*s.db, *s.messages, f.caption, [&] {
-        db::Database& db = *s.db;
-        const QString shown = vb::Format(f.boxes().text(113), kWholeNumber);
-        db::Params boxKey = key;
-        boxKey.push_back(QStringLiteral("113"));
-        const QVariant storedValue =
-            db.scalar(QStringLiteral("SELECT i_valor FROM DET") + kStoredReturnKey +
-                          QStringLiteral(" AND CASILLA = ?"),
-                      boxKey);
-        const QString stored =
-            storedValue.isNull() ? QString() : vb::Format(storedValue.toString(), kWholeNumber);
-        if (shown == stored) {
-            return;
-        }
-        db::RowWriter writer(db, QStringLiteral("CAB"));
-        db::Row header = writer.newRow();
-        db::Query q = db.query(QStringLiteral("SELECT * FROM CAB") + kStoredReturnKey, key);
-        if (!q.next()) {
-            return;
-        }
-        header.load(q);
-        header.set(QStringLiteral("estado"), kInconsistent);
-        header.set(QStringLiteral("cNumero"), fCalculaCNumero(header, kHeaderK));
-        writer.update(header, {QStringLiteral("DOC_ID_D"), QStringLiteral("TIP_DOC_D"),
-                               QStringLiteral("PERIODO"), QStringLiteral("FORMULARIO")});
-    });
-}
-
 bool FrmQZNExit::removePlaceholder() {
     FrmQZNModel& f = form();
     const FrmQZNModel::Services& s = f.services();
@@ -154,8 +81,10 @@ bool FrmQZNExit::removePlaceholder() {
     if (ruc.isEmpty()) {
         return true;
     }
-    return runCommand(*s.db, *s.messages, f.caption,
-                      [&] { removePlaceholderHeader(*s.db, ruc, s.periodo, s.formulario); });
+    return runCommand(*s.db, *s.messages, f.caption, [&] {
+        removePlaceholderHeader(*s.db, ruc, s.periodo, s.formulario);
+        removeUnsavedListRows(*s.db, ruc, s.periodo, s.formulario);
+    });
 }
 
 void FrmQZNExit::close() {

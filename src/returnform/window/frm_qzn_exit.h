@@ -4,12 +4,14 @@
 
 namespace kvr {
 
-// The exit command of the return form ("&Salir"): marks a stored return whose
-// box 113 no longer matches the stored one as inconsistent, offers to save
-// unsaved changes, puts back what the assistants stored at once since the last
-// save, removes what the box assistants stored for a new return that was
-// never saved, clears the taxpayer from the status bar and asks the
-// window to close.
+// The exit command of the return form ("&Salir"): offers to save unsaved
+// changes, puts back what the assistants and lists stored at once since the
+// last save, removes what the box assistants and lists stored for a new
+// return that was never saved, clears the taxpayer from the status bar and
+// asks the window to close. Left without saving, the stored return is the
+// last save's, its header included: a box 113 that no longer matches the
+// stored one is no reason to mark the stored header, which holds what that
+// save checked.
 class FrmQZNExit : public FrmQZNPart {
 public:
     using FrmQZNPart::FrmQZNPart;
@@ -27,18 +29,16 @@ public:
     void CmdCancelar_Click();
 
 private:
-    // The stored return opened to be modified whose box 113 changed: its
-    // header gets estado 9. False when the database failed.
-    bool remarkChangedBox113();
-    bool box113RemarkApplies() const;
-    // The rows of the stored return that the assistants and schedules wrote
-    // at once since the opening or the last save, put back as they were, so
+    // The rows of the stored return that the assistants, schedules and the
+    // non-domiciled list wrote at once since the opening or the last save
+    // (InPlaceRows), put back as they were, so
     // that leaving without saving leaves the stored return as it was. False
     // when the database failed.
     bool putBackRowsWrittenInPlace();
     // The placeholder header of a new return never saved, with the boxes,
-    // payments on account and schedules stored under it, removed together.
-    // False when the database failed.
+    // payments on account and schedules stored under it, and the list rows
+    // written in place under its taxpayer, removed together. False when the
+    // database failed.
     bool removePlaceholder();
     void close();
     // After a write of the exit failed: closes the form when the reason is a

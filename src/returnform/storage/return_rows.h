@@ -1,0 +1,39 @@
+#pragma once
+
+#include "db_database.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+
+namespace kvr {
+
+class FrmQZNModel;
+
+// What some tables hold of one return, read at once: read again after a
+// command, it tells whether the command changed any of those rows (a row
+// added, deleted or with another value), whatever the command said.
+class ReturnRows {
+public:
+    // The rows of `tables` under the return's key (TIP_DOC_D 6, the RUC, the
+    // period and the form); a table without those columns, such as the
+    // working trial balance, is read whole.
+    static ReturnRows read(db::Database& db, const QStringList& tables, const QString& ruc,
+                           const QString& periodo, const QString& formulario);
+
+    bool operator==(const ReturnRows&) const = default;
+
+private:
+    // Each table's rows in their stored order, each row's values in column order.
+    QList<QList<QVariantList>> tables_;
+};
+
+// Runs `command` (a list's dialog, import or delete) and marks the return
+// changed when the command changed its rows of `tables`: a dialog left
+// without saving, or a delete refused, changes nothing. Without a database
+// the command runs alone.
+void markChangedWhenRowsChange(FrmQZNModel& form, const QStringList& tables,
+                               const std::function<void()>& command);
+
+} // namespace kvr
