@@ -236,7 +236,14 @@ QString prepareInstallation(const QString& folderArgument, const QString& upgrad
     // One preparation of a folder at a time; a lock left by a program that
     // was stopped is taken over.
     QLockFile lock(folder + kDatabaseName + QStringLiteral(".preparando.lock"));
-    if (!takeLock(lock, std::chrono::minutes(3))) {
+    const LockTaking taking = takeLock(lock, std::chrono::minutes(3));
+    if (taking.failure) {
+        return lockRefusalText(lock.fileName(),
+                               QStringLiteral("impide que dos programas preparen la instalación "
+                                              "a la vez"),
+                               *taking.failure);
+    }
+    if (!taking.taken()) {
         return QStringLiteral("Otro programa está preparando la instalación %1.").arg(folder);
     }
     removeStagingLeftovers(folder);

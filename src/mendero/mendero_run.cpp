@@ -135,7 +135,12 @@ std::optional<RunFailure> writeSummary(const MenderoSetup& setup, db::Database& 
 
 int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
     QLockFile lock(setup.lockPath);
-    if (!takeLock(lock, std::chrono::milliseconds(0))) {
+    const LockTaking taking = takeLock(lock, std::chrono::milliseconds(0));
+    if (taking.failure) {
+        refuse(setup, instanceLockRefusalText(setup.lockPath, *taking.failure));
+        return kFailure;
+    }
+    if (!taking.taken()) {
         setup.messages.inform(QStringLiteral("La aplicación ya se encuentra en Ejecución"),
                               kMenderoTitle, Icon::Information);
         return kFailure;

@@ -181,5 +181,44 @@ TEST(MenderoFailures, ADiskWithoutRoomIsToldAs3026AndLeavesNoSpoolRow) {
     }
 }
 
+// The folder of the lock that keeps a second copy from running (the
+// temporary folder) cannot take the lock file: the run names the lock file
+// and the cause, and never says that another copy is running.
+TEST(MenderoFailures, ALockFolderThatCannotTakeTheLockFileIsNamedWithTheCause) {
+    const struct {
+        const char* name;
+        bool fullDisk;
+        QString cause; // %1: the lock folder
+    } cases[] = {
+        {"a folder this user may not write in", false,
+         "Error Número : 75\nNo se puede escribir en la carpeta %1. Pida permiso de escritura en "
+         "esa carpeta y vuelva a intentarlo."},
+        {"a full disk", true, "Error Número : 3026\nNo hay suficiente espacio en el disco."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenderoInstallation installation;
+        const StoredCase stored = storeCase(installation, "working_cash");
+        shareWithEveryone(installation);
+        const QString lockFolder = installation.lockFolder.path();
+        std::unique_ptr<SmallDisk> disk;
+        if (c.fullDisk) {
+            disk = std::make_unique<SmallDisk>(lockFolder, 0);
+            if (!disk->mounted()) {
+                GTEST_SKIP() << "this user may not mount a file system";
+            }
+        } else {
+            ASSERT_TRUE(QFile::setPermissions(lockFolder, QFile::Permissions(0x7555)));
+        }
+        expectFailedRun(installation, stored.argument,
+                        menderoBox("No se pudo crear el archivo de bloqueo " +
+                                   installation.lockPath() +
+                                   ", que impide que el programa se ejecute dos veces.\n" +
+                                   QString(c.cause).arg(lockFolder)),
+                        !c.fullDisk);
+        QFile::setPermissions(lockFolder, QFile::Permissions(0x7777));
+    }
+}
+
 } // namespace
 } // namespace kvr::test
