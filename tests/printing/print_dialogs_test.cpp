@@ -1,4 +1,5 @@
 #include "error_number.h"
+#include "file_faults.h"
 #include "filtered_line_edit.h"
 #include "five_pages.h"
 #include "frm_consist.h"
@@ -19,6 +20,7 @@
 #include "temp_database.h"
 #include "test_services.h"
 #include "text_file.h"
+#include "vb_number.h"
 #include "window_placement.h"
 
 #include <QApplication>
@@ -33,6 +35,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace kvr;
@@ -88,8 +91,8 @@ TEST_F(PrintDialogs, TheViewerDrawsEachPageAndPrintsTheRange) {
                           Icon::Critical, 0}));
 }
 
-// The viewer's Imprimir says it printed only when it did: without a printer
-// it shows the failure alone.
+// The viewer's Imprimir says it printed only when it did: a PDF that cannot
+// be written (its folder is missing) shows the failure alone, with its cause.
 TEST_F(PrintDialogs, TheViewersPrintReportsOnlyWhatHappened) {
     writeFivePages("00000001.PRN");
     frmPreview viewer(services, session);
@@ -97,7 +100,8 @@ TEST_F(PrintDialogs, TheViewersPrintReportsOnlyWhatHappened) {
     qputenv("KVR_PRINT_PDF", (fixture.folder() + "sin_carpeta/salida.pdf").toUtf8());
     viewer.imprimir();
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0], (MessageBox{"No existe una impresora seleccionada.Verifique.",
+    EXPECT_EQ(messages.shown()[0], (MessageBox{"Error Técnico : ( 76) No se encontró la carpeta " +
+                                                   fixture.folder() + "sin_carpeta.",
                                                "Impresión", Buttons::Ok, Icon::Critical, 0}));
 
     qputenv("KVR_PRINT_PDF", pdf.toUtf8());
@@ -107,6 +111,53 @@ TEST_F(PrintDialogs, TheViewersPrintReportsOnlyWhatHappened) {
               (MessageBox{"Reporte se imprimió satisfactoriamente.", "Presentación Preliminar",
                           Buttons::Ok, Icon::Information, 0}));
     EXPECT_EQ(pdfPages(pdf), 5);
+}
+
+// A PDF the disk refuses (its folder closed to this user, another user's
+// file of that name, a full disk) is never told as printed: every place that
+// prints says why, with the file's cause, and the earlier PDF of that name
+// stays whole, with no cut or temporary file beside it.
+TEST_F(PrintDialogs, APdfTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
+    writeFivePages("00000001.PRN");
+    session.exchange.gsArchivo = fixture.folder() + "Mens.txt";
+    writeTextLines(session.exchange.gsArchivo, {"Casilla 100 vacía", "RUC inválido"});
+    const QString folder = fixture.folder() + "pdf";
+    const QString target = folder + "/salida.pdf";
+    const struct {
+        const char* name;
+        std::function<void()> print;
+    } sites[] = {
+        {"the viewer's Imprimir",
+         [&] {
+             frmPreview viewer(services, session);
+             viewer.setMember("sRut", "00000001.PRN");
+             viewer.imprimir();
+         }},
+        {"the inconsistency list's Imprimir",
+         [&] {
+             FrmConsist list(services, session);
+             list.imprimir();
+         }},
+    };
+    qputenv("KVR_PRINT_PDF", target.toUtf8());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& site : sites) {
+        for (const test::FileFault::Kind kind : test::FileFault::kinds()) {
+            SCOPED_TRACE(std::string(site.name) + ", " + test::FileFault::name(kind));
+            messages.clear();
+            const test::FileFault fault(kind, target);
+            if (!fault.made()) {
+                continue; // no disk can be mounted here
+            }
+            site.print();
+            const MessageBox told{"Error Técnico : (" + vb::Str(fault.number()) + ") " +
+                                      fault.text(),
+                                  "Impresión", Buttons::Ok, Icon::Critical, 0};
+            EXPECT_EQ(messages.shown(), std::vector<MessageBox>{told})
+                << (messages.shown().empty() ? "" : messages.shown()[0].text.toStdString());
+            EXPECT_TRUE(fault.intact()) << fault.entries().join(", ").toStdString();
+        }
+    }
 }
 
 TEST(PageRange, ChecksOfTheRangeDialog) {
