@@ -365,7 +365,7 @@ bool frmVPrevia::printRun() {
 }
 
 void frmVPrevia::forgetSpool(PreviewInterpreter& interpreter) {
-    interpreter.closeSpool();
+    interpreter.dropSpool();
     if (interpreter.spoolName().isEmpty()) {
         return;
     }
@@ -375,7 +375,11 @@ void frmVPrevia::forgetSpool(PreviewInterpreter& interpreter) {
     } catch (const Error& error) {
         showJobError(error);
     }
-    QFile::remove(interpreter.spoolPath());
+    // Only a file this run put in place goes: a file of that name that it
+    // never wrote (another user's) stays.
+    if (interpreter.spoolPlaced()) {
+        QFile::remove(interpreter.spoolPath());
+    }
 }
 
 QImage frmVPrevia::renderPage(int nroHoja) const {

@@ -50,6 +50,16 @@ protected:
     PrintDialogs() : PrintSession("salida.pdf") {}
     StatusPanels panels;
 
+    // One return of ana's one taxpayer, which the chooser lists.
+    void storeOneReturn() {
+        db::Database& db = *session.connection.gdbBase;
+        db.execute("INSERT INTO CLAVES VALUES ('ana', '0')");
+        db.execute("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, USUARIO, NOMBRE) VALUES "
+                   "(6, '20100070970', 'ana', 'UNO S.A.')");
+        db.execute("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO) VALUES "
+                   "(6, '20100070970', '2006', '0QZN')");
+    }
+
     void writeFivePages(const QString& name) {
         writeTextLines(session.config.gsDirRpt + "/" + name, test::fivePageReport(1440, 1440));
     }
@@ -113,39 +123,56 @@ TEST_F(PrintDialogs, TheViewersPrintReportsOnlyWhatHappened) {
     EXPECT_EQ(pdfPages(pdf), 5);
 }
 
-// A PDF the disk refuses (its folder closed to this user, another user's
-// file of that name, a full disk) is never told as printed: every place that
-// prints says why, with the file's cause, and the earlier PDF of that name
-// stays whole, with no cut or temporary file beside it.
-TEST_F(PrintDialogs, APdfTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
-    writeFivePages("00000001.PRN");
+// Every file a print writes, the PDF of the viewer and of the inconsistency
+// list and the return's print-out, meets a disk that refuses it where an
+// earlier file of its name stands (its folder closed to this user, another
+// user's file of that name, a full disk): the print is never told as done;
+// it says why, with the file's cause, registers no number and leaves the
+// earlier file whole, with no cut or temporary file beside it, never
+// removing a file it did not write.
+TEST_F(PrintDialogs, AFileTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
+    db::Database& db = *session.connection.gdbBase;
+    storeOneReturn();
+    // A shared installation: its folder and database open to every user.
+    ASSERT_TRUE(QFile::setPermissions(fixture.folder(), QFile::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(fixture.path(), QFile::Permissions(0x6666)));
+    services.returnPrintOut = [](SpoolWriter& writer, Session&) {
+        writer.pEscribeTexto(300, 350, "DECLARACION", -1, 10, 0);
+        return 1;
+    };
+    writeFivePages("00000009.PRN");
     session.exchange.gsArchivo = fixture.folder() + "Mens.txt";
     writeTextLines(session.exchange.gsArchivo, {"Casilla 100 vacía", "RUC inválido"});
-    const QString folder = fixture.folder() + "pdf";
-    const QString target = folder + "/salida.pdf";
+    const QString pdfFile = fixture.folder() + "pdf/salida.pdf";
+    ASSERT_TRUE(QDir().mkpath(fixture.folder() + "pdf"));
+    qputenv("KVR_PRINT_PDF", pdfFile.toUtf8());
+    FrmTipPrnRModel chooser(services, session, panels, false);
+    chooser.load();
+    ASSERT_EQ(chooser.list().rowCount(), 1);
     const struct {
         const char* name;
+        QString target;
         std::function<void()> print;
     } sites[] = {
-        {"the viewer's Imprimir",
+        {"the viewer's Imprimir", pdfFile,
          [&] {
              frmPreview viewer(services, session);
-             viewer.setMember("sRut", "00000001.PRN");
+             viewer.setMember("sRut", "00000009.PRN");
              viewer.imprimir();
          }},
-        {"the inconsistency list's Imprimir",
+        {"the inconsistency list's Imprimir", pdfFile,
          [&] {
              FrmConsist list(services, session);
              list.imprimir();
          }},
+        {"the return's print-out", session.config.gsDirRpt + "/00000001.PRN",
+         [&] { EXPECT_EQ(chooser.prepare(0, false), ""); }},
     };
-    qputenv("KVR_PRINT_PDF", target.toUtf8());
-    ASSERT_TRUE(QDir().mkpath(folder));
     for (const auto& site : sites) {
         for (const test::FileFault::Kind kind : test::FileFault::kinds()) {
             SCOPED_TRACE(std::string(site.name) + ", " + test::FileFault::name(kind));
             messages.clear();
-            const test::FileFault fault(kind, target);
+            const test::FileFault fault(kind, site.target);
             if (!fault.made()) {
                 continue; // no disk can be mounted here
             }
@@ -156,6 +183,7 @@ TEST_F(PrintDialogs, APdfTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays)
             EXPECT_EQ(messages.shown(), std::vector<MessageBox>{told})
                 << (messages.shown().empty() ? "" : messages.shown()[0].text.toStdString());
             EXPECT_TRUE(fault.intact()) << fault.entries().join(", ").toStdString();
+            EXPECT_EQ(db.scalar("SELECT count(*) FROM SPOOL").toInt(), 0);
         }
     }
 }
@@ -323,11 +351,7 @@ TEST_F(PrintDialogs, TheChooserListsRegistersWritesAndPrints) {
 // the way, from Preliminar or from Imprimir.
 TEST_F(PrintDialogs, APrintThatWritesNothingRegistersNoNumber) {
     db::Database& db = *session.connection.gdbBase;
-    db.execute("INSERT INTO CLAVES VALUES ('ana', '0')");
-    db.execute("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, USUARIO, NOMBRE) VALUES "
-               "(6, '20100070970', 'ana', 'UNO S.A.')");
-    db.execute("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO) VALUES "
-               "(6, '20100070970', '2006', '0QZN')");
+    storeOneReturn();
     db.execute("INSERT INTO SPOOL (CodRep, Secuencia, Archivo) VALUES "
                "('RPJ023', '000001', '00000001.PRN')");
     test::FormLog log;

@@ -22,11 +22,11 @@ namespace kvr::test {
 // - the earlier file belongs to another user and only that user may change
 //   it (in a folder every user may write in, as a shared installation's);
 // - a disk without room for the new file (a small disk mounted over the
-//   folder, holding the earlier file and room for a page more).
+//   folder, holding the earlier file and nothing more).
 // While it lives, the calling thread meets the files as another user would
-// (the first two kinds), or the folder is that small disk. expected() is what
-// the user must be told, and intact() whether the folder holds what it held
-// before the write: the earlier file as it was, and nothing else.
+// (the first two kinds), or the folder is that small disk. number() and
+// text() are what the user must be told, and intact() whether the earlier
+// file is as it was, with no cut or temporary copy of it left beside it.
 class FileFault {
 public:
     enum class Kind { ClosedFolder, AnotherUsersFile, FullDisk };
@@ -51,9 +51,8 @@ public:
         : kind_(kind), path_(path), folder_(QFileInfo(path).absolutePath()) {
         openTheWayTo(folder_);
         if (kind == Kind::FullDisk) {
-            // Room for the earlier file and one page more: a write that
-            // needs more is cut short by the disk.
-            disk_ = std::make_unique<SmallDisk>(folder_, 2 * SmallDisk::kPage);
+            // Room for the earlier file alone.
+            disk_ = std::make_unique<SmallDisk>(folder_, SmallDisk::kPage);
             made_ = disk_->mounted() && writeEarlier() &&
                     QFile::setPermissions(path_, QFile::Permissions(0x6666));
         } else {
@@ -105,8 +104,14 @@ public:
     }
 
     bool intact() const {
+        const QString name = QFileInfo(path_).fileName();
+        for (const QString& entry : entries()) {
+            if (!before_.contains(entry) && entry.startsWith(name)) {
+                return false; // a cut or temporary copy left beside it
+            }
+        }
         QFile file(path_);
-        return entries() == before_ && file.open(QIODevice::ReadOnly) && file.readAll() == kEarlier;
+        return file.open(QIODevice::ReadOnly) && file.readAll() == kEarlier;
     }
     QStringList entries() const {
         return QDir(folder_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
