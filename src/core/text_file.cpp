@@ -175,14 +175,21 @@ Error writeFailure(const TextFileWriter& file) {
     return fileWriteFailure(file.path(), file.noRoom());
 }
 
-bool writeTextLines(const QString& path, const QStringList& lines) {
+std::optional<Error> writeTextFile(const QString& path, const QStringList& lines) {
     TextFileWriter writer(path, TextFileWriter::Mode::Whole);
     for (const QString& line : lines) {
         if (!writer.writeLine(line)) {
-            return false;
+            return writeFailure(writer);
         }
     }
-    return writer.close();
+    if (!writer.close()) {
+        return writeFailure(writer);
+    }
+    return std::nullopt;
+}
+
+bool writeTextLines(const QString& path, const QStringList& lines) {
+    return !writeTextFile(path, lines);
 }
 
 } // namespace kvr

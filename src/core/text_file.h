@@ -89,7 +89,11 @@ private:
 Error writeFailure(const TextFileWriter& file);
 
 // Writes every line (each ended by CR LF) as the whole file, in Whole mode;
-// false when the file could not be written, and then it stays as it was.
+// the failure, with its cause (writeFailure), when the file could not be
+// written, and then it stays as it was.
+std::optional<Error> writeTextFile(const QString& path, const QStringList& lines);
+
+// writeTextFile, told only as whether the file was written.
 bool writeTextLines(const QString& path, const QStringList& lines);
 
 } // namespace kvr

@@ -205,8 +205,10 @@ QString fillStaging(const QString& folder, const QString& staging, const QString
     } catch (const Error& e) {
         return QStringLiteral("No se pudo crear la base de datos: %1").arg(e.description());
     }
-    if (!writeTextLines(folder + QStringLiteral("TMP/envQZN.txt"), sendingDefinitions())) {
-        return QStringLiteral("No se pudo escribir el archivo de definiciones de envío.");
+    if (const auto failure =
+            writeTextFile(folder + QStringLiteral("TMP/envQZN.txt"), sendingDefinitions())) {
+        return QStringLiteral("No se pudo escribir el archivo de definiciones de envío.\n") +
+               numberedErrorText(*failure);
     }
     if (!runUpgrado(upgradoProgram, folder, QFileInfo(staging).fileName())) {
         return QStringLiteral("La actualización de la base de datos (upgrado) no terminó bien.");

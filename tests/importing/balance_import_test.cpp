@@ -1,4 +1,5 @@
 #include "balance_import.h"
+#include "file_faults.h"
 #include "import_cases.h"
 
 #include <new>
@@ -233,8 +234,38 @@ TEST_F(BalanceImport, AnErrorFileThatCannotBeWrittenRollsTheRunBack) {
     reportFolder = reportDir.filePath(QStringLiteral("missing"));
     importLines({"101|7||||||", "999|1||||||"});
     EXPECT_EQ(messages(), QStringList{"Error [critical] Error Tecnico: 76 No se encontró la "
-                                      "ruta de acceso"});
+                                      "carpeta <reports>/missing."});
     EXPECT_EQ(rows(), before);
+}
+
+// The error file meets a disk that refuses it where an earlier error file
+// stands (the report folder closed to this user, another user's file, a
+// full disk): the run is rolled back and told with the file's cause, and the
+// earlier error file stays as it was.
+TEST_F(BalanceImport, AnErrorFileTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
+    importLines({"101|100|0|50|30|0|0|"});
+    messages();
+    const QStringList before = rows();
+    // A shared installation: the database's folder and file open to every user.
+    ASSERT_TRUE(QFile::setPermissions(database.folder(), QFile::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(database.path(), QFile::Permissions(0x6666)));
+    ASSERT_TRUE(QFile::setPermissions(importDir.path(), QFile::Permissions(0x7777)));
+    ASSERT_TRUE(writeTextLines(importDir.filePath(kBalanceFile), {"101|7||||||", "999|1||||||"}));
+    for (const FileFault::Kind kind : FileFault::kinds()) {
+        SCOPED_TRACE(FileFault::name(kind));
+        const FileFault fault(kind, reportDir.filePath(kErrorFile));
+        if (!fault.made()) {
+            continue; // no disk can be mounted here
+        }
+        run();
+        QString text = fault.text();
+        text.replace(reportDir.path(), QStringLiteral("<reports>"));
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("Error [critical] Error Tecnico: %1 %2")
+                                              .arg(fault.number())
+                                              .arg(text)});
+        EXPECT_EQ(rows(), before);
+        EXPECT_TRUE(fault.intact()) << fault.entries().join(", ").toStdString();
+    }
 }
 
 // A file the run must not read through: a link to an endless device, one line
