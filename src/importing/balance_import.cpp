@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "error.h"
+#include "file_write_failure.h"
 #include "paths.h"
 #include "text_file.h"
 #include "vb_number.h"
@@ -397,9 +398,9 @@ BalanceRun importFile(const BalanceContext& context, const QString& importPath) 
         throw *failure;
     }
     // A run without refused lines leaves no error file: an earlier one of
-    // the name goes once the run has landed (a failure to remove it is
-    // ignored).
-    if (!reportWritten) {
+    // the name goes once the run has landed, unless it is another user's,
+    // which this user may not change (a failure to remove it is ignored).
+    if (!reportWritten && !mayNotChange(*errorPath)) {
         QFile::remove(*errorPath);
     }
     run.outcome = ImportOutcome::Completed;

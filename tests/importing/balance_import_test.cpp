@@ -268,6 +268,30 @@ TEST_F(BalanceImport, AnErrorFileTheDiskRefusesIsToldWithItsCauseAndTheEarlierFi
     }
 }
 
+// A run without refused lines leaves no error file of its own, and an
+// earlier one goes once the run has landed: this user's, never another
+// user's file, which this user may not change.
+TEST_F(BalanceImport, ACleanRunRemovesOnlyThisUsersEarlierErrorFile) {
+    ASSERT_TRUE(QFile::setPermissions(database.folder(), QFile::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(database.path(), QFile::Permissions(0x6666)));
+    ASSERT_TRUE(QFile::setPermissions(importDir.path(), QFile::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(reportDir.path(), QFile::Permissions(0x7777)));
+    ASSERT_TRUE(writeTextLines(importDir.filePath(kBalanceFile), {"101|100|0|50|30|0|0|"}));
+    const QString earlier = reportDir.filePath(kErrorFile);
+    for (const bool anotherUsers : {true, false}) {
+        SCOPED_TRACE(anotherUsers ? "another user's error file" : "this user's error file");
+        ASSERT_TRUE(writeTextLines(earlier, {"KVR Renta 2006", "999      anterior"}));
+        ASSERT_TRUE(QFile::setPermissions(earlier, anotherUsers ? QFile::Permissions(0x6444)
+                                                                : QFile::Permissions(0x6666)));
+        {
+            const ActingAsAnotherUser other;
+            EXPECT_EQ(run().outcome, importing::ImportOutcome::Completed);
+        }
+        EXPECT_EQ(QFile::exists(earlier), anotherUsers);
+        messages();
+    }
+}
+
 // A file the run must not read through: a link to an endless device, one line
 // of 8 MiB, a file whose last reading meets an allocation failure. Each ends
 // in the run's error box and the earlier trial balance stands.
