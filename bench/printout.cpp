@@ -21,8 +21,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -43,14 +43,20 @@ double printToPdf(const QString& spool) {
     bench::Span span;
     const std::vector<spool::Command> commands =
         spool::parse(readTextLines(spool).value_or(QStringList{}));
-    std::unique_ptr<QPrinter> printer = openPrintTarget();
+    std::unique_ptr<PrintTarget> printer = openPrintTarget();
     QPainter painter;
-    if (!printer || !painter.begin(printer.get())) {
+    try {
+        if (!printer) {
+            return -1;
+        }
+        printer->begin(painter);
+        PrinterCanvas canvas(printer->device(), painter);
+        replayToPrinter(commands, {}, canvas);
+        printer->finish(painter);
+    } catch (const Error&) {
         return -1;
     }
-    PrinterCanvas canvas(*printer, painter);
-    replayToPrinter(commands, {}, canvas);
-    return painter.end() ? span.stop() : -1;
+    return span.stop();
 }
 
 // The same texts and frames on as many pages, drawn straight with QPainter
@@ -58,11 +64,17 @@ double printToPdf(const QString& spool) {
 // one font, every frame one stroked rectangle.
 double barePdf(const std::vector<spool::Command>& commands) {
     bench::Span span;
-    std::unique_ptr<QPrinter> printer = openPrintTarget();
+    std::unique_ptr<PrintTarget> target = openPrintTarget();
     QPainter painter;
-    if (!printer || !painter.begin(printer.get())) {
+    if (!target) {
         return -1;
     }
+    try {
+        target->begin(painter);
+    } catch (const Error&) {
+        return -1;
+    }
+    QPagedPaintDevice* printer = &target->device();
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
     font.setPointSize(8);
@@ -84,7 +96,12 @@ double barePdf(const std::vector<spool::Command>& commands) {
                 QRectF(QPointF(c.x * scale, c.y * scale), QPointF(c.x2 * scale, c.y2 * scale)));
         }
     }
-    return painter.end() ? span.stop() : -1;
+    try {
+        target->finish(painter);
+    } catch (const Error&) {
+        return -1;
+    }
+    return span.stop();
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "lock_file.h"
 
+#include "file_write_failure.h"
+#include "no_room.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,6 +13,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -150,6 +154,35 @@ bool removeAbandoned(const QString& path) {
            now.st_ino == file.status().st_ino && ::unlink(name.constData()) == 0;
 }
 
+LockTaking refused(Error failure) {
+    return {LockTaking::Outcome::Refused, std::move(failure)};
+}
+
+Error notRegular(const QString& path) {
+    return Error(
+        err::PathFileAccess,
+        QStringLiteral("%1 no es un archivo regular. Bórrelo y vuelva a intentarlo.").arg(path));
+}
+
+// Whether the folder of the lock file `path` has no room for it: a file of
+// the size a lock file takes is made there and removed again. (QLockFile
+// tells a write the disk refused only as an unknown error, and removes its
+// file.)
+bool noRoomForLockFile(const QString& path) {
+    QByteArray probe =
+        QFile::encodeName(QFileInfo(path).absolutePath() + QStringLiteral("/.bloqueo-XXXXXX"));
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        return noRoomLeft(errno);
+    }
+    const QByteArray lines = ownerLines();
+    const ssize_t wrote = ::write(fd, lines.constData(), static_cast<size_t>(lines.size()));
+    const int error = errno;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return wrote < 0 ? noRoomLeft(error) : wrote < lines.size();
+}
+
 } // namespace
 
 FoundLockFile findLockFile(const QString& path) {
@@ -180,12 +213,12 @@ bool lockPathUnusable(const QString& path) {
     return info.isSymLink() || (info.exists() && !info.isFile());
 }
 
-bool takeLock(QLockFile& lock, std::chrono::milliseconds wait) {
+LockTaking takeLock(QLockFile& lock, std::chrono::milliseconds wait) {
     const QString path = lock.fileName();
     // QLockFile reads the file it finds to learn its owner: a pipe would
     // keep it waiting for ever.
     if (lockPathUnusable(path)) {
-        return false;
+        return refused(notRegular(path));
     }
     lock.setStaleLockTime(0); // only an ended owner makes a named lock stale
     QElapsedTimer waited;
@@ -194,19 +227,38 @@ bool takeLock(QLockFile& lock, std::chrono::milliseconds wait) {
         const auto left = wait - std::chrono::milliseconds(waited.elapsed());
         const auto now = std::min<std::chrono::milliseconds>(std::max(left, 0ms), kRetry);
         if (lock.tryLock(static_cast<int>(now.count()))) {
-            return true;
+            return {LockTaking::Outcome::Taken, std::nullopt};
         }
-        if (lock.error() == QLockFile::LockFailedError && removeAbandoned(path)) {
+        if (lock.error() != QLockFile::LockFailedError) {
+            // The file could not be made or written: no owner holds it, and
+            // waiting will not make it.
+            return refused(fileWriteFailure(path, noRoomForLockFile(path)));
+        }
+        if (removeAbandoned(path)) {
             continue;
         }
-        if (waited.elapsed() >= wait.count() || lockPathUnusable(path)) {
-            return false;
+        if (lockPathUnusable(path)) {
+            return refused(notRegular(path));
+        }
+        if (waited.elapsed() >= wait.count()) {
+            return {LockTaking::Outcome::Held, std::nullopt};
         }
     }
 }
 
+QString lockRefusalText(const QString& lockPath, const QString& purpose, const Error& failure) {
+    return QStringLiteral("No se pudo crear el archivo de bloqueo %1, que %2.\n")
+               .arg(lockPath, purpose) +
+           numberedErrorText(failure);
+}
+
 QString instanceLockPath(const QString& program) {
     return QDir::tempPath() + QStringLiteral("/%1-%2.lock").arg(program).arg(getuid());
+}
+
+QString instanceLockRefusalText(const QString& lockPath, const Error& failure) {
+    return lockRefusalText(lockPath, QStringLiteral("impide que el programa se ejecute dos veces"),
+                           failure);
 }
 
 } // namespace kvr

@@ -1,11 +1,25 @@
 #pragma once
 
+#include "error.h"
+
 #include <QLockFile>
 #include <QString>
 #include <chrono>
 #include <optional>
 
 namespace kvr {
+
+// What taking a lock came to.
+struct LockTaking {
+    enum class Outcome {
+        Taken,
+        Held,    // another running program holds it (or one of another machine)
+        Refused, // the lock file cannot be made there: `failure` says why
+    };
+    Outcome outcome = Outcome::Held;
+    std::optional<Error> failure; // with Refused: the cause, named as fileWriteFailure names it
+    bool taken() const { return outcome == Outcome::Taken; }
+};
 
 // Takes `lock`, waiting at most `wait` while another running program holds
 // it. A lock whose owner is proven gone from this machine is taken over at
@@ -14,8 +28,15 @@ namespace kvr {
 // was stopped between creating the file and writing its name into it, and no
 // owner will ever come back for it. A lock held from another machine is never
 // taken over. A name held by anything but a regular file (a pipe, a device, a
-// folder, a link) is never opened: reading a pipe would block for ever.
-bool takeLock(QLockFile& lock, std::chrono::milliseconds wait);
+// folder, a link) is never opened: reading a pipe would block for ever, and
+// the lock is refused at once. So is a lock file that cannot be made (a
+// folder this user may not write in, a read-only or full disk): no waiting
+// makes it, and the cause is told, never taken for a running program.
+LockTaking takeLock(QLockFile& lock, std::chrono::milliseconds wait);
+
+// The message of a lock that was refused: the lock file named, then the
+// numbered cause. `purpose` says what the lock keeps from happening.
+QString lockRefusalText(const QString& lockPath, const QString& purpose, const Error& failure);
 
 // Whether `path` is held by something that cannot be a lock file: anything
 // but a regular file, a link included.
@@ -65,5 +86,9 @@ QByteArray ownerLines();
 // The lock file that keeps a second copy of `program` from running: one per
 // program and user in the temporary folder.
 QString instanceLockPath(const QString& program);
+
+// The message of a program's single-instance lock that was refused (see
+// lockRefusalText).
+QString instanceLockRefusalText(const QString& lockPath, const Error& failure);
 
 } // namespace kvr

@@ -80,7 +80,7 @@ private:
 SpoolWriter::SpoolWriter(const QString& path, Dialect dialect) : file_(path), dialect_(dialect) {}
 
 void SpoolWriter::throwWriteFailure() const {
-    throw writeFailure(file_);
+    throw failure();
 }
 
 void SpoolWriter::write(const QString& line) {

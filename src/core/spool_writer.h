@@ -12,7 +12,11 @@ namespace kvr {
 // count, page counter and vertical position start fresh (line 0, page 0, Y 0)
 // and never leak into the next report. Texts written into commands have "|"
 // and line breaks replaced, and every call writes whole lines, so no text can
-// end a field or a line early and start a command of its own.
+// end a field or a line early and start a command of its own. The file is
+// written whole or not at all: it takes its name at close(), and a writer
+// dropped before, or one whose write failed, leaves no file (an earlier
+// file of that name stays as it was). A write the disk refuses raises the
+// failure with its cause (writeFailure).
 class SpoolWriter {
 public:
     // How the lines are spelt: the reports' own writer, or the return
@@ -22,7 +26,13 @@ public:
     explicit SpoolWriter(const QString& path, Dialect dialect = Dialect::Report);
 
     bool isOpen() const { return file_.isOpen(); }
+    // Hands every line to the system, the file still unplaced; false when a
+    // write failed.
+    bool flush() { return file_.flush(); }
+    // Puts the file in place; false when a write failed or it could not.
     bool close() { return file_.close(); }
+    // Why the file could not be opened, written or put in place.
+    Error failure() const { return writeFailure(file_); }
     // Whether the file could not be written for lack of room.
     bool noRoom() const { return file_.noRoom(); }
 

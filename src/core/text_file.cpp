@@ -92,13 +92,10 @@ TextFileWriter::TextFileWriter(const QString& path, Mode mode) : file_(path) {
         whole_ = std::make_unique<WholeFileWriter>(path);
         return;
     }
-    append_ = mode == Mode::Append;
-    if (append_ && QFileInfo::exists(path)) {
+    if (QFileInfo::exists(path)) {
         formerSize_ = QFileInfo(path).size();
     }
-    const QIODevice::OpenMode flags =
-        QIODevice::WriteOnly | (append_ ? QIODevice::Append : QIODevice::Truncate);
-    if (!file_.open(flags)) {
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Append)) {
         failed();
     }
 }
@@ -151,6 +148,13 @@ void TextFileWriter::putBack() {
     }
 }
 
+bool TextFileWriter::flush() {
+    if (whole_) {
+        return whole_->flush();
+    }
+    return file_.isOpen() && !writeFailed_ && (file_.flush() || failed());
+}
+
 bool TextFileWriter::close() {
     if (whole_) {
         return whole_->commit();
@@ -161,7 +165,7 @@ bool TextFileWriter::close() {
     const bool flushed = file_.flush() || failed();
     file_.close();
     const bool written = flushed && !writeFailed_ && file_.error() == QFileDevice::NoError;
-    if (!written && append_) {
+    if (!written) {
         putBack();
     }
     return written;
@@ -171,14 +175,21 @@ Error writeFailure(const TextFileWriter& file) {
     return fileWriteFailure(file.path(), file.noRoom());
 }
 
-bool writeTextLines(const QString& path, const QStringList& lines) {
+std::optional<Error> writeTextFile(const QString& path, const QStringList& lines) {
     TextFileWriter writer(path, TextFileWriter::Mode::Whole);
     for (const QString& line : lines) {
         if (!writer.writeLine(line)) {
-            return false;
+            return writeFailure(writer);
         }
     }
-    return writer.close();
+    if (!writer.close()) {
+        return writeFailure(writer);
+    }
+    return std::nullopt;
+}
+
+bool writeTextLines(const QString& path, const QStringList& lines) {
+    return !writeTextFile(path, lines);
 }
 
 } // namespace kvr

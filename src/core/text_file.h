@@ -37,18 +37,18 @@ std::optional<QByteArray> readFileBytes(const QString& path);
 // at a time); nullopt when it cannot be read or is no regular file.
 std::optional<QStringList> readTextLines(const QString& path);
 
-// Writes one file line by line. Truncate empties the file and writes into it;
-// Append adds to its end, and when a write fails (a full disk) close() puts
-// the file back as it was: cut back to its former end, or removed when the
-// writer made it; Whole writes the file whole or not at all through
-// WholeFileWriter: close() puts it in place, and a writer dropped before
-// close(), or one whose write failed, leaves the file as it was. A name held
-// by anything but a regular file (a pipe, a device, a folder) is not opened.
-// The other modes close the file when the writer is destroyed.
+// Writes one file line by line. Whole writes the file whole or not at all
+// through WholeFileWriter: close() puts it in place, and a writer dropped
+// before close(), or one whose write failed, leaves the file as it was (an
+// earlier file of that name, or no file). Append adds to its end, and when
+// a write fails (a full disk) close() puts the file back as it was: cut back
+// to its former end, or removed when the writer made it; it closes the file
+// when the writer is destroyed. A name held by anything but a regular file
+// (a pipe, a device, a folder) is not opened.
 class TextFileWriter {
 public:
-    enum class Mode { Truncate, Append, Whole };
-    explicit TextFileWriter(const QString& path, Mode mode = Mode::Truncate);
+    enum class Mode { Whole, Append };
+    explicit TextFileWriter(const QString& path, Mode mode = Mode::Whole);
     ~TextFileWriter();
     TextFileWriter(const TextFileWriter&) = delete;
     TextFileWriter& operator=(const TextFileWriter&) = delete;
@@ -61,6 +61,9 @@ public:
     bool writeAsciiLine(QByteArrayView line);
     // Writes the text without a line end.
     bool write(const QString& text);
+    // Hands every line written so far to the system (in Whole mode the file
+    // still unplaced); false when a write failed.
+    bool flush();
     // Closes the file (puts it in place in Whole mode); false when some
     // write failed or the file could not be closed.
     bool close();
@@ -76,8 +79,7 @@ private:
 
     QFile file_;
     std::unique_ptr<WholeFileWriter> whole_;
-    bool append_ = false;
-    qint64 formerSize_ = -1; // in Append mode, the size the file had; -1 when the writer made it
+    qint64 formerSize_ = -1; // the size the appended file had; -1 when the writer made it
     bool writeFailed_ = false;
     bool noRoom_ = false;
 };
@@ -87,7 +89,11 @@ private:
 Error writeFailure(const TextFileWriter& file);
 
 // Writes every line (each ended by CR LF) as the whole file, in Whole mode;
-// false when the file could not be written, and then it stays as it was.
+// the failure, with its cause (writeFailure), when the file could not be
+// written, and then it stays as it was.
+std::optional<Error> writeTextFile(const QString& path, const QStringList& lines);
+
+// writeTextFile, told only as whether the file was written.
 bool writeTextLines(const QString& path, const QStringList& lines);
 
 } // namespace kvr

@@ -54,16 +54,23 @@ bool WholeFileWriter::write(QByteArrayView bytes) {
     return pending_.size() < kBlockBytes || writePending();
 }
 
+bool WholeFileWriter::flush() {
+    if (!isOpen() || !writePending()) {
+        return false;
+    }
+    if (!file_.flush() || file_.error() != QFileDevice::NoError) {
+        fail(errno);
+        return false;
+    }
+    return true;
+}
+
 bool WholeFileWriter::commit() {
     if (!isOpen()) {
         fail(0);
         return false;
     }
-    if (!writePending()) {
-        return false;
-    }
-    if (!file_.flush() || file_.error() != QFileDevice::NoError) {
-        fail(errno);
+    if (!flush()) {
         return false;
     }
     // The commit writes what the system still holds to the disk before the

@@ -27,6 +27,9 @@ public:
     // Takes the bytes; false when a block could not be written whole, and
     // then every later write and the commit fail too.
     bool write(QByteArrayView bytes);
+    // Hands every byte taken so far to the system, the file still unplaced;
+    // false when a write failed (and then the commit fails too).
+    bool flush();
     // Puts the file in place; true only when every write landed and the file
     // took its name.
     bool commit();

@@ -1,6 +1,7 @@
 #include "demo_reference.h"
 
 #include "error.h"
+#include "file_write_failure.h"
 #include "paths.h"
 #include "whole_file_writer.h"
 
@@ -38,9 +39,11 @@ void addDemoReference(db::Database& db, const QString& installationFolder) {
     const QByteArray page = helpPage();
     // Written whole or not at all, with the folder's usual permissions (a copy
     // of the resource file would be read-only).
-    if (page.isEmpty() || !writeWholeFile(path, page)) {
-        throw Error(err::PathFileAccess,
-                    QStringLiteral("No se pudo escribir la página de ayuda %1.").arg(path));
+    WholeFileWriter writer(path);
+    if (page.isEmpty() || !writer.write(page) || !writer.commit()) {
+        const Error cause = fileWriteFailure(path, writer.noRoom());
+        throw Error(cause.number(), QStringLiteral("No se pudo escribir la página de ayuda %1. %2")
+                                        .arg(path, cause.description()));
     }
 }
 

@@ -205,8 +205,10 @@ QString fillStaging(const QString& folder, const QString& staging, const QString
     } catch (const Error& e) {
         return QStringLiteral("No se pudo crear la base de datos: %1").arg(e.description());
     }
-    if (!writeTextLines(folder + QStringLiteral("TMP/envQZN.txt"), sendingDefinitions())) {
-        return QStringLiteral("No se pudo escribir el archivo de definiciones de envío.");
+    if (const auto failure =
+            writeTextFile(folder + QStringLiteral("TMP/envQZN.txt"), sendingDefinitions())) {
+        return QStringLiteral("No se pudo escribir el archivo de definiciones de envío.\n") +
+               numberedErrorText(*failure);
     }
     if (!runUpgrado(upgradoProgram, folder, QFileInfo(staging).fileName())) {
         return QStringLiteral("La actualización de la base de datos (upgrado) no terminó bien.");
@@ -236,7 +238,14 @@ QString prepareInstallation(const QString& folderArgument, const QString& upgrad
     // One preparation of a folder at a time; a lock left by a program that
     // was stopped is taken over.
     QLockFile lock(folder + kDatabaseName + QStringLiteral(".preparando.lock"));
-    if (!takeLock(lock, std::chrono::minutes(3))) {
+    const LockTaking taking = takeLock(lock, std::chrono::minutes(3));
+    if (taking.failure) {
+        return lockRefusalText(lock.fileName(),
+                               QStringLiteral("impide que dos programas preparen la instalación "
+                                              "a la vez"),
+                               *taking.failure);
+    }
+    if (!taking.taken()) {
         return QStringLiteral("Otro programa está preparando la instalación %1.").arg(folder);
     }
     removeStagingLeftovers(folder);

@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "error.h"
+#include "file_write_failure.h"
 #include "paths.h"
 #include "text_file.h"
 #include "vb_number.h"
@@ -275,15 +276,15 @@ QStringList reportHeader(const BalanceContext& context) {
             QString()};
 }
 
-// The error file of the run, written when a line was refused; otherwise an
-// earlier file of the name is removed (a failure to remove it is ignored).
+// The error file of the run, written when a line was refused; raises the
+// failure, with the file's cause, when it cannot be written (an earlier
+// file of the name then stays as it was).
 void writeReport(const QString& path, const QStringList& lines) {
     if (lines.isEmpty()) {
-        QFile::remove(path);
         return;
     }
-    if (!writeTextLines(path, lines)) {
-        throw reportPathError();
+    if (const std::optional<Error> failure = writeTextFile(path, lines)) {
+        throw *failure;
     }
 }
 
@@ -391,11 +392,18 @@ BalanceRun importFile(const BalanceContext& context, const QString& importPath) 
         },
         [&](const Error& e) { failure = e; });
     if (failure) {
-        // Nothing of the run stays, its error file included.
+        // Nothing of the run stays, its error file included; an earlier
+        // error file the run did not replace stays as it was.
         if (reportWritten) {
             QFile::remove(*errorPath);
         }
         throw *failure;
+    }
+    // A run without refused lines leaves no error file: an earlier one of
+    // the name goes once the run has landed, unless it is another user's,
+    // which this user may not change (a failure to remove it is ignored).
+    if (!reportWritten && !mayNotChange(*errorPath)) {
+        QFile::remove(*errorPath);
     }
     run.outcome = ImportOutcome::Completed;
     if (run.rejected > 0) {

@@ -143,12 +143,15 @@ ImportRun fImportaArchivo(const ImportContext& context, const TextImportMember& 
             QStringLiteral("En el directorio no existen archivos a importar."), context.caption);
         return run;
     }
-    QString reportPath;
+    // The report this run put in place; only it is removed again.
+    QString placedReport;
     // Nothing of a failed run stays: the rows and the SPOOL row are rolled
-    // back, and the report file that the row named goes with it.
+    // back, and the report file that the row named goes with it. A report
+    // the run never put in place leaves nothing to remove (an earlier file
+    // of that name, another user's, stays as it was).
     const auto failed = [&](const Error& e) {
-        if (!reportPath.isEmpty()) {
-            QFile::remove(reportPath);
+        if (!placedReport.isEmpty()) {
+            QFile::remove(placedReport);
         }
         context.messages.critical(runFailureText(e), context.caption);
         return ImportRun{ImportOutcome::Failed, 0, 0, 0, {}};
@@ -175,14 +178,9 @@ ImportRun fImportaArchivo(const ImportContext& context, const TextImportMember& 
         if (!confined) {
             throw Error(err::FileNotFound);
         }
-        reportPath = *confined;
-        SpoolWriter writer(reportPath);
-        // A report the disk has no room for is told as such.
-        const auto reportFailure = [&writer] {
-            return writer.noRoom() ? Error(err::DiskFull) : Error(err::FileNotFound);
-        };
+        SpoolWriter writer(*confined);
         if (!writer.isOpen()) {
-            throw reportFailure();
+            throw writer.failure();
         }
         if (member.nHojasOnce) {
             writer.pEscribeTexto(0, 0, kTagNHojas, 0, 0, 0);
@@ -229,8 +227,9 @@ ImportRun fImportaArchivo(const ImportContext& context, const TextImportMember& 
             context.showCounts(run);
         }
         if (!writer.close()) {
-            throw reportFailure();
+            throw writer.failure();
         }
+        placedReport = *confined;
         transaction.commit();
         run.outcome = ImportOutcome::Completed;
         run.reportFile = name;

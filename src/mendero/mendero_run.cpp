@@ -106,9 +106,11 @@ std::optional<RunFailure> writeSummary(const MenderoSetup& setup, db::Database& 
         first = RunFailure{QStringLiteral("falló el paso \"%1\"").arg(summary.firstFailure->step),
                            summary.firstFailure->error};
     }
-    // A disk without room for the summary leaves nothing to render: the
-    // rendering would only add an empty plain file to the ones it did not take.
-    if (summary.noRoom) {
+    // Only the summary text file this run wrote is rendered: one it could
+    // not write (another user's, a disk without room) is not this run's,
+    // and rendering it would replace the earlier plain file and its copy
+    // with another run's summary, or with nothing.
+    if (summary.noRoom || !summary.textFileWritten) {
         return first;
     }
     RenderContext render{rendering, output, config.gsDirRpt, setup.openPrinter};
@@ -118,7 +120,9 @@ std::optional<RunFailure> writeSummary(const MenderoSetup& setup, db::Database& 
         first = RunFailure{QStringLiteral("falló el paso \"impresión del resumen en su archivo\""),
                            Error(err::InternalError), true};
     }
-    if (rendered == RenderResult::Missing) {
+    // A plain file the rendering did not finish is not copied over the
+    // earlier copy in TMP.
+    if (rendered != RenderResult::Done) {
         return first;
     }
     const QString plain = config.gsDirRpt + plainFileName(summary.baseName);
@@ -135,7 +139,12 @@ std::optional<RunFailure> writeSummary(const MenderoSetup& setup, db::Database& 
 
 int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
     QLockFile lock(setup.lockPath);
-    if (!takeLock(lock, std::chrono::milliseconds(0))) {
+    const LockTaking taking = takeLock(lock, std::chrono::milliseconds(0));
+    if (taking.failure) {
+        refuse(setup, instanceLockRefusalText(setup.lockPath, *taking.failure));
+        return kFailure;
+    }
+    if (!taking.taken()) {
         setup.messages.inform(QStringLiteral("La aplicación ya se encuentra en Ejecución"),
                               kMenderoTitle, Icon::Information);
         return kFailure;
@@ -205,19 +214,37 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
     HeldMessages rendering;
     SummaryOutcome summary;
     std::optional<RunFailure> failure;
+    bool reportPlaced = false;
     try {
         db::Transaction registration(*db, db::Transaction::Kind::Immediate);
         failure = writeSummary(setup, *db, read.config, job, rendering, summary);
+        // The registered report takes its name with its registration: a run
+        // stopped before leaves neither, a run stopped between the two the
+        // report alone for the next registration of that name to replace.
+        if (!failure && summary.report && !summary.report->close()) {
+            failure = RunFailure{QStringLiteral("falló el paso \"cierre del reporte\""),
+                                 summary.report->failure()};
+        }
         if (!failure) {
+            reportPlaced = summary.report != nullptr;
             registration.commit();
         }
     } catch (const Error& e) {
         failure = RunFailure{QStringLiteral("falló el paso \"registro del reporte\""), e};
     }
+    summary.report.reset(); // a report never put in place leaves nothing
     if (!failure) {
+        if (summary.traceFailure) {
+            setup.messages.inform(
+                QStringLiteral("El resumen de envío quedó completo y registrado, pero no se pudo "
+                               "anotar su consulta en el archivo de traza.\n") +
+                    numberedErrorText(*summary.traceFailure),
+                kMenderoTitle, Icon::Exclamation);
+        }
         return kSuccess;
     }
-    if (!summary.reportPath.isEmpty()) {
+    // Only the report this run put in place goes with its registration.
+    if (reportPlaced) {
         QFile::remove(summary.reportPath);
     }
     if (failure->toldByRendering && !rendering.empty()) {

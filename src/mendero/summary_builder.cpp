@@ -2,7 +2,6 @@
 
 #include "blank_fill.h"
 #include "error.h"
-#include "file_write_failure.h"
 #include "param_cut.h"
 #include "paths.h"
 #include "spool_registration.h"
@@ -13,7 +12,6 @@
 #include "vb_number.h"
 #include "vb_text.h"
 
-#include <QFile>
 #include <QVariant>
 #include <exception>
 #include <functional>
@@ -143,24 +141,27 @@ public:
             }
             spool_ = std::make_unique<SpoolWriter>(*path);
             if (!spool_->isOpen()) {
-                const bool noRoom = spool_->noRoom();
+                const Error failure = spool_->failure();
                 spool_.reset();
-                throw fileWriteFailure(*path, noRoom);
+                throw failure;
             }
             spoolPath = *path;
-            out.reportPath = *path;
         });
         for (const SummaryHeader& header : headerRows()) {
             writePage(header);
         }
         step("cierre del reporte", [&] {
-            // A report the disk could not take is not left behind cut short.
-            if (spool_ && spool_->isOpen() && !spool_->close()) {
-                const bool noRoom = spool_->noRoom();
-                spool_.reset();
-                QFile::remove(spoolPath);
-                out.reportPath.clear();
-                throw fileWriteFailure(spoolPath, noRoom);
+            // Every line handed to the disk; the report takes its name only
+            // when the run registers it, and one the disk could not take is
+            // never put in place.
+            if (spool_ && spool_->isOpen()) {
+                if (!spool_->flush()) {
+                    const Error failure = spool_->failure();
+                    spool_.reset();
+                    throw failure;
+                }
+                out.report = std::move(spool_);
+                out.reportPath = spoolPath;
             }
             spool_.reset();
         });
@@ -172,7 +173,8 @@ public:
             record("apertura del resumen",
                    Error(err::ItemNotFound,
                          QStringLiteral("No se encontró la declaración en la tabla CAB.")));
-            return finished(out);
+            finished(out);
+            return out;
         }
         std::unique_ptr<TextFileWriter> textFile;
         step("apertura del resumen", [&] {
@@ -195,43 +197,69 @@ public:
             if (textFile && !textFile->close()) {
                 throw writeFailure(*textFile);
             }
+            out.textFileWritten = textFile != nullptr;
         });
-        return finished(out);
+        finished(out);
+        return out;
     }
 
 private:
-    // Runs one step; a failure abandons the step only and is recorded.
-    void step(const char* what, const std::function<void()>& body) {
+    // Runs `body`; the failure it raised, if any.
+    static std::optional<Error> attempt(const std::function<void()>& body) {
         try {
             body();
         } catch (const Error& e) {
-            record(what, e);
+            return e;
         } catch (const std::exception& e) {
-            record(what, Error(err::InternalError, QString::fromLocal8Bit(e.what())));
+            return Error(err::InternalError, QString::fromLocal8Bit(e.what()));
+        }
+        return std::nullopt;
+    }
+
+    static QString failedLine(const QString& step, const Error& e) {
+        return QStringLiteral("%1: Error %2: %3").arg(step).arg(e.number()).arg(e.description());
+    }
+
+    // Runs one step; a failure abandons the step only and is recorded.
+    void step(const char* what, const std::function<void()>& body) {
+        if (const auto failure = attempt(body)) {
+            record(what, *failure);
         }
     }
 
     void record(const char* what, const Error& e) {
         const QString step = QString::fromUtf8(what);
         noRoom_ = noRoom_ || e.number() == err::DiskFull;
-        failed_
-            << QStringLiteral("%1: Error %2: %3").arg(step).arg(e.number()).arg(e.description());
+        failed_ << failedLine(step, e);
         if (!firstFailure_) {
             firstFailure_ = FailedStep{step, e};
         }
     }
 
-    SummaryOutcome& finished(SummaryOutcome& out) const {
+    void finished(SummaryOutcome& out) const {
         out.failedSteps = failed_;
         out.firstFailure = firstFailure_;
         out.noRoom = noRoom_;
-        return out;
+        out.traceFailure = traceFailure_;
+    }
+
+    // Appends the header query to the trace file. The trace is a log beside
+    // the summary: a line it cannot take is recorded and told, and abandons
+    // no step of the summary.
+    void trace() {
+        const auto failure = attempt(
+            [&] { pGrabaTraza(c_.config.gsSysPath, headerQueryTrace(a_), c_.traceLimitBytes); });
+        if (failure) {
+            failed_ << failedLine(QStringLiteral("traza"), *failure);
+            if (!traceFailure_) {
+                traceFailure_ = failure;
+            }
+        }
     }
 
     // Traces the header query, then reads its rows (none when it fails).
     std::vector<SummaryHeader> headerRows() {
-        step("traza",
-             [&] { pGrabaTraza(c_.config.gsSysPath, headerQueryTrace(a_), c_.traceLimitBytes); });
+        trace();
         std::vector<SummaryHeader> rows;
         step("lectura de CAB", [&] {
             db::Query query(c_.db,
@@ -444,6 +472,7 @@ private:
     QStringList failed_;
     std::optional<FailedStep> firstFailure_;
     bool noRoom_ = false;
+    std::optional<Error> traceFailure_;
 };
 
 } // namespace

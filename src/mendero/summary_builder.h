@@ -5,11 +5,13 @@
 #include "error.h"
 #include "line_output.h"
 #include "mendero_config.h"
+#include "spool_writer.h"
 #include "summary_arguments.h"
 #include "trace_log.h"
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace kvr::mendero {
@@ -29,22 +31,31 @@ struct FailedStep {
 };
 
 struct SummaryOutcome {
-    QString baseName;        // form, period, marker and control number
-    QString reportPath;      // the registered report file made; "" when none was made
-    QStringList failedSteps; // "step: Error n: text", one per step abandoned
+    QString baseName;   // form, period, marker and control number
+    QString reportPath; // where the registered report goes; "" when it was not written
+    // The registered report, written whole but not yet in place: it takes its
+    // name when the run registers it (a run that fails leaves no file).
+    std::unique_ptr<SpoolWriter> report;
+    bool textFileWritten = false; // the summary text file was put in place by this build
+    QStringList failedSteps;      // "step: Error n: text", one per step abandoned
     std::optional<FailedStep> firstFailure;
     bool noRoom = false; // a step was abandoned for lack of room on the disk
+    // Why a line of the trace file could not be written; the trace is a log
+    // and its failure abandons no step of the summary.
+    std::optional<Error> traceFailure;
 };
 
 // Builds the sending summary of the return the arguments name from CAB, DET,
 // CONT and PARAM: registers an "RPJ024" spool file in SPOOL and writes the
-// page into it, then writes the summary text file gsDirRpt + base name +
-// ".PRN" through the line output, tracing the header query in Trace.txt once
-// for each file. Each step stands alone: a failing step is abandoned and
-// recorded, and the build goes on with the next one, so it never fails as a
-// whole. A line whose text cannot be built is written with the text the line
-// held before. Without a header row the summary text file is not written, so
-// an earlier one of the same name is kept.
+// page into it (kept unplaced in the outcome's report), then writes the
+// summary text file gsDirRpt + base name + ".PRN" through the line output,
+// tracing the header query in Trace.txt once for each file. Each step stands
+// alone: a failing step is abandoned and recorded, and the build goes on with
+// the next one, so it never fails as a whole. A line whose text cannot be
+// built is written with the text the line held before. Without a header row
+// the summary text file is not written, so an earlier one of the same name is
+// kept. A trace line that cannot be written is recorded apart (traceFailure)
+// and abandons nothing.
 SummaryOutcome fGeneraResumen(SummaryContext& context, const SummaryJobArguments& arguments);
 
 // The key of the return the arguments name in CAB and DET: the document

@@ -4,29 +4,25 @@
 #include "print_target.h"
 
 #include <QFontMetrics>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 namespace kvr::mendero {
 
-QtTextPrintDevice::QtTextPrintDevice(QPrinter& printer) : printer_(printer) {
+QtTextPrintDevice::QtTextPrintDevice(std::unique_ptr<PrintTarget> printer)
+    : printer_(std::move(printer)) {
     font_.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
     font_.setPointSizeF(8);
 }
 
-QtTextPrintDevice::QtTextPrintDevice(std::unique_ptr<QPrinter> printer)
-    : QtTextPrintDevice(*printer) {
-    owned_ = std::move(printer);
-}
-
 QtTextPrintDevice::~QtTextPrintDevice() {
     if (painter_.isActive()) {
-        painter_.end();
+        printer_->abort(painter_);
     }
 }
 
 void QtTextPrintDevice::begin() {
-    if (!painter_.isActive() && !painter_.begin(&printer_)) {
-        throw Error(err::PrinterError);
+    if (!painter_.isActive()) {
+        printer_->begin(painter_);
     }
 }
 
@@ -45,7 +41,7 @@ void QtTextPrintDevice::setFont(const QString& name, double size, bool bold, boo
 int QtTextPrintDevice::advance() {
     begin();
     painter_.setFont(font_);
-    const int height = QFontMetrics(font_, &printer_).height();
+    const int height = QFontMetrics(font_, &printer_->device()).height();
     if (y_ > 0 && y_ + height > painter_.viewport().height()) {
         newPage();
     }
@@ -56,7 +52,7 @@ int QtTextPrintDevice::advance() {
 
 void QtTextPrintDevice::printLine(const QString& text) {
     const int top = advance();
-    painter_.drawText(0, top + QFontMetrics(font_, &printer_).ascent(), text);
+    painter_.drawText(0, top + QFontMetrics(font_, &printer_->device()).ascent(), text);
 }
 
 void QtTextPrintDevice::printEmptyLine() {
@@ -65,7 +61,7 @@ void QtTextPrintDevice::printEmptyLine() {
 
 void QtTextPrintDevice::newPage() {
     begin();
-    if (!printer_.newPage()) {
+    if (!printer_->device().newPage()) {
         throw Error(err::PrinterError);
     }
     y_ = 0;
@@ -73,13 +69,11 @@ void QtTextPrintDevice::newPage() {
 
 void QtTextPrintDevice::endDocument() {
     begin();
-    if (!painter_.end()) {
-        throw Error(err::PrinterError);
-    }
+    printer_->finish(painter_);
 }
 
 std::unique_ptr<TextPrintDevice> openSystemPrinter() {
-    std::unique_ptr<QPrinter> printer = openPrintTarget();
+    std::unique_ptr<PrintTarget> printer = openPrintTarget();
     if (!printer) {
         return nullptr;
     }

@@ -7,19 +7,20 @@
 #include <QPainter>
 #include <memory>
 
-class QPrinter;
+namespace kvr {
+class PrintTarget;
+}
 
 namespace kvr::mendero {
 
-// The text rendering's printer on a QPrinter: lines from the top of the
-// printable area down, each advancing by its font's height, with a new page
-// when the next line would not fit. The painter starts with the first
-// operation; endDocument sends the pages.
+// The text rendering's printer on a print target (the system's printer or a
+// PDF file): lines from the top of the printable area down, each advancing
+// by its font's height, with a new page when the next line would not fit.
+// The painter starts with the first operation; endDocument delivers the
+// pages, and a device dropped before it delivers nothing.
 class QtTextPrintDevice final : public TextPrintDevice {
 public:
-    explicit QtTextPrintDevice(QPrinter& printer);
-    // Over a printer the device owns.
-    explicit QtTextPrintDevice(std::unique_ptr<QPrinter> printer);
+    explicit QtTextPrintDevice(std::unique_ptr<PrintTarget> printer);
     ~QtTextPrintDevice() override;
 
     void setFont(const QString& name, double size, bool bold, bool italic, bool underline) override;
@@ -33,8 +34,7 @@ private:
     // Moves down one line of the current font, starting a page when it does not fit.
     int advance();
 
-    std::unique_ptr<QPrinter> owned_; // when the device owns its printer
-    QPrinter& printer_;
+    std::unique_ptr<PrintTarget> printer_;
     QPainter painter_;
     QFont font_;
     int y_ = 0;

@@ -129,9 +129,16 @@ RenderResult fImprimeArchivo(RenderContext& context, const QString& fileName,
                                       QStringLiteral("Error al Imprimir"));
             return RenderResult::Missing;
         }
-        // An input that vanished since the check reads as empty: file not
-        // found is passed over.
-        const QStringList lines = readTextLines(*input).value_or(QStringList{});
+        // An input this user may not read (or that vanished since the
+        // check) is no empty summary: nothing is rendered, and the plain
+        // file stays as it was.
+        const std::optional<QStringList> read = readTextLines(*input);
+        if (!read) {
+            plain.reset();
+            throw Error(err::PathFileAccess,
+                        QStringLiteral("No se pudo leer el archivo %1.").arg(*input));
+        }
+        const QStringList& lines = *read;
         if (toPrinter) {
             printer = context.openPrinter ? context.openPrinter() : nullptr;
             if (!printer) {

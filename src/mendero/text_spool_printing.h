@@ -35,7 +35,8 @@ enum class RenderResult {
 // shows "Archivo Físico del Reporte no Existe" (title "Error al Imprimir") and
 // leaves the plain file empty. Other failures show their message titled
 // "Impresión" and stop the rendering; the plain file then holds the lines
-// written so far, or stays as it was when a write failed (a full disk).
+// written so far, or stays as it was when a write failed (a full disk) or
+// the input could not be read (another user's file).
 RenderResult fImprimeArchivo(RenderContext& context, const QString& fileName,
                              const QString& target);
 

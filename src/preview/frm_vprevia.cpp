@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -325,32 +324,40 @@ void frmVPrevia::pImprimir() {
 }
 
 bool frmVPrevia::printRun() {
-    std::unique_ptr<QPrinter> printer = openPrintTarget();
+    std::unique_ptr<PrintTarget> printer = openPrintTarget();
     QPainter painter;
-    if (!printer || !painter.begin(printer.get())) {
-        showJobError(Error(kPrinterError, QStringLiteral("Error de impresora")));
+    try {
+        if (!printer) {
+            throw Error(kPrinterError, QStringLiteral("Error de impresora"));
+        }
+        printer->begin(painter);
+    } catch (const Error& e) {
+        showJobError(e);
         return false;
     }
-    PrinterCanvas canvas(*printer, painter);
+    PrinterCanvas canvas(printer->device(), painter);
     PreviewPrinterTarget target(canvas);
     PreviewInterpreter interpreter(
         target,
         {session_.db(), services_.clock, text(QStringLiteral("sCodReporte")),
          text(QStringLiteral("sRuc")), session_.connection.gsUsuario, session_.config.gsDirRpt});
-    if (!pCargar(interpreter)) {
-        // Nothing of a failed run is kept: the printer job is dropped and the
-        // partial spool file is closed, unregistered and removed.
-        printer->abort();
-        if (painter.isActive()) {
-            painter.end();
+    bool printed = pCargar(interpreter);
+    if (printed) {
+        try {
+            printer->finish(painter);
+        } catch (const Error& e) {
+            showJobError(e);
+            printed = false;
         }
-        if (printer->outputFormat() == QPrinter::PdfFormat) {
-            QFile::remove(printer->outputFileName());
-        }
+    }
+    if (!printed) {
+        // Nothing of a failed run is kept: the printer job is dropped (a PDF
+        // file stays as it was) and the spool file is closed, unregistered
+        // and removed.
+        printer->abort(painter);
         forgetSpool(interpreter);
         return false;
     }
-    painter.end();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     services_.messages.show(
@@ -359,7 +366,7 @@ bool frmVPrevia::printRun() {
 }
 
 void frmVPrevia::forgetSpool(PreviewInterpreter& interpreter) {
-    interpreter.closeSpool();
+    interpreter.dropSpool();
     if (interpreter.spoolName().isEmpty()) {
         return;
     }
@@ -369,7 +376,11 @@ void frmVPrevia::forgetSpool(PreviewInterpreter& interpreter) {
     } catch (const Error& error) {
         showJobError(error);
     }
-    QFile::remove(interpreter.spoolPath());
+    // Only a file this run put in place goes: a file of that name that it
+    // never wrote (another user's) stays.
+    if (interpreter.spoolPlaced()) {
+        QFile::remove(interpreter.spoolPath());
+    }
 }
 
 QImage frmVPrevia::renderPage(int nroHoja) const {

@@ -108,11 +108,10 @@ public:
     explicit PrintOutput(DrawingTarget& printer) : printer_(printer) {}
 
     void open(const QString& path) {
-        close();
+        drop();
         auto writer = std::make_unique<SpoolWriter>(path, SpoolWriter::Dialect::Preview);
         if (!writer->isOpen()) {
-            throw Error(err::PathFileAccess,
-                        QStringLiteral("No se pudo crear el archivo del reporte."));
+            throw writer->failure();
         }
         writer_ = std::move(writer);
         echo_ = std::make_unique<SpoolTarget>(*writer_);
@@ -125,14 +124,28 @@ public:
         }
         return *writer_;
     }
-    // Closes the file; false when its last lines could not be written.
-    bool close() {
+    // Puts the file in place; raises the failure when it could not be
+    // written whole (and then no file is left).
+    void close() {
+        if (!writer_) {
+            return;
+        }
+        const bool closed = writer_->close();
+        const Error failure = writer_->failure();
+        drop();
+        if (!closed) {
+            throw failure;
+        }
+        placed_ = true;
+    }
+    // Drops the file unplaced: nothing of it is left.
+    void drop() {
         tee_.reset();
         echo_.reset();
-        const bool closed = !writer_ || writer_->close();
         writer_.reset();
-        return closed;
     }
+    // Whether this run put a spool file in place.
+    bool placed() const { return placed_; }
 
     void text(int x, int y, const QString& text, bool bold, double size, int page) override {
         drawnOn(page);
@@ -169,6 +182,7 @@ private:
     std::unique_ptr<SpoolWriter> writer_;
     std::unique_ptr<SpoolTarget> echo_;
     std::unique_ptr<TeeTarget> tee_;
+    bool placed_ = false;
 };
 
 PreviewInterpreter::PreviewInterpreter(DrawingTarget& pages) : drawing_(pages) {}
@@ -200,10 +214,14 @@ bool PreviewInterpreter::spoolOpen() const {
     return print_ && print_->isOpen();
 }
 
-void PreviewInterpreter::closeSpool() {
+void PreviewInterpreter::dropSpool() {
     if (print_) {
-        print_->close();
+        print_->drop();
     }
+}
+
+bool PreviewInterpreter::spoolPlaced() const {
+    return print_ && print_->placed();
 }
 
 void PreviewInterpreter::cabecera(const PreviewCommand& command) {
@@ -245,9 +263,8 @@ void PreviewInterpreter::pImpritext(const PreviewCommand& command) {
             print_->pageBreak();
         }
     } else if (verb == u"Fin") {
-        if (print_ && !print_->close()) {
-            throw Error(err::PathFileAccess,
-                        QStringLiteral("No se pudo escribir el archivo del reporte."));
+        if (print_) {
+            print_->close();
         }
     }
 }

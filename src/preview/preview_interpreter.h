@@ -52,8 +52,11 @@ public:
     const QString& spoolName() const { return spoolName_; }
     QString spoolPath() const;
     bool spoolOpen() const;
-    // Closes the spool file when it is open (a run that ends early).
-    void closeSpool();
+    // Drops the spool file when it is open (a run that ends early): it is
+    // written whole or not at all, and only "Fin" puts it in place.
+    void dropSpool();
+    // Whether "Fin" put the run's spool file in place.
+    bool spoolPlaced() const;
 
 private:
     void cabecera(const PreviewCommand& command);

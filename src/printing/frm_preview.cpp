@@ -10,7 +10,6 @@
 #include "window_placement.h"
 
 #include <QPaintEvent>
-#include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
@@ -142,15 +141,23 @@ bool frmPreview::replay(const QString& sNombreArchivo, const QString& sTipo) {
         page_->update();
         return true;
     }
-    std::unique_ptr<QPrinter> printer = openPrintTarget();
+    std::unique_ptr<PrintTarget> printer = openPrintTarget();
     QPainter painter;
-    if (!printer || !painter.begin(printer.get())) {
-        services_.messages.critical(kNoPrinterMessage, QStringLiteral("Impresión"));
+    try {
+        if (!printer) {
+            throw Error(err::PrinterError);
+        }
+        printer->begin(painter);
+        PrinterCanvas canvas(printer->device(), painter);
+        replayToPrinter(*commands, range(), canvas);
+        printer->finish(painter);
+    } catch (const Error& e) {
+        if (printer) {
+            printer->abort(painter);
+        }
+        showPrintFailure(services_.messages, e);
         return false;
     }
-    PrinterCanvas canvas(*printer, painter);
-    replayToPrinter(*commands, range(), canvas);
-    painter.end();
     return true;
 }
 

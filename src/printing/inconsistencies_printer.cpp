@@ -7,21 +7,27 @@
 #include "print_entry.h"
 #include "print_target.h"
 
-#include <QPrinter>
+#include <QPainter>
 
 namespace kvr {
 
 void pImprimeInconsistencias(AppServices& services, const QString& path) {
     const BusyCursor hourglass;
     try {
-        std::unique_ptr<QPrinter> printer = openPrintTarget();
-        QPainter painter;
-        if (!printer || !painter.begin(printer.get())) {
-            throw Error(482);
+        std::unique_ptr<PrintTarget> printer = openPrintTarget();
+        if (!printer) {
+            throw Error(err::PrinterError);
         }
-        PrinterCanvas canvas(*printer, painter);
-        printInconsistencies(path, canvas, services.clock);
-        painter.end();
+        QPainter painter;
+        printer->begin(painter);
+        PrinterCanvas canvas(printer->device(), painter);
+        try {
+            printInconsistencies(path, canvas, services.clock);
+        } catch (...) {
+            printer->abort(painter);
+            throw;
+        }
+        printer->finish(painter);
     } catch (const Error& e) {
         services.messages.critical(printFailureText(e), QStringLiteral("Impresión"));
     }

@@ -4,8 +4,8 @@
 
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
-#include <QPrinter>
 
 namespace kvr {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <utility>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace kvr {
 
@@ -53,7 +53,7 @@ void paintCommands(QPainter& painter, const QSize& size, const QColor& backgroun
 // applies from the next page on.
 class PrinterCanvas : public PainterCanvas {
 public:
-    PrinterCanvas(QPrinter& printer, QPainter& painter)
+    PrinterCanvas(QPagedPaintDevice& printer, QPainter& painter)
         : PainterCanvas(painter), printer_(printer) {}
     void newPage() override { pageStarted_ = false; }
     void setLandscape(bool landscape) override { landscape_ = landscape; }
@@ -66,7 +66,7 @@ protected:
     void beforeDrawing() override;
 
 private:
-    QPrinter& printer_;
+    QPagedPaintDevice& printer_;
     bool pageStarted_ = false;
     bool firstPage_ = true;
     bool landscape_ = false;

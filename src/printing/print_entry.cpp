@@ -3,9 +3,6 @@
 #include "list_report_header.h"
 #include "paths.h"
 
-#include <QFile>
-#include <QScopeGuard>
-
 namespace kvr {
 
 namespace {
@@ -23,19 +20,12 @@ QString writeReturnPrintOut(AppServices& services, Session& session) {
     if (!path) {
         throw Error(err::FileNotFound);
     }
+    // Written whole or not at all: whatever stops the print-out leaves no
+    // file of that name, and an earlier one as it was.
     SpoolWriter writer(*path);
     if (!writer.isOpen()) {
-        throw Error(err::FileNotFound);
+        throw writer.failure();
     }
-    // Until the last line is safely written the file is unfinished: whatever
-    // stops the print-out removes it.
-    bool finished = false;
-    const auto removeUnfinished = qScopeGuard([&] {
-        if (!finished) {
-            writer.close();
-            QFile::remove(*path);
-        }
-    });
     writer.giAnchoReporte = 104;
     writer.giPagina = 0;
     writer.giLineaPagina = 0;
@@ -50,10 +40,8 @@ QString writeReturnPrintOut(AppServices& services, Session& session) {
                          0, 0);
     writer.pEscribeTexto(0, 0, QStringLiteral("<!Color!>&H00FFFFC0&<!/Color!>"), 0, 0, 0);
     if (!writer.close()) {
-        throw Error(err::FileNotFound,
-                    QStringLiteral("No se pudo escribir el archivo del reporte."));
+        throw writer.failure();
     }
-    finished = true;
     session.print.giPaginas = std::max(pages, 1);
     return *path;
 }

@@ -4,6 +4,7 @@
 #include "c_windows.h"
 #include "guarded_application.h"
 #include "ini_file.h"
+#include "lock_file.h"
 #include "mdi_frm.h"
 #include "qt_messages.h"
 #include "single_instance.h"
@@ -34,7 +35,11 @@ int declaroMain(int argc, char** argv, const FormRegistration& registerForms) {
                            QStringLiteral("Error al ejecutar el módulo"));
         return 1;
     }
-    const SingleInstance instance(QStringLiteral("declaro"));
+    const SingleInstance instance(instanceLockPath(QStringLiteral("declaro")));
+    if (!instance.failure().isEmpty()) {
+        messages->critical(instance.failure(), kTitle);
+        return 1;
+    }
     if (!instance.acquired()) {
         messages->show(MessageBox{QStringLiteral("La Aplicación ya se encuentra en ejecución"),
                                   kTitle, Buttons::Ok, Icon::Information, 0});

@@ -1,5 +1,13 @@
 #include "print_target.h"
 
+#include "error.h"
+#include "file_write_failure.h"
+#include "print_failure.h"
+#include "whole_file_writer.h"
+
+#include <QIODevice>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -28,26 +36,107 @@ void keepPageBuffersInHeap() {
 #endif
 }
 
+constexpr int kPdfResolution = 1200; // the dots per inch of a high-resolution printer
+
+Error printerFailure() {
+    return Error(err::PrinterError, QStringLiteral("Error de impresora"));
+}
+
 } // namespace
 
-std::unique_ptr<QPrinter> openPrintTarget() {
-    keepPageBuffersInHeap();
-    const QString pdf = qEnvironmentVariable("KVR_PRINT_PDF");
-    if (!pdf.isEmpty()) {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
-        printer->setPageSize(QPageSize(QPageSize::A4));
-        printer->setFullPage(false);
-        return printer;
+// The bytes of a PDF, handed to the whole-file writer as the PDF engine
+// writes them. The engine does not look at what a write returns, so the
+// writer keeps the failure for finish() to see.
+class PdfFile final : public QIODevice {
+public:
+    explicit PdfFile(const QString& path) : writer_(path) {
+        if (writer_.isOpen()) {
+            open(QIODevice::WriteOnly);
+        }
     }
+    bool isSequential() const override { return true; }
+    bool written() { return writer_.commit(); }
+    bool noRoom() const { return writer_.noRoom(); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        return writer_.write(QByteArrayView(data, size)) ? size : -1;
+    }
+
+private:
+    WholeFileWriter writer_;
+};
+
+PrintTarget::PrintTarget() = default;
+PrintTarget::~PrintTarget() = default;
+
+std::unique_ptr<PrintTarget> PrintTarget::pdf(const QString& path) {
+    keepPageBuffersInHeap();
+    std::unique_ptr<PrintTarget> target(new PrintTarget);
+    target->pdfPath_ = path;
+    target->file_ = std::make_unique<PdfFile>(path);
+    target->writer_ = std::make_unique<QPdfWriter>(target->file_.get());
+    target->writer_->setResolution(kPdfResolution);
+    target->writer_->setPageSize(QPageSize(QPageSize::A4));
+    return target;
+}
+
+std::unique_ptr<PrintTarget> PrintTarget::systemPrinter() {
+    keepPageBuffersInHeap();
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         return nullptr;
     }
-    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    return printer;
+    std::unique_ptr<PrintTarget> target(new PrintTarget);
+    target->printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    target->printer_->setPageSize(QPageSize(QPageSize::A4));
+    return target;
+}
+
+QPagedPaintDevice& PrintTarget::device() {
+    if (writer_) {
+        return *writer_;
+    }
+    return *printer_;
+}
+
+void PrintTarget::begin(QPainter& painter) {
+    if (file_ && !file_->isOpen()) {
+        throw fileWriteFailure(pdfPath_, file_->noRoom());
+    }
+    if (!painter.begin(&device())) {
+        throw file_ ? fileWriteFailure(pdfPath_, false) : printerFailure();
+    }
+}
+
+void PrintTarget::finish(QPainter& painter) {
+    const bool ended = !painter.isActive() || painter.end();
+    if (file_) {
+        if (!ended || !file_->written()) {
+            throw fileWriteFailure(pdfPath_, file_->noRoom());
+        }
+    } else if (!ended) {
+        throw printerFailure();
+    }
+}
+
+void PrintTarget::abort(QPainter& painter) {
+    if (printer_) {
+        printer_->abort();
+    }
+    if (painter.isActive()) {
+        painter.end();
+    }
+    // A PDF's temporary file is never put in place: it goes with the target.
+}
+
+std::unique_ptr<PrintTarget> openPrintTarget() {
+    const QString pdf = qEnvironmentVariable("KVR_PRINT_PDF");
+    if (!pdf.isEmpty()) {
+        return PrintTarget::pdf(pdf);
+    }
+    return PrintTarget::systemPrinter();
 }
 
 } // namespace kvr

@@ -3,13 +3,57 @@
 #include <QString>
 #include <memory>
 
+class QPagedPaintDevice;
+class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 namespace kvr {
 
-// The printer reports go to: the system's default printer, or a PDF file when
-// $KVR_PRINT_PDF names one (tests and machines without a printer). nullptr
-// when there is no printer.
-std::unique_ptr<QPrinter> openPrintTarget();
+class PdfFile;
+
+// Where a report is printed: the system's default printer, or a PDF file
+// (tests, and machines without a printer). A PDF file is written whole or
+// not at all: the pages go to a temporary file beside it, each block's write
+// checked, and that file takes the PDF's name only when every byte of it is
+// on the disk; a print that fails or is dropped leaves an earlier file of
+// that name as it was, and no file where there was none. A PDF's failures
+// are told with the file's cause (fileWriteFailure: 3026 for a full disk, the
+// folder or the file's owner named); the printer's as error 482.
+class PrintTarget {
+public:
+    // The PDF file `path`.
+    static std::unique_ptr<PrintTarget> pdf(const QString& path);
+    // The system's default printer; nullptr when there is none.
+    static std::unique_ptr<PrintTarget> systemPrinter();
+    ~PrintTarget();
+    PrintTarget(const PrintTarget&) = delete;
+    PrintTarget& operator=(const PrintTarget&) = delete;
+
+    // The device the pages are painted on.
+    QPagedPaintDevice& device();
+    // Begins `painter` on the device; raises the failure when it cannot (a
+    // PDF file that cannot be written there, a printer that refuses).
+    void begin(QPainter& painter);
+    // Ends `painter` and delivers the pages: the printer's job is sent, or
+    // the PDF file is put in place. Raises the failure when they were not
+    // delivered whole (the PDF file then stays as it was).
+    void finish(QPainter& painter);
+    // Ends `painter` and drops the pages: the printer's job is cancelled,
+    // the PDF file stays as it was.
+    void abort(QPainter& painter);
+
+private:
+    PrintTarget();
+
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<PdfFile> file_; // before the writer: it outlives it
+    std::unique_ptr<QPdfWriter> writer_;
+    QString pdfPath_;
+};
+
+// The target reports go to: the PDF file $KVR_PRINT_PDF names when it is set,
+// else the system's default printer; nullptr when there is none.
+std::unique_ptr<PrintTarget> openPrintTarget();
 
 } // namespace kvr

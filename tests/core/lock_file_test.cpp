@@ -1,10 +1,16 @@
 // Taking a lock file: a running owner keeps it, an ended one and a file that
 // was left without an owner's name (its program stopped while creating it)
-// are taken over.
+// are taken over; a lock file that cannot be made is refused at once with
+// its cause.
+#include "acting_as_another_user.h"
 #include "lock_file.h"
+#include "non_regular_files.h"
+#include "small_disk.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -30,12 +36,12 @@ protected:
 
 TEST_F(LockFileTest, ARunningOwnerKeepsItsLock) {
     QLockFile owner(path);
-    ASSERT_TRUE(takeLock(owner, 0ms));
+    ASSERT_TRUE(takeLock(owner, 0ms).taken());
     QLockFile other(path);
-    EXPECT_FALSE(takeLock(other, 0ms));
-    EXPECT_FALSE(takeLock(other, 300ms));
+    EXPECT_EQ(takeLock(other, 0ms).outcome, LockTaking::Outcome::Held);
+    EXPECT_EQ(takeLock(other, 300ms).outcome, LockTaking::Outcome::Held);
     owner.unlock();
-    EXPECT_TRUE(takeLock(other, 0ms));
+    EXPECT_TRUE(takeLock(other, 0ms).taken());
 }
 
 TEST_F(LockFileTest, ALockWithoutAnOwnersNameIsTakenOverOnceItIsOld) {
@@ -54,7 +60,7 @@ TEST_F(LockFileTest, ALockWithoutAnOwnersNameIsTakenOverOnceItIsOld) {
         SCOPED_TRACE(c.name);
         leave(c.contents, c.age);
         QLockFile lock(path);
-        EXPECT_EQ(takeLock(lock, 0ms), c.taken);
+        EXPECT_EQ(takeLock(lock, 0ms).taken(), c.taken);
         lock.unlock();
         QFile::remove(path);
     }
@@ -63,7 +69,59 @@ TEST_F(LockFileTest, ALockWithoutAnOwnersNameIsTakenOverOnceItIsOld) {
 TEST_F(LockFileTest, AnOwnerlessLockIsTakenWhileWaiting) {
     leave({}, 0s);
     QLockFile lock(path);
-    EXPECT_TRUE(takeLock(lock, 3s)); // it turns a second old while we wait
+    EXPECT_TRUE(takeLock(lock, 3s).taken()); // it turns a second old while we wait
+}
+
+// Where the lock file cannot be made, no running program holds the lock:
+// it is refused rather than waited for, and the refusal names the lock file's folder and the cause
+// (3026 for a full disk), never "another program".
+TEST_F(LockFileTest, ALockFileThatCannotBeMadeIsRefusedAtOnceWithItsCause) {
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath() + "/bloqueos";
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::Permissions(0x7777)));
+    const QString lockPath = folder + "/programa-0.lock";
+    const QString folderText = "No se puede escribir en la carpeta " + folder +
+                               ". Pida permiso de escritura en esa carpeta y vuelva a intentarlo.";
+    const struct {
+        const char* name;
+        int number;
+        QString text;
+    } cases[] = {
+        {"a folder this user may not write in", 75, folderText},
+        {"a full disk", 3026, "No hay suficiente espacio en el disco."},
+        {"a pipe at the lock's name", 75,
+         lockPath + " no es un archivo regular. Bórrelo y vuelva a intentarlo."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        std::unique_ptr<test::SmallDisk> disk;
+        std::unique_ptr<test::ActingAsAnotherUser> other;
+        if (c.number == 3026) {
+            disk = std::make_unique<test::SmallDisk>(folder, 0);
+            if (!disk->mounted()) {
+                continue; // this user may not mount a file system
+            }
+        } else if (c.text == folderText) {
+            ASSERT_TRUE(QFile::setPermissions(folder, QFile::Permissions(0x7555)));
+            other = std::make_unique<test::ActingAsAnotherUser>();
+        } else {
+            ASSERT_TRUE(test::nonRegularFiles().front().make(lockPath));
+        }
+        QLockFile lock(lockPath);
+        const LockTaking taking = takeLock(lock, 2s);
+        EXPECT_EQ(taking.outcome, LockTaking::Outcome::Refused);
+        ASSERT_TRUE(taking.failure.has_value());
+        EXPECT_EQ(taking.failure->number(), c.number);
+        EXPECT_EQ(taking.failure->description(), c.text);
+        EXPECT_EQ(instanceLockRefusalText(lockPath, *taking.failure),
+                  "No se pudo crear el archivo de bloqueo " + lockPath +
+                      ", que impide que el programa se ejecute dos veces.\nError Número : " +
+                      QString::number(c.number) + "\n" + c.text);
+        other.reset();
+        disk.reset();
+        QFile::setPermissions(folder, QFile::Permissions(0x7777));
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
 }
 
 } // namespace

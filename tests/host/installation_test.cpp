@@ -1,14 +1,17 @@
+#include "acting_as_another_user.h"
 #include "child_process.h"
 #include "db_database.h"
 #include "ini_file.h"
 #include "installation.h"
 #include "non_regular_files.h"
+#include "small_disk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/stat.h>
 
 using namespace kvr;
@@ -136,6 +139,48 @@ TEST_F(Installation, ANovraIniThatIsNoRegularFileIsRefused) {
         EXPECT_EQ(host::prepareInstallation(folder, "/bin/false"),
                   "No se pudo escribir NOVRA.INI en " + windir + ".");
         EXPECT_FALSE(QFileInfo(ini).isFile());
+    }
+}
+
+// An installation folder that cannot take the preparation's lock file (this
+// user may not write in it, or its disk is full) is told at once, naming the
+// lock file and the cause; the preparation never waits for it nor blames
+// another program.
+TEST_F(Installation, AFolderThatCannotTakeTheLockIsToldWithItsCause) {
+    const QString lock = folder + "kvr.db.preparando.lock";
+    const struct {
+        const char* name;
+        bool fullDisk;
+        QString cause;
+    } cases[] = {
+        {"a folder this user may not write in", false,
+         "Error Número : 75\nNo se puede escribir en la carpeta " + dir.path() +
+             "/inst. Pida permiso de escritura en esa carpeta y vuelva a intentarlo."},
+        {"a full disk", true, "Error Número : 3026\nNo hay suficiente espacio en el disco."},
+    };
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::Permissions(0x7777)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        std::unique_ptr<test::SmallDisk> disk;
+        std::unique_ptr<test::ActingAsAnotherUser> other;
+        if (c.fullDisk) {
+            disk = std::make_unique<test::SmallDisk>(folder, 0);
+            if (!disk->mounted()) {
+                GTEST_SKIP() << "this user may not mount a file system";
+            }
+        } else {
+            ASSERT_TRUE(QFile::setPermissions(folder, QFile::Permissions(0x7555)));
+            other = std::make_unique<test::ActingAsAnotherUser>();
+        }
+        EXPECT_EQ(host::prepareInstallation(folder, upgrado),
+                  "No se pudo crear el archivo de bloqueo " + lock +
+                      ", que impide que dos programas preparen la instalación a la vez.\n" +
+                      c.cause);
+        other.reset();
+        disk.reset();
+        EXPECT_FALSE(QFile::exists(windir + "NOVRA.INI"));
+        QFile::setPermissions(folder, QFile::Permissions(0x7777));
     }
 }
 

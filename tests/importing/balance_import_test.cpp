@@ -1,5 +1,6 @@
 #include "balance_import.h"
 #include "displaced_database.h"
+#include "file_faults.h"
 #include "import_cases.h"
 
 #include <new>
@@ -259,8 +260,62 @@ TEST_F(BalanceImport, AnErrorFileThatCannotBeWrittenRollsTheRunBack) {
     reportFolder = reportDir.filePath(QStringLiteral("missing"));
     importLines({"101|7||||||", "999|1||||||"});
     EXPECT_EQ(messages(), QStringList{"Error [critical] Error Tecnico: 76 No se encontró la "
-                                      "ruta de acceso"});
+                                      "carpeta <reports>/missing."});
     EXPECT_EQ(rows(), before);
+}
+
+// The error file meets a disk that refuses it where an earlier error file
+// stands (the report folder closed to this user, another user's file, a
+// full disk): the run is rolled back and told with the file's cause, and the
+// earlier error file stays as it was.
+TEST_F(BalanceImport, AnErrorFileTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
+    importLines({"101|100|0|50|30|0|0|"});
+    messages();
+    const QStringList before = rows();
+    // A shared installation: the database's folder and file open to every user.
+    ASSERT_TRUE(QFile::setPermissions(database.folder(), QFile::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(database.path(), QFile::Permissions(0x6666)));
+    ASSERT_TRUE(QFile::setPermissions(importDir.path(), QFile::Permissions(0x7777)));
+    ASSERT_TRUE(writeTextLines(importDir.filePath(kBalanceFile), {"101|7||||||", "999|1||||||"}));
+    for (const FileFault::Kind kind : FileFault::kinds()) {
+        SCOPED_TRACE(FileFault::name(kind));
+        const FileFault fault(kind, reportDir.filePath(kErrorFile));
+        if (!fault.made()) {
+            continue; // no disk can be mounted here
+        }
+        run();
+        QString text = fault.text();
+        text.replace(reportDir.path(), QStringLiteral("<reports>"));
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("Error [critical] Error Tecnico: %1 %2")
+                                              .arg(fault.number())
+                                              .arg(text)});
+        EXPECT_EQ(rows(), before);
+        EXPECT_TRUE(fault.intact()) << fault.entries().join(", ").toStdString();
+    }
+}
+
+// A run without refused lines leaves no error file of its own, and an
+// earlier one goes once the run has landed: this user's, never another
+// user's file, which this user may not change.
+TEST_F(BalanceImport, ACleanRunRemovesOnlyThisUsersEarlierErrorFile) {
+    ASSERT_TRUE(QFile::setPermissions(database.folder(), QFile::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(database.path(), QFile::Permissions(0x6666)));
+    ASSERT_TRUE(QFile::setPermissions(importDir.path(), QFile::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(reportDir.path(), QFile::Permissions(0x7777)));
+    ASSERT_TRUE(writeTextLines(importDir.filePath(kBalanceFile), {"101|100|0|50|30|0|0|"}));
+    const QString earlier = reportDir.filePath(kErrorFile);
+    for (const bool anotherUsers : {true, false}) {
+        SCOPED_TRACE(anotherUsers ? "another user's error file" : "this user's error file");
+        ASSERT_TRUE(writeTextLines(earlier, {"KVR Renta 2006", "999      anterior"}));
+        ASSERT_TRUE(QFile::setPermissions(earlier, anotherUsers ? QFile::Permissions(0x6444)
+                                                                : QFile::Permissions(0x6666)));
+        {
+            const ActingAsAnotherUser other;
+            EXPECT_EQ(run().outcome, importing::ImportOutcome::Completed);
+        }
+        EXPECT_EQ(QFile::exists(earlier), anotherUsers);
+        messages();
+    }
 }
 
 // A file the run must not read through: a link to an endless device, one line

@@ -1,4 +1,5 @@
 #include "displaced_database.h"
+#include "file_faults.h"
 #include "file_size_limit.h"
 #include "import_cases.h"
 #include "retention_import.h"
@@ -207,6 +208,38 @@ TEST_P(RetentionImportDuringDisplacement, IsNeverToldAsDone) {
 
 INSTANTIATE_TEST_SUITE_P(Displacements, RetentionImportDuringDisplacement, duringCommand(),
                          nameOfCase);
+
+// The report of a run meets a disk that refuses it where an earlier file of
+// its name stands (the report folder closed to this user, another user's
+// file left under that name, a full disk): the run is told failed with the
+// file's cause, keeps the former rows, registers nothing and leaves the
+// earlier file as it was, never removing a file it did not write.
+TEST_F(RetentionImport, AReportTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
+    const ImportCaseFolder valid{QStringLiteral(KVR_IMPORT_CASES_DIR "/retentions/valid_lines")};
+    placeImportFile(valid, QStringLiteral("input.txt"), importDir.filePath(kFile));
+    // A shared installation: the database's folder and file open to every user.
+    ASSERT_TRUE(QFile::setPermissions(database.folder(), QFile::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(database.path(), QFile::Permissions(0x6666)));
+    ASSERT_TRUE(QFile::setPermissions(importDir.path(), QFile::Permissions(0x7777)));
+    const QStringList before = rows();
+    const int spoolRows = db().scalar("SELECT count(*) FROM SPOOL").toInt();
+    for (const FileFault::Kind kind : FileFault::kinds()) {
+        SCOPED_TRACE(FileFault::name(kind));
+        takeMessages();
+        const FileFault fault(kind, reportDir.filePath("00000001.PRN"));
+        if (!fault.made()) {
+            continue; // no disk can be mounted here
+        }
+        EXPECT_EQ(run().outcome, importing::ImportOutcome::Failed);
+        EXPECT_EQ(
+            takeMessages(),
+            QStringList{
+                QStringLiteral("Error Número  %1 - %2").arg(fault.number()).arg(fault.text())});
+        EXPECT_EQ(rows(), before);
+        EXPECT_EQ(db().scalar("SELECT count(*) FROM SPOOL").toInt(), spoolRows);
+        EXPECT_TRUE(fault.intact()) << fault.entries().join(", ").toStdString();
+    }
+}
 
 // A write that fails halfway (the engine refuses the second row) rolls the
 // whole run back: the former rows stay, no report is registered or kept,

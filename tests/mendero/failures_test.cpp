@@ -5,7 +5,9 @@
 // row, nor the report registered under it.
 #include "acting_as_another_user.h"
 #include "displaced_database.h"
+#include "file_faults.h"
 #include "mendero_installation.h"
+#include "non_regular_files.h"
 #include "small_disk.h"
 
 #include <QDir>
@@ -90,7 +92,8 @@ TEST(MenderoFailures, AnInstallationFolderThatCannotBeWrittenIsNamed) {
 // installation whose files the first user's run left, each writable by its
 // owner alone: the first file this user may not change is named with its
 // owner, by the step that met it (the rendering's plain file by the
-// rendering's own message).
+// rendering's own message). The trace file, which only logs the run, is
+// the first user's throughout.
 TEST(MenderoFailures, AnotherUsersFileInASharedInstallationIsNamedWithItsOwner) {
     MenderoInstallation installation;
     const StoredCase stored = storeCase(installation, "working_cash");
@@ -113,11 +116,8 @@ TEST(MenderoFailures, AnotherUsersFileInASharedInstallationIsNamedWithItsOwner) 
         QString writable; // made writable for everyone before the run
         MessageBox told;
     } cases[] = {
-        {"Trace.txt",
+        {"the summary",
          {},
-         menderoBox(kHead + "falló el paso \"traza\".\nError Número : 75\nEl archivo " + trace +
-                    asks)},
-        {"the summary", trace,
          menderoBox(kHead +
                     "falló el paso \"apertura del resumen\".\nError Número : 75\nEl "
                     "archivo " +
@@ -135,6 +135,105 @@ TEST(MenderoFailures, AnotherUsersFileInASharedInstallationIsNamedWithItsOwner) 
             ASSERT_TRUE(QFile::setPermissions(c.writable, everyone));
         }
         expectFailedRun(installation, stored.argument, c.told, true);
+    }
+}
+
+// The summary text file of an earlier run is another user's, whom alone
+// may change it (and, with a stricter mask, read it): the run that cannot
+// replace it fails without rendering it, so the earlier complete plain file
+// and its copy in TMP stay as they were, neither emptied nor replaced.
+TEST(MenderoFailures, ASummaryThatCannotBeReplacedLeavesTheEarlierFilesWhole) {
+    const struct {
+        const char* name;
+        QFile::Permissions mode;
+    } cases[] = {
+        {"another user's summary that all may read", QFile::Permissions(0x6444)},
+        {"another user's summary that only its owner may read", QFile::Permissions(0x6000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenderoInstallation installation;
+        const StoredCase stored = storeCase(installation, "working_cash");
+        shareWithEveryone(installation);
+        ASSERT_EQ(installation.run({stored.argument}), 0);
+        const QString summary = installation.folder() + "RPT/" + stored.base() + ".PRN";
+        const QString plain = installation.folder() + "RPT/" + stored.base() + ".txt";
+        const QString copy = installation.folder() + "tmp/" + stored.base() + ".TXT";
+        const QByteArray earlierPlain = fileBytes(plain);
+        ASSERT_GT(earlierPlain.size(), 0);
+        ASSERT_EQ(fileBytes(copy), earlierPlain);
+        for (const QString& file : {plain, copy, installation.folder() + "Trace.txt"}) {
+            ASSERT_TRUE(QFile::setPermissions(file, QFile::Permissions(0x6666)));
+        }
+        ASSERT_TRUE(QFile::setPermissions(summary, c.mode));
+        expectFailedRun(installation, stored.argument,
+                        menderoBox(kHead +
+                                   "falló el paso \"apertura del resumen\".\nError Número : "
+                                   "75\nEl archivo " +
+                                   summary + " es del usuario " + QFileInfo(summary).owner() +
+                                   " y usted no tiene permiso para modificarlo. Pida a ese "
+                                   "usuario, o a quien administre el equipo, que le dé permiso o "
+                                   "lo borre, y vuelva a intentarlo."),
+                        true);
+        EXPECT_EQ(fileBytes(plain), earlierPlain);
+        EXPECT_EQ(fileBytes(copy), earlierPlain);
+    }
+}
+
+// The trace file only logs the runs. In a shared installation whose
+// Trace.txt the first user's run made (writable by that user alone), or
+// where something that is no regular file stands in its place, the second
+// user's run says that its lines could not be added, with the cause, and
+// still writes and registers the whole summary: it ends with status 0.
+TEST(MenderoFailures, ATraceThatCannotBeWrittenIsToldAndTheSummaryStillRegistered) {
+    const struct {
+        const char* name;
+        bool anotherUsers; // else a pipe in its place
+    } cases[] = {
+        {"another user's Trace.txt", true},
+        {"a pipe in Trace.txt's place", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenderoInstallation installation;
+        const StoredCase stored = storeCase(installation, "working_cash");
+        shareWithEveryone(installation);
+        const QString trace = installation.folder() + "Trace.txt";
+        QString cause;
+        if (c.anotherUsers) {
+            ASSERT_TRUE(writeTextLines(trace, {"SELECT del primer usuario"}));
+            ASSERT_TRUE(QFile::setPermissions(trace, QFile::Permissions(0x6444)));
+            cause = "El archivo " + trace + " es del usuario " + QFileInfo(trace).owner() +
+                    " y usted no tiene permiso para modificarlo. Pida a ese usuario, o a quien "
+                    "administre el equipo, que le dé permiso o lo borre, y vuelva a intentarlo.";
+        } else {
+            ASSERT_TRUE(nonRegularFiles().front().make(trace));
+            cause = "No se escribe en " + trace + ": no es un archivo regular.";
+        }
+        const QByteArray earlierTrace = c.anotherUsers ? fileBytes(trace) : QByteArray();
+        int status = -1;
+        {
+            const ActingAsAnotherUser other;
+            status = installation.run({stored.argument});
+        }
+        EXPECT_EQ(status, 0);
+        const MessageBox told{"El resumen de envío quedó completo y registrado, pero no se pudo "
+                              "anotar su consulta en el archivo de traza.\nError Número : 75\n" +
+                                  cause,
+                              "Ostrevia", Buttons::Ok, Icon::Exclamation, 0};
+        EXPECT_EQ(installation.messages.shown(), std::vector<MessageBox>{told})
+            << installation.messageTexts().join("\n---\n").toStdString();
+        EXPECT_EQ(installation.spoolRows(), 1);
+        EXPECT_EQ(registeredReports(installation).size(), 1);
+        EXPECT_EQ(fileBytes(installation.folder() + "RPT/" + stored.base() + ".txt"),
+                  fileBytes(stored.dir + "expected_rendering.txt"));
+        EXPECT_EQ(fileBytes(installation.folder() + "tmp/" + stored.base() + ".TXT"),
+                  fileBytes(stored.dir + "expected_tmp.TXT"));
+        if (c.anotherUsers) {
+            EXPECT_EQ(fileBytes(trace), earlierTrace);
+        } else {
+            EXPECT_FALSE(QFileInfo(trace).isFile());
+        }
     }
 }
 
@@ -210,6 +309,118 @@ TEST_P(MenderoDuringDisplacement, EndsAsFailedAndSaysWhereTheRegistrationWent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displacements, MenderoDuringDisplacement, duringCommand(), nameOfCase);
+// The folder of the lock that keeps a second copy from running (the
+// temporary folder) cannot take the lock file: the run names the lock file
+// and the cause, and never says that another copy is running.
+TEST(MenderoFailures, ALockFolderThatCannotTakeTheLockFileIsNamedWithTheCause) {
+    const struct {
+        const char* name;
+        bool fullDisk;
+        QString cause; // %1: the lock folder
+    } cases[] = {
+        {"a folder this user may not write in", false,
+         "Error Número : 75\nNo se puede escribir en la carpeta %1. Pida permiso de escritura en "
+         "esa carpeta y vuelva a intentarlo."},
+        {"a full disk", true, "Error Número : 3026\nNo hay suficiente espacio en el disco."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenderoInstallation installation;
+        const StoredCase stored = storeCase(installation, "working_cash");
+        shareWithEveryone(installation);
+        const QString lockFolder = installation.lockFolder.path();
+        std::unique_ptr<SmallDisk> disk;
+        if (c.fullDisk) {
+            disk = std::make_unique<SmallDisk>(lockFolder, 0);
+            if (!disk->mounted()) {
+                GTEST_SKIP() << "this user may not mount a file system";
+            }
+        } else {
+            ASSERT_TRUE(QFile::setPermissions(lockFolder, QFile::Permissions(0x7555)));
+        }
+        expectFailedRun(installation, stored.argument,
+                        menderoBox("No se pudo crear el archivo de bloqueo " +
+                                   installation.lockPath() +
+                                   ", que impide que el programa se ejecute dos veces.\n" +
+                                   (c.fullDisk ? c.cause : QString(c.cause).arg(lockFolder))),
+                        !c.fullDisk);
+        QFile::setPermissions(lockFolder, QFile::Permissions(0x7777));
+    }
+}
+
+// The registered report meets a disk that refuses it where an earlier file
+// of its name stands (the report folder closed to this user, another user's
+// file left under that name, a full disk): the run tells the step and the
+// file's cause, registers nothing and leaves the earlier file as it was,
+// never removing a file it did not write.
+TEST(MenderoFailures, AReportTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
+    for (const FileFault::Kind kind : FileFault::kinds()) {
+        SCOPED_TRACE(FileFault::name(kind));
+        MenderoInstallation installation;
+        const StoredCase stored = storeCase(installation, "working_cash");
+        shareWithEveryone(installation);
+        const FileFault fault(kind, installation.folder() + "RPT/00000001.PRN");
+        if (!fault.made()) {
+            continue; // no disk can be mounted here
+        }
+        const QString step =
+            kind == FileFault::Kind::FullDisk ? "cierre del reporte" : "apertura del reporte";
+        // The fault's own identity already meets the files as another user.
+        expectFailedRun(installation, stored.argument,
+                        menderoBox(kHead + "falló el paso \"" + step + "\".\nError Número : " +
+                                   QString::number(fault.number()) + "\n" + fault.text()),
+                        false);
+        EXPECT_TRUE(fault.intact()) << fault.entries().join(", ").toStdString();
+    }
+}
+
+// The clock of a run that looks, each time the run asks it the time, whether
+// the report the run registers already stands at its name.
+class WatchingClock final : public Clock {
+public:
+    explicit WatchingClock(QString report) : report_(std::move(report)) {}
+    QDateTime now() const override {
+        seenEarly_ = seenEarly_ || QFileInfo::exists(report_);
+        ++asked_;
+        return QDateTime(QDate(2007, 3, 28), QTime(9, 5, 7));
+    }
+    bool seenEarly() const { return seenEarly_; }
+    int asked() const { return asked_; }
+
+private:
+    QString report_;
+    mutable bool seenEarly_ = false;
+    mutable int asked_ = 0;
+};
+
+// The registered report takes its name only with its registration: while
+// the run builds, renders and copies the summary (it asks the time for the
+// last line of the summary text file, after the report was written), no
+// file stands at the report's name, so a run stopped there leaves no
+// report without its SPOOL row. Once the run ends, both are there; a run
+// that fails leaves neither.
+TEST(MenderoFailures, TheReportTakesItsNameOnlyWithItsRegistration) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "a run that fails" : "a run that ends well");
+        MenderoInstallation installation;
+        const StoredCase stored = storeCase(installation, "working_cash");
+        const QString report = installation.folder() + "RPT/00000001.PRN";
+        if (fails) {
+            // No room for the copy in TMP: the last file of the run fails.
+            ASSERT_TRUE(QDir(installation.folder() + "tmp").removeRecursively());
+            ASSERT_TRUE(QDir().mkpath(installation.folder() + "tmp/" + stored.base() + ".TXT"));
+        }
+        const WatchingClock clock(report);
+        mendero::MenderoSetup setup(installation.messages, clock, installation.iniPath(),
+                                    installation.lockPath());
+        setup.openOptions = {200};
+        EXPECT_EQ(mendero::runMendero(setup, {stored.argument}), fails ? 1 : 0);
+        EXPECT_GT(clock.asked(), 2);
+        EXPECT_FALSE(clock.seenEarly());
+        EXPECT_EQ(QFileInfo::exists(report), !fails);
+        EXPECT_EQ(installation.spoolRows(), fails ? 0 : 1);
+    }
+}
 
 } // namespace
 } // namespace kvr::test

@@ -183,9 +183,9 @@ TEST(MenderoRefusals, AFileThatIsNotTheHostsDatabaseIsLeftAsItWas) {
 
 // A pipe, a link to a device or a folder where NOVRA.INI or Trace.txt should
 // be is never opened as a file: a pipe would hold the run for ever. NOVRA.INI
-// is refused before anything is written; Trace.txt is a step of the summary
-// like any other, so the summary is written, the run tells that step and its
-// cause, leaves no SPOOL row, and ends with status 1.
+// is refused before anything is written; Trace.txt only logs the run, so the
+// summary is written and registered, the run tells that the trace could not
+// be written and its cause, and ends with status 0.
 TEST(MenderoRefusals, WhatIsNoRegularFileIsNeverOpened) {
     for (const auto& entry : nonRegularFiles()) {
         SCOPED_TRACE(entry.what);
@@ -202,13 +202,16 @@ TEST(MenderoRefusals, WhatIsNoRegularFileIsNeverOpened) {
         const StoredCase stored = storeCase(installation, "working_cash");
         const QString trace = installation.folder() + "Trace.txt";
         ASSERT_TRUE(entry.make(trace));
-        EXPECT_EQ(installation.run({stored.argument}), 1);
+        // The trace only logs the run: its failure is told, and the summary
+        // is still written and registered.
+        EXPECT_EQ(installation.run({stored.argument}), 0);
         EXPECT_EQ(installation.messages.shown(),
-                  (std::vector<MessageBox>{refusal(
-                      "El resumen de envío no se completó y no quedó registrado: falló el paso "
-                      "\"traza\".\nError Número : 75\nNo se escribe en " +
-                      trace + ": no es un archivo regular.")}));
-        EXPECT_EQ(installation.spoolRows(), 0);
+                  (std::vector<MessageBox>{MessageBox{
+                      "El resumen de envío quedó completo y registrado, pero no se pudo anotar su "
+                      "consulta en el archivo de traza.\nError Número : 75\nNo se escribe en " +
+                          trace + ": no es un archivo regular.",
+                      "Ostrevia", Buttons::Ok, Icon::Exclamation, 0}}));
+        EXPECT_EQ(installation.spoolRows(), 1);
         ASSERT_FALSE(installation.log.isEmpty());
         EXPECT_EQ(installation.log.first(), "mendero: traza: Error 75: No se escribe en " + trace +
                                                 ": no es un archivo regular.");

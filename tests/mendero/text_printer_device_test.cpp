@@ -1,27 +1,28 @@
+#include "file_faults.h"
 #include "pdf_pages.h"
+#include "print_target.h"
 #include "text_file.h"
 #include "text_printer_device.h"
 #include "text_spool_printing.h"
+#include "vb_number.h"
 
-#include <QPrinter>
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace kvr::mendero {
 namespace {
 
-// The printer mode on a real QPrinter (a PDF file here): the page break tag
+// The printer mode on a real print target (a PDF file here): the page break tag
 // starts a second page and the document is sent at the end.
 TEST(QtTextPrintDevice, PrintsTheRenderingPageByPage) {
     QTemporaryDir dir;
     const QString pdf = dir.path() + "/resumen.pdf";
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
     ScriptedMessages messages;
     LineOutput output;
-    RenderContext context{messages, output, dir.path() + "/",
-                          [&printer] { return std::make_unique<QtTextPrintDevice>(printer); }};
+    RenderContext context{messages, output, dir.path() + "/", [&pdf] {
+                              return std::make_unique<QtTextPrintDevice>(PrintTarget::pdf(pdf));
+                          }};
     writeTextLines(dir.path() + "/RESUMEN.PRN",
                    {"DOCUMENTO      : RUC  20100066603", "", "<!bold!>", "<!np!>", "TOTAL"});
 
@@ -33,13 +34,12 @@ TEST(QtTextPrintDevice, PrintsTheRenderingPageByPage) {
 // A font size the printer cannot take stops the rendering with its message.
 TEST(QtTextPrintDevice, AFontSizeOfZeroIsRefused) {
     QTemporaryDir dir;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.path() + "/resumen.pdf");
+    const QString pdf = dir.path() + "/resumen.pdf";
     ScriptedMessages messages;
     LineOutput output;
-    RenderContext context{messages, output, dir.path() + "/",
-                          [&printer] { return std::make_unique<QtTextPrintDevice>(printer); }};
+    RenderContext context{messages, output, dir.path() + "/", [&pdf] {
+                              return std::make_unique<QtTextPrintDevice>(PrintTarget::pdf(pdf));
+                          }};
     writeTextLines(dir.path() + "/RESUMEN.PRN", {"<!fontsize!>0<!/fontsize!>", "texto"});
 
     EXPECT_EQ(fImprimeArchivo(context, "RESUMEN.PRN", "PRINTER"), RenderResult::Stopped);
@@ -67,6 +67,35 @@ TEST(QtTextPrintDevice, TheProgramsPrinterIsThePrintTarget) {
     }
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(test::pdfPages(pdf), 1);
+}
+
+// A PDF the disk refuses (its folder closed to this user, another user's
+// file of that name, a full disk) stops the printer mode with the file's
+// cause, and the earlier PDF of that name stays whole, with no cut or
+// temporary file beside it.
+TEST(QtTextPrintDevice, APdfTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
+    QTemporaryDir dir;
+    const QString target = dir.path() + "/pdf/resumen.pdf";
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/pdf"));
+    writeTextLines(dir.path() + "/RESUMEN.PRN", {"DOCUMENTO      : RUC  20100066603", "TOTAL"});
+    for (const test::FileFault::Kind kind : test::FileFault::kinds()) {
+        SCOPED_TRACE(test::FileFault::name(kind));
+        ScriptedMessages messages;
+        LineOutput output;
+        RenderContext context{
+            messages, output, dir.path() + "/",
+            [&target] { return std::make_unique<QtTextPrintDevice>(PrintTarget::pdf(target)); }};
+        const test::FileFault fault(kind, target);
+        if (!fault.made()) {
+            continue; // no disk can be mounted here
+        }
+        EXPECT_EQ(fImprimeArchivo(context, "RESUMEN.PRN", "PRINTER"), RenderResult::Stopped);
+        const MessageBox told{"Error Técnico : (" + vb::Str(fault.number()) + ") " + fault.text(),
+                              "Impresión", Buttons::Ok, Icon::Critical, 0};
+        EXPECT_EQ(messages.shown(), std::vector<MessageBox>{told})
+            << (messages.shown().empty() ? "" : messages.shown()[0].text.toStdString());
+        EXPECT_TRUE(fault.intact()) << fault.entries().join(", ").toStdString();
+    }
 }
 
 } // namespace

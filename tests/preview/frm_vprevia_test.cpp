@@ -1,4 +1,5 @@
 #include "case_folder.h"
+#include "file_faults.h"
 #include "frm_vprevia.h"
 #include "frm_vprevia_model.h"
 #include "pdf_pages.h"
@@ -201,21 +202,60 @@ TEST_F(VPrevia, AFailedPrintRunLeavesNothingBehindAndTheWindowOpen) {
     EXPECT_EQ(window->iTotalHojas(), 3); // the pages on screen stay as drawn
 }
 
+// Each file a print run writes, its PDF and its spool file, meets a disk
+// that refuses it where an earlier file of its name stands (its folder
+// closed to this user, another user's file under that name, a full disk):
+// the run is never told as printed; it says why, with the file's cause,
+// keeps nothing (no spool file nor its row) and leaves the earlier file
+// whole, never removing a file it did not write; the window stays open.
+TEST_F(VPrevia, AFileTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
+    // A shared installation: its folders and database open to every user.
+    ASSERT_TRUE(QFile::setPermissions(fixture.folder(), QFile::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(session.config.gsDirRpt, QFile::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(fixture.path(), QFile::Permissions(0x6666)));
+    ASSERT_TRUE(QDir().mkpath(fixture.folder() + "pdf"));
+    qputenv("KVR_PRINT_PDF", (fixture.folder() + "pdf/vprevia.pdf").toUtf8());
+    const auto window = open(threePages());
+    for (const QString& target :
+         {fixture.folder() + "pdf/vprevia.pdf", session.config.gsDirRpt + "/00000001.PRN"}) {
+        for (const test::FileFault::Kind kind : test::FileFault::kinds()) {
+            SCOPED_TRACE(target.toStdString() + ", " + test::FileFault::name(kind));
+            messages.clear();
+            const test::FileFault fault(kind, target);
+            if (!fault.made()) {
+                continue; // no disk can be mounted here
+            }
+            press(*window, 4);
+            const MessageBox told{fault.text(), kProgramTitle, Buttons::Ok, Icon::Critical, 0};
+            EXPECT_EQ(messages.shown(), std::vector<MessageBox>{told})
+                << (messages.shown().empty() ? "" : messages.shown()[0].text.toStdString());
+            EXPECT_TRUE(fault.intact()) << fault.entries().join(", ").toStdString();
+            EXPECT_EQ(spoolRows(), 0);
+            // No spool file of the run is left: only the earlier one.
+            EXPECT_EQ(QDir(session.config.gsDirRpt).entryList(QDir::Files),
+                      target.endsWith(".PRN") ? QStringList{"00000001.PRN"} : QStringList{});
+            EXPECT_TRUE(window->isVisible());
+        }
+    }
+}
+
 TEST_F(VPrevia, ErrorsOtherThanThePrintersShowTheirDescriptionAlone) {
-    // The report folder is missing: the file cannot be made after its registration.
+    // The report folder is missing: the file cannot be made after its
+    // registration, and the missing folder is named.
     session.config.gsDirRpt = fixture.folder() + "NORPT";
     const auto window = open(threePages());
     press(*window, 4);
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, "No se pudo crear el archivo del reporte.");
+    EXPECT_EQ(messages.shown()[0].text, "No se encontró la carpeta " + fixture.folder() + "NORPT.");
     EXPECT_EQ(spoolRows(), 0);
     messages.clear();
 
-    // No printer to be had.
+    // A PDF whose folder is missing: the file's cause, not the printer's.
     qputenv("KVR_PRINT_PDF", (fixture.folder() + "no/such/folder/x.pdf").toUtf8());
     press(*window, 4);
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, "Error - Error de impresora");
+    EXPECT_EQ(messages.shown()[0].text,
+              "No se encontró la carpeta " + fixture.folder() + "no/such/folder.");
     EXPECT_TRUE(window->isVisible());
 }
 

@@ -44,6 +44,7 @@ protected:
             }
             pImprimeHoja4(job);
             lastPage = job.giPagina;
+            EXPECT_TRUE(writer.close());
         }
         commands = spool::parse(readTextLines(path).value_or(QStringList{}));
     }

@@ -49,6 +49,7 @@ protected:
                                testServices.services.messages,
                                PrintedReturn{kPrintedRuc, "2006", "0QZN", false, {}}};
             pImprimeHoja3(job);
+            EXPECT_TRUE(writer.close());
         }
         return readTextLines(path).value_or(QStringList{});
     }

@@ -1,5 +1,6 @@
 #include "displaced_database.h"
 #include "error_number.h"
+#include "file_faults.h"
 #include "filtered_line_edit.h"
 #include "five_pages.h"
 #include "frm_consist.h"
@@ -20,6 +21,7 @@
 #include "temp_database.h"
 #include "test_services.h"
 #include "text_file.h"
+#include "vb_number.h"
 #include "window_placement.h"
 
 #include <QApplication>
@@ -34,6 +36,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace kvr;
@@ -49,6 +52,7 @@ protected:
     StatusPanels panels;
 
     // One working return of the user "ana", whom every return is shown to.
+    // One return of ana's one taxpayer, which the chooser lists.
     void storeOneReturn() {
         db::Database& db = *session.connection.gdbBase;
         db.execute("INSERT INTO CLAVES VALUES ('ana', '0')");
@@ -99,8 +103,8 @@ TEST_F(PrintDialogs, TheViewerDrawsEachPageAndPrintsTheRange) {
                           Icon::Critical, 0}));
 }
 
-// The viewer's Imprimir says it printed only when it did: without a printer
-// it shows the failure alone.
+// The viewer's Imprimir says it printed only when it did: a PDF that cannot
+// be written (its folder is missing) shows the failure alone, with its cause.
 TEST_F(PrintDialogs, TheViewersPrintReportsOnlyWhatHappened) {
     writeFivePages("00000001.PRN");
     frmPreview viewer(services, session);
@@ -108,7 +112,8 @@ TEST_F(PrintDialogs, TheViewersPrintReportsOnlyWhatHappened) {
     qputenv("KVR_PRINT_PDF", (fixture.folder() + "sin_carpeta/salida.pdf").toUtf8());
     viewer.imprimir();
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0], (MessageBox{"No existe una impresora seleccionada.Verifique.",
+    EXPECT_EQ(messages.shown()[0], (MessageBox{"Error Técnico : ( 76) No se encontró la carpeta " +
+                                                   fixture.folder() + "sin_carpeta.",
                                                "Impresión", Buttons::Ok, Icon::Critical, 0}));
 
     qputenv("KVR_PRINT_PDF", pdf.toUtf8());
@@ -118,6 +123,71 @@ TEST_F(PrintDialogs, TheViewersPrintReportsOnlyWhatHappened) {
               (MessageBox{"Reporte se imprimió satisfactoriamente.", "Presentación Preliminar",
                           Buttons::Ok, Icon::Information, 0}));
     EXPECT_EQ(pdfPages(pdf), 5);
+}
+
+// Every file a print writes, the PDF of the viewer and of the inconsistency
+// list and the return's print-out, meets a disk that refuses it where an
+// earlier file of its name stands (its folder closed to this user, another
+// user's file of that name, a full disk): the print is never told as done;
+// it says why, with the file's cause, registers no number and leaves the
+// earlier file whole, with no cut or temporary file beside it, never
+// removing a file it did not write.
+TEST_F(PrintDialogs, AFileTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
+    db::Database& db = *session.connection.gdbBase;
+    storeOneReturn();
+    // A shared installation: its folder and database open to every user.
+    ASSERT_TRUE(QFile::setPermissions(fixture.folder(), QFile::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(fixture.path(), QFile::Permissions(0x6666)));
+    services.returnPrintOut = [](SpoolWriter& writer, Session&) {
+        writer.pEscribeTexto(300, 350, "DECLARACION", -1, 10, 0);
+        return 1;
+    };
+    writeFivePages("00000009.PRN");
+    session.exchange.gsArchivo = fixture.folder() + "Mens.txt";
+    writeTextLines(session.exchange.gsArchivo, {"Casilla 100 vacía", "RUC inválido"});
+    const QString pdfFile = fixture.folder() + "pdf/salida.pdf";
+    ASSERT_TRUE(QDir().mkpath(fixture.folder() + "pdf"));
+    qputenv("KVR_PRINT_PDF", pdfFile.toUtf8());
+    FrmTipPrnRModel chooser(services, session, panels, false);
+    chooser.load();
+    ASSERT_EQ(chooser.list().rowCount(), 1);
+    const struct {
+        const char* name;
+        QString target;
+        std::function<void()> print;
+    } sites[] = {
+        {"the viewer's Imprimir", pdfFile,
+         [&] {
+             frmPreview viewer(services, session);
+             viewer.setMember("sRut", "00000009.PRN");
+             viewer.imprimir();
+         }},
+        {"the inconsistency list's Imprimir", pdfFile,
+         [&] {
+             FrmConsist list(services, session);
+             list.imprimir();
+         }},
+        {"the return's print-out", session.config.gsDirRpt + "/00000001.PRN",
+         [&] { EXPECT_EQ(chooser.prepare(0, false), ""); }},
+    };
+    for (const auto& site : sites) {
+        for (const test::FileFault::Kind kind : test::FileFault::kinds()) {
+            SCOPED_TRACE(std::string(site.name) + ", " + test::FileFault::name(kind));
+            messages.clear();
+            const test::FileFault fault(kind, site.target);
+            if (!fault.made()) {
+                continue; // no disk can be mounted here
+            }
+            site.print();
+            const MessageBox told{"Error Técnico : (" + vb::Str(fault.number()) + ") " +
+                                      fault.text(),
+                                  "Impresión", Buttons::Ok, Icon::Critical, 0};
+            EXPECT_EQ(messages.shown(), std::vector<MessageBox>{told})
+                << (messages.shown().empty() ? "" : messages.shown()[0].text.toStdString());
+            EXPECT_TRUE(fault.intact()) << fault.entries().join(", ").toStdString();
+            EXPECT_EQ(db.scalar("SELECT count(*) FROM SPOOL").toInt(), 0);
+        }
+    }
 }
 
 TEST(PageRange, ChecksOfTheRangeDialog) {

@@ -2,6 +2,7 @@
 // laid out by hand, the file name that only a taxpayer number makes, an empty
 // trial balance, a second run and the list's current account.
 #include "balance_listing.h"
+#include "file_faults.h"
 #include "frm_qzn_handlers.h"
 #include "opening_fixture.h"
 #include "return_control_names.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -185,6 +187,35 @@ TEST_F(BalanceListing, ASecondRunReplacesTheFile) {
 
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{kFileName});
     expectListing(QStringLiteral("only_account_10"));
+}
+
+// The listing meets a disk that refuses it where an earlier listing stands
+// (its folder closed to this user, another user's file, a full disk): the
+// file's cause is told, nothing is told written, and the earlier listing
+// stays as it was.
+TEST_F(BalanceListing, AListingTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
+    loadRows(kGoldenDir + QStringLiteral("/mixed_accounts/rows.txt"));
+    // A shared installation: the database's folder and file open to every user.
+    ASSERT_TRUE(
+        QFile::setPermissions(QFileInfo(db().path()).absolutePath(), QFile::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(db().path(), QFile::Permissions(0x6666)));
+    const QString path = folder + kFileName;
+    for (const test::FileFault::Kind kind : test::FileFault::kinds()) {
+        SCOPED_TRACE(test::FileFault::name(kind));
+        messages.clear();
+        const test::FileFault fault(kind, path);
+        if (!fault.made()) {
+            continue; // no disk can be mounted here
+        }
+        EXPECT_FALSE(cmdArchivo_Click(form, folder));
+        const MessageBox told{"No se pudo escribir el archivo " + path + ".\nError Número : " +
+                                  QString::number(fault.number()) + "\n" + fault.text(),
+                              form.caption, Buttons::Ok, Icon::Critical, 0};
+        EXPECT_EQ(messages.shown(), std::vector<MessageBox>{told})
+            << (messages.shown().empty() ? "" : messages.shown()[0].text.toStdString());
+        EXPECT_TRUE(fault.intact()) << fault.entries().join(", ").toStdString();
+        EXPECT_FALSE(form.busyPointer);
+    }
 }
 
 TEST_F(BalanceListing, AMissingFolderIsToldAndTheListKeepsItsAccount) {

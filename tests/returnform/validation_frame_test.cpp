@@ -1,4 +1,5 @@
 #include "cp1252.h"
+#include "file_faults.h"
 #include "form_state_script.h"
 #include "frm_qzn_handlers.h"
 #include "frm_qzn_validation.h"
@@ -210,10 +211,57 @@ TEST_F(ValidationFrame, FileThatCannotBeWrittenIsReportedAndTheRunEndsFalse) {
     EXPECT_FALSE(validation.ValidaDeclaracion(missing));
     EXPECT_FALSE(QFile::exists(missing + QStringLiteral("Mens.txt")));
     ASSERT_EQ(messages.shown().size(), 1U);
-    EXPECT_TRUE(messages.shown()[0].text.startsWith(
-        QStringLiteral("No se puede grabar el archivo de inconsistencias ")));
+    EXPECT_EQ(messages.shown()[0].text,
+              "No se puede grabar el archivo de inconsistencias " + missing +
+                  "Mens.txt.\nError Número : 76\nNo se encontró la carpeta " + sysPath() +
+                  "no-such-folder.");
     EXPECT_EQ(messages.shown()[0].title, form.caption);
     EXPECT_EQ(messages.shown()[0].icon, Icon::Critical);
+}
+
+// The inconsistency file meets a disk that refuses it where an earlier file
+// of its name stands (the system folder closed to this user, another user's
+// file, a full disk): a return with inconsistencies is told the file's cause
+// and its check ends false, since the list could not show them; a return
+// without any goes on, told nothing, since its empty file shows nothing.
+// Either way the earlier file stays as it was unless the run's whole file
+// took its place.
+class RefusedInconsistencyFile : public ValidationFrame {
+protected:
+    void expectEveryKind(bool lines) {
+        for (const FileFault::Kind kind : FileFault::kinds()) {
+            SCOPED_TRACE(FileFault::name(kind));
+            messages.clear();
+            const FileFault fault(kind, mensPath());
+            if (!fault.made()) {
+                continue; // no disk can be mounted here
+            }
+            FrmQZNValidation validation(form);
+            EXPECT_EQ(validation.ValidaDeclaracion(sysPath()), !lines);
+            std::vector<MessageBox> told;
+            if (lines) {
+                told.push_back(MessageBox{"No se puede grabar el archivo de inconsistencias " +
+                                              mensPath() + ".\nError Número : " +
+                                              QString::number(fault.number()) + "\n" + fault.text(),
+                                          form.caption, Buttons::Ok, Icon::Critical, 0});
+            }
+            EXPECT_EQ(messages.shown(), told);
+            // The earlier file as it was, or (a disk with no room for lines
+            // takes an empty file) this run's empty one: never cut.
+            EXPECT_TRUE(fault.intact() || (!lines && mens().isEmpty()))
+                << fault.entries().join(", ").toStdString();
+        }
+    }
+};
+
+TEST_F(RefusedInconsistencyFile, WithInconsistenciesTheCauseIsToldAndTheCheckEndsFalse) {
+    state("telephone_short_mobile");
+    expectEveryKind(true);
+}
+
+TEST_F(RefusedInconsistencyFile, WithoutInconsistenciesTheCheckGoesOn) {
+    state("complete");
+    expectEveryKind(false);
 }
 
 // --- Closing checks ----------------------------------------------------------------------------

@@ -41,4 +41,27 @@ private:
     bool mounted_ = false;
 };
 
+// While it lives, the folder `folder` is an empty disk of its own mounted
+// read-only: nobody, root included, can make a file in it. mounted() is
+// false where this user may not mount one.
+class ReadOnlyDisk {
+public:
+    explicit ReadOnlyDisk(const QString& folder) : folder_(QFile::encodeName(folder)) {
+        mounted_ = ::mount("tmpfs", folder_.constData(), "tmpfs", MS_RDONLY, "size=4096") == 0;
+    }
+    ~ReadOnlyDisk() {
+        if (mounted_) {
+            ::umount2(folder_.constData(), MNT_DETACH);
+        }
+    }
+    ReadOnlyDisk(const ReadOnlyDisk&) = delete;
+    ReadOnlyDisk& operator=(const ReadOnlyDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+};
+
 } // namespace kvr::test

@@ -2,6 +2,7 @@
 #include "db_database.h"
 #include "ini_file.h"
 #include "mdi_frm_model.h"
+#include "small_disk.h"
 #include "text_file.h"
 #include "x_windows.h"
 
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
 
 using namespace kvr;
 using kvr::test::XTestWindow;
@@ -58,8 +61,9 @@ protected:
     }
 
     // Runs declaro to its end and returns the boxes it showed.
-    QStringList runToEnd(const QString& windowsFolder = windir()) {
-        auto process = start(windowsFolder);
+    QStringList runToEnd(const QString& windowsFolder = windir(),
+                         const QString& tempFolder = QString()) {
+        auto process = start(windowsFolder, tempFolder);
         EXPECT_TRUE(process->waitForFinished(30000));
         return boxes();
     }
@@ -167,6 +171,44 @@ TEST_F(DeclaroStart, WithoutNovraIniItSaysWhereItLookedAndEnds) {
                     "NOVRA.INI.\\nSe buscó en: " +
                     empty + "/NOVRA.INI\tAceptar"});
     EXPECT_FALSE(QFileInfo::exists(empty + "/NOVRA.INI"));
+}
+
+// A temporary folder that cannot take the lock file that keeps a second
+// copy from running (a disk mounted read-only, a full disk): declaro names
+// the lock file and the cause and ends, never saying that it already runs.
+TEST_F(DeclaroStart, ATemporaryFolderThatCannotTakeItsLockIsNamedWithTheCause) {
+    const XTestWindow host("Valtremo", XTestWindow::State::Shown);
+    const QString temp = work_.path() + "/tmp";
+    const QString lock = temp + "/declaro-" + QString::number(::getuid()) + ".lock";
+    const QString head = "Declaración Pago Anual Impuesto a la Renta\tNo se pudo crear el "
+                         "archivo de bloqueo " +
+                         lock + ", que impide que el programa se ejecute dos veces.\\n";
+    const struct {
+        const char* name;
+        bool readOnly;
+        QString cause;
+    } cases[] = {
+        {"a read-only disk", true,
+         "Error Número : 75\\nNo se puede escribir en la carpeta " + temp +
+             ". Pida permiso de escritura en esa carpeta y vuelva a intentarlo."},
+        {"a full disk", false, "Error Número : 3026\\nNo hay suficiente espacio en el disco."},
+    };
+    ASSERT_TRUE(QDir().mkpath(temp));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(log());
+        std::unique_ptr<test::ReadOnlyDisk> readOnly;
+        std::unique_ptr<test::SmallDisk> full;
+        if (c.readOnly) {
+            readOnly = std::make_unique<test::ReadOnlyDisk>(temp);
+        } else {
+            full = std::make_unique<test::SmallDisk>(temp, 0);
+        }
+        if (!(readOnly ? readOnly->mounted() : full->mounted())) {
+            GTEST_SKIP() << "this user may not mount a file system";
+        }
+        EXPECT_EQ(runToEnd(windir(), temp), QStringList{head + c.cause + "\tAceptar"});
+    }
 }
 
 } // namespace

@@ -158,9 +158,11 @@ bool cmdArchivo_Click(FrmQZNModel& form, const QString& tmpFolder) {
     }
     form.busyPointer = true;
     const QString path = QDir(tmpFolder).filePath(name);
-    if (!writeTextLines(path, balanceListingHeader(form.sRuc) + accounts.lines)) {
+    if (const std::optional<Error> failure =
+            writeTextFile(path, balanceListingHeader(form.sRuc) + accounts.lines)) {
         form.busyPointer = false;
-        s.messages->critical(QStringLiteral("No se pudo escribir el archivo ") + path + u'.',
+        s.messages->critical(QStringLiteral("No se pudo escribir el archivo %1.\n").arg(path) +
+                                 numberedErrorText(*failure),
                              form.caption);
         return false;
     }

@@ -25,18 +25,9 @@ bool FrmQZNValidation::ValidaDeclaracion(const QString& gsSysPath) {
     if (f.services().exchange != nullptr) {
         f.services().exchange->gsArchivo = archivo;
     }
+    // Written whole or not at all: a file that cannot be written leaves the
+    // earlier one as it was.
     TextFileWriter file(archivo);
-    const auto cannotWrite = [&f, &archivo] {
-        f.busyPointer = false;
-        f.services().messages->critical(
-            QStringLiteral("No se puede grabar el archivo de inconsistencias ") +
-                QDir::toNativeSeparators(archivo) + QStringLiteral("."),
-            f.caption);
-        return false;
-    };
-    if (!file.isOpen()) {
-        return cannotWrite();
-    }
 
     // A new return needs its taxpayer (the combo's first 11 characters,
     // trimmed, read above as the return's RUC): the file stays empty.
@@ -56,8 +47,17 @@ bool FrmQZNValidation::ValidaDeclaracion(const QString& gsSysPath) {
         written = file.writeLine(gsMensaje) && written;
         giHayErrores = 1;
     });
-    if (!file.close() || !written) {
-        return cannotWrite();
+    // The file matters only when it holds lines, which the inconsistency
+    // list then shows: a return without inconsistencies goes on whether or
+    // not its empty file could be written.
+    if ((!file.close() || !written) && giHayErrores == 1) {
+        f.busyPointer = false;
+        f.services().messages->critical(
+            QStringLiteral("No se puede grabar el archivo de inconsistencias %1.\n")
+                    .arg(QDir::toNativeSeparators(archivo)) +
+                numberedErrorText(writeFailure(file)),
+            f.caption);
+        return false;
     }
     return closingChecks();
 }
