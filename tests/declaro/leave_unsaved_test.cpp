@@ -3,9 +3,11 @@
 // the return as the last Grabar left it, the header included. Each list's
 // Nuevo, Modificar, Eliminar and Importar, the non-domiciled beneficiaries
 // (written in place), the trial balance, the industry statements, typed
-// boxes and the assistants, all made in the windows declaro opens over a
-// demo installation. A return only looked at (its tabs, by access key or
-// click, its lists' rows) asks nothing.
+// boxes, the assistants and every entry of the form whose state the save
+// stores (answers, check boxes, lists, fields, the payment control, a sent
+// copy's order number), all made in the windows declaro opens over a demo
+// installation. A return only looked at (its tabs, by access key or click,
+// its lists' rows, its chosen answers chosen again) asks nothing.
 #include "box_catalog.h"
 #include "database_contents.h"
 #include "demo_return.h"
@@ -13,13 +15,16 @@
 #include "file_bytes.h"
 #include "frm_qzn.h"
 #include "grid_clicks.h"
+#include "identification_boxes.h"
 #include "maximal_return.h"
 #include "openers.h"
 #include "return_control_names.h"
+#include "return_controls.h"
 #include "window_focus.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -31,7 +36,10 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 #include <utility>
+#include <vector>
 
 using namespace kvr;
 using test::settle;
@@ -96,7 +104,12 @@ void click(QWidget& window, const QString& name) {
     auto* button = child<QAbstractButton>(window, name);
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name.toStdString();
-    QTest::mouseClick(button, Qt::LeftButton);
+    // A check box takes a click on its box (it may stand wider than its
+    // caption); any other button anywhere.
+    const QPoint where = qobject_cast<QCheckBox*>(button)
+                             ? QPoint(button->height() / 2, button->height() / 2)
+                             : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, {}, where);
     settle();
 }
 
@@ -136,6 +149,7 @@ struct Step {
         Leading, // the list item whose first characters are the value
         Named,   // the list item that contains the value
         First,   // the first list item that is not blank
+        Next,    // the list item after the one chosen, by the Down key
         Click,   // a click on an option or a button
     };
     Kind kind;
@@ -198,6 +212,18 @@ void run(QWidget& window, const Step& step) {
             }
             return item.contains(step.value);
         });
+        break;
+    }
+    case Step::Next: {
+        auto* list = child<QComboBox>(window, name);
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->isVisible() && list->isEnabled());
+        const int chosen = list->currentIndex();
+        list->setFocus(Qt::TabFocusReason);
+        settle();
+        QTest::keyClick(list, Qt::Key_Down);
+        settle();
+        EXPECT_EQ(list->currentIndex(), chosen + 1);
         break;
     }
     case Step::Click:
@@ -938,6 +964,505 @@ TEST_F(LeaveUnsaved, EveryBoxThatOpensADialogAsksAndNoLeavesTheStoredRows) {
     QStringList closed = withDialog;
     closed.removeIf([&](const QString& name) { return opened.contains(name); });
     EXPECT_GE(opened.size(), 20) << "not reached: " << closed.join(u' ').toStdString();
+}
+
+// --- Every entry a save stores ----------------------------------------------------------------
+
+// The stored text of a box of a working return; "" when it has no row.
+QString storedBox(db::Database& db, const QString& ruc, int box) {
+    return db
+        .scalar(QStringLiteral("SELECT I_VALOR FROM DET WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND "
+                               "PERIODO = '2006' AND FORMULARIO = '0QZN' AND val(CASILLA) = ?"),
+                {ruc, box})
+        .toString();
+}
+
+// Writes the stored rows of a return: its rows of the final tables copied
+// from another taxpayer's, and the taxpayer among the user's.
+void copyReturn(db::Database& db, const QString& from, const QString& to, const QString& razon) {
+    db::Transaction transaction(db);
+    for (const QString& table : test::maximalReturnTables()) {
+        db.execute(QStringLiteral("DELETE FROM %1 WHERE DOC_ID_D = ?").arg(table), {to});
+        std::vector<db::Params> rows;
+        db::Query q =
+            db.query(QStringLiteral("SELECT * FROM %1 WHERE DOC_ID_D = ?").arg(table), {from});
+        const int key = q.indexOf(QStringLiteral("DOC_ID_D"));
+        while (q.next()) {
+            db::Params row;
+            for (int i = 0; i < q.columnCount(); ++i) {
+                row.push_back(i == key ? QVariant(to) : q.value(i));
+            }
+            rows.push_back(row);
+        }
+        for (const db::Params& row : rows) {
+            QStringList marks;
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                marks << QStringLiteral("?");
+            }
+            db.execute(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(u',')),
+                       row);
+        }
+    }
+    db.execute(QStringLiteral("DELETE FROM CONT WHERE DOC_ID_D = ?"), {to});
+    db.execute(QStringLiteral("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, USUARIO, NOMBRE) "
+                              "VALUES (6, ?, 'DEMO', ?)"),
+               {to, razon});
+    transaction.commit();
+}
+
+// A stored return whose answers open the entries of some cases: the demo's
+// return under another taxpayer, with the stored boxes given replaced ("" for
+// none), then saved once through the form, as the last Grabar leaves it.
+struct StoredAnswers {
+    const char* name;
+    QString ruc;
+    std::vector<std::pair<int, QString>> boxes;
+    // A payment by cheque: the header's bank and cheque number.
+    bool cheque = false;
+    // Boxes typed into the form before it is saved, whose change the form
+    // carries through its calculations.
+    std::vector<std::pair<const char*, const char*>> typed = {};
+};
+
+const QString kBank = QStringLiteral("02");
+const QString kChequeNumber = QStringLiteral("123456");
+
+// The demo's return itself: a domiciled company, every question answered No,
+// paid in cash, nothing to pay.
+const QString kDemo = host::kDemoRuc;
+// A payment by cheque of an amount to pay.
+const QString kCheque = QStringLiteral("20990000001");
+// A stability agreement, its foreign-currency books, the industries answered
+// No, a reorganisation and the ITAN with its annex and the payments as credit.
+const QString kAgreement = QStringLiteral("20990000002");
+// The Amazon law with the fiscal domicile there (zone 2, Iquitos, registry and
+// fixed assets), a tax benefit and the accountant's registration zone.
+const QString kAmazon = QStringLiteral("20990000003");
+// Exonerated by a legal basis.
+const QString kExonerated = QStringLiteral("20990000004");
+// Not subject to the income tax by a legal basis.
+const QString kUnaffected = QStringLiteral("20990000005");
+// A rectification of both taxes.
+const QString kRectification = QStringLiteral("20990000006");
+// A loss of the year (its cost of sales above its sales) with its
+// carry-forward system chosen.
+const QString kLoss = QStringLiteral("20990000007");
+
+std::vector<StoredAnswers> everyStoredAnswers() {
+    return {
+        {"cheque", kCheque, {{180, "500"}, {599, "C"}, {12, kChequeNumber}, {15, kBank}}, true},
+        {"agreement",
+         kAgreement,
+         {{804, "1"},
+          {813, "1"},
+          {816, "0"},
+          {820, "0"},
+          {822, "0"},
+          {823, "1"},
+          {233, "1"},
+          {239, "20060615"},
+          {824, "1"},
+          {825, "1"},
+          {826, "0"},
+          {828, "1"}}},
+        {"Amazon",
+         kAmazon,
+         {{810, "1"},
+          {809, ""},
+          {860, "1"},
+          {811, "1"},
+          {812, "160101"},
+          {209, "<first zone>"},
+          {280, "IQUITOS"},
+          {281, "12"},
+          {282, "34"},
+          {283, "56"},
+          {223, "5000"},
+          {802, "1"},
+          {199, "3"}}},
+        {"exonerated", kExonerated, {{803, "1"}, {210, "1"}}},
+        {"unaffected", kUnaffected, {{217, "1"}, {221, "1"}}},
+        {"rectification", kRectification, {{805, "1"}, {871, "11"}}},
+        {"loss", kLoss, {}, false, {{"TxtValor_464", "60000"}}},
+    };
+}
+
+// An entry of the return form whose state a save stores, changed as a person
+// changes it on a stored return: the stored box that keeps it, as stored
+// before and as a save stores it after the change.
+struct EntryChange {
+    const char* name;
+    QString ruc; // the stored return it is changed on
+    std::vector<Step> steps;
+    int box;
+    QString before;
+    QString after;
+    // The steps made in the dialog the last step opens, accepted then.
+    std::vector<Step> inDialog = {};
+};
+
+void PrintTo(const EntryChange& change, std::ostream* out) {
+    *out << change.name;
+}
+
+// The first zone of the accountant's registration, by the last two
+// characters of its code, as the form stores it.
+QString firstZone(db::Database& db) {
+    return db
+        .scalar(QStringLiteral("SELECT argumento FROM PARAM WHERE numero = '030' ORDER BY rowid"))
+        .toString()
+        .right(2);
+}
+
+std::vector<EntryChange> everyEntryChange() {
+    using S = Step;
+    return {
+        // The identification answers, each from the No the demo stored.
+        {"OptRectificaWithItsIncomeTax",
+         kDemo,
+         {{S::Click, "OptRectifica_1"}, {S::Click, "ChkRenta"}},
+         805,
+         "0",
+         "1"},
+        {"OptTipoCont", kDemo, {{S::Click, "OptTipoCont_1"}}, 803, "0", "1"},
+        {"OptIngAnual", kDemo, {{S::Click, "OptIngAnual_1"}}, 808, "0", "1"},
+        {"OptConvEstab", kDemo, {{S::Click, "OptConvEstab_1"}}, 804, "0", "1"},
+        {"OptActEco", kDemo, {{S::Click, "OptActEco_1"}}, 821, "0", "1"},
+        {"OptLeyAmazonia", kDemo, {{S::Click, "OptLeyAmazonia_1"}}, 810, "0", "1"},
+        {"OptUbicAmazonia", kDemo, {{S::Click, "OptUbicAmazonia_1"}}, 809, "0", "1"},
+        {"OptAlquileres", kDemo, {{S::Click, "OptAlquileres_1"}}, 829, "0", "1"},
+        {"OptInafectacion", kDemo, {{S::Click, "OptInafectacion_1"}}, 217, "0", "1"},
+        {"OptDonaciones", kDemo, {{S::Click, "OptDonaciones_1"}}, 819, "0", "1"},
+        {"OptBeneficiosTrib", kDemo, {{S::Click, "OptBeneficiosTrib_1"}}, 802, "0", "1"},
+        {"OptReorganizacion", kDemo, {{S::Click, "OptReorganizacion_1"}}, 823, "0", "1"},
+        {"OptItan", kDemo, {{S::Click, "OptItan_1"}}, 824, "0", "1"},
+        {"OptMermas", kDemo, {{S::Click, "OptMermas_1"}}, 874, "0", "1"},
+        {"OptDesmedros", kDemo, {{S::Click, "OptDesmedros_1"}}, 873, "0", "1"},
+        {"OptRegalias", kDemo, {{S::Click, "OptRegalias_1"}}, 875, "0", "1"},
+        {"OptPerdidaExtraord", kDemo, {{S::Click, "OptPerdidaExtraord_1"}}, 827, "0", "1"},
+        {"OptITF", kDemo, {{S::Click, "OptITF_1"}}, 878, "0", "1"},
+        {"OptOperFinAdmin", kDemo, {{S::Click, "OptOperFinAdmin_1"}}, 218, "0", "1"},
+        {"OptOperAdminFin", kDemo, {{S::Click, "OptOperAdminFin_1"}}, 219, "0", "1"},
+        // The texts and lists of the identification and the complementary
+        // information.
+        {"TxtTelefono", kDemo, {{S::Type, "TxtTelefono", "5551234"}}, 28, "4711234", "5551234"},
+        {"TxtNombreA", kDemo, {{S::Type, "TxtNombreA", "PEREZ"}}, 815, "", "PEREZ"},
+        {"TxtNombreN", kDemo, {{S::Type, "TxtNombreN", "JUAN"}}, 814, "", "JUAN"},
+        {"txtApellidoRL", kDemo, {{S::Type, "txtApellidoRL", "GOMEZ"}}, 817, "", "GOMEZ"},
+        {"txtNombreRL", kDemo, {{S::Type, "txtNombreRL", "ANA"}}, 818, "", "ANA"},
+        {"CmbZona", kDemo, {{S::First, "CmbZona"}}, 209, "", "<first zone>"},
+        {"cboTipDocRepLegal", kDemo, {{S::Leading, "cboTipDocRepLegal", "06"}}, 225, "01", "06"},
+        // The payment control.
+        {"tipoPagoInCash", kCheque, {{S::Leading, "tipoPago", "Efectivo"}}, 599, "C", "E"},
+        {"codBanco", kCheque, {{S::Next, "codBanco"}}, 15, kBank, "03"},
+        {"numCheque", kCheque, {{S::Type, "numCheque", "654321"}}, 12, kChequeNumber, "654321"},
+        // What a stability agreement opens: the foreign-currency questions and
+        // the industries; with the reorganisation and the ITAN.
+        {"OptContMonExt", kAgreement, {{S::Click, "OptContMonExt_0"}}, 813, "1", "0"},
+        {"OptDecPagMonExt", kAgreement, {{S::Click, "OptDecPagMonExt_1"}}, 816, "0", "1"},
+        {"OptHidrocarburos", kAgreement, {{S::Click, "OptHidrocarburos_1"}}, 820, "0", "1"},
+        {"OptMineria", kAgreement, {{S::Click, "OptMineria_1"}}, 822, "0", "1"},
+        {"cboTipoReorganizacion", kAgreement, {{S::Next, "cboTipoReorganizacion"}}, 233, "1", "2"},
+        {"mkeFechaReorganiza",
+         kAgreement,
+         {{S::Date, "mkeFechaReorganiza", "20072006"}},
+         239,
+         "20060615",
+         "20060720"},
+        {"OptItanAnexo", kAgreement, {{S::Click, "OptItanAnexo_0"}}, 825, "1", "0"},
+        {"chkItanPagos_0", kAgreement, {{S::Click, "chkItanPagos_0"}}, 826, "0", "1"},
+        {"chkItanPagos_1", kAgreement, {{S::Click, "chkItanPagos_1"}}, 828, "1", "0"},
+        // The Amazon regime and the tax benefit.
+        {"OptDomFiscal", kAmazon, {{S::Click, "OptDomFiscal_0"}}, 860, "1", "0"},
+        {"OptZona", kAmazon, {{S::Click, "OptZona_0"}}, 811, "1", "0"},
+        {"TxtUbigeo",
+         kAmazon,
+         {{S::Click, "CmdZona1"}},
+         812,
+         "160101",
+         "160114",
+         {{S::Next, "cboDistrito"}}},
+        {"TxtOfReg", kAmazon, {{S::Type, "TxtOfReg", "PUCALLPA"}}, 280, "IQUITOS", "PUCALLPA"},
+        {"TxtFicha", kAmazon, {{S::Type, "TxtFicha", "21"}}, 281, "12", "21"},
+        {"TxtFolio", kAmazon, {{S::Type, "TxtFolio", "43"}}, 282, "34", "43"},
+        {"TxtAsiento", kAmazon, {{S::Type, "TxtAsiento", "65"}}, 283, "56", "65"},
+        {"TxtActFijAmazonia",
+         kAmazon,
+         {{S::Type, "TxtActFijAmazonia", "7000"}},
+         223,
+         "5000",
+         "7000"},
+        {"cboBeneficiosTrib", kAmazon, {{S::Next, "cboBeneficiosTrib"}}, 199, "3", "4"},
+        // The legal bases, the taxes a rectification covers and the loss
+        // carry-forward system.
+        {"cboBaseLegalExonera", kExonerated, {{S::Next, "cboBaseLegalExonera"}}, 210, "1", "2"},
+        {"cboBaseLegalInafecta", kUnaffected, {{S::Next, "cboBaseLegalInafecta"}}, 221, "1", "2"},
+        {"ChkITF", kRectification, {{S::Click, "ChkITF"}}, 871, "11", "10"},
+        {"ChkRenta", kRectification, {{S::Click, "ChkRenta"}}, 871, "11", "01"},
+        {"OptArrastre2005", kLoss, {{S::Click, "OptArrastre2005_1"}}, 880, "0", "1"},
+    };
+}
+
+// The stored returns of the table, prepared once for each suite's installation.
+class EntriesOfStoredReturns : public LeaveUnsaved {
+protected:
+    void SetUp() override {
+        LeaveUnsaved::SetUp();
+        // Once for each suite's installation.
+        static QString prepared;
+        if (prepared == session.db().path()) {
+            return;
+        }
+        prepared = session.db().path();
+        db::Database& db = session.db();
+        for (const StoredAnswers& answers : everyStoredAnswers()) {
+            copyReturn(db, kDemo, answers.ruc, razonOf(answers.ruc));
+            for (const auto& [box, given] : answers.boxes) {
+                const QString value = given == u"<first zone>" ? firstZone(db) : given;
+                const QString casilla = QStringLiteral("%1").arg(box, 3, 10, QLatin1Char('0'));
+                db.execute(QStringLiteral("DELETE FROM DET WHERE DOC_ID_D = ? AND "
+                                          "val(CASILLA) = ?"),
+                           {answers.ruc, box});
+                if (!value.isEmpty()) {
+                    db.execute(QStringLiteral("INSERT INTO DET VALUES (6, ?, '2006', '0QZN', ?, "
+                                              "?, '01', '000000')"),
+                               {answers.ruc, casilla, value});
+                }
+            }
+            if (answers.cheque) {
+                db.execute(QStringLiteral("UPDATE CAB SET bcolibrad = ?, nrocheque = ? "
+                                          "WHERE DOC_ID_D = ?"),
+                           {kBank, kChequeNumber, answers.ruc});
+            }
+            SCOPED_TRACE(answers.name);
+            changeAndSave(answers.ruc, razonOf(answers.ruc), [&](QWidget& form) {
+                for (const auto& [box, digits] : answers.typed) {
+                    showControl(form, QString::fromLatin1(box));
+                    run(form, Step{Step::Type, box, QString::fromLatin1(digits)});
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    settle();
+                }
+                takeMessages();
+            });
+        }
+    }
+
+    static QString razonOf(const QString& ruc) {
+        return ruc == kDemo ? test::kDemoRazon : QStringLiteral("EMPRESA ") + ruc;
+    }
+};
+
+class EveryEntry : public EntriesOfStoredReturns, public testing::WithParamInterface<EntryChange> {
+protected:
+    // The return of the case, copied afresh under the taxpayer given.
+    QString freshCopy(const QString& ruc) {
+        copyReturn(session.db(), GetParam().ruc, ruc, razonOf(ruc));
+        return ruc;
+    }
+
+    // Makes the case's change on the form, each control brought into sight first.
+    void change(QWidget& form) {
+        const EntryChange& entry = GetParam();
+        for (const Step& step : entry.steps) {
+            showControl(form, QString::fromLatin1(step.field));
+            takeMessages(); // the notices of the page shown
+            if (&step != &entry.steps.back() || entry.inDialog.empty()) {
+                run(form, step);
+                continue;
+            }
+            inDialog(form, QString::fromLatin1(step.field), [&](QWidget& dialog) {
+                run(dialog, entry.inDialog);
+                clickText(dialog, {"Aceptar"});
+            });
+        }
+    }
+
+    // Opens the return, makes the change, then Salir with `answer` for its
+    // question: whether it was asked.
+    bool changeAndLeave(const QString& ruc, Answer answer) {
+        bool asked = false;
+        EXPECT_TRUE(visitModal(
+            [&] {
+                pAbreDeclaracion(app.services, 1, {ruc, razonOf(ruc), false});
+            },
+            [&](QWidget& form) {
+                change(form);
+                takeMessages();
+                app.messages.script({answer});
+                click(form, ctl::CmdCancelar);
+                EXPECT_TRUE(waitFor([&] { return !form.isVisible(); }));
+                asked = takeMessages().contains(kSaveChanges);
+            }));
+        return asked;
+    }
+
+    QString expectedAfter() {
+        const QString& after = GetParam().after;
+        return after == u"<first zone>" ? firstZone(session.db()) : after;
+    }
+};
+
+// Each entry changed alone: Salir asks, "No" leaves every stored row as it
+// was, and "Si" stores the entry's new value.
+TEST_P(EveryEntry, ChangedAloneSalirAsksNoKeepsTheRowsSiStoresIt) {
+    const EntryChange& entry = GetParam();
+    db::Database& db = session.db();
+
+    const QString left = freshCopy(QStringLiteral("20991000001"));
+    ASSERT_EQ(storedBox(db, left, entry.box), entry.before);
+    const QStringList before = storedRows(db);
+    EXPECT_TRUE(changeAndLeave(left, Answer::No)) << "Salir did not ask";
+    const QStringList after = storedRows(db);
+    EXPECT_TRUE(after == before) << test::firstDifferences(before, after).toStdString();
+
+    const QString saved = freshCopy(QStringLiteral("20991000002"));
+    EXPECT_TRUE(changeAndLeave(saved, Answer::Yes)) << "Salir did not ask";
+    EXPECT_EQ(storedBox(db, saved, entry.box), expectedAfter());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, EveryEntry, testing::ValuesIn(everyEntryChange()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every stored box the save writes from an entry of the return form is
+// changed by a case of the table, or named here with the reason no person
+// changes it on a stored return.
+TEST(EveryEntryTable, CoversEveryEntryTheSaveStores) {
+    const std::map<int, const char*> unchangeable{
+        {801, "the taxpayer's name is shown, not typed, on a stored return"},
+        {5, "the rectification indicator follows OptRectifica, as box 805 does"},
+        {807, "the domicile's frame is never shown"},
+    };
+    std::set<int> changed;
+    for (const EntryChange& entry : everyEntryChange()) {
+        changed.insert(entry.box);
+    }
+    for (const StoredBox& row : identificationBoxes()) {
+        switch (row.kind) {
+        case StoredKind::Ruc:
+        case StoredKind::Period:
+        case StoredKind::Version:
+        case StoredKind::RefundChoice: // box 137, a box typed like any other
+            continue;
+        default:
+            break;
+        }
+        EXPECT_NE(changed.count(row.box) + unchangeable.count(row.box), 0U)
+            << "box " << row.box << " (" << row.control.toStdString() << ") has no case";
+        EXPECT_FALSE(changed.count(row.box) && unchangeable.count(row.box)) << row.box;
+    }
+}
+
+// The order number of the demo's sent copy typed: Salir asks (its Si
+// registers the number) and No leaves every stored row; the copy only looked
+// at asks nothing.
+TEST_F(EntriesOfStoredReturns, TheOrderNumberOfASentCopyAsks) {
+    db::Database& db = session.db();
+    db::Query copy =
+        db.query(QStringLiteral("SELECT CORREL, CONTROL FROM HCAB WHERE DOC_ID_D = ?"), {kDemo});
+    ASSERT_TRUE(copy.next());
+    const QVariantList sent{kDemo, test::kDemoRazon, true, copy.text(0), copy.text(1)};
+    const auto open = [&] { pAbreDeclaracion(app.services, 1, sent); };
+    for (const char* part : {"TxtNumOrdenE_0", "TxtNumOrdenE_1"}) {
+        SCOPED_TRACE(part);
+        const QStringList before = storedRows(db);
+        const Left typed = leaveAfter(
+            open,
+            [&](QWidget& form) {
+                run(form, Step{Step::Type, part, "7"});
+            },
+            true);
+        EXPECT_TRUE(typed.asked);
+        EXPECT_TRUE(typed.rows == before)
+            << test::firstDifferences(before, typed.rows).toStdString();
+    }
+    const QStringList before = storedRows(db);
+    const Left looked = leaveAfter(
+        open, [](QWidget&) {}, false);
+    EXPECT_FALSE(looked.asked);
+    EXPECT_TRUE(looked.rows == before) << test::firstDifferences(before, looked.rows).toStdString();
+}
+
+// Brings a control of the return form into sight as a person does, when the
+// tabs that hold it are open; whether it is then shown and enabled.
+bool reachable(QWidget& form, const QString& name) {
+    auto* control = form.findChild<QWidget*>(name);
+    if (!control) {
+        return false;
+    }
+    QList<std::pair<QTabWidget*, int>> path;
+    for (QWidget* up = control->parentWidget(); up && up != &form; up = up->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->widget(i)->isAncestorOf(control)) {
+                    path.prepend({tabs, i});
+                }
+            }
+        }
+    }
+    for (const auto& [tabs, index] : path) {
+        if (!tabs->isTabEnabled(index) || !tabs->isTabVisible(index) ||
+            !test::clickTab(*tabs->tabBar(), index)) {
+            return false;
+        }
+    }
+    return control->isVisible() && control->isEnabled();
+}
+
+// Chooses again the item a list shows chosen: the list opened by its key,
+// and Enter on the item it highlights.
+void chooseAgain(QComboBox& list) {
+    list.setFocus(Qt::TabFocusReason);
+    settle();
+    QTest::keyClick(&list, Qt::Key_F4);
+    settle();
+    QAbstractItemView* items = list.view();
+    ASSERT_TRUE(items && items->isVisible()) << list.objectName().toStdString();
+    ASSERT_EQ(items->currentIndex().row(), list.currentIndex());
+    QTest::keyClick(items, Qt::Key_Return);
+    settle();
+}
+
+// Every stored return of the table opened and only looked at: each answer
+// shown chosen clicked again, each list's chosen item chosen again (the
+// payment control's too). Salir asks nothing and every stored row stays.
+TEST_F(EntriesOfStoredReturns, ChoosingEachChosenAnswerAgainAsksNothing) {
+    QStringList returns{kDemo};
+    for (const StoredAnswers& answers : everyStoredAnswers()) {
+        returns << answers.ruc;
+    }
+    for (const QString& ruc : returns) {
+        SCOPED_TRACE(ruc.toStdString());
+        QStringList chosenAgain;
+        expectNothingAsked("chosen answers clicked again", ruc, razonOf(ruc), [&](QWidget& form) {
+            for (const ControlDef& def : returnControls()) {
+                if (def.kind == ControlKind::OptionPair) {
+                    for (qsizetype i = 0; i < def.captions.size(); ++i) {
+                        const QString name = def.name + u'_' + QString::number(i);
+                        auto* option = form.findChild<QAbstractButton*>(name);
+                        if (option && option->isChecked() && reachable(form, name)) {
+                            click(form, name);
+                            chosenAgain << name;
+                        }
+                    }
+                } else if (def.kind == ControlKind::ComboBox) {
+                    auto* list = form.findChild<QComboBox*>(def.name);
+                    if (list && list->currentIndex() >= 0 && reachable(form, def.name)) {
+                        chooseAgain(*list);
+                        chosenAgain << def.name;
+                    }
+                }
+            }
+            for (const char* name : {"tipoPago", "codBanco"}) {
+                auto* list = form.findChild<QComboBox*>(QString::fromLatin1(name));
+                if (list && list->currentIndex() >= 0 && reachable(form, list->objectName())) {
+                    chooseAgain(*list);
+                    chosenAgain << list->objectName();
+                }
+            }
+        });
+        // Each return offers answers to choose again.
+        EXPECT_GE(chosenAgain.size(), 5) << chosenAgain.join(u' ').toStdString();
+    }
 }
 
 // --- Looking only -------------------------------------------------------------------------

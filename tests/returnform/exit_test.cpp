@@ -83,6 +83,9 @@ TEST_P(ExitPlaceholder, RemovesWhatTheAssistantsStoredForTheTaxpayer) {
     // The assistants store under the taxpayer once it is chosen.
     insertAssistantRows(db(), kRuc);
     exchange.gsUbigeo = QStringLiteral("150101");
+    // What the form shows now stands for what was stored: only the flag says
+    // whether the return changed.
+    form.takeEntriesAsStored();
     form.AlgunCambio = GetParam().changed;
     messages.clear();
     messages.script({GetParam().answer});
@@ -149,6 +152,7 @@ TEST_F(Exit, AStoredHeaderIsNeverRemovedWhateverTheListShows) {
     insertFamilyRow(db(), "FMBWNODOMIC", kRuc, 1);
     ASSERT_TRUE(openNew());
     chooseTaxpayer(controls, kRuc); // told that the return already exists
+    form.takeEntriesAsStored();
     form.AlgunCambio = false;
 
     exitNow();
@@ -397,6 +401,8 @@ TEST_P(ExitRemark, NeverMarksTheStoredHeader) {
         controls.check(ctl::ChkITF).preset(1);
         controls.check(ctl::ChkRenta).preset(0);
     }
+    // The answers set above stand for the ones the return was opened with.
+    form.takeEntriesAsStored();
     for (const bool changed : {false, true}) {
         SCOPED_TRACE(changed ? "answered No" : "unchanged");
         form.AlgunCambio = changed;

@@ -150,8 +150,12 @@ TEST(PaymentBank, IsChosenFromTheCatalogueAndAStoredUnknownCodeIsShownAndRefused
         EXPECT_EQ(shownTexts(),
                   QStringList{"La información de la declaración no presenta inconsistencias."});
         seen = true;
-        model.AlgunCambio = false; // leave without the save question
+        // Another bank is a change of the return: leaving asks, and "No"
+        // leaves it as stored.
+        own.messages.script({Answer::No});
         form->close();
+        EXPECT_EQ(shownTexts(), QStringList{"¿La declaración ha sido modificada, desea guardar "
+                                            "los cambios?"});
     });
     pAbreDeclaracion(own.services, 1, {kBankRuc, "EMPRESA UNO S.A.", false});
     EXPECT_TRUE(seen);

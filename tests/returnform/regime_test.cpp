@@ -528,11 +528,15 @@ TEST(Regime, TypedTextInTheListsSwitchesTheirLabels) {
         SCOPED_TRACE(c.code.toStdString());
         w.controls.tabs(ctl::SSTab2).enabled[3] = !c.amazon;
         w.controls.tabs(ctl::SSTab2).visible[3] = !c.amazon;
+        w.form.AlgunCambio = false;
+        w.form.takeEntriesAsStored();
         choose(benefits, c.code);
         FrmQZNRegime(w.form).cboBeneficiosTrib_Change();
         EXPECT_EQ(w.controls.tabs(ctl::SSTab2).isEnabled(3), c.amazon);
         EXPECT_EQ(w.controls.tabs(ctl::SSTab2).isVisible(3), c.amazon);
         EXPECT_EQ(w.boxes.box(201).enabled, c.box201);
+        // The benefit is stored (box 199): another one changes the return.
+        w.form.markChangedWhenEntriesChanged();
         EXPECT_TRUE(w.form.AlgunCambio);
     }
 }

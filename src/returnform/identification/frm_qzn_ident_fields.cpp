@@ -69,8 +69,9 @@ void FrmQZNIdentFields::CmbZona_Click() {
     FrmQZNModel& f = form();
     ComboState& zones = f.controls().combo(ctl::CmbZona);
     zones.dropWidth = 40;
+    // Box 209 is stored: another zone marks the return changed through it;
+    // the same zone chosen again marks nothing.
     f.boxes().setText(209, vb::Right(zones.text(), 2));
-    f.markChanged();
 }
 
 void FrmQZNIdentFields::cboTipDocRepLegal_Click() {
@@ -86,8 +87,9 @@ void FrmQZNIdentFields::cboTipDocRepLegal_Click() {
     }
     shown = code;
     boxes.setText(225, code);
+    // Boxes 225 and 226 are stored: another type marks the return changed
+    // through them; the same type chosen again marks nothing.
     boxes.box(226).maxLength = static_cast<int>(vb::Val(vb::Mid(item, 68, 2)));
-    f.markChanged();
 }
 
 } // namespace kvr

@@ -381,7 +381,6 @@ void FrmQZNRegime::cboBaseLegalExonera_Change() {
 }
 
 void FrmQZNRegime::cboBeneficiosTrib_Click() {
-    FrmQZNModel& f = form();
     const QString code = chosenCode(ctl::cboBeneficiosTrib);
     otherChoiceBox(ctl::cboBeneficiosTrib, u"9", 36, 201);
     if (code == u"1" || code == u"2") {
@@ -389,12 +388,13 @@ void FrmQZNRegime::cboBeneficiosTrib_Click() {
     } else {
         openAmazonTabWhen({ctl::OptInafectacion, ctl::OptTipoCont, ctl::OptConvEstab});
     }
+    // The benefit is stored (box 199): another one marks the return changed
+    // by the form's rule over its stored entries; the same one chosen again
+    // marks nothing.
     recalculateTax();
-    f.markChanged();
 }
 
 void FrmQZNRegime::cboBeneficiosTrib_Change() {
-    FrmQZNModel& f = form();
     const QString code = chosenCode(ctl::cboBeneficiosTrib);
     otherChoiceBox(ctl::cboBeneficiosTrib, u"9", 36, 201);
     if (code == u"3") {
@@ -403,7 +403,6 @@ void FrmQZNRegime::cboBeneficiosTrib_Change() {
         withdrawTab(ctl::SSTab2, 3);
     }
     recalculateTax();
-    f.markChanged();
 }
 
 // --- Steps the handlers share ------------------------------------------------

@@ -4,6 +4,7 @@
 #include "frm_qzn_grids.h"
 #include "return_control_names.h"
 #include "return_controls.h"
+#include "stored_entries.h"
 #include "vb_text.h"
 
 #include <algorithm>
@@ -103,6 +104,16 @@ bool FrmQZNModel::hasIndustry(QLatin1StringView question) const {
         return answer.isSelected(1);
     }
     return storedAnswer(industryAnswerBox(question)) == u"1";
+}
+
+void FrmQZNModel::takeEntriesAsStored() {
+    storedEntries_ = entriesToStore(*this);
+}
+
+void FrmQZNModel::markChangedWhenEntriesChanged() {
+    if (!AlgunCambio && !bCargando && storedEntries_ && entriesToStore(*this) != *storedEntries_) {
+        markChanged();
+    }
 }
 
 QString FrmQZNModel::rowsRuc() const {

@@ -108,6 +108,20 @@ public:
     // that every route changing it makes (a box, an answer, a list's rows, an
     // assistant), so that Salir offers to save it.
     void markChanged() { AlgunCambio = true; }
+    // What a save stores from the form's own entries (every answer, check
+    // box, list, text field and the payment control; a sent copy's order
+    // number), as they stand, is what the return stored: the opening and
+    // each save take them.
+    void takeEntriesAsStored();
+    // The rule for every entry of the form whose state a save stores, run
+    // before Salir asks: the return is changed when a save would store
+    // another value from them than the one the opening or the last save
+    // took, whatever route changed it (an answer clicked, a box checked, an
+    // item chosen, a text typed, a dialog's result). The rule itself marks
+    // nothing for an answer chosen again, nor for one changed and changed
+    // back, nor for what the opening wrote. Before a return is opened there
+    // is nothing to compare.
+    void markChangedWhenEntriesChanged();
     // The name of the return's taxpayer: sRazon of a stored or sent return;
     // for a new return the name shown beside the taxpayer it adopted ("" until
     // one is adopted). With sRuc, what the status bar and the imports name.
@@ -322,6 +336,8 @@ private:
     std::array<QString, 14> cyTotalBalance_;
     std::map<QString, std::unique_ptr<QueryTableModel>> lists_;
     std::vector<std::pair<int, int>> droppedBoxes_;
+    // The entries taken by takeEntriesAsStored.
+    std::optional<std::map<QString, QString>> storedEntries_;
     // The ranges read while a StoredRangesReadOnce lives, by first and last box.
     std::optional<std::map<std::pair<int, int>, StoredBoxRows>> storedRanges_;
     BoxStore boxes_;

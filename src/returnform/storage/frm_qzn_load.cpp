@@ -204,6 +204,7 @@ void FrmQZNLoad::open(const QString& sentOrderNumber) {
     if (f.bHistorico) {
         disableAfterCalculations();
     }
+    f.takeEntriesAsStored();
 }
 
 void FrmQZNLoad::pCargaIdent() {

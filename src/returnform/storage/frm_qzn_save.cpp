@@ -89,6 +89,7 @@ bool SaveCommand::run() {
     f.savedInPlaceRows = std::make_shared<const InPlaceRows>(
         InPlaceRows::take(*f.services().db, key.sRuc, key.periodo, key.formulario));
     f.clearDroppedBoxes();
+    f.takeEntriesAsStored();
     f.busyPointer = false;
     closingMessages();
     return true;

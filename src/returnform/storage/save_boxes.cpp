@@ -6,6 +6,7 @@
 #include "return_control_names.h"
 #include "save_steps.h"
 #include "stored_boxes.h"
+#include "stored_entries.h"
 #include "vb_text.h"
 #include "working_copies.h"
 
@@ -59,118 +60,13 @@ bool writtenByScope(const FrmQZNModel& form, int n) {
     return isItfBox(n) ? form.coversItf() : form.coversIncomeTax();
 }
 
-// The answer of a pair: "1" for its second element ("Si", "Domiciliado",
-// "Zona 2", "B"), "0" for its first, "" when unanswered.
-QString answer(const FrmQZNModel& form, const QString& pair) {
-    const OptionPair& option = form.controls().option(pair);
-    if (option.isSelected(1)) {
-        return QStringLiteral("1");
-    }
-    return option.isSelected(0) ? QStringLiteral("0") : QString();
-}
-
-// The code at the end of a list's selected item.
-QString codeOf(const FrmQZNModel& form, const QString& combo) {
-    return vb::Trim(vb::Right(form.controls().combo(combo).text(), 10));
-}
-
-QString fieldText(const FrmQZNModel& form, const QString& field) {
-    return form.controls().field(field).text;
-}
-
-QString trimmedField(const FrmQZNModel& form, const QString& field) {
-    return vb::Trim(fieldText(form, field));
-}
-
-// The rectified concepts: "0" when not a rectification, else one digit each
-// for the income tax and the ITF.
-QString rectifiedConcepts(const FrmQZNModel& form) {
-    const ControlRegistry& controls = form.controls();
-    if (!controls.option(ctl::OptRectifica).isSelected(1)) {
-        return QStringLiteral("0");
-    }
-    const auto digit = [&controls](QLatin1StringView check) {
-        return controls.check(check).value() != 0 ? u'1' : u'0';
-    };
-    return QString(digit(ctl::ChkRenta)) + digit(ctl::ChkITF);
-}
-
-// The reorganisation date "dd/mm/yyyy" as "yyyymmdd" (an unfilled mask gives
-// underscores, which count as no value).
-QString reorganisationDate(const FrmQZNModel& form) {
-    const QString date = fieldText(form, ctl::mkeFechaReorganiza);
-    return vb::Trim(vb::Right(date, 4)) + vb::Mid(date, 4, 2) + vb::Trim(vb::Left(date, 2));
-}
-
-// The value the save writes for a stored box of the identification data.
-QString valueOf(const FrmQZNModel& form, const PaymentState& payment, const StoredBox& row,
-                const SaveKey& key) {
-    const QString& control = row.control;
-    switch (row.kind) {
-    case StoredKind::Ruc:
-        return key.sRuc;
-    case StoredKind::TaxpayerName:
-        // The name without the blanks that part it from the RUC in the
-        // taxpayer list, so every save of the return stores the same text.
-        return vb::Left(trimmedField(form, control), 15);
-    case StoredKind::Name:
-        return vb::Left(fieldText(form, control), 15);
-    case StoredKind::Answer:
-        return answer(form, control);
-    case StoredKind::Checked:
-        return form.controls().check(control).value() != 0 ? QStringLiteral("1")
-                                                           : QStringLiteral("0");
-    case StoredKind::Rectified:
-        return rectifiedConcepts(form);
-    case StoredKind::Rectifies:
-        return form.controls().option(control).isSelected(1) ? QStringLiteral("1")
-                                                             : QStringLiteral("0");
-    case StoredKind::Field:
-    case StoredKind::Location:
-        return trimmedField(form, control);
-    case StoredKind::Period:
-        return key.periodo;
-    case StoredKind::Code:
-        return codeOf(form, control);
-    case StoredKind::Date:
-        return reorganisationDate(form);
-    case StoredKind::RefundChoice:
-        return form.boxes().text(row.box);
-    case StoredKind::PaymentType:
-        return payment.TipoPago;
-    case StoredKind::Cheque:
-        return payment.NumCheque;
-    case StoredKind::Bank:
-        return payment.CodBanco;
-    case StoredKind::Version:
-        return QStringLiteral("1.0");
-    }
-    return {};
-}
-
-// Whether the save writes a stored box: its scope, the frame it needs shown,
-// and for the bank and the cheque number a payment by cheque (a number typed
-// before cash was chosen is not kept, as the header keeps none).
-bool written(const FrmQZNModel& form, const PaymentState& payment, const StoredBox& row) {
-    if (row.scope == StoredScope::IncomeTax && !form.coversIncomeTax()) {
-        return false;
-    }
-    if (!row.shownWith.isEmpty() && !form.controls().frame(row.shownWith).visible) {
-        return false;
-    }
-    const bool ofTheCheque = row.kind == StoredKind::Bank || row.kind == StoredKind::Cheque;
-    return !ofTheCheque || payment.TipoPago == u"C";
-}
-
 // The stored boxes of the identification data, the payment control and the
 // fixed values, in the order they are written; the payment type is written
 // under the working RUC.
 void writeSingleBoxes(FrmQZNModel& form, const SaveKey& key) {
-    const PaymentState& payment = form.payment();
     for (const StoredBox& row : identificationBoxes()) {
-        if (written(form, payment, row)) {
-            GrabaCasilla(form, QStringLiteral("%1").arg(row.box, 3, 10, QLatin1Char('0')),
-                         valueOf(form, payment, row, key),
+        if (writesIdentificationBox(form, row)) {
+            GrabaCasilla(form, casillaOf(row), identificationValue(form, row, key),
                          row.kind == StoredKind::PaymentType ? key.workingRuc : key.sRuc,
                          key.periodo);
         }

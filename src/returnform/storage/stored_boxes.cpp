@@ -145,7 +145,8 @@ bool shownInParentheses(const QString& casilla) {
     return placing && placing->place == Place::Parenthesised;
 }
 
-// The value GrabaCasilla stores for a box, "" when it stores none.
+} // namespace
+
 QString storedBoxValue(const QString& casilla, const QString& valor) {
     if (valor.isNull() || countsAsEmpty(valor)) {
         return {};
@@ -162,8 +163,6 @@ QString storedBoxValue(const QString& casilla, const QString& valor) {
     }
     return whole;
 }
-
-} // namespace
 
 const std::vector<int>& aListaCasillas() {
     static const std::vector<int> list = boxNumbers(

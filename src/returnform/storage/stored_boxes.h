@@ -33,6 +33,11 @@ bool CargaCasillas(FrmQZNModel& form);
 bool GrabaCasilla(FrmQZNModel& form, const QString& casilla, const QString& valor,
                   const QString& ruc, const QString& periodo);
 
+// The value GrabaCasilla stores for a box (by the box text the save passes:
+// three digits for the boxes of the identification data); "" when it stores
+// none.
+QString storedBoxValue(const QString& casilla, const QString& valor);
+
 // What the save stores for a number box of the form showing `text` (its box
 // list trims the text first); for a box the save does not store, the text
 // itself. Two texts of a box that give the same value differ only in how they

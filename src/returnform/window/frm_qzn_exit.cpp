@@ -30,6 +30,9 @@ void FrmQZNExit::install(FrmQZNModel& form) {
 void FrmQZNExit::CmdCancelar_Click() {
     FrmQZNModel& f = form();
     f.giEstadoDecl = kLeaving;
+    // An answer, list, check box or text whose stored value now differs is
+    // a change like any other, whatever its own handler marked.
+    f.markChangedWhenEntriesChanged();
     if (f.AlgunCambio) {
         const Answer answer = f.services().messages->show(
             {kSaveChanges, f.caption, Buttons::YesNo, Icon::Question, 0});
