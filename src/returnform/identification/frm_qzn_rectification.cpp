@@ -1,6 +1,5 @@
 #include "frm_qzn_rectification.h"
 
-#include "command.h"
 #include "return_control_names.h"
 #include "return_rows.h"
 #include "vb_text.h"
@@ -359,9 +358,7 @@ void FrmQZNRectification::deletePayments(std::initializer_list<const char*> kind
     // A failure is reported and the answer goes on as if the rows were gone;
     // the delete lands whole or not at all. Payments deleted are a change of
     // the return.
-    markChangedWhenRowsChange(f, {QStringLiteral("TMPACTA")}, [&] {
-        runCommand(*db, *f.services().messages, sqlErrorTitle(), [&] { db->execute(sql, params); });
-    });
+    runRowsCommand(f, {QStringLiteral("TMPACTA")}, [&] { db->execute(sql, params); });
 }
 
 } // namespace kvr

@@ -22,11 +22,6 @@ const QString kAlreadyStored =
     QStringLiteral("La declaración que desea registrar ya existe, elija la opción modificar "
                    "declaración o elija otro contribuyente.");
 
-// The key of a return in the host's tables, with the values bound in this order:
-// the RUC, the period and the form.
-const QString kHeaderKey =
-    QStringLiteral(" WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ?");
-
 // The answer box that keeps the zone of the location code on screen.
 constexpr int kZoneOfLocation = 811;
 
@@ -139,16 +134,15 @@ bool FrmQZNTaxpayer::hasStoredReturn(const QString& ruc) {
     if (!db) {
         return false;
     }
-    db::Query header = db->query(QStringLiteral("SELECT cNumero FROM CAB") + kHeaderKey,
-                                 {ruc, f.services().periodo, f.services().formulario});
-    if (!header.next()) {
+    const HeaderStanding header =
+        headerStanding(*db, ruc, f.services().periodo, f.services().formulario);
+    if (header == HeaderStanding::None) {
         return false;
     }
     // The placeholder that the assistants wrote for the taxpayer whose rows
     // this return holds is this return's own header.
     const QString held = f.rowsRuc();
-    const bool ownPlaceholder = !held.isEmpty() && ruc == held && vb::Trim(header.text(0)) == u"0";
-    return !ownPlaceholder;
+    return held.isEmpty() || ruc != held || header != HeaderStanding::Placeholder;
 }
 
 bool FrmQZNTaxpayer::carryRows(const QString& held, const QString& adopted, bool withPlaceholder) {

@@ -196,11 +196,8 @@ bool FrmQZNTopics::deleteTopicRows(const ListTopic& topic) {
         params.push_back(topic.operationKind);
     }
     // Rows deleted are a change of the return, whatever the topic's answer marks.
-    bool deleted = false;
-    markChangedWhenRowsChange(f, {name(topic.table)}, [&] {
-        deleted =
-            runCommand(*s.db, *s.messages, sqlErrorTitle(), [&] { s.db->execute(sql, params); });
-    });
+    const bool deleted =
+        runRowsCommand(f, {name(topic.table)}, [&] { s.db->execute(sql, params); });
     f.list(topic.grid).refresh(*s.db);
     return deleted;
 }

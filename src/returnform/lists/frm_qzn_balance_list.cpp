@@ -1,6 +1,5 @@
 #include "frm_qzn_balance_list.h"
 
-#include "command.h"
 #include "detail_form.h"
 #include "return_control_names.h"
 #include "return_rows.h"
@@ -100,11 +99,7 @@ void FrmQZNBalanceList::CmdEliminar_Click() {
         return;
     }
     // The rows go and the chart comes back together, or nothing changes.
-    bool deleted = false;
-    markChangedWhenRowsChange(f, kBalance, [&] {
-        deleted = runCommand(*db, messages, sqlErrorTitle(), [db] { pInicializaBalance(*db); });
-    });
-    if (!deleted) {
+    if (!runRowsCommand(f, kBalance, [db] { pInicializaBalance(*db); })) {
         f.busyPointer = false;
         return;
     }

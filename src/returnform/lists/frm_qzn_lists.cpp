@@ -1,6 +1,5 @@
 #include "frm_qzn_lists.h"
 
-#include "command.h"
 #include "db_types.h"
 #include "form_dispatcher.h"
 #include "return_control_names.h"
@@ -502,10 +501,7 @@ void FrmQZNLists::eliminar(const DetailList& def) {
         params.push_back(day ? QVariant(*day) : stored);
     }
     if (db::Database* db = form().services().db) {
-        markChangedWhenRowsChange(form(), {text(def.table)}, [&] {
-            runCommand(*db, *form().services().messages, sqlErrorTitle(),
-                       [&] { db->execute(sql, params); });
-        });
+        runRowsCommand(form(), {text(def.table)}, [&] { db->execute(sql, params); });
     }
     // Also after a refused statement: the list shows the rows still there.
     refresh(def);

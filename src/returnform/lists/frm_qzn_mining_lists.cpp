@@ -1,6 +1,5 @@
 #include "frm_qzn_mining_lists.h"
 
-#include "command.h"
 #include "form_dispatcher.h"
 #include "return_control_names.h"
 #include "return_rows.h"
@@ -174,17 +173,14 @@ void FrmQZNMiningLists::command(bool mining, int Index) {
         const QString where = QStringLiteral(
             " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND %1 = ?");
         db::Database& db = *s.db;
-        markChangedWhenRowsChange(f, annex.tables(), [&] {
-            runCommand(db, *s.messages, sqlErrorTitle(), [&] {
-                db.execute(QStringLiteral("DELETE FROM ") + annex.table +
-                               where.arg(annex.keyColumn),
+        runRowsCommand(f, annex.tables(), [&] {
+            db.execute(QStringLiteral("DELETE FROM ") + annex.table + where.arg(annex.keyColumn),
+                       params);
+            for (const QString& table : kBlockTables) {
+                db.execute(QStringLiteral("DELETE FROM ") + table +
+                               where.arg(QStringLiteral("num_conc_lote")),
                            params);
-                for (const QString& table : kBlockTables) {
-                    db.execute(QStringLiteral("DELETE FROM ") + table +
-                                   where.arg(QStringLiteral("num_conc_lote")),
-                               params);
-                }
-            });
+            }
         });
         list.refresh(db);
         break;

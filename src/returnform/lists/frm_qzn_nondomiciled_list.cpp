@@ -1,6 +1,5 @@
 #include "frm_qzn_nondomiciled_list.h"
 
-#include "command.h"
 #include "form_dispatcher.h"
 #include "in_place_rows.h"
 #include "return_control_names.h"
@@ -216,9 +215,7 @@ void FrmQZNNonDomiciledList::cmdNoDomic_Click(int Index) {
         const db::Params params{exchange.gsRucDeclarante, s.periodo, s.formulario,
                                 storedCellText(list, row, QStringLiteral("tipo_doc")),
                                 storedCellText(list, row, QStringLiteral("nro_doc"))};
-        markChangedWhenRowsChange(f, listTables(), [&] {
-            runCommand(db, *s.messages, sqlErrorTitle(), [&] { deleteBeneficiary(db, params); });
-        });
+        runRowsCommand(f, listTables(), [&] { deleteBeneficiary(db, params); });
         refresh();
         break;
     }

@@ -16,26 +16,11 @@ namespace kvr {
 
 namespace {
 
-const QString kRowsOfTheKey =
-    QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
-
 // The beneficiaries that the non-domiciled list writes in place.
 const QString kBeneficiaries = QStringLiteral("FMBWNODOMIC");
 
 db::Params heldKey(const AdoptedTaxpayer& change) {
     return {change.held, change.periodo, change.formulario};
-}
-
-// How the held taxpayer's return stands in the header table.
-enum class HeldHeader { None, Placeholder, Saved };
-
-HeldHeader heldHeader(db::Database& db, const AdoptedTaxpayer& change) {
-    db::Query q =
-        db.query(QStringLiteral("SELECT cNumero FROM CAB") + kRowsOfTheKey, heldKey(change));
-    if (!q.next()) {
-        return HeldHeader::None;
-    }
-    return vb::Trim(q.text(0)) == kPlaceholderCode ? HeldHeader::Placeholder : HeldHeader::Saved;
 }
 
 // The held taxpayer's rows of a table written in place, each under the
@@ -49,7 +34,7 @@ void carryInPlace(db::Database& db, const QString& table, const AdoptedTaxpayer&
     std::vector<db::Row> carried;
     {
         db::Query q = db.query(QStringLiteral("SELECT * FROM ") + layout->quotedTable() +
-                                   kRowsOfTheKey + QStringLiteral(" ORDER BY rowid"),
+                                   kReturnRowsWhere + QStringLiteral(" ORDER BY rowid"),
                                heldKey(change));
         while (q.next()) {
             db::Row row(layout);
@@ -62,7 +47,7 @@ void carryInPlace(db::Database& db, const QString& table, const AdoptedTaxpayer&
         }
     }
     if (!keepHeld) {
-        db.execute(QStringLiteral("DELETE FROM ") + layout->quotedTable() + kRowsOfTheKey,
+        db.execute(QStringLiteral("DELETE FROM ") + layout->quotedTable() + kReturnRowsWhere,
                    heldKey(change));
     }
     const QStringList key = db::keyColumns(db, table);
@@ -90,9 +75,10 @@ void carryReturnRows(db::Database& db, const AdoptedTaxpayer& change) {
     held.formulario = change.formulario;
     moveWorkingRows(db, held, change.adopted);
 
-    const HeldHeader header = heldHeader(db, change);
-    carryInPlace(db, kBeneficiaries, change, header == HeldHeader::Saved);
-    if (change.withPlaceholder && header == HeldHeader::Placeholder) {
+    const HeaderStanding header =
+        headerStanding(db, change.held, change.periodo, change.formulario);
+    carryInPlace(db, kBeneficiaries, change, header == HeaderStanding::Saved);
+    if (change.withPlaceholder && header == HeaderStanding::Placeholder) {
         for (const QString& table : placeholderTables()) {
             carryInPlace(db, table, change, false);
         }

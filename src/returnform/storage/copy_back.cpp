@@ -10,6 +10,7 @@
 #include "db_row_batch.h"
 #include "error.h"
 #include "frm_qzn_model.h"
+#include "placeholder_header.h"
 #include "return_control_names.h"
 #include "return_schema.h"
 #include "return_tables.h"
@@ -117,15 +118,12 @@ struct StepKey {
     QString formulario;
 };
 
-const QString kReturnRows =
-    QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
-
 db::Params keyParams(const StepKey& key) {
     return {key.ruc, key.periodo, key.formulario};
 }
 
 void deleteReturnRows(db::Database& db, const QString& finalTable, const StepKey& key) {
-    db.execute(QStringLiteral("DELETE FROM ") + db::quoted(finalTable) + kReturnRows,
+    db.execute(QStringLiteral("DELETE FROM ") + db::quoted(finalTable) + kReturnRowsWhere,
                keyParams(key));
 }
 
@@ -196,7 +194,7 @@ void applyRowRule(db::Row& row, RowRule rule, const db::Query& working, int anne
 // written under this one.
 db::Query workingRows(db::Database& db, const QString& workingTable, const StepKey& key) {
     return db.query(QStringLiteral("SELECT * FROM %1%2 ORDER BY rowid")
-                        .arg(db::quoted(workingTable), kReturnRows),
+                        .arg(db::quoted(workingTable), kReturnRowsWhere),
                     keyParams(key));
 }
 
@@ -285,7 +283,7 @@ void writeResultOfTheYear(FrmQZNModel& form, db::Database& db, db::RowWriter& wr
     db::Row row = writer.newRow();
     db::Params params = keyParams(key);
     params.push_back(kResultAccount);
-    db::Query stored = db.query(QStringLiteral("SELECT * FROM FMBWBALANCE") + kReturnRows +
+    db::Query stored = db.query(QStringLiteral("SELECT * FROM FMBWBALANCE") + kReturnRowsWhere +
                                     QStringLiteral(" AND codigo = ?"),
                                 params);
     const bool found = stored.next();

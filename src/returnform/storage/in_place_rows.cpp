@@ -1,15 +1,11 @@
 #include "in_place_rows.h"
 
-#include "row_control_code.h"
+#include "placeholder_header.h"
 #include "save_steps.h"
-#include "vb_text.h"
 
 namespace kvr {
 
 namespace {
-
-const QString kReturnRows =
-    QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
 
 // The tables of the fixed-asset schedules, written row by row as they are typed.
 const QStringList& scheduleTables() {
@@ -26,13 +22,12 @@ const QStringList& listRowsWrittenInPlace() {
 
 void removeUnsavedListRows(db::Database& db, const QString& ruc, const QString& periodo,
                            const QString& formulario) {
-    const db::Params key{ruc, periodo, formulario};
-    const QVariant code = db.scalar(QStringLiteral("SELECT cNumero FROM CAB") + kReturnRows, key);
-    if (!code.isNull() && vb::Trim(code.toString()) != kPlaceholderCode) {
+    if (headerStanding(db, ruc, periodo, formulario) == HeaderStanding::Saved) {
         return; // a saved return keeps its rows
     }
     for (const QString& table : listRowsWrittenInPlace()) {
-        db.execute(QStringLiteral("DELETE FROM ") + table + kReturnRows, key);
+        db.execute(QStringLiteral("DELETE FROM ") + table + kReturnRowsWhere,
+                   {ruc, periodo, formulario});
     }
 }
 
@@ -41,7 +36,7 @@ InPlaceRows InPlaceRows::take(db::Database& db, const QString& ruc, const QStrin
     const db::Params key{ruc, periodo, formulario};
     std::vector<Table> tables;
 
-    Table boxes{QStringLiteral("DET"), kReturnRows, key, {}};
+    Table boxes{QStringLiteral("DET"), kReturnRowsWhere, key, {}};
     QStringList ranges;
     for (const auto& [first, last] : assistantBoxRanges()) {
         ranges << QStringLiteral("(val(CASILLA) >= ? AND val(CASILLA) <= ?)");
@@ -51,7 +46,7 @@ InPlaceRows InPlaceRows::take(db::Database& db, const QString& ruc, const QStrin
     boxes.where += QStringLiteral(" AND (") + ranges.join(QStringLiteral(" OR ")) + u')';
     tables.push_back(std::move(boxes));
     for (const QString& table : scheduleTables() + listRowsWrittenInPlace()) {
-        tables.push_back({table, kReturnRows, key, {}});
+        tables.push_back({table, kReturnRowsWhere, key, {}});
     }
 
     for (Table& t : tables) {

@@ -1,15 +1,23 @@
 #include "placeholder_header.h"
 
+#include "row_control_code.h"
 #include "vb_text.h"
 
 namespace kvr {
 
-namespace {
+const QString kReturnRowsWhere =
+    QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
 
-const QString kReturnKey =
-    QStringLiteral(" WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ?");
-
-} // namespace
+HeaderStanding headerStanding(db::Database& db, const QString& ruc, const QString& periodo,
+                              const QString& formulario) {
+    db::Query q = db.query(QStringLiteral("SELECT cNumero FROM CAB") + kReturnRowsWhere,
+                           {ruc, periodo, formulario});
+    if (!q.next()) {
+        return HeaderStanding::None;
+    }
+    return vb::Trim(q.text(0)) == kPlaceholderCode ? HeaderStanding::Placeholder
+                                                   : HeaderStanding::Saved;
+}
 
 const QStringList& placeholderTables() {
     static const QStringList tables{QStringLiteral("DET"), QStringLiteral("ACTA"),
@@ -20,13 +28,12 @@ const QStringList& placeholderTables() {
 
 void removePlaceholderHeader(db::Database& db, const QString& ruc, const QString& periodo,
                              const QString& formulario) {
-    const db::Params key{ruc, periodo, formulario};
-    const QVariant code = db.scalar(QStringLiteral("SELECT cNumero FROM CAB") + kReturnKey, key);
-    if (code.isNull() || vb::Trim(code.toString()) != u"0") {
+    if (headerStanding(db, ruc, periodo, formulario) != HeaderStanding::Placeholder) {
         return;
     }
     for (const QString& table : placeholderTables()) {
-        db.execute(QStringLiteral("DELETE FROM ") + table + kReturnKey, key);
+        db.execute(QStringLiteral("DELETE FROM ") + table + kReturnRowsWhere,
+                   {ruc, periodo, formulario});
     }
 }
 

@@ -7,6 +7,17 @@
 
 namespace kvr {
 
+// The condition on the rows of one return, bound with its RUC, its period
+// and its form, in that order.
+extern const QString kReturnRowsWhere;
+
+// How a taxpayer's return stands in the header table: no header, the
+// placeholder the box assistants write for a new return never saved (a
+// control code of "0"), or a saved return's header.
+enum class HeaderStanding { None, Placeholder, Saved };
+HeaderStanding headerStanding(db::Database& db, const QString& ruc, const QString& periodo,
+                              const QString& formulario);
+
 // The tables that hold what the box assistants store for a new return under
 // its placeholder header: the boxes, the payments on account, the fixed-asset
 // and depreciation schedules, and the header itself, last.

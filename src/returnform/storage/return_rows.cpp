@@ -1,7 +1,9 @@
 #include "return_rows.h"
 
+#include "command.h"
 #include "db_row.h"
 #include "frm_qzn_model.h"
+#include "placeholder_header.h"
 
 namespace kvr {
 
@@ -14,8 +16,7 @@ ReturnRows ReturnRows::read(db::Database& db, const QStringList& tables, const Q
         QString sql = QStringLiteral("SELECT * FROM ") + layout->quotedTable();
         db::Params params;
         if (keyed) {
-            sql += QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND "
-                                  "FORMULARIO = ?");
+            sql += kReturnRowsWhere;
             params = {ruc, periodo, formulario};
         }
         db::Query q = db.query(sql + QStringLiteral(" ORDER BY rowid"), params);
@@ -49,6 +50,19 @@ void markChangedWhenRowsChange(FrmQZNModel& form, const QStringList& tables,
     if (!(rowsNow() == before)) {
         form.markChanged();
     }
+}
+
+bool runRowsCommand(FrmQZNModel& form, const QStringList& tables,
+                    const std::function<void()>& work) {
+    db::Database* db = form.services().db;
+    if (!db) {
+        return false;
+    }
+    bool landed = false;
+    markChangedWhenRowsChange(form, tables, [&] {
+        landed = runCommand(*db, *form.services().messages, sqlErrorTitle(), work);
+    });
+    return landed;
 }
 
 } // namespace kvr

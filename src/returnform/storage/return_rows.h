@@ -36,4 +36,11 @@ private:
 void markChangedWhenRowsChange(FrmQZNModel& form, const QStringList& tables,
                                const std::function<void()>& command);
 
+// Runs `work` (a delete of some of the return's rows of `tables`) as one
+// command on the form's database: a failure is told under the SQL error
+// title and nothing of it lands. The return is marked changed when the
+// command changed those rows. Whether it landed; false without a database.
+bool runRowsCommand(FrmQZNModel& form, const QStringList& tables,
+                    const std::function<void()>& work);
+
 } // namespace kvr
