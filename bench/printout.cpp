@@ -43,16 +43,14 @@ double printToPdf(const QString& spool) {
     bench::Span span;
     const std::vector<spool::Command> commands =
         spool::parse(readTextLines(spool).value_or(QStringList{}));
-    std::unique_ptr<PrintTarget> printer = openPrintTarget();
-    QPainter painter;
+    const std::unique_ptr<PrintTarget> printer = openPrintTarget();
     try {
         if (!printer) {
             return -1;
         }
-        printer->begin(painter);
-        PrinterCanvas canvas(printer->device(), painter);
+        PrinterCanvas canvas(printer->device(), printer->begin());
         replayToPrinter(commands, {}, canvas);
-        printer->finish(painter);
+        printer->finish();
     } catch (const Error&) {
         return -1;
     }
@@ -64,16 +62,17 @@ double printToPdf(const QString& spool) {
 // one font, every frame one stroked rectangle.
 double barePdf(const std::vector<spool::Command>& commands) {
     bench::Span span;
-    std::unique_ptr<PrintTarget> target = openPrintTarget();
-    QPainter painter;
+    const std::unique_ptr<PrintTarget> target = openPrintTarget();
     if (!target) {
         return -1;
     }
+    QPainter* begun = nullptr;
     try {
-        target->begin(painter);
+        begun = &target->begin();
     } catch (const Error&) {
         return -1;
     }
+    QPainter& painter = *begun;
     QPagedPaintDevice* printer = &target->device();
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
@@ -97,7 +96,7 @@ double barePdf(const std::vector<spool::Command>& commands) {
         }
     }
     try {
-        target->finish(painter);
+        target->finish();
     } catch (const Error&) {
         return -1;
     }

@@ -14,16 +14,10 @@ QtTextPrintDevice::QtTextPrintDevice(std::unique_ptr<PrintTarget> printer)
     font_.setPointSizeF(8);
 }
 
-QtTextPrintDevice::~QtTextPrintDevice() {
-    if (painter_.isActive()) {
-        printer_->abort(painter_);
-    }
-}
+QtTextPrintDevice::~QtTextPrintDevice() = default;
 
-void QtTextPrintDevice::begin() {
-    if (!painter_.isActive()) {
-        printer_->begin(painter_);
-    }
+QPainter& QtTextPrintDevice::begin() {
+    return printer_->begin();
 }
 
 void QtTextPrintDevice::setFont(const QString& name, double size, bool bold, bool italic,
@@ -39,10 +33,10 @@ void QtTextPrintDevice::setFont(const QString& name, double size, bool bold, boo
 }
 
 int QtTextPrintDevice::advance() {
-    begin();
-    painter_.setFont(font_);
+    QPainter& painter = begin();
+    painter.setFont(font_);
     const int height = QFontMetrics(font_, &printer_->device()).height();
-    if (y_ > 0 && y_ + height > painter_.viewport().height()) {
+    if (y_ > 0 && y_ + height > painter.viewport().height()) {
         newPage();
     }
     const int top = y_;
@@ -52,7 +46,7 @@ int QtTextPrintDevice::advance() {
 
 void QtTextPrintDevice::printLine(const QString& text) {
     const int top = advance();
-    painter_.drawText(0, top + QFontMetrics(font_, &printer_->device()).ascent(), text);
+    begin().drawText(0, top + QFontMetrics(font_, &printer_->device()).ascent(), text);
 }
 
 void QtTextPrintDevice::printEmptyLine() {
@@ -69,7 +63,7 @@ void QtTextPrintDevice::newPage() {
 
 void QtTextPrintDevice::endDocument() {
     begin();
-    printer_->finish(painter_);
+    printer_->finish();
 }
 
 std::unique_ptr<TextPrintDevice> openSystemPrinter() {

@@ -30,12 +30,12 @@ public:
     void endDocument() override;
 
 private:
-    void begin();
+    // The target's painter, begun at the first operation.
+    QPainter& begin();
     // Moves down one line of the current font, starting a page when it does not fit.
     int advance();
 
     std::unique_ptr<PrintTarget> printer_;
-    QPainter painter_;
     QFont font_;
     int y_ = 0;
 };

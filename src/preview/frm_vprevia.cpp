@@ -324,18 +324,18 @@ void frmVPrevia::pImprimir() {
 }
 
 bool frmVPrevia::printRun() {
-    std::unique_ptr<PrintTarget> printer = openPrintTarget();
-    QPainter painter;
+    const std::unique_ptr<PrintTarget> printer = openPrintTarget();
+    QPainter* painter = nullptr;
     try {
         if (!printer) {
             throw Error(kPrinterError, QStringLiteral("Error de impresora"));
         }
-        printer->begin(painter);
+        painter = &printer->begin();
     } catch (const Error& e) {
         showJobError(e);
         return false;
     }
-    PrinterCanvas canvas(printer->device(), painter);
+    PrinterCanvas canvas(printer->device(), *painter);
     PreviewPrinterTarget target(canvas);
     PreviewInterpreter interpreter(
         target,
@@ -344,17 +344,16 @@ bool frmVPrevia::printRun() {
     bool printed = pCargar(interpreter);
     if (printed) {
         try {
-            printer->finish(painter);
+            printer->finish();
         } catch (const Error& e) {
             showJobError(e);
             printed = false;
         }
     }
     if (!printed) {
-        // Nothing of a failed run is kept: the printer job is dropped (a PDF
-        // file stays as it was) and the spool file is closed, unregistered
-        // and removed.
-        printer->abort(painter);
+        // Nothing of a failed run is kept: the printer job is dropped with
+        // the target (a PDF file stays as it was) and the spool file is
+        // closed, unregistered and removed.
         forgetSpool(interpreter);
         return false;
     }

@@ -141,20 +141,15 @@ bool frmPreview::replay(const QString& sNombreArchivo, const QString& sTipo) {
         page_->update();
         return true;
     }
-    std::unique_ptr<PrintTarget> printer = openPrintTarget();
-    QPainter painter;
     try {
+        const std::unique_ptr<PrintTarget> printer = openPrintTarget();
         if (!printer) {
             throw Error(err::PrinterError);
         }
-        printer->begin(painter);
-        PrinterCanvas canvas(printer->device(), painter);
+        PrinterCanvas canvas(printer->device(), printer->begin());
         replayToPrinter(*commands, range(), canvas);
-        printer->finish(painter);
+        printer->finish();
     } catch (const Error& e) {
-        if (printer) {
-            printer->abort(painter);
-        }
         showPrintFailure(services_.messages, e);
         return false;
     }

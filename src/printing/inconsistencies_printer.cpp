@@ -14,20 +14,13 @@ namespace kvr {
 void pImprimeInconsistencias(AppServices& services, const QString& path) {
     const BusyCursor hourglass;
     try {
-        std::unique_ptr<PrintTarget> printer = openPrintTarget();
+        const std::unique_ptr<PrintTarget> printer = openPrintTarget();
         if (!printer) {
             throw Error(err::PrinterError);
         }
-        QPainter painter;
-        printer->begin(painter);
-        PrinterCanvas canvas(printer->device(), painter);
-        try {
-            printInconsistencies(path, canvas, services.clock);
-        } catch (...) {
-            printer->abort(painter);
-            throw;
-        }
-        printer->finish(painter);
+        PrinterCanvas canvas(printer->device(), printer->begin());
+        printInconsistencies(path, canvas, services.clock);
+        printer->finish();
     } catch (const Error& e) {
         services.messages.critical(printFailureText(e), QStringLiteral("Impresión"));
     }

@@ -61,20 +61,20 @@ const ScheduleHeading kHeading130{
 // The amounts of a month of box 128 (assistant type "4"), left to right: the
 // x of each cell and the rule at its left.
 struct PaymentColumn {
-    const char* name;
     int x;
     int left;
 };
-// The cells of the amounts of kMonthlyPaymentColumns, in their order.
+// The cells of the amounts of kMonthlyPaymentColumns (saluti, compen,
+// pago_iean, pago_iean_r, otrcre, pago_r), in their order.
 const std::array<PaymentColumn, kMonthlyPaymentColumns.size()> kPaymentColumns{{
-    {"saluti", 1150, 1150},
-    {"compen", 2600, 2600},
-    {"pago_iean", 4050, 4050},
-    {"pago_iean_r", 5450, 5500},
-    {"otrcre", 6900, 6900},
-    {"pago_r", 8350, 8400},
+    {1150, 1150},
+    {2600, 2600},
+    {4050, 4050},
+    {5450, 5500},
+    {6900, 6900},
+    {8350, 8400},
 }};
-constexpr PaymentColumn kRowTotal{"", 9850, 9800};
+constexpr PaymentColumn kRowTotal{9850, 9800};
 // The totals' labels and where each total stands.
 constexpr int kTotal128LabelX = 7000;
 constexpr int kTotal128X = 9300;
@@ -170,7 +170,7 @@ void retentions(const ReturnPrintJob& job, PrintPage& page) {
     heading(page, kHeading130);
     for (int m = 1; m <= kMonths130; ++m) {
         page.text(kPeriodX, page.iYTexto(), paymentMonth(QStringLiteral("2006"), m).label);
-        amountCell(job, page, {"", kRetention130X, kRule130}, amounts[m - 1]);
+        amountCell(job, page, {kRetention130X, kRule130}, amounts[m - 1]);
         rowFrames(page, kRowFrames130);
         page.advance();
     }

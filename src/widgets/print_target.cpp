@@ -69,7 +69,12 @@ private:
 };
 
 PrintTarget::PrintTarget() = default;
-PrintTarget::~PrintTarget() = default;
+
+PrintTarget::~PrintTarget() {
+    if (!finished_) {
+        abort();
+    }
+}
 
 std::unique_ptr<PrintTarget> PrintTarget::pdf(const QString& path) {
     keepPageBuffersInHeap();
@@ -101,17 +106,22 @@ QPagedPaintDevice& PrintTarget::device() {
     return *printer_;
 }
 
-void PrintTarget::begin(QPainter& painter) {
+QPainter& PrintTarget::begin() {
+    if (painter_.isActive()) {
+        return painter_;
+    }
     if (file_ && !file_->isOpen()) {
         throw fileWriteFailure(pdfPath_, file_->noRoom());
     }
-    if (!painter.begin(&device())) {
+    if (!painter_.begin(&device())) {
         throw file_ ? fileWriteFailure(pdfPath_, false) : printerFailure();
     }
+    return painter_;
 }
 
-void PrintTarget::finish(QPainter& painter) {
-    const bool ended = !painter.isActive() || painter.end();
+void PrintTarget::finish() {
+    finished_ = true;
+    const bool ended = !painter_.isActive() || painter_.end();
     if (file_) {
         if (!ended || !file_->written()) {
             throw fileWriteFailure(pdfPath_, file_->noRoom());
@@ -121,12 +131,12 @@ void PrintTarget::finish(QPainter& painter) {
     }
 }
 
-void PrintTarget::abort(QPainter& painter) {
+void PrintTarget::abort() {
     if (printer_) {
         printer_->abort();
     }
-    if (painter.isActive()) {
-        painter.end();
+    if (painter_.isActive()) {
+        painter_.end();
     }
     // A PDF's temporary file is never put in place: it goes with the target.
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QPainter>
 #include <QString>
 #include <memory>
 
 class QPagedPaintDevice;
-class QPainter;
 class QPdfWriter;
 class QPrinter;
 
@@ -19,7 +19,9 @@ class PdfFile;
 // on the disk; a print that fails or is dropped leaves an earlier file of
 // that name as it was, and no file where there was none. A PDF's failures
 // are told with the file's cause (fileWriteFailure: 3026 for a full disk, the
-// folder or the file's owner named); the printer's as error 482.
+// folder or the file's owner named); the printer's as error 482. The target
+// paints with its own painter; a target dropped before finish() drops its
+// pages: the printer's job is cancelled, the PDF file stays as it was.
 class PrintTarget {
 public:
     // The PDF file `path`.
@@ -32,24 +34,26 @@ public:
 
     // The device the pages are painted on.
     QPagedPaintDevice& device();
-    // Begins `painter` on the device; raises the failure when it cannot (a
-    // PDF file that cannot be written there, a printer that refuses).
-    void begin(QPainter& painter);
-    // Ends `painter` and delivers the pages: the printer's job is sent, or
+    // The painter, begun on the device when it is not yet; raises the
+    // failure when it cannot begin (a PDF file that cannot be written there,
+    // a printer that refuses).
+    QPainter& begin();
+    // Ends the painter and delivers the pages: the printer's job is sent, or
     // the PDF file is put in place. Raises the failure when they were not
     // delivered whole (the PDF file then stays as it was).
-    void finish(QPainter& painter);
-    // Ends `painter` and drops the pages: the printer's job is cancelled,
-    // the PDF file stays as it was.
-    void abort(QPainter& painter);
+    void finish();
 
 private:
     PrintTarget();
+    // Ends the painter and drops the pages.
+    void abort();
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<PdfFile> file_; // before the writer: it outlives it
     std::unique_ptr<QPdfWriter> writer_;
     QString pdfPath_;
+    QPainter painter_; // last: ended before the device goes
+    bool finished_ = false;
 };
 
 // The target reports go to: the PDF file $KVR_PRINT_PDF names when it is set,
