@@ -21,9 +21,8 @@ QString partnerType(const ListingCell& cell) {
     return fTipoSocio(cell.value());
 }
 
-// The name of the partner's country of residence, cut to its column.
-// The country's name, its first 16 characters: it ends clear of the
-// percentage beside it.
+// The name of the partner's country of residence, cut to its column: its
+// first 16 characters end clear of the percentage beside it.
 QString residenceCountry(const ListingCell& cell) {
     const QString code = cell.value();
     return code.isEmpty() ? QString()
