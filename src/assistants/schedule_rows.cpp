@@ -1,6 +1,7 @@
 #include "schedule_rows.h"
 
 #include "db_row.h"
+#include "host_tables.h"
 #include "row_control_code.h"
 #include "vb_number.h"
 #include "vb_text.h"
@@ -10,9 +11,6 @@ namespace kvr::assistants {
 namespace {
 
 constexpr int kClasses = 9;
-
-const QString kScheduleRows =
-    QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
 
 db::Params keyParams(const details::DeclarationKey& key) {
     return {vb::Trim(key.ruc), key.periodo, key.formulario};
@@ -25,7 +23,8 @@ std::map<int, ScheduleValues> readScheduleRows(db::Database& db, const ScheduleT
                                                const std::optional<QString>& correl) {
     db::Params params = keyParams(key);
     QString sql = QStringLiteral("SELECT * FROM ") +
-                  (correl ? QStringLiteral("H") + schedule.table : schedule.table) + kScheduleRows;
+                  (correl ? QStringLiteral("H") + schedule.table : schedule.table) +
+                  kReturnRowsWhere;
     if (correl) {
         sql += QStringLiteral(" AND CORREL = ?");
         params.push_back(*correl);
@@ -52,7 +51,7 @@ void deleteScheduleRows(db::Database& db, const ScheduleTable& schedule,
                         const details::DeclarationKey& key) {
     db::Params params = keyParams(key);
     params.push_back(schedule.casilla);
-    db.execute(QStringLiteral("DELETE FROM ") + schedule.table + kScheduleRows +
+    db.execute(QStringLiteral("DELETE FROM ") + schedule.table + kReturnRowsWhere +
                    QStringLiteral(" AND CASILLA = ?"),
                params);
 }

@@ -27,4 +27,9 @@ QStringList hostTableNames();
 // type and number, the period and the form.
 QStringList returnKeyColumns();
 
+// The condition on the rows of one return in the host's tables (document type
+// 6), bound with its RUC, its period and its form, in that order.
+inline const QString kReturnRowsWhere =
+    QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
+
 } // namespace kvr

@@ -3,6 +3,7 @@
 #include "db_schema.h"
 #include "db_types.h"
 #include "error.h"
+#include "host_tables.h"
 #include "order_number.h"
 #include "sent_tables.h"
 #include "utilitarios.h"
@@ -13,10 +14,6 @@
 namespace kvr::host {
 
 namespace {
-
-// The return's rows in any of its tables, bound as RUC, period and form.
-const QString kReturnKey =
-    QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
 
 // A header that a save stored complete, as opposed to one saved with
 // inconsistencies (estado 9) or the placeholder of an assistant (code "0").
@@ -73,7 +70,7 @@ void copyToHistory(db::Database& db, const SentTable& sent, const QString& ruc,
     db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
                        .arg(db::quoted(sent.history), into.join(QStringLiteral(", ")),
                             from.join(QStringLiteral(", ")), db::quoted(sent.table)) +
-                   kReturnKey,
+                   kReturnRowsWhere,
                params);
 }
 
@@ -83,7 +80,7 @@ void writeOrderCheckBox(db::Database& db, const QString& ruc, const SentCopy& co
     db::Params key = returnKey(ruc);
     key.push_back(copy.correl);
     key.push_back(kOrderCheckBox);
-    db.execute(QStringLiteral("DELETE FROM HDET") + kReturnKey +
+    db.execute(QStringLiteral("DELETE FROM HDET") + kReturnRowsWhere +
                    QStringLiteral(" AND Correl = ? AND Casilla = ?"),
                key);
     insertOrderCheckBox(db, ruc, kPeriodo, kFormulario, copy.correl, copy.orderCheck);
@@ -108,7 +105,7 @@ std::vector<SendableReturn> sendableReturns(db::Database& db) {
 QString nextCorrel(db::Database& db, const QString& ruc) {
     const qint64 next =
         db.scalar(QStringLiteral("SELECT coalesce(max(CAST(CORREL AS INTEGER)), 0) FROM HCAB") +
-                      kReturnKey,
+                      kReturnRowsWhere,
                   returnKey(ruc))
             .toLongLong() +
         1;

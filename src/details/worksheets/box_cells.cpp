@@ -2,6 +2,7 @@
 
 #include "box_row.h"
 #include "db_row.h"
+#include "host_tables.h"
 #include "row_control_code.h"
 #include "vb_format.h"
 #include "vb_number.h"
@@ -10,9 +11,6 @@
 namespace kvr::details {
 
 namespace {
-
-const QString kReturnRows =
-    QStringLiteral(" WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ?");
 
 db::Params keyParams(const DeclarationKey& key) {
     return {vb::Trim(key.ruc), vb::Trim(key.periodo), key.formulario};
@@ -35,7 +33,7 @@ std::map<int, QString> readBoxCells(db::Database& db, const DeclarationKey& key,
                                     const BoxRanges& ranges, const std::optional<QString>& correl) {
     db::Params params = keyParams(key);
     QString sql = QStringLiteral("SELECT Casilla, i_valor FROM ") +
-                  (correl ? QStringLiteral("HDET") : QStringLiteral("DET")) + kReturnRows;
+                  (correl ? QStringLiteral("HDET") : QStringLiteral("DET")) + kReturnRowsWhere;
     if (correl) {
         sql += QStringLiteral(" AND CORREL = ?");
         params.push_back(*correl);
@@ -52,7 +50,7 @@ std::map<int, QString> readBoxCells(db::Database& db, const DeclarationKey& key,
 int deleteBoxCells(db::Database& db, const DeclarationKey& key, const BoxRanges& ranges) {
     db::Params params = keyParams(key);
     const QString sql =
-        QStringLiteral("DELETE FROM DET") + kReturnRows + rangeCondition(ranges, params);
+        QStringLiteral("DELETE FROM DET") + kReturnRowsWhere + rangeCondition(ranges, params);
     return db.execute(sql, params);
 }
 
@@ -70,7 +68,7 @@ bool writeBoxCell(db::Database& db, const DeclarationKey& key, const QString& bo
 
 void ensurePlaceholderHeader(db::Database& db, const DeclarationKey& key) {
     const QVariant headers =
-        db.scalar(QStringLiteral("SELECT count(*) FROM CAB") + kReturnRows, keyParams(key));
+        db.scalar(QStringLiteral("SELECT count(*) FROM CAB") + kReturnRowsWhere, keyParams(key));
     if (headers.toInt() > 0) {
         return;
     }

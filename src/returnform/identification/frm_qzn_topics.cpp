@@ -3,6 +3,7 @@
 #include "box_list_boxes.h"
 #include "command.h"
 #include "frm_qzn_mining_lists.h"
+#include "host_tables.h"
 #include "return_control_names.h"
 #include "return_rows.h"
 
@@ -187,9 +188,7 @@ bool FrmQZNTopics::deleteTopicRows(const ListTopic& topic) {
     if (!s.db) {
         return false;
     }
-    QString sql = QStringLiteral("DELETE FROM %1 WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND "
-                                 "PERIODO = ? AND FORMULARIO = ?")
-                      .arg(name(topic.table));
+    QString sql = QStringLiteral("DELETE FROM ") + name(topic.table) + kReturnRowsWhere;
     db::Params params{f.rowsRuc(), s.periodo, s.formulario};
     if (topic.operationKind != 0) {
         sql += QStringLiteral(" AND ind_tipo_oper = ?");

@@ -2,6 +2,7 @@
 
 #include "db_types.h"
 #include "form_dispatcher.h"
+#include "host_tables.h"
 #include "return_control_names.h"
 #include "return_rows.h"
 #include "row_choice.h"
@@ -482,9 +483,7 @@ void FrmQZNLists::eliminar(const DetailList& def) {
 
     // The chosen row alone: the return's key, then the row's own key values,
     // each bound.
-    QString sql = QStringLiteral("DELETE FROM %1 WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND "
-                                 "PERIODO = ? AND FORMULARIO = ?")
-                      .arg(text(def.table));
+    QString sql = QStringLiteral("DELETE FROM ") + text(def.table) + kReturnRowsWhere;
     db::Params params{listRuc(), form().services().periodo, form().services().formulario};
     if (def.kind) {
         sql += QStringLiteral(" AND ind_tipo_oper = ?");

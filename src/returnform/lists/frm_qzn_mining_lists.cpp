@@ -1,6 +1,7 @@
 #include "frm_qzn_mining_lists.h"
 
 #include "form_dispatcher.h"
+#include "host_tables.h"
 #include "return_control_names.h"
 #include "return_rows.h"
 #include "row_choice.h"
@@ -170,8 +171,7 @@ void FrmQZNMiningLists::command(bool mining, int Index) {
         // nothing goes; only the rows of this concession or block.
         const QString key = cellText(list, row, annex.keyColumn);
         const db::Params params{f.rowsRuc(), s.periodo, s.formulario, key};
-        const QString where = QStringLiteral(
-            " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND %1 = ?");
+        const QString where = kReturnRowsWhere + QStringLiteral(" AND %1 = ?");
         db::Database& db = *s.db;
         runRowsCommand(f, annex.tables(), [&] {
             db.execute(QStringLiteral("DELETE FROM ") + annex.table + where.arg(annex.keyColumn),

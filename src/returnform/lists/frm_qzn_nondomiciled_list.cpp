@@ -1,6 +1,7 @@
 #include "frm_qzn_nondomiciled_list.h"
 
 #include "form_dispatcher.h"
+#include "host_tables.h"
 #include "in_place_rows.h"
 #include "return_control_names.h"
 #include "return_rows.h"
@@ -225,14 +226,12 @@ void FrmQZNNonDomiciledList::cmdNoDomic_Click(int Index) {
 }
 
 void FrmQZNNonDomiciledList::deleteBeneficiary(db::Database& db, const db::Params& params) {
-    db.execute(QStringLiteral("DELETE FROM FMBWNODOMIC WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND "
-                              "PERIODO = ? AND FORMULARIO = ? AND SEMANA = 0 AND TIPO_DOC = ? AND "
-                              "NRO_DOC = ?"),
+    db.execute(QStringLiteral("DELETE FROM FMBWNODOMIC") + kReturnRowsWhere +
+                   QStringLiteral(" AND SEMANA = 0 AND TIPO_DOC = ? AND NRO_DOC = ?"),
                params);
     for (const char* table : {"TMPFMBWGNDOMRRTA", "FMBWGNDOMRRTA"}) {
-        db.execute(QStringLiteral("DELETE FROM %1 WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND "
-                                  "PERIODO = ? AND FORMULARIO = ? AND tipo_doc = ? AND nro_doc = ?")
-                       .arg(QString::fromLatin1(table)),
+        db.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table) + kReturnRowsWhere +
+                       QStringLiteral(" AND tipo_doc = ? AND nro_doc = ?"),
                    params);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "db_row.h"
 #include "db_schema.h"
+#include "host_tables.h"
 #include "placeholder_header.h"
 #include "row_control_code.h"
 #include "vb_text.h"

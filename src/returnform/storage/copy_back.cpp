@@ -10,7 +10,7 @@
 #include "db_row_batch.h"
 #include "error.h"
 #include "frm_qzn_model.h"
-#include "placeholder_header.h"
+#include "host_tables.h"
 #include "return_control_names.h"
 #include "return_schema.h"
 #include "return_tables.h"

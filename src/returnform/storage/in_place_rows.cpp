@@ -1,5 +1,6 @@
 #include "in_place_rows.h"
 
+#include "host_tables.h"
 #include "placeholder_header.h"
 #include "save_steps.h"
 

@@ -1,12 +1,10 @@
 #include "placeholder_header.h"
 
+#include "host_tables.h"
 #include "row_control_code.h"
 #include "vb_text.h"
 
 namespace kvr {
-
-const QString kReturnRowsWhere =
-    QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
 
 HeaderStanding headerStanding(db::Database& db, const QString& ruc, const QString& periodo,
                               const QString& formulario) {

@@ -7,10 +7,6 @@
 
 namespace kvr {
 
-// The condition on the rows of one return, bound with its RUC, its period
-// and its form, in that order.
-extern const QString kReturnRowsWhere;
-
 // How a taxpayer's return stands in the header table: no header, the
 // placeholder the box assistants write for a new return never saved (a
 // control code of "0"), or a saved return's header.

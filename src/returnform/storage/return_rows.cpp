@@ -3,7 +3,7 @@
 #include "command.h"
 #include "db_row.h"
 #include "frm_qzn_model.h"
-#include "placeholder_header.h"
+#include "host_tables.h"
 
 namespace kvr {
 
