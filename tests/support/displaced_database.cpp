@@ -1,5 +1,7 @@
 #include "displaced_database.h"
 
+#include "file_bytes.h"
+
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -140,24 +142,15 @@ bool DisplacedDuringCommand::displaced() const {
     return armed_->displaced;
 }
 
-namespace {
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 bool DisplacedDuringCommand::pathHoldsNothingWritten() const {
     if (armed_->how == Displacement::Moved) {
         return !QFileInfo::exists(armed_->path);
     }
-    return bytesOf(armed_->path) == armed_->before;
+    return fileBytes(armed_->path) == armed_->before;
 }
 
 bool DisplacedDuringCommand::fileThatWentIsAsItWas() const {
-    return bytesOf(displacedPath(armed_->path)) == armed_->before;
+    return fileBytes(displacedPath(armed_->path)) == armed_->before;
 }
 
 void DisplacedDuringCommand::putBack() const {
