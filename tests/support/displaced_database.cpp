@@ -153,6 +153,22 @@ bool DisplacedDuringCommand::fileThatWentIsAsItWas() const {
     return fileBytes(displacedPath(armed_->path)) == armed_->before;
 }
 
+testing::AssertionResult DisplacedDuringCommand::filesAsExpected() const {
+    QStringList faults;
+    if (!pathHoldsNothingWritten()) {
+        faults << QStringLiteral("the path holds what the command wrote");
+    }
+    const bool asItWas = fileThatWentIsAsItWas();
+    if (asItWas != (armed_->moment != Moment::AtCommit)) {
+        faults << (asItWas ? QStringLiteral("the file that went at the commit holds no commit")
+                           : QStringLiteral("the file that went is not as it was"));
+    }
+    if (faults.isEmpty()) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << faults.join(QStringLiteral("; ")).toStdString();
+}
+
 void DisplacedDuringCommand::putBack() const {
     QFile::remove(armed_->path);
     EXPECT_TRUE(QFile::rename(displacedPath(armed_->path), armed_->path));
