@@ -192,8 +192,7 @@ TEST_P(AssistantFrameDuringDisplacement, AceptarIsNeverToldAsDone) {
 
     ASSERT_TRUE(displaced.displaced());
     EXPECT_EQ(takeMessages(), QStringList{"Error Número : 3024\n" + toldText(path, how, moment)});
-    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
-    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+    EXPECT_TRUE(displaced.filesAsExpected());
     EXPECT_FALSE(a->closeRequested());
     EXPECT_EQ(a->text("TxtMonto_0"), "5");
     EXPECT_TRUE(a->member("sTotal").toString().isEmpty());

@@ -683,6 +683,16 @@ QStringList pageKeyFaults(QWidget& viewer, QWidget& page, const QString& where) 
 // of the viewer, the page's own stop included, which is drawn with the focus.
 TEST_F(KeyboardReach, TheViewersPagesMoveByKeysFromEveryStop) {
     QStringList faults;
+    // The page's keys from the page itself (`where` names it) and from every
+    // stop of the viewer named.
+    const auto viewerFaults = [&](QWidget& viewer, const QString& name, const QString& where) {
+        auto* page = viewer.findChild<QWidget*>(QStringLiteral("picPrevia"));
+        ASSERT_NE(page, nullptr);
+        faults << pageKeyFaults(viewer, *page, where);
+        pageArea(viewer)->setFocus(Qt::TabFocusReason);
+        settle();
+        faults << walkTabStops(name, 1, false);
+    };
     withReturnForm([&](QWidget&) {
         EXPECT_TRUE(visitPreview(app.services, true, [&](QWidget& viewer) {
             auto* pageNumber = viewer.findChild<QLineEdit*>(QStringLiteral("txtPag"));
@@ -691,12 +701,7 @@ TEST_F(KeyboardReach, TheViewersPagesMoveByKeysFromEveryStop) {
                 press(Qt::Key_PageDown, Qt::ControlModifier);
             }
             ASSERT_TRUE(pageNumber->text().startsWith(u"8/")) << pageNumber->text().toStdString();
-            auto* page = viewer.findChild<QWidget*>(QStringLiteral("picPrevia"));
-            ASSERT_NE(page, nullptr);
-            faults << pageKeyFaults(viewer, *page, QStringLiteral("frmVPrevia page 8"));
-            pageArea(viewer)->setFocus(Qt::TabFocusReason);
-            settle();
-            faults << walkTabStops(QStringLiteral("frmVPrevia"), 1, false);
+            viewerFaults(viewer, QStringLiteral("frmVPrevia"), QStringLiteral("frmVPrevia page 8"));
         }));
     });
     takeMessages();
@@ -711,12 +716,8 @@ TEST_F(KeyboardReach, TheViewersPagesMoveByKeysFromEveryStop) {
                     EXPECT_TRUE(test::visitModal(
                         [&] { test::clickButton(range, QStringLiteral("&Preliminar")); },
                         [&](QWidget& viewer) {
-                            auto* page = viewer.findChild<QWidget*>(QStringLiteral("picPrevia"));
-                            ASSERT_NE(page, nullptr);
-                            faults << pageKeyFaults(viewer, *page, QStringLiteral("frmPreview"));
-                            pageArea(viewer)->setFocus(Qt::TabFocusReason);
-                            settle();
-                            faults << walkTabStops(QStringLiteral("frmPreview"), 1, false);
+                            viewerFaults(viewer, QStringLiteral("frmPreview"),
+                                         QStringLiteral("frmPreview"));
                         }));
                 }));
         }));

@@ -37,6 +37,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -76,6 +77,22 @@ template <typename T> T* child(QWidget& window, const QString& name) {
     return found;
 }
 
+// The tabs of the return form that hold a control, each tab control with the
+// page that holds it, the outermost first.
+QList<std::pair<QTabWidget*, int>> tabsHolding(QWidget& form, QWidget& control) {
+    QList<std::pair<QTabWidget*, int>> path;
+    for (QWidget* up = control.parentWidget(); up && up != &form; up = up->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->widget(i)->isAncestorOf(&control)) {
+                    path.prepend({tabs, i});
+                }
+            }
+        }
+    }
+    return path;
+}
+
 // Brings a control of the return form into sight as a person does: a click
 // on each tab that holds it, the outermost first.
 void showControl(QWidget& form, const QString& name) {
@@ -83,17 +100,7 @@ void showControl(QWidget& form, const QString& name) {
     if (!control) {
         return;
     }
-    QList<std::pair<QTabWidget*, int>> path;
-    for (QWidget* up = control->parentWidget(); up && up != &form; up = up->parentWidget()) {
-        if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (tabs->widget(i)->isAncestorOf(control)) {
-                    path.prepend({tabs, i});
-                }
-            }
-        }
-    }
-    for (const auto& [tabs, index] : path) {
+    for (const auto& [tabs, index] : tabsHolding(form, *control)) {
         ASSERT_TRUE(tabs->isTabEnabled(index)) << name.toStdString();
         ASSERT_TRUE(test::clickTab(*tabs->tabBar(), index)) << name.toStdString();
     }
@@ -325,25 +332,24 @@ protected:
         db.execute(cont, {kNewRuc, QStringLiteral("DEMO"), kNewRazon});
     }
 
-    // Opens a stored return, runs `change` on its window, then clicks Salir
-    // and answers the question "No". The question asked or not, and the
-    // stored rows after the form closed.
+    // Clicks Salir on the return form and waits for it to close.
+    static void salir(QWidget& form) {
+        click(form, ctl::CmdCancelar);
+        EXPECT_TRUE(waitFor([&] { return !form.isVisible(); }));
+    }
+
+    // Opens a return with `open`, runs `change` on its window, then clicks
+    // Salir with `answer` scripted for its question (none: no answer). The
+    // question asked or not, and the stored rows after the form closed.
     struct Left {
         bool asked = false;
         // The route changed a row, or a box shown, before Salir.
         bool changed = false;
         QStringList rows;
     };
-    Left changeThenLeave(const QString& ruc, const QString& razon,
-                         const std::function<void(QWidget& form)>& change, bool answerNo = true) {
-        return leaveAfter(
-            [&] {
-                pAbreDeclaracion(app.services, 1, {ruc, razon, false});
-            },
-            change, answerNo);
-    }
     Left leaveAfter(const std::function<void()>& open,
-                    const std::function<void(QWidget& form)>& change, bool answerNo) {
+                    const std::function<void(QWidget& form)>& change,
+                    std::optional<Answer> answer) {
         Left left;
         const bool shown = visitModal(open, [&](QWidget& form) {
             auto& window = static_cast<FrmQZN&>(form);
@@ -351,16 +357,44 @@ protected:
             change(form);
             left.changed = test::databaseContents(session.db()) + shownBoxes(window) != opened;
             takeMessages();
-            if (answerNo) {
-                app.messages.script({Answer::No});
+            if (answer) {
+                app.messages.script({*answer});
             }
-            click(form, ctl::CmdCancelar);
-            EXPECT_TRUE(waitFor([&] { return !form.isVisible(); }));
+            salir(form);
             left.asked = takeMessages().contains(kSaveChanges);
         });
         EXPECT_TRUE(shown);
         left.rows = storedRows(session.db());
         return left;
+    }
+    // The same on a stored return opened as Modificar opens it.
+    Left changeThenLeave(const QString& ruc, const QString& razon,
+                         const std::function<void(QWidget& form)>& change,
+                         std::optional<Answer> answer = Answer::No) {
+        return leaveAfter(
+            [&] {
+                pAbreDeclaracion(app.services, 1, {ruc, razon, false});
+            },
+            change, answer);
+    }
+
+    // Every stored row as it was before the route.
+    static void expectRowsKept(const std::string& route, const QStringList& before,
+                               const QStringList& after) {
+        EXPECT_TRUE(after == before) << route << ":\n"
+                                     << test::firstDifferences(before, after).toStdString();
+    }
+    // Salir asked, and every stored row as it was before.
+    static void expectAskedAndRowsKept(const std::string& route, const QStringList& before,
+                                       const Left& left) {
+        EXPECT_TRUE(left.asked) << route << ": Salir did not ask";
+        expectRowsKept(route, before, left.rows);
+    }
+    // Salir asked nothing, and every stored row as it was before.
+    static void expectNotAskedAndRowsKept(const std::string& route, const QStringList& before,
+                                          const Left& left) {
+        EXPECT_FALSE(left.asked) << route << ": Salir asked";
+        expectRowsKept(route, before, left.rows);
     }
 
     // A route that changes the return: Salir asks, and "No" leaves every
@@ -372,11 +406,9 @@ protected:
         const Left left = changeThenLeave(ruc, razon, change);
         expectAskedAndKept(route, before, left);
     }
-    void expectAskedAndKept(const char* route, const QStringList& before, const Left& left) {
+    static void expectAskedAndKept(const char* route, const QStringList& before, const Left& left) {
         EXPECT_TRUE(left.changed) << route << ": the route changed nothing";
-        EXPECT_TRUE(left.asked) << route << ": Salir did not ask";
-        EXPECT_TRUE(left.rows == before) << route << ":\n"
-                                         << test::firstDifferences(before, left.rows).toStdString();
+        expectAskedAndRowsKept(route, before, left);
     }
 
     // A route that only looks: Salir asks nothing and every row stays.
@@ -384,10 +416,7 @@ protected:
                             const std::function<void(QWidget& form)>& look) {
         SCOPED_TRACE(route);
         const QStringList before = storedRows(session.db());
-        const Left left = changeThenLeave(ruc, razon, look, false);
-        EXPECT_FALSE(left.asked) << route << ": Salir asked";
-        EXPECT_TRUE(left.rows == before) << route << ":\n"
-                                         << test::firstDifferences(before, left.rows).toStdString();
+        expectNotAskedAndRowsKept(route, before, changeThenLeave(ruc, razon, look, std::nullopt));
     }
 
     // Opens a stored return, runs `change` and saves it with Grabar.
@@ -399,10 +428,49 @@ protected:
             auto& window = static_cast<FrmQZN&>(form);
             EXPECT_FALSE(window.model().AlgunCambio) << takeMessages().join(u'|').toStdString();
             takeMessages();
-            click(form, ctl::CmdCancelar);
-            EXPECT_TRUE(waitFor([&] { return !form.isVisible(); }));
+            salir(form);
             EXPECT_EQ(takeMessages(), QStringList());
         }));
+    }
+
+    // Types a box of the return form, brought into sight, and leaves it with Tab.
+    void typeBox(QWidget& form, const QString& name, const QString& digits) {
+        showControl(form, name);
+        takeMessages();
+        run(form, Step{Step::Type, name.toLatin1().constData(), digits});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+    }
+
+    // Opens the dialog of a box by its key (a click on the box, then Enter)
+    // and runs `visit` on it.
+    void openBoxDialog(QLineEdit& box, const std::function<void(QWidget& dialog)>& visit) {
+        QTest::mouseClick(&box, Qt::LeftButton);
+        settle();
+        takeMessages();
+        EXPECT_TRUE(visitModal([&] { QTest::keyClick(&box, Qt::Key_Return); }, visit))
+            << box.objectName().toStdString() << " opened no window";
+    }
+
+    // Opens an entry dialog by a click on `button`, types `steps` into it and
+    // accepts it with the button showing one of `accept`: no message shown.
+    void enterInDialog(QWidget& window, const QString& button, const std::vector<Step>& steps,
+                       const QStringList& accept) {
+        inDialog(window, button, [&](QWidget& entry) {
+            run(entry, steps);
+            clickText(entry, accept);
+            EXPECT_EQ(takeMessages(), QStringList());
+        });
+    }
+
+    // An import dialog's transfer from `folder`, its question answered "Si"
+    // when `confirm` says it asks.
+    void transferFrom(QWidget& import, const QString& folder, bool confirm) {
+        run(import, Step{Step::Type, "DirDirectorio", folder});
+        if (confirm) {
+            app.messages.script({Answer::Yes});
+        }
+        click(import, QStringLiteral("cmdTransferir"));
     }
 };
 
@@ -624,11 +692,7 @@ protected:
     void addRow(QWidget& form) {
         showControl(form, button(0));
         takeMessages(); // the notices of the page shown
-        inDialog(form, button(0), [&](QWidget& entry) {
-            run(entry, GetParam().typed);
-            clickText(entry, {"Aceptar", "Grabar"});
-            EXPECT_EQ(takeMessages(), QStringList());
-        });
+        enterInDialog(form, button(0), GetParam().typed, {"Aceptar", "Grabar"});
         auto* rows = child<QTableView>(form, grid());
         ASSERT_NE(rows, nullptr);
         EXPECT_GE(rowShowing(*rows, GetParam().marker), 0) << "the new row is not listed";
@@ -665,11 +729,7 @@ TEST_P(EveryList, EachRouteAsksAndNoLeavesTheStoredRows) {
     expectAskedAndKept("Modificar", list.ruc, list.razon, [&](QWidget& form) {
         chooseTypedRow(form);
         takeMessages(); // the notices of the page shown
-        inDialog(form, button(1), [&](QWidget& entry) {
-            run(entry, list.modify);
-            clickText(entry, {"Aceptar", "Grabar"});
-            EXPECT_EQ(takeMessages(), QStringList());
-        });
+        enterInDialog(form, button(1), {list.modify}, {"Aceptar", "Grabar"});
     });
     expectAskedAndKept("Eliminar", list.ruc, list.razon, [&](QWidget& form) {
         chooseTypedRow(form);
@@ -686,11 +746,7 @@ TEST_P(EveryList, EachRouteAsksAndNoLeavesTheStoredRows) {
         expectAskedAndKept("Importar", list.ruc, list.razon, [&](QWidget& form) {
             showControl(form, button(3));
             inDialog(form, button(3), [&](QWidget& import) {
-                run(import, Step{Step::Type, "DirDirectorio", folder.path()});
-                if (list.importAsks) {
-                    app.messages.script({Answer::Yes});
-                }
-                click(import, QStringLiteral("cmdTransferir"));
+                transferFrom(import, folder.path(), list.importAsks);
             });
         });
     }
@@ -735,10 +791,8 @@ TEST_F(LeaveUnsaved, TheTrialBalanceAsksAndNoLeavesTheStoredRows) {
     expectAskedAndKept("Importar", ruc, razon, [&](QWidget& form) {
         showControl(form, ctl::CmdImportar);
         app.messages.script({Answer::Yes}); // the balance is to change
-        inDialog(form, ctl::CmdImportar, [&](QWidget& import) {
-            run(import, Step{Step::Type, "DirDirectorio", folder.path()});
-            click(import, QStringLiteral("cmdTransferir"));
-        });
+        inDialog(form, ctl::CmdImportar,
+                 [&](QWidget& import) { transferFrom(import, folder.path(), false); });
     });
     expectAskedAndKept("Eliminar", ruc, razon, [&](QWidget& form) {
         chooseAccount(form);
@@ -842,22 +896,20 @@ TEST_F(LeaveUnsaved, ANewReturnLeftWithNoLeavesNoBeneficiary) {
             run(form, Step{Step::Type, "TxtTelefono", "4455667"});
             takeMessages();
             showControl(form, ctl::cmdNoDomic[0]);
-            inDialog(form, ctl::cmdNoDomic[0], [&](QWidget& entry) {
-                run(entry, {{Step::Type, "txtTipoDoc", "PASAPORTE"},
-                            {Step::Type, "txtNumDoc", "B456"},
-                            {Step::Type, "TxtBeneficiario", "ANNA JONES"},
-                            {Step::Named, "cboPais", "ARGENTINA"},
-                            {Step::Type, "txtDireccion", "CALLE 10"},
-                            {Step::Type, "txtSinRetencion", "20000"}});
-                clickText(entry, {"Aceptar"});
-                EXPECT_EQ(takeMessages(), QStringList());
-            });
+            enterInDialog(form, ctl::cmdNoDomic[0],
+                          {{Step::Type, "txtTipoDoc", "PASAPORTE"},
+                           {Step::Type, "txtNumDoc", "B456"},
+                           {Step::Type, "TxtBeneficiario", "ANNA JONES"},
+                           {Step::Named, "cboPais", "ARGENTINA"},
+                           {Step::Type, "txtDireccion", "CALLE 10"},
+                           {Step::Type, "txtSinRetencion", "20000"}},
+                          {"Aceptar"});
             EXPECT_EQ(session.db()
                           .scalar("SELECT count(*) FROM FMBWNODOMIC WHERE DOC_ID_D = ?", {kNewRuc})
                           .toInt(),
                       1);
         },
-        true);
+        Answer::No);
     expectAskedAndKept("new return, beneficiary", before, left);
 }
 
@@ -870,31 +922,19 @@ TEST_F(LeaveUnsaved, ANewReturnLeftWithNoLeavesNoBeneficiary) {
 TEST_F(LeaveUnsaved, TypedBoxesAndAssistantsLeaveTheHeaderAsStored) {
     const QString& ruc = host::kDemoRuc;
     const QString& razon = test::kDemoRazon;
-    const auto typeBox = [&](QWidget& form, int box, const char* digits) {
-        const QString name = QStringLiteral("TxtValor_%1").arg(box);
-        showControl(form, name);
-        takeMessages();
-        run(form, Step{Step::Type, name.toLatin1().constData(), QString::fromLatin1(digits)});
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        settle();
-    };
     const auto assistant = [&](QWidget& form, int box, const char* field, const char* amount) {
         const QString name = QStringLiteral("TxtValor_%1").arg(box);
         showControl(form, name);
         auto* edit = child<QLineEdit>(form, name);
         ASSERT_NE(edit, nullptr);
-        QTest::mouseClick(edit, Qt::LeftButton);
-        settle();
-        takeMessages();
-        EXPECT_TRUE(visitModal([&] { QTest::keyClick(edit, Qt::Key_Return); },
-                               [&](QWidget& sheet) {
-                                   run(sheet, Step{Step::Type, field, QString::fromLatin1(amount)});
-                                   click(sheet, QStringLiteral("CmdGrabar"));
-                               }))
-            << name.toStdString() << " opened no window";
+        openBoxDialog(*edit, [&](QWidget& sheet) {
+            run(sheet, Step{Step::Type, field, QString::fromLatin1(amount)});
+            click(sheet, QStringLiteral("CmdGrabar"));
+        });
     };
-    expectAskedAndKept("box 464 typed", ruc, razon,
-                       [&](QWidget& form) { typeBox(form, 464, "35000"); });
+    expectAskedAndKept("box 464 typed", ruc, razon, [&](QWidget& form) {
+        typeBox(form, QStringLiteral("TxtValor_464"), QStringLiteral("35000"));
+    });
     expectAskedAndKept("box 103's assistant", ruc, razon,
                        [&](QWidget& form) { assistant(form, 103, "TxtMonto_0", "4000"); });
     expectAskedAndKept("box 105's assistant", ruc, razon,
@@ -924,19 +964,15 @@ TEST_F(LeaveUnsaved, EveryBoxThatOpensADialogAsksAndNoLeavesTheStoredRows) {
                 break;
             }
             const std::string route = name.toStdString() + " of " + ruc.toStdString();
+            SCOPED_TRACE(route);
             const QStringList before = storedRows(session.db());
             bool reached = false;
             const Left left = changeThenLeave(ruc, razon, [&](QWidget& form) {
                 auto* edit = child<QLineEdit>(form, name);
                 ASSERT_NE(edit, nullptr);
-                for (QWidget* up = edit->parentWidget(); up && up != &form;
-                     up = up->parentWidget()) {
-                    auto* tabs = qobject_cast<QTabWidget*>(up);
-                    for (int i = 0; tabs && i < tabs->count(); ++i) {
-                        if (tabs->widget(i)->isAncestorOf(edit) &&
-                            (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))) {
-                            return; // a page its return's answers keep closed
-                        }
+                for (const auto& [tabs, i] : tabsHolding(form, *edit)) {
+                    if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i)) {
+                        return; // a page its return's answers keep closed
                     }
                 }
                 showControl(form, name);
@@ -944,20 +980,11 @@ TEST_F(LeaveUnsaved, EveryBoxThatOpensADialogAsksAndNoLeavesTheStoredRows) {
                     return;
                 }
                 reached = true;
-                QTest::mouseClick(edit, Qt::LeftButton);
-                settle();
-                takeMessages();
-                EXPECT_TRUE(
-                    visitModal([&] { QTest::keyClick(edit, Qt::Key_Return); }, [](QWidget&) {}))
-                    << route << " opened no window";
+                openBoxDialog(*edit, [](QWidget&) {});
             });
             if (reached) {
                 opened << name;
-                SCOPED_TRACE(route);
-                EXPECT_TRUE(left.asked) << route << ": Salir did not ask";
-                EXPECT_TRUE(left.rows == before)
-                    << route << ":\n"
-                    << test::firstDifferences(before, left.rows).toStdString();
+                expectAskedAndRowsKept(route, before, left);
             }
         }
     }
@@ -1237,10 +1264,7 @@ protected:
             SCOPED_TRACE(answers.name);
             changeAndSave(answers.ruc, razonOf(answers.ruc), [&](QWidget& form) {
                 for (const auto& [box, digits] : answers.typed) {
-                    showControl(form, QString::fromLatin1(box));
-                    run(form, Step{Step::Type, box, QString::fromLatin1(digits)});
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                    settle();
+                    typeBox(form, QString::fromLatin1(box), QString::fromLatin1(digits));
                 }
                 takeMessages();
             });
@@ -1278,22 +1302,10 @@ protected:
     }
 
     // Opens the return, makes the change, then Salir with `answer` for its
-    // question: whether it was asked.
-    bool changeAndLeave(const QString& ruc, Answer answer) {
-        bool asked = false;
-        EXPECT_TRUE(visitModal(
-            [&] {
-                pAbreDeclaracion(app.services, 1, {ruc, razonOf(ruc), false});
-            },
-            [&](QWidget& form) {
-                change(form);
-                takeMessages();
-                app.messages.script({answer});
-                click(form, ctl::CmdCancelar);
-                EXPECT_TRUE(waitFor([&] { return !form.isVisible(); }));
-                asked = takeMessages().contains(kSaveChanges);
-            }));
-        return asked;
+    // question.
+    Left changeAndLeave(const QString& ruc, Answer answer) {
+        return changeThenLeave(
+            ruc, razonOf(ruc), [&](QWidget& form) { change(form); }, answer);
     }
 
     QString expectedAfter() {
@@ -1311,12 +1323,10 @@ TEST_P(EveryEntry, ChangedAloneSalirAsksNoKeepsTheRowsSiStoresIt) {
     const QString left = freshCopy(QStringLiteral("20991000001"));
     ASSERT_EQ(storedBox(db, left, entry.box), entry.before);
     const QStringList before = storedRows(db);
-    EXPECT_TRUE(changeAndLeave(left, Answer::No)) << "Salir did not ask";
-    const QStringList after = storedRows(db);
-    EXPECT_TRUE(after == before) << test::firstDifferences(before, after).toStdString();
+    expectAskedAndRowsKept("No", before, changeAndLeave(left, Answer::No));
 
     const QString saved = freshCopy(QStringLiteral("20991000002"));
-    EXPECT_TRUE(changeAndLeave(saved, Answer::Yes)) << "Salir did not ask";
+    EXPECT_TRUE(changeAndLeave(saved, Answer::Yes).asked) << "Salir did not ask";
     EXPECT_EQ(storedBox(db, saved, entry.box), expectedAfter());
 }
 
@@ -1365,21 +1375,18 @@ TEST_F(EntriesOfStoredReturns, TheOrderNumberOfASentCopyAsks) {
     for (const char* part : {"TxtNumOrdenE_0", "TxtNumOrdenE_1"}) {
         SCOPED_TRACE(part);
         const QStringList before = storedRows(db);
-        const Left typed = leaveAfter(
-            open,
-            [&](QWidget& form) {
-                run(form, Step{Step::Type, part, "7"});
-            },
-            true);
-        EXPECT_TRUE(typed.asked);
-        EXPECT_TRUE(typed.rows == before)
-            << test::firstDifferences(before, typed.rows).toStdString();
+        expectAskedAndRowsKept(part, before,
+                               leaveAfter(
+                                   open,
+                                   [&](QWidget& form) {
+                                       run(form, Step{Step::Type, part, "7"});
+                                   },
+                                   Answer::No));
     }
     const QStringList before = storedRows(db);
-    const Left looked = leaveAfter(
-        open, [](QWidget&) {}, false);
-    EXPECT_FALSE(looked.asked);
-    EXPECT_TRUE(looked.rows == before) << test::firstDifferences(before, looked.rows).toStdString();
+    expectNotAskedAndRowsKept("looked at", before,
+                              leaveAfter(
+                                  open, [](QWidget&) {}, std::nullopt));
 }
 
 // Brings a control of the return form into sight as a person does, when the
@@ -1389,17 +1396,7 @@ bool reachable(QWidget& form, const QString& name) {
     if (!control) {
         return false;
     }
-    QList<std::pair<QTabWidget*, int>> path;
-    for (QWidget* up = control->parentWidget(); up && up != &form; up = up->parentWidget()) {
-        if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (tabs->widget(i)->isAncestorOf(control)) {
-                    path.prepend({tabs, i});
-                }
-            }
-        }
-    }
-    for (const auto& [tabs, index] : path) {
+    for (const auto& [tabs, index] : tabsHolding(form, *control)) {
         if (!tabs->isTabEnabled(index) || !tabs->isTabVisible(index) ||
             !test::clickTab(*tabs->tabBar(), index)) {
             return false;
@@ -1535,8 +1532,7 @@ TEST_F(LeaveUnsaved, LookingThroughTheAccessKeysAsksNothing) {
             },
             chooseAndOpen));
         EXPECT_FALSE(asked) << "Salir asked";
-        const QStringList after = storedRows(session.db());
-        EXPECT_TRUE(after == before) << test::firstDifferences(before, after).toStdString();
+        expectRowsKept(c.name, before, storedRows(session.db()));
     }
 }
 

@@ -524,8 +524,7 @@ TEST_P(DetailListDeleteDuringDisplacement, IsNeverToldAsDone) {
     ASSERT_TRUE(displaced.displaced());
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].text, "Error Número : 3024\n" + toldText(path, how, moment));
-    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
-    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+    EXPECT_TRUE(displaced.filesAsExpected());
     // The list reads the file the program works in: the row stays, unless
     // the commit went there, as the message says.
     const bool committed = moment == Moment::AtCommit;

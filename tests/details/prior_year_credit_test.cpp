@@ -156,8 +156,7 @@ TEST_P(PriorYearCreditDuringDisplacement, AceptarIsNeverToldAsDone) {
 
     ASSERT_TRUE(displaced.displaced());
     EXPECT_EQ(takeMessages(), QStringList{"Error Número : 3024\n" + toldText(path, how, moment)});
-    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
-    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+    EXPECT_TRUE(displaced.filesAsExpected());
     EXPECT_FALSE(dialog->closeRequested());
     EXPECT_EQ(dialog->member("sTotal").toString(), "77");
 }

@@ -281,8 +281,7 @@ TEST_P(TrialBalanceEditorDuringDisplacement, AceptarIsNeverToldAsDone) {
 
     ASSERT_TRUE(displaced.displaced());
     EXPECT_EQ(takeMessages(), QStringList{"Error Número : 3024\n" + toldText(path, how, moment)});
-    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
-    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+    EXPECT_TRUE(displaced.filesAsExpected());
     EXPECT_EQ(dialog->controls().combo(kAccounts).listIndex(), 0);
     EXPECT_EQ(dialog->controls().field(kBoxes[0]).text, "1");
 }

@@ -313,8 +313,7 @@ TEST_P(ReturnSendingDuringDisplacement, IsNeverToldAsSent) {
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(numberedErrorText(*refused),
               "Error Número : 3024\n" + test::toldText(path, how, moment));
-    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
-    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != test::Moment::AtCommit);
+    EXPECT_TRUE(displaced.filesAsExpected());
     EXPECT_EQ(db().scalar("SELECT count(*) FROM HCAB").toInt(),
               moment == test::Moment::AtCommit ? 1 : 0); // in the file that went
 }

@@ -340,8 +340,7 @@ TEST_P(ArchiveImportDuringDisplacement, IsNeverToldAsDone) {
 
     ASSERT_TRUE(displaced.displaced());
     EXPECT_EQ(takeMessages(), QStringList{"Error Número : 3024\n" + toldText(path, how, moment)});
-    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
-    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+    EXPECT_TRUE(displaced.filesAsExpected());
     EXPECT_FALSE(exchange.gbImportado);
 }
 

@@ -245,8 +245,7 @@ TEST_P(BalanceImportDuringDisplacement, IsNeverToldAsDone) {
     ASSERT_TRUE(displaced.displaced());
     EXPECT_EQ(messages(),
               QStringList{"Error [critical] Error Tecnico: 3024 " + toldText(path, how, moment)});
-    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
-    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+    EXPECT_TRUE(displaced.filesAsExpected());
     EXPECT_FALSE(QFile::exists(reportDir.filePath(kErrorFile)));
 }
 

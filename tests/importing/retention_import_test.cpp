@@ -201,8 +201,7 @@ TEST_P(RetentionImportDuringDisplacement, IsNeverToldAsDone) {
     EXPECT_EQ(result.outcome, importing::ImportOutcome::Failed);
     EXPECT_FALSE(result.showReport());
     EXPECT_EQ(takeMessages(), QStringList{"Error Número  3024 - " + toldText(path, how, moment)});
-    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
-    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+    EXPECT_TRUE(displaced.filesAsExpected());
     EXPECT_EQ(QDir(reportDir.path()).entryList(QDir::Files), QStringList{});
 }
 

@@ -303,8 +303,7 @@ TEST_P(MenderoDuringDisplacement, EndsAsFailedAndSaysWhereTheRegistrationWent) {
                                                  "Número : 3024\n" +
                                                  toldText(path, how, moment))})
         << installation.messageTexts().join("\n---\n").toStdString();
-    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
-    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+    EXPECT_TRUE(displaced.filesAsExpected());
     EXPECT_EQ(registeredReports(installation), QStringList{});
 }
 

@@ -82,6 +82,13 @@ QStringList previewBeneficiaries() {
     return rows;
 }
 
+// Box 128's schedule of the payments on account.
+QStringList drawSchedule128(PreviewFixture& f) {
+    PreviewJob job = f.job();
+    pAsistentePagos128(job, 9);
+    return f.sink.lines;
+}
+
 struct PreviewPageCase {
     const char* name;
     QStringList rows;
@@ -122,19 +129,11 @@ std::vector<PreviewPageCase> previewPageCases() {
           "1439999999937", "139999999995", "1259999999955"}},
         {"schedule 128",
          previewPaymentMonths(),
-         [](PreviewFixture& f) {
-             PreviewJob job = f.job();
-             pAsistentePagos128(job, 9);
-             return f.sink.lines;
-         },
+         drawSchedule128,
          {"9999999999", "59999999994", "959999999904"}},
         {"schedule 128 with imported amounts",
          previewImportedPaymentMonths(),
-         [](PreviewFixture& f) {
-             PreviewJob job = f.job();
-             pAsistentePagos128(job, 9);
-             return f.sink.lines;
-         },
+         drawSchedule128,
          {"999999999999", "-9999999999", "999999999999999", "-99999999999999", "-99999999999",
           "901890000000000", "2880000000000", "945090000000000"}},
         // A sent copy's control and order numbers, ten digits each, beside
@@ -178,14 +177,12 @@ TEST(PreviewFiguresAtLimits, EveryFittedCellIsClearOfBothNeighboursAtEveryLength
     forEveryAmountLength([](const QString& amount) {
         PreviewFixture f;
         f.store(everyAmountAs(amount));
-        ASSERT_TRUE(QDir(f.database.folder()).mkpath("RPT"));
+        ASSERT_TRUE(f.reportFolderMade());
         // The pages as the preview's interpreter draws them, the schedules
         // after them.
         const SystemClock clock;
         RecordingTarget printer;
-        PreviewInterpreter interpreter(printer, {f.db, clock, QStringLiteral("RPJ023"), kPreviewRuc,
-                                                 QStringLiteral("KVR"),
-                                                 f.database.folder() + QStringLiteral("RPT")});
+        PreviewInterpreter interpreter(printer, f.spool(clock));
         PreviewJob job = previewJob(interpreter, f.util, {kPreviewRuc, "2006", "0QZN", false, {}});
         job.bAnexo = true;
         pCargar(job, returnRoutines(), f.db, f.messages, interpreter.output());

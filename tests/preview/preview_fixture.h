@@ -3,9 +3,11 @@
 #include "case_rows.h"
 #include "command_lines.h"
 #include "messages.h"
+#include "preview_interpreter.h"
 #include "preview_job.h"
 #include "upgraded_database.h"
 
+#include <QDir>
 #include <QStringList>
 
 namespace kvr::test {
@@ -38,6 +40,19 @@ struct PreviewFixture {
         PreviewJob j = previewJob(sink, util, {kPreviewRuc, "2006", "0QZN", historico, correl});
         j.db = &db;
         return j;
+    }
+
+    // Makes the database's RPT folder, where a print run writes its spool
+    // file; false when it cannot be made.
+    bool reportFolderMade() { return QDir(database.folder()).mkpath("RPT"); }
+    // A print run's spool file in that folder, registered on the clock given.
+    PreviewInterpreter::SpoolSettings spool(const Clock& clock) {
+        return {db,
+                clock,
+                QStringLiteral("RPJ023"),
+                kPreviewRuc,
+                QStringLiteral("KVR"),
+                database.folder() + QStringLiteral("RPT")};
     }
 };
 

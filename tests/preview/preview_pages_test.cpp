@@ -66,12 +66,10 @@ TEST(PreviewPages, APrintRunOfEachCaseWritesItsSpoolFile) {
         const CaseFolder c{QStringLiteral(KVR_PREVIEW_CASES_DIR "/") + QString::fromLatin1(name)};
         PreviewFixture f;
         f.store(c.lines("rows.txt"));
-        ASSERT_TRUE(QDir(f.database.folder()).mkpath("RPT"));
+        ASSERT_TRUE(f.reportFolderMade());
         const SystemClock clock;
         NoPrinter printer;
-        PreviewInterpreter interpreter(printer, {f.db, clock, QStringLiteral("RPJ023"), kPreviewRuc,
-                                                 QStringLiteral("KVR"),
-                                                 f.database.folder() + QStringLiteral("RPT")});
+        PreviewInterpreter interpreter(printer, f.spool(clock));
         PreviewJob job =
             previewJob(interpreter, f.util,
                        {kPreviewRuc, "2006", "0QZN", c.job("historico") == u"1", c.job("correl")});

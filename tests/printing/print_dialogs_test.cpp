@@ -443,8 +443,7 @@ TEST_P(PrintDuringDisplacement, IsNeverToldAsDone) {
     EXPECT_EQ(messages.shown()[0].text,
               "Error Número : 3024\n" + test::toldText(path, how, moment));
     EXPECT_EQ(messages.shown()[0].icon, Icon::Critical);
-    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
-    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != test::Moment::AtCommit);
+    EXPECT_TRUE(displaced.filesAsExpected());
     EXPECT_EQ(QDir(session.config.gsDirRpt).entryList(QDir::Files), QStringList());
     EXPECT_EQ(log.invoked.size(), 0u); // nothing went to the printer
 }

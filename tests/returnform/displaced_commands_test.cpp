@@ -169,8 +169,7 @@ TEST_P(FormCommandOnADisplacedDatabase, IsNeverToldAsDone) {
         for (const QString& later : failures.mid(1)) {
             EXPECT_EQ(later, "Error Número : 3024\n" + displacedText(path, how));
         }
-        EXPECT_TRUE(displaced.pathHoldsNothingWritten());
-        EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+        EXPECT_TRUE(displaced.filesAsExpected());
     }
 }
 

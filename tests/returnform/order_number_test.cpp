@@ -147,8 +147,7 @@ TEST_P(OrderNumberDuringDisplacement, IsNeverToldAsDone) {
     ASSERT_EQ(messages.shown().size(), 1U);
     EXPECT_EQ(messages.shown()[0].text,
               "Error Número : 3024\n" + test::toldText(path, how, moment));
-    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
-    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != test::Moment::AtCommit);
+    EXPECT_TRUE(displaced.filesAsExpected());
     EXPECT_FALSE(form.closeRequested);
     EXPECT_EQ(controls.field(ctl::TxtNumOrdenE[0]).text, kOrder);
 }

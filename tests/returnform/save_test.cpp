@@ -706,8 +706,7 @@ TEST_P(SaveDuringDisplacement, IsNeverToldAsDone) {
 
     ASSERT_TRUE(displaced.displaced());
     EXPECT_EQ(shownTexts(), QStringList{"Error Número : 3024\n" + toldText(path, how, moment)});
-    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
-    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != Moment::AtCommit);
+    EXPECT_TRUE(displaced.filesAsExpected());
     EXPECT_EQ(box("100"), moment == Moment::AtCommit ? "2500" : "1000"); // the file that went
     EXPECT_EQ(boxes.text(100), "2,500");
     EXPECT_TRUE(form.AlgunCambio);

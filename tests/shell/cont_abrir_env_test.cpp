@@ -207,8 +207,7 @@ TEST_P(ContAbrirEnvDeleteDuringDisplacement, IsNeverToldAsDone) {
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(messages.shown()[1], (MessageBox{test::toldText(path, how, moment) + "\n 3024",
                                                "Error", Buttons::Ok, Icon::None, 0}));
-    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
-    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != test::Moment::AtCommit);
+    EXPECT_TRUE(displaced.filesAsExpected());
     EXPECT_EQ(model.list().rowCount(), 3);
     EXPECT_EQ(model.list().currentRow(), 2);
 }

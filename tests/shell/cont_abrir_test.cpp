@@ -204,8 +204,7 @@ TEST_P(ContAbrirDeleteDuringDisplacement, IsNeverToldAsDone) {
     EXPECT_EQ(messages.shown()[1],
               (MessageBox{"Error Número : 3024\n" + test::toldText(path, how, moment), "Error",
                           Buttons::Ok, Icon::None, 0}));
-    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
-    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != test::Moment::AtCommit);
+    EXPECT_TRUE(displaced.filesAsExpected());
     EXPECT_EQ(rucs(model), (QStringList{kRucAna, kRucBeto}));
     EXPECT_EQ(model.list().currentRow(), 1);
 }

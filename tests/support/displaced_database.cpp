@@ -1,5 +1,7 @@
 #include "displaced_database.h"
 
+#include "file_bytes.h"
+
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -140,24 +142,31 @@ bool DisplacedDuringCommand::displaced() const {
     return armed_->displaced;
 }
 
-namespace {
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 bool DisplacedDuringCommand::pathHoldsNothingWritten() const {
     if (armed_->how == Displacement::Moved) {
         return !QFileInfo::exists(armed_->path);
     }
-    return bytesOf(armed_->path) == armed_->before;
+    return fileBytes(armed_->path) == armed_->before;
 }
 
 bool DisplacedDuringCommand::fileThatWentIsAsItWas() const {
-    return bytesOf(displacedPath(armed_->path)) == armed_->before;
+    return fileBytes(displacedPath(armed_->path)) == armed_->before;
+}
+
+testing::AssertionResult DisplacedDuringCommand::filesAsExpected() const {
+    QStringList faults;
+    if (!pathHoldsNothingWritten()) {
+        faults << QStringLiteral("the path holds what the command wrote");
+    }
+    const bool asItWas = fileThatWentIsAsItWas();
+    if (asItWas != (armed_->moment != Moment::AtCommit)) {
+        faults << (asItWas ? QStringLiteral("the file that went at the commit holds no commit")
+                           : QStringLiteral("the file that went is not as it was"));
+    }
+    if (faults.isEmpty()) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << faults.join(QStringLiteral("; ")).toStdString();
 }
 
 void DisplacedDuringCommand::putBack() const {

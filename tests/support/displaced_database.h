@@ -109,6 +109,10 @@ public:
     // The file the command opened, now under displacedPath(), byte for byte
     // as it was when this was made: the command was rolled back.
     bool fileThatWentIsAsItWas() const;
+    // Both of the above as the moment leaves them: nothing written at the
+    // path, and the file that went as it was unless it went at the commit
+    // (it then holds the commit).
+    testing::AssertionResult filesAsExpected() const;
     // The file that went put back under its name, whatever stands there:
     // the connections that opened it reach it there again.
     void putBack() const;

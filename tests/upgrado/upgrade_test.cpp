@@ -544,8 +544,7 @@ TEST_P(UpgradeDuringDisplacement, EndsAsFailedAndSaysWhereTheFileWent) {
     EXPECT_EQ(messages.shown().back(),
               (MessageBox{"Error Número : 3024\n" + test::toldText(path, how, moment),
                           "Error al actualizar la base de datos", Buttons::Ok, Icon::Critical, 0}));
-    EXPECT_TRUE(displaced.pathHoldsNothingWritten());
-    EXPECT_EQ(displaced.fileThatWentIsAsItWas(), moment != test::Moment::AtCommit);
+    EXPECT_TRUE(displaced.filesAsExpected());
 }
 
 INSTANTIATE_TEST_SUITE_P(Displacements, UpgradeDuringDisplacement, test::duringCommand(),

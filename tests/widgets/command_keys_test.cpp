@@ -52,6 +52,13 @@ struct FieldWindow {
         field = QApplication::focusWidget();
         ASSERT_NE(field, nullptr);
     }
+    // Adds a field that holds the focus itself, its text read by `read`, and
+    // shows the window with the focus on it.
+    void showFocused(QWidget* widget, const std::function<QString()>& read) {
+        add(widget);
+        text = read;
+        show([widget] { widget->setFocus(Qt::MouseFocusReason); });
+    }
 };
 
 struct Kind {
@@ -60,10 +67,8 @@ struct Kind {
 };
 
 void lineEdit(FieldWindow& w, QLineEdit* edit, const QString& text) {
-    w.add(edit);
     edit->setText(text);
-    w.text = [edit] { return edit->displayText(); };
-    w.show([edit] { edit->setFocus(Qt::MouseFocusReason); });
+    w.showFocused(edit, [edit] { return edit->displayText(); });
 }
 
 const std::vector<Kind>& kinds() {
@@ -93,10 +98,8 @@ const std::vector<Kind>& kinds() {
         {"a masked date",
          [](FieldWindow& w) {
              auto* f = new MaskedLineEdit(QStringLiteral("__/__/____"), &w.dialog);
-             w.add(f);
              f->setMaskedText(QStringLiteral("12/__/____"));
-             w.text = [f] { return f->maskedText(); };
-             w.show([f] { f->setFocus(Qt::MouseFocusReason); });
+             w.showFocused(f, [f] { return f->maskedText(); });
          }},
         {"a plain line edit",
          [](FieldWindow& w) { lineEdit(w, new QLineEdit(&w.dialog), QStringLiteral("12")); }},
@@ -116,26 +119,20 @@ const std::vector<Kind>& kinds() {
              auto* combo = new QComboBox(&w.dialog);
              combo->setEditable(true);
              combo->addItem(QStringLiteral("12"));
-             w.add(combo);
-             w.text = [combo] { return combo->currentText(); };
-             w.show([combo] { combo->setFocus(Qt::MouseFocusReason); });
+             w.showFocused(combo, [combo] { return combo->currentText(); });
          }},
         {"a spin box",
          [](FieldWindow& w) {
              auto* spin = new QSpinBox(&w.dialog);
              spin->setRange(0, 99999);
              spin->setValue(12);
-             w.add(spin);
-             w.text = [spin] { return spin->text(); };
-             w.show([spin] { spin->setFocus(Qt::MouseFocusReason); });
+             w.showFocused(spin, [spin] { return spin->text(); });
          }},
         {"a text area",
          [](FieldWindow& w) {
              auto* area = new QPlainTextEdit(&w.dialog);
              area->setPlainText(QStringLiteral("12"));
-             w.add(area);
-             w.text = [area] { return area->toPlainText(); };
-             w.show([area] { area->setFocus(Qt::MouseFocusReason); });
+             w.showFocused(area, [area] { return area->toPlainText(); });
          }},
     };
     return all;

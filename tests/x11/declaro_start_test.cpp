@@ -197,14 +197,13 @@ TEST_F(DeclaroStart, ATemporaryFolderThatCannotTakeItsLockIsNamedWithTheCause) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(log());
-        std::unique_ptr<test::ReadOnlyDisk> readOnly;
-        std::unique_ptr<test::SmallDisk> full;
+        std::unique_ptr<test::MountedDisk> disk;
         if (c.readOnly) {
-            readOnly = std::make_unique<test::ReadOnlyDisk>(temp);
+            disk = std::make_unique<test::ReadOnlyDisk>(temp);
         } else {
-            full = std::make_unique<test::SmallDisk>(temp, 0);
+            disk = std::make_unique<test::SmallDisk>(temp, 0);
         }
-        if (!(readOnly ? readOnly->mounted() : full->mounted())) {
+        if (!disk->mounted()) {
             GTEST_SKIP() << "this user may not mount a file system";
         }
         EXPECT_EQ(runToEnd(windir(), temp), QStringList{head + c.cause + "\tAceptar"});

@@ -132,6 +132,26 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The tabs that show a field, each with its page.
+    using Page = std::vector<std::pair<QLatin1StringView, int>>;
+
+    // Shows the pages given and the field named on them: null (a check
+    // failed) when the field is missing or never shown enabled.
+    QLineEdit* showField(const Page& page, const QString& name) {
+        for (const auto& [tabs, index] : page) {
+            form->model().controls().tabs(tabs).current = index;
+        }
+        form->binder().refresh();
+        auto* field = form->findChild<QLineEdit*>(name);
+        EXPECT_NE(field, nullptr) << name.toStdString();
+        if (!field) {
+            return nullptr;
+        }
+        const bool shown = waitFor([field] { return field->isVisible() && field->isEnabled(); });
+        EXPECT_TRUE(shown) << name.toStdString();
+        return shown ? field : nullptr;
+    }
+
     FilteredLineEdit* focusBox(int number) {
         FilteredLineEdit* edit = form->box(number);
         edit->setFocus(Qt::MouseFocusReason);
@@ -207,7 +227,7 @@ TEST_F(RealKeys, EachKeyIsTakenBeforeThePressReturns) {
 TEST_F(RealKeys, AltOrSuperWithALetterOrADigitTypesNothing) {
     struct Case {
         const char* name;
-        std::vector<std::pair<QLatin1StringView, int>> page; // the tabs that show it
+        Page page; // the tabs that show it
         QString field;
         const char* before; // typed before the keys with Alt or Super
         const char* after;  // typed after them
@@ -224,13 +244,8 @@ TEST_F(RealKeys, AltOrSuperWithALetterOrADigitTypesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const auto& [tabs, page] : c.page) {
-            form->model().controls().tabs(tabs).current = page;
-        }
-        form->binder().refresh();
-        auto* field = form->findChild<QLineEdit*>(c.field);
+        QLineEdit* field = showField(c.page, c.field);
         ASSERT_NE(field, nullptr);
-        ASSERT_TRUE(waitFor([field] { return field->isVisible() && field->isEnabled(); }));
         field->setFocus(Qt::MouseFocusReason);
         ASSERT_TRUE(waitFor([field] { return QApplication::focusWidget() == field; }));
         type(c.before);
@@ -277,8 +292,8 @@ TEST_F(RealKeys, AMiddleClickPastesNothingIntoAnEntryField) {
     ASSERT_TRUE(waitFor([&] { return clipboard->text(QClipboard::Selection) == "999"; }));
     struct Field {
         QString name;
-        std::vector<std::pair<QLatin1StringView, int>> page; // the tabs that show it
-        const char* empty;                                   // its text, empty
+        Page page;         // the tabs that show it
+        const char* empty; // its text, empty
     };
     const std::vector<Field> fields{
         {"TxtValor_300", {{ctl::SSTab1, 1}, {ctl::SSTab3, 0}}, ""},
@@ -288,13 +303,8 @@ TEST_F(RealKeys, AMiddleClickPastesNothingIntoAnEntryField) {
     };
     for (const Field& f : fields) {
         SCOPED_TRACE(f.name);
-        for (const auto& [tabs, page] : f.page) {
-            form->model().controls().tabs(tabs).current = page;
-        }
-        form->binder().refresh();
-        auto* edit = form->findChild<QLineEdit*>(f.name);
+        QLineEdit* edit = showField(f.page, f.name);
         ASSERT_NE(edit, nullptr);
-        ASSERT_TRUE(waitFor([edit] { return edit->isVisible() && edit->isEnabled(); }));
         QTest::mouseClick(edit, Qt::MiddleButton, {}, edit->rect().center());
         QTest::qWait(50);
         EXPECT_EQ(edit->displayText(), f.empty);
