@@ -174,15 +174,79 @@ void spreadOverTheirBoxes(db::Database& db, const QString& ruc) {
     }
 }
 
+// The identification rows a filled return needs to let the pages be left:
+// the answers it gives Yes to (tax benefits, a reorganisation, a domicile in
+// the Amazon region's zone) each with an entry the form's lists offer (the
+// benefit and reorganisation catalogues, a district of that zone) or with
+// the data the page asks for. The filler stores no such rows.
+struct IdentificationRow {
+    const char* box;
+    const char* value;
+};
+const IdentificationRow kValidIdentification[] = {
+    // The benefit: industry in a frontier zone (catalogue 834), whose choice
+    // keeps the Amazon page open for the region's answers.
+    {"199", "3"},
+    // The reorganisation: merger by incorporation (catalogue 835), on a day
+    // of the year.
+    {"233", "1"},
+    {"239", "20060315"},
+    // Iquitos, a district of the zone answered (zone flag 2); the registry
+    // office, volume, page and entry; the fixed assets in the region.
+    {"812", "160101"},
+    {"280", "IQUITOS"},
+    {"281", "11002233"},
+    {"282", "12"},
+    {"283", "A00001"},
+    {"223", "50000"},
+};
+
+// Stores the rows above for the return of `ruc`, each in place of any the
+// return has for its box; checks first that each code is one the form's
+// lists are filled with.
+void giveValidIdentification(db::Database& db, const QString& ruc) {
+    for (const auto& [numero, box] :
+         {std::pair{"834", "199"}, std::pair{"835", "233"}, std::pair{"001", "812"}}) {
+        QString code;
+        for (const IdentificationRow& row : kValidIdentification) {
+            if (qstrcmp(row.box, box) == 0) {
+                code = QString::fromLatin1(row.value);
+            }
+        }
+        ASSERT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM PARAM WHERE numero = ? AND "
+                                           "argumento = ?"),
+                            {QString::fromLatin1(numero), code})
+                      .toInt(),
+                  1)
+            << "box " << box;
+    }
+    for (const IdentificationRow& row : kValidIdentification) {
+        const QString box = QString::fromLatin1(row.box);
+        db.execute(QStringLiteral("DELETE FROM DET WHERE doc_id_d = ? AND casilla = ?"),
+                   {ruc, box});
+        db.execute(QStringLiteral("INSERT INTO DET VALUES (6, ?, '2006', '0QZN', ?, ?, '01', "
+                                  "'000000')"),
+                   {ruc, box, QString::fromLatin1(row.value)});
+    }
+}
+
 // Writes a filled return of the other taxpayer row by row, the rows of the
 // box lists spread over their boxes and each box that totals a list written
 // with the total of its stored rows, then saves it once
 // through the form (its opening offers the save: the boxes the form
 // calculates differ from those written), so it is stored as the form keeps it.
-void storeThroughTheForm(const test::InstalledDatabase& database, const test::ReturnFill& fill) {
+// A return made `forVisits` also gets the identification rows above, and
+// every page is clicked before that save: a box the filler wrote apart from
+// the boxes it follows from (the ITF chain from box 155 on) is computed
+// again when its page is entered, and stored so.
+void storeThroughTheForm(const test::InstalledDatabase& database, const test::ReturnFill& fill,
+                         bool forVisits = false) {
     {
         const auto db = database.open();
         test::fillMaximalReturn(*db, test::kOtherRuc, fill);
+        if (forVisits) {
+            giveValidIdentification(*db, test::kOtherRuc);
+        }
         spreadOverTheirBoxes(*db, test::kOtherRuc);
         for (const ListBox& list : kListBoxes) {
             // The stored table is the working one's name without its prefix.
@@ -196,6 +260,9 @@ void storeThroughTheForm(const test::InstalledDatabase& database, const test::Re
     }
     test::ReturnWindow window(database);
     ASSERT_TRUE(window.openStored(test::kOtherRuc, test::kOtherRazon));
+    if (forVisits) {
+        window.clickEveryPage();
+    }
     window.clickButton(ctl::CmdGrabar);
     ASSERT_FALSE(window.model().AlgunCambio);
 }
@@ -208,9 +275,10 @@ struct Case {
     // stored; null for the demo's own return.
     std::function<void(const test::InstalledDatabase&)> store;
     // Whether every page is clicked before the saves: not in the returns
-    // written row by row, whose identification holds every box's number
-    // times 100 (no type of reorganisation, legal basis or benefit the lists
-    // know), which the checks of leaving a page stop at.
+    // written row by row as the filler writes them, whose identification
+    // lacks what the checks of leaving a page ask for (the type and date of
+    // the reorganisation answered Yes, the benefit, the Amazon district and
+    // registry data), so that those checks stop the clicks.
     bool visitPages = true;
     // How many boxes that total a list have rows in it, at the least.
     int listBoxes = 0;
@@ -236,6 +304,18 @@ TEST(OpenAndSave, GrabarWithoutAChangeKeepsEveryStoredRowOfTheReturn) {
              storeThroughTheForm(database, {.rowsPerList = 3, .mining = true});
          },
          false, 9},
+        // The same two with the identification a user could give them, so
+        // that every page can be left: each page clicked before the saves.
+        {"the maximal return of the benchmarks, every page clicked", test::kOtherRuc,
+         test::kOtherRazon,
+         [](const test::InstalledDatabase& database) { storeThroughTheForm(database, {}, true); },
+         true, 11},
+        {"a return with every detail list filled, every page clicked", test::kOtherRuc,
+         test::kOtherRazon,
+         [](const test::InstalledDatabase& database) {
+             storeThroughTheForm(database, {.rowsPerList = 3, .mining = true}, true);
+         },
+         true, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
