@@ -114,6 +114,15 @@ int failedCallError(int kept, int seen) {
     return kept;
 }
 
+// A file that starts as a database does but cannot be read as one: the
+// user's way out is the last copy of it.
+Error damagedDatabase(const QString& path) {
+    return Error(err::DatabaseDamaged,
+                 QStringLiteral("La base de datos '%1' está dañada: no pasa la verificación de "
+                                "integridad. Restáurela desde una copia de seguridad.")
+                     .arg(path));
+}
+
 Error unrecognisedFormat(const QString& path) {
     return Error(err::NotADatabase,
                  QStringLiteral("Formato de base de datos '%1' no reconocido.").arg(path));
@@ -144,8 +153,10 @@ void checkHeader(const QString& path) {
 }
 
 // Runs one statement of the probe of an opened database; a failure is
-// reported as the open reports it. The first column of the last row it
-// gives, when asked for, goes to `result`.
+// reported as the open reports it. The file's header was found to be a
+// database's, so a file SQLite cannot read as one is damaged, not of another
+// format. The first column of the last row it gives, when asked for, goes to
+// `result`.
 void probe(sqlite3* handle, const char* sql, const QString& path, QByteArray* result = nullptr) {
     const auto keep = [](void* out, int, char** values, char**) {
         *static_cast<QByteArray*>(out) = values[0] != nullptr ? values[0] : "";
@@ -158,7 +169,7 @@ void probe(sqlite3* handle, const char* sql, const QString& path, QByteArray* re
     const Error failure =
         openFailure(sqlite3_extended_errcode(handle), sqlite3_system_errno(handle));
     if (failure.number() == err::NotADatabase) {
-        throw unrecognisedFormat(path);
+        throw damagedDatabase(path);
     }
     throw failure;
 }
@@ -691,10 +702,7 @@ void Database::checkIntact() {
     const int extended = sqlite3_extended_errcode(db_);
     const int primary = extended & 0xFF;
     if (rc == SQLITE_ROW || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
-        throw Error(err::DatabaseDamaged,
-                    QStringLiteral("La base de datos '%1' está dañada: no pasa la verificación de "
-                                   "integridad. Restáurela desde una copia de seguridad.")
-                        .arg(path_));
+        throw damagedDatabase(path_);
     }
     throw openFailure(extended, sqlite3_system_errno(db_));
 }

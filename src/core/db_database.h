@@ -123,11 +123,12 @@ public:
     // Opens an existing database file for reading and writing (never creates
     // one), keeps its journal in the file's own keeping (a rollback journal: a
     // commit is written into the file itself) and checks that the file can be
-    // locked for writing. A missing file raises 3024; a file that is empty, not a database
-    // or whose schema is damaged, 3343; one without a table that the options
-    // require, 3343; one that fails the quick check the options ask for, 3049
-    // (nothing is written into any of these); a file held by another program,
-    // or that the user may not read or write, 3051.
+    // locked for writing. A missing file raises 3024; a file that is empty or
+    // not a database, 3343; one without a table that the options require,
+    // 3343; a database file that cannot be read whole (cut short, its schema
+    // damaged) or that fails the quick check the options ask for, 3049, with
+    // the advice to restore it (nothing is written into any of these); a file
+    // held by another program, or that the user may not read or write, 3051.
     static std::unique_ptr<Database> open(const QString& path, const OpenOptions& options = {});
     // Creates an empty database file (for the host's installation and test fixtures).
     static std::unique_ptr<Database> create(const QString& path, const OpenOptions& options = {});

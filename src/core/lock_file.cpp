@@ -252,8 +252,16 @@ QString lockRefusalText(const QString& lockPath, const QString& purpose, const E
            numberedErrorText(failure);
 }
 
+QString temporaryFolder() {
+    // Taken as given, not as QDir::tempPath() gives it: that is empty for a
+    // folder that does not exist, and the lock would then be sought in "/".
+    const QString given = qEnvironmentVariable("TMPDIR");
+    return QDir::cleanPath(QDir(given.isEmpty() ? QStringLiteral("/tmp") : given).absolutePath());
+}
+
 QString instanceLockPath(const QString& program) {
-    return QDir::tempPath() + QStringLiteral("/%1-%2.lock").arg(program).arg(getuid());
+    return QDir(temporaryFolder())
+        .filePath(QStringLiteral("%1-%2.lock").arg(program).arg(getuid()));
 }
 
 QString instanceLockRefusalText(const QString& lockPath, const Error& failure) {

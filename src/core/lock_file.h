@@ -83,8 +83,13 @@ bool removeAbandonedLockFile(const QString& path);
 // writes them: process, program, machine name, machine and boot identities.
 QByteArray ownerLines();
 
+// The temporary folder the user gave in TMPDIR, whether or not it exists
+// ("/tmp" when TMPDIR is not set), made absolute.
+QString temporaryFolder();
+
 // The lock file that keeps a second copy of `program` from running: one per
-// program and user in the temporary folder.
+// program and user in the temporary folder. A temporary folder that does not
+// exist is not replaced by another: taking the lock then names it.
 QString instanceLockPath(const QString& program);
 
 // The message of a program's single-instance lock that was refused (see

@@ -4,6 +4,7 @@
 #include "demo_reference.h"
 #include "demo_return.h"
 #include "error.h"
+#include "folder_making.h"
 #include "host_tables.h"
 #include "ini_file.h"
 #include "lock_file.h"
@@ -123,6 +124,11 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+QString folderFailureText(const QString& folder, const Error& failure) {
+    return QStringLiteral("No se pudo crear la carpeta de instalación %1.\n").arg(folder) +
+           numberedErrorText(failure);
+}
+
 // A name beside the database for the one being prepared, unique to this
 // preparation. The temporary file is made readable by its owner only; the
 // database it becomes gets the mode any new file of the user gets.
@@ -232,8 +238,8 @@ QString fillStaging(const QString& folder, const QString& staging, const QString
 QString prepareInstallation(const QString& folderArgument, const QString& upgradoProgram) {
     const QString folder = paths::withFinalSeparator(QDir(folderArgument).absolutePath());
     const QString database = folder + kDatabaseName;
-    if (!QDir().mkpath(folder)) {
-        return QStringLiteral("No se pudo crear la carpeta de instalación %1.").arg(folder);
+    if (const auto failure = makeFolder(folder)) {
+        return folderFailureText(folder, *failure);
     }
     // One preparation of a folder at a time; a lock left by a program that
     // was stopped is taken over.
@@ -253,11 +259,11 @@ QString prepareInstallation(const QString& folderArgument, const QString& upgrad
         // The database is prepared under another name and takes its own only
         // when it is complete, upgrado's run included: a preparation that is
         // stopped half-way leaves no database that a later start would accept.
-        QDir dir;
-        if (!dir.mkpath(folder + QStringLiteral("RPT")) ||
-            !dir.mkpath(folder + QStringLiteral("TMP")) ||
-            !dir.mkpath(folder + QStringLiteral("0QZN"))) {
-            return QStringLiteral("No se pudo crear la carpeta de instalación %1.").arg(folder);
+        for (const QString& name :
+             {QStringLiteral("RPT"), QStringLiteral("TMP"), QStringLiteral("0QZN")}) {
+            if (const auto failure = makeFolder(folder + name)) {
+                return folderFailureText(folder + name, *failure);
+            }
         }
         const QString staging = newStagingPath(folder);
         if (staging.isEmpty()) {

@@ -63,10 +63,13 @@ public:
         return defaultAnswer(box);
     }
     bool empty() const { return held_.empty(); }
-    void showOn(Messages& messages) const {
+    // What the boxes said, one after another.
+    QString texts() const {
+        QStringList texts;
         for (const MessageBox& box : held_) {
-            messages.show(box);
+            texts << box.text;
         }
+        return texts.join(u'\n');
     }
 
 private:
@@ -81,10 +84,13 @@ struct RunFailure {
     bool toldByRendering = false;
 };
 
-QString failureText(const RunFailure& failure) {
+// What a failed run tells: that the summary was not registered, the step
+// and its cause (the rendering's own words where it told its failure).
+QString failureText(const RunFailure& failure, const HeldMessages& rendering) {
     return QStringLiteral("El resumen de envío no se completó y no quedó registrado: %1.\n")
                .arg(failure.what) +
-           numberedErrorText(failure.error);
+           (failure.toldByRendering && !rendering.empty() ? rendering.texts()
+                                                          : numberedErrorText(failure.error));
 }
 
 // Builds, renders and copies the summary inside the transaction that holds
@@ -247,11 +253,7 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
     if (reportPlaced) {
         QFile::remove(summary.reportPath);
     }
-    if (failure->toldByRendering && !rendering.empty()) {
-        rendering.showOn(setup.messages);
-    } else {
-        refuse(setup, failureText(*failure));
-    }
+    refuse(setup, failureText(*failure, rendering));
     return kFailure;
 }
 

@@ -224,7 +224,7 @@ bool frmVPrevia::pCargar(PreviewInterpreter& interpreter) {
     try {
         kvr::pCargar(job, routines_, session_.db(), services_.messages, interpreter.output());
     } catch (...) {
-        showJobError(escapedError(std::current_exception()));
+        showJobError(escapedError(std::current_exception()), interpreter.spoolPath());
         return false;
     }
     iUltimaHoja_ = job.iUltimaHoja;
@@ -234,11 +234,14 @@ bool frmVPrevia::pCargar(PreviewInterpreter& interpreter) {
     return true;
 }
 
-void frmVPrevia::showJobError(const Error& error) {
+void frmVPrevia::showJobError(const Error& error, const QString& file) {
     const bool printer = error.number() == kPrinterError || error.number() == kPrinterDriverError;
-    const QString text =
-        printer ? QStringLiteral("Error - ") + error.description() : error.description();
-    services_.messages.show(MessageBox{text, kProgramTitle, Buttons::Ok, Icon::Critical, 0});
+    QString text = printer ? QStringLiteral("Error - ") + error.description() : error.description();
+    // Every other failure to write names its folder or its file already.
+    if (error.number() == err::DiskFull && !file.isEmpty()) {
+        text = QStringLiteral("No se pudo escribir el archivo %1.\n").arg(file) + text;
+    }
+    services_.messages.show(MessageBox{text, windowTitle(), Buttons::Ok, Icon::Critical, 0});
 }
 
 void frmVPrevia::pMostrar(int nroHoja) {
@@ -332,7 +335,7 @@ bool frmVPrevia::printRun() {
         }
         painter = &printer->begin();
     } catch (const Error& e) {
-        showJobError(e);
+        showJobError(e, printer ? printer->pdfPath() : QString());
         return false;
     }
     PrinterCanvas canvas(printer->device(), *painter);
@@ -346,7 +349,7 @@ bool frmVPrevia::printRun() {
         try {
             printer->finish();
         } catch (const Error& e) {
-            showJobError(e);
+            showJobError(e, printer->pdfPath());
             printed = false;
         }
     }

@@ -38,6 +38,8 @@ public:
     // failure when it cannot begin (a PDF file that cannot be written there,
     // a printer that refuses).
     QPainter& begin();
+    // The PDF file the pages go to; "" for a printer.
+    const QString& pdfPath() const { return pdfPath_; }
     // Ends the painter and delivers the pages: the printer's job is sent, or
     // the PDF file is put in place. Raises the failure when they were not
     // delivered whole (the PDF file then stays as it was).

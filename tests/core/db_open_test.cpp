@@ -1,4 +1,5 @@
 #include "acting_as_another_user.h"
+#include "cases_not_tried.h"
 #include "command.h"
 #include "cut_short_commit.h"
 #include "db_database.h"
@@ -12,7 +13,6 @@
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <linux/fs.h>
 #include <optional>
 #include <sys/ioctl.h>
@@ -85,6 +85,7 @@ private:
 };
 
 TEST(DatabaseOpen, EachKindOfFileGetsItsAnswer) {
+    test::CasesNotTried notTried;
     QTemporaryDir dir;
     // A closed database of several pages (closing folds its WAL back into the file).
     const QString validPath = dir.filePath("valida.db");
@@ -111,8 +112,8 @@ TEST(DatabaseOpen, EachKindOfFileGetsItsAnswer) {
         {"texto", QByteArray("[Options]\r\nSysPath=/opt/kvr/\r\n").repeated(100), false,
          err::NotADatabase},
         {"solo la cabecera", valid.left(50), false, err::NotADatabase},
-        {"truncada", valid.left(2 * 4096), false, err::NotADatabase},
-        {"esquema dañado", schemaDamaged, false, err::NotADatabase},
+        {"truncada", valid.left(2 * 4096), false, err::DatabaseDamaged},
+        {"esquema dañado", schemaDamaged, false, err::DatabaseDamaged},
         {"valida", valid, false, 0},
         {"de solo lectura", valid, true, err::DatabaseLocked},
     };
@@ -124,21 +125,28 @@ TEST(DatabaseOpen, EachKindOfFileGetsItsAnswer) {
         if (c.readOnly) {
             guard.emplace(path);
             if (!guard->readOnly()) {
-                std::cout << "[ NOTE     ] no way to make a file read-only here: case skipped\n";
+                notTried.note(c.name, "no way to make a file read-only here");
                 continue;
             }
         }
         EXPECT_EQ(errorNumberOf([&] { db::Database::open(path, {50}); }), c.expected);
-        if (c.expected == err::NotADatabase) {
+        if (c.expected == err::NotADatabase || c.expected == err::DatabaseDamaged) {
             EXPECT_TRUE(fileBytes(path) == c.bytes) << "a refused file is left as it was";
             try {
                 db::Database::open(path, {50});
             } catch (const Error& e) {
+                // A file that is no database says so; a damaged database
+                // says what it is and how to get it back.
                 EXPECT_EQ(e.description(),
-                          "Formato de base de datos '" + path + "' no reconocido.");
+                          c.expected == err::NotADatabase
+                              ? "Formato de base de datos '" + path + "' no reconocido."
+                              : "La base de datos '" + path +
+                                    "' está dañada: no pasa la verificación de integridad. "
+                                    "Restáurela desde una copia de seguridad.");
             }
         }
     }
+    notTried.skipIfAny();
 }
 
 // A file without a table the caller requires (another program's SQLite

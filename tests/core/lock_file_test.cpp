@@ -3,6 +3,7 @@
 // are taken over; a lock file that cannot be made is refused at once with
 // its cause.
 #include "acting_as_another_user.h"
+#include "cases_not_tried.h"
 #include "lock_file.h"
 #include "non_regular_files.h"
 #include "small_disk.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace kvr {
 namespace {
@@ -81,6 +83,7 @@ TEST_F(LockFileTest, ALockFileThatCannotBeMadeIsRefusedAtOnceWithItsCause) {
     const QString lockPath = folder + "/programa-0.lock";
     const QString folderText = "No se puede escribir en la carpeta " + folder +
                                ". Pida permiso de escritura en esa carpeta y vuelva a intentarlo.";
+    test::CasesNotTried notTried;
     const struct {
         const char* name;
         int number;
@@ -90,6 +93,7 @@ TEST_F(LockFileTest, ALockFileThatCannotBeMadeIsRefusedAtOnceWithItsCause) {
         {"a full disk", 3026, "No hay suficiente espacio en el disco."},
         {"a pipe at the lock's name", 75,
          lockPath + " no es un archivo regular. Bórrelo y vuelva a intentarlo."},
+        {"a folder that does not exist", 76, "No se encontró la carpeta " + folder + "."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,8 +103,11 @@ TEST_F(LockFileTest, ALockFileThatCannotBeMadeIsRefusedAtOnceWithItsCause) {
         if (c.number == 3026) {
             disk = std::make_unique<test::SmallDisk>(folder, 0);
             if (!disk->mounted()) {
-                continue; // this user may not mount a file system
+                notTried.note(c.name, "this user may not mount a file system");
+                continue;
             }
+        } else if (c.number == 76) {
+            ASSERT_TRUE(QDir(folder).removeRecursively());
         } else if (c.text == folderText) {
             ASSERT_TRUE(QFile::setPermissions(folder, QFile::Permissions(0x7555)));
             other = std::make_unique<test::ActingAsAnotherUser>();
@@ -121,6 +128,43 @@ TEST_F(LockFileTest, ALockFileThatCannotBeMadeIsRefusedAtOnceWithItsCause) {
         disk.reset();
         QFile::setPermissions(folder, QFile::Permissions(0x7777));
         ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
+    notTried.skipIfAny();
+}
+
+// The lock that keeps a second copy from running stands in the folder
+// TMPDIR names, made absolute, even one that does not exist (taking the lock
+// then names it); never in "/".
+TEST(InstanceLock, StandsInTheFolderTmpdirNames) {
+    const QByteArray before = qgetenv("TMPDIR");
+    const bool wasSet = qEnvironmentVariableIsSet("TMPDIR");
+    const QString lock = "/declaro-" + QString::number(getuid()) + ".lock";
+    const struct {
+        const char* name;
+        const char* tmpdir; // nullptr: not set
+        QString folder;
+    } cases[] = {
+        {"not set", nullptr, "/tmp"},
+        {"empty", "", "/tmp"},
+        {"a folder", "/var/tmp", "/var/tmp"},
+        {"with a final slash and a dot", "/var/./tmp/", "/var/tmp"},
+        {"a folder that does not exist", "/no/existe", "/no/existe"},
+        {"a relative folder", "temporal", QDir::currentPath() + "/temporal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.tmpdir == nullptr) {
+            qunsetenv("TMPDIR");
+        } else {
+            qputenv("TMPDIR", c.tmpdir);
+        }
+        EXPECT_EQ(temporaryFolder(), c.folder);
+        EXPECT_EQ(instanceLockPath("declaro"), c.folder + lock);
+    }
+    if (wasSet) {
+        qputenv("TMPDIR", before);
+    } else {
+        qunsetenv("TMPDIR");
     }
 }
 

@@ -1,10 +1,12 @@
 #include "acting_as_another_user.h"
+#include "cases_not_tried.h"
 #include "child_process.h"
 #include "db_database.h"
 #include "ini_file.h"
 #include "installation.h"
 #include "non_regular_files.h"
 #include "small_disk.h"
+#include "text_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -182,6 +184,63 @@ TEST_F(Installation, AFolderThatCannotTakeTheLockIsToldWithItsCause) {
         EXPECT_FALSE(QFile::exists(windir + "NOVRA.INI"));
         QFile::setPermissions(folder, QFile::Permissions(0x7777));
     }
+}
+
+// The installation folder is a new folder inside one that cannot take it
+// (this user may not write there, its disk is read-only, or a file stands
+// at a folder's name): the preparation names the folder that refused
+// and the cause, and makes nothing.
+TEST_F(Installation, ANewFolderThatCannotBeMadeIsToldWithTheFolderAndTheCause) {
+    const QString parent = dir.path() + "/padre";
+    const QString inside = parent + "/nueva/kvr/";
+    const QString head = "No se pudo crear la carpeta de instalación " + inside + ".\n";
+    const QString closed = "Error Número : 75\nNo se puede escribir en la carpeta " + parent +
+                           ". Pida permiso de escritura en esa carpeta y vuelva a intentarlo.";
+    enum class Fault { Closed, ReadOnly, File };
+    const struct {
+        const char* name;
+        Fault fault;
+        QString told;
+    } cases[] = {
+        {"a folder this user may not write in", Fault::Closed, head + closed},
+        {"a read-only disk", Fault::ReadOnly, head + closed},
+        {"a file at the folder's name", Fault::File,
+         head + "Error Número : 75\n" + parent +
+             "/nueva no es una carpeta. Elija otra carpeta o quite lo que está en su lugar, y "
+             "vuelva a intentarlo."},
+    };
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::Permissions(0x7777)));
+    test::CasesNotTried notTried;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir().mkpath(parent));
+        std::unique_ptr<test::MountedDisk> disk;
+        std::unique_ptr<test::ActingAsAnotherUser> other;
+        switch (c.fault) {
+        case Fault::Closed:
+            ASSERT_TRUE(QFile::setPermissions(parent, QFile::Permissions(0x7555)));
+            other = std::make_unique<test::ActingAsAnotherUser>();
+            break;
+        case Fault::ReadOnly:
+            disk = std::make_unique<test::ReadOnlyDisk>(parent);
+            break;
+        case Fault::File:
+            ASSERT_TRUE(writeTextLines(parent + "/nueva", {"no soy una carpeta"}));
+            break;
+        }
+        if (disk && !disk->mounted()) {
+            notTried.note(c.name, "this user may not mount a file system");
+            continue;
+        }
+        EXPECT_EQ(host::prepareInstallation(inside, upgrado), c.told);
+        EXPECT_FALSE(QFileInfo::exists(inside));
+        EXPECT_FALSE(QFile::exists(windir + "NOVRA.INI"));
+        other.reset();
+        disk.reset();
+        QFile::setPermissions(parent, QFile::Permissions(0x7777));
+        ASSERT_TRUE(QDir(parent).removeRecursively());
+    }
+    notTried.skipIfAny();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "balance_import.h"
+#include "cases_not_tried.h"
 #include "displaced_database.h"
 #include "file_faults.h"
 #include "import_cases.h"
@@ -268,6 +269,7 @@ TEST_F(BalanceImport, AnErrorFileThatCannotBeWrittenRollsTheRunBack) {
 // full disk): the run is rolled back and told with the file's cause, and the
 // earlier error file stays as it was.
 TEST_F(BalanceImport, AnErrorFileTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
+    kvr::test::CasesNotTried notTried;
     importLines({"101|100|0|50|30|0|0|"});
     messages();
     const QStringList before = rows();
@@ -280,7 +282,9 @@ TEST_F(BalanceImport, AnErrorFileTheDiskRefusesIsToldWithItsCauseAndTheEarlierFi
         SCOPED_TRACE(FileFault::name(kind));
         const FileFault fault(kind, reportDir.filePath(kErrorFile));
         if (!fault.made()) {
-            continue; // no disk can be mounted here
+            notTried.note(kvr::test::FileFault::name(kind),
+                          "this user may not mount a file system");
+            continue;
         }
         run();
         QString text = fault.text();
@@ -291,6 +295,7 @@ TEST_F(BalanceImport, AnErrorFileTheDiskRefusesIsToldWithItsCauseAndTheEarlierFi
         EXPECT_EQ(rows(), before);
         EXPECT_TRUE(fault.intact()) << fault.entries().join(", ").toStdString();
     }
+    notTried.skipIfAny();
 }
 
 // A run without refused lines leaves no error file of its own, and an

@@ -1,3 +1,4 @@
+#include "cases_not_tried.h"
 #include "displaced_database.h"
 #include "file_faults.h"
 #include "file_size_limit.h"
@@ -214,6 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Displacements, RetentionImportDuringDisplacement, durin
 // file's cause, keeps the former rows, registers nothing and leaves the
 // earlier file as it was, never removing a file it did not write.
 TEST_F(RetentionImport, AReportTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
+    kvr::test::CasesNotTried notTried;
     const ImportCaseFolder valid{QStringLiteral(KVR_IMPORT_CASES_DIR "/retentions/valid_lines")};
     placeImportFile(valid, QStringLiteral("input.txt"), importDir.filePath(kFile));
     // A shared installation: the database's folder and file open to every user.
@@ -227,7 +229,9 @@ TEST_F(RetentionImport, AReportTheDiskRefusesIsToldWithItsCauseAndTheEarlierFile
         takeMessages();
         const FileFault fault(kind, reportDir.filePath("00000001.PRN"));
         if (!fault.made()) {
-            continue; // no disk can be mounted here
+            notTried.note(kvr::test::FileFault::name(kind),
+                          "this user may not mount a file system");
+            continue;
         }
         EXPECT_EQ(run().outcome, importing::ImportOutcome::Failed);
         EXPECT_EQ(
@@ -238,6 +242,7 @@ TEST_F(RetentionImport, AReportTheDiskRefusesIsToldWithItsCauseAndTheEarlierFile
         EXPECT_EQ(db().scalar("SELECT count(*) FROM SPOOL").toInt(), spoolRows);
         EXPECT_TRUE(fault.intact()) << fault.entries().join(", ").toStdString();
     }
+    notTried.skipIfAny();
 }
 
 // A write that fails halfway (the engine refuses the second row) rolls the

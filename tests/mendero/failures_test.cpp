@@ -4,6 +4,7 @@
 // message titled as mendero's others; ends with status 1; and leaves no SPOOL
 // row, nor the report registered under it.
 #include "acting_as_another_user.h"
+#include "cases_not_tried.h"
 #include "displaced_database.h"
 #include "file_faults.h"
 #include "mendero_installation.h"
@@ -91,8 +92,9 @@ TEST(MenderoFailures, AnInstallationFolderThatCannotBeWrittenIsNamed) {
 // A second user runs mendero for the same control number in a shared
 // installation whose files the first user's run left, each writable by its
 // owner alone: the first file this user may not change is named with its
-// owner, by the step that met it (the rendering's plain file by the
-// rendering's own message). The trace file, which only logs the run, is
+// owner, by the step that met it (the rendering's plain file in the
+// rendering's own words), and the run says that the summary was not
+// registered. The trace file, which only logs the run, is
 // the first user's throughout.
 TEST(MenderoFailures, AnotherUsersFileInASharedInstallationIsNamedWithItsOwner) {
     MenderoInstallation installation;
@@ -123,8 +125,10 @@ TEST(MenderoFailures, AnotherUsersFileInASharedInstallationIsNamedWithItsOwner) 
                     "archivo " +
                     summary + asks)},
         {"the plain rendering", summary,
-         MessageBox{"Error Técnico : ( 75) El archivo " + plain + asks, "Impresión", Buttons::Ok,
-                    Icon::Critical, 0}},
+         menderoBox(kHead +
+                    "falló el paso \"impresión del resumen en su archivo\".\nError "
+                    "Técnico : ( 75) El archivo " +
+                    plain + asks)},
     };
     for (const QString& file : {trace, summary, plain}) {
         ASSERT_TRUE(QFile::setPermissions(file, ownerOnly));
@@ -353,6 +357,7 @@ TEST(MenderoFailures, ALockFolderThatCannotTakeTheLockFileIsNamedWithTheCause) {
 // file's cause, registers nothing and leaves the earlier file as it was,
 // never removing a file it did not write.
 TEST(MenderoFailures, AReportTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
+    kvr::test::CasesNotTried notTried;
     for (const FileFault::Kind kind : FileFault::kinds()) {
         SCOPED_TRACE(FileFault::name(kind));
         MenderoInstallation installation;
@@ -360,7 +365,9 @@ TEST(MenderoFailures, AReportTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileSt
         shareWithEveryone(installation);
         const FileFault fault(kind, installation.folder() + "RPT/00000001.PRN");
         if (!fault.made()) {
-            continue; // no disk can be mounted here
+            notTried.note(kvr::test::FileFault::name(kind),
+                          "this user may not mount a file system");
+            continue;
         }
         const QString step =
             kind == FileFault::Kind::FullDisk ? "cierre del reporte" : "apertura del reporte";
@@ -371,6 +378,7 @@ TEST(MenderoFailures, AReportTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileSt
                         false);
         EXPECT_TRUE(fault.intact()) << fault.entries().join(", ").toStdString();
     }
+    notTried.skipIfAny();
 }
 
 // The clock of a run that looks, each time the run asks it the time, whether

@@ -15,20 +15,21 @@ namespace {
 
 struct ProgramRun {
     MenderoInstallation installation;
-    QTemporaryDir temp; // the program's temporary folder, where its lock file lives
+    QTemporaryDir temp;               // holds the message log, the PDF and the temporary folder
+    QString tempFolder = temp.path(); // the program's TMPDIR, where its lock file lives
 
     QString messagesLog() const { return temp.path() + "/messages.txt"; }
     // Where the program's printer would print: a PDF file instead of the system's.
     QString printed() const { return temp.path() + "/printed.pdf"; }
     QString programLock() const {
-        return temp.path() + QStringLiteral("/mendero-%1.lock").arg(getuid());
+        return tempFolder + QStringLiteral("/mendero-%1.lock").arg(getuid());
     }
 
     Finished run(const QStringList& arguments) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("KVR_WINDIR", installation.folder());
         environment.insert("KVR_MESSAGES", messagesLog());
-        environment.insert("TMPDIR", temp.path());
+        environment.insert("TMPDIR", tempFolder);
         environment.insert("KVR_PRINT_PDF", printed());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         return runToEnd(programFolder() + "/mendero", arguments, environment);
@@ -118,6 +119,30 @@ TEST(MenderoProgram, ASecondCopyShowsTheMessageAndEndsWithANonZeroStatus) {
     EXPECT_EQ(finished.exitCode, 1);
     EXPECT_EQ(program.messages(),
               QStringList{"Ostrevia\tLa aplicación ya se encuentra en Ejecución\tAceptar"});
+    EXPECT_EQ(program.installation.spoolRows(), 0);
+    EXPECT_EQ(program.installation.files(), before);
+}
+
+// TMPDIR names a temporary folder that does not exist: the run names that
+// folder and says that it does not exist, places no lock anywhere else and
+// writes nothing.
+TEST(MenderoProgram, ATemporaryFolderThatDoesNotExistIsNamed) {
+    ProgramRun program;
+    program.tempFolder = program.temp.path() + "/no/existe";
+    const QString rootLock = QStringLiteral("/mendero-%1.lock").arg(getuid());
+    const bool rootHadLock = QFileInfo::exists(rootLock);
+    const StoredCase stored = storeCase(program.installation, "working_cash");
+    const auto before = program.installation.files();
+    const Finished finished = program.run({stored.argument});
+    EXPECT_EQ(finished.exitCode, 1);
+    EXPECT_EQ(program.messages(),
+              QStringList{"Ostrevia\tNo se pudo crear el archivo de bloqueo " +
+                          program.programLock() +
+                          ", que impide que el programa se ejecute dos veces.\\nError Número : "
+                          "76\\nNo se encontró la carpeta " +
+                          program.tempFolder + ".\tAceptar"});
+    EXPECT_FALSE(QFileInfo::exists(program.tempFolder));
+    EXPECT_EQ(QFileInfo::exists(rootLock), rootHadLock);
     EXPECT_EQ(program.installation.spoolRows(), 0);
     EXPECT_EQ(program.installation.files(), before);
 }

@@ -1,3 +1,4 @@
+#include "cases_not_tried.h"
 #include "file_faults.h"
 #include "pdf_pages.h"
 #include "print_target.h"
@@ -74,6 +75,7 @@ TEST(QtTextPrintDevice, TheProgramsPrinterIsThePrintTarget) {
 // cause, and the earlier PDF of that name stays whole, with no cut or
 // temporary file beside it.
 TEST(QtTextPrintDevice, APdfTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
+    kvr::test::CasesNotTried notTried;
     QTemporaryDir dir;
     const QString target = dir.path() + "/pdf/resumen.pdf";
     ASSERT_TRUE(QDir().mkpath(dir.path() + "/pdf"));
@@ -87,7 +89,9 @@ TEST(QtTextPrintDevice, APdfTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileSta
             [&target] { return std::make_unique<QtTextPrintDevice>(PrintTarget::pdf(target)); }};
         const test::FileFault fault(kind, target);
         if (!fault.made()) {
-            continue; // no disk can be mounted here
+            notTried.note(kvr::test::FileFault::name(kind),
+                          "this user may not mount a file system");
+            continue;
         }
         EXPECT_EQ(fImprimeArchivo(context, "RESUMEN.PRN", "PRINTER"), RenderResult::Stopped);
         const MessageBox told{"Error Técnico : (" + vb::Str(fault.number()) + ") " + fault.text(),
@@ -96,6 +100,7 @@ TEST(QtTextPrintDevice, APdfTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileSta
             << (messages.shown().empty() ? "" : messages.shown()[0].text.toStdString());
         EXPECT_TRUE(fault.intact()) << fault.entries().join(", ").toStdString();
     }
+    notTried.skipIfAny();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "case_folder.h"
+#include "cases_not_tried.h"
 #include "file_faults.h"
 #include "frm_vprevia.h"
 #include "frm_vprevia_model.h"
@@ -22,6 +23,9 @@
 using namespace kvr;
 
 namespace {
+
+// Every message of the window carries its own title, in declaro and in vprevia alike.
+const QString kWindowTitle = QStringLiteral("Vista Preliminar del Impuesto a la Renta");
 
 // Three pages drawn by the test; the third page fails from the run number
 // `failOnRun` on (0: never), as a printer error would.
@@ -81,7 +85,7 @@ protected:
 
 TEST_F(VPrevia, OpensOnPageOneAndPagesWithTheToolbar) {
     const auto window = open(threePages());
-    EXPECT_EQ(window->windowTitle(), "Vista Preliminar del Impuesto a la Renta");
+    EXPECT_EQ(window->windowTitle(), kWindowTitle);
     EXPECT_EQ(window->iTotalHojas(), 3);
     EXPECT_EQ(window->txtPag()->text(), "1/3");
     EXPECT_EQ(window->txtPag()->toolTip(), "Número de Paginas");
@@ -193,7 +197,7 @@ TEST_F(VPrevia, AFailedPrintRunLeavesNothingBehindAndTheWindowOpen) {
     EXPECT_TRUE(messages.shown().empty()); // the screen pass succeeded
     press(*window, 4);
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0], (MessageBox{"Error - Impresora fuera de línea", kProgramTitle,
+    EXPECT_EQ(messages.shown()[0], (MessageBox{"Error - Impresora fuera de línea", kWindowTitle,
                                                Buttons::Ok, Icon::Critical, 0}));
     EXPECT_EQ(spoolRows(), 0);
     EXPECT_TRUE(QDir(session.config.gsDirRpt).isEmpty());
@@ -209,6 +213,7 @@ TEST_F(VPrevia, AFailedPrintRunLeavesNothingBehindAndTheWindowOpen) {
 // keeps nothing (no spool file nor its row) and leaves the earlier file
 // whole, never removing a file it did not write; the window stays open.
 TEST_F(VPrevia, AFileTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
+    kvr::test::CasesNotTried notTried;
     // A shared installation: its folders and database open to every user.
     ASSERT_TRUE(QFile::setPermissions(fixture.folder(), QFile::Permissions(0x7777)));
     ASSERT_TRUE(QFile::setPermissions(session.config.gsDirRpt, QFile::Permissions(0x7777)));
@@ -223,10 +228,18 @@ TEST_F(VPrevia, AFileTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
             messages.clear();
             const test::FileFault fault(kind, target);
             if (!fault.made()) {
-                continue; // no disk can be mounted here
+                notTried.note(kvr::test::FileFault::name(kind),
+                              "this user may not mount a file system");
+                continue;
             }
             press(*window, 4);
-            const MessageBox told{fault.text(), kProgramTitle, Buttons::Ok, Icon::Critical, 0};
+            // A full disk names the file it had no room for; the other
+            // causes name their folder or file themselves.
+            const QString named = kind == test::FileFault::Kind::FullDisk
+                                      ? "No se pudo escribir el archivo " + target + ".\n"
+                                      : QString();
+            const MessageBox told{named + fault.text(), kWindowTitle, Buttons::Ok, Icon::Critical,
+                                  0};
             EXPECT_EQ(messages.shown(), std::vector<MessageBox>{told})
                 << (messages.shown().empty() ? "" : messages.shown()[0].text.toStdString());
             EXPECT_TRUE(fault.intact()) << fault.entries().join(", ").toStdString();
@@ -237,6 +250,7 @@ TEST_F(VPrevia, AFileTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
             EXPECT_TRUE(window->isVisible());
         }
     }
+    notTried.skipIfAny();
 }
 
 TEST_F(VPrevia, ErrorsOtherThanThePrintersShowTheirDescriptionAlone) {
@@ -247,6 +261,7 @@ TEST_F(VPrevia, ErrorsOtherThanThePrintersShowTheirDescriptionAlone) {
     press(*window, 4);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, "No se encontró la carpeta " + fixture.folder() + "NORPT.");
+    EXPECT_EQ(messages.shown()[0].title, kWindowTitle);
     EXPECT_EQ(spoolRows(), 0);
     messages.clear();
 

@@ -1,3 +1,4 @@
+#include "cases_not_tried.h"
 #include "displaced_database.h"
 #include "error_number.h"
 #include "file_faults.h"
@@ -133,6 +134,7 @@ TEST_F(PrintDialogs, TheViewersPrintReportsOnlyWhatHappened) {
 // earlier file whole, with no cut or temporary file beside it, never
 // removing a file it did not write.
 TEST_F(PrintDialogs, AFileTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
+    kvr::test::CasesNotTried notTried;
     db::Database& db = *session.connection.gdbBase;
     storeOneReturn();
     // A shared installation: its folder and database open to every user.
@@ -176,7 +178,9 @@ TEST_F(PrintDialogs, AFileTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays
             messages.clear();
             const test::FileFault fault(kind, site.target);
             if (!fault.made()) {
-                continue; // no disk can be mounted here
+                notTried.note(kvr::test::FileFault::name(kind),
+                              "this user may not mount a file system");
+                continue;
             }
             site.print();
             const MessageBox told{"Error Técnico : (" + vb::Str(fault.number()) + ") " +
@@ -188,6 +192,7 @@ TEST_F(PrintDialogs, AFileTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays
             EXPECT_EQ(db.scalar("SELECT count(*) FROM SPOOL").toInt(), 0);
         }
     }
+    notTried.skipIfAny();
 }
 
 TEST(PageRange, ChecksOfTheRangeDialog) {

@@ -2,6 +2,7 @@
 // laid out by hand, the file name that only a taxpayer number makes, an empty
 // trial balance, a second run and the list's current account.
 #include "balance_listing.h"
+#include "cases_not_tried.h"
 #include "file_faults.h"
 #include "frm_qzn_handlers.h"
 #include "opening_fixture.h"
@@ -194,6 +195,7 @@ TEST_F(BalanceListing, ASecondRunReplacesTheFile) {
 // file's cause is told, nothing is told written, and the earlier listing
 // stays as it was.
 TEST_F(BalanceListing, AListingTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
+    kvr::test::CasesNotTried notTried;
     loadRows(kGoldenDir + QStringLiteral("/mixed_accounts/rows.txt"));
     // A shared installation: the database's folder and file open to every user.
     ASSERT_TRUE(
@@ -205,7 +207,9 @@ TEST_F(BalanceListing, AListingTheDiskRefusesIsToldWithItsCauseAndTheEarlierFile
         messages.clear();
         const test::FileFault fault(kind, path);
         if (!fault.made()) {
-            continue; // no disk can be mounted here
+            notTried.note(kvr::test::FileFault::name(kind),
+                          "this user may not mount a file system");
+            continue;
         }
         EXPECT_FALSE(cmdArchivo_Click(form, folder));
         const MessageBox told{"No se pudo escribir el archivo " + path + ".\nError Número : " +
@@ -216,6 +220,7 @@ TEST_F(BalanceListing, AListingTheDiskRefusesIsToldWithItsCauseAndTheEarlierFile
         EXPECT_TRUE(fault.intact()) << fault.entries().join(", ").toStdString();
         EXPECT_FALSE(form.busyPointer);
     }
+    notTried.skipIfAny();
 }
 
 TEST_F(BalanceListing, AMissingFolderIsToldAndTheListKeepsItsAccount) {

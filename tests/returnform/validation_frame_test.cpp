@@ -1,3 +1,4 @@
+#include "cases_not_tried.h"
 #include "cp1252.h"
 #include "file_faults.h"
 #include "form_state_script.h"
@@ -228,13 +229,20 @@ TEST_F(ValidationFrame, FileThatCannotBeWrittenIsReportedAndTheRunEndsFalse) {
 // took its place.
 class RefusedInconsistencyFile : public ValidationFrame {
 protected:
+    void TearDown() override {
+        notTried.skipIfAny();
+        ValidationFrame::TearDown();
+    }
+
     void expectEveryKind(bool lines) {
         for (const FileFault::Kind kind : FileFault::kinds()) {
             SCOPED_TRACE(FileFault::name(kind));
             messages.clear();
             const FileFault fault(kind, mensPath());
             if (!fault.made()) {
-                continue; // no disk can be mounted here
+                notTried.note(kvr::test::FileFault::name(kind),
+                              "this user may not mount a file system");
+                continue;
             }
             FrmQZNValidation validation(form);
             EXPECT_EQ(validation.ValidaDeclaracion(sysPath()), !lines);
@@ -252,6 +260,8 @@ protected:
                 << fault.entries().join(", ").toStdString();
         }
     }
+
+    CasesNotTried notTried;
 };
 
 TEST_F(RefusedInconsistencyFile, WithInconsistenciesTheCauseIsToldAndTheCheckEndsFalse) {

@@ -30,6 +30,18 @@ std::vector<RefusedDatabaseName> refusedDatabaseNames(const QString& folder) {
     };
 }
 
+namespace {
+
+// Writes `bytes` over the file at `path` from `offset` on.
+void overwrite(const QString& path, qint64 offset, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(offset));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
 std::vector<RefusedDatabase> refusedDatabases() {
     const QString damaged =
         QStringLiteral("está dañada: no pasa la verificación de integridad. Restáurela desde una "
@@ -46,6 +58,21 @@ std::vector<RefusedDatabase> refusedDatabases() {
         {"a damaged page of the sent returns' headers",
          [](db::Database& host, const QString& path) {
              writeDamagedCopy(host, path, QStringLiteral("HCAB"));
+         },
+         damaged},
+        // The first page keeps the header of a database: the file is the
+        // host's, damaged, not a file of another format.
+        {"a damaged list of tables",
+         [](db::Database& host, const QString& path) {
+             host.execute(QStringLiteral("VACUUM INTO ?"), {path});
+             overwrite(path, 100, QByteArray(200, '\xFF'));
+         },
+         damaged},
+        {"a database cut short",
+         [](db::Database& host, const QString& path) {
+             host.execute(QStringLiteral("VACUUM INTO ?"), {path});
+             QFile file(path);
+             ASSERT_TRUE(file.resize(2 * 4096));
          },
          damaged},
     };

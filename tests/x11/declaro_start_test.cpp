@@ -210,4 +210,22 @@ TEST_F(DeclaroStart, ATemporaryFolderThatCannotTakeItsLockIsNamedWithTheCause) {
     }
 }
 
+// TMPDIR names a temporary folder that does not exist: declaro names that
+// folder and says that it does not exist, and places no lock anywhere else.
+TEST_F(DeclaroStart, ATemporaryFolderThatDoesNotExistIsNamed) {
+    const XTestWindow host("Valtremo", XTestWindow::State::Shown);
+    const QString temp = work_.path() + "/no/existe";
+    const QString lock = "/declaro-" + QString::number(::getuid()) + ".lock";
+    const bool rootHadLock = QFileInfo::exists(lock);
+    EXPECT_EQ(runToEnd(windir(), temp),
+              QStringList{"Declaración Pago Anual Impuesto a la Renta\tNo se pudo crear el "
+                          "archivo de bloqueo " +
+                          temp + lock +
+                          ", que impide que el programa se ejecute dos veces.\\nError Número : "
+                          "76\\nNo se encontró la carpeta " +
+                          temp + ".\tAceptar"});
+    EXPECT_FALSE(QFileInfo::exists(temp));
+    EXPECT_EQ(QFileInfo::exists(lock), rootHadLock);
+}
+
 } // namespace
