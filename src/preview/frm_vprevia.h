@@ -77,7 +77,6 @@ private:
     bool pCargar(PreviewInterpreter& interpreter);
     bool printRun();
     void showJobError(const Error& error);
-    void forgetSpool(PreviewInterpreter& interpreter);
     double twips(int pixels) const;
     int pixels(double twips) const;
 
