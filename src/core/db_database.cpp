@@ -5,6 +5,7 @@
 #include "error.h"
 #include "interrupted_commit.h"
 #include "no_room.h"
+#include "paths.h"
 #include "vb_number.h"
 
 #include <QFile>
@@ -188,15 +189,6 @@ void useRollbackJournal(sqlite3* handle, const QString& path) {
     if (mode != "delete") {
         throw Error(err::DatabaseLocked);
     }
-}
-
-// The device and file number of the file at `path`; nullopt when none is there.
-std::optional<std::pair<dev_t, ino_t>> fileIdentity(const QString& path) {
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
-        return std::nullopt;
-    }
-    return std::pair{status.st_dev, status.st_ino};
 }
 
 // "CONT", "CONT y PARAM", "CONT, PARAM y CAB".
@@ -590,19 +582,19 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     }
     useRollbackJournal(db->handle(), path);
     probe(db->handle(), "BEGIN IMMEDIATE; ROLLBACK;", path);
-    db->identity_ = fileIdentity(path);
+    db->identity_ = paths::fileIdentity(path);
     return db;
 }
 
 std::unique_ptr<Database> Database::create(const QString& path, const OpenOptions& options) {
     auto db = openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options);
     useRollbackJournal(db->handle(), path);
-    db->identity_ = fileIdentity(path);
+    db->identity_ = paths::fileIdentity(path);
     return db;
 }
 
 Database::Whereabouts Database::whereabouts() const {
-    const std::optional<std::pair<dev_t, ino_t>> atPath = fileIdentity(path_);
+    const std::optional<std::pair<dev_t, ino_t>> atPath = paths::fileIdentity(path_);
     if (!atPath) {
         return Whereabouts::Moved;
     }
@@ -801,6 +793,7 @@ void Transaction::commit() {
     db_.checkStillAtPath();
     db_.executeScript(QStringLiteral("COMMIT"));
     active_ = false;
+    landed_ = true;
     // Taken away while the commit wrote: the commit went with the file.
     db_.checkCommittedAtPath();
 }

@@ -234,11 +234,17 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     void commit();
+    // Whether the commit of this outer transaction went into the file, even
+    // when that file was then found moved or replaced (commit() raised
+    // 3024): what it wrote is in the file that went, which the user may put
+    // back. False for a savepoint, whose release lands nothing by itself.
+    bool landed() const { return landed_; }
 
 private:
     Database& db_;
     QString savepoint_; // empty for an outer transaction
     bool active_ = true;
+    bool landed_ = false;
 };
 
 // Whether two column or table names are the same without regard to case, as

@@ -4,13 +4,11 @@
 #include "document_types.h"
 #include "error.h"
 #include "paths.h"
-#include "spool_registration.h"
+#include "report_registration.h"
 #include "text_file.h"
 #include "vb_text.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <new>
 
 namespace kvr::importing {
@@ -143,16 +141,12 @@ ImportRun fImportaArchivo(const ImportContext& context, const TextImportMember& 
             QStringLiteral("En el directorio no existen archivos a importar."), context.caption);
         return run;
     }
-    // The report this run put in place; only it is removed again.
-    QString placedReport;
     // Nothing of a failed run stays: the rows and the SPOOL row are rolled
-    // back, and the report file that the row named goes with it. A report
-    // the run never put in place leaves nothing to remove (an earlier file
-    // of that name, another user's, stays as it was).
+    // back, and the report goes with them (ReportRegistration), unless the
+    // commit went into a database then found moved or replaced: the report
+    // then stays with its row. The failure is told once the run's
+    // transaction has ended.
     const auto failed = [&](const Error& e) {
-        if (!placedReport.isEmpty()) {
-            QFile::remove(placedReport);
-        }
         context.messages.critical(runFailureText(e), context.caption);
         return ImportRun{ImportOutcome::Failed, 0, 0, 0, {}};
     };
@@ -169,10 +163,10 @@ ImportRun fImportaArchivo(const ImportContext& context, const TextImportMember& 
         }
         raiseReadFault(reader);
         reader.rewind();
-        db::Transaction transaction(context.db, db::Transaction::Kind::Immediate);
+        ReportRegistration registration(context.db);
         const DocumentTypesReadOnce typesReadOnce(context.db);
-        const QString name = fRegistraSpool(context.db, member.reportCode, 6, context.ruc,
-                                            context.usuario, context.clock);
+        const QString name = registration.registerReport(
+            {member.reportCode, 6, context.ruc, context.usuario}, context.clock);
         const auto confined =
             paths::confinedFile(paths::withFinalSeparator(context.reportFolder), name);
         if (!confined) {
@@ -229,8 +223,8 @@ ImportRun fImportaArchivo(const ImportContext& context, const TextImportMember& 
         if (!writer.close()) {
             throw writer.failure();
         }
-        placedReport = *confined;
-        transaction.commit();
+        registration.placed(*confined);
+        registration.commit();
         run.outcome = ImportOutcome::Completed;
         run.reportFile = name;
         return run;

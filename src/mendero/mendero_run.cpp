@@ -8,6 +8,7 @@
 #include "lock_file.h"
 #include "mendero_config.h"
 #include "paths.h"
+#include "report_registration.h"
 #include "summary_arguments.h"
 #include "summary_builder.h"
 #include "text_file.h"
@@ -93,15 +94,24 @@ QString failureText(const RunFailure& failure, const HeldMessages& rendering) {
                                                           : numberedErrorText(failure.error));
 }
 
+// The registration went into the database file, which was then found moved
+// or replaced: the summary and its report stand, registered in that file.
+QString registeredAwayText(const Error& error) {
+    return QStringLiteral("El resumen de envío quedó completo y registrado, pero no en la base de "
+                          "datos que está en esa ruta.\n") +
+           numberedErrorText(error);
+}
+
 // Builds, renders and copies the summary inside the transaction that holds
 // the run's SPOOL row (`summary` gets what the build did); the first
 // failure, if any. What the rendering tells is held in `rendering`.
 std::optional<RunFailure> writeSummary(const MenderoSetup& setup, db::Database& db,
                                        const MenderoConfig& config, const SummaryJobArguments& job,
-                                       HeldMessages& rendering, SummaryOutcome& summary) {
+                                       ReportRegistration& registration, HeldMessages& rendering,
+                                       SummaryOutcome& summary) {
     LineOutput output;
     SummaryContext context{db, setup.clock, output, config, setup.traceLimitBytes};
-    summary = fGeneraResumen(context, job);
+    summary = fGeneraResumen(context, job, registration);
     for (const QString& failure : summary.failedSteps) {
         if (setup.log) {
             setup.log(QStringLiteral("mendero: ") + failure);
@@ -214,29 +224,37 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
 
     // The run's SPOOL row stays only with every file of the summary
     // written: until then the transaction holds it, and a run that fails
-    // rolls it back and removes the report registered under it. Nothing is
-    // shown before the transaction ends: a box waiting for the user would
-    // keep the database from every other program meanwhile.
+    // rolls it back and removes the report registered under it
+    // (ReportRegistration). Nothing is shown before the transaction ends: a
+    // box waiting for the user would keep the database from every other
+    // program meanwhile.
     HeldMessages rendering;
     SummaryOutcome summary;
     std::optional<RunFailure> failure;
-    bool reportPlaced = false;
-    try {
-        db::Transaction registration(*db, db::Transaction::Kind::Immediate);
-        failure = writeSummary(setup, *db, read.config, job, rendering, summary);
-        // The registered report takes its name with its registration: a run
-        // stopped before leaves neither, a run stopped between the two the
-        // report alone for the next registration of that name to replace.
-        if (!failure && summary.report && !summary.report->close()) {
-            failure = RunFailure{QStringLiteral("falló el paso \"cierre del reporte\""),
-                                 summary.report->failure()};
+    bool registeredAway = false;
+    {
+        std::optional<ReportRegistration> registration;
+        try {
+            registration.emplace(*db);
+            failure = writeSummary(setup, *db, read.config, job, *registration, rendering, summary);
+            // The registered report takes its name just before its
+            // registration is committed: a run stopped before leaves
+            // neither, a run stopped between the two the report alone for
+            // the next registration of that name to replace.
+            if (!failure && summary.report && !summary.report->close()) {
+                failure = RunFailure{QStringLiteral("falló el paso \"cierre del reporte\""),
+                                     summary.report->failure()};
+            }
+            if (!failure) {
+                if (summary.report) {
+                    registration->placed(summary.reportPath);
+                }
+                registration->commit();
+            }
+        } catch (const Error& e) {
+            failure = RunFailure{QStringLiteral("falló el paso \"registro del reporte\""), e};
+            registeredAway = registration && registration->landed();
         }
-        if (!failure) {
-            reportPlaced = summary.report != nullptr;
-            registration.commit();
-        }
-    } catch (const Error& e) {
-        failure = RunFailure{QStringLiteral("falló el paso \"registro del reporte\""), e};
     }
     summary.report.reset(); // a report never put in place leaves nothing
     if (!failure) {
@@ -249,11 +267,11 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
         }
         return kSuccess;
     }
-    // Only the report this run put in place goes with its registration.
-    if (reportPlaced) {
-        QFile::remove(summary.reportPath);
+    if (registeredAway) {
+        refuse(setup, registeredAwayText(failure->error));
+    } else {
+        refuse(setup, failureText(*failure, rendering));
     }
-    refuse(setup, failureText(*failure, rendering));
     return kFailure;
 }
 

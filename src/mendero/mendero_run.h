@@ -47,7 +47,10 @@ inline const QString kMenderoTitle = QStringLiteral("Ostrevia");
 // when every one of these files was written: a run that fails anywhere
 // leaves no SPOOL row nor the report registered under it, and shows its
 // first failure, with its cause, in one message (the rendering's own, or one
-// titled as the refusals that names the step). Returns the exit status: 0
+// titled as the refusals that names the step). A registration committed
+// into a database then found moved or replaced keeps its report and says
+// that the summary was registered, but not in the file at that path (3024).
+// Returns the exit status: 0
 // when every step was done, 1 otherwise (each refusal with its message).
 int runMendero(const MenderoSetup& setup, const QStringList& arguments);
 

@@ -4,7 +4,6 @@
 #include "error.h"
 #include "param_cut.h"
 #include "paths.h"
-#include "spool_registration.h"
 #include "spool_writer.h"
 #include "summary_lookups.h"
 #include "text_file.h"
@@ -122,8 +121,10 @@ QString label(const Layout& layout, const QString& name) {
 
 class SummaryBuilder {
 public:
-    SummaryBuilder(SummaryContext& context, const SummaryJobArguments& arguments)
-        : c_(context), a_(arguments), tipo_(arguments.tipoDocValue()) {}
+    SummaryBuilder(SummaryContext& context, const SummaryJobArguments& arguments,
+                   ReportRegistration& registration)
+        : c_(context), a_(arguments), registration_(registration), tipo_(arguments.tipoDocValue()) {
+    }
 
     SummaryOutcome run() {
         SummaryOutcome out;
@@ -131,8 +132,8 @@ public:
         QString spoolFile; // "" when the registration failed
         QString spoolPath; // "" when the report could not be opened
         step("registro del reporte", [&] {
-            spoolFile = fRegistraSpool(c_.db, kReportCode, tipo_, a_.numeroDoc, c_.config.gsUsuario,
-                                       c_.clock);
+            spoolFile = registration_.registerReport(
+                {kReportCode, tipo_, a_.numeroDoc, c_.config.gsUsuario}, c_.clock);
         });
         step("apertura del reporte", [&] {
             const auto path = paths::confinedFile(c_.config.gsDirRpt, spoolFile);
@@ -465,6 +466,7 @@ private:
 
     SummaryContext& c_;
     const SummaryJobArguments& a_;
+    ReportRegistration& registration_;
     const int tipo_;
     std::unique_ptr<SpoolWriter> spool_;
     SummaryAmounts amounts_;
@@ -509,8 +511,9 @@ QString headerQueryTrace(const SummaryJobArguments& arguments) {
            u'\'';
 }
 
-SummaryOutcome fGeneraResumen(SummaryContext& context, const SummaryJobArguments& arguments) {
-    return SummaryBuilder(context, arguments).run();
+SummaryOutcome fGeneraResumen(SummaryContext& context, const SummaryJobArguments& arguments,
+                              ReportRegistration& registration) {
+    return SummaryBuilder(context, arguments, registration).run();
 }
 
 } // namespace kvr::mendero

@@ -5,6 +5,7 @@
 #include "error.h"
 #include "line_output.h"
 #include "mendero_config.h"
+#include "report_registration.h"
 #include "spool_writer.h"
 #include "summary_arguments.h"
 #include "trace_log.h"
@@ -46,8 +47,9 @@ struct SummaryOutcome {
 };
 
 // Builds the sending summary of the return the arguments name from CAB, DET,
-// CONT and PARAM: registers an "RPJ024" spool file in SPOOL and writes the
-// page into it (kept unplaced in the outcome's report), then writes the
+// CONT and PARAM: registers an "RPJ024" spool file in SPOOL through the
+// run's `registration` and writes the page into it (kept unplaced in the
+// outcome's report, for the run to place before it commits), then writes the
 // summary text file gsDirRpt + base name + ".PRN" through the line output,
 // tracing the header query in Trace.txt once for each file. Each step stands
 // alone: a failing step is abandoned and recorded, and the build goes on with
@@ -56,7 +58,8 @@ struct SummaryOutcome {
 // the summary text file is not written, so an earlier one of the same name is
 // kept. A trace line that cannot be written is recorded apart (traceFailure)
 // and abandons nothing.
-SummaryOutcome fGeneraResumen(SummaryContext& context, const SummaryJobArguments& arguments);
+SummaryOutcome fGeneraResumen(SummaryContext& context, const SummaryJobArguments& arguments,
+                              ReportRegistration& registration);
 
 // The key of the return the arguments name in CAB and DET: the document
 // type's value, the trimmed document number, the stored period and the form.

@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -224,7 +223,12 @@ bool frmVPrevia::pCargar(PreviewInterpreter& interpreter) {
     try {
         kvr::pCargar(job, routines_, session_.db(), services_.messages, interpreter.output());
     } catch (...) {
-        showJobError(escapedError(std::current_exception()), interpreter.spoolPath());
+        const Error failure = escapedError(std::current_exception());
+        const QString file = interpreter.spoolPath();
+        // The run ends before it is told: no box waits while its
+        // registration holds the database.
+        interpreter.dropSpool();
+        showJobError(failure, file);
         return false;
     }
     iUltimaHoja_ = job.iUltimaHoja;
@@ -344,20 +348,17 @@ bool frmVPrevia::printRun() {
         target,
         {session_.db(), services_.clock, text(QStringLiteral("sCodReporte")),
          text(QStringLiteral("sRuc")), session_.connection.gsUsuario, session_.config.gsDirRpt});
-    bool printed = pCargar(interpreter);
-    if (printed) {
-        try {
-            printer->finish();
-        } catch (const Error& e) {
-            showJobError(e, printer->pdfPath());
-            printed = false;
-        }
+    // A run that fails before its spool file and its SPOOL row stand leaves
+    // neither; the printer's job is dropped with the target (a PDF file
+    // stays as it was).
+    if (!pCargar(interpreter)) {
+        return false;
     }
-    if (!printed) {
-        // Nothing of a failed run is kept: the printer job is dropped with
-        // the target (a PDF file stays as it was) and the spool file is
-        // closed, unregistered and removed.
-        forgetSpool(interpreter);
+    // A print that fails once they stand keeps both, as every print does.
+    try {
+        printer->finish();
+    } catch (const Error& e) {
+        showJobError(e, printer->pdfPath());
         return false;
     }
     QCoreApplication::processEvents();
@@ -365,24 +366,6 @@ bool frmVPrevia::printRun() {
     services_.messages.show(
         MessageBox{kPrintedText, kPrintedTitle, Buttons::Ok, Icon::Information, 0});
     return true;
-}
-
-void frmVPrevia::forgetSpool(PreviewInterpreter& interpreter) {
-    interpreter.dropSpool();
-    if (interpreter.spoolName().isEmpty()) {
-        return;
-    }
-    try {
-        session_.db().execute(QStringLiteral("DELETE FROM SPOOL WHERE Archivo = ?"),
-                              {interpreter.spoolName()});
-    } catch (const Error& error) {
-        showJobError(error);
-    }
-    // Only a file this run put in place goes: a file of that name that it
-    // never wrote (another user's) stays.
-    if (interpreter.spoolPlaced()) {
-        QFile::remove(interpreter.spoolPath());
-    }
 }
 
 QImage frmVPrevia::renderPage(int nroHoja) const {

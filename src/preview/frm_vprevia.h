@@ -79,7 +79,6 @@ private:
     // Shows a failure of the run under the window's title; `file` is the
     // file the run was writing, named when the disk had no room for it.
     void showJobError(const Error& error, const QString& file = {});
-    void forgetSpool(PreviewInterpreter& interpreter);
     double twips(int pixels) const;
     int pixels(double twips) const;
 

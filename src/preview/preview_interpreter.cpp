@@ -2,7 +2,6 @@
 
 #include "error.h"
 #include "preview_targets.h"
-#include "spool_registration.h"
 #include "spool_writer.h"
 #include "vb_number.h"
 
@@ -124,11 +123,11 @@ public:
         }
         return *writer_;
     }
-    // Puts the file in place; raises the failure when it could not be
-    // written whole (and then no file is left).
-    void close() {
+    // Puts the file in place; false when there is none open. Raises the
+    // failure when it could not be written whole (and then no file is left).
+    bool close() {
         if (!writer_) {
-            return;
+            return false;
         }
         const bool closed = writer_->close();
         const Error failure = writer_->failure();
@@ -136,7 +135,7 @@ public:
         if (!closed) {
             throw failure;
         }
-        placed_ = true;
+        return true;
     }
     // Drops the file unplaced: nothing of it is left.
     void drop() {
@@ -144,9 +143,6 @@ public:
         echo_.reset();
         writer_.reset();
     }
-    // Whether this run put a spool file in place.
-    bool placed() const { return placed_; }
-
     void text(int x, int y, const QString& text, bool bold, double size, int page) override {
         drawnOn(page);
         if (!tee_) {
@@ -182,7 +178,6 @@ private:
     std::unique_ptr<SpoolWriter> writer_;
     std::unique_ptr<SpoolTarget> echo_;
     std::unique_ptr<TeeTarget> tee_;
-    bool placed_ = false;
 };
 
 PreviewInterpreter::PreviewInterpreter(DrawingTarget& pages) : drawing_(pages) {}
@@ -218,10 +213,7 @@ void PreviewInterpreter::dropSpool() {
     if (print_) {
         print_->drop();
     }
-}
-
-bool PreviewInterpreter::spoolPlaced() const {
-    return print_ && print_->placed();
+    registration_.reset();
 }
 
 void PreviewInterpreter::cabecera(const PreviewCommand& command) {
@@ -229,8 +221,11 @@ void PreviewInterpreter::cabecera(const PreviewCommand& command) {
         return;
     }
     const QString pages = commandText(command, 1);
-    spoolName_ = fRegistraSpool(spool_->db, spool_->sCodReporte, 6, spool_->sRuc, spool_->usuario,
-                                spool_->clock);
+    // A second header drops what the first began and registers anew.
+    dropSpool();
+    registration_ = std::make_unique<ReportRegistration>(spool_->db);
+    spoolName_ = registration_->registerReport(
+        {spool_->sCodReporte, 6, spool_->sRuc, spool_->usuario}, spool_->clock);
     print_->open(spoolPath());
     SpoolWriter& writer = print_->writer();
     writer.tagLine(QStringLiteral("nHojas"), pages);
@@ -263,10 +258,16 @@ void PreviewInterpreter::pImpritext(const PreviewCommand& command) {
             print_->pageBreak();
         }
     } else if (verb == u"Fin") {
-        if (print_) {
-            print_->close();
-        }
+        fin();
     }
+}
+
+void PreviewInterpreter::fin() {
+    if (!print_ || !print_->close()) {
+        return;
+    }
+    registration_->placed(spoolPath());
+    registration_->commit();
 }
 
 } // namespace kvr

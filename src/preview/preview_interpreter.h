@@ -4,6 +4,7 @@
 #include "db_database.h"
 #include "drawing_target.h"
 #include "preview_command.h"
+#include "report_registration.h"
 
 #include <QString>
 #include <memory>
@@ -13,7 +14,9 @@
 // ("Picprevia") every command draws on the page set and nothing is written;
 // in a print run ("IMPRIMIR") it draws on the printer's current sheet and
 // echoes each command as a line of the run's spool file, which "Cabecera"
-// registers and opens and "Fin" closes.
+// registers and opens and "Fin" puts in place before it commits the
+// registration (ReportRegistration): the SPOOL row never lands without its
+// file.
 namespace kvr {
 
 class PrintOutput;
@@ -52,17 +55,19 @@ public:
     const QString& spoolName() const { return spoolName_; }
     QString spoolPath() const;
     bool spoolOpen() const;
-    // Drops the spool file when it is open (a run that ends early): it is
-    // written whole or not at all, and only "Fin" puts it in place.
+    // Ends a run that stopped early: the spool file still open is dropped,
+    // and a registration not yet committed is rolled back with the file it
+    // placed. A registration that landed keeps its file.
     void dropSpool();
-    // Whether "Fin" put the run's spool file in place.
-    bool spoolPlaced() const;
 
 private:
     void cabecera(const PreviewCommand& command);
+    void fin();
     DrawingTarget& drawing_;
     std::optional<SpoolSettings> spool_;
     std::unique_ptr<PrintOutput> print_;
+    // The run's registration, from "Cabecera" on.
+    std::unique_ptr<ReportRegistration> registration_;
     QString spoolName_;
 };
 

@@ -1,15 +1,12 @@
 #include "frm_tip_prn_r_model.h"
 
 #include "chooser_query.h"
-#include "command.h"
 #include "frm_cont_abrir_env_model.h"
 #include "frm_cont_abrir_model.h"
 #include "openers.h"
 #include "print_entry.h"
-#include "spool_registration.h"
+#include "report_registration.h"
 #include "vb_text.h"
-
-#include <QFile>
 
 namespace kvr {
 
@@ -83,30 +80,29 @@ QString FrmTipPrnRModel::prepare(int row, bool conAnexos) {
     job.gsDestino = QStringLiteral("ARCHIVO");
     job.gbConAnexos = conAnexos;
     job.gsCodReporte = conAnexos ? QStringLiteral("RPJ025") : QStringLiteral("RPJ023");
-    // The number is registered and the file written as one unit: the SPOOL
-    // row lands only with a whole file, and a failure leaves neither.
+    // The print-out is put in place before its number is committed: the
+    // SPOOL row never lands without it, and a failure leaves neither.
     enum class Step { Registering, Printing, Committing } step = Step::Registering;
-    QString written;
-    const bool printed = runCommand(
-        session_.db(),
-        [&] {
-            job.gsArchivo = fRegistraSpool(session_.db(), job.gsCodReporte, 6, vb::Trim(job.gsRuc),
-                                           session_.connection.gsUsuario, services_.clock);
-            step = Step::Printing;
-            written = writeReturnPrintOut(services_, session_);
-            step = Step::Committing;
-        },
-        [&](const Error& e) {
-            if (!written.isEmpty()) {
-                QFile::remove(written); // the registration did not land
-            }
-            if (step == Step::Printing) {
-                showPrintFailure(services_.messages, e);
-            } else {
-                services_.messages.critical(numberedErrorText(e), caption());
-            }
-        });
-    return printed ? job.gsArchivo : QString();
+    try {
+        ReportRegistration registration(session_.db());
+        job.gsArchivo = registration.registerReport(
+            {job.gsCodReporte, 6, vb::Trim(job.gsRuc), session_.connection.gsUsuario},
+            services_.clock);
+        step = Step::Printing;
+        registration.placed(writeReturnPrintOut(services_, session_));
+        step = Step::Committing;
+        registration.commit();
+        return job.gsArchivo;
+    } catch (const Error& e) {
+        // Told once the registration has ended: no box waits while the
+        // database is held.
+        if (step == Step::Printing) {
+            showPrintFailure(services_.messages, e);
+        } else {
+            services_.messages.critical(numberedErrorText(e), caption());
+        }
+        return {};
+    }
 }
 
 void FrmTipPrnRModel::imprimir(int row, bool conAnexos) {

@@ -28,9 +28,10 @@ public:
     // The current row changed: its RUC and name go to the status bar.
     void rowChanged(int row);
 
-    // Registers the file and writes the print-out of the row as one unit; the
-    // file name, or "" when the list is empty or the print failed (shown, with
-    // no SPOOL row and no file left behind).
+    // Registers the file and writes the print-out of the row as one unit
+    // (ReportRegistration); the file name, or "" when the list is empty or
+    // the print failed (shown: no SPOOL row nor print-out left, or, when the
+    // commit went into a database then found moved or replaced, both kept).
     QString prepare(int row, bool conAnexos);
     // Imprimir: the whole file goes to the printer at once.
     void imprimir(int row, bool conAnexos);

@@ -1,5 +1,7 @@
 #include "clock.h"
+#include "error_number.h"
 #include "list_report_header.h"
+#include "report_registration.h"
 #include "spool_format.h"
 #include "spool_registration.h"
 #include "spool_writer.h"
@@ -306,6 +308,56 @@ TEST(SpoolRegistration, RowsWhoseNumberIsNoNumberArePassedOver) {
             "000005");
         EXPECT_EQ(db.scalar("SELECT count(*) FROM SPOOL").toInt(), 3); // the damaged row stays
     }
+}
+
+// A registration keeps its report only with its row: dropped before its
+// commit, the report it placed goes with the rolled-back row; committed,
+// both stay. A file that took the report's name after the run placed its
+// own is not the run's, and stays. A registration inside another
+// transaction, whose commit is not its own, is refused.
+TEST(ReportRegistration, RemovesOnlyTheReportItPlacedAndOnlyWhenItsRowDidNotLand) {
+    const SystemClock clock;
+    const struct {
+        const char* name;
+        bool commit;
+        bool replacedSince;
+        bool reportStays;
+        int rows;
+    } cases[] = {
+        {"dropped before its commit", false, false, false, 0},
+        {"committed", true, false, true, 1},
+        {"dropped, another file at its name since", false, true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDatabase fixture;
+        db::Database& db = fixture.db();
+        QTemporaryDir rpt;
+        QString report;
+        {
+            ReportRegistration registration(db);
+            report = rpt.filePath(
+                registration.registerReport({"RPJ023", 6, "20100070970", "ana"}, clock));
+            ASSERT_TRUE(writeTextLines(report, {"reporte"}));
+            registration.placed(report);
+            if (c.replacedSince) {
+                ASSERT_TRUE(writeTextLines(rpt.filePath("otro"), {"otro"}));
+                ASSERT_TRUE(QFile::remove(report));
+                ASSERT_TRUE(QFile::rename(rpt.filePath("otro"), report));
+            }
+            if (c.commit) {
+                registration.commit();
+                EXPECT_TRUE(registration.landed());
+            }
+        }
+        EXPECT_EQ(QFile::exists(report), c.reportStays);
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM SPOOL").toInt(), c.rows);
+    }
+
+    test::TempDatabase fixture;
+    db::Transaction outer(fixture.db());
+    EXPECT_EQ(test::errorNumberOf([&] { ReportRegistration inside(fixture.db()); }),
+              err::InternalError);
 }
 
 } // namespace

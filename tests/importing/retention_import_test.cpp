@@ -3,10 +3,13 @@
 #include "file_faults.h"
 #include "file_size_limit.h"
 #include "import_cases.h"
+#include "registration_moments.h"
 #include "retention_import.h"
 #include "retention_rate.h"
 
+#include <map>
 #include <new>
+#include <sqlite3.h>
 
 namespace kvr::test {
 namespace {
@@ -27,9 +30,10 @@ struct RetentionImport : ImportsFixture {
     // Told how far the run has read its file.
     ReadProgress progress;
 
-    importing::ImportRun run() {
+    importing::ImportRun run() { return run(app.messages); }
+    importing::ImportRun run(Messages& messages) {
         importing::ImportContext context{
-            db(),       app.messages, fixedClock, reportDir.path(), QStringLiteral("tester"),
+            db(),       messages, fixedClock, reportDir.path(), QStringLiteral("tester"),
             kDeclarant, kCaption};
         context.progress = progress;
         const importing::ReturnKey key{kDeclarant};
@@ -183,8 +187,9 @@ TEST_F(RetentionImport, AFullDiskIsToldAndKeepsTheFormerRows) {
 }
 
 // The database file moved away or replaced while the import writes, or
-// while its commit writes the file: never "Registros Adicionados"; nothing of
-// it at the path, and no report left registered.
+// while its commit writes the file: never "Registros Adicionados", and
+// nothing of it at the path. Put back, the file holds the SPOOL row with its
+// report when the commit had landed, else neither.
 struct RetentionImportDuringDisplacement : RetentionImport,
                                            testing::WithParamInterface<DuringCommand> {};
 
@@ -203,11 +208,52 @@ TEST_P(RetentionImportDuringDisplacement, IsNeverToldAsDone) {
     EXPECT_FALSE(result.showReport());
     EXPECT_EQ(takeMessages(), QStringList{"Error Número  3024 - " + toldText(path, how, moment)});
     EXPECT_TRUE(displaced.filesAsExpected());
-    EXPECT_EQ(QDir(reportDir.path()).entryList(QDir::Files), QStringList{});
+    displaced.putBack();
+    EXPECT_EQ(registeredIn(path, reportDir.path()),
+              promisedAfterPuttingBack(moment, "00000001.PRN"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Displacements, RetentionImportDuringDisplacement, duringCommand(),
                          nameOfCase);
+
+// The import stopped or failing around the commit of its error report's
+// registration: the user finds the report and its SPOOL row both or neither
+// (the report alone after a kill before the commit landed), and is told what
+// failed.
+struct RetentionImportRegistration : RetentionImport,
+                                     testing::WithParamInterface<RegistrationMoment> {};
+
+TEST_P(RetentionImportRegistration, LeavesTheReportWithItsRow) {
+    const RegistrationMoment moment = GetParam();
+    const ImportCaseFolder valid{QStringLiteral(KVR_IMPORT_CASES_DIR "/retentions/valid_lines")};
+    placeImportFile(valid, QStringLiteral("input.txt"), importDir.filePath(kFile));
+    takeMessages();
+    // Another program's reading is waited for as briefly as the programs do.
+    sqlite3_busy_timeout(db().handle(), 200);
+    const QString report = "00000001.PRN";
+    AtRegistrationMoment at(moment, db().path(), reportDir.path(), report);
+
+    const importing::ImportRun result = run(at.watching(app.messages));
+
+    ASSERT_TRUE(at.came());
+    EXPECT_EQ(at.left(), promisedAfter(moment, report));
+    EXPECT_TRUE(at.toldOnceSettled());
+    using enum RegistrationMoment;
+    const std::map<RegistrationMoment, QString> failures{
+        {ReportRefused, "Error Número  75 - No se pudo escribir el archivo " + reportDir.path() +
+                            "/00000001.PRN."},
+        {CommitRefused, "Error Número  3260 - No se pudo actualizar: la base de datos está "
+                        "bloqueada por otro programa."},
+    };
+    const auto failure = failures.find(moment);
+    EXPECT_EQ(result.outcome, failure == failures.end() ? importing::ImportOutcome::Completed
+                                                        : importing::ImportOutcome::Failed);
+    EXPECT_EQ(takeMessages(),
+              failure == failures.end() ? QStringList{} : QStringList{failure->second});
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, RetentionImportRegistration,
+                         testing::ValuesIn(registrationMoments(false)), nameOfMoment);
 
 // The report of a run meets a disk that refuses it where an earlier file of
 // its name stands (the report folder closed to this user, another user's

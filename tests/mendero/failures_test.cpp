@@ -9,27 +9,22 @@
 #include "file_faults.h"
 #include "mendero_installation.h"
 #include "non_regular_files.h"
+#include "registration_moments.h"
 #include "small_disk.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace kvr::test {
 namespace {
 
 const QString kHead = QStringLiteral("El resumen de envío no se completó y no quedó registrado: ");
 
-// The registered reports in RPT (eight digits and ".PRN").
+// The registered reports in RPT.
 QStringList registeredReports(const MenderoInstallation& installation) {
-    QStringList reports;
-    const QStringList names = QDir(installation.folder() + "RPT").entryList(QDir::Files);
-    for (const QString& name : names) {
-        if (name.size() == 12 && name.endsWith(".PRN") && name.left(8).toLongLong() > 0) {
-            reports << name;
-        }
-    }
-    return reports;
+    return registeredReportsIn(installation.folder() + "RPT");
 }
 
 // The installation shared by the users of one machine: every folder and the
@@ -287,8 +282,10 @@ TEST(MenderoFailures, ADiskWithoutRoomIsToldAs3026AndLeavesNoSpoolRow) {
 
 // The database file moved away or replaced while the run registers its
 // report, or while that commit writes the file: the run ends with status 1
-// and says so, never "done" with a row that no file at the path holds; its
-// report is not left registered.
+// and says so, never "done" with a row that no file at the path holds, and
+// says "no quedó registrado" only when the commit had not landed. Put back,
+// the file holds the SPOOL row with its report when the commit had landed,
+// else neither.
 class MenderoDuringDisplacement : public testing::TestWithParam<DuringCommand> {};
 
 TEST_P(MenderoDuringDisplacement, EndsAsFailedAndSaysWhereTheRegistrationWent) {
@@ -301,17 +298,61 @@ TEST_P(MenderoDuringDisplacement, EndsAsFailedAndSaysWhereTheRegistrationWent) {
     EXPECT_EQ(installation.run({stored.argument}), 1);
 
     ASSERT_TRUE(displaced.displaced());
+    const QString head =
+        moment == Moment::AtCommit
+            ? "El resumen de envío quedó completo y registrado, pero no en la base de datos que "
+              "está en esa ruta.\n"
+            : kHead + "falló el paso \"registro del reporte\".\n";
     EXPECT_EQ(installation.messages.shown(),
-              std::vector<MessageBox>{menderoBox(kHead +
-                                                 "falló el paso \"registro del reporte\".\nError "
-                                                 "Número : 3024\n" +
-                                                 toldText(path, how, moment))})
+              std::vector<MessageBox>{
+                  menderoBox(head + "Error Número : 3024\n" + toldText(path, how, moment))})
         << installation.messageTexts().join("\n---\n").toStdString();
     EXPECT_TRUE(displaced.filesAsExpected());
-    EXPECT_EQ(registeredReports(installation), QStringList{});
+    displaced.putBack();
+    EXPECT_EQ(registeredIn(path, installation.folder() + "RPT"),
+              promisedAfterPuttingBack(moment, "00000001.PRN"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Displacements, MenderoDuringDisplacement, duringCommand(), nameOfCase);
+
+// A run stopped or failing around the commit of its report's registration:
+// the user finds the report and its SPOOL row both or neither (the report
+// alone after a kill before the commit landed), and is told what failed.
+class MenderoRegistration : public testing::TestWithParam<RegistrationMoment> {};
+
+TEST_P(MenderoRegistration, LeavesTheReportWithItsRow) {
+    const RegistrationMoment moment = GetParam();
+    MenderoInstallation installation;
+    const StoredCase stored = storeCase(installation, "working_cash");
+    const QString rpt = installation.folder() + "RPT";
+    const QString report = "00000001.PRN";
+    AtRegistrationMoment at(moment, installation.database.path(), rpt, report);
+
+    const int status = installation.run({stored.argument}, at.watching(installation.messages));
+
+    ASSERT_TRUE(at.came());
+    EXPECT_EQ(at.left(), promisedAfter(moment, report));
+    EXPECT_TRUE(at.toldOnceSettled());
+    using enum RegistrationMoment;
+    const std::map<RegistrationMoment, QString> failures{
+        {ReportRefused, kHead +
+                            "falló el paso \"apertura del reporte\".\nError Número : 75\nNo "
+                            "se pudo escribir el archivo " +
+                            rpt + "/00000001.PRN."},
+        {CommitRefused, kHead + "falló el paso \"registro del reporte\".\nError Número : "
+                                "3260\nNo se pudo actualizar: la base de datos está bloqueada por "
+                                "otro programa."},
+    };
+    const auto failure = failures.find(moment);
+    EXPECT_EQ(status, failure == failures.end() ? 0 : 1);
+    EXPECT_EQ(installation.messages.shown(),
+              failure == failures.end() ? std::vector<MessageBox>{}
+                                        : std::vector<MessageBox>{menderoBox(failure->second)})
+        << installation.messageTexts().join("\n---\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, MenderoRegistration,
+                         testing::ValuesIn(registrationMoments(false)), nameOfMoment);
 // The folder of the lock that keeps a second copy from running (the
 // temporary folder) cannot take the lock file: the run names the lock file
 // and the cause, and never says that another copy is running.

@@ -39,8 +39,10 @@ struct MenderoInstallation {
     QString iniPath() const { return folder() + "NOVRA.INI"; }
     QString lockPath() const { return lockFolder.path() + "/mendero.lock"; }
 
-    int run(const QStringList& arguments) {
-        mendero::MenderoSetup setup(messages, clock, iniPath(), lockPath());
+    int run(const QStringList& arguments) { return run(arguments, messages); }
+    // A run whose boxes go to `told`.
+    int run(const QStringList& arguments, Messages& told) {
+        mendero::MenderoSetup setup(told, clock, iniPath(), lockPath());
         setup.openOptions = {200};
         setup.log = [this](const QString& line) { log << line; };
         setup.openPrinter = [this]() -> std::unique_ptr<mendero::TextPrintDevice> {

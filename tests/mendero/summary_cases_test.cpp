@@ -235,8 +235,10 @@ TEST(MenderoCases, ASummaryWithoutItsReturnKeepsTheEarlierFile) {
     mendero::LineOutput output;
     mendero::SummaryContext context{installation.database.db(), installation.clock, output,
                                     read.config};
+    ReportRegistration registration(installation.database.db());
     const mendero::SummaryOutcome outcome = mendero::fGeneraResumen(
-        context, mendero::cutSummaryArguments("0620999999995    0QZN200600100000006"));
+        context, mendero::cutSummaryArguments("0620999999995    0QZN200600100000006"),
+        registration);
     EXPECT_TRUE(outcome.failedSteps.contains("apertura del resumen: Error 3265: No se encontró "
                                              "la declaración en la tabla CAB."))
         << outcome.failedSteps.join('\n').toStdString();

@@ -6,6 +6,7 @@
 #include "pdf_pages.h"
 #include "preview_fixture.h"
 #include "print_session.h"
+#include "registration_moments.h"
 #include "temp_database.h"
 #include "test_services.h"
 #include "text_file.h"
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 using namespace kvr;
@@ -64,7 +66,11 @@ protected:
     VPrevia() : PrintSession("vprevia.pdf") {}
 
     std::unique_ptr<frmVPrevia> open(PreviewRoutines routines, int iOpcion = 0) {
-        auto window = std::make_unique<frmVPrevia>(services, session, std::move(routines));
+        return openWith(services, std::move(routines), iOpcion);
+    }
+    std::unique_ptr<frmVPrevia> openWith(AppServices& with, PreviewRoutines routines,
+                                         int iOpcion = 0) {
+        auto window = std::make_unique<frmVPrevia>(with, session, std::move(routines));
         window->setMember("sRuc", "20100066603");
         window->setMember("sRaSoc", "EMPRESA DE PRUEBA S.A.");
         window->setMember("sPeriodo", "2006");
@@ -206,12 +212,87 @@ TEST_F(VPrevia, AFailedPrintRunLeavesNothingBehindAndTheWindowOpen) {
     EXPECT_EQ(window->iTotalHojas(), 3); // the pages on screen stay as drawn
 }
 
+// The print run stopped or failing around the commit of its spool file's
+// registration: the user finds the spool file and its SPOOL row both or
+// neither (the file alone after a kill before the commit landed), and is
+// told what failed; a print that fails once both stand keeps both. The
+// window stays open.
+class VPreviaRegistration : public VPrevia,
+                            public testing::WithParamInterface<test::RegistrationMoment> {};
+
+TEST_P(VPreviaRegistration, LeavesTheSpoolFileWithItsRow) {
+    const test::RegistrationMoment moment = GetParam();
+    const QString report = "00000001.PRN";
+    const QString rpt = session.config.gsDirRpt;
+    test::AtRegistrationMoment at(moment, session.db().path(), rpt, report, pdf);
+    AppServices watched(at.watching(messages), services.clock, services.busy);
+    const auto window = openWith(watched, threePages());
+
+    press(*window, 4);
+
+    ASSERT_TRUE(at.came());
+    EXPECT_EQ(at.left(), test::promisedAfter(moment, report));
+    EXPECT_TRUE(at.toldOnceSettled());
+    using enum test::RegistrationMoment;
+    const std::map<test::RegistrationMoment, QString> failures{
+        {ReportRefused, "No se pudo escribir el archivo " + rpt + "/00000001.PRN."},
+        {CommitRefused,
+         "No se pudo actualizar: la base de datos está bloqueada por otro programa."},
+        {PrintFailsAfterCommit, "No se pudo escribir el archivo " + pdf + "."},
+    };
+    const auto failure = failures.find(moment);
+    const MessageBox told =
+        failure == failures.end()
+            ? MessageBox{"La impresión del Reporte ha sido finalizada.",
+                         "Reporte Formulario Renta Anual Tercera Categoría 2006", Buttons::Ok,
+                         Icon::Information, 0}
+            : MessageBox{failure->second, kWindowTitle, Buttons::Ok, Icon::Critical, 0};
+    EXPECT_EQ(messages.shown(), std::vector<MessageBox>{told});
+    EXPECT_TRUE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, VPreviaRegistration,
+                         testing::ValuesIn(test::registrationMoments(true)), test::nameOfMoment);
+
+// The database file moved away or replaced while the print run registers
+// its spool file, or while that commit writes the file: the run is never
+// told as printed, and nothing of it is at the path. Put back, the file
+// holds the SPOOL row with its spool file when the commit had landed, else
+// neither.
+class VPreviaDuringDisplacement : public VPrevia,
+                                  public testing::WithParamInterface<test::DuringCommand> {};
+
+TEST_P(VPreviaDuringDisplacement, IsNeverToldAsPrinted) {
+    const auto [how, moment] = GetParam();
+    const auto window = open(threePages());
+    const QString path = session.db().path();
+    const test::DisplacedDuringCommand displaced(path, how, moment);
+
+    press(*window, 4);
+
+    ASSERT_TRUE(displaced.displaced());
+    EXPECT_EQ(messages.shown(),
+              (std::vector<MessageBox>{{test::toldText(path, how, moment), kWindowTitle,
+                                        Buttons::Ok, Icon::Critical, 0}}));
+    EXPECT_TRUE(displaced.filesAsExpected());
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(window->isVisible());
+    displaced.putBack();
+    EXPECT_EQ(test::registeredIn(path, session.config.gsDirRpt),
+              test::promisedAfterPuttingBack(moment, "00000001.PRN"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Displacements, VPreviaDuringDisplacement, test::duringCommand(),
+                         test::nameOfCase);
+
 // Each file a print run writes, its PDF and its spool file, meets a disk
 // that refuses it where an earlier file of its name stands (its folder
 // closed to this user, another user's file under that name, a full disk):
-// the run is never told as printed; it says why, with the file's cause,
-// keeps nothing (no spool file nor its row) and leaves the earlier file
-// whole, never removing a file it did not write; the window stays open.
+// the run is never told as printed; it says why, with the file's cause, and
+// leaves the earlier file whole, never removing a file it did not write; the
+// window stays open. A spool file refused keeps no row; a PDF refused before
+// the spool file and its row stand keeps neither, one refused after (a full
+// disk, seen as the PDF is put in place) keeps both.
 TEST_F(VPrevia, AFileTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
     kvr::test::CasesNotTried notTried;
     // A shared installation: its folders and database open to every user.
@@ -243,11 +324,20 @@ TEST_F(VPrevia, AFileTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays) {
             EXPECT_EQ(messages.shown(), std::vector<MessageBox>{told})
                 << (messages.shown().empty() ? "" : messages.shown()[0].text.toStdString());
             EXPECT_TRUE(fault.intact()) << fault.entries().join(", ").toStdString();
-            EXPECT_EQ(spoolRows(), 0);
-            // No spool file of the run is left: only the earlier one.
+            const bool keptBoth =
+                target.endsWith(".pdf") && kind == test::FileFault::Kind::FullDisk;
+            EXPECT_EQ(spoolRows(), keptBoth ? 1 : 0);
+            // No spool file of the run is left unless its row stands: only
+            // the earlier one.
             EXPECT_EQ(QDir(session.config.gsDirRpt).entryList(QDir::Files),
-                      target.endsWith(".PRN") ? QStringList{"00000001.PRN"} : QStringList{});
+                      keptBoth || target.endsWith(".PRN") ? QStringList{"00000001.PRN"}
+                                                          : QStringList{});
             EXPECT_TRUE(window->isVisible());
+            // The next case starts without them.
+            session.db().execute("DELETE FROM SPOOL");
+            if (keptBoth) {
+                QFile::remove(session.config.gsDirRpt + "/00000001.PRN");
+            }
         }
     }
     notTried.skipIfAny();

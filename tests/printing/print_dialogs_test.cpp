@@ -19,6 +19,7 @@
 #include "printing_forms.h"
 #include "qt_app.h"
 #include "recording_form.h"
+#include "registration_moments.h"
 #include "temp_database.h"
 #include "test_services.h"
 #include "text_file.h"
@@ -39,6 +40,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace kvr;
 
@@ -61,6 +63,14 @@ protected:
                    "(6, '20100070970', 'ana', 'UNO S.A.')");
         db.execute("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO) VALUES "
                    "(6, '20100070970', '2006', '0QZN')");
+    }
+
+    // A print-out of one page with one text.
+    static ReturnPrintOut onePagePrintOut() {
+        return [](SpoolWriter& writer, Session&) {
+            writer.pEscribeTexto(300, 350, "DECLARACION", -1, 10, 0);
+            return 1;
+        };
     }
 
     void writeFivePages(const QString& name) {
@@ -140,10 +150,7 @@ TEST_F(PrintDialogs, AFileTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileStays
     // A shared installation: its folder and database open to every user.
     ASSERT_TRUE(QFile::setPermissions(fixture.folder(), QFile::Permissions(0x7777)));
     ASSERT_TRUE(QFile::setPermissions(fixture.path(), QFile::Permissions(0x6666)));
-    services.returnPrintOut = [](SpoolWriter& writer, Session&) {
-        writer.pEscribeTexto(300, 350, "DECLARACION", -1, 10, 0);
-        return 1;
-    };
+    services.returnPrintOut = onePagePrintOut();
     writeFivePages("00000009.PRN");
     session.exchange.gsArchivo = fixture.folder() + "Mens.txt";
     writeTextLines(session.exchange.gsArchivo, {"Casilla 100 vacía", "RUC inválido"});
@@ -407,10 +414,7 @@ TEST_F(PrintDialogs, APrintThatWritesNothingRegistersNoNumber) {
     }
     EXPECT_EQ(log.invoked.size(), 0u); // nothing went to the printer
 
-    services.returnPrintOut = [](SpoolWriter& writer, Session&) {
-        writer.pEscribeTexto(300, 350, "DECLARACION", -1, 10, 0);
-        return 1;
-    };
+    services.returnPrintOut = onePagePrintOut();
     EXPECT_EQ(chooser.prepare(0, false), "00000002.PRN"); // no number was used up
     EXPECT_EQ(db.scalar("SELECT Secuencia FROM SPOOL WHERE Archivo = '00000002.PRN'").toString(),
               "000002");
@@ -419,8 +423,9 @@ TEST_F(PrintDialogs, APrintThatWritesNothingRegistersNoNumber) {
 
 // The database file moved away or replaced while the print registers its
 // number, or while that commit writes the file: nothing is printed or told
-// as printed, no print-out is left, and nothing of the registration is at
-// the path.
+// as printed, and nothing of the registration is at the path. Put back, the
+// file holds the SPOOL row with its print-out when the commit had landed,
+// else neither.
 class PrintDuringDisplacement : public PrintDialogs,
                                 public testing::WithParamInterface<test::DuringCommand> {};
 
@@ -430,10 +435,7 @@ TEST_P(PrintDuringDisplacement, IsNeverToldAsDone) {
     storeOneReturn();
     test::FormLog log;
     addRecordingForm(services.forms, log, "frmPreview");
-    services.returnPrintOut = [](SpoolWriter& writer, Session&) {
-        writer.pEscribeTexto(300, 350, "DECLARACION", -1, 10, 0);
-        return 1;
-    };
+    services.returnPrintOut = onePagePrintOut();
     FrmTipPrnRModel chooser(services, session, panels, false);
     chooser.load();
     ASSERT_EQ(chooser.list().rowCount(), 1);
@@ -449,12 +451,84 @@ TEST_P(PrintDuringDisplacement, IsNeverToldAsDone) {
               "Error Número : 3024\n" + test::toldText(path, how, moment));
     EXPECT_EQ(messages.shown()[0].icon, Icon::Critical);
     EXPECT_TRUE(displaced.filesAsExpected());
-    EXPECT_EQ(QDir(session.config.gsDirRpt).entryList(QDir::Files), QStringList());
     EXPECT_EQ(log.invoked.size(), 0u); // nothing went to the printer
+    displaced.putBack();
+    EXPECT_EQ(test::registeredIn(path, session.config.gsDirRpt),
+              test::promisedAfterPuttingBack(moment, "00000001.PRN"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Displacements, PrintDuringDisplacement, test::duringCommand(),
                          test::nameOfCase);
+
+// Preliminar and Imprimir of the print chooser, stopped or failing around the
+// commit of the print-out's registration: the user finds the print-out and
+// its SPOOL row both or neither (the print-out alone after a kill before the
+// commit landed), and is told what failed; a print that fails once both
+// stand keeps both.
+class ChooserRegistration : public PrintDialogs,
+                            public testing::WithParamInterface<test::RegistrationMoment> {
+protected:
+    void runAt(bool imprimir) {
+        const test::RegistrationMoment moment = GetParam();
+        storeOneReturn();
+        const QString report = "00000001.PRN";
+        const QString rpt = session.config.gsDirRpt;
+        test::AtRegistrationMoment at(moment, session.db().path(), rpt, report, pdf);
+        AppServices watched(at.watching(messages), services.clock, services.busy);
+        registerPreview(watched, session); // Imprimir prints through the real viewer
+        watched.returnPrintOut = onePagePrintOut();
+        FrmTipPrnRModel chooser(watched, session, panels, false);
+        chooser.load();
+        ASSERT_EQ(chooser.list().rowCount(), 1);
+
+        if (imprimir) {
+            chooser.imprimir(0, false);
+        } else {
+            EXPECT_EQ(chooser.prepare(0, false) == report, !registrationFailed(moment));
+        }
+
+        ASSERT_TRUE(at.came());
+        EXPECT_EQ(at.left(), test::promisedAfter(moment, report));
+        EXPECT_TRUE(at.toldOnceSettled());
+        using enum test::RegistrationMoment;
+        const std::map<test::RegistrationMoment, MessageBox> told{
+            {ReportRefused, printBox("Error Técnico : ( 75) No se pudo escribir el archivo " + rpt +
+                                     "/00000001.PRN.")},
+            {CommitRefused, MessageBox{"Error Número : 3260\nNo se pudo actualizar: la base de "
+                                       "datos está bloqueada por otro programa.",
+                                       "Imprimir Declaraciones", Buttons::Ok, Icon::Critical, 0}},
+            {PrintFailsAfterCommit,
+             printBox("Error Técnico : ( 75) No se pudo escribir el archivo " + pdf + ".")},
+        };
+        const auto box = told.find(moment);
+        EXPECT_EQ(messages.shown(), box == told.end() ? std::vector<MessageBox>{}
+                                                      : std::vector<MessageBox>{box->second});
+    }
+
+    static bool registrationFailed(test::RegistrationMoment moment) {
+        return moment == test::RegistrationMoment::ReportRefused ||
+               moment == test::RegistrationMoment::CommitRefused;
+    }
+    static MessageBox printBox(const QString& text) {
+        return MessageBox{text, "Impresión", Buttons::Ok, Icon::Critical, 0};
+    }
+};
+
+class PreliminarRegistration : public ChooserRegistration {};
+class ImprimirRegistration : public ChooserRegistration {};
+
+TEST_P(PreliminarRegistration, LeavesThePrintOutWithItsRow) {
+    runAt(false);
+}
+
+TEST_P(ImprimirRegistration, LeavesThePrintOutWithItsRow) {
+    runAt(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PreliminarRegistration,
+                         testing::ValuesIn(test::registrationMoments(false)), test::nameOfMoment);
+INSTANTIATE_TEST_SUITE_P(Moments, ImprimirRegistration,
+                         testing::ValuesIn(test::registrationMoments(true)), test::nameOfMoment);
 
 TEST_F(PrintDialogs, AFailingPrintOutIsShownTitledImpresion) {
     session.print.gsArchivo = "00000001.PRN";

@@ -1,9 +1,10 @@
 #include "displaced_database.h"
 
 #include "file_bytes.h"
+#include "journal_watch.h"
 
 #include <cstdio>
-#include <sqlite3.h>
+#include <optional>
 
 namespace kvr::test {
 
@@ -15,69 +16,34 @@ struct DisplacedDuringCommand::Armed {
     Moment moment;
     bool done = false;
     bool displaced = false;
-};
+    std::optional<JournalWatch> watch;
 
-namespace {
-
-// The one armed fault of the process; none most of the time.
-DisplacedDuringCommand::Armed* armed = nullptr;
-
-sqlite3_vfs* unixFiles = nullptr;
-sqlite3_vfs layer;
-
-bool isArmedJournal(const char* name, Moment moment) {
-    return armed != nullptr && !armed->done && armed->moment == moment && name != nullptr &&
-           armed->journalNames.contains(QFile::decodeName(name));
-}
-
-void displaceArmed() {
-    armed->done = true;
-    const QByteArray from = QFile::encodeName(armed->path);
-    const QByteArray to = QFile::encodeName(displacedPath(armed->path));
-    if (std::rename(from.constData(), to.constData()) != 0) {
-        return;
-    }
-    if (armed->how == Displacement::Replaced) {
-        QFile copy(armed->path);
-        if (!copy.open(QIODevice::WriteOnly) || copy.write(armed->before) != armed->before.size()) {
+    void displace() {
+        done = true;
+        const QByteArray from = QFile::encodeName(path);
+        const QByteArray to = QFile::encodeName(displacedPath(path));
+        if (std::rename(from.constData(), to.constData()) != 0) {
             return;
         }
+        if (how == Displacement::Replaced) {
+            QFile copy(path);
+            if (!copy.open(QIODevice::WriteOnly) || copy.write(before) != before.size()) {
+                return;
+            }
+        }
+        displaced = true;
     }
-    armed->displaced = true;
-}
 
-// A write transaction's first page makes its journal.
-int openFile(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags,
-             int* outFlags) {
-    const int rc = unixFiles->xOpen(vfs, name, file, flags, outFlags);
-    if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0 &&
-        isArmedJournal(name, Moment::WhileWriting)) {
-        displaceArmed();
+    // A write transaction's first page makes its journal; a commit removes
+    // it once the file holds the commit.
+    void seen(JournalEvent event, const QString& journal) {
+        const JournalEvent at =
+            moment == Moment::WhileWriting ? JournalEvent::Opened : JournalEvent::Removing;
+        if (!done && event == at && journalNames.contains(journal)) {
+            displace();
+        }
     }
-    return rc;
-}
-
-// A commit removes its journal once the file holds the commit.
-int deleteFile(sqlite3_vfs* vfs, const char* name, int syncDirectory) {
-    if (isArmedJournal(name, Moment::AtCommit)) {
-        displaceArmed();
-    }
-    return unixFiles->xDelete(vfs, name, syncDirectory);
-}
-
-// SQLite's own file access with the two calls above in front, made the
-// default before any test opens a database.
-const bool layered = [] {
-    unixFiles = sqlite3_vfs_find(nullptr);
-    layer = *unixFiles;
-    layer.zName = "kvr_displacing";
-    layer.pNext = nullptr;
-    layer.xOpen = &openFile;
-    layer.xDelete = &deleteFile;
-    return sqlite3_vfs_register(&layer, 1) == SQLITE_OK;
-}();
-
-} // namespace
+};
 
 const char* nameOf(Moment moment) {
     switch (moment) {
@@ -112,14 +78,10 @@ QString toldText(const QString& path, Displacement how, Moment moment) {
 
 DisplacedDuringCommand::DisplacedDuringCommand(const QString& path, Displacement how, Moment moment)
     : armed_(std::make_unique<Armed>()) {
-    EXPECT_TRUE(layered);
     armed_->path = path;
     armed_->how = how;
     armed_->moment = moment;
-    for (const QString& name :
-         {QFileInfo(path).absoluteFilePath(), QFileInfo(path).canonicalFilePath(), path}) {
-        armed_->journalNames << name + QStringLiteral("-journal");
-    }
+    armed_->journalNames = journalNamesOf(path);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     armed_->before = file.readAll();
@@ -129,14 +91,12 @@ DisplacedDuringCommand::DisplacedDuringCommand(const QString& path, Displacement
         armed_->displaced = !QFileInfo(path).exists() || how == Displacement::Replaced;
         return;
     }
-    armed = armed_.get();
+    Armed& armed = *armed_;
+    armed_->watch.emplace(
+        [&armed](JournalEvent event, const QString& journal) { armed.seen(event, journal); });
 }
 
-DisplacedDuringCommand::~DisplacedDuringCommand() {
-    if (armed == armed_.get()) {
-        armed = nullptr;
-    }
-}
+DisplacedDuringCommand::~DisplacedDuringCommand() = default;
 
 bool DisplacedDuringCommand::displaced() const {
     return armed_->displaced;

@@ -81,9 +81,7 @@ QString toldText(const QString& path, Displacement how, Moment moment);
 // process that writes into it, `how` and at `moment` (at once for
 // BeforeCommand), once. A file that replaces it in the middle of a command
 // is a copy of the file as it was when this was made, so the path never
-// holds what the command wrote. Every connection of a test program that
-// links this goes through a thin layer over SQLite's own file access, which
-// does nothing else.
+// holds what the command wrote. The moments are seen through JournalWatch.
 // Moved and replaced, while a command writes and at its commit: the cases
 // of a test over a command that writes (a parameter of testing::Combine), and
 // their names ("moved_while_writing").
