@@ -7,7 +7,10 @@
 // stores (answers, check boxes, lists, fields, the payment control, a sent
 // copy's order number), all made in the windows declaro opens over a demo
 // installation. A return only looked at (its tabs, by access key or click,
-// its lists' rows, its chosen answers chosen again) asks nothing.
+// its lists' rows, its chosen answers chosen again) asks nothing. The
+// additions and deductions of an industry statement refused with the
+// statement's own "No" leave nothing to ask; kept with its "Si", the return's
+// "Si" stores them.
 #include "box_catalog.h"
 #include "database_contents.h"
 #include "demo_return.h"
@@ -39,6 +42,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -272,10 +276,8 @@ protected:
         DemoWindows::SetUp();
         // The return form opened as Modificar opens it.
         session.exchange.giModo = 1;
-        // Once for each suite's installation.
         static QString prepared;
-        if (prepared != session.db().path()) {
-            prepared = session.db().path();
+        if (unprepared(prepared)) {
             prepareReturns(session.db());
             // Saved once through the form, as the last Grabar leaves them:
             // an opening then finds what it shows stored.
@@ -284,6 +286,16 @@ protected:
                 changeAndSave(ruc, razon, [](QWidget&) {});
             }
         }
+    }
+
+    // Whether this suite's installation is yet to be prepared, `prepared`
+    // naming the one a fixture last prepared: once for each installation.
+    bool unprepared(QString& prepared) {
+        if (prepared == session.db().path()) {
+            return false;
+        }
+        prepared = session.db().path();
+        return true;
     }
 
     // The other taxpayer's return with one row in each list (hydrocarbons
@@ -501,6 +513,16 @@ void PrintTo(const ListRoutes& list, std::ostream* out) {
 
 const QString kDni = QStringLiteral("10203040");
 
+// An industry statement that passes its checks: its number and description,
+// a balance, sales and the rate on the line given.
+std::vector<Step> statementLines(const char* rate, const QString& number,
+                                 const QString& description) {
+    return {{Step::Type, "TxtValor0", number}, {Step::Type, "TxtValor1", description},
+            {Step::Type, "TxtValor5", "1000"}, {Step::Type, "TxtValor6", "1000"},
+            {Step::Type, "TxtValor7", "0"},    {Step::Type, "TxtValor8", "9000"},
+            {Step::Type, rate, "30"}};
+}
+
 std::vector<ListRoutes> everyList() {
     const QString& ruc = test::kMaximalRuc;
     const QString& razon = test::kMaximalRazon;
@@ -655,13 +677,7 @@ std::vector<ListRoutes> everyList() {
          razon,
          "cmdHidrocarburos",
          "grdHidrocarburos",
-         {{Step::Type, "TxtValor0", "LT5"},
-          {Step::Type, "TxtValor1", "LOTE CINCO"},
-          {Step::Type, "TxtValor5", "1000"},
-          {Step::Type, "TxtValor6", "1000"},
-          {Step::Type, "TxtValor7", "0"},
-          {Step::Type, "TxtValor8", "9000"},
-          {Step::Type, "TxtValor25", "30"}},
+         statementLines("TxtValor25", "LT5", "LOTE CINCO"),
          "LOTE CINCO",
          {Step::Type, "TxtValor8", "9500"}},
         {"Mining",
@@ -669,13 +685,7 @@ std::vector<ListRoutes> everyList() {
          kMiningRazon,
          "cmdMineria",
          "grdMineria",
-         {{Step::Type, "TxtValor0", "C5"},
-          {Step::Type, "TxtValor1", "MINA CINCO"},
-          {Step::Type, "TxtValor5", "1000"},
-          {Step::Type, "TxtValor6", "1000"},
-          {Step::Type, "TxtValor7", "0"},
-          {Step::Type, "TxtValor8", "9000"},
-          {Step::Type, "TxtValor24", "30"}},
+         statementLines("TxtValor24", "C5", "MINA CINCO"),
          "MINA CINCO",
          {Step::Type, "TxtValor8", "9500"}},
     };
@@ -1004,6 +1014,11 @@ QString storedBox(db::Database& db, const QString& ruc, int box) {
         .toString();
 }
 
+// The name of the taxpayer of a copied return.
+QString copiedRazon(const QString& ruc) {
+    return QStringLiteral("EMPRESA ") + ruc;
+}
+
 // Writes the stored rows of a return: its rows of the final tables copied
 // from another taxpayer's, and the taxpayer among the user's.
 void copyReturn(db::Database& db, const QString& from, const QString& to, const QString& razon) {
@@ -1235,12 +1250,10 @@ class EntriesOfStoredReturns : public LeaveUnsaved {
 protected:
     void SetUp() override {
         LeaveUnsaved::SetUp();
-        // Once for each suite's installation.
         static QString prepared;
-        if (prepared == session.db().path()) {
+        if (!unprepared(prepared)) {
             return;
         }
-        prepared = session.db().path();
         db::Database& db = session.db();
         for (const StoredAnswers& answers : everyStoredAnswers()) {
             copyReturn(db, kDemo, answers.ruc, razonOf(answers.ruc));
@@ -1272,7 +1285,7 @@ protected:
     }
 
     static QString razonOf(const QString& ruc) {
-        return ruc == kDemo ? test::kDemoRazon : QStringLiteral("EMPRESA ") + ruc;
+        return ruc == kDemo ? test::kDemoRazon : copiedRazon(ruc);
     }
 };
 
@@ -1461,6 +1474,271 @@ TEST_F(EntriesOfStoredReturns, ChoosingEachChosenAnswerAgainAsksNothing) {
         EXPECT_GE(chosenAgain.size(), 5) << chosenAgain.join(u' ').toStdString();
     }
 }
+
+// --- The additions and deductions of the industry statements ----------------------------------
+
+// A statement of the return, mining or hydrocarbons: the stored return each
+// case copies (one that answers it "Si", its statements replaced by two:
+// C005, whose additions and deductions are 1,000 each, then C007 with 700
+// each) and its controls.
+struct Industry {
+    const char* name;
+    QString ruc; // the copied return, prepared once
+    const char* buttons;
+    const char* grid;
+    const char* table; // the final table of its statements
+    const char* key;   // the column of a statement's number
+    const char* rate;
+    const char* additions;
+    const char* deductions;
+    const char* lot; // the description of a statement
+};
+
+const Industry kMiningStatements{"Mining",      QStringLiteral("20993000001"),
+                                 "cmdMineria",  "grdMineria",
+                                 "FQZNMINERIA", "nro_concesion",
+                                 "TxtValor24",  "TxtValor17",
+                                 "TxtValor18",  "MINA"};
+const Industry kHydrocarbonStatements{"Hydrocarbons",     QStringLiteral("20993000002"),
+                                      "cmdHidrocarburos", "grdHidrocarburos",
+                                      "FQZNHIDROCAR",     "nro_lote",
+                                      "TxtValor25",       "TxtValor18",
+                                      "TxtValor19",       "LOTE"};
+
+// A statement's additions or deductions changed in their assistant and
+// accepted, the statement then left with its question answered: what the
+// return's statements and details hold after, in the working tables and,
+// once the return is left with Salir "Si", in the final ones.
+struct StatementDetailCase {
+    std::string name;
+    const Industry* industry;
+    bool modify; // Modificar C005 (1,000 becomes 2,000), or Nuevo C003 (12,345)
+    bool additions;
+    Answer answer;
+    // How the statement is left: its Salir, its close box or Escape.
+    enum class Way { Salir, CloseBox, Escape } way;
+    // In order, each detail row as "A|annex|number|first amount|total"
+    // (additions; the annex is the row's place), each statement as
+    // "number|additions|deductions", each detail row as "D|..." (deductions).
+    QStringList rows;
+};
+
+void PrintTo(const StatementDetailCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// What the copied return holds: C005 with 1,000 of each, C007 with 700.
+const QStringList kStoredStatements{"A|1|C005|1000|1000", "A|2|C007|700|700",   "C005|1000|-1000",
+                                    "C007|700|-700",      "D|1|C005|1000|1000", "D|2|C007|700|700"};
+
+std::vector<StatementDetailCase> everyStatementDetailCase() {
+    using Way = StatementDetailCase::Way;
+    std::vector<StatementDetailCase> cases;
+    for (const Industry* industry : {&kMiningStatements, &kHydrocarbonStatements}) {
+        const std::string name = industry->name;
+        const std::vector<StatementDetailCase> table{
+            {name + "NewAdditionsSi",
+             industry,
+             false,
+             true,
+             Answer::Yes,
+             Way::Salir,
+             {"A|1|C005|1000|1000", "A|2|C007|700|700", "A|3|C003|12345|12345", "C003|12345|",
+              "C005|1000|-1000", "C007|700|-700", "D|1|C005|1000|1000", "D|2|C007|700|700"}},
+            {name + "NewAdditionsNo", industry, false, true, Answer::No, Way::Salir,
+             kStoredStatements},
+            {name + "NewDeductionsSi",
+             industry,
+             false,
+             false,
+             Answer::Yes,
+             Way::Salir,
+             {"A|1|C005|1000|1000", "A|2|C007|700|700", "C003||-12345", "C005|1000|-1000",
+              "C007|700|-700", "D|1|C005|1000|1000", "D|2|C007|700|700", "D|3|C003|12345|12345"}},
+            {name + "NewDeductionsNoByTheCloseBox", industry, false, false, Answer::No,
+             Way::CloseBox, kStoredStatements},
+            {name + "ModifiedAdditionsSi",
+             industry,
+             true,
+             true,
+             Answer::Yes,
+             Way::Salir,
+             {"A|1|C005|2000|2000", "A|2|C007|700|700", "C005|2000|-1000", "C007|700|-700",
+              "D|1|C005|1000|1000", "D|2|C007|700|700"}},
+            {name + "ModifiedAdditionsNoByEscape", industry, true, true, Answer::No, Way::Escape,
+             kStoredStatements},
+            {name + "ModifiedDeductionsSi",
+             industry,
+             true,
+             false,
+             Answer::Yes,
+             Way::Salir,
+             {"A|1|C005|1000|1000", "A|2|C007|700|700", "C005|1000|-2000", "C007|700|-700",
+              "D|1|C005|2000|2000", "D|2|C007|700|700"}},
+            {name + "ModifiedDeductionsNo", industry, true, false, Answer::No, Way::Salir,
+             kStoredStatements},
+        };
+        cases.insert(cases.end(), table.begin(), table.end());
+    }
+    return cases;
+}
+
+class StatementDetail : public LeaveUnsaved,
+                        public testing::WithParamInterface<StatementDetailCase> {
+protected:
+    void SetUp() override {
+        LeaveUnsaved::SetUp();
+        static QString prepared;
+        if (!unprepared(prepared)) {
+            return;
+        }
+        db::Database& db = session.db();
+        for (const auto& source : {std::pair{&kMiningStatements, kMiningRuc},
+                                   std::pair{&kHydrocarbonStatements, test::kMaximalRuc}}) {
+            const Industry& industry = *source.first;
+            SCOPED_TRACE(industry.name);
+            copyReturn(db, source.second, industry.ruc, copiedRazon(industry.ruc));
+            for (const char* table : {"FQZNMINERIA", "FQZNHIDROCAR", "FQZNADMINH", "FQZNDEMINH"}) {
+                db.execute(QStringLiteral("DELETE FROM %1 WHERE DOC_ID_D = ?")
+                               .arg(QString::fromLatin1(table)),
+                           {industry.ruc});
+            }
+            changeAndSave(industry.ruc, copiedRazon(industry.ruc), [&](QWidget& form) {
+                inStatement(form, industry, 0, [&](QWidget& statement) {
+                    for (const auto& [number, name, amount] :
+                         {std::tuple{"C005", "CINCO", "1000"},
+                          std::tuple{"C007", "SIETE", "700"}}) {
+                        run(statement,
+                            statementLines(industry.rate, number,
+                                           QString::fromLatin1(industry.lot) + u' ' + name));
+                        typeDetail(statement, industry.additions, amount);
+                        typeDetail(statement, industry.deductions, amount);
+                        click(statement, QStringLiteral("CmdGrabar"));
+                    }
+                    click(statement, QStringLiteral("CmdCancelar"));
+                    EXPECT_EQ(takeMessages(), QStringList());
+                });
+            });
+            EXPECT_EQ(rows(industry, industry.ruc, QString()), kStoredStatements);
+        }
+    }
+
+    // Opens the statement with a click on a button of the list (0 Nuevo, 1
+    // Modificar) and runs `visit` on it.
+    void inStatement(QWidget& form, const Industry& industry, int button,
+                     const std::function<void(QWidget&)>& visit) {
+        const QString name = QString::fromLatin1(industry.buttons) + u'_' + QString::number(button);
+        showControl(form, name);
+        takeMessages(); // the notices of the page shown
+        inDialog(form, name, visit);
+    }
+
+    // Enter on the additions or deductions line opens its assistant, where
+    // the first amount is typed over what it shows and accepted.
+    void typeDetail(QWidget& statement, const char* line, const QString& amount) {
+        auto* field = child<QLineEdit>(statement, QString::fromLatin1(line));
+        ASSERT_NE(field, nullptr);
+        QTest::mouseClick(field, Qt::LeftButton);
+        settle();
+        EXPECT_TRUE(visitModal([&] { QTest::keyClick(field, Qt::Key_Return); },
+                               [&](QWidget& assistant) {
+                                   run(assistant, Step{Step::Type, "TxtMonto_0", amount});
+                                   click(assistant, QStringLiteral("CmdGrabar"));
+                               }))
+            << line << " opened no assistant";
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+
+    // The statement left the case's way, its question answered.
+    void leaveStatement(QWidget& statement) {
+        const StatementDetailCase& c = GetParam();
+        app.messages.script({c.answer});
+        switch (c.way) {
+        case StatementDetailCase::Way::Salir:
+            click(statement, QStringLiteral("CmdCancelar"));
+            break;
+        case StatementDetailCase::Way::CloseBox:
+            statement.close();
+            settle();
+            break;
+        case StatementDetailCase::Way::Escape:
+            // On the line the focus went on to after the assistant.
+            QTest::keyClick(statement.focusWidget() ? statement.focusWidget() : &statement,
+                            Qt::Key_Escape);
+            settle();
+            break;
+        }
+        EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("¿El formulario ha sido modificado, "
+                                                             "desea guardar los cambios?")});
+        EXPECT_FALSE(statement.isVisible());
+    }
+
+    // The statements and their details of the return of `ruc` in the final
+    // tables, or in the working ones with `prefix` "TMP".
+    QStringList rows(const Industry& industry, const QString& ruc, const QString& prefix) {
+        const QString sql =
+            QStringLiteral(
+                "SELECT %2 || '|' || mto_adiciones || '|' || mto_deduccione FROM %1%3 "
+                "WHERE DOC_ID_D = ?1 UNION ALL "
+                "SELECT 'A|' || nro_anexo || '|' || num_conc_lote || '|' || mto_adicion_1 || '|' "
+                "|| "
+                "mto_adicion_tot "
+                "FROM %1FQZNADMINH WHERE DOC_ID_D = ?1 UNION ALL "
+                "SELECT 'D|' || nro_anexo || '|' || num_conc_lote || '|' || mto_deduc_1 || '|' || "
+                "mto_deduc_tot "
+                "FROM %1FQZNDEMINH WHERE DOC_ID_D = ?1 ORDER BY 1")
+                .arg(prefix, QString::fromLatin1(industry.key),
+                     QString::fromLatin1(industry.table));
+        QStringList found;
+        db::Query q = session.db().query(sql, {ruc});
+        while (q.next()) {
+            found << q.value(0).toString();
+        }
+        return found;
+    }
+};
+
+// The statement's "No", whichever way it is left, puts the detail of its
+// number back as the statement opened with (a new statement leaves none), so
+// the return's Salir asks nothing; its "Si" keeps the statement with its
+// detail, and the return's Salir asks. Left with "Si", the return stores
+// exactly what the working tables kept.
+TEST_P(StatementDetail, NoPutsTheDetailBackAndTheReturnStoresWhatWasKept) {
+    const StatementDetailCase& c = GetParam();
+    const Industry& industry = *c.industry;
+    static int copies = 0;
+    const QString ruc = QStringLiteral("2099301%1").arg(++copies, 4, 10, QLatin1Char('0'));
+    copyReturn(session.db(), industry.ruc, ruc, copiedRazon(ruc));
+    const char* line = c.additions ? industry.additions : industry.deductions;
+    const Left left = changeThenLeave(
+        ruc, copiedRazon(ruc),
+        [&](QWidget& form) {
+            if (c.modify) {
+                showControl(form, QString::fromLatin1(industry.grid));
+                auto* grid = child<QTableView>(form, QString::fromLatin1(industry.grid));
+                ASSERT_NE(grid, nullptr);
+                const int row = rowShowing(*grid, QStringLiteral("C005"));
+                ASSERT_GE(row, 0);
+                test::clickRow(*grid, row);
+            }
+            inStatement(form, industry, c.modify ? 1 : 0, [&](QWidget& statement) {
+                if (!c.modify) {
+                    run(statement, statementLines(industry.rate, "C003",
+                                                  QString::fromLatin1(industry.lot) + " DOS"));
+                }
+                typeDetail(statement, line, c.modify ? "2000" : "12345");
+                leaveStatement(statement);
+            });
+            EXPECT_EQ(rows(industry, ruc, QStringLiteral("TMP")), c.rows)
+                << "in the working tables";
+        },
+        Answer::Yes);
+    EXPECT_EQ(left.asked, c.answer == Answer::Yes) << "the return's Salir";
+    EXPECT_EQ(rows(industry, ruc, QString()), c.rows) << "in the stored return";
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, StatementDetail, testing::ValuesIn(everyStatementDetailCase()),
+                         [](const auto& info) { return info.param.name; });
 
 // --- Looking only -------------------------------------------------------------------------
 

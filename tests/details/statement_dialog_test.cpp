@@ -55,11 +55,15 @@ struct StatementDialogs : DetailsFixture {
         values.push_back({"des_activ_rel", "GUARDADO"});
         rows(kind.table).write({{"nro_anexo", annex}, {kind.keyColumn, number}}, values);
     }
-    // The additions or deductions kept for a number.
-    void storeAssistantRow(const char* table, const QString& number) {
-        const QString amount =
-            QString::fromLatin1(table) == kAdditions ? "mto_adicion_1" : "mto_deduc_1";
-        rows(table).write({{"nro_anexo", 1}, {"num_conc_lote", number}}, {{amount, "100"}});
+    // The column of the first amount of the additions or deductions.
+    static QString firstAmountColumn(const char* table) {
+        return QString::fromLatin1(table) == kAdditions ? "mto_adicion_1" : "mto_deduc_1";
+    }
+    // The additions or deductions kept for a number, `amount` the first.
+    void storeAssistantRow(const char* table, const QString& number,
+                           const QString& amount = "100") {
+        rows(table).write({{"nro_anexo", 1}, {"num_conc_lote", number}},
+                          {{firstAmountColumn(table), amount}});
     }
     int assistantRows(const char* table, const QString& number) {
         return rows(table).count({{"num_conc_lote", number}});
@@ -98,6 +102,37 @@ struct StatementDialogs : DetailsFixture {
     // A statement that passes every check: balance, sales, a cost and the rate.
     static void typeValid(details::DetailDialog& d, const Kind& kind, const QString& number) {
         typeValidStatement(d, number, kind.rate);
+    }
+
+    // The first amount of the additions or deductions of a number ("<none>"
+    // without a row).
+    QString firstAmount(const char* table, const QString& number) {
+        const auto row = rows(table).find({{"num_conc_lote", number}});
+        if (!row) {
+            return "<none>";
+        }
+        for (const details::ColumnValue& c : *row) {
+            if (c.column.compare(firstAmountColumn(table), Qt::CaseInsensitive) == 0) {
+                return c.value.toString();
+            }
+        }
+        return "<no column>";
+    }
+
+    // The additions and deductions dialogs as the real ones work: they write
+    // the row of the number they are given, its first amount `amount`, and
+    // hand back that total.
+    void assistantsWrite(const QString& amount) {
+        for (const char* table : {kAdditions, kDeductions}) {
+            const QString dialog = QString::fromLatin1(table) == kAdditions
+                                       ? QStringLiteral("DetAdicionesMH")
+                                       : QStringLiteral("DetDeduccionesMH");
+            addRecordingForm(app.services.forms, assistants, dialog, {{"sTotal", amount}},
+                             [this, table, amount](DetailForm& assistant) {
+                                 storeAssistantRow(
+                                     table, assistant.member("sNumLote_Con").toString(), amount);
+                             });
+        }
     }
 
     // The additions and deductions dialogs: they hand back these totals.
@@ -292,16 +327,22 @@ TEST_F(StatementDialogs, ExitNoInNewModeWithAnotherStatementsNumberDeletesNothin
     }
 }
 
-TEST_F(StatementDialogs, ExitNoDropsTheRowsOfItsOwnNumberWhoseLineIsEmpty) {
+// Leaving unsaved puts the additions and deductions of the statement's
+// number back as they stood before its assistants wrote them: a stored
+// statement keeps the detail it was saved with; a new statement leaves none,
+// not even rows its number had before it opened.
+TEST_F(StatementDialogs, ExitNoPutsTheDetailBackAsTheStatementOpenedWithIt) {
+    assistantsWrite("999");
     struct Case {
         const char* name;
         int accion;
         QString annex;
         QString number; // stored as annex 1 when modified
+        QString kept;   // the first amount of each detail row of N7 after "No"
     };
     const std::vector<Case> cases{
-        {"a new statement", 1, "0", ""},
-        {"a stored statement", 2, "1", "N7"},
+        {"a new statement", 1, "0", "", "<none>"},
+        {"a stored statement", 2, "1", "N7", "100"},
     };
     for (const Kind* kind : {&kHydrocarbons, &kMining}) {
         for (const Case& c : cases) {
@@ -311,23 +352,49 @@ TEST_F(StatementDialogs, ExitNoDropsTheRowsOfItsOwnNumberWhoseLineIsEmpty) {
             }
             storeAssistantRow(kAdditions, "N7");
             storeAssistantRow(kDeductions, "N7");
-            standIns("", "300");
             auto dialog = open(*kind, c.accion, c.annex, c.number);
             if (c.number.isEmpty()) {
                 typeInto(*dialog, line(0), "N7");
             }
-            typeInto(*dialog, line(kind->deductions), "1");
-            EXPECT_EQ(dialog->fieldText(line(kind->deductions)), "(300)");
+            typeInto(*dialog, line(kind->additions), "1");
+            typeInto(*dialog, line(kind->deductions), "\r");
+            ASSERT_EQ(firstAmount(kAdditions, "N7"), "999");
+            ASSERT_EQ(firstAmount(kDeductions, "N7"), "999");
             app.messages.script({Answer::No});
             click(*dialog, kLeave);
+            EXPECT_EQ(takeMessages(), QStringList{kLeaveQuestion});
             EXPECT_TRUE(dialog->closeRequested());
-            EXPECT_EQ(assistantRows(kAdditions, "N7"), 0) << "its line is empty";
-            EXPECT_EQ(assistantRows(kDeductions, "N7"), 1) << "its line holds their total";
-            takeMessages();
+            EXPECT_EQ(firstAmount(kAdditions, "N7"), c.kept);
+            EXPECT_EQ(firstAmount(kDeductions, "N7"), c.kept);
             for (const QString& table : {kind->table, QString(kAdditions), QString(kDeductions)}) {
                 db().execute("DELETE FROM " + table);
             }
         }
+    }
+}
+
+// A new statement saved keeps the detail its assistants wrote when the next
+// one, typed in the same opening, is left unsaved.
+TEST_F(StatementDialogs, ASavedStatementKeepsItsDetailWhenTheNextIsLeftUnsaved) {
+    assistantsWrite("999");
+    for (const Kind* kind : {&kHydrocarbons, &kMining}) {
+        SCOPED_TRACE(kind->dialog.toStdString());
+        auto dialog = open(*kind, 1, "0");
+        typeValid(*dialog, *kind, "N1");
+        typeInto(*dialog, line(kind->additions), "\r");
+        click(*dialog, kSave);
+        EXPECT_EQ(takeMessages(), QStringList());
+        typeInto(*dialog, line(0), "N2");
+        typeInto(*dialog, line(kind->deductions), "\r");
+        app.messages.script({Answer::No});
+        click(*dialog, kLeave);
+        EXPECT_TRUE(dialog->closeRequested());
+        EXPECT_EQ(firstAmount(kAdditions, "N1"), "999");
+        EXPECT_EQ(firstAmount(kDeductions, "N2"), "<none>");
+        for (const QString& table : {kind->table, QString(kAdditions), QString(kDeductions)}) {
+            db().execute("DELETE FROM " + table);
+        }
+        takeMessages();
     }
 }
 

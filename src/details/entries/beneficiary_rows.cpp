@@ -91,39 +91,6 @@ WorkingRows workingExpenses(db::Database& db, const DeclarationKey& declaration)
     return WorkingRows(db, table(kWorkingExpenseTable), declaration, true);
 }
 
-QVariantList workingExpenseRows(db::Database& db, const Beneficiary& b) {
-    const WorkingRows rows = workingExpenses(db, b.declaration);
-    db::Params params;
-    const QString sql = QStringLiteral("SELECT * FROM TMPFMBWGNDOMRRTA") +
-                        rows.where(documentOf(b), params) + QStringLiteral(" ORDER BY rowid");
-    const db::RowWriter writer(db, table(kWorkingExpenseTable));
-    QVariantList kept;
-    db::Query q = db.query(sql, params);
-    while (q.next()) {
-        db::Row row = writer.newRow();
-        row.load(q);
-        QVariantList values;
-        for (int i = 0; i < row.size(); ++i) {
-            values << row.value(i);
-        }
-        kept << QVariant(values);
-    }
-    return kept;
-}
-
-void restoreWorkingExpenses(db::Database& db, const Beneficiary& b, const QVariantList& rows) {
-    workingExpenses(db, b.declaration).remove(documentOf(b));
-    db::RowWriter writer(db, table(kWorkingExpenseTable));
-    for (const QVariant& kept : rows) {
-        const QVariantList values = kept.toList();
-        db::Row row = writer.newRow();
-        for (int i = 0; i < row.size() && i < values.size(); ++i) {
-            row.set(i, values.at(i));
-        }
-        writer.insert(row);
-    }
-}
-
 void copyExpensesToFinal(db::Database& db, const Beneficiary& b) {
     const QString finalTable = table(kFinalExpenseTable);
     db.execute(QStringLiteral("DELETE FROM FMBWGNDOMRRTA") + kDocumentRows, documentParams(b));

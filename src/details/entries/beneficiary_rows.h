@@ -4,7 +4,6 @@
 #include "working_row.h"
 
 #include <QString>
-#include <QVariantList>
 
 // The rows of one non-domiciled beneficiary of the return: its final row in
 // FMBWNODOMIC, its working expense rows in TMPFMBWGNDOMRRTA and their final
@@ -37,13 +36,6 @@ bool updateBeneficiary(db::Database& db, const Beneficiary& b, const ColumnValue
 
 // The beneficiary's working expense rows.
 WorkingRows workingExpenses(db::Database& db, const DeclarationKey& declaration);
-// Every value of the beneficiary's working expense rows, in the order they
-// were added: a list of a row's values, in the table's column order, per row.
-QVariantList workingExpenseRows(db::Database& db, const Beneficiary& b);
-// The beneficiary's working expense rows become exactly those given, as
-// workingExpenseRows read them: the rows added since go, the ones deleted or
-// changed come back as they were.
-void restoreWorkingExpenses(db::Database& db, const Beneficiary& b, const QVariantList& rows);
 // The beneficiary's final expense rows become its working rows, each with its
 // row code.
 void copyExpensesToFinal(db::Database& db, const Beneficiary& b);

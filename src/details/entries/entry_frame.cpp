@@ -8,6 +8,7 @@
 #include "vb_text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kvr::details {
 
@@ -352,7 +353,27 @@ bool EntryDialog::runWrite(const std::function<void()>& write) {
     return runCommand(services_.db, services_.messages, caption(), write);
 }
 
+void EntryDialog::keepUntilSaved(const WorkingRows& rows, const ColumnValues& conditions) {
+    db::Params params;
+    QString where = rows.where(conditions, params);
+    for (const db::TakenRows& kept : keptUntilSaved_) {
+        if (kept.sameRows(rows.table(), where, params)) {
+            return;
+        }
+    }
+    keptUntilSaved_.push_back(
+        db::TakenRows::take(services_.db, rows.table(), std::move(where), std::move(params)));
+}
+
 bool EntryDialog::writeRow() {
+    const bool written = writeOwnRow();
+    if (written) {
+        keptUntilSaved_.clear();
+    }
+    return written;
+}
+
+bool EntryDialog::writeOwnRow() {
     if (decl_.writeRow) {
         bool found = false;
         const bool written = runWrite([this, &found] { found = decl_.writeRow(*this); });
@@ -408,6 +429,20 @@ void EntryDialog::save() {
     }
 }
 
+bool EntryDialog::undoUnsaved() {
+    if (keptUntilSaved_.empty() && !decl_.undoOnLeave) {
+        return true;
+    }
+    return runWrite([this] {
+        for (const db::TakenRows& kept : keptUntilSaved_) {
+            kept.putBack(services_.db);
+        }
+        if (decl_.undoOnLeave) {
+            decl_.undoOnLeave(*this);
+        }
+    });
+}
+
 void EntryDialog::leave() {
     if (!bCambio_) {
         requestClose();
@@ -422,7 +457,7 @@ void EntryDialog::leave() {
         if (decl_.leaveWithoutSaving && !decl_.leaveWithoutSaving(*this)) {
             return;
         }
-        if (!decl_.undoOnLeave || runWrite([this] { decl_.undoOnLeave(*this); })) {
+        if (undoUnsaved()) {
             requestClose();
         }
         return;

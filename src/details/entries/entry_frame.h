@@ -2,6 +2,7 @@
 
 #include "detail_dialog.h"
 #include "field_kit.h"
+#include "taken_rows.h"
 #include "working_row.h"
 
 #include <QString>
@@ -151,8 +152,9 @@ struct EntryDecl {
     // "No" to the leave question: whether the dialog may close unsaved (false
     // keeps it open; the hook has told the user why).
     std::function<bool(EntryDialog&)> leaveWithoutSaving;
-    // "No" to the leave question: undo what this opening wrote beside the row
-    // (one transaction before the dialog closes; a failure keeps it open).
+    // "No" to the leave question: undo what this opening wrote beside the row,
+    // after the rows kept until saved are put back (one transaction before the
+    // dialog closes; a failure keeps it open).
     std::function<void(EntryDialog&)> undoOnLeave;
 };
 
@@ -199,6 +201,14 @@ public:
     // Runs a write as one command: rolled back and reported on a failure.
     bool runWrite(const std::function<void()>& write);
 
+    // Before a dialog opened from this one writes rows at once (an
+    // assistant's detail, a list's rows): the rows of `rows` under
+    // `conditions` are taken as they stand, the first time only, and put back
+    // when this dialog is left without saving ("No"), so that nothing the
+    // user refused is kept. A save makes them this dialog's own: none is put
+    // back after it.
+    void keepUntilSaved(const WorkingRows& rows, const ColumnValues& conditions);
+
     // Shows the dialog; once it has closed, every result that names one of
     // its fields gives that field's text.
     void showModal() override;
@@ -217,9 +227,15 @@ private:
     bool checksPass();
     // New mode: the first new-row check that hits shows its message; false then.
     bool newRowChecksPass();
+    // Writes the row (writeOwnRow); once it is written, the rows kept until
+    // saved are this dialog's own.
+    bool writeRow();
     // Writes the row: New and a single entry insert (or update the same key);
     // Modify updates the loaded row by its loaded key and reports a row that is gone.
-    bool writeRow();
+    bool writeOwnRow();
+    // Leaving without saving: the rows kept until saved put back and the
+    // dialog's own undo, as one command. False when it failed (told).
+    bool undoUnsaved();
     void clearForNext();
     void installFieldHandlers();
     void installFocusPicture(const FieldDecl& field);
@@ -230,6 +246,8 @@ private:
     bool bLlenando_ = false;
     std::optional<ColumnValues> loadedKey_;
     QVariantMap openingState_;
+    // The rows kept until saved, as they stood before anything wrote them.
+    std::vector<db::TakenRows> keptUntilSaved_;
 };
 
 // The new-row check "the key on screen is already in the working table".

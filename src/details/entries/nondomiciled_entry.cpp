@@ -52,7 +52,6 @@ const QString kNondomiciledStoredAmount = QStringLiteral("###########0");
 
 // What the hooks keep for one opening.
 const QString kUit = QStringLiteral("uit");
-const QString kExpensesBefore = QStringLiteral("expensesBefore");
 
 const ReturnExchange& exchangeOf(const EntryDialog& e) {
     static const ReturnExchange none;
@@ -146,11 +145,9 @@ void lockIdentification(EntryDialog& e) {
 void openExpenseList(EntryDialog& e) {
     const DetailServices& s = e.services();
     const Beneficiary b = onScreen(e);
-    // The detail as this opening found it, put back when the entry is left
-    // unsaved.
-    if (!e.openingState().contains(kExpensesBefore)) {
-        e.openingState().insert(kExpensesBefore, workingExpenseRows(s.db, b));
-    }
+    // The list writes the detail at once: it is put back as this opening
+    // found it when the entry is left unsaved.
+    e.keepUntilSaved(workingExpenses(s.db, b.declaration), documentOf(b));
     const QVariant result = fAbreFormulario(
         e.memberText(QStringLiteral("sRuc")), e.memberInteger(QStringLiteral("iAccion")),
         QStringLiteral("frmAsistGastosSujRet"), QString(), QString(),
@@ -278,17 +275,6 @@ bool mayLeaveUnsaved(EntryDialog& e) {
              e.caption(), Buttons::Ok, Icon::Exclamation, 0});
     }
     return !detailChanged;
-}
-
-// An entry left unsaved, New or Modify, puts the beneficiary's expense
-// detail back as it was when this opening first showed it: the rows the
-// expense list added, changed or deleted since then alike.
-void restoreExpenses(EntryDialog& e) {
-    if (!e.openingState().contains(kExpensesBefore)) {
-        return;
-    }
-    restoreWorkingExpenses(e.services().db, onScreen(e),
-                           e.openingState().value(kExpensesBefore).toList());
 }
 
 std::vector<EntryCheck> beneficiaryChecks() {
@@ -430,7 +416,6 @@ const EntryDecl& nonDomiciledEntry() {
         d.afterStart = afterStart;
         d.writeRow = writeFinalRows;
         d.leaveWithoutSaving = mayLeaveUnsaved;
-        d.undoOnLeave = restoreExpenses;
         return d;
     }();
     return decl;

@@ -8,6 +8,7 @@
 #include "vb_text.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 // The dialogs of the mining and hydrocarbons statements: one annex of the
@@ -16,9 +17,10 @@
 // number after the highest annex of the return, the row of a statement to
 // modify is named by its number alone, its lines mark the dialog changed
 // even while they are filled (so a statement opened to modify always asks
-// before leaving), and leaving unsaved drops the additions and deductions
-// of the statement's number when their lines are empty, never those of a
-// number that belongs to another statement.
+// before leaving), and leaving unsaved puts the additions and deductions of
+// the statement's number back as they were before its assistants first
+// opened: a stored statement keeps the detail it was saved with, and a
+// number without a statement keeps none.
 namespace kvr::details {
 
 namespace {
@@ -29,6 +31,8 @@ const QString kBalanceHeading = QStringLiteral("lblBalanceGeneral");
 const QString kResultsHeading = QStringLiteral("lblEstadoGanancias");
 const QString kAnnexColumn = QStringLiteral("nro_anexo");
 const QString kLotColumn = QStringLiteral("num_conc_lote");
+const QString kAdditionsTable = QStringLiteral("TMPFQZNADMINH");
+const QString kDeductionsTable = QStringLiteral("TMPFQZNDEMINH");
 // The first line of the balance and of the income statement.
 constexpr int kBalanceFirst = 5;
 constexpr int kResultsFirst = 8;
@@ -96,22 +100,15 @@ public:
         return services_.db.scalar(sql, params).toInt() > 0;
     }
 
-    // Leaving unsaved: the additions and deductions kept for this number
-    // while their line is empty go, unless the number is another statement's.
-    void dropUnusedAssistantRows() {
+    // Leaving unsaved, once the additions and deductions are put back: a
+    // number that has no statement in the return keeps no detail.
+    void dropDetailOfUnsavedNumber() {
         const QString number = engine_.text(0);
-        if (vb::Trim(number).isEmpty() || numberOfAnotherStatement(number)) {
+        if (vb::Trim(number).isEmpty() || numberRegistered()) {
             return;
         }
-        const DeclarationKey key{memberText(QStringLiteral("sRuc")), services_.periodo,
-                                 services_.formulario};
-        const LineRoles& r = sheet_.roles;
-        for (const auto& [line, table] :
-             {std::pair{r.additions, "TMPFQZNADMINH"}, std::pair{r.deductions, "TMPFQZNDEMINH"}}) {
-            if (engine_.text(line).isEmpty()) {
-                WorkingRows(services_.db, QString::fromLatin1(table), key)
-                    .remove({{kLotColumn, number}});
-            }
+        for (WorkingRows& detail : detailOf()) {
+            detail.remove({{kLotColumn, number}});
         }
     }
 
@@ -131,7 +128,20 @@ private:
                 }};
     }
 
+    // The additions and the deductions of the return's statements.
+    std::array<WorkingRows, 2> detailOf() const {
+        const DeclarationKey key{memberText(QStringLiteral("sRuc")), services_.periodo,
+                                 services_.formulario};
+        return {WorkingRows(services_.db, kAdditionsTable, key),
+                WorkingRows(services_.db, kDeductionsTable, key)};
+    }
+
+    // The assistant writes the number's detail at once: it is kept as it
+    // stands until the statement is saved.
     std::optional<QString> openAssistant(const QString& dialogKey, const QString& number) {
+        for (const WorkingRows& detail : detailOf()) {
+            keepUntilSaved(detail, {{kLotColumn, number}});
+        }
         const QVariant total = fAbreFormulario(
             memberText(QStringLiteral("sRuc")), memberInteger(QStringLiteral("iAccion")), dialogKey,
             QString(), QString(), memberFlag(QStringLiteral("bHistorico")),
@@ -253,7 +263,7 @@ EntryDecl statementDecl(const StatementSheet& sheet) {
     d.fillLists = [](EntryDialog& e) { statementOf(e).activate(); };
     d.afterStart = [](EntryDialog& e) { statementOf(e).started(); };
     d.clearMore = [](EntryDialog& e) { statementOf(e).clearedForNext(); };
-    d.undoOnLeave = [](EntryDialog& e) { statementOf(e).dropUnusedAssistantRows(); };
+    d.undoOnLeave = [](EntryDialog& e) { statementOf(e).dropDetailOfUnsavedNumber(); };
     return d;
 }
 

@@ -4,6 +4,8 @@
 #include "placeholder_header.h"
 #include "save_steps.h"
 
+#include <utility>
+
 namespace kvr {
 
 namespace {
@@ -35,45 +37,28 @@ void removeUnsavedListRows(db::Database& db, const QString& ruc, const QString& 
 InPlaceRows InPlaceRows::take(db::Database& db, const QString& ruc, const QString& periodo,
                               const QString& formulario) {
     const db::Params key{ruc, periodo, formulario};
-    std::vector<Table> tables;
+    InPlaceRows taken;
 
-    Table boxes{QStringLiteral("DET"), kReturnRowsWhere, key, {}};
+    db::Params boxParams = key;
     QStringList ranges;
     for (const auto& [first, last] : assistantBoxRanges()) {
         ranges << QStringLiteral("(val(CASILLA) >= ? AND val(CASILLA) <= ?)");
-        boxes.params.push_back(first);
-        boxes.params.push_back(last);
+        boxParams.push_back(first);
+        boxParams.push_back(last);
     }
-    boxes.where += QStringLiteral(" AND (") + ranges.join(QStringLiteral(" OR ")) + u')';
-    tables.push_back(std::move(boxes));
+    taken.tables_.push_back(db::TakenRows::take(db, QStringLiteral("DET"),
+                                                kReturnRowsWhere + QStringLiteral(" AND (") +
+                                                    ranges.join(QStringLiteral(" OR ")) + u')',
+                                                std::move(boxParams)));
     for (const QString& table : scheduleTables() + listRowsWrittenInPlace()) {
-        tables.push_back({table, kReturnRowsWhere, key, {}});
+        taken.tables_.push_back(db::TakenRows::take(db, table, kReturnRowsWhere, key));
     }
-
-    for (Table& t : tables) {
-        const auto layout = db::TableLayout::of(db, t.table);
-        db::Query q = db.query(QStringLiteral("SELECT * FROM ") + layout->quotedTable() + t.where +
-                                   QStringLiteral(" ORDER BY rowid"),
-                               t.params);
-        while (q.next()) {
-            db::Row row(layout);
-            row.load(q);
-            t.rows.push_back(std::move(row));
-        }
-    }
-    InPlaceRows taken;
-    taken.tables_ = std::move(tables);
     return taken;
 }
 
 void InPlaceRows::putBack(db::Database& db) const {
-    for (const Table& t : tables_) {
-        db::RowWriter writer(db, t.table);
-        db.execute(QStringLiteral("DELETE FROM ") + writer.layout().quotedTable() + t.where,
-                   t.params);
-        for (const db::Row& row : t.rows) {
-            writer.insert(row);
-        }
+    for (const db::TakenRows& table : tables_) {
+        table.putBack(db);
     }
 }
 

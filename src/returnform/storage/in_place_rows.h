@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db_database.h"
-#include "db_row.h"
+#include "taken_rows.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,14 +29,7 @@ public:
     void putBack(db::Database& db) const;
 
 private:
-    struct Table {
-        QString table;
-        // The condition on the return's rows and its parameters.
-        QString where;
-        db::Params params;
-        std::vector<db::Row> rows;
-    };
-    std::vector<Table> tables_;
+    std::vector<db::TakenRows> tables_;
 };
 
 // The tables of the return's lists written in place: the non-domiciled

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "db_database.h"
+#include "db_row.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <utility>
+#include <vector>
+
+namespace kvr::db {
+
+// The rows of one table that one condition selects, read at once so that a
+// command refused later can put them back: the rows written since go, the
+// ones changed or deleted since come back as they were read, each in its
+// place among the table's rows (readers that go by the rows' order, such as
+// the save's numbering of the annexes, find them where they were). Rows left
+// as they were are not touched.
+class TakenRows {
+public:
+    // The rows of `table` that `where` (" WHERE ...", bound with `params`)
+    // selects, as they stand now.
+    static TakenRows take(Database& db, const QString& table, QString where, Params params);
+
+    // Whether these are the rows of that table under that condition.
+    bool sameRows(const QString& table, const QString& where, const Params& params) const;
+
+    // The table's rows under the condition become exactly the ones taken. In
+    // the caller's transaction.
+    void putBack(Database& db) const;
+
+private:
+    struct Taken {
+        qint64 rowid;
+        Row row;
+    };
+
+    TakenRows(QString table, QString where, Params params)
+        : table_(std::move(table)), where_(std::move(where)), params_(std::move(params)) {}
+
+    // The rows under the condition now, by their rowid order.
+    std::vector<Taken> read(Database& db) const;
+
+    QString table_;
+    QString where_;
+    Params params_;
+    std::vector<Taken> rows_;
+};
+
+} // namespace kvr::db
