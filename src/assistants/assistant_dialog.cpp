@@ -76,10 +76,15 @@ void AssistantDialog::start() {
         decl_.recalc(*this);
     }
     if (historico()) {
-        // A sent copy is shown read-only: its fields locked, nothing to accept.
+        // A sent copy is shown read-only: its fields locked (or disabled),
+        // nothing to accept.
         for (const AmountField& field : decl_.amounts) {
             Box& box = controls().field(field.name);
-            box.locked = true;
+            if (decl_.amountsDisabledInHistory) {
+                box.enabled = false;
+            } else {
+                box.locked = true;
+            }
             box.color = BoxColor::Grey;
         }
         controls().frame(decl_.accept).visible = false;

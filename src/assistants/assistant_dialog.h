@@ -45,6 +45,9 @@ struct AssistantDecl {
     QString cancelCaption = QStringLiteral("&Cancelar");
     // Buttons of the dialog hidden with Accept for a sent return (Import).
     QStringList hiddenInHistory;
+    // A sent return shows the amount fields disabled, passed by Tab, rather
+    // than locked.
+    bool amountsDisabledInHistory = false;
 
     // Accept gives a return never saved (iAccion 0) its placeholder header.
     bool placeholder = true;

@@ -86,6 +86,7 @@ AssistantDecl declareCarryForward() {
     for (const AmountField& field : d.amounts) {
         d.controls.push_back(amountControl(field));
     }
+    d.amountsDisabledInHistory = true;
     // The compensations are typed only once box 106 is known to hold an amount.
     for (int year = 0; year < kYears; ++year) {
         ControlDef& def = d.controls[static_cast<std::size_t>(kYears + year)];

@@ -60,7 +60,18 @@ void BoxStore::setText(int n, const QString& value) {
         mark(n);
         return;
     }
-    replaced_[n] = std::exchange(b.text, value);
+    write(b, n, value);
+}
+
+void BoxStore::showStoredText(int n, const QString& value) {
+    Box& b = stored(*this, n);
+    if (b.text != value) {
+        write(b, n, value);
+    }
+}
+
+void BoxStore::write(Box& box, int n, const QString& value) {
+    replaced_[n] = std::exchange(box.text, value);
     mark(n);
     ++dispatches_;
     if (handler_) {

@@ -60,6 +60,10 @@ public:
     // copy) keeps the texts it was stored with.
     void keepTexts(bool keep) { kept_ = keep; }
     bool keepsTexts() const { return kept_; }
+    // The text a box was stored with, shown: written as setText writes, also
+    // while the texts are kept, and its change handler runs (the writes the
+    // handler makes are kept as any other).
+    void showStoredText(int n, const QString& text);
     // The text the box held before its latest change ("" before any), for the
     // change handler to tell what the change replaced.
     QString replacedText(int n) const;
@@ -95,6 +99,8 @@ public:
 private:
     template <typename Self> static auto& stored(Self& self, int n);
     void mark(int n);
+    // Writes another text and runs the change handler.
+    void write(Box& box, int n, const QString& text);
 
     std::map<int, Box> boxes_;
     std::map<int, QString> replaced_;

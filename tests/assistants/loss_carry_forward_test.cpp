@@ -211,7 +211,7 @@ TEST_F(LossCarryForward, ANewReturnGetsItsPlaceholderWithTheRows) {
                                       "887|0", "888|0"}));
 }
 
-TEST_F(LossCarryForward, ASentCopyIsShownLockedAndClosesWithoutChecksOrWrites) {
+TEST_F(LossCarryForward, ASentCopyIsShownDisabledAndClosesWithoutChecksOrWrites) {
     addBoxRow("881", "5");
     addSentRow("001", "881", "1");
     addSentRow("004", "881", "300");
@@ -222,7 +222,7 @@ TEST_F(LossCarryForward, ASentCopyIsShownLockedAndClosesWithoutChecksOrWrites) {
         EXPECT_EQ(a.text(compensation(0)), "900");
         EXPECT_EQ(a.text("TxtTotalCP"), "900");
         for (int i = 0; i < 8; ++i) {
-            EXPECT_TRUE(a.controls().field(QString("TxtMonto_%1").arg(i)).locked);
+            EXPECT_FALSE(a.controls().field(QString("TxtMonto_%1").arg(i)).enabled);
             EXPECT_EQ(a.controls().field(QString("TxtMonto_%1").arg(i)).color, BoxColor::Grey);
         }
         EXPECT_FALSE(a.controls().frame("CmdGrabar").visible);

@@ -4,6 +4,7 @@
 // heading's column of its month (its box, for box 108), and the window fits
 // the screen with its buttons.
 #include "grid_window_fixture.h"
+#include "insert_row.h"
 #include "window_shots.h"
 
 namespace kvr::test {
@@ -196,6 +197,68 @@ TEST_P(MonthlyGrid, EachHeadingSpansTheCellsOfItsColumn) {
 
 INSTANTIATE_TEST_SUITE_P(EveryGridAssistant, MonthlyGrid, ::testing::ValuesIn(sheets()),
                          [](const auto& info) { return std::string(info.param.dialog); });
+
+class SentLossCarryForward : public GridWindow {};
+
+// The box 108 assistant of a sent copy: each amount the copy was sent with
+// shows under its heading on its year's row, disabled, and Tab passes them
+// all by to Cancelar, the only button.
+TEST_F(SentLossCarryForward, ShowsTheAmountsDisabledAndTabPassesThemBy) {
+    const std::pair<const char*, const char*> sent[] = {
+        {"881", "0"}, {"882", "1200"}, {"883", "0"}, {"884", "5000"},
+        {"885", "0"}, {"886", "700"},  {"887", "0"}, {"888", "2000"},
+    };
+    for (const auto& [casilla, valor] : sent) {
+        insertRow(db(), "HDET",
+                  {{"TIP_DOC_D", 6},
+                   {"Doc_id_d", QString(kDeclarant)},
+                   {"periodo", "2006"},
+                   {"Formulario", "0QZN"},
+                   {"Correl", "001"},
+                   {"Casilla", casilla},
+                   {"i_valor", valor},
+                   {"idcasilla", "01"},
+                   {"cNumero", "000000"}});
+    }
+    openWith("FrmAnexo108", {{"sRuc", QString(kDeclarant)},
+                             {"iAccion", 1},
+                             {"bHistorico", true},
+                             {"sCorrel", "001"},
+                             {"sValor106", 10000000.0},
+                             {"sValor107", 0.0}});
+    const char* balance = " Saldo de pérdidas  al 31/12/2006";
+    const char* compensation = "Compensación de Pérdidas";
+    const struct {
+        const char* year;
+        const char* heading;
+        const char* shown;
+    } cells[] = {
+        {"2002", balance, "0"},      {"2003", balance, "1,200"},      {"2004", balance, "0"},
+        {"2005", balance, "5,000"},  {"2002", compensation, "0"},     {"2003", compensation, "700"},
+        {"2004", compensation, "0"}, {"2005", compensation, "2,000"},
+    };
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(std::string(cell.year) + " / " + cell.heading);
+        const QLineEdit* shown = cellUnder(QString::fromUtf8(cell.heading), cell.year);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text(), cell.shown);
+        EXPECT_FALSE(shown->isEnabled());
+    }
+    EXPECT_FALSE(child<QPushButton>("CmdGrabar")->isVisible());
+    shootWindow(*window, QStringLiteral("grids-108-sent"));
+
+    QStringList reached;
+    for (int presses = 0; presses < 12; ++presses) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || reached.contains(focus->objectName())) {
+            break;
+        }
+        reached << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        settle();
+    }
+    EXPECT_EQ(reached, QStringList{"CmdCancelar"});
+}
 
 } // namespace
 } // namespace kvr::test

@@ -146,6 +146,18 @@ bool ReturnWindow::openStored(const QString& ruc, const QString& razon) {
     return form_->openReturn() && show();
 }
 
+bool ReturnWindow::openSent(const QString& ruc, const QString& razon, const QString& correl,
+                            const QString& control) {
+    FrmQZNModel& m = model();
+    m.iAccion = 1;
+    m.sRuc = ruc;
+    m.sRazon = razon;
+    m.bHistorico = true;
+    m.sCorrel = correl;
+    m.sNumControl = control;
+    return form_->openReturn() && show();
+}
+
 bool ReturnWindow::openNew() {
     model().iAccion = 0;
     return form_->openReturn() && show();

@@ -47,6 +47,10 @@ public:
     // the window and lets it become active.
     bool openStored(const QString& ruc, const QString& razon);
     bool openNew();
+    // Opens a sent copy of the taxpayer's return, by its correlative, as
+    // Registrar número de orden hands it over (with its control number).
+    bool openSent(const QString& ruc, const QString& razon, const QString& correl,
+                  const QString& control);
 
     FrmQZN& form() { return *form_; }
     FrmQZNModel& model() { return form_->model(); }

@@ -431,6 +431,49 @@ protected:
         expectNotAskedAndRowsKept(route, before, changeThenLeave(ruc, razon, look, std::nullopt));
     }
 
+    // Opens the demo's sent copy as Registrar número de orden hands it to
+    // the form; returns once the form has closed.
+    void openDemoSentCopy() {
+        QString correl;
+        QString control;
+        {
+            db::Query copy = session.db().query(
+                QStringLiteral("SELECT CORREL, CONTROL FROM HCAB WHERE DOC_ID_D = ?"),
+                {host::kDemoRuc});
+            ASSERT_TRUE(copy.next());
+            correl = copy.text(0);
+            control = copy.text(1);
+        }
+        pAbreDeclaracion(app.services, 1,
+                         {host::kDemoRuc, test::kDemoRazon, true, correl, control});
+    }
+
+    // Clicks every shown tab of the return form, every page of every tab
+    // control; `clicked` runs after each click, named by the tab's page.
+    void clickEveryTab(QWidget& form, const std::function<void(const QString& page)>& clicked) {
+        auto* main = child<QTabWidget>(form, ctl::SSTab1);
+        ASSERT_NE(main, nullptr);
+        for (int page = 0; page < main->count(); ++page) {
+            if (!main->isTabVisible(page) || !main->isTabEnabled(page)) {
+                continue;
+            }
+            ASSERT_TRUE(test::clickTab(*main->tabBar(), page));
+            clicked(QStringLiteral("page %1").arg(page));
+            for (QTabWidget* tabs : main->widget(page)->findChildren<QTabWidget*>()) {
+                for (int t = 0; t < tabs->count(); ++t) {
+                    if (tabs->isVisible() && tabs->isTabVisible(t) && tabs->isTabEnabled(t)) {
+                        ASSERT_TRUE(test::clickTab(*tabs->tabBar(), t));
+                        clicked(QStringLiteral("page %1 %2 %3")
+                                    .arg(page)
+                                    .arg(tabs->objectName())
+                                    .arg(t));
+                    }
+                }
+            }
+            takeMessages();
+        }
+    }
+
     // Opens a stored return, runs `change` and saves it with Grabar.
     void changeAndSave(const QString& ruc, const QString& razon,
                        const std::function<void(QWidget& form)>& change) {
@@ -1380,11 +1423,7 @@ TEST(EveryEntryTable, CoversEveryEntryTheSaveStores) {
 // at asks nothing.
 TEST_F(EntriesOfStoredReturns, TheOrderNumberOfASentCopyAsks) {
     db::Database& db = session.db();
-    db::Query copy =
-        db.query(QStringLiteral("SELECT CORREL, CONTROL FROM HCAB WHERE DOC_ID_D = ?"), {kDemo});
-    ASSERT_TRUE(copy.next());
-    const QVariantList sent{kDemo, test::kDemoRazon, true, copy.text(0), copy.text(1)};
-    const auto open = [&] { pAbreDeclaracion(app.services, 1, sent); };
+    const auto open = [&] { openDemoSentCopy(); };
     for (const char* part : {"TxtNumOrdenE_0", "TxtNumOrdenE_1"}) {
         SCOPED_TRACE(part);
         const QStringList before = storedRows(db);
@@ -1817,24 +1856,153 @@ TEST_F(LeaveUnsaved, LookingThroughTheAccessKeysAsksNothing) {
 // Every tab of the demo's return clicked, every page of every tab control:
 // nothing is asked, nothing stored changes.
 TEST_F(LeaveUnsaved, ClickingEveryTabAsksNothing) {
-    expectNothingAsked("every tab clicked", host::kDemoRuc, test::kDemoRazon, [&](QWidget& form) {
-        auto* main = child<QTabWidget>(form, ctl::SSTab1);
-        ASSERT_NE(main, nullptr);
-        for (int page = 0; page < main->count(); ++page) {
-            if (!main->isTabVisible(page) || !main->isTabEnabled(page)) {
-                continue;
-            }
-            ASSERT_TRUE(test::clickTab(*main->tabBar(), page));
-            for (QTabWidget* tabs : main->widget(page)->findChildren<QTabWidget*>()) {
-                for (int t = 0; t < tabs->count(); ++t) {
-                    if (tabs->isVisible() && tabs->isTabVisible(t) && tabs->isTabEnabled(t)) {
-                        ASSERT_TRUE(test::clickTab(*tabs->tabBar(), t));
-                    }
-                }
-            }
-            takeMessages();
+    expectNothingAsked("every tab clicked", host::kDemoRuc, test::kDemoRazon,
+                       [&](QWidget& form) { clickEveryTab(form, [](const QString&) {}); });
+}
+
+// --- A sent copy --------------------------------------------------------------------------------
+
+// A way of only looking at a sent copy: its steps, each named to `made`
+// once it is made.
+using Look = std::function<void(QWidget& form, const std::function<void(const QString&)>& made)>;
+
+// The boxes of the return form that a person reaches on its pages now.
+QStringList reachableBoxes(QWidget& form, bool withDialog) {
+    QStringList names;
+    for (const BoxDef& box : boxCatalog()) {
+        const QString name = QStringLiteral("TxtValor_%1").arg(box.number);
+        if (box.assistant.has_value() == withDialog && reachable(form, name)) {
+            names << name;
         }
-    });
+    }
+    return names;
+}
+
+// Every box that opens a dialog, opened by its key (a click on the box,
+// then Enter) and the dialog left with Escape.
+void openEveryBoxDialog(QWidget& form, const std::function<void(const QString&)>& made) {
+    for (const QString& name : reachableBoxes(form, true)) {
+        auto* box = child<QLineEdit>(form, name);
+        QTest::mouseClick(box, Qt::LeftButton);
+        settle();
+        const bool opened = visitModal([&] { QTest::keyClick(box, Qt::Key_Return); },
+                                       [](QWidget& dialog) {
+                                           QWidget* focus = dialog.focusWidget();
+                                           QTest::keyClick(focus ? focus : &dialog, Qt::Key_Escape);
+                                           settle();
+                                       });
+        EXPECT_TRUE(opened) << name.toStdString() << " opened no window";
+        made(name + QStringLiteral(" Enter, Escape"));
+    }
+}
+
+// A key typed into every other box: a digit, then Tab.
+void typeIntoEveryBox(QWidget& form, const std::function<void(const QString&)>& made) {
+    for (const QString& name : reachableBoxes(form, false)) {
+        auto* box = child<QLineEdit>(form, name);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_7);
+        QTest::keyClick(box, Qt::Key_Tab);
+        settle();
+        made(name + QStringLiteral(" 7, Tab"));
+    }
+}
+
+// A sent copy looked at as a person looks at it: each step leaves it
+// unchanged (the mark and every box as opened) and every stored row as it
+// was; Salir asks nothing.
+TEST_F(LeaveUnsaved, LookingAtASentCopyMarksNothing) {
+    struct Route {
+        const char* name;
+        Look look;
+        int fewestSteps;
+    };
+    const std::vector<Route> routes{
+        {"every box that opens a dialog: Enter, then Escape in the dialog", openEveryBoxDialog, 17},
+        {"a key in every other box", typeIntoEveryBox, 77},
+        {"every tab clicked",
+         [&](QWidget& form, const std::function<void(const QString&)>& made) {
+             clickEveryTab(form, made);
+         },
+         7},
+        {"the order number typed and taken back",
+         [](QWidget& form, const std::function<void(const QString&)>& made) {
+             for (const char* part : {"TxtNumOrdenE_0", "TxtNumOrdenE_1"}) {
+                 run(form, Step{Step::Type, part, "7"});
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+                 settle();
+                 made(QString::fromLatin1(part) + QStringLiteral(" 7, Backspace"));
+             }
+         },
+         2},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        const QStringList before = storedRows(session.db());
+        QStringList marked;
+        int steps = 0;
+        const Left left = leaveAfter([&] { openDemoSentCopy(); },
+                                     [&](QWidget& form) {
+                                         auto& window = static_cast<FrmQZN&>(form);
+                                         const QStringList opened = shownBoxes(window);
+                                         route.look(form, [&](const QString& step) {
+                                             ++steps;
+                                             const bool changed =
+                                                 window.model().AlgunCambio ||
+                                                 shownBoxes(window) != opened ||
+                                                 storedRows(session.db()) != before;
+                                             if (changed) {
+                                                 marked << step;
+                                             }
+                                             takeMessages();
+                                         });
+                                     },
+                                     std::nullopt);
+        EXPECT_EQ(marked, QStringList());
+        EXPECT_GE(steps, route.fewestSteps);
+        expectNotAskedAndRowsKept(route.name, before, left);
+    }
+}
+
+// The order number of a sent copy that awaits it typed after a look at the
+// copy (a box's dialog opened and left, a key in a box): Salir asks, and its
+// "Sí" stores the order number and nothing else.
+TEST_F(LeaveUnsaved, TheOrderNumberAloneIsAskedAndStored) {
+    db::Database& db = session.db();
+    const QString& ruc = host::kDemoRuc;
+    // The copy as the host's send registered it, then awaiting its number.
+    const QStringList registered = storedRows(db);
+    const QString order =
+        db.scalar(QStringLiteral("SELECT NORDEN FROM HCAB WHERE DOC_ID_D = ?"), {ruc}).toString();
+    const QString check =
+        db.scalar(QStringLiteral("SELECT i_valor FROM HDET WHERE DOC_ID_D = ? AND CASILLA = '806'"),
+                  {ruc})
+            .toString();
+    ASSERT_FALSE(order.isEmpty());
+    ASSERT_FALSE(check.isEmpty());
+    db.execute(QStringLiteral("UPDATE HCAB SET NORDEN = NULL WHERE DOC_ID_D = ?"), {ruc});
+    db.execute(QStringLiteral("DELETE FROM HDET WHERE DOC_ID_D = ? AND CASILLA = '806'"), {ruc});
+
+    const Left left =
+        leaveAfter([&] { openDemoSentCopy(); },
+                   [&](QWidget& form) {
+                       for (const char* name : {"TxtValor_108", "TxtValor_301"}) {
+                           auto* box = child<QLineEdit>(form, QString::fromLatin1(name));
+                           ASSERT_TRUE(reachable(form, QString::fromLatin1(name))) << name;
+                           QTest::mouseClick(box, Qt::LeftButton);
+                           settle();
+                           EXPECT_TRUE(visitModal(
+                               [&] { QTest::keyClick(box, Qt::Key_Return); },
+                               [](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }))
+                               << name;
+                       }
+                       typeIntoEveryBox(form, [](const QString&) {});
+                       run(form, Step{Step::Type, "TxtNumOrdenE_0", order});
+                       run(form, Step{Step::Type, "TxtNumOrdenE_1", check});
+                   },
+                   Answer::Yes);
+    EXPECT_TRUE(left.asked) << "Salir did not ask";
+    expectRowsKept("registered", registered, left.rows);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <utility>
+#include <vector>
 
 using namespace kvr;
 
@@ -104,6 +105,24 @@ TEST(BoxStore, KeptTextsStayAsTheyAre) {
     store.setText(1, "other");
     EXPECT_EQ(store.text(1), "other");
     EXPECT_EQ(handled, 2);
+}
+
+// A stored text shown while the texts are kept: the box takes it and its
+// handler runs, and what the handler writes is kept.
+TEST(BoxStore, AStoredTextIsShownWhileTheTextsAreKept) {
+    BoxStore store(designBoxes());
+    std::vector<int> handled;
+    store.setChangeHandler([&](int n) {
+        handled.push_back(n);
+        store.setText(2, "computed");
+    });
+    store.keepTexts(true);
+    store.showStoredText(1, "stored");
+    store.showStoredText(1, "stored");
+    EXPECT_EQ(store.text(1), "stored");
+    EXPECT_EQ(store.text(2), "");
+    EXPECT_EQ(handled, std::vector<int>{1});
+    EXPECT_EQ(store.takeChanged(), (std::set<int>{1, 2}));
 }
 
 TEST(FormControls, OptionPairsChecksAndCombosRunTheirHandlers) {

@@ -379,7 +379,7 @@ TEST_F(Opening, ASentCopyIsReadOnlyButItsOrderNumber) {
     for (const QLatin1StringView name :
          {ctl::OptRectifica, ctl::OptITF, ctl::OptDonaciones, ctl::OptReorganizacion,
           ctl::OptMermas, ctl::OptDesmedros, ctl::OptRegalias, ctl::OptPerdidaExtraord,
-          ctl::OptOperFinAdmin, ctl::OptOperAdminFin}) {
+          ctl::OptOperFinAdmin, ctl::OptOperAdminFin, ctl::OptArrastre2005}) {
         EXPECT_EQ(controls.option(name).enabled, (std::vector<bool>{false, false})) << name;
     }
 }

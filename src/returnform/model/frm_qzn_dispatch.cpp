@@ -131,11 +131,11 @@ const FrmQZNModel::DispatchRow* FrmQZNModel::dispatchRowOf(int box) {
 }
 
 void FrmQZNModel::TxtValor_Change(int n) {
-    // A sent copy shows the figures it was sent with: showing them computes
-    // nothing from them.
-    if (bHistorico) {
-        return;
-    }
+    // A sent copy runs every rule as a working return does: its boxes keep
+    // the texts it was sent with (the box store keeps them), and what only
+    // shows them (the loss balances, the carry-forward frame, the boxes
+    // opened and closed, the amount to pay) follows them.
+    //
     // A new text that the save stores as it stored the old one ("1,234" shown
     // as "1234" while the box is entered, "(0)" recalculated as "0") changes
     // nothing of the return. The opening changes nothing either, and a
@@ -162,8 +162,10 @@ void FrmQZNModel::carryForwardFrameRule() {
     const QString box107 = boxes_.text(107);
     if (!vb::Trim(box107).isEmpty() && read(box107) != 0) {
         frame.visible = true;
+        // The system chosen is an answer the return stores: a sent copy
+        // shows the one it was sent with.
         OptionPair& system = controls_.option(ctl::OptArrastre2005);
-        if (system.value() < 0) {
+        if (system.value() < 0 && !bHistorico) {
             system.select(0);
         }
         // A balance of 2003 to 2005 was carried under a system already
@@ -290,7 +292,9 @@ void FrmQZNModel::box279For506() {
 void FrmQZNModel::paymentAmountRule() {
     const QString r = SaldoDeudaTrib();
     PaymentState& control = payment();
-    if (!r.isEmpty() && read(r) == 0) {
+    // The payment type is stored with the return: a sent copy shows the one
+    // it was sent with, and only the amount to pay follows its boxes.
+    if (!r.isEmpty() && read(r) == 0 && !bHistorico) {
         control.TipoPago = QStringLiteral("E");
     }
     control.ImportePagar = r;

@@ -110,8 +110,20 @@ void FrmQZNModel::takeEntriesAsStored() {
     storedEntries_ = entriesToStore(*this);
 }
 
+void FrmQZNModel::markChanged() {
+    AlgunCambio = !bHistorico || entriesChanged();
+}
+
+bool FrmQZNModel::entriesChanged() const {
+    return storedEntries_ && entriesToStore(*this) != *storedEntries_;
+}
+
 void FrmQZNModel::markChangedWhenEntriesChanged() {
-    if (!AlgunCambio && !bCargando && storedEntries_ && entriesToStore(*this) != *storedEntries_) {
+    if (bCargando) {
+        return;
+    }
+    // A sent copy's mark follows its order number both ways.
+    if (bHistorico || (!AlgunCambio && entriesChanged())) {
         markChanged();
     }
 }

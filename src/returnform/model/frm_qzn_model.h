@@ -106,8 +106,11 @@ public:
     bool bCargando = false;
     // The return has changed since it was opened or last saved: the one call
     // that every route changing it makes (a box, an answer, a list's rows, an
-    // assistant), so that Salir offers to save it.
-    void markChanged() { AlgunCambio = true; }
+    // assistant, a key typed), so that Salir offers to save it. A sent copy
+    // changes only in its order number: whatever route calls, it is changed
+    // exactly while its order number differs from the one it was opened
+    // with, so a key or a dialog that only looks at it marks nothing.
+    void markChanged();
     // What a save stores from the form's own entries (every answer, check
     // box, list, text field and the payment control; a sent copy's order
     // number), as they stand, is what the return stored: the opening and
@@ -338,6 +341,9 @@ private:
     std::vector<std::pair<int, int>> droppedBoxes_;
     // The entries taken by takeEntriesAsStored.
     std::optional<std::map<QString, QString>> storedEntries_;
+    // A save would store other entries than the ones taken (false before any
+    // were taken).
+    bool entriesChanged() const;
     // The ranges read while a StoredRangesReadOnce lives, by first and last box.
     std::optional<std::map<std::pair<int, int>, StoredBoxRows>> storedRanges_;
     BoxStore boxes_;

@@ -77,6 +77,9 @@ const QString kDisabledInSentReturn[] = {
     ctl::cmdMineria[0],
     ctl::cmdMineria[1],
     ctl::cmdMineria[2],
+    // The loss carry-forward system, shown with the boxes that ask it: the
+    // choice the copy was sent with.
+    ctl::OptArrastre2005,
 };
 
 // The lists' questions and buttons of a sent return, switched off once the
@@ -128,7 +131,10 @@ bool FrmQZNLoad::load(const QString& sentOrderNumber) {
         s.exchange->gsRespuesta.clear();
     }
     f.giEstadoDecl = 0;
-    f.boxes().keepTexts(false);
+    // A sent copy shows the figures it was sent with, from its first box on:
+    // the opening shows each stored box, and what the calculations, the
+    // answers, its lists and its payments would compute changes none of them.
+    f.boxes().keepTexts(f.bHistorico);
     f.gbHayReinversion = false;
     // A return opened has adopted no taxpayer in the list of a new return.
     f.adoptedRuc.clear();
@@ -173,10 +179,6 @@ void FrmQZNLoad::open(const QString& sentOrderNumber) {
         makeReadOnly();
     }
     itfBoxesOnOpen();
-    // A sent copy keeps the figures it was sent with from here on: the totals
-    // of its lists and payments, the tax and every page shown compute none of
-    // its boxes again.
-    f.boxes().keepTexts(f.bHistorico);
     const WorkingCopyKey key = workingKey();
     copyPaymentsOnAccount(db, key);
     copyDetailFamilies(f, db, key);

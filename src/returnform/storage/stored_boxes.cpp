@@ -95,10 +95,11 @@ int checkValue(const QString& character) {
     return 0;
 }
 
-// A number box written when the form has it.
+// A stored number box shown when the form has it (a sent copy, whose boxes
+// keep their texts, shows it too).
 void writeBox(BoxStore& boxes, int n, const QString& text) {
     if (boxes.has(n)) {
-        boxes.setText(n, text);
+        boxes.showStoredText(n, text);
     }
 }
 

@@ -231,7 +231,8 @@ BoxKey FrmQZNBoxEntry::TxtValor_KeyPress(int box, int key) {
     if (text.startsWith(u' ')) {
         boxes.setText(box, vb::LTrim(text));
     }
-    // A key marks the return changed, also a refused one and in a read-only box.
+    // A key marks the return changed, also a refused one and in a read-only
+    // box; a sent copy, whose boxes only show it, stays as it was.
     form().markChanged();
     out.key = kept;
     return out;
