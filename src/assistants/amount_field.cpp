@@ -4,9 +4,9 @@
 #include "vb_format.h"
 #include "vb_number.h"
 
-namespace kvr::assistants {
+#include <cmath>
 
-namespace {} // namespace
+namespace kvr::assistants {
 
 AmountStyle singleAmountStyle(const QString& editPicture) {
     return {0, editPicture, 15, QStringLiteral("###,###,###,##0")};
@@ -21,27 +21,45 @@ std::vector<AmountField> amountFields(const QStringList& names, const AmountStyl
     return fields;
 }
 
+int typedDigits(const AmountStyle& style) {
+    return style.focusLength > 0 ? style.focusLength : style.restLength;
+}
+
+double largestAmount(int digits) {
+    return std::pow(10.0, digits) - 1;
+}
+
+double largestTyped(const AmountStyle& style) {
+    return largestAmount(typedDigits(style));
+}
+
+QString shownAtRest(const AmountStyle& style, double amount) {
+    return vb::Format(amount, style.restPicture);
+}
+
 ControlDef amountControl(const AmountField& field) {
     ControlDef def;
     def.name = field.name;
     def.kind = ControlKind::TextField;
     def.maxLength = field.style.focusLength;
     def.rightAligned = true;
+    def.widestText = shownAtRest(field.style, largestTyped(field.style));
     return def;
 }
 
-ControlDef totalControl(const QString& name) {
+ControlDef totalControl(const QString& name, const QString& widestText) {
     ControlDef def;
     def.name = name;
     def.kind = ControlKind::TextField;
     def.locked = true;
     def.color = BoxColor::Grey;
     def.rightAligned = true;
+    def.widestText = widestText;
     return def;
 }
 
-ControlDef unfocusedTotalControl(const QString& name) {
-    ControlDef def = totalControl(name);
+ControlDef unfocusedTotalControl(const QString& name, const QString& widestText) {
+    ControlDef def = totalControl(name, widestText);
     def.takesFocus = false;
     return def;
 }

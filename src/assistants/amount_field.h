@@ -39,14 +39,25 @@ struct AmountField {
 std::vector<AmountField> amountFields(const QStringList& names, const AmountStyle& style = {},
                                       AmountKeys keys = AmountKeys::Standard);
 
+// The most digits a field of that style takes: its focus length, or, where
+// entering leaves the limit as it is, the length leaving it sets.
+int typedDigits(const AmountStyle& style);
+// The largest whole amount of so many digits (9999999999 for ten).
+double largestAmount(int digits);
+// The largest amount a field of that style takes.
+double largestTyped(const AmountStyle& style);
+// An amount as a field of that style shows it once left ("9,999,999,999").
+QString shownAtRest(const AmountStyle& style, double amount);
+
 // The field as a control: white, right-aligned, typing limited to its focus
-// length.
+// length, with room for its largest amount as it shows once left.
 ControlDef amountControl(const AmountField& field);
 // A total box: display only, locked, grey, right-aligned; only the dialog
-// writes it.
-ControlDef totalControl(const QString& name);
+// writes it. `widestText` is the largest sum it shows (the window gives it
+// the room for it).
+ControlDef totalControl(const QString& name, const QString& widestText);
 // A total box that never takes the focus: Tab and Enter pass it by.
-ControlDef unfocusedTotalControl(const QString& name);
+ControlDef unfocusedTotalControl(const QString& name, const QString& widestText);
 
 // Installs the field's focus pictures and, for a standard field, its key
 // filter; `changed` runs on every change of its text (typed, or written by

@@ -180,7 +180,11 @@ void declareControls(AssistantDecl& d, const BlockSheet& sheet) {
         frame.visible = p == 0;
         d.controls.push_back(frame);
     }
-    d.controls.push_back(unfocusedTotalControl(kTotal));
+    double largest = 0; // every amount at its largest
+    for (const AmountField& field : d.amounts) {
+        largest += largestTyped(field.style);
+    }
+    d.controls.push_back(unfocusedTotalControl(kTotal, vb::Format(largest, kTotalPicture)));
     d.layout.rows.push_back({QStringLiteral("Total %1 :").arg(sheet.what), kTotal});
 }
 

@@ -59,7 +59,12 @@ AssistantDecl declareConcept(const ConceptSheet& sheet, const BoxWorksheet& work
     // "Otros" only ever shows its list's total.
     d.controls.back().locked = true;
     d.controls.back().color = BoxColor::Cyan;
-    d.controls.push_back(unfocusedTotalControl(kConceptTotal));
+    double largest = 0; // every concept at its largest, "Otros" a list's largest total
+    for (const AmountField& field : d.amounts) {
+        largest += largestTyped(field.style);
+    }
+    d.controls.push_back(
+        unfocusedTotalControl(kConceptTotal, vb::Format(largest, kConceptTotalPicture)));
     d.controls.push_back(details::labelControl(kAmountHead, QStringLiteral("      Monto")));
 
     d.layout.rows.push_back({sheet.columnHead, kAmountHead});

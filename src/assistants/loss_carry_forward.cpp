@@ -94,8 +94,11 @@ AssistantDecl declareCarryForward() {
         def.color = BoxColor::ScrollBar;
     }
     // The totals only show: Tab and Enter pass them by.
+    // Each total adds the four years at their largest.
+    const QString largest =
+        vb::Format(kYears * largestTyped(d.amounts.front().style), kCarryForwardTotalPicture);
     for (const QString& total : {kBalanceTotal, kCompensationTotal}) {
-        d.controls.push_back(unfocusedTotalControl(total));
+        d.controls.push_back(unfocusedTotalControl(total, largest));
         d.controls.back().color = BoxColor::ScrollBar;
     }
     d.controls.push_back(

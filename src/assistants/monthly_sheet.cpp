@@ -202,21 +202,26 @@ void importMonths(AssistantDialog& a, const MonthlySheet& sheet) {
 std::vector<ControlDef> sheetControls(const MonthlySheet& sheet,
                                       const std::vector<AmountField>& amounts) {
     std::vector<ControlDef> controls;
-    auto total = [&controls](const QString& name) {
-        ControlDef def = totalControl(name);
+    // The largest sums the totals show: a month's cells each at their
+    // largest, every month so.
+    const double cell = largestTyped(amounts.front().style);
+    const double month = cell * static_cast<double>(sheet.columns.size());
+    const double months = sheet.lastMonth - sheet.firstMonth + 1;
+    auto total = [&controls](const QString& name, double largest) {
+        ControlDef def = totalControl(name, vb::Format(largest, kShown));
         def.enabled = false; // never takes the focus
         controls.push_back(def);
     };
     std::size_t next = 0;
-    for (int month = sheet.firstMonth; month <= sheet.lastMonth; ++month) {
+    for (int m = sheet.firstMonth; m <= sheet.lastMonth; ++m) {
         for (std::size_t c = 0; c < sheet.columns.size(); ++c) {
             controls.push_back(amountControl(amounts.at(next++)));
         }
         if (!sheet.rowTotals.isEmpty()) {
-            total(monthControl(sheet.rowTotals, month));
+            total(monthControl(sheet.rowTotals, m), month);
         }
     }
-    total(sheet.total);
+    total(sheet.total, months * month);
     std::vector<SheetLabel> labels{sheet.monthsHeading};
     for (const MonthlyColumn& column : sheet.columns) {
         labels.push_back(column.heading);

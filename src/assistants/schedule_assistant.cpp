@@ -1,6 +1,7 @@
 #include "detail_list.h"
 #include "field_kit.h"
 #include "schedule_dialog.h"
+#include "vb_number.h"
 
 // The design of a schedule's dialog: its title, then a grid panned in two
 // blocks: the headings over the columns, a row of cells per asset class
@@ -79,6 +80,24 @@ QStringList focusOrder(const ScheduleDecl& schedule) {
     return order;
 }
 
+// The largest figures of the grid's computed cells: a period total adds the
+// charges at their largest, a final balance the cells it adds at theirs
+// (retirements only take away), the box total nine final balances.
+struct LargestSums {
+    double periodTotal = 0;
+    double finalBalance = 0;
+};
+
+LargestSums largestSums(const ScheduleDecl& schedule) {
+    LargestSums sums;
+    for (const ScheduleColumn& col : schedule.columns) {
+        const bool added = col.kind == CellKind::Amount || col.kind == CellKind::WideAmount;
+        sums.periodTotal += col.charge ? largestCell(col.kind) : 0;
+        sums.finalBalance += added ? largestCell(col.kind) : 0;
+    }
+    return sums;
+}
+
 } // namespace
 
 const std::array<QString, kAssetClasses>& assetClassNames() {
@@ -114,6 +133,7 @@ AssistantDecl scheduleAssistant(const ScheduleDecl& schedule) {
     grid.pan = {QStringLiteral("HScroll1"), kGridPanRight, schedule.leftBlock};
     addHeadings(schedule, d, grid);
 
+    const LargestSums largest = largestSums(schedule);
     for (int row = 1; row <= kAssetClasses; ++row) {
         details::GridRow line{{assetClassNames()[static_cast<std::size_t>(row - 1)]}, {}};
         for (const ScheduleColumn& col : schedule.columns) {
@@ -125,17 +145,22 @@ AssistantDecl scheduleAssistant(const ScheduleDecl& schedule) {
             if (col.kind == CellKind::PeriodTotal) {
                 def.locked = true;
                 def.color = BoxColor::Grey;
+                def.widestText = shownTotal(largest.periodTotal);
+            } else {
+                def.widestText = shownCell(col.kind, vb::CStr(largestCell(col.kind)));
             }
             d.controls.push_back(def);
             line.cells << field.name;
         }
-        ControlDef final = totalControl(ScheduleDialog::finalCell(row));
+        ControlDef final =
+            totalControl(ScheduleDialog::finalCell(row), shownTotal(largest.finalBalance));
         final.enabled = schedule.finalsTakeFocus;
         d.controls.push_back(final);
         line.cells << final.name;
         grid.rows.push_back(line);
     }
-    ControlDef boxTotal = totalControl(ScheduleDialog::boxTotalCell());
+    ControlDef boxTotal = totalControl(ScheduleDialog::boxTotalCell(),
+                                       shownTotal(kAssetClasses * largest.finalBalance));
     boxTotal.enabled = false;
     d.controls.push_back(boxTotal);
     // The box total's caption shows with the right block only.

@@ -15,6 +15,7 @@ const QString kGrouped = QStringLiteral("##,###,###,##0");
 const QString kPlain = QStringLiteral("#########0");
 const QString kInParentheses = QStringLiteral("(#,###,###,##0)");
 const QString kRateShown = QStringLiteral("##0.#0");
+constexpr double kRateCap = 100;
 
 bool blank(const QString& text) {
     return vb::Trim(text).isEmpty();
@@ -36,6 +37,10 @@ AmountStyle cellStyle(CellKind kind) {
         return {15, QStringLiteral("##########0"), 15, kGrouped};
     }
     return {};
+}
+
+double largestCell(CellKind kind) {
+    return kind == CellKind::Rate ? kRateCap : largestTyped(cellStyle(kind));
 }
 
 QString retirementEditForm(const QString& text) {
@@ -93,8 +98,8 @@ RateKey rateKey(const cUtilitarios& util, int key, const QString& text) {
 }
 
 std::optional<QString> cappedRate(const QString& text) {
-    if (!text.isEmpty() && vb::Val(text) > 100) {
-        return QStringLiteral("100.00");
+    if (!text.isEmpty() && vb::Val(text) > kRateCap) {
+        return vb::Format(kRateCap, kRateShown);
     }
     return std::nullopt;
 }

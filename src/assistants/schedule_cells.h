@@ -25,6 +25,10 @@ enum class CellKind {
 // (a retirement reformats by its own rule, retirementEditForm/RestForm).
 AmountStyle cellStyle(CellKind kind);
 
+// The largest value a typed cell of the kind holds: the largest amount of
+// the digits it takes, a rate at its cap (100).
+double largestCell(CellKind kind);
+
 // A retirement taking the focus: its amount without sign or grouping
 // ("(1,500)" -> "1500"); a blank cell is left as it is.
 QString retirementEditForm(const QString& text);

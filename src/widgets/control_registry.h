@@ -53,6 +53,10 @@ struct ControlDef {
     bool takesFocus = true; // TextField: false for one only shown, passed by Tab and Enter
     QString text; // TextField: its text; Label, Frame, Button, CheckBox: caption; MaskedEdit: mask;
                   // Payment: the payment type
+    // TextField: the widest text it can show (an amount's largest figure, a
+    // total's largest sum, with separators and sign); the window gives it the
+    // room to show that text whole.
+    QString widestText;
     int value = -1; // OptionPair: selected element (-1 none); CheckBox: value; Tabs: tab shown;
                     // ComboBox: selected index
     QStringList captions;          // OptionPair: captions of elements 0 and 1 (and 2 in the

@@ -4,9 +4,14 @@
 #include "send_key.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <cmath>
 
 namespace kvr {
 
@@ -79,6 +84,19 @@ bool tookFieldKey(QKeyEvent& event, bool pasteBlocked) {
 FilteredLineEdit::FilteredLineEdit(QWidget* parent) : QLineEdit(parent) {
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setAcceptDrops(false);
+}
+
+int FilteredLineEdit::widthShowing(const QString& text) const {
+    // The room a line edit keeps between its text and its frame, on each side.
+    constexpr int kTextSideMargin = 2;
+    const QMargins margins = textMargins();
+    const int width = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text))) +
+                      1 + 2 * kTextSideMargin + margins.left() + margins.right();
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    return style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(width, fontMetrics().height()), this)
+        .width();
 }
 
 void FilteredLineEdit::typeCharacter(QChar c) {

@@ -61,6 +61,11 @@ public:
     void setMaxLength(int length) { maxLength_ = length; }
     int maxLength() const { return maxLength_; }
 
+    // The width at which the field shows the text whole: the text in the
+    // field's font, the cursor beside it, the margins around it and the
+    // style's frame.
+    int widthShowing(const QString& text) const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -33,7 +33,7 @@ const AssistantDecl& worksheet() {
         for (const auto& field : d.amounts) {
             d.controls.push_back(assistants::amountControl(field));
         }
-        d.controls.push_back(assistants::totalControl("TxtTotal"));
+        d.controls.push_back(assistants::totalControl("TxtTotal", "19,999,999,998"));
         d.layout.rows = {{"881", "TxtMonto_0"}, {"882", "TxtMonto_1"}, {"Total", "TxtTotal"}};
         d.load = [](AssistantDialog& a) {
             const auto cells =

@@ -25,12 +25,6 @@ struct BoxRowsFixture : AssistantsFixture {
                      "?, '01', '000000')",
                      {QString(kDeclarant), correl, casilla, valor});
     }
-    void addCredit(const QString& casilla, const QString& numero, const QString& monto) {
-        db().execute("INSERT INTO TMPFMBWCREDITOS (tip_doc_d, doc_id_d, periodo, formulario, "
-                     "casilla, tip_norma, num_norma, anho_norma, art_norma, mto_credito, cnumero) "
-                     "VALUES (6, ?, '2006', '0QZN', ?, 1, ?, '2006', '1', ?, '000000')",
-                     {QString(kDeclarant), casilla, numero, monto});
-    }
 
     // The return's box rows as "casilla|i_valor", by box.
     QStringList boxRows() {

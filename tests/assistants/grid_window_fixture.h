@@ -134,18 +134,23 @@ protected:
         }
     }
 
-    // The cell shows whole in the pan area.
+    // The cell shows whole in the pan area, and the pan area there in the
+    // window.
     bool inView(const QWidget* cell) const {
         const QWidget* viewport = child<QScrollArea>()->viewport();
-        return viewport->rect().contains(QRect(cell->mapTo(viewport, QPoint(0, 0)), cell->size()));
+        return viewport->rect().contains(
+                   QRect(cell->mapTo(viewport, QPoint(0, 0)), cell->size())) &&
+               window->rect().contains(inWindow(cell));
     }
 
     // From the focused cell on, types an amount into every cell that takes
     // one and moves on with `key`, until the focus reaches a button or a
     // control that takes no typing and does not move on. Each amount differs
     // from the others and is smaller than the one before; a rate cell takes
-    // a rate. `step` runs after each move.
-    void walk(Qt::Key key, const std::function<void()>& step = {}) {
+    // a rate; or, when `everyCell` is given, every cell takes that text.
+    // `step` runs after each move.
+    void walk(Qt::Key key, const std::function<void()>& step = {},
+              const QString& everyCell = QString()) {
         int amount = 900000;
         int rate = 11;
         for (int moves = 0; moves < 400; ++moves) {
@@ -160,7 +165,9 @@ protected:
             visited << name;
             if (!cell->isReadOnly()) {
                 const QString text =
-                    QString::number(name.startsWith("TxtDeprec") ? rate++ : (amount -= 1000));
+                    !everyCell.isEmpty()
+                        ? everyCell
+                        : QString::number(name.startsWith("TxtDeprec") ? rate++ : (amount -= 1000));
                 QTest::keyClicks(cell, text);
                 typed[name] = text;
             }

@@ -257,7 +257,7 @@ TEST_P(ScheduleGrid, ThePanBarAndAClickInTheOtherBlockMoveTheViewAndTheRulesPan)
     EXPECT_TRUE(inView(child("TxtTotalCas")));
 }
 
-TEST_P(ScheduleGrid, HeadingsSpanTheirCellsAndTheWindowHasTheWidthItWasDrawnWith) {
+TEST_P(ScheduleGrid, HeadingsSpanTheirCellsAndTheWindowHasAtLeastTheWidthItWasDrawnWith) {
     open(s.dialog);
     for (const auto& [group, under] : s.groups) {
         const QRect over = inWindow(label(group));
@@ -275,9 +275,10 @@ TEST_P(ScheduleGrid, HeadingsSpanTheirCellsAndTheWindowHasTheWidthItWasDrawnWith
         expectUnder(c.heading, cells);
     }
     expectUnder(kFinals, {"TxtTotal_1", "TxtTotal_9", "TxtTotalCas"});
-    // 9405 twips at the screen's dots per inch.
+    // 9405 twips at the screen's dots per inch, wider where a block's cells
+    // need more room for their largest figures.
     const double dpi = window->screen()->logicalDotsPerInch();
-    EXPECT_EQ(window->width(), qRound(9405 * dpi / 1440));
+    EXPECT_GE(window->width(), qRound(9405 * dpi / 1440));
     expectFits({"CmdGrabar", "cmdCerrar"});
 }
 

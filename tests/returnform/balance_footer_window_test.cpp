@@ -11,6 +11,7 @@
 #include "list_page_window.h"
 #include "recording_form.h"
 #include "return_control_names.h"
+#include "shown_whole.h"
 #include "window_shots.h"
 
 #include <QHeaderView>
@@ -225,6 +226,32 @@ TEST_F(BalanceFooter, TheFooterRowStaysInSightWhileTheRowsScrollAndMovesSideways
     EXPECT_EQ(list().horizontalScrollBar()->value(), sideways->value());
     expectFootersUnderTheirColumns();
     EXPECT_EQ(drawnFooters(), totals);
+}
+
+// The balancing boxes hold the plain difference of their pair's totals, at
+// most twelve characters: each shows the largest whole, the surplus of either
+// side of either pair.
+TEST_F(BalanceFooter, EachBalancingBoxShowsItsLargestFigureWhole) {
+    struct Surplus {
+        const char* column;
+        QStringList boxes;
+    };
+    const QString largest = QStringLiteral("999999999999");
+    for (const Surplus& s : {Surplus{"cuenta_bal_p", {largest, "0", "0", "0"}},
+                             Surplus{"cuenta_bal_a", {"0", largest, "0", "0"}},
+                             Surplus{"result_nat_g", {"0", "0", largest, "0"}},
+                             Surplus{"result_nat_p", {"0", "0", "0", largest}}}) {
+        SCOPED_TRACE(s.column);
+        db().execute("DELETE FROM FMBWBALANCE");
+        store("101", {{s.column, "999999999999"}});
+        openPage();
+        EXPECT_EQ(balancingBoxes(), s.boxes);
+        for (const int n : {240, 241, 242, 243}) {
+            EXPECT_TRUE(test::showsWhole(*form->box(n), largest)) << n;
+        }
+        test::shootWindow(*form, QStringLiteral("FrmQZN-balancing-boxes"));
+        form.reset();
+    }
 }
 
 TEST_F(BalanceFooter, TheFootersAreSummedAgainAfterTheEditorTheImportAndEliminar) {

@@ -376,7 +376,9 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
         if (!def.takesFocus) {
             field->setFocusPolicy(Qt::NoFocus);
         }
-        if (def.maxLength > 0) {
+        if (!def.widestText.isEmpty()) {
+            field->setMinimumWidth(field->widthShowing(def.widestText));
+        } else if (def.maxLength > 0) {
             field->setMinimumWidth(field->fontMetrics().horizontalAdvance(u'M') *
                                    std::min(def.maxLength, 40));
         }

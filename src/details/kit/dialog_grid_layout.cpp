@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <numeric>
+
 namespace kvr::details {
 
 namespace {
@@ -103,12 +105,8 @@ DialogGridView::DialogGridView(const DialogGrid& grid, const MakeControl& make, 
 
     const double dpi = dotsPerInch(this);
     const int captionWidth = twips::toPixels(grid.captionTwips, dpi);
-    std::vector<int> widths;
     for (int columnTwips : grid.columnTwips) {
-        widths.push_back(twips::toPixels(columnTwips, dpi));
-    }
-    for (std::size_t c = 0; c < widths.size(); ++c) {
-        cells_->setColumnMinimumWidth(static_cast<int>(c), widths[c]);
+        widths_.push_back(twips::toPixels(columnTwips, dpi));
     }
     captions_->setColumnMinimumWidth(0, captionWidth);
 
@@ -132,7 +130,11 @@ DialogGridView::DialogGridView(const DialogGrid& grid, const MakeControl& make, 
     for (std::size_t r = 0; r < grid.rows.size(); ++r) {
         placeRow(grid.rows[r], lines + static_cast<int>(r), captionsHost);
     }
-    sizeRows(widths, captionWidth);
+    // Each column as wide as it was drawn, or as its widest cell needs.
+    for (std::size_t c = 0; c < widths_.size(); ++c) {
+        cells_->setColumnMinimumWidth(static_cast<int>(c), widths_[c]);
+    }
+    sizeRows(widths_, captionWidth);
     // Both columns of rows keep the heights given them, whatever the window.
     for (QWidget* host : {captionsHost, cellsHost_}) {
         host->adjustSize();
@@ -205,6 +207,12 @@ QWidget* DialogGridView::place(const QString& control, QGridLayout* grid, int ro
         return nullptr;
     }
     grid->addWidget(widget, row, column, rows, columns);
+    // A cell that needs more room than its column was drawn with (a field
+    // sized for its widest figure) widens its column.
+    if (grid == cells_ && columns == 1 && column < static_cast<int>(widths_.size())) {
+        int& width = widths_[static_cast<std::size_t>(column)];
+        width = std::max(width, widget->minimumWidth());
+    }
     fitColumn(widget);
     columnOf_[widget] = column;
     byName_[control] = widget;
@@ -260,7 +268,11 @@ void DialogGridView::buildPan() {
     area_->setWidgetResizable(false);
     area_->setWidget(cellsHost_);
     area_->setFixedHeight(cellsHost_->height());
-    area_->setMinimumWidth(0);
+    // Wide enough for either block whole.
+    const auto split = widths_.begin() + std::min<std::ptrdiff_t>(pan_.rightBlock, widths_.size());
+    const int left = std::accumulate(widths_.begin(), split, 0);
+    const int right = std::accumulate(split, widths_.end(), 0);
+    area_->setMinimumWidth(std::max(left, right));
 
     bar_ = new QScrollBar(Qt::Horizontal, this); // owned by the view
     bar_->setObjectName(pan_.bar);
@@ -307,6 +319,8 @@ void chainFocus(const QList<QWidget*>& widgets) {
 void fitGridWindow(QWidget& window, int widthTwips, int heightTwips) {
     if (widthTwips > 0) {
         resizeInTwips(&window, widthTwips, heightTwips);
+        // Wider where its cells need more room than it was drawn with.
+        window.resize(window.size().expandedTo(window.minimumSizeHint()));
     } else {
         window.adjustSize();
     }

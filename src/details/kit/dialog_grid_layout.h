@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <vector>
 
 class QGridLayout;
 class QScrollArea;
@@ -50,6 +51,8 @@ private:
     void focusMoved(QWidget* now);
 
     const GridPan pan_;
+    // The width of each column of cells, in pixels.
+    std::vector<int> widths_;
     MakeControl make_;
     QGridLayout* captions_ = nullptr;
     QGridLayout* cells_ = nullptr;
@@ -65,9 +68,10 @@ private:
 // Gives the widgets, in order, that tab order.
 void chainFocus(const QList<QWidget*>& widgets);
 
-// Sizes a window that holds a grid: its inner area in twips (0: what its
-// content asks), and at least as high as its width needs, since wrapped
-// captions give a layout no least height of its own.
+// Sizes a window that holds a grid: its inner area in twips, widened where
+// its cells need more (0: what its content asks), and at least as high as
+// its width needs, since wrapped captions give a layout no least height of
+// its own.
 void fitGridWindow(QWidget& window, int widthTwips, int heightTwips);
 
 } // namespace kvr::details

@@ -466,8 +466,7 @@ FilteredLineEdit* FrmQZN::makeBox(int number, int characters) {
     edit->setToolTip(def.toolTip);
     edit->setPasteBlocked(true);
     edit->setMouseTracking(true);
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(characters, u'0')) +
-                        2 * edit->fontMetrics().horizontalAdvance(u' '));
+    edit->setFixedWidth(edit->widthShowing(QString(characters, u'0')));
     edit->keyPress = [this, number](int key) { return boxKey(number, key); };
     edit->afterKeyPress = [this, number](int) {
         entry_->keyApplied(number);

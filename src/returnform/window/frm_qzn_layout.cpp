@@ -321,14 +321,15 @@ const BoxTable* boxTable(int box) {
         20,
     };
     // The result of the year under the trial balance: one row, each box under its
-    // column of the balance-sheet and the by-nature accounts.
+    // column of the balance-sheet and the by-nature accounts, each wide enough
+    // for the twelve characters of its balancing figure.
     static const BoxTable result{
         {{QStringLiteral("Cuentas de Balance"), 2},
          {QStringLiteral("Resultados por Naturaleza"), 2}},
         {QStringLiteral("Activo"), QStringLiteral("Pasivo"), QStringLiteral("Pérdidas"),
          QStringLiteral("Ganancias")},
         {{{}, {240, 241, 242, 243}}},
-        10,
+        12,
     };
     for (const BoxTable* table : {&debt, &result}) {
         for (const BoxTable::Row& row : table->rows) {
