@@ -11,6 +11,7 @@
 #include "installation.h"
 #include "maximal_return.h"
 #include "openers.h"
+#include "query_rows.h"
 #include "return_control_names.h"
 
 #include <QAction>
@@ -272,6 +273,13 @@ QStringList DemoWindows::takeMessages() {
     }
     app.messages.clear();
     return texts;
+}
+
+QStringList DemoWindows::storedAnswers() {
+    return queryRows(session.db(),
+                     QStringLiteral("SELECT Casilla, i_valor FROM DET WHERE DOC_ID_D = ? AND "
+                                    "Casilla BETWEEN '800' AND '899' ORDER BY Casilla"),
+                     {host::kDemoRuc});
 }
 
 bool DemoWindows::visitReturn(const QString& ruc, const QString& razon,

@@ -75,6 +75,10 @@ protected:
     // The texts of the messages shown since the last call.
     QStringList takeMessages();
 
+    // The answers of the identification stored as the demo's boxes 800 to
+    // 899, each as "box|answer".
+    QStringList storedAnswers();
+
     // Opens the taxpayer's stored return in the return form and runs `visit`
     // on it while it is shown. False when the return form was not shown.
     bool visitReturn(const QString& ruc, const QString& razon,
