@@ -129,6 +129,7 @@ void FrmTipPrnR::preliminar() {
     }
     range.exec();
     grid_->selectRow(row);
+    focusCurrentRow(*grid_);
 }
 
 void FrmTipPrnR::imprimir() {

@@ -3,6 +3,7 @@
 #include "busy_cursor.h"
 #include "grid_columns.h"
 #include "help_key.h"
+#include "item_view.h"
 #include "window_placement.h"
 
 #include <QTableView>
@@ -52,6 +53,8 @@ void ReturnChooserWindow::showEvent(QShowEvent* event) {
 void ReturnChooserWindow::accion() {
     const BusyCursor hourglass;
     model_->accion();
+    // Back from the return form (or the delete), the keys act on the list.
+    focusCurrentRow(*widgets_.grid);
 }
 
 void ReturnChooserWindow::salir() {

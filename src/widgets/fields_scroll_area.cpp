@@ -1,7 +1,10 @@
 #include "fields_scroll_area.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QPointer>
 #include <QScrollArea>
+#include <map>
 
 namespace kvr {
 
@@ -19,15 +22,92 @@ void bringWholeIntoSight(QScrollArea& area, const QWidget& control) {
                        at.height() / 2 + kMargin);
 }
 
+// How the focus came to a control, as far as the page it stands on follows it.
+enum class Arrival {
+    Moved,    // by a key or by the program: the page shows the control
+    Clicked,  // by a press of the pointer: the page stays under the pointer
+    Returned, // the window active again, a list or menu closed over it
+};
+
+Arrival arrivalOf(Qt::FocusReason reason) {
+    switch (reason) {
+    case Qt::TabFocusReason:      // Tab, and Enter, which moves on by a Tab
+    case Qt::BacktabFocusReason:  // Shift+Tab
+    case Qt::ShortcutFocusReason: // an access key
+    case Qt::OtherFocusReason:    // an arrow in an option group, a rule, a page shown
+        return Arrival::Moved;
+    case Qt::MouseFocusReason:
+        return Arrival::Clicked;
+    default:
+        return Arrival::Returned;
+    }
+}
+
+// Watches the focus coming to the controls of every page held in sight. A
+// page follows the focus that a key or the program moves; it stays where it
+// is for a click (so that the release meets what the press met) and for the
+// focus coming back to the control it left, when its window is active again
+// or a list closes over it. The program may have given the focus to another
+// control meanwhile (a rule's, held until the window is active): that one
+// comes into sight.
+class FieldsInSight final : public QObject {
+public:
+    explicit FieldsInSight(QObject* application) : QObject(application) {
+        application->installEventFilter(this);
+    }
+
+    void hold(QScrollArea& area) {
+        if (pages_.emplace(&area, nullptr).second) {
+            connect(&area, &QObject::destroyed, this,
+                    [this, key = static_cast<const QObject*>(&area)] { pages_.erase(key); });
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn || !watched->isWidgetType()) {
+            return false;
+        }
+        auto* control = static_cast<QWidget*>(watched);
+        const Arrival arrival = arrivalOf(static_cast<const QFocusEvent*>(event)->reason());
+        for (QWidget* above = control->parentWidget(); above; above = above->parentWidget()) {
+            const auto page = pages_.find(above);
+            if (page == pages_.end()) {
+                continue;
+            }
+            auto* area = static_cast<QScrollArea*>(above);
+            if (!area->widget() || !area->widget()->isAncestorOf(control)) {
+                continue;
+            }
+            const bool follows = arrival == Arrival::Moved ||
+                                 (arrival == Arrival::Returned && page->second != control);
+            if (follows) {
+                bringWholeIntoSight(*area, *control);
+            }
+            page->second = control;
+        }
+        return false;
+    }
+
+private:
+    // Each page held, with the control of it that took the focus last.
+    std::map<const QObject*, QPointer<QWidget>> pages_;
+};
+
+// The one watcher of the application, made with the first page held.
+FieldsInSight& follower() {
+    static QPointer<FieldsInSight> watcher;
+    if (!watcher) {
+        watcher = new FieldsInSight(QCoreApplication::instance()); // owned by the application
+    }
+    return *watcher;
+}
+
 } // namespace
 
 void holdFieldsInSight(QScrollArea& area) {
     area.setFocusPolicy(Qt::NoFocus);
-    QObject::connect(qApp, &QApplication::focusChanged, &area, [&area](QWidget*, QWidget* now) {
-        if (now && area.widget() && area.widget()->isAncestorOf(now)) {
-            bringWholeIntoSight(area, *now);
-        }
-    });
+    follower().hold(area);
 }
 
 } // namespace kvr

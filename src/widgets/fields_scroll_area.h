@@ -5,8 +5,12 @@ class QScrollArea;
 namespace kvr {
 
 // A scroll area that holds the fields of a page: it is no Tab stop of its
-// own (it would show no focus), and whatever control of it takes the focus,
-// by Tab, by Enter, by an option group or by a rule, comes whole into sight.
+// own (it would show no focus), and a control of it that a key or the program
+// gives the focus (Tab, Shift+Tab, Enter, an access key, an arrow in an
+// option group, a rule) comes whole into sight. A click scrolls nothing: the
+// control pressed stays under the pointer until the release, which then
+// meets it. Nor does the focus coming back to the control it left, when the
+// window is active again or a list closes over it.
 void holdFieldsInSight(QScrollArea& area);
 
 } // namespace kvr

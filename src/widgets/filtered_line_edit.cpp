@@ -159,6 +159,11 @@ void FilteredLineEdit::handleKeyPress(QKeyEvent* event) {
     if (afterKeyPress) {
         afterKeyPress(code);
     }
+    if (code == kEscape) {
+        // Told to the handler, Escape is still its window's (the window
+        // leaves as its leave button does): on to it.
+        event->ignore();
+    }
 }
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {

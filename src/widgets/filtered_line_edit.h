@@ -35,8 +35,9 @@ public:
     // The field's whole key handling, for a field whose keys do more than
     // filter: every key that carries a code (see keyCodeOf) goes to it, in a
     // read-only field too, and it returns the code to apply (0 drops the
-    // key). Enter and Escape never reach the text and do nothing by
-    // themselves; Backspace deletes, a character is typed within the maximum
+    // key). Enter and Escape never reach the text: Enter does nothing by
+    // itself, Escape goes on to the window once told, whatever the function
+    // returns; Backspace deletes, a character is typed within the maximum
     // length, another kept control key (Ctrl+C) does what the field does with
     // it. Keys without a code, and select all (Ctrl+A), reach the field
     // unfiltered. While it is set keyFilter is not used; afterKeyPress then
@@ -48,9 +49,9 @@ public:
     // Blocks pasting (Ctrl+V, Shift+Insert, the context menu) without touching the clipboard.
     void setPasteBlocked(bool blocked) { pasteBlocked_ = blocked; }
 
-    // Escape is the window's (it leaves a dialog as its leave button does):
-    // the field hands it on untold to keyFilter or keyPress. Otherwise the
-    // field takes it as any other key with a code.
+    // Escape is always the window's (it leaves a dialog as its leave button
+    // does). Set, the field hands it on untold to keyFilter or keyPress;
+    // otherwise keyPress is told it first.
     void setEscapeToWindow(bool toWindow) { escapeToWindow_ = toWindow; }
 
     // Handles one typed character as a key press would (for tests and callers).

@@ -1,6 +1,7 @@
 #include "item_view.h"
 
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QTableView>
 
@@ -89,6 +90,20 @@ void setUpItemView(QAbstractItemView& view) {
     // Tab and Shift+Tab move the focus, never the current cell.
     view.setTabKeyNavigation(false);
     new ViewKeys(view); // owned by the view
+}
+
+void focusCurrentRow(QAbstractItemView& view) {
+    if (!view.isEnabled() || !view.isVisibleTo(view.window())) {
+        return;
+    }
+    // The cursor stands on the row highlighted, where the keys move from.
+    if (QItemSelectionModel* selection = view.selectionModel()) {
+        const QModelIndexList highlighted = selection->selectedRows();
+        if (!highlighted.isEmpty() && view.currentIndex().row() != highlighted.first().row()) {
+            selection->setCurrentIndex(highlighted.first(), QItemSelectionModel::NoUpdate);
+        }
+    }
+    view.setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace kvr

@@ -17,4 +17,11 @@ namespace kvr {
 // goes on to the window.
 void setUpItemView(QAbstractItemView& view);
 
+// Gives an item view the keyboard focus back on its current row (the row it
+// highlights) once a window opened from it has closed, so that the arrows,
+// Ctrl+Home and Ctrl+End, PageUp and PageDown act on it at once. A window not
+// active again yet gives the view the focus when it is. A view disabled or
+// hidden is left alone.
+void focusCurrentRow(QAbstractItemView& view);
+
 } // namespace kvr

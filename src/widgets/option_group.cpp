@@ -50,12 +50,9 @@ protected:
             }
             move(*option, key.key() == Qt::Key_Right || key.key() == Qt::Key_Down);
             return true;
-        case Qt::Key_Space:
-        case Qt::Key_Select:
-            // A space answers a question without an answer; once one option
-            // is chosen it changes nothing (the arrows choose another).
-            return chosenOption() != nullptr;
         default:
+            // A space chooses the option the focus stands on, as the button
+            // does by itself: every arrival by a key lands on the chosen one.
             return false;
         }
     }

@@ -15,9 +15,11 @@ namespace kvr {
 // Shift+Tab leave the group for the control before or after it in that
 // order; the arrow keys move within the group, in the order the options show,
 // wrapping round, and choose the option they reach (a click). A space
-// answers a question without an answer and changes no answer given. The
-// buttons are given in the order they show; the helper lives as long as the
-// first of them.
+// chooses the option the focus stands on (a press of the pointer moved away
+// before its release leaves it on an option not chosen); since every arrival
+// by a key lands on the chosen option, it changes no answer the user did not
+// aim at. The buttons are given in the order they show; the helper lives as
+// long as the first of them.
 void makeOneTabStop(const QList<QAbstractButton*>& options);
 
 } // namespace kvr

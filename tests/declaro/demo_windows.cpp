@@ -11,6 +11,7 @@
 #include "installation.h"
 #include "maximal_return.h"
 #include "openers.h"
+#include "query_rows.h"
 #include "return_control_names.h"
 
 #include <QAction>
@@ -39,6 +40,15 @@ void settle() {
     for (int i = 0; i < 4; ++i) {
         QCoreApplication::processEvents();
     }
+}
+
+QString dispatcherKeyOf(const QString& dialog) {
+    for (const DispatchRow& row : dispatcherRows()) {
+        if (row.dialog == dialog) {
+            return row.key;
+        }
+    }
+    return {};
 }
 
 // Runs `open`, which shows a window modally and returns once it has closed;
@@ -274,6 +284,13 @@ QStringList DemoWindows::takeMessages() {
     return texts;
 }
 
+QStringList DemoWindows::storedAnswers() {
+    return queryRows(session.db(),
+                     QStringLiteral("SELECT Casilla, i_valor FROM DET WHERE DOC_ID_D = ? AND "
+                                    "Casilla BETWEEN '800' AND '899' ORDER BY Casilla"),
+                     {host::kDemoRuc});
+}
+
 bool DemoWindows::visitReturn(const QString& ruc, const QString& razon,
                               const std::function<void(QWidget&)>& visit) {
     return visitModal([&] { pAbreDeclaracion(app.services, 1, {ruc, razon, false}); }, visit);
@@ -299,6 +316,19 @@ bool DemoWindows::visitKeyDialog(const QString& ruc, const QString& key, int mod
         visit);
 }
 
+bool DemoWindows::visitNamedDialog(const QString& dialog, const QString& ruc,
+                                   const std::map<QString, QVariant>& given,
+                                   const std::function<void(QWidget& window)>& visit) {
+    std::unique_ptr<DetailForm> form = app.services.forms.create(dialog);
+    for (const MemberDecl& member : form->protocol().members) {
+        const auto it = given.find(member.name);
+        form->setMember(member.name, it != given.end()        ? it->second
+                                     : member.name == u"sRuc" ? QVariant(ruc)
+                                                              : memberValue(dialog, member));
+    }
+    return visitModal([&] { form->showModal(); }, visit);
+}
+
 bool DemoWindows::visitEveryDialog(
     const QString& ruc, const QString& razon,
     const std::function<void(QWidget&, const QString&, const QString&)>& visit) {
@@ -316,14 +346,9 @@ bool DemoWindows::visitEveryDialog(
             if (visited.contains(dialog)) {
                 continue;
             }
-            std::unique_ptr<DetailForm> form = app.services.forms.create(dialog);
-            for (const MemberDecl& member : form->protocol().members) {
-                form->setMember(member.name, member.name == u"sRuc" ? QVariant(ruc)
-                                                                    : memberValue(dialog, member));
-            }
             const QString name = dialog + u'-' + ruc;
-            EXPECT_TRUE(visitModal([&] { form->showModal(); },
-                                   [&](QWidget& window) { visit(window, dialog, name); }))
+            EXPECT_TRUE(visitNamedDialog(dialog, ruc, {},
+                                         [&](QWidget& window) { visit(window, dialog, name); }))
                 << name.toStdString() << " was not shown";
             visited << dialog;
         }

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace kvr::test {
 
@@ -28,6 +29,9 @@ extern const QString kMaximalRazon;
 
 // Lets the events queued so far run.
 void settle();
+
+// The dispatcher's key that opens a dialog ("" for none).
+QString dispatcherKeyOf(const QString& dialog);
 
 // Runs `open`, which shows a window modally and returns once it has closed;
 // runs `visit` on the window once it is shown, then closes it. False when no
@@ -75,6 +79,10 @@ protected:
     // The texts of the messages shown since the last call.
     QStringList takeMessages();
 
+    // The answers of the identification stored as the demo's boxes 800 to
+    // 899, each as "box|answer".
+    QStringList storedAnswers();
+
     // Opens the taxpayer's stored return in the return form and runs `visit`
     // on it while it is shown. False when the return form was not shown.
     bool visitReturn(const QString& ruc, const QString& razon,
@@ -94,6 +102,14 @@ protected:
     // return form opens it in the mode given, `visit` run on its window; a
     // check naming the key fails when no window was shown.
     void withDialog(const QString& key, int mode, const std::function<void(QWidget&)>& visit);
+
+    // Opens a dialog registered by name, as the program opens it, with the
+    // taxpayer's RUC, the members `given` and the values a dialog needs to
+    // show what it is for, and runs `visit` on its window. False when no
+    // window was shown.
+    bool visitNamedDialog(const QString& dialog, const QString& ruc,
+                          const std::map<QString, QVariant>& given,
+                          const std::function<void(QWidget& window)>& visit);
 
     // Opens the taxpayer's stored return in the return form and, while it is
     // shown, every dialog the dispatcher opens by key (as the return form

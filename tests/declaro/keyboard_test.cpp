@@ -84,16 +84,6 @@ bool pickWithArrows(const std::function<bool(const QString&)>& wanted) {
     return wanted(list->currentText());
 }
 
-// The dispatcher's key that opens a dialog.
-QString keyOf(const QString& dialog) {
-    for (const DispatchRow& row : dispatcherRows()) {
-        if (row.dialog == dialog) {
-            return row.key;
-        }
-    }
-    return {};
-}
-
 class Keys : public test::DemoWindows {
 protected:
     QString storedRows(const char* sql) { return test::queryRows(session.db(), sql).join(u'\n'); }
@@ -134,7 +124,7 @@ TEST_F(Keys, EnterOnTheCountryMovesOnAndTheAddressKeepsItsDigits) {
 TEST_F(Keys, EscapeLeavesAnUntouchedEntryFromEveryControl) {
     withReturnForm([&](QWidget&) {
         for (const details::EntryDecl* decl : details::entryDecls()) {
-            const QString key = keyOf(decl->dialog);
+            const QString key = test::dispatcherKeyOf(decl->dialog);
             ASSERT_FALSE(key.isEmpty()) << decl->dialog.toStdString();
             const int mode = decl->mode.newCode;
             QStringList chain;

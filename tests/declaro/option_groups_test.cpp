@@ -4,7 +4,6 @@
 // there then changes no answer, on the screen or in the stored return.
 #include "demo_return.h"
 #include "demo_windows.h"
-#include "query_rows.h"
 #include "return_control_names.h"
 #include "window_focus.h"
 
@@ -83,17 +82,7 @@ QString spaceFault(QWidget& form, const QString& how) {
            before.join(u',') + QStringLiteral(" to ") + after.join(u',');
 }
 
-class OptionGroups : public test::DemoWindows {
-protected:
-    // The answers of the identification stored as the demo's boxes 800 to 899.
-    QStringList storedAnswers() {
-        return test::queryRows(session.db(),
-                               QStringLiteral("SELECT Casilla, i_valor FROM DET WHERE DOC_ID_D = ? "
-                                              "AND Casilla BETWEEN '800' AND '899' "
-                                              "ORDER BY Casilla"),
-                               {host::kDemoRuc});
-    }
-};
+class OptionGroups : public test::DemoWindows {};
 
 // Each page of the return form clicked on its tab, as a person does: the
 // focus the page takes, when an option group takes it, is on the chosen

@@ -13,14 +13,17 @@
 #include "upgraded_database.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <vector>
 
 using namespace kvr;
 
@@ -160,6 +163,42 @@ TEST_F(VPrevia, EnterInThePageBoxTurnsToThePageTyped) {
         typeAndEnter(none);
         EXPECT_EQ(window->iHojaActual(), 2) << none;
         EXPECT_EQ(box->text(), "2/3") << none;
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// Escape closes the preview from every stop Tab reaches, the page box too.
+TEST_F(VPrevia, EscapeClosesItFromEveryStop) {
+    const auto shown = [this] {
+        auto window = open(threePages());
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return window;
+    };
+    // How many stops Tab reaches, from the one the window opens on round to it.
+    std::size_t count = 0;
+    {
+        const auto window = shown();
+        std::vector<QWidget*> stops;
+        while (stops.size() < 20 && QApplication::focusWidget() &&
+               std::find(stops.begin(), stops.end(), QApplication::focusWidget()) == stops.end()) {
+            stops.push_back(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_NE(std::find(stops.begin(), stops.end(), window->txtPag()), stops.end());
+        count = stops.size();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        const auto window = shown();
+        for (std::size_t tab = 0; tab < i; ++tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        const bool pageBox = QApplication::focusWidget() == window->txtPag();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->isVisible()) << (pageBox ? "the page box" : "");
     }
     EXPECT_TRUE(messages.shown().empty());
 }

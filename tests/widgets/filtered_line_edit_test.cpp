@@ -239,7 +239,7 @@ TEST(FilteredLineEdit, AKeyHandlerDecidesEveryKeyWithACode) {
         {"letters capitalised, digits dropped", false, typed("a1"), {'a', '1'}, "12A"},
         {"Backspace", false, key(Qt::Key_Backspace), {8}, "1"},
         {"Enter does nothing by itself", false, key(Qt::Key_Return), {13}, "12"},
-        {"Escape neither", false, key(Qt::Key_Escape), {27}, "12"},
+        {"Escape neither: it goes on to the window", false, key(Qt::Key_Escape), {27}, "12"},
         {"Ctrl+V is told, and pastes nothing", false, ctrlV, {22}, "12"},
         {"Shift+Insert carries no code and pastes nothing", false, shiftInsert, {}, "12"},
         {"Delete carries no code and deletes",
@@ -292,10 +292,54 @@ TEST(FilteredLineEdit, AKeyHandlerDecidesEveryKeyWithACode) {
         if (!textsAfter.isEmpty()) {
             EXPECT_EQ(textsAfter.last(), c.text); // after the key reached the text
         }
-        EXPECT_EQ(QApplication::focusWidget(), form.field);
         EXPECT_EQ(form.defaultClicks, 0);
-        EXPECT_TRUE(form.dialog.isVisible()); // Escape did not close the dialog
+        // Escape alone closes the dialog, as it does from any other control.
+        const bool escape = c.seen == std::vector<int>{27};
+        EXPECT_EQ(form.dialog.isVisible(), !escape);
+        if (!escape) {
+            EXPECT_EQ(QApplication::focusWidget(), form.field);
+        }
         EXPECT_EQ(clipboard->text(), "xyz");
+    }
+}
+
+// Escape in a field of every kind is its window's: the dialog closes as it
+// does from any other control, whatever the field's key function makes of it.
+TEST(FilteredLineEdit, EscapeGoesOnToTheWindowFromEveryKindOfField) {
+    struct Case {
+        const char* name;
+        std::function<void(FilteredLineEdit&)> setUp;
+    };
+    const std::vector<Case> cases{
+        {"a plain field", [](FilteredLineEdit&) {}},
+        {"a field with a key filter", [](FilteredLineEdit& f) { f.keyFilter = capitalsNoDigits; }},
+        {"a field whose key function keeps every key",
+         [](FilteredLineEdit& f) { f.keyPress = [](int code) { return code; }; }},
+        {"a field whose key function drops every key but Enter",
+         [](FilteredLineEdit& f) { f.keyPress = [](int code) { return code == 13 ? 13 : 0; }; }},
+        {"a field that hands Escape on untold",
+         [](FilteredLineEdit& f) {
+             f.keyPress = [](int) { return 0; };
+             f.setEscapeToWindow(true);
+         }},
+        {"a read-only field with a key function",
+         [](FilteredLineEdit& f) {
+             f.keyPress = [](int) { return 0; };
+             f.setReadOnly(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form form;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form.dialog));
+        c.setUp(*form.field);
+        form.field->setText("12");
+        form.field->setFocus();
+        QTest::keyClick(form.field, Qt::Key_Escape);
+        EXPECT_FALSE(form.dialog.isVisible());
+        EXPECT_EQ(form.dialog.result(), QDialog::Rejected);
+        EXPECT_EQ(form.field->text(), "12");
+        EXPECT_EQ(form.defaultClicks, 0);
     }
 }
 

@@ -1,6 +1,6 @@
 // An option group made one Tab stop, between two fields of its window: the
 // focus comes to its chosen option however it comes, a click keeps it on the
-// option clicked (which it chooses), and a space changes no answer given.
+// option clicked (which it chooses), and a space chooses the option it stands on.
 #include "option_group.h"
 
 #include <QApplication>
@@ -125,29 +125,40 @@ TEST(OptionGroup, AClickChoosesTheOptionClickedAndKeepsTheFocusThere) {
     EXPECT_EQ(w.answer(), "Si");
 }
 
-TEST(OptionGroup, ASpaceAnswersAQuestionWithoutAnswerAndChangesNoAnswerGiven) {
+// A space chooses the option the focus stands on: where a key brought the
+// focus, the chosen one (the first while none is), so that the answer stays;
+// where a press of the pointer slid off an option before its release, that
+// option, as on the desktop.
+TEST(OptionGroup, ASpaceChoosesTheOptionTheFocusStandsOn) {
     struct Case {
         int answer;
-        QRadioButton* QuestionWindow::*focus; // the option the focus is put on first
-        const char* after;                    // the answer after the space
+        QRadioButton* QuestionWindow::*focus; // the option Tab brings the focus to
+        const char* after;                    // the answer after a space there
+        const char* afterOther;               // after a space on the other, pressed and slid off
     };
     const std::vector<Case> cases{
-        {0, &QuestionWindow::no, "No"},
-        {1, &QuestionWindow::si, "Si"},
-        {-1, &QuestionWindow::no, "No"},
+        {0, &QuestionWindow::no, "No", "Si"},
+        {1, &QuestionWindow::si, "Si", "No"},
+        {-1, &QuestionWindow::no, "No", "Si"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         QuestionWindow w(c.answer);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dialog));
-        (w.*c.focus)->setFocus(Qt::TabFocusReason);
+        w.before->setFocus();
+        QTest::keyClick(w.before, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), w.*c.focus);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         EXPECT_EQ(w.answer(), c.after);
-        // Pressed on the other option (where a press of the mouse moved
-        // away before its release leaves the focus).
+        // Pressed on the other option, the pointer moved off it before the
+        // release: the focus stays there and nothing is chosen.
         QRadioButton* other = (w.*c.focus) == w.no ? w.si : w.no;
-        other->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(other, Qt::Key_Space);
+        QTest::mousePress(w.dialog.windowHandle(), Qt::LeftButton, {},
+                          other->mapTo(&w.dialog, QPoint(8, other->height() / 2)));
+        QTest::mouseRelease(w.dialog.windowHandle(), Qt::LeftButton, {}, QPoint(1, 1));
+        ASSERT_EQ(QApplication::focusWidget(), other);
         EXPECT_EQ(w.answer(), c.after);
+        QTest::keyClick(other, Qt::Key_Space);
+        EXPECT_EQ(w.answer(), c.afterOther);
     }
 }

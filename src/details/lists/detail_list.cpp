@@ -314,6 +314,8 @@ void ListDialog::open(const ListOpening& opening, int iAccion, int row) {
     fAbreFormulario(memberText(QStringLiteral("sRuc")), iAccion, opening.key,
                     argument(opening.p1, row), QString(), historico(),
                     memberText(QStringLiteral("sCorrel")), arr, services_.util, services_.forms);
+    // Back from the entry, the keys act on the list, on the row it highlights.
+    controls().requestFocus(kGrid);
 }
 
 int ListDialog::chosenRow(const RowChoiceTexts& texts) const {

@@ -1,0 +1,147 @@
+// A page of fields held in sight: it follows the focus that a key or the
+// program moves, and stays where it is for a click (the control pressed stays
+// under the pointer until the release) and for the focus coming back to the
+// control it left when the window is active again.
+#include "fields_scroll_area.h"
+#include "filtered_line_edit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+constexpr int kFields = 30;
+constexpr int kTarget = 20; // the field each case brings the focus to
+
+// A window whose page of thirty fields scrolls; the target field has a
+// caption with an access key.
+struct FieldsPage {
+    QDialog dialog;
+    QScrollArea* area = new QScrollArea(&dialog);
+    QList<kvr::FilteredLineEdit*> fields;
+
+    FieldsPage() {
+        auto* content = new QWidget; // owned by the area
+        auto* column = new QVBoxLayout(content);
+        for (int i = 0; i < kFields; ++i) {
+            if (i == kTarget) {
+                auto* caption = new QLabel(QStringLiteral("&Campo"), content);
+                column->addWidget(caption);
+                fields << new kvr::FilteredLineEdit(content);
+                caption->setBuddy(fields.last());
+            } else {
+                fields << new kvr::FilteredLineEdit(content);
+            }
+            fields.last()->setObjectName(QStringLiteral("field%1").arg(i));
+            column->addWidget(fields.last());
+        }
+        area->setWidget(content);
+        area->setWidgetResizable(true);
+        auto* layout = new QVBoxLayout(&dialog); // owned by the dialog
+        layout->addWidget(area);
+        kvr::holdFieldsInSight(*area);
+        dialog.resize(300, 200);
+        dialog.show();
+        dialog.activateWindow();
+    }
+
+    kvr::FilteredLineEdit& target() { return *fields[kTarget]; }
+    int scrolled() const { return area->verticalScrollBar()->value(); }
+
+    // The target whole in sight, its bottom at the bottom edge of the page.
+    void putTargetAtBottomEdge() {
+        const QRect at(target().mapTo(area->widget(), QPoint(0, 0)), target().size());
+        area->verticalScrollBar()->setValue(at.bottom() + 1 - area->viewport()->height());
+    }
+
+    // A window over this one, active, then closed; `meanwhile` runs while it is up.
+    void coverAndUncover(const std::function<void()>& meanwhile) {
+        QDialog over;
+        over.show();
+        over.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&over));
+        meanwhile();
+        over.close();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST(FieldsScrollArea, ThePageFollowsTheFocusKeysAndTheProgramMoveNotAClick) {
+    struct Case {
+        const char* name;
+        std::function<void(FieldsPage&)> arrive;
+        bool follows;
+    };
+    const auto fromBefore = [](FieldsPage& p) -> QWidget& {
+        p.fields[kTarget - 1]->setFocus(Qt::MouseFocusReason);
+        return *p.fields[kTarget - 1];
+    };
+    const std::vector<Case> cases{
+        {"Tab", [&](FieldsPage& p) { QTest::keyClick(&fromBefore(p), Qt::Key_Tab); }, true},
+        {"Shift+Tab",
+         [](FieldsPage& p) {
+             p.fields[kTarget + 1]->setFocus(Qt::MouseFocusReason);
+             QTest::keyClick(p.fields[kTarget + 1], Qt::Key_Backtab, Qt::ShiftModifier);
+         },
+         true},
+        {"Enter, which moves on by a Tab",
+         [&](FieldsPage& p) {
+             QTest::keyClick(&fromBefore(p), Qt::Key_Return);
+             QCoreApplication::processEvents();
+         },
+         true},
+        {"the caption's access key",
+         [](FieldsPage& p) {
+             p.fields[0]->setFocus(Qt::MouseFocusReason);
+             QTest::keyClick(p.fields[0], Qt::Key_C, Qt::AltModifier);
+         },
+         true},
+        {"the program", [](FieldsPage& p) { p.target().setFocus(); }, true},
+        {"a click",
+         [](FieldsPage& p) {
+             const QPoint at = p.target().mapTo(&p.dialog, p.target().rect().center());
+             QTest::mousePress(p.dialog.windowHandle(), Qt::LeftButton, {}, at);
+             EXPECT_EQ(QApplication::focusWidget(), &p.target()) << "the press";
+             QTest::mouseRelease(p.dialog.windowHandle(), Qt::LeftButton, {}, at);
+         },
+         false},
+        {"the window active again, on the control it left",
+         [](FieldsPage& p) {
+             p.target().setFocus(Qt::MouseFocusReason);
+             p.coverAndUncover([] {});
+         },
+         false},
+        {"the window active again, on a control the program chose meanwhile",
+         [&](FieldsPage& p) {
+             fromBefore(p);
+             p.coverAndUncover([&p] { p.target().setFocus(); });
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FieldsPage page;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page.dialog));
+        page.putTargetAtBottomEdge();
+        const int before = page.scrolled();
+        ASSERT_GT(before, 0);
+        c.arrive(page);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), &page.target());
+        // Followed, the field comes into sight with room below it.
+        EXPECT_EQ(page.scrolled() > before, c.follows) << before << " " << page.scrolled();
+    }
+}
