@@ -33,14 +33,6 @@ constexpr off_t kWritersByte = kWorkingTablesByte + 1;
 constexpr auto kUnnamedWait = 1500ms;
 constexpr auto kRetry = 100ms;
 
-// The database file itself: two paths to it (a link, "..", another mount
-// point of the same folder) share one lock file.
-QString databaseFile(const QString& path) {
-    const QFileInfo file(path);
-    const QString canonical = file.canonicalFilePath();
-    return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
-}
-
 // Every name of the database file in its own folder, its own included (a
 // name in another folder is not looked for).
 QStringList namesInItsFolder(const QString& database) {
@@ -141,8 +133,8 @@ int lockByte(int fd, off_t byte, short type) {
 } // namespace
 
 DatabaseLock::DatabaseLock(const QString& databasePath, Hold hold)
-    : database_(databaseFile(databasePath)), lockFile_(database_ + QStringLiteral(".en-uso.lock")),
-      hold_(hold) {}
+    : database_(db::databaseFileOf(databasePath)),
+      lockFile_(database_ + QStringLiteral(".en-uso.lock")), hold_(hold) {}
 
 DatabaseLock::~DatabaseLock() {
     release();
@@ -376,7 +368,7 @@ std::optional<QString> databaseFileRefusal(const QString& databasePath) {
     if (QFileInfo(databasePath).fileName().isEmpty()) {
         return QStringLiteral("NOVRA.INI no indica el archivo de la base de datos (clave DBName).");
     }
-    const QString database = databaseFile(databasePath);
+    const QString database = db::databaseFileOf(databasePath);
     struct stat status {};
     if (::stat(QFile::encodeName(database).constData(), &status) != 0) {
         return std::nullopt;

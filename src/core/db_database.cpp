@@ -3,9 +3,10 @@
 #include "db_open_failure.h"
 #include "db_sql_functions.h"
 #include "error.h"
+#include "file_identity.h"
 #include "interrupted_commit.h"
+#include "journal_owner.h"
 #include "no_room.h"
-#include "paths.h"
 #include "vb_number.h"
 
 #include <QFile>
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 namespace kvr::db {
 
@@ -134,8 +134,8 @@ Error unrecognisedFormat(const QString& path) {
 // and write one into it, and would report other files only at the first read.
 // A file we may not read is refused as the engine refused a permission
 // (3051); one that fails to open otherwise, as a disk failure. So is a file
-// beside which a commit cut short left the journal of another file: SQLite
-// would play it back into this one at its first read.
+// beside which a commit cut short left a journal not proven to be its own:
+// SQLite would play it back into this one at its first read.
 void checkHeader(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -148,7 +148,7 @@ void checkHeader(const QString& path) {
     if (header.size() < kHeaderSize || !header.startsWith(magic)) {
         throw unrecognisedFormat(path);
     }
-    if (journalIsForAnotherFile(path, file.handle(), header)) {
+    if (journalIsForAnotherFile(path, file.handle())) {
         throw journalForAnotherFileError(path);
     }
 }
@@ -580,21 +580,36 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     if (options.quickCheck) {
         db->checkIntact();
     }
+    db->recordIdentity();
     useRollbackJournal(db->handle(), path);
     probe(db->handle(), "BEGIN IMMEDIATE; ROLLBACK;", path);
-    db->identity_ = paths::fileIdentity(path);
     return db;
 }
 
 std::unique_ptr<Database> Database::create(const QString& path, const OpenOptions& options) {
+    // An existing file is checked as at an open: a journal left beside it
+    // must be its own.
+    if (QFileInfo(path).size() > 0) {
+        checkHeader(path);
+    }
     auto db = openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options);
+    db->recordIdentity();
     useRollbackJournal(db->handle(), path);
-    db->identity_ = paths::fileIdentity(path);
     return db;
 }
 
+void Database::recordIdentity() {
+    identity_ = fileIdentityAt(path_);
+    // A record that cannot be written (a folder this user may not write in,
+    // which takes no journal either) does not stop the open: a journal left
+    // beside a file that its record does not name is never played back.
+    if (identity_) {
+        recordJournalOwner(databaseFileOf(path_), *identity_);
+    }
+}
+
 Database::Whereabouts Database::whereabouts() const {
-    const std::optional<std::pair<dev_t, ino_t>> atPath = paths::fileIdentity(path_);
+    const std::optional<FileIdentity> atPath = fileIdentityAt(path_);
     if (!atPath) {
         return Whereabouts::Moved;
     }

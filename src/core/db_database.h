@@ -2,6 +2,7 @@
 
 #include "db_types.h"
 #include "error.h"
+#include "file_identity.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -10,7 +11,6 @@
 #include <QVariant>
 #include <memory>
 #include <optional>
-#include <sys/types.h>
 #include <utility>
 #include <vector>
 
@@ -127,8 +127,12 @@ public:
     // not a database, 3343; one without a table that the options require,
     // 3343; a database file that cannot be read whole (cut short, its schema
     // damaged) or that fails the quick check the options ask for, 3049, with
-    // the advice to restore it (nothing is written into any of these); a file
+    // the advice to restore it, and so does one beside which a commit cut
+    // short left a journal not proven to be written for this very file
+    // (interrupted_commit.h; nothing is written into any of these); a file
     // held by another program, or that the user may not read or write, 3051.
+    // Before anything is written into the file, its identity is recorded
+    // beside it (journal_owner.h).
     static std::unique_ptr<Database> open(const QString& path, const OpenOptions& options = {});
     // Creates an empty database file (for the host's installation and test fixtures).
     static std::unique_ptr<Database> create(const QString& path, const OpenOptions& options = {});
@@ -213,8 +217,12 @@ private:
     QHash<QString, KnownLayout> layouts_;
     // PRAGMA data_version when the file last passed the quick check.
     std::optional<qint64> intactAtVersion_;
-    // The device and file number of the file opened.
-    std::optional<std::pair<dev_t, ino_t>> identity_;
+    // The file opened.
+    std::optional<FileIdentity> identity_;
+    // Takes the identity of the file opened, and records it beside the file
+    // before anything is written into it: a journal that a commit cut short
+    // leaves there is then played back only into this very file.
+    void recordIdentity();
     qint64 dataVersion();
 };
 

@@ -2,30 +2,40 @@
 
 #include "error.h"
 
-#include <QByteArrayView>
 #include <QString>
 
 namespace kvr::db {
 
-// Rolls back, through the name `path`, a commit that a program cut short
-// left in the journal beside that name ("<path>-journal"): the file holds
-// part of the commit, and the journal the pages it replaced. SQLite does so
-// at the first read through that name, but a program that reaches the file
-// through another name of it never sees that journal and reads the
-// half-written file. A journal of a program still writing is left alone, and
-// so is a journal made for another file than the one at `path`.
-// True when no journal is left beside the name.
+// The database file `path` leads to, named as SQLite names it: every link in
+// the path resolved (one to the file, one to a folder on the way), "." and
+// ".." taken out. SQLite keeps the file's journal beside that name, whatever
+// name the program was given.
+QString databaseFileOf(const QString& path);
+
+// The journal SQLite keeps for the database at `path`: "<file>-journal"
+// beside the file itself.
+QString journalOf(const QString& path);
+
+// Rolls back a commit that a program cut short, reached through `path`: the
+// file holds part of the commit, and the journal the pages it replaced.
+// SQLite does so at the first read of the file, but a program that reaches
+// the file through another name of it (a hard link) never sees that
+// journal and reads the half-written file. A journal of a program still
+// writing is left alone, and so is a journal not proven to be written for
+// the file at `path` (see journalIsForAnotherFile). True when no journal is
+// left beside the file.
 bool rollBackInterruptedCommit(const QString& path);
 
-// Whether the journal that a commit cut short left beside `path` was made
-// for another file than the one now at `path`: the file was replaced after
-// the interruption, and SQLite, which plays back whatever journal stands
-// beside the name, would write the other file's pages into this one.
-// `databaseFd` is the file at `path`, open for reading, and `header` its
-// first 100 bytes. False when no journal is there, when a program is still
-// writing it, when it is no journal SQLite would play back, and when
-// nothing in it tells the file it was made for.
-bool journalIsForAnotherFile(const QString& path, int databaseFd, QByteArrayView header);
+// Whether a journal that a commit cut short left beside the file at `path`
+// may not be played back into that file, open as `databaseFd`: it is a
+// journal SQLite would play back, no program is still writing it, and the
+// record made before the commit (journal_owner.h) does not name this very
+// file. A copy of the file, another file put at its path or at the place of
+// its links, and a file whose record is gone or was never made are all
+// refused: playing another file's journal into one damages it or turns it
+// back to an older state, and nothing but the file's identity tells them
+// apart.
+bool journalIsForAnotherFile(const QString& path, int databaseFd);
 
 // The refusal of such a journal (3049): the database and its journal named,
 // and the two ways out.

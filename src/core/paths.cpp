@@ -1,9 +1,7 @@
 #include "paths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <sys/stat.h>
 
 namespace kvr::paths {
 
@@ -57,14 +55,6 @@ std::optional<QString> confinedFile(const QString& folder, const QString& name) 
 bool heldByNonRegularFile(const QString& path) {
     const QFileInfo info(path);
     return info.exists() && !info.isFile();
-}
-
-std::optional<FileIdentity> fileIdentity(const QString& path) {
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
-        return std::nullopt;
-    }
-    return FileIdentity{status.st_dev, status.st_ino};
 }
 
 } // namespace kvr::paths

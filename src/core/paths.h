@@ -2,8 +2,6 @@
 
 #include <QString>
 #include <optional>
-#include <sys/types.h>
-#include <utility>
 
 // Folder and file names as the system builds them: folders end with "/",
 // doubled separators collapse, names spelt in another case resolve to the
@@ -29,10 +27,5 @@ std::optional<QString> confinedFile(const QString& folder, const QString& name);
 // appended to or replaced as a file: a pipe blocks the open, a device may
 // never end a read.
 bool heldByNonRegularFile(const QString& path);
-
-// The device and file number of the file at `path` (a link followed);
-// nullopt when nothing is there. Two names lead to one file when they agree.
-using FileIdentity = std::pair<dev_t, ino_t>;
-std::optional<FileIdentity> fileIdentity(const QString& path);
 
 } // namespace kvr::paths

@@ -32,7 +32,7 @@ QString ReportRegistration::registerReport(const Entry& entry, const Clock& cloc
 
 void ReportRegistration::placed(const QString& path) {
     placed_ = path;
-    placedIdentity_ = paths::fileIdentity(path);
+    placedIdentity_ = fileIdentityAt(path);
 }
 
 void ReportRegistration::commit() {
@@ -66,7 +66,7 @@ bool ReportRegistration::surelyNotLanded() const {
 
 void ReportRegistration::removePlacedReport() const {
     // Only the file this run put there: one that replaced it since stays.
-    if (!placed_.isEmpty() && placedIdentity_ && paths::fileIdentity(placed_) == placedIdentity_) {
+    if (!placed_.isEmpty() && placedIdentity_ && fileIdentityAt(placed_) == placedIdentity_) {
         QFile::remove(placed_);
     }
 }

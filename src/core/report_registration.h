@@ -2,7 +2,7 @@
 
 #include "clock.h"
 #include "db_database.h"
-#include "paths.h"
+#include "file_identity.h"
 
 #include <QString>
 #include <optional>
@@ -71,7 +71,7 @@ private:
     std::optional<db::Transaction> transaction_;
     QString name_;
     QString placed_;
-    std::optional<paths::FileIdentity> placedIdentity_;
+    std::optional<FileIdentity> placedIdentity_;
 };
 
 } // namespace kvr

@@ -7,6 +7,7 @@
 #include "folder_making.h"
 #include "host_tables.h"
 #include "ini_file.h"
+#include "journal_owner.h"
 #include "lock_file.h"
 #include "paths.h"
 #include "sent_tables.h"
@@ -92,12 +93,13 @@ bool writeNovraIni(const QString& iniFolder, const QString& folder, const QStrin
 
 const QString kStagingPrefix = kDatabaseName + QStringLiteral(".preparando-");
 
-// The database file with the files SQLite keeps beside it.
+// The database file with the files SQLite and the database layer keep beside it.
 void removeDatabaseFiles(const QString& path) {
     for (const QString& suffix :
          {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
         QFile::remove(path + suffix);
     }
+    QFile::remove(db::journalOwnerRecordOf(path));
 }
 
 // What a preparation that was stopped left behind: its database being
@@ -271,8 +273,11 @@ QString prepareInstallation(const QString& folderArgument, const QString& upgrad
         }
         const QString error = fillStaging(folder, staging, upgradoProgram);
         // QFile::rename never replaces an existing file.
-        if (!error.isEmpty() || !QFile::rename(staging, database)) {
-            removeDatabaseFiles(staging);
+        const bool placed = error.isEmpty() && QFile::rename(staging, database);
+        // What stood beside the prepared file under its former name goes too:
+        // the record of its identity is made anew beside its own name.
+        removeDatabaseFiles(staging);
+        if (!placed) {
             return error.isEmpty()
                        ? QStringLiteral("No se pudo poner la base de datos preparada en %1.")
                              .arg(database)

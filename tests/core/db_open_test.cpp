@@ -8,6 +8,7 @@
 #include "sqlite_files.h"
 #include "temp_database.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -243,103 +244,94 @@ TEST(DatabaseOpen, TheQuickCheckRunsAgainAfterAnotherConnectionWrote) {
     EXPECT_TRUE(test::errorOf([&] { fresh->checkIntactSinceOthersWrote(); }));
 }
 
-// The change counter of a database file (bytes 24 to 27 of its header).
-quint32 changeCounter(const QString& path) {
-    const QByteArray header = fileBytes(path).left(28);
-    return header.size() < 28
-               ? 0
-               : (quint32(quint8(header[24])) << 24) | (quint32(quint8(header[25])) << 16) |
-                     (quint32(quint8(header[26])) << 8) | quint32(quint8(header[27]));
-}
-
 // A program killed in the middle of a commit left its journal beside the
-// file; then the file at that path was replaced. The journal is played back
-// only into the file it was made for (the interrupted file itself, or a copy
-// of it as the interruption left it); into another file (an older copy, the
-// database of another program) it would damage it or mix two states, so the
-// open refuses, saying what to do, and leaves the file and the journal as
-// they are.
-TEST(DatabaseOpen, ACutShortCommitsJournalIsPlayedOnlyIntoTheFileItWasMadeFor) {
-    const QString refused =
-        "La base de datos %1 no se abrió: junto a ella quedó el diario %1-journal de una "
-        "grabación interrumpida en otro archivo, que estaba en esa ruta antes de que se pusiera "
-        "allí el actual. Deshacer esa grabación en este archivo lo dañaría. Vuelva a poner en "
-        "esa ruta el archivo en que se grababa y vuelva a intentarlo; o, para trabajar con el "
-        "archivo que ahora está allí, borre el diario %1-journal y vuelva a intentarlo.";
-    // What is put at the path after the interruption: the file that was
-    // there before the last commit, another program's database, the
-    // interrupted file itself, or a copy of it.
-    enum class AtPath { OlderCopy, OtherProgram, Itself, CopyOfItself };
+// database file; then the user may have put another file at its path. The
+// journal is played back only into the very file it was written for,
+// whatever path reaches it: by its name, through a link to the file or to
+// its folder (SQLite names the journal after the file the links lead to).
+// Into any other file (a copy of it, however like it, another installation,
+// whatever its change counter) it would damage it or turn it back to an
+// older state, and so it would where nothing proves which file it was
+// written for: the open refuses, saying what to do, and leaves the file and
+// the journal as they are.
+TEST(DatabaseOpen, ACutShortCommitsJournalIsPlayedOnlyIntoTheVeryFileItWasWrittenFor) {
+    using test::AtPath;
     const struct {
         const char* name;
         AtPath atPath;
+        bool recordKept; // the record of the file's identity left beside it
         bool playedBack;
-    } cases[] = {
-        {"an older copy of the file", AtPath::OlderCopy, false},
-        {"another program's database", AtPath::OtherProgram, false},
-        {"the interrupted file itself", AtPath::Itself, true},
-        {"a copy of the interrupted file", AtPath::CopyOfItself, true},
+    } files[] = {
+        {"the file itself", AtPath::Itself, true, true},
+        {"the file itself, the record of its identity gone", AtPath::Itself, false, false},
+        {"a copy taken before the crash", AtPath::CopyBeforeTheCrash, true, false},
+        {"a copy that completed the same commit", AtPath::CopyThatCompleted, true, false},
+        {"a copy as the crash left the file", AtPath::CopyAfterTheCrash, true, false},
+        {"an older copy", AtPath::OlderCopy, true, false},
+        {"another installation at the same change counter", AtPath::TwinAtSameCounter, true, false},
+        {"another installation at another change counter", AtPath::OtherAtOtherCounter, true,
+         false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QTemporaryDir dir;
-        const QString path = dir.path() + "/kvr.db";
-        const QString older = dir.path() + "/anterior.db";
-        {
-            const auto db = db::Database::create(path);
-            db->executeScript("CREATE TABLE T (v); INSERT INTO T VALUES ('a'), ('b'), ('c');");
-            ASSERT_TRUE(QFile::copy(path, older));
-            db->executeScript("INSERT INTO T VALUES ('d')");
-        }
-        test::interruptCommit(path, "T");
-        const QString other = dir.path() + "/otro.db";
-        test::writeOtherProgramsDatabase(other);
-        const quint32 counter = changeCounter(path);
-        for (const QString& stranger : {older, other}) {
-            ASSERT_NE(changeCounter(stranger), counter);
-            ASSERT_NE(changeCounter(stranger), counter + 1);
-        }
-        const QString copy = dir.path() + "/copia.db";
-        ASSERT_TRUE(QFile::copy(path, copy));
-        switch (c.atPath) {
-        case AtPath::OlderCopy:
-            ASSERT_TRUE(QFile::remove(path) && QFile::rename(older, path));
-            break;
-        case AtPath::OtherProgram:
-            ASSERT_TRUE(QFile::remove(path) && QFile::rename(other, path));
-            break;
-        case AtPath::Itself:
-            break;
-        case AtPath::CopyOfItself:
-            ASSERT_TRUE(QFile::remove(path) && QFile::rename(copy, path));
-            break;
-        }
-        const QByteArray before = fileBytes(path);
-        const QByteArray journal = fileBytes(path + "-journal");
+    const struct {
+        const char* name;
+        const char* path; // under the test's folder; the file is datos/kvr.db
+    } reaches[] = {
+        {"by its name", "datos/kvr.db"},
+        {"through a link to the file", "enlace.db"},
+        {"through a link to its folder", "carpeta/kvr.db"},
+    };
+    // The rows differ by installation; the steps that make it do not.
+    const auto make = [](const QString& path, int rows) {
+        const auto letter = [rows](char first) { return QString(QChar(first + rows)); };
+        const auto db = db::Database::create(path);
+        db->execute("CREATE TABLE T (v)");
+        db->execute("INSERT INTO T VALUES (?), (?), (?), (?)",
+                    {letter('a'), letter('b'), letter('c'), letter('d')});
+    };
+    for (const auto& file : files) {
+        for (const auto& reach : reaches) {
+            SCOPED_TRACE(std::string(file.name) + ", " + reach.name);
+            QTemporaryDir dir;
+            const QString root = QFileInfo(dir.path()).canonicalFilePath() + '/';
+            ASSERT_TRUE(QDir(root).mkdir("datos"));
+            const QString path = root + "datos/kvr.db";
+            ASSERT_TRUE(QFile::link(path, root + "enlace.db"));
+            ASSERT_TRUE(QFile::link(root + "datos", root + "carpeta"));
+            test::cutShortAndPut(path, "T", file.atPath, make);
+            if (!file.recordKept) {
+                QFile::remove(path + ".identidad");
+                ASSERT_FALSE(QFileInfo::exists(path + ".identidad"));
+            }
+            const QByteArray before = fileBytes(path);
+            const QByteArray journal = fileBytes(path + "-journal");
+            const QString reached = root + reach.path;
 
-        std::unique_ptr<db::Database> opened;
-        const std::optional<Error> failed = test::errorOf([&] {
-            opened = db::Database::open(path, {200, {}, true});
-        });
+            std::unique_ptr<db::Database> opened;
+            const std::optional<Error> failed = test::errorOf([&] {
+                opened = db::Database::open(reached, {200, {}, true});
+            });
 
-        if (!c.playedBack) {
-            if (!failed) {
-                ADD_FAILURE() << "played into a file it was not made for";
+            if (!file.playedBack) {
+                if (!failed) {
+                    ADD_FAILURE() << "played into a file it was not written for";
+                    continue;
+                }
+                EXPECT_EQ(failed->number(), err::DatabaseDamaged);
+                EXPECT_EQ(failed->description(),
+                          test::journalOfAnotherFileText(reached, path + "-journal"));
+                EXPECT_TRUE(fileBytes(path) == before);
+                EXPECT_TRUE(fileBytes(path + "-journal") == journal);
                 continue;
             }
-            EXPECT_EQ(failed->number(), err::DatabaseDamaged);
-            EXPECT_EQ(failed->description(), refused.arg(path));
-            EXPECT_TRUE(fileBytes(path) == before);
-            EXPECT_TRUE(fileBytes(path + "-journal") == journal);
-            continue;
+            ASSERT_FALSE(failed) << failed->description().toStdString();
+            EXPECT_EQ(opened->scalar("SELECT group_concat(v, '') FROM (SELECT v FROM T ORDER BY v)")
+                          .toString(),
+                      "abcd");
+            EXPECT_EQ(
+                opened->scalar("SELECT count(*) FROM sqlite_master WHERE name = 'relleno'").toInt(),
+                0);
+            EXPECT_FALSE(QFileInfo::exists(path + "-journal"));
         }
-        ASSERT_FALSE(failed) << failed->description().toStdString();
-        EXPECT_EQ(opened->scalar("SELECT group_concat(v, '') FROM (SELECT v FROM T ORDER BY v)")
-                      .toString(),
-                  "abcd");
-        EXPECT_EQ(
-            opened->scalar("SELECT count(*) FROM sqlite_master WHERE name = 'relleno'").toInt(), 0);
-        EXPECT_FALSE(QFileInfo::exists(path + "-journal"));
     }
 }
 

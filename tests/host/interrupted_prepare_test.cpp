@@ -117,8 +117,11 @@ TEST_F(InterruptedPreparation, APreparationKilledAtAnyMomentIsCompletedByTheNext
                 return when + "upgrado runs on after the preparation was killed";
             }
         }
-        // A database that is there after the kill is a complete one.
+        // A database that is there after the kill is a complete one. Opened
+        // to be read, it gets the record of its identity beside it.
+        QStringList installed{"0QZN", "RPT", "TMP", "kvr.db"};
         if (QFile::exists(database(worker))) {
+            installed << "kvr.db.identidad";
             const QStringList left = test::databaseContents(database(worker));
             if (left != expected) {
                 return when + "the database left differs from a clean one:\n" +
@@ -132,7 +135,7 @@ TEST_F(InterruptedPreparation, APreparationKilledAtAnyMomentIsCompletedByTheNext
             return when + "the next preparation failed: " + rerun.output;
         }
         const QStringList names = entries(worker);
-        if (names != QStringList({"0QZN", "RPT", "TMP", "kvr.db"})) {
+        if (names != installed) {
             return when + "the installation holds " + names.join(", ");
         }
         const QString ini = windir(worker) + "NOVRA.INI";
