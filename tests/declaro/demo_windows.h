@@ -9,6 +9,7 @@
 #include "session.h"
 #include "test_services.h"
 
+#include <QList>
 #include <QString>
 #include <QTabBar>
 #include <QTabWidget>
@@ -17,6 +18,7 @@
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace kvr::test {
 
@@ -51,6 +53,14 @@ void clickButton(QWidget& window, const QString& text);
 // Brings a tab into its bar's sight with clicks on the bar's scroll arrows,
 // as a person does, then clicks it. False when no click brings it in sight.
 bool clickTab(QTabBar& bar, int index);
+
+// The tabs of the return form that hold a control, each tab control with the
+// page that holds it, the outermost first.
+QList<std::pair<QTabWidget*, int>> tabsHolding(QWidget& form, QWidget& control);
+
+// Brings a control of the return form into sight as a person does: a click
+// on each tab that holds it, the outermost first.
+void showControl(QWidget& form, const QString& name);
 
 // Clicks a page of the return form's complementary information, as a person
 // does: the form's tab that holds it, then the page's own tab.

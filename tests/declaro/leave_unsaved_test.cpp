@@ -77,35 +77,8 @@ template <typename T> T* child(QWidget& window, const QString& name) {
     return found;
 }
 
-// The tabs of the return form that hold a control, each tab control with the
-// page that holds it, the outermost first.
-QList<std::pair<QTabWidget*, int>> tabsHolding(QWidget& form, QWidget& control) {
-    QList<std::pair<QTabWidget*, int>> path;
-    for (QWidget* up = control.parentWidget(); up && up != &form; up = up->parentWidget()) {
-        if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (tabs->widget(i)->isAncestorOf(&control)) {
-                    path.prepend({tabs, i});
-                }
-            }
-        }
-    }
-    return path;
-}
-
-// Brings a control of the return form into sight as a person does: a click
-// on each tab that holds it, the outermost first.
-void showControl(QWidget& form, const QString& name) {
-    QWidget* control = child<QWidget>(form, name);
-    if (!control) {
-        return;
-    }
-    for (const auto& [tabs, index] : tabsHolding(form, *control)) {
-        ASSERT_TRUE(tabs->isTabEnabled(index)) << name.toStdString();
-        ASSERT_TRUE(test::clickTab(*tabs->tabBar(), index)) << name.toStdString();
-    }
-    ASSERT_TRUE(control->isVisible()) << name.toStdString();
-}
+using test::showControl;
+using test::tabsHolding;
 
 void click(QWidget& window, const QString& name) {
     auto* button = child<QAbstractButton>(window, name);
@@ -757,26 +730,29 @@ INSTANTIATE_TEST_SUITE_P(Lists, EveryList, testing::ValuesIn(everyList()),
 
 // --- The trial balance ------------------------------------------------------------------------
 
+// Clicks the row of an account in the return form's trial balance.
+void clickAccount(QWidget& form, const QString& account) {
+    showControl(form, ctl::grdBalanceAPP);
+    auto* accounts = child<QTableView>(form, ctl::grdBalanceAPP);
+    ASSERT_NE(accounts, nullptr);
+    int row = 0;
+    while (row < accounts->model()->rowCount() &&
+           accounts->model()->index(row, 0).data().toString().trimmed() != account) {
+        ++row;
+    }
+    ASSERT_LT(row, accounts->model()->rowCount());
+    test::clickRow(*accounts, row);
+}
+
 // Detalle, Importar and Eliminar change the working trial balance; a row
 // whose Debe and Haber are the same leaves boxes 240 to 243 as they were.
 TEST_F(LeaveUnsaved, TheTrialBalanceAsksAndNoLeavesTheStoredRows) {
     const QString& ruc = test::kMaximalRuc;
     const QString& razon = test::kMaximalRazon;
     // An account without amounts.
-    const auto chooseAccount = [&](QWidget& form) {
-        showControl(form, ctl::grdBalanceAPP);
-        auto* accounts = child<QTableView>(form, ctl::grdBalanceAPP);
-        ASSERT_NE(accounts, nullptr);
-        int row = 0;
-        while (row < accounts->model()->rowCount() &&
-               accounts->model()->index(row, 0).data().toString().trimmed() != u"104") {
-            ++row;
-        }
-        ASSERT_LT(row, accounts->model()->rowCount());
-        test::clickRow(*accounts, row);
-    };
+    const QString account = QStringLiteral("104");
     expectAskedAndKept("Detalle", ruc, razon, [&](QWidget& form) {
-        chooseAccount(form);
+        clickAccount(form, account);
         takeMessages();
         inDialog(form, ctl::cmdDetalleBalance, [&](QWidget& editor) {
             run(editor,
@@ -795,7 +771,7 @@ TEST_F(LeaveUnsaved, TheTrialBalanceAsksAndNoLeavesTheStoredRows) {
                  [&](QWidget& import) { transferFrom(import, folder.path(), false); });
     });
     expectAskedAndKept("Eliminar", ruc, razon, [&](QWidget& form) {
-        chooseAccount(form);
+        clickAccount(form, account);
         app.messages.script({Answer::Yes});
         click(form, ctl::CmdEliminar);
     });
