@@ -312,6 +312,23 @@ void DemoWindows::withDialog(const QString& key, int mode,
     EXPECT_TRUE(visitKeyDialog(host::kDemoRuc, key, mode, visit)) << key.toStdString();
 }
 
+void DemoWindows::visitPrintOut(const std::function<void(QWidget&)>& range,
+                                const std::function<void(QWidget&)>& viewer) {
+    EXPECT_TRUE(visitModal(
+        [&] { command("mnuImprimir"); },
+        [&](QWidget& chooser) {
+            EXPECT_TRUE(visitModal(
+                [&] { clickButton(chooser, QStringLiteral("&Preliminar")); },
+                [&](QWidget& pages) {
+                    range(pages);
+                    QTest::keyClicks(pages.findChild<QLineEdit*>(QStringLiteral("txtPagHasta")),
+                                     QStringLiteral("2"));
+                    EXPECT_TRUE(visitModal(
+                        [&] { clickButton(pages, QStringLiteral("&Preliminar")); }, viewer));
+                }));
+        }));
+}
+
 bool DemoWindows::visitKeyDialog(const QString& ruc, const QString& key, int mode,
                                  const std::function<void(QWidget&)>& visit) {
     const KeyArguments a = argumentsOf(key);

@@ -90,6 +90,13 @@ protected:
     bool visitReturn(const QString& ruc, const QString& razon,
                      const std::function<void(QWidget& form)>& visit);
 
+    // Opens the demo's print-out as a person does (Imprimir, Preliminar, the
+    // pages up to 2, Preliminar): `range` runs on the page range before the
+    // pages are typed, `viewer` on the viewer; a check fails when either was
+    // not shown.
+    void visitPrintOut(const std::function<void(QWidget& range)>& range,
+                       const std::function<void(QWidget& viewer)>& viewer);
+
     // Opens the dialog of a dispatcher's key in the mode given, with the
     // values the return form hands that key, and runs `visit` on its window.
     // False when no window was shown.
