@@ -7,8 +7,12 @@
 // stores (answers, check boxes, lists, fields, the payment control, a sent
 // copy's order number), all made in the windows declaro opens over a demo
 // installation. A return only looked at (its tabs, by access key or click,
-// its lists' rows, its chosen answers chosen again) asks nothing.
+// its lists' rows, its chosen answers chosen again) asks nothing. Keys with
+// Alt or Meta pressed on every entry of the table (and on the trial balance's
+// editor, box 301's entry and a new return's taxpayers) change nothing that
+// Grabar then stores.
 #include "box_catalog.h"
+#include "command_keys.h"
 #include "database_contents.h"
 #include "demo_return.h"
 #include "demo_windows.h"
@@ -309,6 +313,16 @@ protected:
     static void salir(QWidget& form) {
         click(form, ctl::CmdCancelar);
         EXPECT_TRUE(waitFor([&] { return !form.isVisible(); }));
+    }
+
+    // Saves the return with Grabar, then leaves it with Salir, taking the
+    // messages shown on the way.
+    void grabarAndLeave(QWidget& form) {
+        takeMessages();
+        click(form, ctl::CmdGrabar);
+        takeMessages();
+        salir(form);
+        takeMessages();
     }
 
     // Opens a return with `open`, runs `change` on its window, then clicks
@@ -1436,6 +1450,157 @@ TEST_F(EntriesOfStoredReturns, ChoosingEachChosenAnswerAgainAsksNothing) {
         // Each return offers answers to choose again.
         EXPECT_GE(chosenAgain.size(), 5) << chosenAgain.join(u' ').toStdString();
     }
+}
+
+// --- Keys with Alt or Meta ---------------------------------------------------------------------
+
+// Gives a control of a window the focus as Tab gives it and presses there
+// the keys with Alt or Meta that no access key takes and that would choose,
+// answer, check, type or move if they reached it: the faults seen.
+QStringList faultsOfCommandKeysOn(QWidget& window, const QString& name) {
+    auto* control = child<QWidget>(window, name);
+    if (!control) {
+        return {name + QStringLiteral(": missing")};
+    }
+    control->setFocus(Qt::TabFocusReason);
+    settle();
+    // An option hands the focus to the chosen one of its group.
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || (focused != control &&
+                     focused->objectName().section(u'_', 0, 0) != name.section(u'_', 0, 0))) {
+        return {name + QStringLiteral(": it takes no focus")};
+    }
+    return test::faultsOfCommandKeys(*focused, name);
+}
+
+// Each entry given keys with Alt or Meta instead of its change, on each of
+// its controls the return shows (and on those of the dialog it opens, then
+// accepted): nothing changes there, and Grabar stores every row of the
+// return as it was, the entry's box with its value before.
+TEST_P(EveryEntry, KeysWithAltOrMetaChangeNothingAndGrabarStoresTheRowsAsTheyWere) {
+    const EntryChange& entry = GetParam();
+    db::Database& db = session.db();
+    const QString ruc = freshCopy(QStringLiteral("20991000003"));
+    changeAndSave(ruc, razonOf(ruc), [](QWidget&) {}); // as the last Grabar leaves it
+    ASSERT_EQ(storedBox(db, ruc, entry.box), entry.before);
+    const QStringList before = test::storedRowsOf(db, ruc);
+    QStringList faults;
+    int pressedOn = 0;
+    EXPECT_TRUE(visitReturn(ruc, razonOf(ruc), [&](QWidget& form) {
+        for (const Step& step : entry.steps) {
+            const QString name = QString::fromLatin1(step.field);
+            if (!reachable(form, name)) {
+                continue; // opened only by the change of a step before
+            }
+            takeMessages(); // the notices of the page shown
+            ++pressedOn;
+            if (&step != &entry.steps.back() || entry.inDialog.empty()) {
+                faults << faultsOfCommandKeysOn(form, name);
+                continue;
+            }
+            inDialog(form, name, [&](QWidget& dialog) {
+                for (const Step& inner : entry.inDialog) {
+                    faults << faultsOfCommandKeysOn(dialog, QString::fromLatin1(inner.field));
+                }
+                clickText(dialog, {"Aceptar"});
+            });
+        }
+        grabarAndLeave(form);
+    }));
+    EXPECT_GE(pressedOn, 1);
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    EXPECT_EQ(storedBox(db, ruc, entry.box), entry.before);
+    const QStringList after = test::storedRowsOf(db, ruc);
+    EXPECT_TRUE(after == before) << test::firstDifferences(before, after).toStdString();
+}
+
+// The windows the measures named beside the return form's entries,
+// each on an installation of its own suite.
+class KeysWithAltOrMeta : public LeaveUnsaved {};
+
+// The trial balance's editor opened on account 104: keys with Alt or Meta on
+// its list of accounts keep it on 104, so the amounts typed next and saved
+// with Grabar are stored for 104, and the account the list would have moved
+// to keeps none.
+TEST_F(KeysWithAltOrMeta, TheTrialBalanceEditorKeepsItsAccount) {
+    const QString& ruc = test::kMaximalRuc;
+    QStringList faults;
+    QString next; // the account after 104 in the editor's list
+    EXPECT_TRUE(visitReturn(ruc, test::kMaximalRazon, [&](QWidget& form) {
+        clickAccount(form, QStringLiteral("104"));
+        takeMessages();
+        inDialog(form, ctl::cmdDetalleBalance, [&](QWidget& editor) {
+            auto* accounts = child<QComboBox>(editor, QStringLiteral("cboCuentas"));
+            ASSERT_NE(accounts, nullptr);
+            ASSERT_TRUE(accounts->currentText().trimmed().startsWith(u"104"));
+            next = accounts->itemText(accounts->currentIndex() + 1).left(3);
+            faults << faultsOfCommandKeysOn(editor, accounts->objectName());
+            run(editor, {{Step::Type, "txtMovEjer_0", "800"}, {Step::Type, "txtMovEjer_1", "800"}});
+            click(editor, QStringLiteral("CmdGrabar"));
+        });
+        grabarAndLeave(form);
+    }));
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    const auto movement = [&](const QString& account) {
+        return session.db()
+            .scalar(QStringLiteral("SELECT mov_ejerci_d FROM FMBWBALANCE WHERE DOC_ID_D = ? AND "
+                                   "trim(codigo) = ?"),
+                    {ruc, account})
+            .toString();
+    };
+    EXPECT_EQ(movement(QStringLiteral("104")), "800");
+    ASSERT_FALSE(next.isEmpty());
+    EXPECT_EQ(movement(next), "") << next.toStdString();
+}
+
+// Box 301's entry: keys with Alt or Meta on its document type, chosen with
+// the arrows, keep that type; the row accepted and the return saved with
+// Grabar store it.
+TEST_F(KeysWithAltOrMeta, BoxThreeHundredOnesEntryKeepsItsDocumentType) {
+    const QString& ruc = host::kDemoRuc;
+    const QString company = QStringLiteral("20100047218");
+    QStringList faults;
+    EXPECT_TRUE(visitReturn(ruc, test::kDemoRazon, [&](QWidget& form) {
+        const QString box = QStringLiteral("TxtValor_301");
+        showControl(form, box);
+        auto* edit = child<QLineEdit>(form, box);
+        ASSERT_NE(edit, nullptr);
+        openBoxDialog(*edit, [&](QWidget& list) {
+            inDialog(list, QStringLiteral("cmdAccion_0"), [&](QWidget& entry) {
+                run(entry, Step{Step::Leading, "cboDocumento", "06"});
+                faults << faultsOfCommandKeysOn(entry, QStringLiteral("cboDocumento"));
+                run(entry, {{Step::Type, "txtNumDoc", company},
+                            {Step::Type, "TxtRazon", "EMPRESA UNO"},
+                            {Step::Type, "txtSaldo", "15000"}});
+                clickText(entry, {"Grabar"});
+            });
+            click(list, QStringLiteral("cmdAccion_3"));
+        });
+        grabarAndLeave(form);
+    }));
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    EXPECT_EQ(session.db()
+                  .scalar(QStringLiteral("SELECT tipo_doc FROM FMBWCASEF WHERE DOC_ID_D = ? AND "
+                                         "casilla = '301' AND nro_doc = ?"),
+                          {ruc, company})
+                  .toString(),
+              "6"); // the RUC's type "06", stored by its number
+}
+
+// A new return's list of taxpayers: keys with Alt or Meta choose none of
+// them, so Grabar stores no return and Salir leaves every row as it was.
+TEST_F(KeysWithAltOrMeta, ANewReturnsTaxpayerListChoosesNone) {
+    const QStringList before = storedRows(session.db());
+    QStringList faults;
+    const Left left = leaveAfter([&] { pAbreDeclaracion(app.services, 0, {}); },
+                                 [&](QWidget& form) {
+                                     faults << faultsOfCommandKeysOn(form, ctl::CmbRuc);
+                                     takeMessages();
+                                     click(form, ctl::CmdGrabar);
+                                 },
+                                 Answer::No);
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    expectRowsKept("a new return's taxpayers", before, left.rows);
 }
 
 // --- Looking only -------------------------------------------------------------------------
