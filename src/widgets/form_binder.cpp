@@ -226,8 +226,9 @@ bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
 bool FormBinder::filteredKey(const QString& name, const QKeyEvent& event) {
     const int code = keyCodeOf(event);
     if (code == 0 || code == kEscapeKey || !controls_->hasKeyFilter(name)) {
-        // The control's own key (an arrow, a letter choosing an item), or
-        // Escape, which is its window's.
+        // A key that carries no character, the control's own (an arrow, F4),
+        // or Escape, which is its window's. A key with Alt or Meta never gets
+        // here: no control acts on it (keepCommandKeysOutOfControls).
         return false;
     }
     int kept = 0;
@@ -269,8 +270,8 @@ bool FormBinder::changesLockedCombo(const QString& name, const QEvent& event) co
         return true;
     case QEvent::KeyPress: {
         // The keys that move the focus or reach the window (Tab, Enter, Escape,
-        // Alt with an access key, the function keys) pass; the keys that
-        // choose another item or open the list do not.
+        // the function keys) pass; the keys that choose another item or open
+        // the list do not.
         const auto& key = static_cast<const QKeyEvent&>(event);
         switch (key.key()) {
         case Qt::Key_Up:
@@ -283,8 +284,7 @@ bool FormBinder::changesLockedCombo(const QString& name, const QEvent& event) co
         case Qt::Key_F4:
             return true;
         default:
-            return !(key.modifiers() & Qt::AltModifier) && key.text().size() == 1 &&
-                   key.text().at(0).isPrint();
+            return key.text().size() == 1 && key.text().at(0).isPrint();
         }
     }
     default:

@@ -619,25 +619,8 @@ TEST_F(CaptionInventory, TheMainWindowTheChoosersTheViewersAndThePrinting) {
             << opened.first;
     }
     // The page range and the viewer of the demo's print-out.
-    const auto press = [](QWidget& window, const QString& text) {
-        test::clickButton(window, text);
-    };
-    EXPECT_TRUE(visitModal(
-        [&] { command("mnuImprimir"); },
-        [&](QWidget& chooser) {
-            EXPECT_TRUE(visitModal(
-                [&] { press(chooser, QStringLiteral("&Preliminar")); },
-                [&](QWidget& range) {
-                    check(range, QStringLiteral("frmImpxPag"));
-                    QTest::keyClicks(range.findChild<QLineEdit*>(QStringLiteral("txtPagHasta")),
-                                     QStringLiteral("2"));
-                    EXPECT_TRUE(visitModal([&] { press(range, QStringLiteral("&Preliminar")); },
-                                           [&](QWidget& viewer) {
-                                               checkEveryState(viewer,
-                                                               QStringLiteral("frmPreview"));
-                                           }));
-                }));
-        }));
+    visitPrintOut([&](QWidget& range) { check(range, QStringLiteral("frmImpxPag")); },
+                  [&](QWidget& viewer) { checkEveryState(viewer, QStringLiteral("frmPreview")); });
     // The inconsistency list of the return filled to the caps.
     EXPECT_TRUE(visitReturn(test::kMaximalRuc, test::kMaximalRazon, [&](QWidget& form) {
         auto* validar = form.findChild<QPushButton*>(QStringLiteral("CmdValidar"));

@@ -216,6 +216,30 @@ bool clickTab(QTabBar& bar, int index) {
     return true;
 }
 
+QList<std::pair<QTabWidget*, int>> tabsHolding(QWidget& form, QWidget& control) {
+    QList<std::pair<QTabWidget*, int>> path;
+    for (QWidget* up = control.parentWidget(); up && up != &form; up = up->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->widget(i)->isAncestorOf(&control)) {
+                    path.prepend({tabs, i});
+                }
+            }
+        }
+    }
+    return path;
+}
+
+void showControl(QWidget& form, const QString& name) {
+    auto* control = form.findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << name.toStdString();
+    for (const auto& [tabs, index] : tabsHolding(form, *control)) {
+        ASSERT_TRUE(tabs->isTabEnabled(index)) << name.toStdString();
+        ASSERT_TRUE(clickTab(*tabs->tabBar(), index)) << name.toStdString();
+    }
+    ASSERT_TRUE(control->isVisible()) << name.toStdString();
+}
+
 void clickComplementaryPage(QWidget& form, int page) {
     auto* tabs = form.findChild<QTabWidget*>(ctl::SSTab1);
     auto* pages = form.findChild<QTabWidget*>(ctl::SSTab4);
@@ -303,6 +327,23 @@ void DemoWindows::withReturnForm(const std::function<void(QWidget& form)>& visit
 void DemoWindows::withDialog(const QString& key, int mode,
                              const std::function<void(QWidget&)>& visit) {
     EXPECT_TRUE(visitKeyDialog(host::kDemoRuc, key, mode, visit)) << key.toStdString();
+}
+
+void DemoWindows::visitPrintOut(const std::function<void(QWidget&)>& range,
+                                const std::function<void(QWidget&)>& viewer) {
+    EXPECT_TRUE(visitModal(
+        [&] { command("mnuImprimir"); },
+        [&](QWidget& chooser) {
+            EXPECT_TRUE(visitModal(
+                [&] { clickButton(chooser, QStringLiteral("&Preliminar")); },
+                [&](QWidget& pages) {
+                    range(pages);
+                    QTest::keyClicks(pages.findChild<QLineEdit*>(QStringLiteral("txtPagHasta")),
+                                     QStringLiteral("2"));
+                    EXPECT_TRUE(visitModal(
+                        [&] { clickButton(pages, QStringLiteral("&Preliminar")); }, viewer));
+                }));
+        }));
 }
 
 bool DemoWindows::visitKeyDialog(const QString& ruc, const QString& key, int mode,

@@ -9,6 +9,7 @@
 #include "session.h"
 #include "test_services.h"
 
+#include <QList>
 #include <QString>
 #include <QTabBar>
 #include <QTabWidget>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <utility>
 
 namespace kvr::test {
 
@@ -56,6 +58,14 @@ void clickButton(QWidget& window, const QString& text);
 // as a person does, then clicks it. False when no click brings it in sight.
 bool clickTab(QTabBar& bar, int index);
 
+// The tabs of the return form that hold a control, each tab control with the
+// page that holds it, the outermost first.
+QList<std::pair<QTabWidget*, int>> tabsHolding(QWidget& form, QWidget& control);
+
+// Brings a control of the return form into sight as a person does: a click
+// on each tab that holds it, the outermost first.
+void showControl(QWidget& form, const QString& name);
+
 // Clicks a page of the return form's complementary information, as a person
 // does: the form's tab that holds it, then the page's own tab.
 void clickComplementaryPage(QWidget& form, int page);
@@ -87,6 +97,13 @@ protected:
     // on it while it is shown. False when the return form was not shown.
     bool visitReturn(const QString& ruc, const QString& razon,
                      const std::function<void(QWidget& form)>& visit);
+
+    // Opens the demo's print-out as a person does (Imprimir, Preliminar, the
+    // pages up to 2, Preliminar): `range` runs on the page range before the
+    // pages are typed, `viewer` on the viewer; a check fails when either was
+    // not shown.
+    void visitPrintOut(const std::function<void(QWidget& range)>& range,
+                       const std::function<void(QWidget& viewer)>& viewer);
 
     // Opens the dialog of a dispatcher's key in the mode given, with the
     // values the return form hands that key, and runs `visit` on its window.

@@ -129,7 +129,7 @@ void settle() {
 }
 
 ReturnWindow::ReturnWindow(const InstalledDatabase& database) {
-    keepCommandKeysOutOfFields(); // as declaro's application object does
+    keepCommandKeysOutOfControls(); // as declaro's application object does
     session_.connection.gdbBase = database.open();
     session_.connection.gsUsuario = host::kDemoUser;
     form_ = std::make_unique<FrmQZN>(app_.services, session_, panels_);

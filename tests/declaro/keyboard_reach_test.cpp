@@ -705,22 +705,11 @@ TEST_F(KeyboardReach, TheViewersPagesMoveByKeysFromEveryStop) {
         }));
     });
     takeMessages();
-    EXPECT_TRUE(test::visitModal(
-        [&] { command("mnuImprimir"); },
-        [&](QWidget& chooser) {
-            EXPECT_TRUE(test::visitModal(
-                [&] { test::clickButton(chooser, QStringLiteral("&Preliminar")); },
-                [&](QWidget& range) {
-                    QTest::keyClicks(range.findChild<QLineEdit*>(QStringLiteral("txtPagHasta")),
-                                     QStringLiteral("2"));
-                    EXPECT_TRUE(test::visitModal(
-                        [&] { test::clickButton(range, QStringLiteral("&Preliminar")); },
-                        [&](QWidget& viewer) {
-                            viewerFaults(viewer, QStringLiteral("frmPreview"),
-                                         QStringLiteral("frmPreview"));
-                        }));
-                }));
-        }));
+    visitPrintOut([](QWidget&) {},
+                  [&](QWidget& viewer) {
+                      viewerFaults(viewer, QStringLiteral("frmPreview"),
+                                   QStringLiteral("frmPreview"));
+                  });
     takeMessages();
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }

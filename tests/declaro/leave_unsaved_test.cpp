@@ -10,8 +10,11 @@
 // its lists' rows, its chosen answers chosen again) asks nothing. The
 // additions and deductions of an industry statement refused with the
 // statement's own "No" leave nothing to ask; kept with its "Si", the return's
-// "Si" stores them.
+// "Si" stores them. Keys with Alt or Meta pressed on every entry of the table
+// (and on the trial balance's editor, box 301's entry and a new return's
+// taxpayers) change nothing that Grabar then stores.
 #include "box_catalog.h"
+#include "command_keys.h"
 #include "database_contents.h"
 #include "demo_return.h"
 #include "demo_windows.h"
@@ -81,35 +84,8 @@ template <typename T> T* child(QWidget& window, const QString& name) {
     return found;
 }
 
-// The tabs of the return form that hold a control, each tab control with the
-// page that holds it, the outermost first.
-QList<std::pair<QTabWidget*, int>> tabsHolding(QWidget& form, QWidget& control) {
-    QList<std::pair<QTabWidget*, int>> path;
-    for (QWidget* up = control.parentWidget(); up && up != &form; up = up->parentWidget()) {
-        if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (tabs->widget(i)->isAncestorOf(&control)) {
-                    path.prepend({tabs, i});
-                }
-            }
-        }
-    }
-    return path;
-}
-
-// Brings a control of the return form into sight as a person does: a click
-// on each tab that holds it, the outermost first.
-void showControl(QWidget& form, const QString& name) {
-    QWidget* control = child<QWidget>(form, name);
-    if (!control) {
-        return;
-    }
-    for (const auto& [tabs, index] : tabsHolding(form, *control)) {
-        ASSERT_TRUE(tabs->isTabEnabled(index)) << name.toStdString();
-        ASSERT_TRUE(test::clickTab(*tabs->tabBar(), index)) << name.toStdString();
-    }
-    ASSERT_TRUE(control->isVisible()) << name.toStdString();
-}
+using test::showControl;
+using test::tabsHolding;
 
 void click(QWidget& window, const QString& name) {
     auto* button = child<QAbstractButton>(window, name);
@@ -348,6 +324,16 @@ protected:
     static void salir(QWidget& form) {
         click(form, ctl::CmdCancelar);
         EXPECT_TRUE(waitFor([&] { return !form.isVisible(); }));
+    }
+
+    // Saves the return with Grabar, then leaves it with Salir, taking the
+    // messages shown on the way.
+    void grabarAndLeave(QWidget& form) {
+        takeMessages();
+        click(form, ctl::CmdGrabar);
+        takeMessages();
+        salir(form);
+        takeMessages();
     }
 
     // Opens a return with `open`, runs `change` on its window, then clicks
@@ -810,26 +796,29 @@ INSTANTIATE_TEST_SUITE_P(Lists, EveryList, testing::ValuesIn(everyList()),
 
 // --- The trial balance ------------------------------------------------------------------------
 
+// Clicks the row of an account in the return form's trial balance.
+void clickAccount(QWidget& form, const QString& account) {
+    showControl(form, ctl::grdBalanceAPP);
+    auto* accounts = child<QTableView>(form, ctl::grdBalanceAPP);
+    ASSERT_NE(accounts, nullptr);
+    int row = 0;
+    while (row < accounts->model()->rowCount() &&
+           accounts->model()->index(row, 0).data().toString().trimmed() != account) {
+        ++row;
+    }
+    ASSERT_LT(row, accounts->model()->rowCount());
+    test::clickRow(*accounts, row);
+}
+
 // Detalle, Importar and Eliminar change the working trial balance; a row
 // whose Debe and Haber are the same leaves boxes 240 to 243 as they were.
 TEST_F(LeaveUnsaved, TheTrialBalanceAsksAndNoLeavesTheStoredRows) {
     const QString& ruc = test::kMaximalRuc;
     const QString& razon = test::kMaximalRazon;
     // An account without amounts.
-    const auto chooseAccount = [&](QWidget& form) {
-        showControl(form, ctl::grdBalanceAPP);
-        auto* accounts = child<QTableView>(form, ctl::grdBalanceAPP);
-        ASSERT_NE(accounts, nullptr);
-        int row = 0;
-        while (row < accounts->model()->rowCount() &&
-               accounts->model()->index(row, 0).data().toString().trimmed() != u"104") {
-            ++row;
-        }
-        ASSERT_LT(row, accounts->model()->rowCount());
-        test::clickRow(*accounts, row);
-    };
+    const QString account = QStringLiteral("104");
     expectAskedAndKept("Detalle", ruc, razon, [&](QWidget& form) {
-        chooseAccount(form);
+        clickAccount(form, account);
         takeMessages();
         inDialog(form, ctl::cmdDetalleBalance, [&](QWidget& editor) {
             run(editor,
@@ -848,7 +837,7 @@ TEST_F(LeaveUnsaved, TheTrialBalanceAsksAndNoLeavesTheStoredRows) {
                  [&](QWidget& import) { transferFrom(import, folder.path(), false); });
     });
     expectAskedAndKept("Eliminar", ruc, razon, [&](QWidget& form) {
-        chooseAccount(form);
+        clickAccount(form, account);
         app.messages.script({Answer::Yes});
         click(form, ctl::CmdEliminar);
     });
@@ -1778,6 +1767,157 @@ TEST_P(StatementDetail, NoPutsTheDetailBackAndTheReturnStoresWhatWasKept) {
 
 INSTANTIATE_TEST_SUITE_P(Statements, StatementDetail, testing::ValuesIn(everyStatementDetailCase()),
                          [](const auto& info) { return info.param.name; });
+
+// --- Keys with Alt or Meta ---------------------------------------------------------------------
+
+// Gives a control of a window the focus as Tab gives it and presses there
+// the keys with Alt or Meta that no access key takes and that would choose,
+// answer, check, type or move if they reached it: the faults seen.
+QStringList faultsOfCommandKeysOn(QWidget& window, const QString& name) {
+    auto* control = child<QWidget>(window, name);
+    if (!control) {
+        return {name + QStringLiteral(": missing")};
+    }
+    control->setFocus(Qt::TabFocusReason);
+    settle();
+    // An option hands the focus to the chosen one of its group.
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || (focused != control &&
+                     focused->objectName().section(u'_', 0, 0) != name.section(u'_', 0, 0))) {
+        return {name + QStringLiteral(": it takes no focus")};
+    }
+    return test::faultsOfCommandKeys(*focused, name);
+}
+
+// Each entry given keys with Alt or Meta instead of its change, on each of
+// its controls the return shows (and on those of the dialog it opens, then
+// accepted): nothing changes there, and Grabar stores every row of the
+// return as it was, the entry's box with its value before.
+TEST_P(EveryEntry, KeysWithAltOrMetaChangeNothingAndGrabarStoresTheRowsAsTheyWere) {
+    const EntryChange& entry = GetParam();
+    db::Database& db = session.db();
+    const QString ruc = freshCopy(QStringLiteral("20991000003"));
+    changeAndSave(ruc, razonOf(ruc), [](QWidget&) {}); // as the last Grabar leaves it
+    ASSERT_EQ(storedBox(db, ruc, entry.box), entry.before);
+    const QStringList before = test::storedRowsOf(db, ruc);
+    QStringList faults;
+    int pressedOn = 0;
+    EXPECT_TRUE(visitReturn(ruc, razonOf(ruc), [&](QWidget& form) {
+        for (const Step& step : entry.steps) {
+            const QString name = QString::fromLatin1(step.field);
+            if (!reachable(form, name)) {
+                continue; // opened only by the change of a step before
+            }
+            takeMessages(); // the notices of the page shown
+            ++pressedOn;
+            if (&step != &entry.steps.back() || entry.inDialog.empty()) {
+                faults << faultsOfCommandKeysOn(form, name);
+                continue;
+            }
+            inDialog(form, name, [&](QWidget& dialog) {
+                for (const Step& inner : entry.inDialog) {
+                    faults << faultsOfCommandKeysOn(dialog, QString::fromLatin1(inner.field));
+                }
+                clickText(dialog, {"Aceptar"});
+            });
+        }
+        grabarAndLeave(form);
+    }));
+    EXPECT_GE(pressedOn, 1);
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    EXPECT_EQ(storedBox(db, ruc, entry.box), entry.before);
+    const QStringList after = test::storedRowsOf(db, ruc);
+    EXPECT_TRUE(after == before) << test::firstDifferences(before, after).toStdString();
+}
+
+// The windows the measures named beside the return form's entries,
+// each on an installation of its own suite.
+class KeysWithAltOrMeta : public LeaveUnsaved {};
+
+// The trial balance's editor opened on account 104: keys with Alt or Meta on
+// its list of accounts keep it on 104, so the amounts typed next and saved
+// with Grabar are stored for 104, and the account the list would have moved
+// to keeps none.
+TEST_F(KeysWithAltOrMeta, TheTrialBalanceEditorKeepsItsAccount) {
+    const QString& ruc = test::kMaximalRuc;
+    QStringList faults;
+    QString next; // the account after 104 in the editor's list
+    EXPECT_TRUE(visitReturn(ruc, test::kMaximalRazon, [&](QWidget& form) {
+        clickAccount(form, QStringLiteral("104"));
+        takeMessages();
+        inDialog(form, ctl::cmdDetalleBalance, [&](QWidget& editor) {
+            auto* accounts = child<QComboBox>(editor, QStringLiteral("cboCuentas"));
+            ASSERT_NE(accounts, nullptr);
+            ASSERT_TRUE(accounts->currentText().trimmed().startsWith(u"104"));
+            next = accounts->itemText(accounts->currentIndex() + 1).left(3);
+            faults << faultsOfCommandKeysOn(editor, accounts->objectName());
+            run(editor, {{Step::Type, "txtMovEjer_0", "800"}, {Step::Type, "txtMovEjer_1", "800"}});
+            click(editor, QStringLiteral("CmdGrabar"));
+        });
+        grabarAndLeave(form);
+    }));
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    const auto movement = [&](const QString& account) {
+        return session.db()
+            .scalar(QStringLiteral("SELECT mov_ejerci_d FROM FMBWBALANCE WHERE DOC_ID_D = ? AND "
+                                   "trim(codigo) = ?"),
+                    {ruc, account})
+            .toString();
+    };
+    EXPECT_EQ(movement(QStringLiteral("104")), "800");
+    ASSERT_FALSE(next.isEmpty());
+    EXPECT_EQ(movement(next), "") << next.toStdString();
+}
+
+// Box 301's entry: keys with Alt or Meta on its document type, chosen with
+// the arrows, keep that type; the row accepted and the return saved with
+// Grabar store it.
+TEST_F(KeysWithAltOrMeta, BoxThreeHundredOnesEntryKeepsItsDocumentType) {
+    const QString& ruc = host::kDemoRuc;
+    const QString company = QStringLiteral("20100047218");
+    QStringList faults;
+    EXPECT_TRUE(visitReturn(ruc, test::kDemoRazon, [&](QWidget& form) {
+        const QString box = QStringLiteral("TxtValor_301");
+        showControl(form, box);
+        auto* edit = child<QLineEdit>(form, box);
+        ASSERT_NE(edit, nullptr);
+        openBoxDialog(*edit, [&](QWidget& list) {
+            inDialog(list, QStringLiteral("cmdAccion_0"), [&](QWidget& entry) {
+                run(entry, Step{Step::Leading, "cboDocumento", "06"});
+                faults << faultsOfCommandKeysOn(entry, QStringLiteral("cboDocumento"));
+                run(entry, {{Step::Type, "txtNumDoc", company},
+                            {Step::Type, "TxtRazon", "EMPRESA UNO"},
+                            {Step::Type, "txtSaldo", "15000"}});
+                clickText(entry, {"Grabar"});
+            });
+            click(list, QStringLiteral("cmdAccion_3"));
+        });
+        grabarAndLeave(form);
+    }));
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    EXPECT_EQ(session.db()
+                  .scalar(QStringLiteral("SELECT tipo_doc FROM FMBWCASEF WHERE DOC_ID_D = ? AND "
+                                         "casilla = '301' AND nro_doc = ?"),
+                          {ruc, company})
+                  .toString(),
+              "6"); // the RUC's type "06", stored by its number
+}
+
+// A new return's list of taxpayers: keys with Alt or Meta choose none of
+// them, so Grabar stores no return and Salir leaves every row as it was.
+TEST_F(KeysWithAltOrMeta, ANewReturnsTaxpayerListChoosesNone) {
+    const QStringList before = storedRows(session.db());
+    QStringList faults;
+    const Left left = leaveAfter([&] { pAbreDeclaracion(app.services, 0, {}); },
+                                 [&](QWidget& form) {
+                                     faults << faultsOfCommandKeysOn(form, ctl::CmbRuc);
+                                     takeMessages();
+                                     click(form, ctl::CmdGrabar);
+                                 },
+                                 Answer::No);
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    expectRowsKept("a new return's taxpayers", before, left.rows);
+}
 
 // --- Looking only -------------------------------------------------------------------------
 

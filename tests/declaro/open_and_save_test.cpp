@@ -20,46 +20,6 @@ using namespace kvr;
 
 namespace {
 
-// Every stored row of the return of `ruc`: its header, boxes, payments on
-// account, every final detail family and every row of its sent copies (the
-// order number included), the working tables left out. Each row is its table
-// and its columns joined by "|"; the header's processing date and its row
-// code, which covers the date, read "<hoy>".
-QStringList storedRowsOf(db::Database& db, const QString& ruc) {
-    QStringList tables;
-    {
-        db::Query q = db.query(QStringLiteral(
-            "SELECT m.name FROM sqlite_master AS m, pragma_table_info(m.name) AS c "
-            "WHERE m.type = 'table' AND lower(c.name) = 'doc_id_d' AND m.name NOT LIKE 'TMP%' "
-            "ORDER BY m.name"));
-        while (q.next()) {
-            tables << q.text(0);
-        }
-    }
-    QStringList rows;
-    for (const QString& table : std::as_const(tables)) {
-        const bool header = table == u"CAB";
-        db::Query q =
-            db.query(QStringLiteral("SELECT * FROM %1 WHERE DOC_ID_D = ?").arg(table), {ruc});
-        QStringList rowsOfTable;
-        while (q.next()) {
-            QStringList columns{table};
-            for (int i = 0; i < q.columnCount(); ++i) {
-                const QString name = q.columnName(i).toLower();
-                if (header && (name == u"fec_pro" || name == u"cnumero")) {
-                    columns << QStringLiteral("<hoy>");
-                } else {
-                    columns << (q.value(i).isNull() ? QStringLiteral("<null>") : q.text(i));
-                }
-            }
-            rowsOfTable << columns.join(u'|');
-        }
-        rowsOfTable.sort();
-        rows << rowsOfTable;
-    }
-    return rows;
-}
-
 // A box that totals a detail list: the working rows of its list and what
 // the box holds of them (the sum of an amount column, or a count of rows).
 struct ListBox {
@@ -323,17 +283,17 @@ TEST(OpenAndSave, GrabarWithoutAChangeKeepsEveryStoredRowOfTheReturn) {
         if (c.store) {
             c.store(database);
         }
-        const QStringList stored = storedRowsOf(*database.open(), c.ruc);
+        const QStringList stored = test::storedRowsOf(*database.open(), c.ruc);
         ASSERT_FALSE(stored.isEmpty());
 
         int listBoxes = 0;
         ASSERT_TRUE(openAndSave(database, c.ruc, c.razon, c.visitPages, 1, listBoxes));
         EXPECT_GE(listBoxes, c.listBoxes);
-        const QStringList afterOne = storedRowsOf(*database.open(), c.ruc);
+        const QStringList afterOne = test::storedRowsOf(*database.open(), c.ruc);
         EXPECT_TRUE(afterOne == stored) << test::firstDifferences(stored, afterOne).toStdString();
 
         ASSERT_TRUE(openAndSave(database, c.ruc, c.razon, c.visitPages, 2, listBoxes));
-        const QStringList afterTwo = storedRowsOf(*database.open(), c.ruc);
+        const QStringList afterTwo = test::storedRowsOf(*database.open(), c.ruc);
         EXPECT_TRUE(afterTwo == stored) << test::firstDifferences(stored, afterTwo).toStdString();
     }
 }

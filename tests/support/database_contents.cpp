@@ -70,6 +70,41 @@ QStringList databaseContents(const QString& path) {
     return databaseContents(*db);
 }
 
+QStringList storedRowsOf(db::Database& db, const QString& ruc) {
+    QStringList tables;
+    {
+        db::Query q = db.query(QStringLiteral(
+            "SELECT m.name FROM sqlite_master AS m, pragma_table_info(m.name) AS c "
+            "WHERE m.type = 'table' AND lower(c.name) = 'doc_id_d' AND m.name NOT LIKE 'TMP%' "
+            "ORDER BY m.name"));
+        while (q.next()) {
+            tables << q.text(0);
+        }
+    }
+    QStringList rows;
+    for (const QString& table : std::as_const(tables)) {
+        const bool header = table == u"CAB";
+        db::Query q =
+            db.query(QStringLiteral("SELECT * FROM %1 WHERE DOC_ID_D = ?").arg(table), {ruc});
+        QStringList rowsOfTable;
+        while (q.next()) {
+            QStringList columns{table};
+            for (int i = 0; i < q.columnCount(); ++i) {
+                const QString name = q.columnName(i).toLower();
+                if (header && (name == u"fec_pro" || name == u"cnumero")) {
+                    columns << QStringLiteral("<hoy>");
+                } else {
+                    columns << (q.value(i).isNull() ? QStringLiteral("<null>") : q.text(i));
+                }
+            }
+            rowsOfTable << columns.join(u'|');
+        }
+        rowsOfTable.sort();
+        rows << rowsOfTable;
+    }
+    return rows;
+}
+
 QString firstDifferences(const QStringList& expected, const QStringList& actual, int most) {
     const QSet<QString> expectedLines(expected.begin(), expected.end());
     const QSet<QString> actualLines(actual.begin(), actual.end());

@@ -15,6 +15,13 @@ QStringList databaseContents(db::Database& db);
 // The contents of the database file (opened for the time of the reading).
 QStringList databaseContents(const QString& path);
 
+// Every stored row of the return of `ruc`: its header, boxes, payments on
+// account, every final detail family and every row of its sent copies (the
+// order number included), the working tables left out. Each row is its table
+// and its columns joined by "|"; the header's processing date and its row
+// code, which covers the date, read "<hoy>".
+QStringList storedRowsOf(db::Database& db, const QString& ruc);
+
 // The first lines that one list has and the other lacks ("-" expected, "+"
 // actual), for a readable failure message.
 QString firstDifferences(const QStringList& expected, const QStringList& actual, int most = 12);

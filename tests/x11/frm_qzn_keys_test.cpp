@@ -14,9 +14,12 @@
 #include "upgraded_database.h"
 #include "window_focus.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -102,7 +105,7 @@ protected:
     std::unique_ptr<XEventMark> mark;
 
     void SetUp() override {
-        keepCommandKeysOutOfFields(); // as declaro's application object does
+        keepCommandKeysOutOfControls(); // as declaro's application object does
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
         mark = std::make_unique<XEventMark>(display);
@@ -135,14 +138,15 @@ protected:
     // The tabs that show a field, each with its page.
     using Page = std::vector<std::pair<QLatin1StringView, int>>;
 
-    // Shows the pages given and the field named on them: null (a check
-    // failed) when the field is missing or never shown enabled.
-    QLineEdit* showField(const Page& page, const QString& name) {
+    // Shows the pages given and the control named on them: null (a check
+    // failed) when the control is missing or never shown enabled.
+    template <typename Control = QLineEdit>
+    Control* showField(const Page& page, const QString& name) {
         for (const auto& [tabs, index] : page) {
             form->model().controls().tabs(tabs).current = index;
         }
         form->binder().refresh();
-        auto* field = form->findChild<QLineEdit*>(name);
+        auto* field = form->findChild<Control*>(name);
         EXPECT_NE(field, nullptr) << name.toStdString();
         if (!field) {
             return nullptr;
@@ -244,7 +248,7 @@ TEST_F(RealKeys, AltOrSuperWithALetterOrADigitTypesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QLineEdit* field = showField(c.page, c.field);
+        auto* field = showField(c.page, c.field);
         ASSERT_NE(field, nullptr);
         field->setFocus(Qt::MouseFocusReason);
         ASSERT_TRUE(waitFor([field] { return QApplication::focusWidget() == field; }));
@@ -257,6 +261,60 @@ TEST_F(RealKeys, AltOrSuperWithALetterOrADigitTypesNothing) {
         type(c.after);
         EXPECT_TRUE(waitFor([&] { return field->text() == QLatin1StringView(c.shown); }))
             << field->text().toStdString();
+    }
+}
+
+// Alt or the Super key (Meta) held with a letter, a digit, Space or an
+// arrow that no access key of the form takes, on the payment's closed list
+// and on a check box: the list chooses no item and does not open, the box is
+// not checked, and what the form holds for them stays as it was.
+TEST_F(RealKeys, AltOrSuperKeysChooseNoItemAndCheckNoBox) {
+    ControlRegistry& controls = form->model().controls();
+    controls.check(ctl::ChkRenta).enabled = true; // as a rectification opens it
+    struct Case {
+        const char* name;
+        Page page;
+        QString control;
+        std::vector<std::pair<KeySym, KeySym>> keys; // each with the modifier held
+        std::function<QString()> held;               // what the form holds for it
+    };
+    const std::vector<Case> cases{
+        {"the payment's type",
+         {{ctl::SSTab1, 4}},
+         QStringLiteral("tipoPago"),
+         {{XK_c, XK_Alt_L},
+          {XK_e, XK_Alt_L},
+          {XK_c, XK_Super_L},
+          {XK_End, XK_Alt_L},
+          {XK_Down, XK_Super_L}},
+         [&] { return form->model().payment().TipoPago; }},
+        {"the rectification's income tax",
+         {{ctl::SSTab1, 0}, {ctl::SSTab2, 0}},
+         ctl::ChkRenta,
+         {{XK_space, XK_Super_L}, {XK_q, XK_Alt_L}, {XK_5, XK_Alt_L}, {XK_Down, XK_Alt_L}},
+         [&] { return QString::number(std::as_const(controls).check(ctl::ChkRenta).value()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* control = showField<QWidget>(c.page, c.control);
+        ASSERT_NE(control, nullptr);
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(waitFor([control] { return QApplication::focusWidget() == control; }));
+        const auto shown = [control] {
+            if (const auto* list = qobject_cast<const QComboBox*>(control)) {
+                return list->currentText() +
+                       (list->view()->isVisible() ? QStringLiteral(" (open)") : QString());
+            }
+            return QString::number(qobject_cast<const QAbstractButton*>(control)->isChecked());
+        };
+        const QString before = shown();
+        const QString held = c.held();
+        for (const auto& [key, modifier] : c.keys) {
+            press(key, {modifier});
+            EXPECT_EQ(shown(), before) << key;
+            EXPECT_EQ(QApplication::focusWidget(), control) << key;
+        }
+        EXPECT_EQ(c.held(), held);
     }
 }
 
