@@ -24,14 +24,23 @@ const QString kFolder = QStringLiteral("DirList");
 const QString kFiles = QStringLiteral("flListaFiles");
 const QString kWaitFrame = QStringLiteral("Frame3");
 const QString kStatus = QStringLiteral("lblbar1");
+const QString kBar = QStringLiteral("pbar1");
 const QString kAccept = QStringLiteral("CmdGrabar");
 const QString kLeave = QStringLiteral("CmdCancelar");
 
 constexpr auto kNoFile = "No se ha encontrado el archivo de información";
 constexpr auto kUnreadable = "¡Ha ocurrido un error al descomprimir. Reintente la operación!.";
 constexpr auto kArchiveDamaged = "El Archivo esta dañado";
+constexpr auto kWaiting = "Espere un momento...";
 constexpr auto kReading = "Verificando y descomprimiendo archivo zip";
 constexpr auto kChecking = "Verificando archivos descomprimidos";
+
+// The steps the wait frame's bar shows: the archive read, its data file
+// checked, the checked file loaded; none once the import has ended.
+constexpr int kStepsDone = 0;
+constexpr int kArchiveRead = 1;
+constexpr int kFileChecked = 2;
+constexpr int kRowsLoaded = 8;
 
 // What sets one payments import apart from the other: its dialog, the
 // archive's suffix and what it loads.
@@ -58,33 +67,35 @@ std::vector<ControlDef> importControls() {
     };
     const ControlDef folder = control(kFolder, ControlKind::TextField);
     const ControlDef files = control(kFiles, ControlKind::ComboBox);
-    ControlDef waitFrame =
-        details::groupCaption(kWaitFrame, QStringLiteral("Espere un momento..."));
+    ControlDef waitFrame = details::groupCaption(kWaitFrame, QString::fromUtf8(kWaiting));
     waitFrame.visible = false;
     return {folder,
             files,
             waitFrame,
             details::labelControl(kStatus),
+            control(kBar, ControlKind::ProgressBar),
             details::buttonControl(kAccept, QStringLiteral("&Aceptar")),
             details::buttonControl(kLeave, QStringLiteral("&Salir"))};
 }
 
 // The frame "Archivo": the instruction, then each list under its caption
 // (the folder field stands for the drive and folder lists); below it the
-// frame of the running import, then the buttons.
+// frame of the running import, its status over its bar; then the buttons.
 const details::DialogLayout& archiveLayout() {
-    static const details::DialogLayout kLayout{
-        QStringLiteral("Archivo"),
-        {{QStringLiteral("Seleccione la unidad y el directorio desde el que desea importar la "
-                         "información"),
-          QString()},
-         {QStringLiteral("Directorios :"), QString()},
-         {QString(), kFolder},
-         {QStringLiteral("Archivos a Importar :"), QString()},
-         {QString(), kFiles},
-         {QString(), kWaitFrame},
-         {QString(), kStatus}},
-        {kAccept, kLeave}};
+    static const details::DialogLayout kLayout = [] {
+        details::DialogLayout layout{
+            QStringLiteral("Archivo"),
+            {{QStringLiteral("Seleccione la unidad y el directorio desde el que desea importar la "
+                             "información"),
+              QString()},
+             {QStringLiteral("Directorios :"), QString()},
+             {QString(), kFolder},
+             {QStringLiteral("Archivos a Importar :"), QString()},
+             {QString(), kFiles}},
+            {kAccept, kLeave}};
+        layout.below = {{kWaitFrame, {{QString(), kStatus}, {QString(), kBar}}}};
+        return layout;
+    }();
     return kLayout;
 }
 
@@ -129,6 +140,12 @@ private:
 
     void setStatus(const char* text) { controls().setFieldText(kStatus, QString::fromUtf8(text)); }
 
+    // The bar at `step` of its eight, then the window drawn as it stands.
+    void showStep(int step) {
+        controls().progress(kBar).value = step;
+        drawNow();
+    }
+
     // The window draws what the import shows now (the frame of the running
     // import, its status), before the import goes on: the import works
     // without returning to the window. The user's input waits for its end.
@@ -145,19 +162,26 @@ private:
             return;
         }
         BusyScope busy(services_.busy);
-        controls().frame(kWaitFrame).visible = true;
+        FrameState& waitFrame = controls().frame(kWaitFrame);
+        waitFrame.visible = true;
+        waitFrame.caption = QString::fromUtf8(kWaiting);
+        ProgressState& bar = controls().progress(kBar);
+        bar.minimum = 0;
+        bar.maximum = kRowsLoaded;
         setStatus(kReading);
-        drawNow();
+        showStep(kArchiveRead);
         const EntryRead read = readDataEntry(*path, dataEntryName(chosen));
         if (!read.bytes && read.failure == EntryFailure::Unreadable) {
+            // The frame keeps the step it failed at.
             show(kUnreadable, caption(), Icon::Critical);
             return;
         }
         setStatus(kChecking);
-        drawNow();
+        showStep(kFileChecked);
         exchange().gbImportado =
-            read.bytes && loadPaymentsData(services_.db, services_.messages, import_.table,
-                                           services_.periodo, *read.bytes);
+            read.bytes &&
+            loadPaymentsData(services_.db, services_.messages, import_.table, services_.periodo,
+                             *read.bytes, [this] { showStep(kRowsLoaded); });
         if (!read.bytes) {
             // A missing data file is told; one too large to be a payment
             // history is a damaged file.
@@ -167,7 +191,10 @@ private:
                 show(kArchiveDamaged, kProgramTitle, Icon::Critical);
             }
         }
+        // The frame stays, empty, until the window closes.
+        controls().progress(kBar).value = kStepsDone;
         controls().setFieldText(kStatus, QString());
+        controls().frame(kWaitFrame).caption = QString();
     }
 
     const PaymentsImport& import_;

@@ -72,12 +72,16 @@ const std::array<PaymentsTable, 2>& paymentsTables() {
 // An empty amount is stored as Null: the amount columns refuse an empty
 // text, and the month's other amounts are kept.
 bool loadPaymentsData(db::Database& db, Messages& messages, const PaymentsTable& table,
-                      const QString& periodo, const QByteArray& bytes) {
+                      const QString& periodo, const QByteArray& bytes,
+                      const std::function<void()>& checked) {
     const int fieldCount = static_cast<int>(table.columns.size());
     const QStringList lines = dataLines(bytes);
     if (!CuentaPye(lines, fieldCount) || !fitsColumns(lines, fieldCount)) {
         messages.show({QString::fromUtf8(kDamaged), kProgramTitle, Buttons::Ok, Icon::Critical, 0});
         return false;
+    }
+    if (checked) {
+        checked();
     }
     const ImportRows rows = rowsOf(lines, fieldCount);
     const QString insert = QStringLiteral("INSERT INTO TMPACTA (%1, tipo_asist) VALUES (%2?)")

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 // The load of a payment-history data file into TMPACTA: the file is checked
 // whole, then the rows of its payment kind are replaced by one row per line
@@ -29,8 +30,10 @@ const std::array<PaymentsTable, 2>& paymentsTables();
 // `messages`: a file whose shape or field widths are wrong is "El Archivo
 // esta dañado" and changes nothing; lines with an empty or repeated month are
 // left out and named; the months brought in are named against `periodo`.
-// True when the rows were written.
+// `checked` runs once the file has passed its checks, before its rows are
+// written. True when the rows were written.
 bool loadPaymentsData(db::Database& db, Messages& messages, const PaymentsTable& table,
-                      const QString& periodo, const QByteArray& bytes);
+                      const QString& periodo, const QByteArray& bytes,
+                      const std::function<void()>& checked = {});
 
 } // namespace kvr::importing

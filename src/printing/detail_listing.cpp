@@ -112,7 +112,9 @@ void writeHeading(PrintPage& page, const ListingHeading& heading, std::optional<
     QString title = QString::fromUtf8(heading.title);
     switch (heading.style) {
     case TitleStyle::Banner:
-        page.text(300, page.iYTexto(), title, true, 9);
+        // At 7 points the longest banner, of 110 characters, stands inside
+        // its frame.
+        page.text(300, page.iYTexto(), title, true, 7);
         page.cell(200, 11200);
         page.advance();
         break;

@@ -75,8 +75,8 @@ struct ListingColumn {
     int width;
     const char* mask = "";
     OnNull onNull = OnNull::Write;
-    // A number's cell that the cell before it reaches into: where that cell
-    // ends, which the number stays clear of (fitAmount); 0 for none.
+    // A number's cell that starts left of its column: the edge it stays clear
+    // of (fitAmount), its column's rule; 0 for none.
     int leftEdge = 0;
 };
 
@@ -86,7 +86,7 @@ struct HeadingFrame {
 };
 // Where a heading's title stands: one row above the column band, not bold
 // (with the listed box's number after it, "Anexo Casilla  301", when the
-// listing is printed for a box), or on a row of its own, bold, size 9 and
+// listing is printed for a box), or on a row of its own, bold, size 7 and
 // framed across the page, with the column band one row lower.
 enum class TitleStyle { Above, AboveWithBox, Banner };
 // A heading text on the first (0) or second (1) line of the heading.

@@ -10,14 +10,15 @@ namespace kvr {
 
 namespace {
 
+// Each column's rules clear of the longest text of its cells and heading.
 const std::array<HeadingFrame, 7> kFrames{{
-    {200, 11200},
-    {200, 1250},
-    {200, 3000},
-    {200, 5350},
-    {200, 6500},
-    {200, 8200},
-    {200, 10100},
+    {150, 11200},
+    {150, 1300},
+    {150, 2950},
+    {150, 5350},
+    {150, 6500},
+    {150, 8200},
+    {150, 10040},
 }};
 
 const std::array<HeadingText, 11> kTexts{{
@@ -30,8 +31,8 @@ const std::array<HeadingText, 11> kTexts{{
     {6600, 0, "Base Imponible"},
     {8300, 0, "  Retención del"},
     {8300, 1, "      4.1 %"},
-    {10150, 0, "Fecha Pago"},
-    {10150, 1, "Util.Distr."},
+    {10070, 0, "Fecha Pago"},
+    {10070, 1, "Util.Distr."},
 }};
 
 // The heading block of the listing (pCabeceraDistribucion).

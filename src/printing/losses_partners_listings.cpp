@@ -1,5 +1,4 @@
 #include "complementary_listings.h"
-#include "fitted_amount.h"
 #include "listing_texts.h"
 #include "param_lookups.h"
 
@@ -31,15 +30,17 @@ QString residenceCountry(const ListingCell& cell) {
 
 // ---- Extraordinary losses ----
 
+// Each column's rules clear of the longest text of its cells and heading:
+// the two amounts of 18 characters take a column each.
 const std::array<HeadingFrame, 8> kPerExtraFrames{{
-    {200, 11200},
-    {200, 1250},
-    {1250, 2200},
-    {2200, 3200},
-    {3200, 4300},
-    {4300, 5700},
-    {5700, 7400},
-    {7400, 9600},
+    {150, 11200},
+    {150, 1300},
+    {1300, 2200},
+    {2200, 3250},
+    {3250, 4300},
+    {4300, 5650},
+    {5650, 7400},
+    {7400, 9300},
 }};
 const std::array<HeadingText, 16> kPerExtraTexts{{
     {500, 0, "Fecha"},
@@ -56,8 +57,8 @@ const std::array<HeadingText, 16> kPerExtraTexts{{
     {5800, 1, "Juzgado"},
     {7600, 0, "Perdida Caso"},
     {7600, 1, "Fortuito, Fuerza"},
-    {9700, 0, "Perdida delitos"},
-    {9700, 1, "Depend. o Terc."},
+    {9400, 0, "Perdida delitos"},
+    {9400, 1, "Depend. o Terc."},
 }};
 // pCabeceraPerExtra
 const ListingHeading kCabeceraPerExtra{"DETALLE DE PERDIDAS EXTRAORDINARIAS", kPerExtraFrames,
@@ -70,23 +71,23 @@ const std::array<ListingColumn, 8> kPerExtraColumns{{
     {3300, "ind_hech_delic", yesNo, Fit::Texto, 8},
     {4400, "fec_res_judic", dayMonthYearText, Fit::Texto, 23},
     {5700, "ind_ident_juz", paramText<836, 15>, Fit::Texto, 15},
-    {7500, "mto_caso_fort", maskedNumber, Fit::Numero, 18, kAmountWithCents, OnNull::Skip},
-    // Its cell starts under the end of the cell before it.
-    {9200, "mto_del_comet", maskedNumber, Fit::Numero, 18, kAmountWithCents, OnNull::Skip,
-     7500 + 18 * kCharTwips},
+    {7450, "mto_caso_fort", maskedNumber, Fit::Numero, 18, kAmountWithCents, OnNull::Skip},
+    {9350, "mto_del_comet", maskedNumber, Fit::Numero, 18, kAmountWithCents, OnNull::Skip},
 }};
 
 // ---- Principal partners ----
 
+// Eight columns of 103 characters in all: each column's rules stand close
+// to its cells and heading, which start together from the birth date on.
 const std::array<HeadingFrame, 8> kSociosFrames{{
-    {200, 11200},
-    {200, 1250},
-    {200, 2500},
-    {200, 4150},
-    {200, 6700},
-    {200, 7800},
-    {200, 9550},
-    {200, 10100},
+    {150, 11200},
+    {150, 1300},
+    {150, 2550},
+    {150, 4150},
+    {150, 6730},
+    {150, 7790},
+    {150, 9450},
+    {150, 10110},
 }};
 const std::array<HeadingText, 12> kSociosTexts{{
     {250, 0, "Tipo de"},
@@ -95,12 +96,12 @@ const std::array<HeadingText, 12> kSociosTexts{{
     {1350, 1, "Documento"},
     {2600, 0, "Nro. Documento"},
     {4200, 0, "Nombre o Razon Social"},
-    {6800, 0, "Fecha Nac."},
-    {7900, 0, "Pais Resid."},
-    {9650, 0, "Porc."},
-    {9650, 1, "Part."},
-    {10200, 0, "Fecha"},
-    {10200, 1, "Socio"},
+    {6760, 0, "Fecha Nac."},
+    {7820, 0, "Pais Resid."},
+    {9480, 0, "Porc."},
+    {9480, 1, "Part."},
+    {10140, 0, "Fecha"},
+    {10140, 1, "Socio"},
 }};
 // pCabeceraSocios
 const ListingHeading kCabeceraSocios{"REGISTRO DE PRINCIPALES SOCIOS", kSociosFrames, kSociosTexts};
@@ -108,53 +109,55 @@ const ListingHeading kCabeceraSocios{"REGISTRO DE PRINCIPALES SOCIOS", kSociosFr
 const std::array<ListingColumn, 8> kSociosColumns{{
     {190, "tipo_socio", partnerType, Fit::Texto, 12},
     {1400, "tipo_doc_socio", docTypeName, Fit::Texto, 12},
-    {2700, "nro_doc_socio", storedText, Fit::Texto, 15},
+    {2600, "nro_doc_socio", storedText, Fit::Texto, 15},
     {4200, "des_nom_razon", firstChars<25>, Fit::Texto, 25},
-    {6900, "fec_nac_socio", dayMonthYearText, Fit::Texto, 11},
-    {8000, "cod_pais", residenceCountry, Fit::Texto, 16},
-    // The six characters a percentage takes, ending clear of the date.
-    {9640, "porcentaje", storedText, Fit::Numero, 6},
-    {10200, "fec_cosnt_socio", dayMonthYearText, Fit::Numero, 11},
+    {6760, "fec_nac_socio", dayMonthYearText, Fit::Texto, 11},
+    {7820, "cod_pais", residenceCountry, Fit::Texto, 16},
+    // The six characters a percentage takes.
+    {9480, "porcentaje", storedText, Fit::Numero, 6},
+    {10040, "fec_cosnt_socio", dayMonthYearText, Fit::Numero, 11},
 }};
 
 // ---- Shrinkage ----
 
+// Eight columns that take the page's whole width at their longest: each
+// heading starts where its cells do, its rules close at both sides.
 const std::array<HeadingFrame, 8> kMermasFrames{{
-    {200, 11200},
-    {200, 800},
-    {200, 2000},
-    {200, 3000},
-    {200, 4250},
-    {200, 5750},
-    {200, 8000},
-    {200, 9600},
+    {150, 11200},
+    {150, 715},
+    {150, 2265},
+    {150, 3315},
+    {150, 4465},
+    {150, 6015},
+    {150, 8165},
+    {150, 9815},
 }};
 const std::array<HeadingText, 11> kMermasTexts{{
-    {250, 0, "Inf."},
-    {250, 1, "Elab."},
-    {900, 0, "Nro. Inf."},
-    {2100, 0, "Fecha"},
-    {2100, 1, "Informe"},
-    {3100, 0, "Tipo"},
-    {3100, 1, "Documento"},
-    {4350, 0, "Nro. Documento"},
-    {5850, 0, "Nombre o Razon Social"},
-    {8100, 0, "Nro. Colegiatura"},
-    {9700, 0, "Monto Merma"},
+    {190, 0, "Inf."},
+    {190, 1, "Elab."},
+    {740, 0, "Nro. Inf."},
+    {2290, 0, "Fecha"},
+    {2290, 1, "Informe"},
+    {3340, 0, "Tipo"},
+    {3340, 1, "Documento"},
+    {4490, 0, "Nro. Documento"},
+    {6040, 0, "Nombre o Razon Social"},
+    {8190, 0, "Nro. Colegiatura"},
+    {9850, 0, "Monto Merma"},
 }};
 // pCabeceraMermas
 const ListingHeading kCabeceraMermas{"DETALLE DE MERMAS", kMermasFrames, kMermasTexts};
 
-// The report number stands inside the first heading column.
+// The report number stands under its own heading.
 const std::array<ListingColumn, 8> kMermasColumns{{
     {190, "ind_inf_tecnico", storedText, Fit::Texto, 5},
-    {500, "num_inf_tecnico", storedText, Fit::Texto, 15, "", OnNull::Skip},
-    {2000, "fec_inf_tecnico", dayMonthYearText, Fit::Texto, 11},
-    {3100, "tip_documento", docTypeName, Fit::Texto, 12},
-    {4350, "num_documento", storedText, Fit::Texto, 15, "", OnNull::Skip},
-    {5850, "des_nom_razon", firstChars<20>, Fit::Texto, 23},
-    {8100, "num_colegiatura", storedText, Fit::Texto, 15},
-    {9400, "mto_merma", maskedNumber, Fit::Numero, 18, "############"},
+    {740, "num_inf_tecnico", storedText, Fit::Texto, 15, "", OnNull::Skip},
+    {2290, "fec_inf_tecnico", dayMonthYearText, Fit::Texto, 11},
+    {3340, "tip_documento", docTypeName, Fit::Texto, 12},
+    {4490, "num_documento", storedText, Fit::Texto, 15, "", OnNull::Skip},
+    {6040, "des_nom_razon", firstChars<20>, Fit::Texto, 23},
+    {8190, "num_colegiatura", storedText, Fit::Texto, 15},
+    {9375, "mto_merma", maskedNumber, Fit::Numero, 18, "############"},
 }};
 
 const std::array<LegendLine, 2> kMermasLegendLines{{
@@ -165,15 +168,16 @@ const ListingLegend kMermasLegend{"Informe Técnico Elaborado por :", kMermasLeg
 
 // ---- Spoilage ----
 
+// Each column's rules clear of the longest text of its cells and heading.
 const std::array<HeadingFrame, 8> kDesmedrosFrames{{
-    {200, 11200},
-    {200, 800},
-    {200, 2000},
-    {200, 3500},
-    {200, 5700},
-    {200, 7350},
-    {200, 8500},
-    {200, 9600},
+    {150, 11200},
+    {150, 800},
+    {150, 2025},
+    {150, 3575},
+    {150, 5925},
+    {150, 7475},
+    {150, 8525},
+    {150, 9575},
 }};
 const std::array<HeadingText, 13> kDesmedrosTexts{{
     {250, 0, "Dest."},
@@ -183,11 +187,11 @@ const std::array<HeadingText, 13> kDesmedrosTexts{{
     {2050, 0, "Nro.Documento"},
     {3600, 0, "Nombre o"},
     {3600, 1, "Razon social"},
-    {5800, 0, "Juzgado Paz"},
-    {7450, 0, "Fecha"},
-    {7450, 1, "VELKA"},
-    {8600, 0, "Fecha"},
-    {8600, 1, "Destruc."},
+    {5950, 0, "Juzgado Paz"},
+    {7500, 0, "Fecha"},
+    {7500, 1, "VELKA"},
+    {8550, 0, "Fecha"},
+    {8550, 1, "Destruc."},
     {9700, 0, "Imp.Desmedro"},
 }};
 // pCabeceraDesmedros
@@ -198,12 +202,11 @@ const std::array<ListingColumn, 8> kDesmedrosColumns{{
     {900, "tip_documento", docTypeName, Fit::Texto, 12},
     {2050, "num_documento", storedText, Fit::Texto, 15},
     {3600, "des_ape_nom", storedText, Fit::Texto, 23},
-    {5800, "id_juzg_paz", firstChars<15>, Fit::Texto, 15},
-    {7450, "fec_com_velka", dayMonthYearText, Fit::Texto, 11},
-    {8600, "fec_destruccion", dayMonthYearText, Fit::Texto, 11},
-    // Its cell starts under the end of the date before it.
-    {9300, "mto_desmedro", maskedNumber, Fit::Numero, 18, "######,###,###", OnNull::Write,
-     8600 + 11 * kCharTwips},
+    {5950, "id_juzg_paz", firstChars<15>, Fit::Texto, 15},
+    {7500, "fec_com_velka", dayMonthYearText, Fit::Texto, 11},
+    {8550, "fec_destruccion", dayMonthYearText, Fit::Texto, 11},
+    // Its cell starts left of its column: the amount stays clear of the rule.
+    {9370, "mto_desmedro", maskedNumber, Fit::Numero, 18, "######,###,###", OnNull::Write, 9575},
 }};
 
 const std::array<LegendLine, 2> kDesmedrosLegendLines{{

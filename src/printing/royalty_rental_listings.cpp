@@ -11,11 +11,11 @@ namespace {
 // ---- Royalties ----
 
 const std::array<HeadingFrame, 5> kRegaliasFrames{{
-    {200, 11200},
-    {200, 1800},
-    {200, 3200},
-    {200, 5700},
-    {200, 9000},
+    {150, 11200},
+    {150, 1800},
+    {150, 3200},
+    {150, 5700},
+    {150, 9000},
 }};
 const std::array<HeadingText, 8> kRegaliasTexts{{
     {250, 0, "Fecha"},
@@ -41,12 +41,13 @@ const std::array<ListingColumn, 5> kRegaliasColumns{{
 
 // ---- Financial operations ----
 
+// Each column's rules clear of the longest text of its cells and heading.
 const std::array<HeadingFrame, 5> kOperFinFrames{{
-    {200, 11200},
-    {200, 1250},
-    {200, 3000},
-    {200, 6050},
-    {200, 9300},
+    {150, 11200},
+    {150, 1300},
+    {150, 2950},
+    {150, 6050},
+    {150, 9100},
 }};
 const std::array<HeadingText, 8> kOperFinTexts{{
     {500, 0, "Tipo"},
@@ -83,11 +84,11 @@ const std::array<ListingColumn, 5> kTercerosColumns{{
 // ---- Rentals ----
 
 const std::array<HeadingFrame, 5> kAlquilerFrames{{
-    {200, 11200},
-    {200, 5250},
+    {150, 11200},
+    {150, 5250},
     {5250, 7200},
-    {7200, 9000},
-    {9000, 11200},
+    {7200, 8950},
+    {8950, 11200},
 }};
 const std::array<HeadingText, 6> kAlquilerTexts{{
     {250, 0, "Apellidos y nombres,denominación o razón social "},
@@ -110,8 +111,8 @@ const std::array<ListingColumn, 4> kAlquilerColumns{{
 // ---- Reorganised companies ----
 
 const std::array<HeadingFrame, 3> kReorganizacionFrames{{
-    {200, 10500},
-    {200, 1600},
+    {150, 10500},
+    {150, 1600},
     {1600, 10500},
 }};
 const std::array<HeadingText, 2> kReorganizacionTexts{{

@@ -59,15 +59,16 @@ const std::array<HeadingText, 5> kVehiculosHeadings{{
     {300, 0, "Categoría"},
     {4400, 0, "Placa"},
     {7300, 0, "Marca"},
-    {10100, 0, "Año Adquisición"},
+    {10900, 0, "Año Adquisición"},
     {13200, 0, "% de Depreciación"},
 }};
 
+// A make of its 40 characters ends before the year.
 const std::array<ListingColumn, 5> kVehiculosColumns{{
     {300, "cod_categ", category, Fit::Relleno, 17},
     {4400, "des_placa", storedText, Fit::Relleno, 20},
     {7300, "des_marca", storedText, Fit::Relleno, 40},
-    {10100, "anho_adquisic", storedText, Fit::Relleno, 4},
+    {10900, "anho_adquisic", storedText, Fit::Relleno, 4},
     {13200, "por_deprec", maskedNumber, Fit::BlancosDelante, 15, "###,##0.00"},
 }};
 

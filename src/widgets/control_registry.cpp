@@ -98,6 +98,13 @@ ControlRegistry::ControlRegistry(const std::vector<ControlDef>& controls) : defs
             payments_.emplace(d.name, std::move(payment));
             break;
         }
+        case ControlKind::ProgressBar: {
+            ProgressState progress;
+            progress.visible = d.visible;
+            progress.enabled = d.enabled;
+            progresses_.emplace(d.name, progress);
+            break;
+        }
         case ControlKind::TextField:
         case ControlKind::MaskedEdit:
         case ControlKind::Label:
@@ -151,6 +158,10 @@ PaymentState& ControlRegistry::payment(const QString& name) {
     return forChange(std::as_const(*this).payment(name), name);
 }
 
+ProgressState& ControlRegistry::progress(const QString& name) {
+    return forChange(std::as_const(*this).progress(name), name);
+}
+
 Box& ControlRegistry::field(const QString& name) {
     return forChange(std::as_const(*this).field(name), name);
 }
@@ -176,11 +187,19 @@ const FrameState& ControlRegistry::frame(const QString& name) const {
     if (payment != payments_.end()) {
         return payment->second;
     }
-    return find(frames_, name, "frame, button, grid or payment control");
+    const auto progress = progresses_.find(name);
+    if (progress != progresses_.end()) {
+        return progress->second;
+    }
+    return find(frames_, name, "frame, button, grid, progress bar or payment control");
 }
 
 const PaymentState& ControlRegistry::payment(const QString& name) const {
     return find(payments_, name, "payment control");
+}
+
+const ProgressState& ControlRegistry::progress(const QString& name) const {
+    return find(progresses_, name, "progress bar");
 }
 
 const Box& ControlRegistry::field(const QString& name) const {

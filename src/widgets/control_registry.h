@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -25,17 +26,18 @@ struct Placement {
 
 // The kinds of named controls the rules read and write.
 enum class ControlKind {
-    OptionPair, // a question of option buttons (two, or three); widgets <name>_0, <name>_1, ...
-    CheckBox,   // 0 unchecked, 1 checked, 2 grey
-    ComboBox,   // item texts and the selected index
-    Tabs,       // a tab control: the tab shown and, per tab, enabled and visible
-    Frame,      // a frame: visible and enabled
-    TextField,  // a text box other than a number box, read-only or not
-    MaskedEdit, // a text box with a mask ("__/__/____")
-    Label,      // a caption the rules write or read
-    Button,     // a command button: visible and enabled
-    Grid,       // a list's grid: visible and enabled
-    Payment,    // the maker's payment-method control: payment type, bank, cheque, amount to pay
+    OptionPair,  // a question of option buttons (two, or three); widgets <name>_0, <name>_1, ...
+    CheckBox,    // 0 unchecked, 1 checked, 2 grey
+    ComboBox,    // item texts and the selected index
+    Tabs,        // a tab control: the tab shown and, per tab, enabled and visible
+    Frame,       // a frame: visible and enabled
+    TextField,   // a text box other than a number box, read-only or not
+    MaskedEdit,  // a text box with a mask ("__/__/____")
+    Label,       // a caption the rules write or read
+    Button,      // a command button: visible and enabled
+    Grid,        // a list's grid: visible and enabled
+    Payment,     // the maker's payment-method control: payment type, bank, cheque, amount to pay
+    ProgressBar, // a progress bar: its range and value
 };
 
 // A control as the form has it at design. An element of a control array is
@@ -126,10 +128,20 @@ private:
     }
 };
 
-// A frame, button, grid or the payment control: shown and enabled.
+// A frame, button, grid, progress bar or the payment control: shown and
+// enabled. A frame's caption is the one of its design until the rules set
+// one.
 struct FrameState {
     bool visible = true;
     bool enabled = true;
+    std::optional<QString> caption = std::nullopt;
+};
+
+// A progress bar: how far a step has gone between its minimum and maximum.
+struct ProgressState : FrameState {
+    int minimum = 0;
+    int maximum = 100;
+    int value = 0;
 };
 
 // What a control does besides holding its state: a button's or a grid's
@@ -166,10 +178,13 @@ public:
     CheckState& check(const QString& name);
     ComboState& combo(const QString& name);
     TabState& tabs(const QString& name);
-    // Frames, buttons, grids and the payment control (shown and enabled).
+    // Frames, buttons, grids, progress bars and the payment control (shown
+    // and enabled).
     FrameState& frame(const QString& name);
     // The payment control.
     PaymentState& payment(const QString& name);
+    // A progress bar.
+    ProgressState& progress(const QString& name);
     // Text fields, masked edits and labels (a label's text is its caption).
     Box& field(const QString& name);
     QString& text(const QString& name) { return field(name).text; }
@@ -208,6 +223,7 @@ public:
     const TabState& tabs(const QString& name) const;
     const FrameState& frame(const QString& name) const;
     const PaymentState& payment(const QString& name) const;
+    const ProgressState& progress(const QString& name) const;
     const Box& field(const QString& name) const;
 
     const ControlDef* definition(const QString& name) const;
@@ -235,6 +251,7 @@ private:
     std::map<QString, TabState> tabs_;
     std::map<QString, FrameState> frames_;
     std::map<QString, PaymentState> payments_;
+    std::map<QString, ProgressState> progresses_;
     std::map<QString, Box> fields_;
     std::set<QString> changed_;
     std::function<void()> notifier_;

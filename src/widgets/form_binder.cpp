@@ -15,10 +15,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -76,6 +78,16 @@ void setShown(QWidget& widget, bool enabled, bool visible) {
     }
     if (widget.isHidden() == visible) {
         widget.setHidden(!visible);
+    }
+}
+
+// The caption the rules set on a frame: a group box's title, or the label
+// that stands as its caption.
+void writeCaption(QWidget& widget, const QString& caption) {
+    if (auto* box = qobject_cast<QGroupBox*>(&widget); box && box->title() != caption) {
+        box->setTitle(caption);
+    } else if (auto* label = qobject_cast<QLabel*>(&widget); label && label->text() != caption) {
+        label->setText(caption);
     }
 }
 
@@ -472,7 +484,8 @@ void FormBinder::bindControl(const ControlDef& def, QWidget* widget, int element
         break;
     case ControlKind::Label:
     case ControlKind::Frame:
-        break; // shown and enabled by the state
+    case ControlKind::ProgressBar:
+        break; // shown by the state
     }
 }
 
@@ -744,7 +757,19 @@ void FormBinder::writeControl(const QString& name) {
         case ControlKind::Button:
         case ControlKind::Grid: {
             const FrameState& frame = state.frame(name);
+            if (frame.caption) {
+                writeCaption(*widget, *frame.caption);
+            }
             setShown(*widget, frame.enabled, frame.visible);
+            break;
+        }
+        case ControlKind::ProgressBar: {
+            const ProgressState& progress = state.progress(name);
+            if (auto* bar = qobject_cast<QProgressBar*>(widget)) {
+                bar->setRange(progress.minimum, progress.maximum);
+                bar->setValue(progress.value);
+            }
+            setShown(*widget, progress.enabled, progress.visible);
             break;
         }
         }

@@ -54,22 +54,22 @@ TEST(PageFive, EachListLengthDrawsItsPagesAndTotals) {
          QStringLiteral("pPos|300|3320|TOTALES:|False|8|4|,"
                         "pPos|5300|3320|              0|False|8|4|,"
                         "pPos|7300|3320|              0|False|8|4|,"
-                        "pPos|9100|3320|              0|False|8|4|")},
+                        "pPos|9400|3320|              0|False|8|4|")},
         {13, 4,
          QStringLiteral("pPos|300|10340|TOTALES:|False|8|4|,"
                         "pPos|5300|10340|         91,000|False|8|4|,"
                         "pPos|7300|10340|          6,500|False|8|4|,"
-                        "pPos|9100|10340|          2,730|False|8|4|")},
+                        "pPos|9400|10340|          2,730|False|8|4|")},
         {14, 5,
          QStringLiteral("pPos|300|1430|TOTALES:|False|8|5|,"
                         "pPos|5300|1430|        105,000|False|8|5|,"
                         "pPos|7300|1430|          7,000|False|8|5|,"
-                        "pPos|9100|1430|          3,150|False|8|5|")},
+                        "pPos|9400|1430|          3,150|False|8|5|")},
         {110, 9,
          QStringLiteral("pPos|300|1430|TOTALES:|False|8|9|,"
                         "pPos|5300|1430|      6,105,000|False|8|9|,"
                         "pPos|7300|1430|         55,000|False|8|9|,"
-                        "pPos|9100|1430|        183,150|False|8|9|")},
+                        "pPos|9400|1430|        183,150|False|8|9|")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);

@@ -1,10 +1,13 @@
 // Amounts at the limits their entries take, drawn through every fitted cell
 // of the preview's pages that hold them: each figure is drawn whole (its
 // thousands separators may go) and stands clear of the texts of its line and
-// of the rules of its cell.
+// of the rules of its cell; and the cells of page 5's listing at every length
+// their columns take, each inside the column of its heading.
 #include "clock.h"
 #include "every_amount.h"
 #include "figure_layout.h"
+#include "listing_layout.h"
+#include "listing_rows.h"
 #include "page_five.h"
 #include "payments_schedule_page.h"
 #include "preview_fixture.h"
@@ -190,6 +193,41 @@ TEST(PreviewFiguresAtLimits, EveryFittedCellIsClearOfBothNeighboursAtEveryLength
         ASSERT_GT(lines.size(), 500);
         EXPECT_EQ(PageLayout(lines).crowdedFigures(), QStringList{});
     });
+}
+
+// The preview's listing, page 5's non-domiciled beneficiaries, of a working
+// return and of a sent copy, each cell at every length its column takes:
+// the cell stands inside the column of the heading it stands under, clear of
+// both of its rules, of the frames of its own line and of the texts beside
+// it, as it prints (96 twips a character at the left) and as it shows (100
+// at the right).
+TEST(PreviewFiguresAtLimits, EveryListingCellStandsInsideItsHeadingsColumnAtEveryLength) {
+    const struct {
+        const char* name;
+        const char* table;
+        QString fixed;
+        bool sent;
+    } cases[] = {
+        {"page 5 of a working return", "FMBWNODOMIC", QStringLiteral("Semana=0"), false},
+        {"page 5 of a sent copy", "HFMBWNODOMIC", QStringLiteral("correl=001|Semana=0"), true},
+    };
+    const CellColumns columns = nonDomiciledCells();
+    const int count = rowsFor(columns);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto drawn = [&](const QStringList& rows) {
+            PreviewFixture f;
+            f.store(catalogueNames("976"));
+            f.store(rows);
+            PreviewJob job = c.sent ? f.job(true, QStringLiteral("001")) : f.job();
+            job.data.noDomiciliados = fNoDomiciliados(f.db, f.util, job.printed);
+            pHoja5(job);
+            return f.sink.lines;
+        };
+        const QStringList rows = listingRows(c.table, kPreviewKey, c.fixed, columns, count);
+        EXPECT_EQ(misplacedCells(drawn({}), drawn(rows), kNonDomiciledHeadings, count),
+                  QStringList{});
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 // How the figures of drawn pages stand, read from their drawing commands as
@@ -36,6 +37,25 @@ struct Ink {
     double right = 0;
     QString text; // trimmed
 };
+
+// The ink of a text of `size` points drawn at (x, y) on `page`; none for a
+// text of blanks only.
+inline std::optional<Ink> inkOf(int page, int x, int y, const QString& text, int size) {
+    const qsizetype first = text.indexOf(QRegularExpression(QStringLiteral("\\S")));
+    if (first < 0) {
+        return std::nullopt;
+    }
+    qsizetype last = text.size() - 1;
+    while (text.at(last).isSpace()) {
+        --last;
+    }
+    return Ink{page,
+               y,
+               y + size * 20,
+               x + first * paperCharTwips(size),
+               x + (last + 1) * charTwips(size),
+               text.trimmed()};
+}
 
 // The vertical side of a frame.
 struct Rule {
@@ -115,20 +135,10 @@ struct PageLayout {
 
 private:
     void addText(const QStringList& f) {
-        const QString& text = f[3];
-        const qsizetype first = text.indexOf(QRegularExpression(QStringLiteral("\\S")));
-        if (first < 0) {
-            return;
+        if (const std::optional<Ink> ink =
+                inkOf(f[6].toInt(), f[1].toInt(), f[2].toInt(), f[3], f[5].toInt())) {
+            texts.push_back(*ink);
         }
-        qsizetype last = text.size() - 1;
-        while (text.at(last).isSpace()) {
-            --last;
-        }
-        const int size = f[5].toInt();
-        const int x = f[1].toInt();
-        const int y = f[2].toInt();
-        texts.push_back({f[6].toInt(), y, y + size * 20, x + first * paperCharTwips(size),
-                         x + (last + 1) * charTwips(size), text.trimmed()});
     }
 
     static bool sameLine(const Ink& a, const Ink& b) {

@@ -1,10 +1,14 @@
 // Amounts at the limits their entries take, printed through every fitted cell
 // of the print-out's pages that hold them: each figure is printed whole (its
 // thousands separators may go) and stands clear of the texts of its line and
-// of the rules of its cell.
+// of the rules of its cell; and every listing's cells at every length their
+// columns take, each inside the column of its heading.
 #include "annex_printout.h"
+#include "complementary_listings.h"
 #include "every_amount.h"
 #include "figure_layout.h"
+#include "listing_layout.h"
+#include "listing_rows.h"
 #include "printout_cases.h"
 #include "recording_target.h"
 #include "return_printout.h"
@@ -187,6 +191,230 @@ TEST_F(FiguresAtLimits, EveryFittedCellIsClearOfBothNeighboursAtEveryLength) {
         ASSERT_GT(pCuentaPaginas(job), 8);
         EXPECT_EQ(PageLayout(target.spoolLines()).crowdedFigures(), QStringList{});
     });
+}
+
+// A listing with its cells at every length their columns take: the table
+// its rows are stored in, the columns every row holds ("%1" the row's
+// number) and the values of the stored columns its cells print, at their
+// longest the longest the table stores; the heading text each cell stands
+// under, in the order the cells are drawn; how it is printed.
+struct ListingCase {
+    const char* name;
+    const char* table;
+    QString fixed;
+    CellColumns columns;
+    QStringList headings;
+    std::function<void(ReturnPrintJob&)> print;
+};
+
+// A detail listing printed from page 9 on, its flag up.
+std::function<void(ReturnPrintJob&)> detailListing(const DetailListing& listing) {
+    return [&listing](ReturnPrintJob& job) {
+        if (listing.guard) {
+            job.counts.flags.*listing.guard = true;
+        }
+        PrintPage page = job.page(8);
+        pImprimeListado(job, page, listing);
+    };
+}
+
+std::vector<ListingCase> listingCases() {
+    const auto boxListing = [](void (*print)(ReturnPrintJob&, int), int box) {
+        return [print, box](ReturnPrintJob& job) { print(job, box); };
+    };
+    const CellColumns legalNorms{{"tip_norma", oneOf({"1", "2", "3", "4", "5", "9"})},
+                                 {"num_norma", textsUpTo(15)},
+                                 {"anho_norma", textsUpTo(4)},
+                                 {"art_norma", textsUpTo(5)},
+                                 {"mto_credito", everyAmount()}};
+    const QStringList legalNormHeadings{"Tipo de norma", "Número", "Año", "Articulo", "Monto"};
+    const CellColumns operations{{"tip_documento", everyDocumentType()},
+                                 {"num_documento", textsUpTo(15)},
+                                 {"des_nom_razon", textsUpTo(40)},
+                                 {"fec_contrato", someDays()},
+                                 {"plazo_durac", oneOf({"1", "12", "100", "999"})}};
+    const QStringList operationHeadings{"Documento", "Nro. Documento", "Nombre o Razon Social",
+                                        "Contrato", "Duración en Años"};
+    return {
+        {"profit distribution",
+         "FQZNREDUIT",
+         "num_correlativo=%1|tipo_des=2",
+         {{"tipo_doc", everyDocumentType()},
+          {"nro_doc", textsUpTo(15)},
+          {"des_razon", textsUpTo(40)},
+          {"fec_dist_div", someDays()},
+          {"mto_imp_base", everyAmount()},
+          {"mto_retenc", everyAmount()},
+          {"fec_pago", someDays()}},
+         {"Documento", "Nro. Documento", "Nombre o Razon Social", "Acuerdo", "Base Imponible",
+          "Retención del", "Fecha Pago"},
+         detailListing(kDistribucionUtilidades)},
+        {"extraordinary losses",
+         "FMBWPEREXTRA",
+         "num_corr_perd=%1",
+         {{"fec_perd_extra", someDays()},
+          {"ind_perd_cub", oneOf({"1", "0", "X"})},
+          {"ind_hech_inut", oneOf({"1", "0", "X"})},
+          {"ind_hech_delic", oneOf({"1", "0", "X"})},
+          {"fec_res_judic", someDays()},
+          {"ind_ident_juz", oneOf({"1", "2", "3", "4"})},
+          {"mto_caso_fort", everyAmount()},
+          {"mto_del_comet", everyAmount()}},
+         {"Perd. Ext.", "Indem.S.", "Acción J.", "Prob. J.", "Res. Jud.", "Juzgado",
+          "Fortuito, Fuerza", "Depend. o Terc."},
+         detailListing(kPerdidasExtraordinarias)},
+        {"principal partners",
+         "FMBWSOCIOS",
+         "",
+         {{"tipo_socio", oneOf({"01", "02", "03", "04"})},
+          {"tipo_doc_socio", everyDocumentType()},
+          {"nro_doc_socio", textsUpTo(15)},
+          {"des_nom_razon", textsUpTo(40)},
+          {"fec_nac_socio", someDays()},
+          {"cod_pais", everyCatalogueName()},
+          {"porcentaje", oneOf({"5", "10", "1.5", "1.96", "33.33", "33.333", "100"})},
+          {"fec_cosnt_socio", someDays()}},
+         {"Tipo de", "Documento", "Nro. Documento", "Nombre o Razon Social", "Fecha Nac.",
+          "Pais Resid.", "Porc.", "Fecha"},
+         detailListing(kSocios)},
+        {"shrinkage",
+         "FMBWMERMAS",
+         "",
+         {{"ind_inf_tecnico", oneOf({"1", "2"})},
+          {"num_inf_tecnico", textsUpTo(15)},
+          {"fec_inf_tecnico", someDays()},
+          {"tip_documento", everyDocumentType()},
+          {"num_documento", textsUpTo(15)},
+          {"des_nom_razon", textsUpTo(40)},
+          {"num_colegiatura", textsUpTo(15)},
+          {"mto_merma", everyAmount()}},
+         {"Elab.", "Nro. Inf.", "Informe", "Documento", "Nro. Documento", "Nombre o Razon Social",
+          "Nro. Colegiatura", "Monto Merma"},
+         detailListing(kMermas)},
+        {"spoilage",
+         "FMBWDESMEDROS",
+         "num_corr_desm=%1",
+         {{"ind_destruccion", oneOf({"1", "2"})},
+          {"tip_documento", everyDocumentType()},
+          {"num_documento", textsUpTo(15)},
+          {"des_ape_nom", textsUpTo(40)},
+          {"id_juzg_paz", textsUpTo(20)},
+          {"fec_com_velka", someDays()},
+          {"fec_destruccion", someDays()},
+          {"mto_desmedro", everyAmount()}},
+         {"Ante", "Documento", "Nro.Documento", "Razon social", "Juzgado Paz", "VELKA", "Destruc.",
+          "Imp.Desmedro"},
+         detailListing(kDesmedros)},
+        {"royalties",
+         "FMBWREGALIAS",
+         "",
+         {{"fec_contrato", someDays()},
+          {"tip_documento", everyDocumentType()},
+          {"num_documento", textsUpTo(15)},
+          {"des_ape_nom", textsUpTo(40)},
+          {"mto_regalia", everyAmount()}},
+         {"Contrato", "Documento", "Nro.Documento", "Nombre Beneficiario", "Monto Devengado"},
+         detailListing(kRegalias)},
+        {"financial operations administered for the taxpayer", "FMBWOPERFIN",
+         "ind_tipo_oper=1|correl_cont=%1", operations, operationHeadings,
+         detailListing(kOperacionesAdministradas)},
+        {"financial operations administered for others", "FMBWOPERFIN",
+         "ind_tipo_oper=2|correl_cont=%1", operations, operationHeadings,
+         detailListing(kOperacionesTerceros)},
+        {"rentals",
+         "FMBWALQUILER",
+         "",
+         {{"des_nom_razon", textsUpTo(40)},
+          {"Tipo_doc", everyDocumentType()},
+          {"nro_doc", textsUpTo(15)},
+          {"mto_alquiler", everyAmount()}},
+         {"del que le alquila o sub-alquila los bienes", "Tipo Documento", "Número Documento",
+          "Monto anual alquiler"},
+         detailListing(kAlquileres)},
+        {"reorganised companies",
+         "FMBWDETVAR",
+         "Casilla=278",
+         {{"nro_ruc", textsUpTo(11)}, {"des_razon", textsUpTo(40)}},
+         {"Número de RUC", "Razón Social"},
+         detailListing(kReorganizacion)},
+        {"financial-statement box detail",
+         "FMBWCASEF",
+         "Casilla=140|semana=0|tipo_des=2",
+         {{"tipo_doc", everyDocumentType()},
+          {"nro_doc", textsUpTo(15)},
+          {"des_razon", textsUpTo(40)},
+          {"saldo", everyAmount()}},
+         {"Tipo de documento", "Número de documento", "Nombre o Razón Social",
+          "Saldo al 31/12/2006"},
+         boxListing(pImprimeDetalleEF, 140)},
+        {"the Otros items of box 103", "FMBWCREDITOS", "casilla=103", legalNorms, legalNormHeadings,
+         boxListing(pImprimeDetalleOtros, 103)},
+        {"the Otros items of box 105", "FMBWCREDITOS", "casilla=105", legalNorms, legalNormHeadings,
+         boxListing(pImprimeDetalleOtros, 105)},
+        {"the items of box 125", "FMBWCREDITOS", "casilla=125", legalNorms, legalNormHeadings,
+         boxListing(pImprimeDetalleOtros, 125)},
+        {"tax paid abroad",
+         "FMBWRTAFTEEXT",
+         "casilla=123",
+         {{"cod_pais", everyCatalogueName()}, {"mto_impuesto", everyAmount()}},
+         {"Nombre del país", "Monto del impuesto"},
+         boxListing(pImprimeDetalleOtros, 123)},
+        {"investments",
+         "FMBWDETVAR",
+         "Casilla=150",
+         {{"nro_ruc", textsUpTo(11)}, {"des_razon", textsUpTo(40)}, {"monto", everyAmount()}},
+         {"Número de RUC", "Razón Social", "Monto Invertido"},
+         boxListing(pImprimeDetalleOtros, 150)},
+        {"non-domiciled expenses", "FMBWNODOMIC", "Semana=0", nonDomiciledCells(),
+         kNonDomiciledHeadings,
+         [](ReturnPrintJob& job) {
+             PrintPage page = job.page(4);
+             pImprimeNoDomiciliados(job, page);
+         }},
+        {"vehicles",
+         "FMBWVEHIC",
+         "Semana=0",
+         {{"cod_categ", oneOf({"A2", "A3", "A4"})},
+          {"des_placa", textsUpTo(20)},
+          {"des_marca", textsUpTo(40)},
+          {"anho_adquisic", textsUpTo(4)},
+          {"por_deprec", oneOf({"1", "5", "12.5", "33.33", "100"})}},
+         {"Categoría", "Placa", "Marca", "Año Adquisición", "% de Depreciación"},
+         [](ReturnPrintJob& job) { pImprimeListadoHorizontal(job, kVehiculos, 9); }},
+        {"donations",
+         "FQZNDONAC",
+         "tip_documento=6",
+         {{"num_documento", textsUpTo(15)},
+          {"des_nom_razon", textsUpTo(40)},
+          {"fec_donacion", someDays()},
+          {"mto_donacion", everyAmount()}},
+         {"Número de RUC", "Apellidos y Nombres o Razón social", "Fecha de", "Monto de"},
+         pImprimeDonaciones},
+    };
+}
+
+// Every listing of the print-out, each cell of its rows at every length its
+// column takes: the cell stands inside the column of the heading it stands
+// under, clear of both of its rules, of the frames of its own line and of
+// the texts beside it, as it prints (96 twips a character at the left) and
+// as it shows (100 at the right).
+TEST_F(FiguresAtLimits, EveryListingCellStandsInsideItsHeadingsColumnAtEveryLength) {
+    insertCaseRows(db, catalogueNames("976"));
+    for (const ListingCase& c : listingCases()) {
+        SCOPED_TRACE(c.name);
+        const int count = rowsFor(c.columns);
+        const auto drawn = [&](const QStringList& stored) {
+            db.execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.table)));
+            insertCaseRows(db, stored);
+            target.clear();
+            job.giPagina = 7;
+            c.print(job);
+            return target.spoolLines();
+        };
+        const QStringList empty = drawn({});
+        const QStringList rows = listingRows(c.table, kLimitsKey, c.fixed, c.columns, count);
+        EXPECT_EQ(misplacedCells(empty, drawn(rows), c.headings, count), QStringList{});
+    }
 }
 
 } // namespace

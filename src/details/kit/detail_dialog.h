@@ -20,9 +20,9 @@ namespace kvr::details {
 // How the thin window lays a dialog out: one frame with its caption and its
 // rows (a caption and a control, and the controls beside it on that row, in
 // tab order; a caption without a control is a line of text of its own), then
-// its grid when it has one, then the buttons. The rows whose
-// control stands on a page are laid on that page, the pages at the place of
-// the first of them. A dialog drawn at a size of its own gives its inner area
+// its grid when it has one, then the frames below it, then the buttons. The
+// rows whose control stands on a page are laid on that page, the pages at the
+// place of the first of them. A dialog drawn at a size of its own gives its inner area
 // in twips. A frame control (see groupCaption) on a row of its own stands as
 // the caption of the group of fields under it, drawn apart from theirs; a
 // label alone on its row reads as any other caption.
@@ -44,6 +44,14 @@ struct DialogRow {
     // sides of a pair under the caption of their group).
     std::vector<CellCaption> overCells = {};
 };
+// A frame of the design that stands below the dialog's frame, with rows of
+// its own: captioned by its frame control and shown while that control is.
+// Hidden, it keeps its place, so the window keeps its size.
+struct DialogFrame {
+    QString frame;
+    std::vector<DialogRow> rows;
+};
+
 struct DialogLayout {
     QString frameCaption;
     std::vector<DialogRow> rows;
@@ -60,6 +68,8 @@ struct DialogLayout {
     DialogPages pages = {};
     int widthTwips = 0;
     int heightTwips = 0;
+    // The frames below the dialog's frame, above the buttons, in order.
+    std::vector<DialogFrame> below = {};
 };
 
 // A detail dialog opened by name: its rules and state, without widgets. It is

@@ -31,6 +31,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -113,6 +114,9 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
         tabChain = grid->focusChain();
     }
     main->addWidget(frame);
+    for (const DialogFrame& below : layout.below) {
+        addFrameBelow(*main, below);
+    }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (const QString& name : layout.buttons) {
@@ -241,6 +245,23 @@ void DetailDialogWindow::addRow(QFormLayout& rows, const DialogRow& row) {
     } else {
         rows.addRow(control);
     }
+}
+
+void DetailDialogWindow::addFrameBelow(QVBoxLayout& main, const DialogFrame& below) {
+    const ControlDef* def = dialog_.controls().definition(below.frame);
+    if (!def) {
+        return;
+    }
+    auto* frame = new QGroupBox(def->text, this); // owned by the window
+    frame->setObjectName(def->name);
+    QSizePolicy keepsPlace = frame->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    frame->setSizePolicy(keepsPlace);
+    auto* rows = new QFormLayout(frame);
+    for (const DialogRow& row : below.rows) {
+        addRow(*rows, row);
+    }
+    main.addWidget(frame);
 }
 
 void DetailDialogWindow::addCaptionedCells(QFormLayout& rows, const DialogRow& row) {
@@ -444,6 +465,12 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
                 Qt::AlignVCenter);
         }
         return label;
+    }
+    case ControlKind::ProgressBar: {
+        auto* bar = new QProgressBar(this); // owned by the window
+        bar->setObjectName(def.name);
+        bar->setTextVisible(false); // the bar alone shows how far the step has gone
+        return bar;
     }
     case ControlKind::Frame: {
         // A frame of the design stands as its caption over the fields it holds.

@@ -48,6 +48,8 @@ private:
     QWidget* makeControl(const ControlDef& def);
     // A row of the layout: its caption and its control (and those beside it).
     void addRow(QFormLayout& rows, const DialogRow& row);
+    // A frame below the dialog's frame: a group box of its own rows.
+    void addFrameBelow(QVBoxLayout& main, const DialogFrame& below);
     // A row with captions over its cells: one grid, the captions' line over
     // the cells' line.
     void addCaptionedCells(QFormLayout& rows, const DialogRow& row);

@@ -41,6 +41,7 @@ bool canTakeFocus(const FrmQZNModel& form, const QString& name) {
     case ControlKind::Button:
     case ControlKind::Grid:
     case ControlKind::Payment:
+    case ControlKind::ProgressBar:
         return controls.frame(name).enabled;
     case ControlKind::OptionPair:
     case ControlKind::Tabs:

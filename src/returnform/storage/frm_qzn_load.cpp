@@ -353,6 +353,7 @@ void FrmQZNLoad::disable(const QString& name) {
     case ControlKind::Button:
     case ControlKind::Grid:
     case ControlKind::Payment:
+    case ControlKind::ProgressBar:
         controls.frame(name).enabled = false;
         break;
     case ControlKind::Tabs:

@@ -85,6 +85,7 @@ SaveFormEntries::SaveFormEntries(FrmQZNModel& form) {
             fields_.emplace(def.name, controls.field(def.name));
             break;
         case ControlKind::Payment:
+        case ControlKind::ProgressBar:
             break;
         }
     }

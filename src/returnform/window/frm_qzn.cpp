@@ -454,6 +454,8 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
             column->addWidget(payment);
             break;
         }
+        case ControlKind::ProgressBar:
+            break; // the return form has none
         }
     }
 }
