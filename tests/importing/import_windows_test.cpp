@@ -198,7 +198,7 @@ WaitFrameSeen waitFrameOf(const QWidget& window) {
             bar->value()};
 }
 
-// The wait frame through an import of each dialog, as the Part steps its bar
+// The wait frame through an import of each dialog, with its bar stepped at each stage
 // from 0 to 8: 1 while the archive is read, 2 while its data file is
 // checked, 8 once it has passed and its rows are loaded, 0 when the import
 // has ended, its caption and status then cleared. A failed reading keeps its
