@@ -28,14 +28,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -231,31 +229,12 @@ TEST_F(EveryWindow, EveryDialogRegisteredWithTheDispatcher) {
 // The print chooser's preview: the page range of the demo's print-out, then
 // the print-out in the spool viewer.
 TEST_F(EveryWindow, TheSpoolViewerOfThePrintOut) {
-    const auto click = [](QWidget& window, const QString& text) {
-        for (QPushButton* button : window.findChildren<QPushButton*>()) {
-            if (button->text() == text) {
-                button->click();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << text.toStdString();
-    };
     bool viewed = false;
-    EXPECT_TRUE(visitModal(
-        [&] { command("mnuImprimir"); },
-        [&](QWidget& chooser) {
-            EXPECT_TRUE(visitModal(
-                [&] { click(chooser, QStringLiteral("&Preliminar")); },
-                [&](QWidget& range) {
-                    expectFits(range, QStringLiteral("frmImpxPag"));
-                    // The first two pages.
-                    QTest::keyClicks(range.findChild<QLineEdit*>(QStringLiteral("txtPagHasta")),
-                                     QStringLiteral("2"));
-                    viewed = visitModal(
-                        [&] { click(range, QStringLiteral("&Preliminar")); },
-                        [&](QWidget& viewer) { expectFits(viewer, QStringLiteral("frmPreview")); });
-                }));
-        }));
+    visitPrintOut([&](QWidget& range) { expectFits(range, QStringLiteral("frmImpxPag")); },
+                  [&](QWidget& viewer) {
+                      expectFits(viewer, QStringLiteral("frmPreview"));
+                      viewed = true;
+                  });
     EXPECT_TRUE(viewed);
 }
 
