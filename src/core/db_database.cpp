@@ -5,7 +5,7 @@
 #include "error.h"
 #include "file_identity.h"
 #include "interrupted_commit.h"
-#include "journal_owner.h"
+#include "journal_file.h"
 #include "no_room.h"
 #include "vb_number.h"
 
@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 namespace kvr::db {
 
@@ -124,6 +125,24 @@ Error damagedDatabase(const QString& path) {
                      .arg(path));
 }
 
+// A database SQLite could open for reading only: one on a disk (or a folder
+// mounted) for reading only is told as such (3027), since the user's way
+// out is another disk; one whose permissions refuse this user, as the
+// engine told it (3051).
+Error readOnlyDatabase(const QString& path) {
+    struct statvfs disk {};
+    if (::statvfs(QFile::encodeName(path).constData(), &disk) == 0 &&
+        (disk.f_flag & ST_RDONLY) != 0) {
+        return Error(err::ReadOnly,
+                     QStringLiteral("La base de datos %1 está en un disco o una carpeta de solo "
+                                    "lectura: no se puede grabar nada en ella. Cópiela a un disco "
+                                    "en que se pueda escribir, o pida que ese disco se monte para "
+                                    "escritura, y vuelva a intentarlo.")
+                         .arg(path));
+    }
+    return Error(err::DatabaseLocked);
+}
+
 Error unrecognisedFormat(const QString& path) {
     return Error(err::NotADatabase,
                  QStringLiteral("Formato de base de datos '%1' no reconocido.").arg(path));
@@ -134,8 +153,9 @@ Error unrecognisedFormat(const QString& path) {
 // and write one into it, and would report other files only at the first read.
 // A file we may not read is refused as the engine refused a permission
 // (3051); one that fails to open otherwise, as a disk failure. So is a file
-// beside which a commit cut short left a journal not proven to be its own:
-// SQLite would play it back into this one at its first read.
+// beside which a commit cut short left a journal written for another file,
+// or one that does not tell: SQLite would play it back into this one at its
+// first read.
 void checkHeader(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -148,8 +168,9 @@ void checkHeader(const QString& path) {
     if (header.size() < kHeaderSize || !header.startsWith(magic)) {
         throw unrecognisedFormat(path);
     }
-    if (journalIsForAnotherFile(path, file.handle())) {
-        throw journalForAnotherFileError(path);
+    if (const JournalStanding standing = journalStanding(path, file.handle());
+        isRefused(standing)) {
+        throw refusedJournalError(path, standing);
     }
 }
 
@@ -231,6 +252,24 @@ QString textOf(const QVariant& value) {
         return vb::CStr(value.toDouble());
     }
     return value.toString();
+}
+
+// Whether a statement writes the database's content: not a read, not the
+// plan of a statement, not the control of a transaction (a BEGIN that takes the write lock at once
+// counts as a write to SQLite), not a setting of the connection or a rebuild of the whole file,
+// which run as they are.
+bool writesTheFile(sqlite3_stmt* stmt) {
+    if (sqlite3_stmt_readonly(stmt) != 0 || sqlite3_stmt_isexplain(stmt) != 0) {
+        return false;
+    }
+    const QByteArrayView sql = QByteArrayView(sqlite3_sql(stmt)).trimmed();
+    const auto startsWith = [&sql](QByteArrayView word) {
+        return sql.size() >= word.size() &&
+               qstrnicmp(sql.data(), word.data(), size_t(word.size())) == 0;
+    };
+    static constexpr QByteArrayView kRunAsTheyAre[] = {"BEGIN",     "COMMIT",  "END",    "ROLLBACK",
+                                                       "SAVEPOINT", "RELEASE", "PRAGMA", "VACUUM"};
+    return std::none_of(std::begin(kRunAsTheyAre), std::end(kRunAsTheyAre), startsWith);
 }
 
 } // namespace
@@ -318,6 +357,8 @@ Statement::Statement(Database& db, const QString& sql) : db_(&db), sql_(sql), ca
     }
 }
 
+Statement::Statement(Database& db, sqlite3_stmt* prepared) : db_(&db), stmt_(prepared) {}
+
 Statement::~Statement() {
     if (!stmt_) {
         return;
@@ -395,6 +436,20 @@ void Statement::bindAll(const Params& params) {
 }
 
 bool Statement::step() {
+    if (sqlite3_stmt_busy(stmt_) == 0 && writesTheFile(stmt_)) {
+        if (!db_->inTransaction()) {
+            Transaction own(*db_);
+            db_->markBeforeWrite();
+            const bool row = stepOnce();
+            own.commit();
+            return row;
+        }
+        db_->markBeforeWrite();
+    }
+    return stepOnce();
+}
+
+bool Statement::stepOnce() {
     // The system's error of a failed read or write, which SQLite does not
     // always keep: cleared first, so only this step's own failure is read.
     errno = 0;
@@ -557,6 +612,17 @@ std::unique_ptr<Database> Database::openWith(const QString& path, int flags,
     // savepoint cost a write to a temporary file.
     sqlite3_exec(handle, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
     registerSqlFunctions(handle);
+    // A transaction's mark is its own: the next one marks the file anew.
+    sqlite3_commit_hook(
+        handle,
+        [](void* connection) {
+            static_cast<Database*>(connection)->mark_.reset();
+            return 0;
+        },
+        db.get());
+    sqlite3_rollback_hook(
+        handle, [](void* connection) { static_cast<Database*>(connection)->mark_.reset(); },
+        db.get());
     return db;
 }
 
@@ -568,7 +634,7 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     checkHeader(path);
     auto db = openWith(path, SQLITE_OPEN_READWRITE, options);
     if (sqlite3_db_readonly(db->handle(), "main") == 1) {
-        throw Error(err::DatabaseLocked);
+        throw readOnlyDatabase(path);
     }
     // Probe: read the schema, put the journal in the file's own keeping and
     // take the write lock once, so a file held by another program is refused
@@ -580,7 +646,7 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     if (options.quickCheck) {
         db->checkIntact();
     }
-    db->recordIdentity();
+    db->identity_ = fileIdentityAt(path);
     useRollbackJournal(db->handle(), path);
     probe(db->handle(), "BEGIN IMMEDIATE; ROLLBACK;", path);
     return db;
@@ -593,19 +659,9 @@ std::unique_ptr<Database> Database::create(const QString& path, const OpenOption
         checkHeader(path);
     }
     auto db = openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options);
-    db->recordIdentity();
+    db->identity_ = fileIdentityAt(path);
     useRollbackJournal(db->handle(), path);
     return db;
-}
-
-void Database::recordIdentity() {
-    identity_ = fileIdentityAt(path_);
-    // A record that cannot be written (a folder this user may not write in,
-    // which takes no journal either) does not stop the open: a journal left
-    // beside a file that its record does not name is never played back.
-    if (identity_) {
-        recordJournalOwner(databaseFileOf(path_), *identity_);
-    }
 }
 
 Database::Whereabouts Database::whereabouts() const {
@@ -723,16 +779,41 @@ int Database::execute(const QString& sql, const Params& params) {
 }
 
 void Database::executeScript(const QString& sql) {
-    char* message = nullptr;
-    errno = 0; // as for a statement's step
-    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
-    const int systemError = errno;
-    if (rc != SQLITE_OK) {
-        const QString text = QString::fromUtf8(message ? message : "");
-        sqlite3_free(message);
-        throw failure(sqlite3_extended_errcode(db_), text,
-                      failedCallError(sqlite3_system_errno(db_), systemError));
+    // Statement by statement, each prepared once the ones before it ran (a
+    // script may make the table its next statement writes in), and each run
+    // as a statement of its own is, its writes marked as theirs.
+    const QByteArray utf8 = sql.toUtf8();
+    const char* next = utf8.constData();
+    while (next != nullptr && *next != '\0') {
+        sqlite3_stmt* prepared = nullptr;
+        const int rc = sqlite3_prepare_v2(db_, next, -1, &prepared, &next);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(prepared);
+            raise(rc);
+        }
+        if (prepared == nullptr) {
+            continue; // only blanks or a comment
+        }
+        Statement statement(*this, prepared);
+        while (statement.step()) {
+        }
     }
+}
+
+void Database::markBeforeWrite() {
+    if (mark_) {
+        if (!markMayBeUndone_) {
+            return;
+        }
+        markMayBeUndone_ = false;
+        if (markSeenBy(db_) == mark_) {
+            return;
+        }
+    }
+    if (const int rc = markTransaction(db_); rc != SQLITE_OK) {
+        raise(rc);
+    }
+    mark_ = markSeenBy(db_);
 }
 
 Query Database::query(const QString& sql, const Params& params) {
@@ -784,6 +865,7 @@ Transaction::~Transaction() {
         if (savepoint_.isEmpty()) {
             db_.executeScript(QStringLiteral("ROLLBACK"));
         } else {
+            db_.markMayBeUndone_ = true;
             db_.executeScript(QStringLiteral("ROLLBACK TO ") + savepoint_ +
                               QStringLiteral("; RELEASE ") + savepoint_);
         }

@@ -69,6 +69,11 @@ public:
 
 private:
     friend class Query;
+    friend class Database;
+    // A statement of a script, prepared by the script's run and finalized
+    // when done.
+    Statement(Database& db, sqlite3_stmt* prepared);
+    bool stepOnce();
     Database* db_;
     sqlite3_stmt* stmt_ = nullptr;
     QString sql_;
@@ -128,11 +133,10 @@ public:
     // 3343; a database file that cannot be read whole (cut short, its schema
     // damaged) or that fails the quick check the options ask for, 3049, with
     // the advice to restore it, and so does one beside which a commit cut
-    // short left a journal not proven to be written for this very file
-    // (interrupted_commit.h; nothing is written into any of these); a file
-    // held by another program, or that the user may not read or write, 3051.
-    // Before anything is written into the file, its identity is recorded
-    // beside it (journal_owner.h).
+    // short left a journal written for another file, or one that does not
+    // tell (interrupted_commit.h; nothing is written into any of these); a
+    // file held by another program, or that the user may not read or write,
+    // 3051.
     static std::unique_ptr<Database> open(const QString& path, const OpenOptions& options = {});
     // Creates an empty database file (for the host's installation and test fixtures).
     static std::unique_ptr<Database> create(const QString& path, const OpenOptions& options = {});
@@ -219,11 +223,20 @@ private:
     std::optional<qint64> intactAtVersion_;
     // The file opened.
     std::optional<FileIdentity> identity_;
-    // Takes the identity of the file opened, and records it beside the file
-    // before anything is written into it: a journal that a commit cut short
-    // leaves there is then played back only into this very file.
-    void recordIdentity();
     qint64 dataVersion();
+
+    // Every write goes into a transaction that marks the file first
+    // (journal_file.h), so that the journal of a commit cut short tells
+    // which file it was written for. A write run outside a transaction runs
+    // in one of its own.
+    void markBeforeWrite();
+    // The mark this connection's transaction gave the file; none outside a
+    // transaction, or before its first write.
+    std::optional<quint32> mark_;
+    // A savepoint was rolled back since the mark was made, perhaps the mark
+    // with it.
+    bool markMayBeUndone_ = false;
+    friend class Transaction;
 };
 
 // One transaction: rolled back when destroyed without commit(). Inside another

@@ -1,7 +1,6 @@
 #include "interrupted_commit.h"
 
-#include "file_identity.h"
-#include "journal_owner.h"
+#include "journal_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,32 +13,6 @@
 namespace kvr::db {
 
 namespace {
-
-quint32 bigEndian32(QByteArrayView bytes, qsizetype at) {
-    return (quint32(quint8(bytes[at])) << 24) | (quint32(quint8(bytes[at + 1])) << 16) |
-           (quint32(quint8(bytes[at + 2])) << 8) | quint32(quint8(bytes[at + 3]));
-}
-
-bool powerOfTwoBetween(quint32 value, quint32 low, quint32 high) {
-    return value >= low && value <= high && (value & (value - 1)) == 0;
-}
-
-// Whether SQLite would play the journal back: it starts with a header
-// (a magic number, the count of its page records, the checksum seed, the
-// database's size, the sector size and the page size). Even one that holds
-// no page record cuts the file back to the size the header gives.
-bool isPlayable(const QString& journalPath) {
-    static constexpr unsigned char kMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
-    constexpr qsizetype kHeaderSize = 28;
-    QFile journal(journalPath);
-    if (!journal.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QByteArray header = journal.read(kHeaderSize);
-    return header.size() == kHeaderSize && header.startsWith(QByteArrayView(kMagic, 8)) &&
-           powerOfTwoBetween(bigEndian32(header, 20), 32, 65536) &&
-           powerOfTwoBetween(bigEndian32(header, 24), 512, 65536);
-}
 
 // Whether a program holds the file's reserved lock, as SQLite's writers do
 // from their first write until their journal is gone: its journal is being
@@ -62,6 +35,62 @@ bool aProgramIsWriting(int databaseFd) {
     return probe.l_type != F_UNLCK;
 }
 
+// The first `size` bytes of the file open as `fd`, read where they stand
+// whatever the descriptor's position.
+QByteArray leadingBytes(int fd, quint32 size) {
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, size_t(bytes.size() - got), off_t(got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        got += n;
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
+// What the journal tells of the file whose first page is `page`.
+JournalStanding standingBy(const Journal& journal, const QByteArray& page) {
+    const std::optional<FirstPage> now = firstPageOf(page);
+    if (!now || now->pageSize != journal.pageSize) {
+        return JournalStanding::AnotherFile;
+    }
+    if (!journal.originalFirstPage) {
+        // A new database's first transaction journals no page, its first
+        // page being new; once written, that page bears the transaction's
+        // mark and the first count of commits.
+        if (journal.originalPages == 0 && now->mark != 0) {
+            return now->changeCounter == 1 && now->mark == journal.nonce
+                       ? JournalStanding::OwnFile
+                       : JournalStanding::AnotherFile;
+        }
+        return JournalStanding::Unproven;
+    }
+    // The commit had not written the first page yet: the file is the one
+    // the journal copied it from. A copy of that file as it stood is the
+    // same file to the journal, and playing it back there changes nothing.
+    if (page == *journal.originalFirstPage) {
+        return JournalStanding::OwnFile;
+    }
+    const std::optional<FirstPage> before = firstPageOf(*journal.originalFirstPage);
+    if (!before) {
+        return JournalStanding::Unproven;
+    }
+    // The commit wrote the first page: one more commit counted, and the
+    // page marked with this journal's nonce; or, by an earlier version that
+    // marked nothing, the mark left as it was.
+    if (now->changeCounter == before->changeCounter + 1 &&
+        (now->mark == journal.nonce || now->mark == before->mark)) {
+        return JournalStanding::OwnFile;
+    }
+    return JournalStanding::AnotherFile;
+}
+
 } // namespace
 
 QString databaseFileOf(const QString& path) {
@@ -74,25 +103,41 @@ QString journalOf(const QString& path) {
     return databaseFileOf(path) + QStringLiteral("-journal");
 }
 
-bool journalIsForAnotherFile(const QString& path, int databaseFd) {
-    const QString journal = journalOf(path);
-    if (!QFileInfo::exists(journal) || aProgramIsWriting(databaseFd) || !isPlayable(journal)) {
-        return false;
+JournalStanding journalStanding(const QString& path, int databaseFd) {
+    const QString journalPath = journalOf(path);
+    if (!QFileInfo::exists(journalPath) || aProgramIsWriting(databaseFd)) {
+        return JournalStanding::None;
     }
-    const std::optional<FileIdentity> file = fileIdentityOf(databaseFd);
-    return !file || !isRecordedJournalOwner(databaseFileOf(path), *file);
+    const std::optional<Journal> journal = readJournal(journalPath);
+    if (!journal) {
+        return JournalStanding::None;
+    }
+    return standingBy(*journal, leadingBytes(databaseFd, journal->pageSize));
 }
 
-Error journalForAnotherFileError(const QString& path) {
+Error refusedJournalError(const QString& path, JournalStanding standing) {
+    if (standing == JournalStanding::Unproven) {
+        return Error(
+            err::DatabaseDamaged,
+            QStringLiteral("La base de datos %1 no se abrió: junto a ella quedó el diario %2 de "
+                           "una grabación interrumpida, y ese diario no guarda la primera página "
+                           "de la base de datos, que diría en qué archivo se grababa (lo dejó "
+                           "una versión anterior del programa, o está dañado). Deshacerla en "
+                           "otro archivo lo dañaría, y no deshacerla en el suyo dejaría media "
+                           "grabación: no se tocó ninguno de los dos. Conserve ambos archivos "
+                           "juntos, tal como están, y pida ayuda al soporte técnico.")
+                .arg(path, journalOf(path)));
+    }
     return Error(err::DatabaseDamaged,
                  QStringLiteral("La base de datos %1 no se abrió: junto a ella quedó el diario %2 "
-                                "de una grabación interrumpida, y no consta que esa grabación se "
-                                "hiciera en el archivo que ahora está en esa ruta (pudo hacerse en "
-                                "otro archivo que estuvo allí, o en aquel del que este es una "
-                                "copia). Deshacerla en otro archivo lo dañaría. Vuelva a poner en "
-                                "esa ruta el archivo en que se grababa y vuelva a intentarlo; o, "
-                                "para trabajar con el archivo que ahora está allí, borre el diario "
-                                "%2 y vuelva a intentarlo.")
+                                "de una grabación interrumpida en otro archivo (otra base de "
+                                "datos, o una copia de esta que siguió grabando por su cuenta), "
+                                "no en el que ahora está en esa ruta. Deshacerla en este archivo "
+                                "lo dañaría: no se tocó ninguno de los dos. Si el archivo en que "
+                                "se grababa está en otro lugar, póngalo en esa ruta y vuelva a "
+                                "intentarlo: la grabación se deshará en él. Para trabajar con el "
+                                "archivo que ahora está allí, mueva el diario %2 a otra carpeta, "
+                                "sin borrarlo, y vuelva a intentarlo.")
                      .arg(path, journalOf(path)));
 }
 
@@ -103,7 +148,7 @@ bool rollBackInterruptedCommit(const QString& path) {
     {
         QFile database(path);
         if (!database.open(QIODevice::ReadOnly) ||
-            journalIsForAnotherFile(path, database.handle())) {
+            isRefused(journalStanding(path, database.handle()))) {
             return false;
         }
     }

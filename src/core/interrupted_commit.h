@@ -16,29 +16,40 @@ QString databaseFileOf(const QString& path);
 // beside the file itself.
 QString journalOf(const QString& path);
 
+// What a journal that a commit cut short left beside a database file tells
+// of that file. SQLite plays back whatever journal stands beside the name
+// into whatever file stands there; the journal's own copy of the file's
+// first page tells which file it was written for, whatever disk, folder,
+// name or user reaches the file now: that page as the commit found it, and
+// the commit's mark (journal_file.h) in the page the commit wrote.
+enum class JournalStanding {
+    None,        // no journal that SQLite would play back, or one a program is still writing
+    OwnFile,     // written for this file (or one that stands as that file stood): played back
+    AnotherFile, // written for another file: another installation, an older
+                 // copy of this one, or a copy that went on by itself
+    Unproven,    // it holds no copy of the first page that tells (an earlier
+                 // version's, or damaged)
+};
+
+// The standing of the journal beside the file at `path`, open as `databaseFd`.
+JournalStanding journalStanding(const QString& path, int databaseFd);
+
+// Whether a journal of that standing may not be played into the file.
+inline bool isRefused(JournalStanding standing) {
+    return standing == JournalStanding::AnotherFile || standing == JournalStanding::Unproven;
+}
+
+// The refusal of such a journal (3049): the database and its journal named,
+// the true cause, and a way out that keeps both files.
+Error refusedJournalError(const QString& path, JournalStanding standing);
+
 // Rolls back a commit that a program cut short, reached through `path`: the
 // file holds part of the commit, and the journal the pages it replaced.
 // SQLite does so at the first read of the file, but a program that reaches
 // the file through another name of it (a hard link) never sees that
 // journal and reads the half-written file. A journal of a program still
-// writing is left alone, and so is a journal not proven to be written for
-// the file at `path` (see journalIsForAnotherFile). True when no journal is
-// left beside the file.
+// writing is left alone, and so is one refused for the file. True when no
+// journal is left beside the file.
 bool rollBackInterruptedCommit(const QString& path);
-
-// Whether a journal that a commit cut short left beside the file at `path`
-// may not be played back into that file, open as `databaseFd`: it is a
-// journal SQLite would play back, no program is still writing it, and the
-// record made before the commit (journal_owner.h) does not name this very
-// file. A copy of the file, another file put at its path or at the place of
-// its links, and a file whose record is gone or was never made are all
-// refused: playing another file's journal into one damages it or turns it
-// back to an older state, and nothing but the file's identity tells them
-// apart.
-bool journalIsForAnotherFile(const QString& path, int databaseFd);
-
-// The refusal of such a journal (3049): the database and its journal named,
-// and the two ways out.
-Error journalForAnotherFileError(const QString& path);
 
 } // namespace kvr::db

@@ -7,7 +7,6 @@
 #include "folder_making.h"
 #include "host_tables.h"
 #include "ini_file.h"
-#include "journal_owner.h"
 #include "lock_file.h"
 #include "paths.h"
 #include "sent_tables.h"
@@ -93,13 +92,12 @@ bool writeNovraIni(const QString& iniFolder, const QString& folder, const QStrin
 
 const QString kStagingPrefix = kDatabaseName + QStringLiteral(".preparando-");
 
-// The database file with the files SQLite and the database layer keep beside it.
+// The database file with the files SQLite keeps beside it.
 void removeDatabaseFiles(const QString& path) {
     for (const QString& suffix :
          {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
         QFile::remove(path + suffix);
     }
-    QFile::remove(db::journalOwnerRecordOf(path));
 }
 
 // What a preparation that was stopped left behind: its database being

@@ -236,7 +236,7 @@ TEST(DatabaseLock, ACommitCutShortUnderASecondNameLeavesEitherNameWhole) {
         ASSERT_EQ(
             ::link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
         const QString cut = c.cutUnderFirst ? first : second;
-        test::interruptCommit(cut, "T");
+        test::interruptCommit(cut, "T", test::CutAt::WhileWorking);
         const QString asked = c.askedForFirst ? first : second;
         const QString head = "La base de datos " + asked +
                              " tiene otro nombre en el disco (un enlace duro): abierta por dos "

@@ -5,6 +5,7 @@
 #include "db_database.h"
 #include "error_number.h"
 #include "file_bytes.h"
+#include "small_disk.h"
 #include "sqlite_files.h"
 #include "temp_database.h"
 
@@ -244,43 +245,17 @@ TEST(DatabaseOpen, TheQuickCheckRunsAgainAfterAnotherConnectionWrote) {
     EXPECT_TRUE(test::errorOf([&] { fresh->checkIntactSinceOthersWrote(); }));
 }
 
-// A program killed in the middle of a commit left its journal beside the
-// database file; then the user may have put another file at its path. The
-// journal is played back only into the very file it was written for,
-// whatever path reaches it: by its name, through a link to the file or to
-// its folder (SQLite names the journal after the file the links lead to).
-// Into any other file (a copy of it, however like it, another installation,
-// whatever its change counter) it would damage it or turn it back to an
-// older state, and so it would where nothing proves which file it was
-// written for: the open refuses, saying what to do, and leaves the file and
-// the journal as they are.
-TEST(DatabaseOpen, ACutShortCommitsJournalIsPlayedOnlyIntoTheVeryFileItWasWrittenFor) {
-    using test::AtPath;
-    const struct {
-        const char* name;
-        AtPath atPath;
-        bool recordKept; // the record of the file's identity left beside it
-        bool playedBack;
-    } files[] = {
-        {"the file itself", AtPath::Itself, true, true},
-        {"the file itself, the record of its identity gone", AtPath::Itself, false, false},
-        {"a copy taken before the crash", AtPath::CopyBeforeTheCrash, true, false},
-        {"a copy that completed the same commit", AtPath::CopyThatCompleted, true, false},
-        {"a copy as the crash left the file", AtPath::CopyAfterTheCrash, true, false},
-        {"an older copy", AtPath::OlderCopy, true, false},
-        {"another installation at the same change counter", AtPath::TwinAtSameCounter, true, false},
-        {"another installation at another change counter", AtPath::OtherAtOtherCounter, true,
-         false},
-    };
-    const struct {
-        const char* name;
-        const char* path; // under the test's folder; the file is datos/kvr.db
-    } reaches[] = {
-        {"by its name", "datos/kvr.db"},
-        {"through a link to the file", "enlace.db"},
-        {"through a link to its folder", "carpeta/kvr.db"},
-    };
-    // The rows differ by installation; the steps that make it do not.
+// A program cut short in the middle of a commit (killed, or the machine's
+// power gone) left its journal beside the database file; then the user may
+// have moved things about. The journal is played back into the file it was
+// written for wherever that file comes back (by its name, a link to it or to
+// its folder, a copy of its folder, its disk attached again at another
+// device number, for another user of a shared installation), whichever
+// version made the file, and at every moment of the commit; into any other
+// file (another installation, an older copy, a copy that went on by itself)
+// never: the open refuses, saying why and without advising to delete a
+// journal, and both files stay byte for byte.
+TEST(DatabaseOpen, ACutShortCommitsJournalIsPlayedBackIntoItsOwnFileAndNoOther) {
     const auto make = [](const QString& path, int rows) {
         const auto letter = [rows](char first) { return QString(QChar(first + rows)); };
         const auto db = db::Database::create(path);
@@ -288,51 +263,95 @@ TEST(DatabaseOpen, ACutShortCommitsJournalIsPlayedOnlyIntoTheVeryFileItWasWritte
         db->execute("INSERT INTO T VALUES (?), (?), (?), (?)",
                     {letter('a'), letter('b'), letter('c'), letter('d')});
     };
-    for (const auto& file : files) {
-        for (const auto& reach : reaches) {
-            SCOPED_TRACE(std::string(file.name) + ", " + reach.name);
-            QTemporaryDir dir;
-            const QString root = QFileInfo(dir.path()).canonicalFilePath() + '/';
-            ASSERT_TRUE(QDir(root).mkdir("datos"));
-            const QString path = root + "datos/kvr.db";
-            ASSERT_TRUE(QFile::link(path, root + "enlace.db"));
-            ASSERT_TRUE(QFile::link(root + "datos", root + "carpeta"));
-            test::cutShortAndPut(path, "T", file.atPath, make);
-            if (!file.recordKept) {
-                QFile::remove(path + ".identidad");
-                ASSERT_FALSE(QFileInfo::exists(path + ".identidad"));
-            }
-            const QByteArray before = fileBytes(path);
-            const QByteArray journal = fileBytes(path + "-journal");
-            const QString reached = root + reach.path;
-
-            std::unique_ptr<db::Database> opened;
-            const std::optional<Error> failed = test::errorOf([&] {
-                opened = db::Database::open(reached, {200, {}, true});
+    test::CasesNotTried notTried;
+    for (const test::CutAt at : test::everyCut()) {
+        QTemporaryDir dir;
+        const QString root = QFileInfo(dir.path()).canonicalFilePath() + '/';
+        test::forEachCutShortCase(root, "T", at, make, notTried, [](const test::ArrangedCase& c) {
+            const test::CutShortDatabase& found = c.database;
+            std::optional<Error> failed;
+            c.run([&] {
+                failed = test::errorOf([&] { db::Database::open(found.reached, {200, {}, true}); });
             });
-
-            if (!file.playedBack) {
-                if (!failed) {
-                    ADD_FAILURE() << "played into a file it was not written for";
-                    continue;
-                }
+            if (c.kind.outcome != test::CutShortCase::Outcome::PlayedBack) {
+                ASSERT_TRUE(failed) << "played into a file it was not written for";
                 EXPECT_EQ(failed->number(), err::DatabaseDamaged);
                 EXPECT_EQ(failed->description(),
-                          test::journalOfAnotherFileText(reached, path + "-journal"));
-                EXPECT_TRUE(fileBytes(path) == before);
-                EXPECT_TRUE(fileBytes(path + "-journal") == journal);
-                continue;
+                          test::refusedJournalText(c.kind.outcome, found.reached, found.journal));
+                c.expectLeftAsTheyWere();
+                return;
             }
             ASSERT_FALSE(failed) << failed->description().toStdString();
-            EXPECT_EQ(opened->scalar("SELECT group_concat(v, '') FROM (SELECT v FROM T ORDER BY v)")
+            EXPECT_EQ(db::Database::open(found.reached)
+                          ->scalar("SELECT group_concat(v, '') FROM (SELECT v FROM T ORDER BY v)")
                           .toString(),
                       "abcd");
-            EXPECT_EQ(
-                opened->scalar("SELECT count(*) FROM sqlite_master WHERE name = 'relleno'").toInt(),
-                0);
-            EXPECT_FALSE(QFileInfo::exists(path + "-journal"));
-        }
+            test::expectRolledBack(found.file);
+        });
     }
+    notTried.skipIfAny();
+}
+
+// Every write marks the file before anything else, in a transaction of its
+// own where none is open: the first page is the first the journal keeps,
+// and the page names the journal that can undo the commit. A savepoint
+// rolled back with the mark does not leave the commit unmarked.
+TEST(DatabaseOpen, EveryCommitMarksTheFileWithItsJournal) {
+    test::TempDatabase fixture;
+    db::Database& db = fixture.db();
+    const auto mark = [&] { return db.scalar("PRAGMA user_version").toLongLong(); };
+    QSet<qint64> marks{mark()};
+    db.execute("INSERT INTO CLAVES VALUES (?, ?)", {"ana", "0"});
+    EXPECT_FALSE(marks.contains(mark())) << "a write outside a transaction left no mark";
+    marks << mark();
+    {
+        db::Transaction outer(db);
+        {
+            db::Transaction inner(db);
+            db.execute("INSERT INTO CLAVES VALUES (?, ?)", {"luis", "1"});
+        } // rolled back, and the mark with it
+        db.execute("INSERT INTO CLAVES VALUES (?, ?)", {"eva", "2"});
+        outer.commit();
+    }
+    EXPECT_FALSE(marks.contains(mark())) << "a savepoint rolled back took the mark with it";
+    marks << mark();
+    db.executeScript("CREATE TABLE X (a); INSERT INTO X VALUES (1)");
+    EXPECT_FALSE(marks.contains(mark())) << "a script's write left no mark";
+    // Reading marks nothing.
+    const qint64 read = mark();
+    db.scalar("SELECT count(*) FROM CLAVES");
+    {
+        db::Transaction reading(db);
+        db.scalar("SELECT count(*) FROM CLAVES");
+        reading.commit();
+    }
+    EXPECT_EQ(mark(), read);
+}
+
+// A database on a disk mounted for reading only can be opened for reading
+// only: it is refused, telling that the disk is read-only (not that another
+// program holds the file), and nothing is written.
+TEST(DatabaseOpen, ADatabaseOnAReadOnlyDiskIsToldAsSuch) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/disco";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    test::MountedDisk disk(folder, 0, "size=4m,mode=0777");
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "this user may not mount a disk";
+    }
+    const QString path = folder + "/kvr.db";
+    db::Database::create(path)->execute("CREATE TABLE T (v)");
+    ASSERT_TRUE(disk.remountReadOnly());
+    const QByteArray before = fileBytes(path);
+    const std::optional<Error> failed = test::errorOf([&] { db::Database::open(path, {50}); });
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->number(), err::ReadOnly);
+    EXPECT_EQ(failed->description(),
+              "La base de datos " + path +
+                  " está en un disco o una carpeta de solo lectura: no se puede grabar nada en "
+                  "ella. Cópiela a un disco en que se pueda escribir, o pida que ese disco se "
+                  "monte para escritura, y vuelva a intentarlo.");
+    EXPECT_TRUE(fileBytes(path) == before);
 }
 
 // Two connections share the file, and a commit is written into the file

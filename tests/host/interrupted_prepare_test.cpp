@@ -117,11 +117,9 @@ TEST_F(InterruptedPreparation, APreparationKilledAtAnyMomentIsCompletedByTheNext
                 return when + "upgrado runs on after the preparation was killed";
             }
         }
-        // A database that is there after the kill is a complete one. Opened
-        // to be read, it gets the record of its identity beside it.
+        // A database that is there after the kill is a complete one.
         QStringList installed{"0QZN", "RPT", "TMP", "kvr.db"};
         if (QFile::exists(database(worker))) {
-            installed << "kvr.db.identidad";
             const QStringList left = test::databaseContents(database(worker));
             if (left != expected) {
                 return when + "the database left differs from a clean one:\n" +

@@ -1,6 +1,8 @@
 // Runs mendero must refuse before anything is registered or written: a
 // command line that is not one valid argument string, a missing RPT or TMP
 // folder, a second copy, a database that cannot be opened.
+#include "cases_not_tried.h"
+#include "cut_short_commit.h"
 #include "database_lock.h"
 #include "mendero_installation.h"
 #include "non_regular_files.h"
@@ -179,6 +181,63 @@ TEST(MenderoRefusals, AFileThatIsNotTheHostsDatabaseIsLeftAsItWas) {
         EXPECT_TRUE(fileBytes(path) == before);
         EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
     }
+}
+
+// A save cut short left its journal beside the database. mendero plays it
+// back into the file it was written for, however that file comes back, and
+// prints the summary; a journal of another file is refused with 3049,
+// saying why, nothing is written, and both files stay as they were.
+TEST(MenderoRefusals, ACutShortSaveIsRolledBackOnlyInTheFileItWasWrittenInto) {
+    CasesNotTried notTried;
+    for (const CutShortCase& kind : cutShortCases()) {
+        SCOPED_TRACE(kind.name);
+        MenderoInstallation installation;
+        const StoredCase stored = storeCase(installation, "working_cash");
+        const QString base = installation.folder() + "base.db";
+        installation.database.db().executeScript("VACUUM INTO '" + base + "'");
+        // Every installation the same but for a user of its own.
+        const auto make = [&base](const QString& path, int rows) {
+            ASSERT_TRUE(QFile::copy(base, path));
+            db::Database::open(path)->execute("INSERT INTO CLAVES VALUES (?, '0')",
+                                              {QString("USUARIO%1").arg(rows)});
+        };
+        const QString root = QFileInfo(installation.folder()).canonicalFilePath() + '/';
+        const std::optional<ArrangedCase> c =
+            arrangeCase(kind, root + "caso/", "CLAVES", CutAt::AfterTheFirstPage, make, notTried);
+        if (!c) {
+            continue;
+        }
+        const CutShortDatabase& found = c->database;
+        ini::writeProfileString(installation.iniPath(), "Options", "DBPath",
+                                QFileInfo(found.reached).path() + '/');
+        ini::writeProfileString(installation.iniPath(), "Options", "DBName",
+                                QFileInfo(found.reached).fileName());
+        if (found.ownedByAnotherUser) {
+            // Another user of a shared installation writes its folders too.
+            for (const QString& folder :
+                 {root, installation.lockFolder.path(), root + "RPT", root + "tmp"}) {
+                ASSERT_TRUE(QFile::setPermissions(folder, QFile::Permissions(0x7777)));
+            }
+        }
+        const auto files = installation.files();
+        int ended = -1;
+        c->run([&] { ended = installation.run({stored.argument}); });
+        if (kind.outcome != CutShortCase::Outcome::PlayedBack) {
+            EXPECT_EQ(ended, 1);
+            EXPECT_EQ(
+                installation.messages.shown(),
+                (std::vector<MessageBox>{
+                    {refusedJournalText(kind.outcome, found.reached, found.journal) + "\n 3049",
+                     "Error de Conección", Buttons::Ok, Icon::None, 0}}));
+            EXPECT_EQ(installation.files(), files);
+            c->expectLeftAsTheyWere();
+            continue;
+        }
+        EXPECT_EQ(ended, 0) << installation.messageTexts().join('\n').toStdString();
+        expectRolledBack(found.file);
+        EXPECT_EQ(db::Database::open(found.file)->scalar("SELECT count(*) FROM SPOOL").toInt(), 1);
+    }
+    notTried.skipIfAny();
 }
 
 // A pipe, a link to a device or a folder where NOVRA.INI or Trace.txt should

@@ -1,9 +1,13 @@
+#include "cases_not_tried.h"
 #include "cp1252.h"
+#include "cut_short_commit.h"
 #include "error_number.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
+#include "host_tables.h"
 #include "ini_file.h"
 #include "session.h"
+#include "small_disk.h"
 #include "sqlite_files.h"
 #include "temp_database.h"
 
@@ -210,6 +214,73 @@ TEST_F(DatabaseSession, AFileThatIsNotTheHostsDatabaseIsRefusedAndLeftAsItWas) {
         EXPECT_TRUE(test::fileBytes(path) == before);
         EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
     }
+}
+
+// A save cut short left its journal beside the database. The opening that
+// declaro's start and vprevia share plays it back into the file it was
+// written for, however that file comes back; a journal of another file is
+// refused with 3049, saying why, and both files stay as they were.
+TEST_F(DatabaseSession, ACutShortSaveIsRolledBackOnlyInTheFileItWasWrittenInto) {
+    const auto make = [](const QString& path, int rows) {
+        const auto db = db::Database::create(path);
+        createHostTables(*db);
+        db->execute("INSERT INTO CLAVES VALUES (?, '0')", {QString("USUARIO%1").arg(rows)});
+    };
+    const QString root = QFileInfo(fixture.folder()).canonicalFilePath() + '/';
+    test::CasesNotTried notTried;
+    test::forEachCutShortCase(
+        root, "CLAVES", test::CutAt::AfterTheFirstPage, make, notTried,
+        [&](const test::ArrangedCase& c) {
+            const test::CutShortDatabase& found = c.database;
+            const QString sysPath = QFileInfo(found.reached).path() + '/';
+            writeOptions(sysPath, sysPath, QFileInfo(found.reached).fileName());
+            Session fresh;
+            messages.clear();
+            bool opened = false;
+            c.run([&] {
+                opened =
+                    openInstallation(fresh, messages, ini, "Error al ejecutar el módulo", {50});
+            });
+            if (c.kind.outcome != test::CutShortCase::Outcome::PlayedBack) {
+                EXPECT_FALSE(opened);
+                EXPECT_EQ(
+                    messages.shown(),
+                    (std::vector<MessageBox>{
+                        {test::refusedJournalText(c.kind.outcome, found.reached, found.journal) +
+                             "\n 3049",
+                         "Error de Conección", Buttons::Ok, Icon::None, 0}}));
+                c.expectLeftAsTheyWere();
+                return;
+            }
+            ASSERT_TRUE(opened) << messages.shown().front().text.toStdString();
+            EXPECT_EQ(fresh.db().scalar("SELECT count(*) FROM CLAVES").toInt(), 1);
+            fresh.connection.gdbBase.reset();
+            test::expectRolledBack(found.file);
+        });
+    notTried.skipIfAny();
+}
+
+// A database on a disk mounted for reading only is told as such, not as a
+// database held by another program.
+TEST_F(DatabaseSession, ADatabaseOnAReadOnlyDiskIsToldAsSuch) {
+    const QString folder = fixture.folder() + "disco/";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    test::MountedDisk disk(folder, 0, "size=4m,mode=0777");
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "this user may not mount a disk";
+    }
+    createHostTables(*db::Database::create(folder + "kvr.db"));
+    ASSERT_TRUE(disk.remountReadOnly());
+    writeOptions(folder, folder, "kvr.db");
+    Session fresh;
+    EXPECT_FALSE(openInstallation(fresh, messages, ini, "Error al ejecutar el módulo", {50}));
+    EXPECT_EQ(messages.shown(),
+              (std::vector<MessageBox>{
+                  {"La base de datos " + folder +
+                       "kvr.db está en un disco o una carpeta de solo lectura: no se puede grabar "
+                       "nada en ella. Cópiela a un disco en que se pueda escribir, o pida que ese "
+                       "disco se monte para escritura, y vuelva a intentarlo.\n 3027",
+                   "Error de Conección", Buttons::Ok, Icon::None, 0}}));
 }
 
 TEST_F(DatabaseSession, FailedStatementsAreShownAndTheCallerGoesOn) {

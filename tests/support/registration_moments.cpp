@@ -2,8 +2,6 @@
 
 #include "db_database.h"
 #include "error.h"
-#include "file_identity.h"
-#include "journal_owner.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,14 +184,9 @@ void AtRegistrationMoment::seen(JournalEvent event, const QString& journal) {
     }
     // The disk as a kill leaves it: the database file with its journal, if
     // any (played back when the copy is opened), and the reports in place.
-    // The copy stands for the file itself, so the record of the file a
-    // journal was written for names the copy.
     QFile::copy(database_, killedDatabase());
     if (event == JournalEvent::Removing) {
         QFile::copy(journal, killedDatabase() + QStringLiteral("-journal"));
-    }
-    if (const std::optional<FileIdentity> copy = fileIdentityAt(killedDatabase())) {
-        db::recordJournalOwner(killedDatabase(), *copy);
     }
     reportsAtKill_ = registeredReportsIn(reportFolder_);
 }

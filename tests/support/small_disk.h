@@ -27,6 +27,12 @@ public:
 
     bool mounted() const { return mounted_; }
 
+    // Mounts the disk again for reading only, what it holds kept.
+    bool remountReadOnly() {
+        return mounted_ &&
+               ::mount("tmpfs", folder_.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
 private:
     QByteArray folder_;
     bool mounted_ = false;

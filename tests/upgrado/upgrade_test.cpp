@@ -1,3 +1,4 @@
+#include "cases_not_tried.h"
 #include "child_process.h"
 #include "cut_short_commit.h"
 #include "database_contents.h"
@@ -675,22 +676,11 @@ TEST_F(Upgrade, WhileDeclaroHoldsTheDatabaseNothingIsChanged) {
     EXPECT_TRUE(db::tableExists(db, "FMBWCASEF"));
 }
 
-// A save cut short left its journal beside an installation's database, and
-// upgrado reaches the file through a link to its folder. The save is rolled
-// back only into the very file it was written into, and the run goes on;
-// into a copy taken before the crash, or another installation put there at
-// the same change counter, it is refused with 3049 and both files stay as
-// they were.
+// A save cut short left its journal beside an installation's database. The
+// save is rolled back in the file it was written into, however that file
+// comes back, and the run goes on; a journal of another file is refused with
+// 3049, saying why, and both files stay as they were.
 TEST_F(Upgrade, ACutShortSaveIsRolledBackOnlyInTheFileItWasWrittenInto) {
-    const struct {
-        const char* name;
-        test::AtPath atPath;
-        bool rolledBack;
-    } cases[] = {
-        {"the file itself", test::AtPath::Itself, true},
-        {"a copy taken before the crash", test::AtPath::CopyBeforeTheCrash, false},
-        {"another installation at the same change counter", test::AtPath::TwinAtSameCounter, false},
-    };
     const auto make = [](const QString& path, int rows) {
         const auto db = db::Database::create(path);
         createHostTables(*db);
@@ -698,47 +688,44 @@ TEST_F(Upgrade, ACutShortSaveIsRolledBackOnlyInTheFileItWasWrittenInto) {
                     {QString::number(10 + rows)});
     };
     const QString root = QFileInfo(fixture.folder()).canonicalFilePath() + '/';
-    int folders = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString installation = root + QString("instalacion%1/").arg(++folders);
-        ASSERT_TRUE(QDir().mkpath(installation + "datos/tmp"));
-        ASSERT_TRUE(QFile::link(installation + "datos", installation + "carpeta"));
-        ASSERT_TRUE(QFile::copy(fixture.folder() + "tmp/envQZN.txt",
-                                installation + "datos/tmp/envQZN.txt"));
-        ini::writeProfileString(ini, "Options", "SysPath", installation + "carpeta/");
-        const QString path = installation + "datos/kvr.db";
-        test::cutShortAndPut(path, "PARAM", c.atPath, make);
-        const QByteArray before = test::fileBytes(path);
-        const QByteArray journal = test::fileBytes(path + "-journal");
-        messages.clear();
-        log.clear();
-
-        if (!c.rolledBack) {
-            EXPECT_EQ(run(), 1);
-            const QString text =
-                test::journalOfAnotherFileText(installation + "carpeta/kvr.db", path + "-journal") +
-                "\n 3049";
-            EXPECT_EQ(messages.shown(), (std::vector<MessageBox>{{text, "Error de Conección",
-                                                                  Buttons::Ok, Icon::None, 0}}));
-            EXPECT_EQ(log, QStringList{"upgrado: " + text});
-            EXPECT_TRUE(test::fileBytes(path) == before);
-            EXPECT_TRUE(test::fileBytes(path + "-journal") == journal);
-            continue;
-        }
-        EXPECT_EQ(run(), 0) << log.join('\n').toStdString();
-        EXPECT_FALSE(QFileInfo::exists(path + "-journal"));
-        const auto upgraded = db::Database::open(path);
-        EXPECT_EQ(upgraded
-                      ->scalar("SELECT count(*) FROM PARAM WHERE Numero = '030' AND "
-                               "Argumento = '10'")
-                      .toInt(),
-                  1);
-        EXPECT_EQ(
-            upgraded->scalar("SELECT count(*) FROM sqlite_master WHERE name = 'relleno'").toInt(),
-            0);
-        EXPECT_TRUE(db::tableExists(*upgraded, "FMBWCASEF"));
-    }
+    test::CasesNotTried notTried;
+    test::forEachCutShortCase(
+        root, "PARAM", test::CutAt::AfterTheFirstPage, make, notTried,
+        [&](const test::ArrangedCase& c) {
+            const test::CutShortDatabase& found = c.database;
+            const QString sysPath = QFileInfo(found.reached).path() + '/';
+            ASSERT_TRUE(QDir().mkpath(sysPath + "tmp"));
+            ASSERT_TRUE(
+                QFile::copy(fixture.folder() + "tmp/envQZN.txt", sysPath + "tmp/envQZN.txt"));
+            ini::writeProfileString(ini, "Options", "SysPath", sysPath);
+            ini::writeProfileString(ini, "Options", "DBName", QFileInfo(found.reached).fileName());
+            messages.clear();
+            log.clear();
+            int ended = -1;
+            c.run([&] { ended = run(); });
+            if (c.kind.outcome != test::CutShortCase::Outcome::PlayedBack) {
+                EXPECT_EQ(ended, 1);
+                const QString text =
+                    test::refusedJournalText(c.kind.outcome, found.reached, found.journal) +
+                    "\n 3049";
+                EXPECT_EQ(messages.shown(),
+                          (std::vector<MessageBox>{
+                              {text, "Error de Conección", Buttons::Ok, Icon::None, 0}}));
+                EXPECT_EQ(log, QStringList{"upgrado: " + text});
+                c.expectLeftAsTheyWere();
+                return;
+            }
+            EXPECT_EQ(ended, 0) << log.join('\n').toStdString();
+            test::expectRolledBack(found.file);
+            const auto upgraded = db::Database::open(found.file);
+            EXPECT_EQ(upgraded
+                          ->scalar("SELECT count(*) FROM PARAM WHERE Numero = '030' AND "
+                                   "Argumento = '10'")
+                          .toInt(),
+                      1);
+            EXPECT_TRUE(db::tableExists(*upgraded, "FMBWCASEF"));
+        });
+    notTried.skipIfAny();
 }
 
 } // namespace
