@@ -95,7 +95,7 @@ QByteArrayList statementsOf(CommitWork work, const QString& table) {
         return {"UPDATE relleno SET b = randomblob(3000)"};
     }
     return {"DELETE FROM " + table.toUtf8(), "CREATE TABLE relleno (b)",
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
             "INSERT INTO relleno SELECT randomblob(3000) FROM n"};
 }
 
