@@ -16,10 +16,22 @@ namespace kvr {
 // call changes nothing.
 void keepCommandKeysOutOfControls();
 
+// A turn of the mouse wheel scrolls what the user reads and chooses nothing:
+// no list (closed or editable, the payment's, the places', a document
+// type's), spin box, slider or tab bar changes by it, whether it holds the
+// focus or not, and the turn gives the focus to none of them. The page or
+// view under the pointer scrolls instead: a grid or a text area scrolls
+// itself, and the page that holds it once it can scroll no further. An open
+// list scrolls its own items by the wheel; only a click or a key chooses
+// among them. Set on the application object once it exists; a second call
+// changes nothing.
+void keepTheWheelOnThePage();
+
 // The habits every window of the programs shares, set once on the
 // application object: the focus drawn on every control that has it
-// (markEveryFocus) and the keys with Alt or Meta kept out of every control
-// (keepCommandKeysOutOfControls).
+// (markEveryFocus), the keys with Alt or Meta kept out of every control
+// (keepCommandKeysOutOfControls) and the wheel kept to scrolling
+// (keepTheWheelOnThePage).
 void takeDesktopHabits();
 
 } // namespace kvr

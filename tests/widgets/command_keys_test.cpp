@@ -10,6 +10,7 @@
 #include "item_view.h"
 #include "masked_line_edit.h"
 #include "option_group.h"
+#include "payment_by_cheque.h"
 #include "temp_database.h"
 #include "ubigeo_kvr.h"
 
@@ -104,13 +105,7 @@ void lineEdit(ControlWindow& w, QLineEdit* edit, const QString& text) {
 // The bank list of a payment by cheque, from the banks offered.
 void paymentList(ControlWindow& w, const char* list) {
     auto* payment = new FormaDePagoKVR(&w.dialog);
-    PaymentState state;
-    state.TipoPago = QStringLiteral("C");
-    state.banks.add(QStringLiteral("01"), QStringLiteral("BANCO CENTRAL"));
-    state.banks.add(QStringLiteral("02"), QStringLiteral("BANCO DE CREDITO DEL PERU"));
-    state.banks.add(QStringLiteral("11"), QStringLiteral("BANCO ONCE"));
-    state.CodBanco = QStringLiteral("01");
-    payment->setPayment(state);
+    payment->setPayment(test::paymentByCheque(QStringLiteral("01")));
     auto* combo = payment->findChild<QComboBox*>(QString::fromLatin1(list));
     w.add(payment);
     w.state = [payment, combo] {
