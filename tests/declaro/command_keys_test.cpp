@@ -110,11 +110,12 @@ TEST_F(CommandKeys, TheFormsAccessKeysActFromEveryKindOfControl) {
         const char* after; // what the control shows then; null: what it showed
     };
     // The grid's page comes last: the form's tab bar, back from it by an
-    // access key, no longer scrolls to it (its arrows stay disabled).
+    // access key, no longer scrolls to it (its arrows stay disabled). (Its
+    // page's "&Importar" takes Alt+I there.)
     const std::vector<Case> cases{
         {"TxtTelefono", Qt::Key_U, 4, nullptr},     {"OptRectifica_0", Qt::Key_U, 4, nullptr},
         {"tipoPago", Qt::Key_I, 0, nullptr},        {"TxtValor_300", Qt::Key_I, 0, "10,000"},
-        {"qt_tabwidget_tabbar", Qt::Key_U, 4, "4"}, {"grdDistribucion", Qt::Key_I, 0, nullptr},
+        {"qt_tabwidget_tabbar", Qt::Key_U, 4, "4"}, {"grdDistribucion", Qt::Key_F, 1, nullptr},
     };
     withReturnForm([&](QWidget& form) {
         auto* pages = form.findChild<QTabWidget*>(ctl::SSTab1);
@@ -143,6 +144,68 @@ TEST_F(CommandKeys, TheFormsAccessKeysActFromEveryKindOfControl) {
         app.messages.script({Answer::No}); // left unsaved
     });
     takeMessages();
+}
+
+// On each page whose list imports ("&Importar", the letter of the
+// "&Identificación" tab; the trial balance once the question that opens it
+// is answered Si), Alt+I presses "&Importar": its import window opens and the
+// page stays; on a page without it, Alt+I shows "&Identificación".
+TEST_F(CommandKeys, AnAccessKeyActsFirstOnTheControlOfThePageSeen) {
+    struct Case {
+        const char* answer;  // the answer clicked first that opens the list; null: none
+        const char* control; // a control of the page shown
+        const char* pressed; // the button Alt+I presses; null: the tab is shown
+    };
+    const std::vector<Case> cases{
+        {nullptr, "grdDistribucion", "cmdDistribucion_3"},
+        {nullptr, "grdPricipalesSocios", "cmdSocios_3"},
+        {"OptActEco_1", "grdBalanceAPP", "CmdImportar"},
+        {nullptr, "TxtValor_300", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        withReturnForm([&](QWidget& form) {
+            auto* pages = form.findChild<QTabWidget*>(ctl::SSTab1);
+            auto* control = form.findChild<QWidget*>(QString::fromLatin1(c.control));
+            ASSERT_TRUE(pages && control);
+            if (c.answer) {
+                auto* answer = form.findChild<QWidget*>(QString::fromLatin1(c.answer));
+                ASSERT_NE(answer, nullptr);
+                test::turnToControl(form, *answer);
+                QTest::mouseClick(answer, Qt::LeftButton);
+                settle();
+                takeMessages();
+            }
+            test::turnToControl(form, *control);
+            takeMessages();
+            ASSERT_TRUE(control->isVisible());
+            control->setFocus(Qt::MouseFocusReason);
+            settle();
+            const int page = pages->currentIndex();
+            if (c.pressed) {
+                auto* button = form.findChild<QWidget*>(QString::fromLatin1(c.pressed));
+                ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
+            }
+            bool opened = false;
+            const bool shown = test::visitModal(
+                [&] {
+                    test::press(Qt::Key_I, Qt::AltModifier);
+                    if (c.pressed) {
+                        // The button shows itself pressed before it clicks.
+                        EXPECT_TRUE(test::waitFor([&] { return opened; }));
+                    }
+                },
+                [&](QWidget&) {
+                    opened = true;
+                    EXPECT_EQ(pages->currentIndex(), page);
+                });
+            takeMessages();
+            EXPECT_EQ(shown, c.pressed != nullptr);
+            EXPECT_EQ(pages->currentIndex(), c.pressed ? page : 0);
+            app.messages.script({Answer::No}); // left unsaved
+        });
+        takeMessages();
+    }
 }
 
 // The sent copy opened from "Registrar número de orden": its order number.

@@ -331,6 +331,10 @@ TEST_F(CommandKeys, NoControlActsOnAKeyWithAltOrMeta) {
     };
     for (const Kind& kind : kinds()) {
         for (const Key& key : keys) {
+            if (key.key == Qt::Key_Up && key.modifiers == Qt::AltModifier &&
+                kind.name == std::string("an open list")) {
+                continue; // it closes the list, as Alt+Down does (below)
+            }
             SCOPED_TRACE(std::string(kind.name) + ", " + key.name);
             ControlWindow w;
             kind.build(w);
@@ -370,20 +374,24 @@ TEST_F(CommandKeys, TheWindowsAccessKeyStillActsFromEveryControl) {
     }
 }
 
-// Alt+Down opens a closed list, as on every desktop, and closes the open
-// list again: it chooses nothing, whatever item the open list highlights.
-TEST_F(CommandKeys, AltDownOpensAndClosesAListChoosingNothing) {
-    ControlWindow w;
-    QComboBox* list = paymentLikeList(&w.dialog);
-    w.showFocused(list, [list] { return listState(*list); });
-    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(w.state(), "0 Efectivo (open)");
-    QTest::keyClick(list->view(), Qt::Key_Down);
-    QTest::keyClick(list->view(), Qt::Key_Down, Qt::AltModifier);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(w.state(), "0 Efectivo");
-    EXPECT_EQ(QApplication::focusWidget(), list);
+// Alt+Down opens a closed list, as on every desktop, and Alt+Down or Alt+Up
+// closes the open list again: it chooses nothing, whatever item the open
+// list highlights.
+TEST_F(CommandKeys, AltDownOpensAListAndAltDownOrUpClosesItChoosingNothing) {
+    for (const Qt::Key closing : {Qt::Key_Down, Qt::Key_Up}) {
+        SCOPED_TRACE(closing == Qt::Key_Down ? "Alt+Down" : "Alt+Up");
+        ControlWindow w;
+        QComboBox* list = paymentLikeList(&w.dialog);
+        w.showFocused(list, [list] { return listState(*list); });
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.state(), "0 Efectivo (open)");
+        QTest::keyClick(list->view(), Qt::Key_Down);
+        QTest::keyClick(list->view(), closing, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.state(), "0 Efectivo");
+        EXPECT_EQ(QApplication::focusWidget(), list);
+    }
 }
 
 // A character typed with AltGr carries neither Alt nor Meta: it types as
