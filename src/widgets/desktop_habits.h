@@ -9,17 +9,40 @@ namespace kvr {
 // pressed by it, no item view, tab bar or scrolled page moves by it, and the
 // window it stands in does nothing with it either: only the window's access
 // keys and shortcuts act on such keys, and they keep acting whatever control
-// has the focus. The menus are the window's commands and keep their keys, and
+// has the focus. The menus are the window's commands and keep their keys;
 // Alt+Down opens a closed list and closes an open one, as on every desktop,
-// choosing nothing. A key typed with AltGr, which carries neither Alt nor
-// Meta, types as ever. Set on the application object once it exists; a second
-// call changes nothing.
+// and Alt+Up closes an open list too, both choosing nothing. A key typed with
+// AltGr, which carries neither Alt nor Meta, types as ever. Set on the
+// application object once it exists; a second call changes nothing.
 void keepCommandKeysOutOfControls();
+
+// A turn of the mouse wheel scrolls what the user reads and chooses nothing:
+// no list (closed or editable, the payment's, the places', a document
+// type's), spin box, slider or tab bar changes by it, whether it holds the
+// focus or not, and the turn gives the focus to none of them. The page or
+// view under the pointer scrolls instead: a grid or a text area scrolls
+// itself, and the page that holds it once it can scroll no further. An open
+// list scrolls its own items by the wheel; only a click or a key chooses
+// among them. Set on the application object once it exists; a second call
+// changes nothing.
+void keepTheWheelOnThePage();
+
+// An access key acts first on the control of the page the user sees: where a
+// button, a caption or a frame of the page shown and a tab of the window
+// carry the same letter, the key acts on that control (on a list's page,
+// Alt+I presses "&Importar" and leaves the "&Identificación" tab alone); the
+// tab takes the letter on the pages where no such control stands. Where
+// several controls of the page, or several tabs, carry it, each press goes
+// on to the next, as the toolkit does. Set on the application object once it
+// exists; a second call changes nothing.
+void putThePageSeenFirstForAccessKeys();
 
 // The habits every window of the programs shares, set once on the
 // application object: the focus drawn on every control that has it
-// (markEveryFocus) and the keys with Alt or Meta kept out of every control
-// (keepCommandKeysOutOfControls).
+// (markEveryFocus), the keys with Alt or Meta kept out of every control
+// (keepCommandKeysOutOfControls), the wheel kept to scrolling
+// (keepTheWheelOnThePage) and the access keys of the page seen first
+// (putThePageSeenFirstForAccessKeys).
 void takeDesktopHabits();
 
 } // namespace kvr

@@ -1,9 +1,15 @@
 #include "fields_scroll_area.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTextEdit>
 #include <map>
 
 namespace kvr {
@@ -20,6 +26,53 @@ void bringWholeIntoSight(QScrollArea& area, const QWidget& control) {
     const QRect at(control.mapTo(area.widget(), QPoint(0, 0)), control.size());
     area.ensureVisible(at.center().x(), at.center().y(), at.width() / 2 + kMargin,
                        at.height() / 2 + kMargin);
+}
+
+// Whether the whole control stands in the area's sight.
+bool wholeInSight(const QScrollArea& area, const QWidget& control) {
+    const QRect at(control.mapTo(area.viewport(), QPoint(0, 0)), control.size());
+    return area.viewport()->rect().contains(at);
+}
+
+// The field a widget that takes typing belongs to: a text field, the list or
+// spin box whose text it is, a text area (whose own area takes the keys); null
+// for a widget that takes no typing, or none now (read-only).
+QWidget* typedField(QWidget& widget) {
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        QWidget* holder = widget.parentWidget();
+        if (qobject_cast<QComboBox*>(holder) || qobject_cast<QAbstractSpinBox*>(holder)) {
+            return typedField(*holder);
+        }
+        return edit->isReadOnly() ? nullptr : edit;
+    }
+    if (auto* list = qobject_cast<QComboBox*>(&widget)) {
+        return list->isEditable() ? list : nullptr;
+    }
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(&widget)) {
+        return spin->isReadOnly() ? nullptr : spin;
+    }
+    if (auto* area = qobject_cast<QPlainTextEdit*>(&widget)) {
+        return area->isReadOnly() ? nullptr : area;
+    }
+    if (auto* area = qobject_cast<QTextEdit*>(&widget)) {
+        return area->isReadOnly() ? nullptr : area;
+    }
+    return nullptr;
+}
+
+// A key that types into a field: a character (Shift or AltGr may be held;
+// Ctrl, Alt and Meta make it a command), Backspace, Delete or a paste.
+bool types(const QKeyEvent& key) {
+    if (key.matches(QKeySequence::Paste)) {
+        return true;
+    }
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    if (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete) {
+        return true;
+    }
+    return !key.text().isEmpty() && key.text().at(0).isPrint();
 }
 
 // How the focus came to a control, as far as the page it stands on follows it.
@@ -49,7 +102,8 @@ Arrival arrivalOf(Qt::FocusReason reason) {
 // focus coming back to the control it left, when its window is active again
 // or a list closes over it. The program may have given the focus to another
 // control meanwhile (a rule's, held until the window is active): that one
-// comes into sight.
+// comes into sight. A field typed into comes whole into sight, however the
+// focus came to it.
 class FieldsInSight final : public QObject {
 public:
     explicit FieldsInSight(QObject* application) : QObject(application) {
@@ -65,7 +119,16 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::FocusIn || !watched->isWidgetType()) {
+        if (!watched->isWidgetType()) {
+            return false;
+        }
+        if (event->type() == QEvent::KeyPress && types(static_cast<const QKeyEvent&>(*event))) {
+            if (QWidget* field = typedField(static_cast<QWidget&>(*watched))) {
+                showTyped(*field);
+            }
+            return false;
+        }
+        if (event->type() != QEvent::FocusIn) {
             return false;
         }
         auto* control = static_cast<QWidget*>(watched);
@@ -90,6 +153,21 @@ protected:
     }
 
 private:
+    // Brings a field typed into whole into the sight of every page held that
+    // holds it and does not show it whole.
+    void showTyped(QWidget& field) {
+        for (QWidget* above = field.parentWidget(); above; above = above->parentWidget()) {
+            if (!pages_.count(above)) {
+                continue;
+            }
+            auto& area = static_cast<QScrollArea&>(*above);
+            if (area.widget() && area.widget()->isAncestorOf(&field) &&
+                !wholeInSight(area, field)) {
+                bringWholeIntoSight(area, field);
+            }
+        }
+    }
+
     // Each page held, with the control of it that took the focus last.
     std::map<const QObject*, QPointer<QWidget>> pages_;
 };

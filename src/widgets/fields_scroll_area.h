@@ -10,7 +10,11 @@ namespace kvr {
 // option group, a rule) comes whole into sight. A click scrolls nothing: the
 // control pressed stays under the pointer until the release, which then
 // meets it. Nor does the focus coming back to the control it left, when the
-// window is active again or a list closes over it.
+// window is active again or a list closes over it. What is typed is seen: a
+// field that takes typing (a text field, a masked date, an editable list, a
+// text area) and is not whole in sight comes whole into sight as the user
+// types into it (a character, Backspace, Delete, a paste), wherever the
+// focus came from.
 void holdFieldsInSight(QScrollArea& area);
 
 } // namespace kvr

@@ -266,7 +266,6 @@ bool FormBinder::changesLockedCombo(const QString& name, const QEvent& event) co
     switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
     case QEvent::KeyPress:
         break;
     default:
@@ -278,7 +277,6 @@ bool FormBinder::changesLockedCombo(const QString& name, const QEvent& event) co
     switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
         return true;
     case QEvent::KeyPress: {
         // The keys that move the focus or reach the window (Tab, Enter, Escape,

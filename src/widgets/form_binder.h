@@ -110,8 +110,8 @@ private:
     // A key pressed in a combo or on an option button: true when the
     // control's key filter took it (Enter, which then moves on).
     bool filteredKey(const QString& name, const QKeyEvent& event);
-    // A click, wheel turn or key that would open a locked combo or choose
-    // another of its items.
+    // A click or key that would open a locked combo or choose another of its
+    // items. (No combo takes a wheel turn: keepTheWheelOnThePage.)
     bool changesLockedCombo(const QString& name, const QEvent& event) const;
 
     BoxStore* boxes_;

@@ -10,90 +10,42 @@
 // not pressed, the focus stays in it and no window opens. The return form
 // saved after its sweep stores every row as it was.
 #include "command_keys.h"
+#include "control_sweep.h"
 #include "database_contents.h"
 #include "demo_return.h"
 #include "demo_windows.h"
 #include "return_control_names.h"
-#include "send_dialog.h"
-#include "valtremo_window.h"
 #include "window_focus.h"
 
 #include <QApplication>
-#include <QPointer>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <set>
+#include <optional>
 
 using namespace kvr;
 using test::settle;
 
 namespace command_keys {
 
-// What the sweep found: the faults, one line each, and the controls it reached.
-struct Sweep {
-    QStringList faults;
-    std::set<QString> reached;
-
-    // Gives each control the window shows the focus in turn and presses the
-    // command keys there.
-    void controlsOf(QWidget& window, const QString& where) {
-        for (const QPointer<QWidget> control : test::shownControls(window)) {
-            if (!control || !control->isVisible() || !control->isEnabled()) {
-                continue; // an answer given by the last control closed it
-            }
-            control->setFocus(Qt::TabFocusReason);
-            settle();
-            if (QApplication::focusWidget() != control) {
-                continue; // its window's rules sent the focus elsewhere
-            }
-            reached.insert(control->objectName());
-            faults << test::faultsOfCommandKeys(*control, where + u' ' + control->objectName());
-        }
+// Gives a control the focus as Tab gives it and presses the command keys
+// there; none when its window's rules send the focus elsewhere.
+std::optional<QStringList> pressCommandKeys(QWidget& control, const QString& name) {
+    control.setFocus(Qt::TabFocusReason);
+    settle();
+    if (QApplication::focusWidget() != &control) {
+        return std::nullopt;
     }
+    return test::faultsOfCommandKeys(control, name);
+}
 
-    // The same, on each page of the window: the pages of its paged frames
-    // (turned by their bars), or the window as it stands.
-    void pagesOf(QWidget& window, const QString& where) {
-        controlsOf(window, where);
-        for (QScrollBar* bar : window.findChildren<QScrollBar*>()) {
-            const bool pageBar = bar->parentWidget() &&
-                                 bar->parentWidget()->inherits("kvr::details::DialogPagesView");
-            if (!pageBar || !bar->isVisible()) {
-                continue;
-            }
-            for (int page = bar->minimum(); page <= bar->maximum(); ++page) {
-                bar->setValue(page);
-                settle();
-                controlsOf(window, where + QStringLiteral(" page %1").arg(page));
-            }
-        }
-    }
-
-    // Every page of the return form, as its rules show each.
-    void returnForm(QWidget& form, const QString& where) {
-        test::visitEveryPage(form, [&](const QString& page) {
-            settle();
-            controlsOf(form, where + u' ' + page);
-        });
-    }
+// A sweep that presses the command keys on every control.
+struct Sweep : test::ControlSweep {
+    Sweep() { hand = pressCommandKeys; }
 };
 
-class CommandKeys : public test::DemoWindows {
-protected:
-    // The sweep's faults and the names it reached, for a failure's message.
-    static std::string reachedNames(const Sweep& sweep) {
-        return QStringList(sweep.reached.begin(), sweep.reached.end()).join(u' ').toStdString();
-    }
-    static void expectReached(const Sweep& sweep, const std::vector<const char*>& names) {
-        for (const char* name : names) {
-            EXPECT_TRUE(sweep.reached.count(QString::fromLatin1(name)))
-                << name << " was not reached among " << reachedNames(sweep);
-        }
-    }
-};
+using CommandKeys = test::DemoWindows;
 
 // The return form, with the demo's answers (then saved with Grabar: every row
 // of the return is stored as it was), with mining answered Si and with the
@@ -124,26 +76,26 @@ TEST_F(CommandKeys, NoControlOfTheReturnFormActsOnThem) {
     // Controls of every kind where the keys were seen acting: the boxes,
     // names and dates, the payment's type and the lists, the options and
     // check boxes of the identification, a list's grid and buttons, the tabs.
-    expectReached(sweep, {"TxtValor_300",
-                          "TxtValor_302",
-                          "TxtValor_228",
-                          "TxtTelefono",
-                          "TxtNombreA",
-                          "TxtNombreN",
-                          "txtApellidoRL",
-                          "txtNombreRL",
-                          "mkeFechaReorganiza",
-                          "tipoPago",
-                          "CmbZona",
-                          "cboTipDocRepLegal",
-                          "cboTipoReorganizacion",
-                          "OptRectifica_0",
-                          "OptConvEstab_0",
-                          "chkItanPagos_0",
-                          "grdBalanceAPP",
-                          "cmdSocios_0",
-                          "CmdGrabar",
-                          "qt_tabwidget_tabbar"});
+    sweep.expectReached({"TxtValor_300",
+                         "TxtValor_302",
+                         "TxtValor_228",
+                         "TxtTelefono",
+                         "TxtNombreA",
+                         "TxtNombreN",
+                         "txtApellidoRL",
+                         "txtNombreRL",
+                         "mkeFechaReorganiza",
+                         "tipoPago",
+                         "CmbZona",
+                         "cboTipDocRepLegal",
+                         "cboTipoReorganizacion",
+                         "OptRectifica_0",
+                         "OptConvEstab_0",
+                         "chkItanPagos_0",
+                         "grdBalanceAPP",
+                         "cmdSocios_0",
+                         "CmdGrabar",
+                         "qt_tabwidget_tabbar"});
 }
 
 // The form's access keys act whatever kind of control has the focus: from a
@@ -158,11 +110,12 @@ TEST_F(CommandKeys, TheFormsAccessKeysActFromEveryKindOfControl) {
         const char* after; // what the control shows then; null: what it showed
     };
     // The grid's page comes last: the form's tab bar, back from it by an
-    // access key, no longer scrolls to it (its arrows stay disabled).
+    // access key, no longer scrolls to it (its arrows stay disabled). (Its
+    // page's "&Importar" takes Alt+I there.)
     const std::vector<Case> cases{
         {"TxtTelefono", Qt::Key_U, 4, nullptr},     {"OptRectifica_0", Qt::Key_U, 4, nullptr},
         {"tipoPago", Qt::Key_I, 0, nullptr},        {"TxtValor_300", Qt::Key_I, 0, "10,000"},
-        {"qt_tabwidget_tabbar", Qt::Key_U, 4, "4"}, {"grdDistribucion", Qt::Key_I, 0, nullptr},
+        {"qt_tabwidget_tabbar", Qt::Key_U, 4, "4"}, {"grdDistribucion", Qt::Key_F, 1, nullptr},
     };
     withReturnForm([&](QWidget& form) {
         auto* pages = form.findChild<QTabWidget*>(ctl::SSTab1);
@@ -193,6 +146,68 @@ TEST_F(CommandKeys, TheFormsAccessKeysActFromEveryKindOfControl) {
     takeMessages();
 }
 
+// On each page whose list imports ("&Importar", the letter of the
+// "&Identificación" tab; the trial balance once the question that opens it
+// is answered Si), Alt+I presses "&Importar": its import window opens and the
+// page stays; on a page without it, Alt+I shows "&Identificación".
+TEST_F(CommandKeys, AnAccessKeyActsFirstOnTheControlOfThePageSeen) {
+    struct Case {
+        const char* answer;  // the answer clicked first that opens the list; null: none
+        const char* control; // a control of the page shown
+        const char* pressed; // the button Alt+I presses; null: the tab is shown
+    };
+    const std::vector<Case> cases{
+        {nullptr, "grdDistribucion", "cmdDistribucion_3"},
+        {nullptr, "grdPricipalesSocios", "cmdSocios_3"},
+        {"OptActEco_1", "grdBalanceAPP", "CmdImportar"},
+        {nullptr, "TxtValor_300", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        withReturnForm([&](QWidget& form) {
+            auto* pages = form.findChild<QTabWidget*>(ctl::SSTab1);
+            auto* control = form.findChild<QWidget*>(QString::fromLatin1(c.control));
+            ASSERT_TRUE(pages && control);
+            if (c.answer) {
+                auto* answer = form.findChild<QWidget*>(QString::fromLatin1(c.answer));
+                ASSERT_NE(answer, nullptr);
+                test::turnToControl(form, *answer);
+                QTest::mouseClick(answer, Qt::LeftButton);
+                settle();
+                takeMessages();
+            }
+            test::turnToControl(form, *control);
+            takeMessages();
+            ASSERT_TRUE(control->isVisible());
+            control->setFocus(Qt::MouseFocusReason);
+            settle();
+            const int page = pages->currentIndex();
+            if (c.pressed) {
+                auto* button = form.findChild<QWidget*>(QString::fromLatin1(c.pressed));
+                ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
+            }
+            bool opened = false;
+            const bool shown = test::visitModal(
+                [&] {
+                    test::press(Qt::Key_I, Qt::AltModifier);
+                    if (c.pressed) {
+                        // The button shows itself pressed before it clicks.
+                        EXPECT_TRUE(test::waitFor([&] { return opened; }));
+                    }
+                },
+                [&](QWidget&) {
+                    opened = true;
+                    EXPECT_EQ(pages->currentIndex(), page);
+                });
+            takeMessages();
+            EXPECT_EQ(shown, c.pressed != nullptr);
+            EXPECT_EQ(pages->currentIndex(), c.pressed ? page : 0);
+            app.messages.script({Answer::No}); // left unsaved
+        });
+        takeMessages();
+    }
+}
+
 // The sent copy opened from "Registrar número de orden": its order number.
 TEST_F(CommandKeys, NoControlOfTheSentCopyActsOnThem) {
     Sweep sweep;
@@ -207,7 +222,7 @@ TEST_F(CommandKeys, NoControlOfTheSentCopyActsOnThem) {
     EXPECT_EQ(sweep.faults.join(u'\n').toStdString(), "");
     EXPECT_TRUE(std::any_of(sweep.reached.begin(), sweep.reached.end(), [](const QString& name) {
         return ctl::TxtNumOrdenE.holds(name);
-    })) << reachedNames(sweep);
+    })) << sweep.reachedNames();
 }
 
 // Every dialog the return form opens, each of its pages.
@@ -222,54 +237,33 @@ TEST_F(CommandKeys, NoControlOfAnyDialogActsOnThem) {
     EXPECT_GT(sweep.reached.size(), 100U);
     // The lists where the keys were seen choosing: the trial balance's
     // account, a document type, the places of the location dialog.
-    expectReached(sweep,
-                  {"cboCuentas", "cboTipoDoc", "cboDepartamento", "cboProvincia", "cboDistrito"});
+    sweep.expectReached(
+        {"cboCuentas", "cboTipoDoc", "cboDepartamento", "cboProvincia", "cboDistrito"});
 }
 
 // The windows of the main window's commands, the page range and the viewer
 // of the demo's print-out, and the inconsistencies Validar lists.
 TEST_F(CommandKeys, NoControlOfTheMainWindowsCommandsActsOnThem) {
     Sweep sweep;
-    for (const char* action :
-         {"mnuModificar", "mnuEliminar", "mnuImprimir", "mnuRegistrar", "mnuEliminar1",
-          "mnuImprimir1", "mnuDocIdent", "mnupais", "mnuUIT", "mnuAcercade"}) {
-        EXPECT_TRUE(test::visitModal(
-            [&] { command(action); },
-            [&](QWidget& window) { sweep.controlsOf(window, QString::fromLatin1(action)); }))
-            << action;
-    }
+    visitCommandWindows(
+        [&](QWidget& window, const QString& name) { sweep.controlsOf(window, name); });
     visitPrintOut([&](QWidget& range) { sweep.controlsOf(range, QStringLiteral("frmImpxPag")); },
                   [&](QWidget& viewer) { sweep.controlsOf(viewer, QStringLiteral("frmPreview")); });
-    EXPECT_TRUE(visitReturn(test::kMaximalRuc, test::kMaximalRazon, [&](QWidget& form) {
-        EXPECT_TRUE(test::visitModal(
-            [&] { test::clickButton(form, QStringLiteral("&Validar")); },
-            [&](QWidget& list) { sweep.controlsOf(list, QStringLiteral("FrmConsist")); }));
-        app.messages.script({Answer::No}); // left unsaved
-    }));
-    takeMessages();
+    visitInconsistencies(
+        [&](QWidget& list) { sweep.controlsOf(list, QStringLiteral("FrmConsist")); });
     EXPECT_EQ(sweep.faults.join(u'\n').toStdString(), "");
-    expectReached(sweep, {"grdContrib", "ChkAnexo", "txtPagHasta"});
+    sweep.expectReached({"grdContrib", "ChkAnexo", "txtPagHasta"});
 }
 
 // The host stand-in's windows: its main window and the list of returns its
 // Enviar shows.
 TEST_F(CommandKeys, NoControlOfTheHostsWindowsActsOnThem) {
     Sweep sweep;
-    host::ValtremoWindow window(
-        {QStringLiteral("/nonexistent/declaro"), QStringLiteral("/nonexistent/mendero")},
-        session.db().path(), app.messages, app.clock);
-    host::SendDialog list(
-        {{host::kDemoRuc, test::kDemoRazon}, {test::kMaximalRuc, test::kMaximalRazon}});
-    for (QWidget* shown : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&list)}) {
-        shown->show();
-        shown->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
-        sweep.controlsOf(*shown, shown->objectName());
-        shown->hide();
-    }
+    test::visitHostWindows(session.db().path(), app.messages, app.clock,
+                           [&](QWidget& window) { sweep.controlsOf(window, window.objectName()); });
     EXPECT_EQ(takeMessages(), QStringList());
     EXPECT_EQ(sweep.faults.join(u'\n').toStdString(), "");
-    expectReached(sweep, {"cmdDeclaro", "cmdEnviar", "grdDeclaraciones", "cmdCancelar"});
+    sweep.expectReached({"cmdDeclaro", "cmdEnviar", "grdDeclaraciones", "cmdCancelar"});
 }
 
 } // namespace command_keys

@@ -240,6 +240,16 @@ void showControl(QWidget& form, const QString& name) {
     ASSERT_TRUE(control->isVisible()) << name.toStdString();
 }
 
+void turnToControl(QWidget& form, QWidget& control) {
+    auto* window = qobject_cast<FrmQZN*>(&form);
+    ASSERT_NE(window, nullptr);
+    for (const auto& [tabs, index] : tabsHolding(form, control)) {
+        window->model().controls().tabs(tabs->objectName()).current = index;
+    }
+    window->binder().refresh();
+    settle();
+}
+
 void clickComplementaryPage(QWidget& form, int page) {
     auto* tabs = form.findChild<QTabWidget*>(ctl::SSTab1);
     auto* pages = form.findChild<QTabWidget*>(ctl::SSTab4);
@@ -297,6 +307,26 @@ void DemoWindows::command(const char* action) {
     auto* item = main.findChild<QAction*>(QString::fromLatin1(action));
     ASSERT_NE(item, nullptr) << action;
     item->trigger();
+}
+
+void DemoWindows::visitCommandWindows(
+    const std::function<void(QWidget& window, const QString& name)>& visit) {
+    for (const char* action :
+         {"mnuModificar", "mnuEliminar", "mnuImprimir", "mnuRegistrar", "mnuEliminar1",
+          "mnuImprimir1", "mnuDocIdent", "mnupais", "mnuUIT", "mnuAcercade"}) {
+        EXPECT_TRUE(
+            visitModal([&] { command(action); },
+                       [&](QWidget& window) { visit(window, QString::fromLatin1(action)); }))
+            << action;
+    }
+}
+
+void DemoWindows::visitInconsistencies(const std::function<void(QWidget& list)>& visit) {
+    EXPECT_TRUE(visitReturn(kMaximalRuc, kMaximalRazon, [&](QWidget& form) {
+        EXPECT_TRUE(visitModal([&] { clickButton(form, QStringLiteral("&Validar")); }, visit));
+        app.messages.script({Answer::No}); // left unsaved
+    }));
+    takeMessages();
 }
 
 QStringList DemoWindows::takeMessages() {

@@ -66,6 +66,11 @@ QList<std::pair<QTabWidget*, int>> tabsHolding(QWidget& form, QWidget& control);
 // on each tab that holds it, the outermost first.
 void showControl(QWidget& form, const QString& name);
 
+// Shows the pages of the return form that hold a control, each tab control
+// turned to the page that holds it, as the form's rules show a page (the
+// rules that run when the user leaves a page do not run).
+void turnToControl(QWidget& form, QWidget& control);
+
 // Clicks a page of the return form's complementary information, as a person
 // does: the form's tab that holds it, then the page's own tab.
 void clickComplementaryPage(QWidget& form, int page);
@@ -85,6 +90,17 @@ protected:
 
     // Runs a command of the main window's menus.
     void command(const char* action);
+
+    // Runs each command of the main window's menus that opens a window of
+    // its own, and `visit` on the window it shows, named after the command;
+    // a check naming the command fails when it showed none.
+    void
+    visitCommandWindows(const std::function<void(QWidget& window, const QString& name)>& visit);
+
+    // Opens the return filled to the caps of every list, presses Validar and
+    // runs `visit` on the list of inconsistencies it shows; the return is
+    // left unsaved. A check fails when either window was not shown.
+    void visitInconsistencies(const std::function<void(QWidget& list)>& visit);
 
     // The texts of the messages shown since the last call.
     QStringList takeMessages();

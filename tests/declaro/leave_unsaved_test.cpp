@@ -10,9 +10,10 @@
 // its lists' rows, its chosen answers chosen again) asks nothing. The
 // additions and deductions of an industry statement refused with the
 // statement's own "No" leave nothing to ask; kept with its "Si", the return's
-// "Si" stores them. Keys with Alt or Meta pressed on every entry of the table
-// (and on the trial balance's editor, box 301's entry and a new return's
-// taxpayers) change nothing that Grabar then stores.
+// "Si" stores them. Keys with Alt or Meta pressed on every entry of the table,
+// and turns of the mouse wheel over every list of it (and on the trial
+// balance's editor, box 301's entry and a new return's taxpayers), change
+// nothing that Grabar then stores.
 #include "box_catalog.h"
 #include "command_keys.h"
 #include "database_contents.h"
@@ -26,6 +27,7 @@
 #include "openers.h"
 #include "return_control_names.h"
 #include "return_controls.h"
+#include "wheel_faults.h"
 #include "window_focus.h"
 
 #include <QAbstractButton>
@@ -230,6 +232,10 @@ void inDialog(QWidget& window, const QString& button, const std::function<void(Q
     EXPECT_TRUE(visitModal([&] { click(window, button); }, visit))
         << button.toStdString() << " opened no window";
 }
+
+// What a person does to a control of a window instead of changing it: the
+// faults seen.
+using Hand = std::function<QStringList(QWidget& window, const QString& name)>;
 
 // The row of a list grid that shows `marker` in one of its cells.
 int rowShowing(QTableView& grid, const QString& marker) {
@@ -1357,6 +1363,14 @@ protected:
         const QString& after = GetParam().after;
         return after == u"<first zone>" ? firstZone(session.db()) : after;
     }
+
+    // Each control the entry's steps reach on the form given to `hand`
+    // instead of the change, and in the dialog the last step opens (accepted
+    // then) the controls `dialogControls` names; then Grabar: the hand's
+    // faults are none, and the return stores every row as it was, the
+    // entry's box with its value before.
+    void expectNothingStoredChangedBy(const Hand& hand,
+                                      const std::function<QStringList(QWidget&)>& dialogControls);
 };
 
 // Each entry changed alone: Salir asks, "No" leaves every stored row as it
@@ -1768,7 +1782,7 @@ TEST_P(StatementDetail, NoPutsTheDetailBackAndTheReturnStoresWhatWasKept) {
 INSTANTIATE_TEST_SUITE_P(Statements, StatementDetail, testing::ValuesIn(everyStatementDetailCase()),
                          [](const auto& info) { return info.param.name; });
 
-// --- Keys with Alt or Meta ---------------------------------------------------------------------
+// --- Keys with Alt or Meta, and the wheel --------------------------------------------------------
 
 // Gives a control of a window the focus as Tab gives it and presses there
 // the keys with Alt or Meta that no access key takes and that would choose,
@@ -1789,11 +1803,45 @@ QStringList faultsOfCommandKeysOn(QWidget& window, const QString& name) {
     return test::faultsOfCommandKeys(*focused, name);
 }
 
-// Each entry given keys with Alt or Meta instead of its change, on each of
-// its controls the return shows (and on those of the dialog it opens, then
-// accepted): nothing changes there, and Grabar stores every row of the
-// return as it was, the entry's box with its value before.
-TEST_P(EveryEntry, KeysWithAltOrMetaChangeNothingAndGrabarStoresTheRowsAsTheyWere) {
+// Turns the wheel over a control of a window, not focused, focused and with
+// its list open: the faults seen.
+QStringList faultsOfWheelTurnsOn(QWidget& window, const QString& name) {
+    auto* control = child<QWidget>(window, name);
+    return control ? test::faultsOfWheelTurns(*control, name)
+                   : QStringList{name + QStringLiteral(": missing")};
+}
+
+// The lists a window shows, by name.
+QStringList shownLists(QWidget& window) {
+    QStringList names;
+    for (QWidget* control : test::shownControls(window)) {
+        if (qobject_cast<QComboBox*>(control)) {
+            names << control->objectName();
+        }
+    }
+    return names;
+}
+
+// The entries of the table that choose in a list of the form, or in a list
+// of the dialog they open.
+std::vector<EntryChange> everyChoosingEntry() {
+    std::vector<EntryChange> choosing;
+    for (const EntryChange& entry : everyEntryChange()) {
+        const bool lists =
+            !entry.inDialog.empty() ||
+            std::any_of(entry.steps.begin(), entry.steps.end(), [](const Step& step) {
+                return step.kind != Step::Type && step.kind != Step::Date &&
+                       step.kind != Step::Click;
+            });
+        if (lists) {
+            choosing.push_back(entry);
+        }
+    }
+    return choosing;
+}
+
+void EveryEntry::expectNothingStoredChangedBy(
+    const Hand& hand, const std::function<QStringList(QWidget&)>& dialogControls) {
     const EntryChange& entry = GetParam();
     db::Database& db = session.db();
     const QString ruc = freshCopy(QStringLiteral("20991000003"));
@@ -1801,7 +1849,7 @@ TEST_P(EveryEntry, KeysWithAltOrMetaChangeNothingAndGrabarStoresTheRowsAsTheyWer
     ASSERT_EQ(storedBox(db, ruc, entry.box), entry.before);
     const QStringList before = test::storedRowsOf(db, ruc);
     QStringList faults;
-    int pressedOn = 0;
+    int given = 0;
     EXPECT_TRUE(visitReturn(ruc, razonOf(ruc), [&](QWidget& form) {
         for (const Step& step : entry.steps) {
             const QString name = QString::fromLatin1(step.field);
@@ -1809,114 +1857,176 @@ TEST_P(EveryEntry, KeysWithAltOrMetaChangeNothingAndGrabarStoresTheRowsAsTheyWer
                 continue; // opened only by the change of a step before
             }
             takeMessages(); // the notices of the page shown
-            ++pressedOn;
+            ++given;
             if (&step != &entry.steps.back() || entry.inDialog.empty()) {
-                faults << faultsOfCommandKeysOn(form, name);
+                faults << hand(form, name);
                 continue;
             }
             inDialog(form, name, [&](QWidget& dialog) {
-                for (const Step& inner : entry.inDialog) {
-                    faults << faultsOfCommandKeysOn(dialog, QString::fromLatin1(inner.field));
+                for (const QString& inner : dialogControls(dialog)) {
+                    faults << hand(dialog, inner);
                 }
                 clickText(dialog, {"Aceptar"});
             });
         }
         grabarAndLeave(form);
     }));
-    EXPECT_GE(pressedOn, 1);
+    EXPECT_GE(given, 1);
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
     EXPECT_EQ(storedBox(db, ruc, entry.box), entry.before);
     const QStringList after = test::storedRowsOf(db, ruc);
     EXPECT_TRUE(after == before) << test::firstDifferences(before, after).toStdString();
 }
 
+// Each entry given keys with Alt or Meta instead of its change, on each of
+// its controls the return shows (and on those of the dialog it opens, then
+// accepted): nothing changes there, and Grabar stores every row of the
+// return as it was, the entry's box with its value before.
+TEST_P(EveryEntry, KeysWithAltOrMetaChangeNothingAndGrabarStoresTheRowsAsTheyWere) {
+    expectNothingStoredChangedBy(faultsOfCommandKeysOn, [&](QWidget&) {
+        QStringList names;
+        for (const Step& inner : GetParam().inDialog) {
+            names << QString::fromLatin1(inner.field);
+        }
+        return names;
+    });
+}
+
+// Each entry that chooses in a list (the zone, the representative's document
+// type, the payment's type and bank, the reorganisation, the legal bases, the
+// tax benefit, the places of the location dialog) given turns of the wheel
+// instead of its change, over its list not focused, focused and open (and
+// over every list of the dialog it opens, then accepted): nothing changes
+// there, and Grabar stores every row of the return as it was.
+class WheelOnEveryChoosingEntry : public EveryEntry {};
+
+TEST_P(WheelOnEveryChoosingEntry, WheelTurnsChangeNothingAndGrabarStoresTheRowsAsTheyWere) {
+    expectNothingStoredChangedBy(faultsOfWheelTurnsOn, shownLists);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, WheelOnEveryChoosingEntry,
+                         testing::ValuesIn(everyChoosingEntry()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The windows the measures named beside the return form's entries,
-// each on an installation of its own suite.
-class KeysWithAltOrMeta : public LeaveUnsaved {};
-
-// The trial balance's editor opened on account 104: keys with Alt or Meta on
-// its list of accounts keep it on 104, so the amounts typed next and saved
-// with Grabar are stored for 104, and the account the list would have moved
-// to keeps none.
-TEST_F(KeysWithAltOrMeta, TheTrialBalanceEditorKeepsItsAccount) {
-    const QString& ruc = test::kMaximalRuc;
-    QStringList faults;
-    QString next; // the account after 104 in the editor's list
-    EXPECT_TRUE(visitReturn(ruc, test::kMaximalRazon, [&](QWidget& form) {
-        clickAccount(form, QStringLiteral("104"));
-        takeMessages();
-        inDialog(form, ctl::cmdDetalleBalance, [&](QWidget& editor) {
-            auto* accounts = child<QComboBox>(editor, QStringLiteral("cboCuentas"));
-            ASSERT_NE(accounts, nullptr);
-            ASSERT_TRUE(accounts->currentText().trimmed().startsWith(u"104"));
-            next = accounts->itemText(accounts->currentIndex() + 1).left(3);
-            faults << faultsOfCommandKeysOn(editor, accounts->objectName());
-            run(editor, {{Step::Type, "txtMovEjer_0", "800"}, {Step::Type, "txtMovEjer_1", "800"}});
-            click(editor, QStringLiteral("CmdGrabar"));
-        });
-        grabarAndLeave(form);
-    }));
-    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
-    const auto movement = [&](const QString& account) {
-        return session.db()
-            .scalar(QStringLiteral("SELECT mov_ejerci_d FROM FMBWBALANCE WHERE DOC_ID_D = ? AND "
-                                   "trim(codigo) = ?"),
-                    {ruc, account})
-            .toString();
-    };
-    EXPECT_EQ(movement(QStringLiteral("104")), "800");
-    ASSERT_FALSE(next.isEmpty());
-    EXPECT_EQ(movement(next), "") << next.toStdString();
-}
-
-// Box 301's entry: keys with Alt or Meta on its document type, chosen with
-// the arrows, keep that type; the row accepted and the return saved with
-// Grabar store it.
-TEST_F(KeysWithAltOrMeta, BoxThreeHundredOnesEntryKeepsItsDocumentType) {
-    const QString& ruc = host::kDemoRuc;
-    const QString company = QStringLiteral("20100047218");
-    QStringList faults;
-    EXPECT_TRUE(visitReturn(ruc, test::kDemoRazon, [&](QWidget& form) {
-        const QString box = QStringLiteral("TxtValor_301");
-        showControl(form, box);
-        auto* edit = child<QLineEdit>(form, box);
-        ASSERT_NE(edit, nullptr);
-        openBoxDialog(*edit, [&](QWidget& list) {
-            inDialog(list, QStringLiteral("cmdAccion_0"), [&](QWidget& entry) {
-                run(entry, Step{Step::Leading, "cboDocumento", "06"});
-                faults << faultsOfCommandKeysOn(entry, QStringLiteral("cboDocumento"));
-                run(entry, {{Step::Type, "txtNumDoc", company},
-                            {Step::Type, "TxtRazon", "EMPRESA UNO"},
-                            {Step::Type, "txtSaldo", "15000"}});
-                clickText(entry, {"Grabar"});
+// each on an installation of its own suite, given keys with Alt or Meta, then
+// turns of the wheel.
+class HandsOnLists : public LeaveUnsaved {
+protected:
+    // The trial balance's editor opened on account 104: the hand on its list
+    // of accounts keeps it on 104, so the amounts typed next and saved with
+    // Grabar are stored for 104, and the account the list would have moved
+    // to keeps none.
+    void trialBalanceEditorKeepsItsAccount(const Hand& hand) {
+        const QString& ruc = test::kMaximalRuc;
+        QStringList faults;
+        QString next; // the account after 104 in the editor's list
+        EXPECT_TRUE(visitReturn(ruc, test::kMaximalRazon, [&](QWidget& form) {
+            clickAccount(form, QStringLiteral("104"));
+            takeMessages();
+            inDialog(form, ctl::cmdDetalleBalance, [&](QWidget& editor) {
+                auto* accounts = child<QComboBox>(editor, QStringLiteral("cboCuentas"));
+                ASSERT_NE(accounts, nullptr);
+                ASSERT_TRUE(accounts->currentText().trimmed().startsWith(u"104"));
+                next = accounts->itemText(accounts->currentIndex() + 1).left(3);
+                faults << hand(editor, accounts->objectName());
+                run(editor,
+                    {{Step::Type, "txtMovEjer_0", "800"}, {Step::Type, "txtMovEjer_1", "800"}});
+                click(editor, QStringLiteral("CmdGrabar"));
             });
-            click(list, QStringLiteral("cmdAccion_3"));
-        });
-        grabarAndLeave(form);
-    }));
-    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
-    EXPECT_EQ(session.db()
-                  .scalar(QStringLiteral("SELECT tipo_doc FROM FMBWCASEF WHERE DOC_ID_D = ? AND "
-                                         "casilla = '301' AND nro_doc = ?"),
-                          {ruc, company})
-                  .toString(),
-              "6"); // the RUC's type "06", stored by its number
+            grabarAndLeave(form);
+        }));
+        EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+        const auto movement = [&](const QString& account) {
+            return session.db()
+                .scalar(QStringLiteral("SELECT mov_ejerci_d FROM FMBWBALANCE WHERE DOC_ID_D = ? "
+                                       "AND trim(codigo) = ?"),
+                        {ruc, account})
+                .toString();
+        };
+        EXPECT_EQ(movement(QStringLiteral("104")), "800");
+        ASSERT_FALSE(next.isEmpty());
+        EXPECT_EQ(movement(next), "") << next.toStdString();
+    }
+
+    // Box 301's entry: the hand on its document type, chosen with the arrows,
+    // keeps that type; the row of the company given accepted and the return
+    // saved with Grabar store it.
+    void boxThreeHundredOnesEntryKeepsItsDocumentType(const Hand& hand, const QString& company) {
+        const QString& ruc = host::kDemoRuc;
+        QStringList faults;
+        EXPECT_TRUE(visitReturn(ruc, test::kDemoRazon, [&](QWidget& form) {
+            const QString box = QStringLiteral("TxtValor_301");
+            showControl(form, box);
+            auto* edit = child<QLineEdit>(form, box);
+            ASSERT_NE(edit, nullptr);
+            openBoxDialog(*edit, [&](QWidget& list) {
+                inDialog(list, QStringLiteral("cmdAccion_0"), [&](QWidget& entry) {
+                    run(entry, Step{Step::Leading, "cboDocumento", "06"});
+                    faults << hand(entry, QStringLiteral("cboDocumento"));
+                    run(entry, {{Step::Type, "txtNumDoc", company},
+                                {Step::Type, "TxtRazon", "EMPRESA UNO"},
+                                {Step::Type, "txtSaldo", "15000"}});
+                    clickText(entry, {"Grabar"});
+                });
+                click(list, QStringLiteral("cmdAccion_3"));
+            });
+            grabarAndLeave(form);
+        }));
+        EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+        EXPECT_EQ(session.db()
+                      .scalar(QStringLiteral("SELECT tipo_doc FROM FMBWCASEF WHERE DOC_ID_D = ? "
+                                             "AND casilla = '301' AND nro_doc = ?"),
+                              {ruc, company})
+                      .toString(),
+                  "6"); // the RUC's type "06", stored by its number
+    }
+
+    // A new return's list of taxpayers: the hand chooses none of them, so
+    // Grabar stores no return and Salir leaves every row as it was.
+    void newReturnsTaxpayerListChoosesNone(const Hand& hand) {
+        const QStringList before = storedRows(session.db());
+        QStringList faults;
+        const Left left = leaveAfter([&] { pAbreDeclaracion(app.services, 0, {}); },
+                                     [&](QWidget& form) {
+                                         faults << hand(form, ctl::CmbRuc);
+                                         takeMessages();
+                                         click(form, ctl::CmdGrabar);
+                                     },
+                                     Answer::No);
+        EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+        expectRowsKept("a new return's taxpayers", before, left.rows);
+    }
+};
+
+class KeysWithAltOrMeta : public HandsOnLists {};
+
+TEST_F(KeysWithAltOrMeta, TheTrialBalanceEditorKeepsItsAccount) {
+    trialBalanceEditorKeepsItsAccount(faultsOfCommandKeysOn);
 }
 
-// A new return's list of taxpayers: keys with Alt or Meta choose none of
-// them, so Grabar stores no return and Salir leaves every row as it was.
+TEST_F(KeysWithAltOrMeta, BoxThreeHundredOnesEntryKeepsItsDocumentType) {
+    boxThreeHundredOnesEntryKeepsItsDocumentType(faultsOfCommandKeysOn,
+                                                 QStringLiteral("20100047218"));
+}
+
 TEST_F(KeysWithAltOrMeta, ANewReturnsTaxpayerListChoosesNone) {
-    const QStringList before = storedRows(session.db());
-    QStringList faults;
-    const Left left = leaveAfter([&] { pAbreDeclaracion(app.services, 0, {}); },
-                                 [&](QWidget& form) {
-                                     faults << faultsOfCommandKeysOn(form, ctl::CmbRuc);
-                                     takeMessages();
-                                     click(form, ctl::CmdGrabar);
-                                 },
-                                 Answer::No);
-    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
-    expectRowsKept("a new return's taxpayers", before, left.rows);
+    newReturnsTaxpayerListChoosesNone(faultsOfCommandKeysOn);
+}
+
+class TurnsOfTheWheel : public HandsOnLists {};
+
+TEST_F(TurnsOfTheWheel, TheTrialBalanceEditorKeepsItsAccount) {
+    trialBalanceEditorKeepsItsAccount(faultsOfWheelTurnsOn);
+}
+
+TEST_F(TurnsOfTheWheel, BoxThreeHundredOnesEntryKeepsItsDocumentType) {
+    boxThreeHundredOnesEntryKeepsItsDocumentType(faultsOfWheelTurnsOn,
+                                                 QStringLiteral("20100130042"));
+}
+
+TEST_F(TurnsOfTheWheel, ANewReturnsTaxpayerListChoosesNone) {
+    newReturnsTaxpayerListChoosesNone(faultsOfWheelTurnsOn);
 }
 
 // --- Looking only -------------------------------------------------------------------------

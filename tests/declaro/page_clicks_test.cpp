@@ -502,3 +502,74 @@ TEST_F(PageClicks, TheAnswersClickedNearAPagesEdgeAreStored) {
 }
 
 } // namespace page_clicks
+
+namespace page_clicks {
+
+// Fields of the form's pages, each cut by the bottom or the top edge of its
+// page, clicked on their part in sight: the page stays as the press and the
+// release meet the field; the first key typed brings it whole into sight.
+TEST_F(PageClicks, AFieldCutByThePagesEdgeComesWholeIntoSightWhenTyped) {
+    struct Case {
+        const char* field;
+        Qt::Key key; // a key the field takes
+    };
+    const std::vector<Case> cases{
+        {"TxtTelefono", Qt::Key_5},   {"TxtValor_300", Qt::Key_5}, {"TxtValor_344", Qt::Key_5},
+        {"txtApellidoRL", Qt::Key_A}, {"TxtNombreA", Qt::Key_A},
+    };
+    QStringList faults;
+    int cut = 0;
+    withReturnForm([&](QWidget& form) {
+        form.resize(kScrollingSize);
+        settle();
+        for (const Case& c : cases) {
+            for (const Edge edge : {Edge::Bottom, Edge::Top}) {
+                const QString how = QString::fromLatin1(c.field) + u' ' + edgeName(edge);
+                auto* field = form.findChild<QWidget*>(QString::fromLatin1(c.field));
+                QScrollArea* area = field ? pageOf(*field) : nullptr;
+                ASSERT_NE(area, nullptr) << c.field;
+                test::turnToControl(form, *field);
+                takeMessages();
+                ASSERT_TRUE(field->isVisible()) << c.field;
+                // Half the field beyond the edge, if the page scrolls that far.
+                const QRect at(field->mapTo(area->widget(), QPoint(0, 0)), field->size());
+                const int room = area->viewport()->height();
+                const int value = edge == Edge::Bottom ? at.bottom() + 1 - room - at.height() / 2
+                                                       : at.top() + at.height() / 2;
+                QScrollBar* bar = area->verticalScrollBar();
+                if (value < bar->minimum() || value > bar->maximum()) {
+                    continue;
+                }
+                bar->setValue(value);
+                settle();
+                ++cut;
+                const QPoint inSight(field->width() / 2,
+                                     edge == Edge::Bottom ? 2 : field->height() - 3);
+                const QPoint clicked = field->mapTo(&form, inSight);
+                QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, clicked);
+                QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, clicked);
+                settle();
+                if (QApplication::focusWidget() != field) {
+                    faults << how + QStringLiteral(": the click left the focus on ") +
+                                  test::focusedName();
+                    continue;
+                }
+                if (bar->value() != value) {
+                    faults << how + QStringLiteral(": the click scrolled the page");
+                }
+                press(c.key);
+                takeMessages();
+                const QRect shown(field->mapTo(area->viewport(), QPoint(0, 0)), field->size());
+                if (!area->viewport()->rect().contains(shown)) {
+                    faults << how + QStringLiteral(": typed out of sight");
+                }
+            }
+        }
+        app.messages.script({Answer::No}); // left unsaved
+    });
+    takeMessages();
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    EXPECT_GE(cut, 6);
+}
+
+} // namespace page_clicks

@@ -10,6 +10,7 @@
 #include "item_view.h"
 #include "masked_line_edit.h"
 #include "option_group.h"
+#include "payment_by_cheque.h"
 #include "temp_database.h"
 #include "ubigeo_kvr.h"
 
@@ -104,13 +105,7 @@ void lineEdit(ControlWindow& w, QLineEdit* edit, const QString& text) {
 // The bank list of a payment by cheque, from the banks offered.
 void paymentList(ControlWindow& w, const char* list) {
     auto* payment = new FormaDePagoKVR(&w.dialog);
-    PaymentState state;
-    state.TipoPago = QStringLiteral("C");
-    state.banks.add(QStringLiteral("01"), QStringLiteral("BANCO CENTRAL"));
-    state.banks.add(QStringLiteral("02"), QStringLiteral("BANCO DE CREDITO DEL PERU"));
-    state.banks.add(QStringLiteral("11"), QStringLiteral("BANCO ONCE"));
-    state.CodBanco = QStringLiteral("01");
-    payment->setPayment(state);
+    payment->setPayment(test::paymentByCheque(QStringLiteral("01")));
     auto* combo = payment->findChild<QComboBox*>(QString::fromLatin1(list));
     w.add(payment);
     w.state = [payment, combo] {
@@ -336,6 +331,10 @@ TEST_F(CommandKeys, NoControlActsOnAKeyWithAltOrMeta) {
     };
     for (const Kind& kind : kinds()) {
         for (const Key& key : keys) {
+            if (key.key == Qt::Key_Up && key.modifiers == Qt::AltModifier &&
+                kind.name == std::string("an open list")) {
+                continue; // it closes the list, as Alt+Down does (below)
+            }
             SCOPED_TRACE(std::string(kind.name) + ", " + key.name);
             ControlWindow w;
             kind.build(w);
@@ -375,20 +374,24 @@ TEST_F(CommandKeys, TheWindowsAccessKeyStillActsFromEveryControl) {
     }
 }
 
-// Alt+Down opens a closed list, as on every desktop, and closes the open
-// list again: it chooses nothing, whatever item the open list highlights.
-TEST_F(CommandKeys, AltDownOpensAndClosesAListChoosingNothing) {
-    ControlWindow w;
-    QComboBox* list = paymentLikeList(&w.dialog);
-    w.showFocused(list, [list] { return listState(*list); });
-    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(w.state(), "0 Efectivo (open)");
-    QTest::keyClick(list->view(), Qt::Key_Down);
-    QTest::keyClick(list->view(), Qt::Key_Down, Qt::AltModifier);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(w.state(), "0 Efectivo");
-    EXPECT_EQ(QApplication::focusWidget(), list);
+// Alt+Down opens a closed list, as on every desktop, and Alt+Down or Alt+Up
+// closes the open list again: it chooses nothing, whatever item the open
+// list highlights.
+TEST_F(CommandKeys, AltDownOpensAListAndAltDownOrUpClosesItChoosingNothing) {
+    for (const Qt::Key closing : {Qt::Key_Down, Qt::Key_Up}) {
+        SCOPED_TRACE(closing == Qt::Key_Down ? "Alt+Down" : "Alt+Up");
+        ControlWindow w;
+        QComboBox* list = paymentLikeList(&w.dialog);
+        w.showFocused(list, [list] { return listState(*list); });
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.state(), "0 Efectivo (open)");
+        QTest::keyClick(list->view(), Qt::Key_Down);
+        QTest::keyClick(list->view(), closing, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.state(), "0 Efectivo");
+        EXPECT_EQ(QApplication::focusWidget(), list);
+    }
 }
 
 // A character typed with AltGr carries neither Alt nor Meta: it types as

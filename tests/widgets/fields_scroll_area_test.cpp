@@ -1,13 +1,17 @@
 // A page of fields held in sight: it follows the focus that a key or the
 // program moves, and stays where it is for a click (the control pressed stays
 // under the pointer until the release) and for the focus coming back to the
-// control it left when the window is active again.
+// control it left when the window is active again; a field typed into comes
+// whole into sight.
 #include "fields_scroll_area.h"
 #include "filtered_line_edit.h"
+#include "masked_line_edit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -143,5 +147,134 @@ TEST(FieldsScrollArea, ThePageFollowsTheFocusKeysAndTheProgramMoveNotAClick) {
         EXPECT_EQ(QApplication::focusWidget(), &page.target());
         // Followed, the field comes into sight with room below it.
         EXPECT_EQ(page.scrolled() > before, c.follows) << before << " " << page.scrolled();
+    }
+}
+
+namespace {
+
+// A window whose page of fields scrolls, one of them of the kind given.
+struct TypedPage {
+    QDialog dialog;
+    QScrollArea* area = new QScrollArea(&dialog);
+    QWidget* target = nullptr;
+
+    explicit TypedPage(QWidget* field) {
+        auto* content = new QWidget; // owned by the area
+        auto* column = new QVBoxLayout(content);
+        for (int i = 0; i < kFields; ++i) {
+            if (i == kTarget) {
+                target = field;
+                column->addWidget(field);
+            } else {
+                column->addWidget(new kvr::FilteredLineEdit(content));
+            }
+        }
+        area->setWidget(content);
+        area->setWidgetResizable(true);
+        (new QVBoxLayout(&dialog))->addWidget(area); // the layout is owned by the dialog
+        kvr::holdFieldsInSight(*area);
+        dialog.resize(300, 200);
+        dialog.show();
+        dialog.activateWindow();
+    }
+
+    QRect shown() const { return {target->mapTo(area->viewport(), QPoint(0, 0)), target->size()}; }
+    bool wholeInSight() const { return area->viewport()->rect().contains(shown()); }
+    int scrolled() const { return area->verticalScrollBar()->value(); }
+    // Half of the field below the bottom edge of the page.
+    void cutAtBottomEdge() {
+        const QRect at(target->mapTo(area->widget(), QPoint(0, 0)), target->size());
+        area->verticalScrollBar()->setValue(at.bottom() + 1 - area->viewport()->height() -
+                                            at.height() / 2);
+    }
+};
+
+} // namespace
+
+// Each kind of field that takes typing, cut at the page's edge or scrolled
+// out of sight, the focus brought to it by a click on its part in sight or by
+// its window active again: the page stays as the focus arrives, and the
+// field comes whole into sight with the first key typed (a character or
+// Backspace). A field that takes no typing (read-only) leaves the page where
+// it is.
+TEST(FieldsScrollArea, AFieldComesWholeIntoSightWhenTheUserTypesIntoIt) {
+    struct Kind {
+        const char* name;
+        std::function<QWidget*()> make;
+        bool takesTyping;
+    };
+    const std::vector<Kind> kinds{
+        {"a text field", [] { return new kvr::FilteredLineEdit; }, true},
+        {"a masked date", [] { return new kvr::MaskedLineEdit(QStringLiteral("__/__/____")); },
+         true},
+        {"an editable list",
+         [] {
+             auto* list = new QComboBox;
+             list->setEditable(true);
+             list->addItem(QStringLiteral("12"));
+             return list;
+         },
+         true},
+        {"a text area",
+         [] {
+             auto* area = new QPlainTextEdit;
+             area->setFixedHeight(60);
+             return area;
+         },
+         true},
+        {"a read-only field",
+         [] {
+             auto* field = new QLineEdit(QStringLiteral("12"));
+             field->setReadOnly(true);
+             return field;
+         },
+         false},
+    };
+    struct Arrival {
+        const char* name;
+        std::function<void(TypedPage&)> arrive;
+    };
+    const std::vector<Arrival> arrivals{
+        {"a click on its part in sight",
+         [](TypedPage& p) {
+             p.cutAtBottomEdge();
+             const QPoint at = p.target->mapTo(&p.dialog, QPoint(p.target->width() / 2, 4));
+             QTest::mouseClick(p.dialog.windowHandle(), Qt::LeftButton, {}, at);
+         }},
+        {"its window active again, the page scrolled away",
+         [](TypedPage& p) {
+             p.target->setFocus(Qt::MouseFocusReason);
+             p.area->verticalScrollBar()->setValue(0);
+             QDialog over;
+             over.show();
+             over.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&over));
+             over.close();
+             p.dialog.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&p.dialog));
+         }},
+    };
+    for (const Kind& kind : kinds) {
+        for (const Arrival& arrival : arrivals) {
+            for (const Qt::Key key : {Qt::Key_1, Qt::Key_Backspace}) {
+                SCOPED_TRACE(std::string(kind.name) + ", " + arrival.name +
+                             (key == Qt::Key_1 ? ", 1" : ", Backspace"));
+                TypedPage page(kind.make());
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&page.dialog));
+                arrival.arrive(page);
+                QCoreApplication::processEvents();
+                ASSERT_TRUE(page.target->hasFocus() ||
+                            page.target->isAncestorOf(QApplication::focusWidget()));
+                const int before = page.scrolled();
+                ASSERT_FALSE(page.wholeInSight());
+                QTest::keyClick(QApplication::focusWidget(), key);
+                QCoreApplication::processEvents();
+                if (kind.takesTyping) {
+                    EXPECT_TRUE(page.wholeInSight()) << page.shown().y() << " " << page.scrolled();
+                } else {
+                    EXPECT_EQ(page.scrolled(), before);
+                }
+            }
+        }
     }
 }
