@@ -294,6 +294,13 @@ void showNoFolder(Messages& messages) {
                     QStringLiteral("Mensaje"), Icon::Information);
 }
 
+// Before the message of a run that stored nothing: the labels show it.
+void showNothingStored(const BalanceContext& context) {
+    if (context.showNothingStored) {
+        context.showNothingStored();
+    }
+}
+
 void showRunFailure(Messages& messages, const Error& e) {
     const QString title = QStringLiteral("Error");
     switch (e.number()) {
@@ -323,6 +330,7 @@ bool fileAccepted(const BalanceContext& context, TextLineReader& reader) {
     QString line;
     while (reader.next(line)) {
         if (!fieldCountOk(line)) {
+            showNothingStored(context);
             context.messages.critical(
                 QStringLiteral("El archivo de importación no tiene el número de campos correctos"),
                 context.caption);
@@ -333,6 +341,7 @@ bool fileAccepted(const BalanceContext& context, TextLineReader& reader) {
     reader.rewind();
     while (reader.next(line)) {
         if (!lineEndOk(line)) {
+            showNothingStored(context);
             context.messages.critical(
                 QStringLiteral("Cada línea del archivo debe terminar con el separador |"),
                 QStringLiteral("Error en archivo a cargar"));
@@ -454,8 +463,10 @@ BalanceRun importTrialBalance(const BalanceContext& context, const QString& fold
     try {
         return importFile(context, importPath);
     } catch (const Error& e) {
+        showNothingStored(context);
         showRunFailure(context.messages, e);
     } catch (const std::bad_alloc&) {
+        showNothingStored(context);
         showRunFailure(context.messages, Error(err::OutOfMemory));
     }
     return BalanceRun{ImportOutcome::Failed, 0, 0, {}};
