@@ -1,6 +1,7 @@
 #include "database_lock.h"
 
 #include "error.h"
+#include "folder_fault.h"
 #include "interrupted_commit.h"
 #include "lock_file.h"
 #include "no_room.h"
@@ -371,6 +372,13 @@ std::optional<QString> databaseFileRefusal(const QString& databasePath) {
     const QString database = db::databaseFileOf(databasePath);
     struct stat status {};
     if (::stat(QFile::encodeName(database).constData(), &status) != 0) {
+        // A name above the file that is no folder: said as such, never as
+        // a database that is not found.
+        const FolderLookup folder = lookUpFolder(QFileInfo(database).absolutePath());
+        if (folder.kind == FolderLookup::Kind::NotAFolder) {
+            return QStringLiteral("No se puede abrir la base de datos %1.\n").arg(database) +
+                   notAFolderText(folder.blocking);
+        }
         return std::nullopt;
     }
     if (S_ISDIR(status.st_mode)) {

@@ -75,9 +75,9 @@ private:
 };
 
 // Why the database file must not be opened at all: no file is named (DBName
-// missing), the name leads to a folder, or the file has a second name (a
-// hard link), through which another program would see it without what this
-// one is writing and write over it. nullopt when none of these holds, or it
+// missing), the name leads to a folder, a name above it is no folder, or the
+// file has a second name (a hard link), through which another program would
+// see it without what this one is writing and write over it. nullopt when none of these holds, or it
 // cannot be looked at (its open then tells why). Told before the open.
 std::optional<QString> databaseFileRefusal(const QString& databasePath);
 

@@ -1,5 +1,7 @@
 #include "file_write_failure.h"
 
+#include "folder_fault.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -9,8 +11,6 @@
 namespace kvr {
 
 namespace {
-
-constexpr int kPathNotFound = 76;
 
 QString ownerOf(const QFileInfo& file) {
     const QString name = file.owner();
@@ -37,8 +37,8 @@ Error fileWriteFailure(const QString& path, bool noRoom) {
     }
     const QFileInfo file(path);
     const QString folder = file.absolutePath();
-    if (!QFileInfo(folder).isDir()) {
-        return Error(kPathNotFound, QStringLiteral("No se encontró la carpeta %1.").arg(folder));
+    if (std::optional<Error> fault = folderFault(folder)) {
+        return *fault;
     }
     if (mayNotChange(path)) {
         return Error(err::PathFileAccess,

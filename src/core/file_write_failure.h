@@ -16,7 +16,8 @@ bool mayNotChange(const QString& path);
 // shows for this user (who is looked at as the program writes files, not as
 // it was started): a file of another user that this one may not change
 // (75), a folder this user may not write in or that is on a read-only disk
-// (75), a folder that does not exist (76), else the file named (75).
+// (75), a folder that does not exist (76) or a name in its place that is no
+// folder (75, folderFault), else the file named (75).
 Error fileWriteFailure(const QString& path, bool noRoom);
 
 } // namespace kvr

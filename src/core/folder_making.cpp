@@ -1,6 +1,7 @@
 #include "folder_making.h"
 
 #include "file_write_failure.h"
+#include "folder_fault.h"
 #include "no_room.h"
 
 #include <QDir>
@@ -14,10 +15,7 @@ namespace kvr {
 namespace {
 
 Error notAFolder(const QString& path) {
-    return Error(err::PathFileAccess,
-                 QStringLiteral("%1 no es una carpeta. Elija otra carpeta o quite lo que está en "
-                                "su lugar, y vuelva a intentarlo.")
-                     .arg(path));
+    return Error(err::PathFileAccess, notAFolderText(path));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ini_file.h"
 
 #include "cp1252.h"
+#include "folder_fault.h"
 #include "paths.h"
 #include "text_file.h"
 #include "whole_file_writer.h"
@@ -268,9 +269,27 @@ bool writeProfileString(const QString& path, const QString& section, const QStri
 }
 
 QString missingNovraIniText(const QString& path) {
-    return QStringLiteral("No se encuentra el archivo de configuración NOVRA.INI.\n"
-                          "Se buscó en: %1")
-        .arg(QFileInfo(path).absoluteFilePath());
+    const QFileInfo file(path);
+    const QString text = QStringLiteral("No se encuentra el archivo de configuración NOVRA.INI.\n"
+                                        "Se buscó en: %1")
+                             .arg(file.absoluteFilePath());
+    const FolderLookup folder = lookUpFolder(file.absolutePath());
+    return folder.kind == FolderLookup::Kind::NotAFolder
+               ? text + u'\n' + notAFolderText(folder.blocking)
+               : text;
+}
+
+QString unusableSysPathText(const QString& sysPath) {
+    const FolderLookup folder =
+        sysPath.isEmpty() ? FolderLookup{FolderLookup::Kind::Missing, {}} : lookUpFolder(sysPath);
+    if (folder.kind == FolderLookup::Kind::NotAFolder) {
+        return QStringLiteral("No se puede usar la carpeta del KVR indicada en NOVRA.INI: "
+                              "\"%1\"\n")
+                   .arg(sysPath) +
+               notAFolderText(folder.blocking);
+    }
+    return QStringLiteral("No se encuentra la carpeta del KVR indicada en NOVRA.INI: \"%1\"")
+        .arg(sysPath);
 }
 
 QString unreadableNovraIniText(const QString& path) {

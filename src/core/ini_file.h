@@ -35,9 +35,15 @@ bool writeProfileString(const QString& path, const QString& section, const QStri
                         const QString& value);
 
 // What a program says of the NOVRA.INI at `path`, named by its full path, when
-// it is missing, or when it is there but is no regular file that can be read
-// (a folder, a pipe, a device, or a link to one).
+// it is missing (and, when its folder is no folder, which name stands in the
+// way), or when it is there but is no regular file that can be read (a
+// folder, a pipe, a device, or a link to one).
 QString missingNovraIniText(const QString& path);
 QString unreadableNovraIniText(const QString& path);
+
+// What a program says when the SysPath of NOVRA.INI names no folder it can
+// use: that it does not exist, or which name stands there without being a
+// folder.
+QString unusableSysPathText(const QString& sysPath);
 
 } // namespace kvr::ini

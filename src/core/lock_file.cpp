@@ -2,6 +2,7 @@
 
 #include "file_write_failure.h"
 #include "no_room.h"
+#include "temporary_file.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -167,20 +168,16 @@ Error notRegular(const QString& path) {
 // Whether the folder of the lock file `path` has no room for it: a file of
 // the size a lock file takes is made there and removed again. (QLockFile
 // tells a write the disk refused only as an unknown error, and removes its
-// file.)
+// file.) The probe is a temporary file (TemporaryFile), so a program stopped
+// meanwhile leaves nothing that stays.
 bool noRoomForLockFile(const QString& path) {
-    QByteArray probe =
-        QFile::encodeName(QFileInfo(path).absolutePath() + QStringLiteral("/.bloqueo-XXXXXX"));
-    const int fd = ::mkstemp(probe.data());
-    if (fd < 0) {
-        return noRoomLeft(errno);
+    const TemporaryFile probe(path, 0600);
+    if (!probe.isOpen()) {
+        return noRoomLeft(probe.error());
     }
     const QByteArray lines = ownerLines();
-    const ssize_t wrote = ::write(fd, lines.constData(), static_cast<size_t>(lines.size()));
-    const int error = errno;
-    ::close(fd);
-    ::unlink(probe.constData());
-    return wrote < 0 ? noRoomLeft(error) : wrote < lines.size();
+    const ssize_t wrote = ::write(probe.fd(), lines.constData(), static_cast<size_t>(lines.size()));
+    return wrote < 0 ? noRoomLeft(errno) : wrote < lines.size();
 }
 
 } // namespace

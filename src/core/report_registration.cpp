@@ -21,6 +21,9 @@ ReportRegistration::ReportRegistration(db::Database& db) : db_(db) {
 ReportRegistration::~ReportRegistration() {
     if (surelyNotLanded()) {
         removePlacedReport();
+        files_.putBack();
+    } else {
+        files_.keep();
     }
     transaction_.reset();
 }
@@ -35,8 +38,16 @@ void ReportRegistration::placed(const QString& path) {
     placedIdentity_ = fileIdentityAt(path);
 }
 
+std::optional<Error> ReportRegistration::placeFiles() {
+    return files_.place();
+}
+
 void ReportRegistration::commit() {
+    if (const std::optional<Error> failure = placeFiles()) {
+        throw *failure;
+    }
     transaction_->commit();
+    files_.keep();
 }
 
 bool ReportRegistration::landed() const {

@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "db_database.h"
 #include "file_identity.h"
+#include "run_files.h"
 
 #include <QString>
 #include <optional>
@@ -24,7 +25,11 @@ namespace kvr {
 //   may put back;
 // - a print that fails once the report and its row stand keeps both.
 // Only the file this run put in place is ever removed, never another file
-// found under its name.
+// found under its name. The other files a run writes beside its row (the
+// sending summary's text files, the trial-balance import's error file)
+// follow the same rule through files(): placed just before the commit, each
+// earlier file of their names kept aside, put back when the row surely did
+// not land. A run that registers no row uses it for its files alone.
 class ReportRegistration {
 public:
     // What the row says of the report.
@@ -52,10 +57,18 @@ public:
     QString registerReport(const Entry& entry, const Clock& clock);
     // The run's writer put the report whole at `path`.
     void placed(const QString& path);
+    // The other files the run writes, which stand or fall with its row
+    // (the report too, where the run leaves it to them): placed together
+    // just before the commit; put back as they were unless the row landed.
+    RunFiles& files() { return files_; }
+    // Puts the run's files in place (files().place()); the failure, with
+    // its cause, when one could not be (nothing is committed then).
+    std::optional<Error> placeFiles();
     // Commits the run's transaction: the row lands with everything the run
-    // wrote. Raises as db::Transaction::commit does; after a commit that
-    // landed (the file then found moved or replaced), landed() holds and
-    // the report stays.
+    // wrote, its files placed first (a file that cannot be placed raises
+    // its failure, and nothing lands). Raises as db::Transaction::commit
+    // does; after a commit that landed (the file then found moved or
+    // replaced), landed() holds and the report and the files stay.
     void commit();
     // Whether the row is in the database file, wherever that file now is.
     bool landed() const;
@@ -68,6 +81,7 @@ private:
     void removePlacedReport() const;
 
     db::Database& db_;
+    RunFiles files_;
     std::optional<db::Transaction> transaction_;
     QString name_;
     QString placed_;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace kvr {
 
@@ -31,6 +32,9 @@ public:
     bool flush() { return file_.flush(); }
     // Puts the file in place; false when a write failed or it could not.
     bool close() { return file_.close(); }
+    // Gives up the file, still unplaced, to be placed with the other files
+    // of its run (RunFiles); nullptr when a write failed.
+    std::unique_ptr<WholeFileWriter> takeUnplaced() { return file_.takeUnplaced(); }
     // Why the file could not be opened, written or put in place.
     Error failure() const { return writeFailure(file_); }
     // Whether the file could not be written for lack of room.

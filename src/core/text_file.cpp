@@ -171,6 +171,13 @@ bool TextFileWriter::close() {
     return written;
 }
 
+std::unique_ptr<WholeFileWriter> TextFileWriter::takeUnplaced() {
+    if (!whole_ || !whole_->flush()) {
+        return nullptr;
+    }
+    return std::move(whole_);
+}
+
 Error writeFailure(const TextFileWriter& file) {
     return fileWriteFailure(file.path(), file.noRoom());
 }

@@ -67,6 +67,10 @@ public:
     // Closes the file (puts it in place in Whole mode); false when some
     // write failed or the file could not be closed.
     bool close();
+    // In Whole mode: gives up the file written so far, still unplaced, to be
+    // placed with the other files of its run (RunFiles); nullptr when a write
+    // failed (writeFailure then tells why).
+    std::unique_ptr<WholeFileWriter> takeUnplaced();
     // Whether the file could not be written for lack of room: a full disk,
     // a quota or a file-size limit.
     bool noRoom() const { return whole_ ? whole_->noRoom() : noRoom_; }

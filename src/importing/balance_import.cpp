@@ -1,14 +1,15 @@
 #include "balance_import.h"
 
-#include "command.h"
 #include "error.h"
 #include "file_write_failure.h"
 #include "paths.h"
+#include "report_registration.h"
 #include "text_file.h"
 #include "vb_number.h"
 #include "vb_text.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <new>
 #include <optional>
 #include <utility>
@@ -276,14 +277,30 @@ QStringList reportHeader(const BalanceContext& context) {
             QString()};
 }
 
-// The error file of the run, written when a line was refused; raises the
-// failure, with the file's cause, when it cannot be written (an earlier
-// file of the name then stays as it was).
-void writeReport(const QString& path, const QStringList& lines) {
+// The error file of the run among the run's files, written when a line was
+// refused; raises the failure, with the file's cause, when it cannot be
+// written. A run without refused lines leaves no error file: an earlier one
+// of the name goes with the run, unless it is one this user may not remove
+// (another user's, in a folder closed to this one), which stays.
+void stageReport(RunFiles& files, const QString& path, const QStringList& lines) {
     if (lines.isEmpty()) {
+        if (QFileInfo::exists(path) && !mayNotChange(path) &&
+            QFileInfo(QFileInfo(path).absolutePath()).isWritable()) {
+            files.removeWhenPlaced(path);
+        }
         return;
     }
-    if (const std::optional<Error> failure = writeTextFile(path, lines)) {
+    TextFileWriter writer(path, TextFileWriter::Mode::Whole);
+    for (const QString& line : lines) {
+        if (!writer.writeLine(line)) {
+            throw writeFailure(writer);
+        }
+    }
+    std::unique_ptr<WholeFileWriter> file = writer.takeUnplaced();
+    if (!file) {
+        throw writeFailure(writer);
+    }
+    if (const std::optional<Error> failure = files.add(std::move(file))) {
         throw *failure;
     }
 }
@@ -292,6 +309,13 @@ void showNoFolder(Messages& messages) {
     messages.inform(QStringLiteral("Seleccionar directorio donde se encuentran\nlos archivos a "
                                    "transferir"),
                     QStringLiteral("Mensaje"), Icon::Information);
+}
+
+// Before the message of a run that stored nothing: the labels show it.
+void showNothingStored(const BalanceContext& context) {
+    if (context.showNothingStored) {
+        context.showNothingStored();
+    }
 }
 
 void showRunFailure(Messages& messages, const Error& e) {
@@ -323,6 +347,7 @@ bool fileAccepted(const BalanceContext& context, TextLineReader& reader) {
     QString line;
     while (reader.next(line)) {
         if (!fieldCountOk(line)) {
+            showNothingStored(context);
             context.messages.critical(
                 QStringLiteral("El archivo de importación no tiene el número de campos correctos"),
                 context.caption);
@@ -333,6 +358,7 @@ bool fileAccepted(const BalanceContext& context, TextLineReader& reader) {
     reader.rewind();
     while (reader.next(line)) {
         if (!lineEndOk(line)) {
+            showNothingStored(context);
             context.messages.critical(
                 QStringLiteral("Cada línea del archivo debe terminar con el separador |"),
                 QStringLiteral("Error en archivo a cargar"));
@@ -358,52 +384,43 @@ BalanceRun importFile(const BalanceContext& context, const QString& importPath) 
     }
     const std::optional<QString> errorPath = paths::confinedFile(
         paths::withFinalSeparator(context.reportFolder), balanceErrorFileName(context));
-    bool reportWritten = false;
-    std::optional<Error> failure;
-    runCommand(
-        context.db,
-        [&] {
-            if (!errorPath) {
-                throw reportPathError();
-            }
-            reseedWorkingBalance(context.db);
-            QStringList report;
-            QString line;
-            while (reader.next(line)) {
-                const CheckedLine checked = checkLine(context.db, line);
-                if (checked.fault) {
-                    ++run.rejected;
-                    if (report.isEmpty()) {
-                        report = reportHeader(context);
-                    }
-                    report << checked.fields.at(0) + QString(6, u' ') +
-                                  faultMessage(*checked.fault);
-                } else {
-                    storeLine(context.db, checked);
-                    ++run.transferred;
-                }
-                if (context.onLine) {
-                    context.onLine(run.transferred, run.rejected);
-                }
-            }
-            raiseReadFault(reader);
-            writeReport(*errorPath, report);
-            reportWritten = !report.isEmpty();
-        },
-        [&](const Error& e) { failure = e; });
-    if (failure) {
-        // Nothing of the run stays, its error file included; an earlier
-        // error file the run did not replace stays as it was.
-        if (reportWritten) {
-            QFile::remove(*errorPath);
+    {
+        // The rows and the error file stand or fall together: the file is
+        // placed just before the commit, and a run that fails leaves the
+        // earlier error file of the name as it was.
+        ReportRegistration landing(context.db);
+        if (!errorPath) {
+            throw reportPathError();
         }
-        throw *failure;
-    }
-    // A run without refused lines leaves no error file: an earlier one of
-    // the name goes once the run has landed, unless it is another user's,
-    // which this user may not change (a failure to remove it is ignored).
-    if (!reportWritten && !mayNotChange(*errorPath)) {
-        QFile::remove(*errorPath);
+        reseedWorkingBalance(context.db);
+        QStringList report;
+        QString line;
+        while (reader.next(line)) {
+            const CheckedLine checked = checkLine(context.db, line);
+            if (checked.fault) {
+                ++run.rejected;
+                if (report.isEmpty()) {
+                    report = reportHeader(context);
+                }
+                report << checked.fields.at(0) + QString(6, u' ') + faultMessage(*checked.fault);
+            } else {
+                storeLine(context.db, checked);
+                ++run.transferred;
+            }
+            if (context.onLine) {
+                context.onLine(run.transferred, run.rejected);
+            }
+        }
+        raiseReadFault(reader);
+        stageReport(landing.files(), *errorPath, report);
+        try {
+            landing.commit();
+        } catch (const Error&) {
+            // Told as failed, also when the commit went into a database then
+            // found moved or replaced: no error file of the run stays.
+            landing.files().putBack();
+            throw;
+        }
     }
     run.outcome = ImportOutcome::Completed;
     if (run.rejected > 0) {
@@ -454,8 +471,10 @@ BalanceRun importTrialBalance(const BalanceContext& context, const QString& fold
     try {
         return importFile(context, importPath);
     } catch (const Error& e) {
+        showNothingStored(context);
         showRunFailure(context.messages, e);
     } catch (const std::bad_alloc&) {
+        showNothingStored(context);
         showRunFailure(context.messages, Error(err::OutOfMemory));
     }
     return BalanceRun{ImportOutcome::Failed, 0, 0, {}};

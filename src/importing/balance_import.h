@@ -36,6 +36,10 @@ struct BalanceContext {
     std::function<void(long transferred, long rejected)> onLine = {};
     // Told how far the reading of the file has gone.
     ReadProgress progress = {};
+    // Called before the message of a run that stored nothing (refused or
+    // failed), so that the labels the message stands over show what the
+    // run left: their initial captions.
+    std::function<void()> showNothingStored = {};
 };
 
 // How a run ended, its counts and the error file that stays.
@@ -44,8 +48,9 @@ struct BalanceContext {
 //  - Failed: a failure ended the run; rolled back, nothing changed.
 //  - Completed: the trial balance holds the file's accepted lines.
 // The counts are those of a completed run (0 otherwise). After Refused and
-// Failed the labels go back to their initial captions; after Completed they
-// show the counts (a file without lines leaves them as they were).
+// Failed the labels go back to their initial captions, before the message
+// that tells why; after Completed they show the counts (a file without
+// lines leaves them as they were).
 struct BalanceRun {
     ImportOutcome outcome = ImportOutcome::NoFile;
     long transferred = 0;

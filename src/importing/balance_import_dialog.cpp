@@ -54,7 +54,8 @@ protected:
             BusyScope busy(services_.busy);
             return importTrialBalance(context(), folder());
         }();
-        // A run that changed nothing shows the labels as they were at first.
+        // A run that changed nothing shows the labels as they were at first
+        // (already while its message stood).
         if (run.outcome == ImportOutcome::Refused || run.outcome == ImportOutcome::Failed) {
             showFirstCounts();
         }
@@ -76,7 +77,8 @@ private:
                 controls().setFieldText(kTransferred, balanceTransferredCaption(transferred));
                 controls().setFieldText(kBalanceRejected, balanceRejectedCaption(rejected));
             },
-            [this](qint64 done, qint64 total) { services_.busy.progress(done, total); }};
+            [this](qint64 done, qint64 total) { services_.busy.progress(done, total); },
+            [this] { showFirstCounts(); }};
     }
 };
 

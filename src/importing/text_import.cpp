@@ -145,8 +145,11 @@ ImportRun fImportaArchivo(const ImportContext& context, const TextImportMember& 
     // back, and the report goes with them (ReportRegistration), unless the
     // commit went into a database then found moved or replaced: the report
     // then stays with its row. The failure is told once the run's
-    // transaction has ended.
+    // transaction has ended, over counts that show nothing stored.
     const auto failed = [&](const Error& e) {
+        if (context.showNothingStored) {
+            context.showNothingStored();
+        }
         context.messages.critical(runFailureText(e), context.caption);
         return ImportRun{ImportOutcome::Failed, 0, 0, 0, {}};
     };

@@ -99,6 +99,10 @@ struct ImportContext {
     std::function<void(const ImportRun&)> showCounts = {};
     // Told how far the reading of the file has gone.
     ReadProgress progress = {};
+    // Called before the message of a run that failed, which stored nothing:
+    // the counts the message stands over show that, not the lines read
+    // before the failure.
+    std::function<void()> showNothingStored = {};
 };
 
 // The file of `folder` named `fileName` without regard to case ("" when the

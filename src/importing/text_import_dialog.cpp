@@ -152,12 +152,14 @@ protected:
                 source_.key.ruc,
                 caption_,
                 [this](const ImportRun& counts) { showCounts(counts); },
-                [this](qint64 done, qint64 total) { services_.busy.progress(done, total); }};
+                [this](qint64 done, qint64 total) { services_.busy.progress(done, total); },
+                [this] { showFirstCounts(); }};
             return kind_.run ? kind_.run(context, source_, folder())
                              : fImportaArchivo(context, kind_.member(source_), folder());
         }();
         // A failed run is rolled back: its counts of the lines read before
-        // the failure give way to the first texts, as nothing was stored.
+        // the failure give way to the first texts, as nothing was stored
+        // (already while its message stood).
         if (run.outcome == ImportOutcome::Failed) {
             showFirstCounts();
         }

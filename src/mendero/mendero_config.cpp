@@ -1,5 +1,6 @@
 #include "mendero_config.h"
 
+#include "folder_fault.h"
 #include "ini_file.h"
 #include "paths.h"
 
@@ -14,17 +15,25 @@ QString option(const QString& iniPath, const QString& key) {
 }
 
 // The folder `name` under SysPath in whatever case it is spelt, with its final
-// "/"; nullopt when there is none.
-std::optional<QString> subfolder(const QString& sysPath, const QString& name) {
-    const QString folder = paths::resolveCaseInsensitive(sysPath, name);
-    if (!QFileInfo(folder).isDir()) {
-        return std::nullopt;
-    }
-    return paths::withFinalSeparator(folder);
-}
+// "/"; else why there is none: it does not exist, or a name that is no
+// folder stands there.
+struct Subfolder {
+    QString folder;
+    QString refusal;
+};
 
-QString missingFolder(const QString& folder) {
-    return QStringLiteral("No existe la carpeta %1.").arg(folder);
+Subfolder subfolder(const QString& sysPath, const QString& name) {
+    const QString folder = paths::resolveCaseInsensitive(sysPath, name);
+    const FolderLookup found = lookUpFolder(folder);
+    switch (found.kind) {
+    case FolderLookup::Kind::Folder:
+        return {paths::withFinalSeparator(folder), {}};
+    case FolderLookup::Kind::NotAFolder:
+        return {{}, notAFolderText(found.blocking)};
+    case FolderLookup::Kind::Missing:
+        break;
+    }
+    return {{}, QStringLiteral("No existe la carpeta %1.").arg(sysPath + name)};
 }
 
 } // namespace
@@ -46,20 +55,18 @@ ConfigRead pLeeConfiguracion(const QString& iniPath) {
                                          option(iniPath, QStringLiteral("DBName")));
     config.gsUsuario = option(iniPath, QStringLiteral("SysUser"));
     if (config.gsSysPath.isEmpty() || !QFileInfo(config.gsSysPath).isDir()) {
-        out.refusal = QStringLiteral("No se encuentra la carpeta del KVR indicada en NOVRA.INI: "
-                                     "\"%1\"")
-                          .arg(config.gsSysPath);
+        out.refusal = ini::unusableSysPathText(config.gsSysPath);
         return out;
     }
-    const auto rpt = subfolder(config.gsSysPath, QStringLiteral("RPT"));
-    const auto tmp = subfolder(config.gsSysPath, QStringLiteral("TMP"));
-    if (!rpt) {
-        out.refusal = missingFolder(config.gsSysPath + QStringLiteral("RPT"));
-    } else if (!tmp) {
-        out.refusal = missingFolder(config.gsSysPath + QStringLiteral("TMP"));
+    const Subfolder rpt = subfolder(config.gsSysPath, QStringLiteral("RPT"));
+    const Subfolder tmp = subfolder(config.gsSysPath, QStringLiteral("TMP"));
+    if (!rpt.refusal.isEmpty()) {
+        out.refusal = rpt.refusal;
+    } else if (!tmp.refusal.isEmpty()) {
+        out.refusal = tmp.refusal;
     }
-    config.gsDirRpt = rpt.value_or(QString());
-    config.gsDirTmp = tmp.value_or(QString());
+    config.gsDirRpt = rpt.folder;
+    config.gsDirTmp = tmp.folder;
     return out;
 }
 

@@ -32,24 +32,22 @@ void refuse(const MenderoSetup& setup, const QString& text) {
     setup.messages.critical(text, kMenderoTitle);
 }
 
-// Replaces the file `name` of `folder`, in whatever case it is spelt there,
-// with a copy of `from` named exactly `name`. The copy is put in place whole
-// before an earlier file spelt otherwise is removed, so a run stopped at any
-// moment leaves the earlier copy or the new one, never an empty or cut file.
-// Why it could not, with its cause; nothing when it was done.
-std::optional<Error> replaceWithCopy(const QString& from, const QString& folder,
-                                     const QString& name) {
+// Writes, among the run's files, `bytes` as the file `name` of `folder`, to
+// replace the file of that name in whatever case it is spelt there: the copy
+// is placed with the run, and an earlier file spelt otherwise goes then. Why
+// it could not, with its cause; nothing when it was done.
+std::optional<Error> replaceWithCopy(RunFiles& files, const QByteArray& bytes,
+                                     const QString& folder, const QString& name) {
     const QString existing = paths::resolveCaseInsensitive(folder, name);
-    const auto bytes = readFileBytes(from);
-    if (!bytes) {
-        return Error(err::FileNotFound, QStringLiteral("No se encontró el archivo %1.").arg(from));
+    auto copy = std::make_unique<WholeFileWriter>(folder + name);
+    if (!copy->write(bytes)) {
+        return fileWriteFailure(folder + name, copy->noRoom());
     }
-    WholeFileWriter copy(folder + name);
-    if (!copy.write(*bytes) || !copy.commit()) {
-        return fileWriteFailure(folder + name, copy.noRoom());
+    if (const std::optional<Error> failure = files.add(std::move(copy))) {
+        return failure;
     }
-    if (existing != folder + name && QFile::exists(existing) && !QFile::remove(existing)) {
-        return fileWriteFailure(existing, false);
+    if (existing != folder + name && QFile::exists(existing)) {
+        files.removeWhenPlaced(existing);
     }
     return std::nullopt;
 }
@@ -129,7 +127,8 @@ std::optional<RunFailure> writeSummary(const MenderoSetup& setup, db::Database& 
     if (summary.noRoom || !summary.textFileWritten) {
         return first;
     }
-    RenderContext render{rendering, output, config.gsDirRpt, setup.openPrinter};
+    RenderContext render{rendering, output, config.gsDirRpt, setup.openPrinter,
+                         &registration.files()};
     const RenderResult rendered = fImprimeArchivo(render, summary.baseName + QStringLiteral(".PRN"),
                                                   QStringLiteral("ARCHIVO"));
     if (rendered != RenderResult::Done && !first) {
@@ -143,7 +142,13 @@ std::optional<RunFailure> writeSummary(const MenderoSetup& setup, db::Database& 
     }
     const QString plain = config.gsDirRpt + plainFileName(summary.baseName);
     const QString copyName = summary.baseName + QStringLiteral(".TXT");
-    if (const auto failed = replaceWithCopy(plain, config.gsDirTmp, copyName); failed && !first) {
+    const std::optional<QByteArray> plainBytes = registration.files().bytesFor(plain);
+    const auto failed =
+        plainBytes
+            ? replaceWithCopy(registration.files(), *plainBytes, config.gsDirTmp, copyName)
+            : std::optional(Error(err::FileNotFound,
+                                  QStringLiteral("No se encontró el archivo %1.").arg(plain)));
+    if (failed && !first) {
         first = RunFailure{
             QStringLiteral("no se pudo copiar %1 a %2").arg(plain, config.gsDirTmp + copyName),
             *failed};
@@ -237,18 +242,19 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
         try {
             registration.emplace(*db);
             failure = writeSummary(setup, *db, read.config, job, *registration, rendering, summary);
-            // The registered report takes its name just before its
-            // registration is committed: a run stopped before leaves
-            // neither, a run stopped between the two the report alone for
-            // the next registration of that name to replace.
-            if (!failure && summary.report && !summary.report->close()) {
-                failure = RunFailure{QStringLiteral("falló el paso \"cierre del reporte\""),
-                                     summary.report->failure()};
+            // Every file of the run takes its name just before the
+            // registration is committed: a run that fails or is stopped
+            // before leaves none of them and every earlier file as it was;
+            // a run stopped between the two its files alone, for the next
+            // run of that control number to replace.
+            if (!failure) {
+                if (const std::optional<Error> placing = registration->placeFiles()) {
+                    failure = RunFailure{
+                        QStringLiteral("falló el paso \"colocación de los archivos del resumen\""),
+                        *placing};
+                }
             }
             if (!failure) {
-                if (summary.report) {
-                    registration->placed(summary.reportPath);
-                }
                 registration->commit();
             }
         } catch (const Error& e) {
@@ -256,7 +262,6 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
             registeredAway = registration && registration->landed();
         }
     }
-    summary.report.reset(); // a report never put in place leaves nothing
     if (!failure) {
         if (summary.traceFailure) {
             setup.messages.inform(

@@ -43,9 +43,11 @@ inline const QString kMenderoTitle = QStringLiteral("Ostrevia");
 // control number that no sent copy of the return (HCAB) carries, before
 // anything is written; builds the summary; renders
 // its text file into gsDirRpt + base name + ".txt" and copies that to
-// gsDirTmp + base name + ".TXT". The SPOOL row the run registers stays only
-// when every one of these files was written: a run that fails anywhere
-// leaves no SPOOL row nor the report registered under it, and shows its
+// gsDirTmp + base name + ".TXT". The SPOOL row the run registers and every
+// one of these files stand or fall together: each is written whole but
+// placed only just before the row is committed, so a run that fails
+// anywhere leaves no SPOOL row, none of its files, and every earlier file of
+// those names as it was (put back when the commit fails), and shows its
 // first failure, with its cause, in one message (the rendering's own, or one
 // titled as the refusals that names the step). A registration committed
 // into a database then found moved or replaced keeps its report and says

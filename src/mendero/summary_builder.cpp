@@ -130,7 +130,6 @@ public:
         SummaryOutcome out;
         out.baseName = a_.baseName();
         QString spoolFile; // "" when the registration failed
-        QString spoolPath; // "" when the report could not be opened
         step("registro del reporte", [&] {
             spoolFile = registration_.registerReport(
                 {kReportCode, tipo_, a_.numeroDoc, c_.config.gsUsuario}, c_.clock);
@@ -146,23 +145,16 @@ public:
                 spool_.reset();
                 throw failure;
             }
-            spoolPath = *path;
         });
         for (const SummaryHeader& header : headerRows()) {
             writePage(header);
         }
         step("cierre del reporte", [&] {
-            // Every line handed to the disk; the report takes its name only
-            // when the run registers it, and one the disk could not take is
-            // never put in place.
+            // Every line on the disk; the report takes its name only when
+            // the run registers it, and one the disk could not take is never
+            // put in place.
             if (spool_ && spool_->isOpen()) {
-                if (!spool_->flush()) {
-                    const Error failure = spool_->failure();
-                    spool_.reset();
-                    throw failure;
-                }
-                out.report = std::move(spool_);
-                out.reportPath = spoolPath;
+                stage(spool_->takeUnplaced(), [this] { return spool_->failure(); });
             }
             spool_.reset();
         });
@@ -184,8 +176,8 @@ public:
             if (!path) {
                 throw Error(kBadFileName);
             }
-            // Replaced whole when it is closed: a run stopped half-way
-            // leaves the earlier summary of this name as it was.
+            // Written whole among the run's files: a run that fails or is
+            // stopped leaves the earlier summary of this name as it was.
             textFile = std::make_unique<TextFileWriter>(*path, TextFileWriter::Mode::Whole);
             if (!textFile->isOpen()) {
                 throw writeFailure(*textFile);
@@ -195,10 +187,10 @@ public:
         writeTextLines(again.front());
         step("cierre del resumen", [&] {
             c_.output.detach();
-            if (textFile && !textFile->close()) {
-                throw writeFailure(*textFile);
+            if (textFile) {
+                stage(textFile->takeUnplaced(), [&] { return writeFailure(*textFile); });
+                out.textFileWritten = true;
             }
-            out.textFileWritten = textFile != nullptr;
         });
         finished(out);
         return out;
@@ -219,6 +211,17 @@ private:
 
     static QString failedLine(const QString& step, const Error& e) {
         return QStringLiteral("%1: Error %2: %3").arg(step).arg(e.number()).arg(e.description());
+    }
+
+    // Hands a file written whole to the run's files; raises why it could
+    // not be (a write the disk refused) when it cannot.
+    void stage(std::unique_ptr<WholeFileWriter> file, const std::function<Error()>& why) {
+        if (!file) {
+            throw why();
+        }
+        if (const std::optional<Error> failure = registration_.files().add(std::move(file))) {
+            throw *failure;
+        }
     }
 
     // Runs one step; a failure abandons the step only and is recorded.

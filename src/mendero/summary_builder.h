@@ -32,13 +32,11 @@ struct FailedStep {
 };
 
 struct SummaryOutcome {
-    QString baseName;   // form, period, marker and control number
-    QString reportPath; // where the registered report goes; "" when it was not written
-    // The registered report, written whole but not yet in place: it takes its
-    // name when the run registers it (a run that fails leaves no file).
-    std::unique_ptr<SpoolWriter> report;
-    bool textFileWritten = false; // the summary text file was put in place by this build
-    QStringList failedSteps;      // "step: Error n: text", one per step abandoned
+    QString baseName; // form, period, marker and control number
+    // The summary text file was written whole by this build, among the
+    // run's files (not yet in place).
+    bool textFileWritten = false;
+    QStringList failedSteps; // "step: Error n: text", one per step abandoned
     std::optional<FailedStep> firstFailure;
     bool noRoom = false; // a step was abandoned for lack of room on the disk
     // Why a line of the trace file could not be written; the trace is a log
@@ -48,10 +46,11 @@ struct SummaryOutcome {
 
 // Builds the sending summary of the return the arguments name from CAB, DET,
 // CONT and PARAM: registers an "RPJ024" spool file in SPOOL through the
-// run's `registration` and writes the page into it (kept unplaced in the
-// outcome's report, for the run to place before it commits), then writes the
-// summary text file gsDirRpt + base name + ".PRN" through the line output,
-// tracing the header query in Trace.txt once for each file. Each step stands
+// run's `registration` and writes the page into it, then writes the summary
+// text file gsDirRpt + base name + ".PRN" through the line output, tracing
+// the header query in Trace.txt once for each file. Both files are written
+// whole among the registration's files, to be placed by the run just before
+// its row is committed: until then neither stands at its name. Each step stands
 // alone: a failing step is abandoned and recorded, and the build goes on with
 // the next one, so it never fails as a whole. A line whose text cannot be
 // built is written with the text the line held before. Without a header row

@@ -64,6 +64,24 @@ void applyTag(const QString& line, LineOutput& output) {
     }
 }
 
+// Puts the plain file in place, or hands it whole to the run's files;
+// raises why it could not be.
+void finishPlainFile(TextFileWriter& plain, RunFiles* runFiles) {
+    if (!runFiles) {
+        if (!plain.close()) {
+            throw writeFailure(plain);
+        }
+        return;
+    }
+    std::unique_ptr<WholeFileWriter> file = plain.takeUnplaced();
+    if (!file) {
+        throw writeFailure(plain);
+    }
+    if (const std::optional<Error> failure = runFiles->add(std::move(file))) {
+        throw *failure;
+    }
+}
+
 void renderLines(const QStringList& lines, LineOutput& output) {
     for (const QString& line : lines) {
         try {
@@ -120,9 +138,11 @@ RenderResult fImprimeArchivo(RenderContext& context, const QString& fileName,
             }
             output.toFile(*plain);
         }
-        if (!input || !fExisteArchivo(*input)) {
+        const std::optional<QByteArray> staged =
+            context.runFiles && input ? context.runFiles->bytesFor(*input) : std::nullopt;
+        if (!input || (!staged && !fExisteArchivo(*input))) {
             output.detach();
-            if (plain) {
+            if (plain && !context.runFiles) {
                 plain->close(); // the plain file is left empty
             }
             context.messages.critical(QStringLiteral("Archivo Físico del Reporte no Existe"),
@@ -132,7 +152,8 @@ RenderResult fImprimeArchivo(RenderContext& context, const QString& fileName,
         // An input this user may not read (or that vanished since the
         // check) is no empty summary: nothing is rendered, and the plain
         // file stays as it was.
-        const std::optional<QStringList> read = readTextLines(*input);
+        const std::optional<QStringList> read =
+            staged ? std::optional(splitLines(decodeFileText(*staged))) : readTextLines(*input);
         if (!read) {
             plain.reset();
             throw Error(err::PathFileAccess,
@@ -148,8 +169,8 @@ RenderResult fImprimeArchivo(RenderContext& context, const QString& fileName,
         }
         renderLines(lines, output);
         output.detach();
-        if (plain && !plain->close()) {
-            throw writeFailure(*plain);
+        if (plain) {
+            finishPlainFile(*plain, context.runFiles);
         }
         if (printer) {
             printer->endDocument();
@@ -157,7 +178,7 @@ RenderResult fImprimeArchivo(RenderContext& context, const QString& fileName,
         return RenderResult::Done;
     } catch (const Error& e) {
         output.detach();
-        if (plain) {
+        if (plain && !context.runFiles) {
             plain->close(); // the lines written so far, unless a write failed
         }
         const QString text = stoppingMessage(e);

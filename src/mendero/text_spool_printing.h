@@ -2,6 +2,7 @@
 
 #include "line_output.h"
 #include "messages.h"
+#include "run_files.h"
 
 #include <QString>
 #include <functional>
@@ -20,6 +21,11 @@ struct RenderContext {
     LineOutput& output;
     QString gsDirRpt; // with its final "/"
     PrinterOpener openPrinter;
+    // The files of the run the rendering belongs to: the input is read from
+    // them where the run wrote it, and the plain file is written among them
+    // (placed with the run) rather than put in place at once. None: the
+    // rendering reads and writes the disk itself.
+    RunFiles* runFiles = nullptr;
 };
 
 enum class RenderResult {
@@ -31,7 +37,8 @@ enum class RenderResult {
 // Renders gsDirRpt + fileName. The target "PRINTER" (exactly) prints; any
 // other writes the plain file gsDirRpt + (fileName up to its first ".") +
 // ".txt", and never touches a printer. The plain file is replaced whole when
-// the rendering ends, never cut by a run stopped half-way. A missing input
+// the rendering ends (or, with the run's files, handed to them whole), never
+// cut by a run stopped half-way. A missing input
 // shows "Archivo Físico del Reporte no Existe" (title "Error al Imprimir") and
 // leaves the plain file empty. Other failures show their message titled
 // "Impresión" and stop the rendering; the plain file then holds the lines

@@ -54,8 +54,7 @@ QString configurationFailureText(ConfigurationFailure failure, const Session& se
     case ConfigurationFailure::FolderMissing:
         break;
     }
-    return QStringLiteral("No se encuentra la carpeta del KVR indicada en NOVRA.INI: \"%1\"")
-        .arg(session.config.gsSysPath);
+    return ini::unusableSysPathText(session.config.gsSysPath);
 }
 
 bool openInstallation(Session& session, Messages& messages, const QString& iniPath,

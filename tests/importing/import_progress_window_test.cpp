@@ -30,18 +30,7 @@ protected:
     ImportProgressWindow() {
         db().execute("DELETE FROM PARAM WHERE Numero = '916'");
         db().execute("INSERT INTO PARAM VALUES ('916', '20030101', ' 0.041', '000')");
-        importing::registerImports(
-            forms,
-            [this] {
-                details::DetailServices services{db(), app.messages, app.services.util, busy,
-                                                 forms};
-                services.clock = clock;
-                return services;
-            },
-            [](details::DetailDialog&) {},
-            importing::ImportEnvironment{[this] { return reportFolder.path(); },
-                                         [] { return QStringLiteral("tester"); },
-                                         [](const QString&) {}, [] { return QString(); }});
+        registerImportsInto(forms, app.messages, busy);
     }
 };
 

@@ -2,6 +2,7 @@
 // frame, and the payments imports' wait frame "Espere un momento...", below
 // the frame "Archivo", its bar stepping through an import.
 #include "detail_dialog_window.h"
+#include "import_window_keys.h"
 #include "imports_fixture.h"
 #include "window_shots.h"
 #include "zip_archive.h"
@@ -149,18 +150,7 @@ protected:
 
     PaymentsImportWindow() {
         exchange.gsRuc = QString(kDeclarant);
-        importing::registerImports(
-            forms,
-            [this] {
-                details::DetailServices services{db(), messages, app.services.util, app.busy,
-                                                 forms};
-                services.exchange = &exchange;
-                return services;
-            },
-            [](details::DetailDialog&) {},
-            importing::ImportEnvironment{[this] { return reportFolder.path(); },
-                                         [] { return QStringLiteral("tester"); },
-                                         [](const QString&) {}, [] { return QString(); }});
+        registerImportsInto(forms, messages, app.busy);
     }
 
     QString inFolder(const QString& name) const { return QDir(folder.path()).filePath(name); }
@@ -177,13 +167,8 @@ protected:
 
     // Types the archive's folder into the folder field and clicks Aceptar.
     void importFromFolder(QWidget& window) {
-        auto* typed = window.findChild<QLineEdit*>(QStringLiteral("DirList"));
-        ASSERT_TRUE(typed);
-        typed->setFocus();
-        typed->selectAll();
-        QTest::keyClicks(typed, folder.path());
-        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("CmdGrabar")),
-                          Qt::LeftButton);
+        typeFolderAndAccept(window, QStringLiteral("DirList"), folder.path(),
+                            QStringLiteral("CmdGrabar"));
     }
 };
 

@@ -24,6 +24,24 @@ struct ImportsFixture : AssistantsFixture {
                                          [this] { return startFolder; }});
     }
 
+    // Registers the imports into `forms` of the test's own, each dialog made
+    // over `messages` and `busy` and shown by nobody (the test makes its
+    // window over it); reports go to the fixture's folder, none is viewed.
+    void registerImportsInto(FormRegistry& forms, Messages& messages, BusyState& busy) {
+        importing::registerImports(
+            forms,
+            [this, &forms, &messages, &busy] {
+                details::DetailServices services{db(), messages, app.services.util, busy, forms};
+                services.exchange = &exchange;
+                services.clock = clock;
+                return services;
+            },
+            [](details::DetailDialog&) {},
+            importing::ImportEnvironment{[this] { return reportFolder.path(); },
+                                         [] { return QStringLiteral("tester"); },
+                                         [](const QString&) {}, [] { return QString(); }});
+    }
+
     // The rows of a query, each its columns joined by "|", Null as "~".
     QStringList rows(const QString& sql) {
         QStringList out;

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <map>
+#include <sqlite3.h>
 
 namespace kvr::test {
 namespace {
@@ -420,6 +421,117 @@ TEST(MenderoFailures, AReportTheDiskRefusesIsToldWithItsCauseAndTheEarlierFileSt
         EXPECT_TRUE(fault.intact()) << fault.entries().join(", ").toStdString();
     }
     notTried.skipIfAny();
+}
+
+// The leftovers of the system's temporaries in a folder.
+QStringList leftoversIn(const QString& folder) {
+    return QDir(folder).entryList({"*.kvrtmp", "*.kvrprev"}, QDir::AllEntries | QDir::Hidden);
+}
+
+// A run that fails, wherever it fails, leaves every file of the summary as
+// it was: none of its own (no report without its SPOOL row: the registered
+// report, the summary text file, its plain rendering, the copy in TMP), and
+// no earlier file of those names replaced, also when an earlier run of the
+// same control number left its files and its row. Trace.txt, the log of the
+// queries the run made, keeps its lines. Once the fault is gone, the next
+// run writes and registers every file.
+TEST(MenderoFailures, AFailedRunLeavesEveryFileOfTheSummaryAsItWas) {
+    enum class Fault { ReportBlocked, SummaryBlocked, PlainBlocked, CopyBlocked, CommitRefused };
+    const struct {
+        const char* name;
+        Fault fault;
+        QString step;
+    } cases[] = {
+        {"the registered report cannot be written", Fault::ReportBlocked, "apertura del reporte"},
+        {"the summary text file cannot be written", Fault::SummaryBlocked, "apertura del resumen"},
+        {"the plain rendering cannot be written", Fault::PlainBlocked,
+         "impresión del resumen en su archivo"},
+        {"the copy in TMP cannot be written", Fault::CopyBlocked, "no se pudo copiar"},
+        {"the registration cannot be committed", Fault::CommitRefused, "registro del reporte"},
+    };
+    for (const bool earlierRun : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(earlierRun ? "after an earlier run, " : "") + c.name);
+            MenderoInstallation installation;
+            const StoredCase stored = storeCase(installation, "working_cash");
+            const QString root = installation.folder();
+            const QString rpt = root + "RPT/";
+            if (earlierRun) {
+                ASSERT_EQ(installation.run({stored.argument}), 0);
+                // The next summary would differ from the earlier one.
+                installation.database.db().execute(
+                    "UPDATE DET SET I_VALOR = '7777' WHERE CASILLA = '146'");
+            }
+            const int rows = installation.spoolRows();
+            const QString report = rpt + QString::number(rows + 1).rightJustified(8, u'0') + ".PRN";
+            QString blocked;
+            switch (c.fault) {
+            case Fault::ReportBlocked:
+                blocked = report;
+                break;
+            case Fault::SummaryBlocked:
+                blocked = rpt + stored.base() + ".PRN";
+                break;
+            case Fault::PlainBlocked:
+                blocked = rpt + stored.base() + ".txt";
+                break;
+            case Fault::CopyBlocked:
+                blocked = root + "tmp/" + stored.base() + ".TXT";
+                break;
+            case Fault::CommitRefused:
+                break;
+            }
+            if (!blocked.isEmpty()) {
+                QFile::remove(blocked);
+                ASSERT_TRUE(QDir().mkdir(blocked));
+            }
+            // A reader in the middle of its rows holds the database: the
+            // commit cannot take the file, after the files were placed.
+            sqlite3* reader = nullptr;
+            sqlite3_stmt* reading = nullptr;
+            if (c.fault == Fault::CommitRefused) {
+                ASSERT_EQ(
+                    sqlite3_open_v2(QFile::encodeName(installation.database.path()).constData(),
+                                    &reader, SQLITE_OPEN_READONLY, nullptr),
+                    SQLITE_OK);
+                ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT name FROM sqlite_master", -1, &reading,
+                                             nullptr),
+                          SQLITE_OK);
+                ASSERT_EQ(sqlite3_step(reading), SQLITE_ROW);
+            }
+            auto before = installation.files();
+            before.remove("Trace.txt");
+
+            installation.messages.clear();
+            EXPECT_EQ(installation.run({stored.argument}), 1);
+            sqlite3_finalize(reading);
+            sqlite3_close(reader);
+
+            ASSERT_EQ(installation.messages.shown().size(), 1u);
+            EXPECT_TRUE(installation.messages.shown().front().text.startsWith(kHead))
+                << installation.messageTexts().join("\n").toStdString();
+            EXPECT_TRUE(installation.messages.shown().front().text.contains(c.step))
+                << installation.messageTexts().join("\n").toStdString();
+            auto after = installation.files();
+            after.remove("Trace.txt");
+            EXPECT_EQ(after, before) << "a file of the summary changed";
+            EXPECT_EQ(installation.spoolRows(), rows);
+            EXPECT_EQ(leftoversIn(rpt), QStringList{});
+            EXPECT_EQ(leftoversIn(root + "tmp"), QStringList{});
+
+            if (!blocked.isEmpty()) {
+                ASSERT_TRUE(QDir().rmdir(blocked));
+            }
+            installation.messages.clear();
+            EXPECT_EQ(installation.run({stored.argument}), 0);
+            EXPECT_EQ(installation.spoolRows(), rows + 1);
+            EXPECT_TRUE(QFileInfo::exists(report));
+            EXPECT_EQ(fileBytes(root + "tmp/" + stored.base() + ".TXT"),
+                      fileBytes(rpt + stored.base() + ".txt"));
+            EXPECT_EQ(fileBytes(rpt + stored.base() + ".PRN"),
+                      fileBytes(rpt + stored.base() + ".txt"));
+        }
+    }
 }
 
 // The clock of a run that looks, each time the run asks it the time, whether

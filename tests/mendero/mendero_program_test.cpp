@@ -123,28 +123,46 @@ TEST(MenderoProgram, ASecondCopyShowsTheMessageAndEndsWithANonZeroStatus) {
     EXPECT_EQ(program.installation.files(), before);
 }
 
-// TMPDIR names a temporary folder that does not exist: the run names that
-// folder and says that it does not exist, places no lock anywhere else and
-// writes nothing.
-TEST(MenderoProgram, ATemporaryFolderThatDoesNotExistIsNamed) {
-    ProgramRun program;
-    program.tempFolder = program.temp.path() + "/no/existe";
-    const QString rootLock = QStringLiteral("/mendero-%1.lock").arg(getuid());
-    const bool rootHadLock = QFileInfo::exists(rootLock);
-    const StoredCase stored = storeCase(program.installation, "working_cash");
-    const auto before = program.installation.files();
-    const Finished finished = program.run({stored.argument});
-    EXPECT_EQ(finished.exitCode, 1);
-    EXPECT_EQ(program.messages(),
-              QStringList{"Ostrevia\tNo se pudo crear el archivo de bloqueo " +
-                          program.programLock() +
-                          ", que impide que el programa se ejecute dos veces.\\nError Número : "
-                          "76\\nNo se encontró la carpeta " +
-                          program.tempFolder + ".\tAceptar"});
-    EXPECT_FALSE(QFileInfo::exists(program.tempFolder));
-    EXPECT_EQ(QFileInfo::exists(rootLock), rootHadLock);
-    EXPECT_EQ(program.installation.spoolRows(), 0);
-    EXPECT_EQ(program.installation.files(), before);
+// TMPDIR names a temporary folder that does not exist, or a file: the run
+// names it and says which (the folder not found, or a name that is no
+// folder), places no lock anywhere else and writes nothing.
+TEST(MenderoProgram, ATemporaryFolderThatCannotBeUsedIsNamed) {
+    const struct {
+        const char* what;
+        const char* folder; // under the test's temporary folder
+        bool file;          // a file stands there
+        QString cause;      // %1: the folder
+    } cases[] = {
+        {"a folder that does not exist", "/no/existe", false, "76\\nNo se encontró la carpeta %1."},
+        {"a file", "/archivo", true,
+         "75\\n%1 no es una carpeta. Elija otra carpeta o quite lo que está en su lugar, y "
+         "vuelva a intentarlo."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramRun program;
+        program.tempFolder = program.temp.path() + c.folder;
+        if (c.file) {
+            QFile file(program.tempFolder);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        const QString rootLock = QStringLiteral("/mendero-%1.lock").arg(getuid());
+        const bool rootHadLock = QFileInfo::exists(rootLock);
+        const StoredCase stored = storeCase(program.installation, "working_cash");
+        const auto before = program.installation.files();
+        const Finished finished = program.run({stored.argument});
+        EXPECT_EQ(finished.exitCode, 1);
+        EXPECT_EQ(program.messages(),
+                  QStringList{"Ostrevia\tNo se pudo crear el archivo de bloqueo " +
+                              program.programLock() +
+                              ", que impide que el programa se ejecute dos veces.\\nError "
+                              "Número : " +
+                              QString(c.cause).arg(program.tempFolder) + "\tAceptar"});
+        EXPECT_EQ(QFileInfo(program.tempFolder).isFile(), c.file);
+        EXPECT_EQ(QFileInfo::exists(rootLock), rootHadLock);
+        EXPECT_EQ(program.installation.spoolRows(), 0);
+        EXPECT_EQ(program.installation.files(), before);
+    }
 }
 
 } // namespace

@@ -93,15 +93,44 @@ TEST(MenderoRefusals, BadArgumentsAreRefusedBeforeAnythingIsWritten) {
     }
 }
 
-TEST(MenderoRefusals, AMissingReportOrTemporaryFolderIsRefused) {
-    for (const char* missing : {"RPT", "tmp"}) {
-        SCOPED_TRACE(missing);
+// The report folder, the temporary folder or SysPath missing, or a file
+// standing in its place: the run names the folder and says which, before
+// anything is written.
+TEST(MenderoRefusals, AReportOrTemporaryFolderThatCannotBeUsedIsRefused) {
+    const struct {
+        const char* what;
+        const char* folder; // under the installation; "" for SysPath itself
+        bool file;          // a file in its place, else nothing
+        QString told;       // %1: the installation folder
+    } cases[] = {
+        {"RPT missing", "RPT", false, "No existe la carpeta %1RPT."},
+        {"TMP missing", "tmp", false, "No existe la carpeta %1TMP."},
+        {"a file in RPT's place", "RPT", true,
+         "%1RPT no es una carpeta. Elija otra carpeta o quite lo que está en su lugar, y vuelva "
+         "a intentarlo."},
+        {"a file in TMP's place", "tmp", true,
+         "%1tmp no es una carpeta. Elija otra carpeta o quite lo que está en su lugar, y vuelva "
+         "a intentarlo."},
+        {"a file in SysPath's place", "", true,
+         "No se puede usar la carpeta del KVR indicada en NOVRA.INI: \"%1sistema/\"\n%1sistema no "
+         "es una carpeta. Elija otra carpeta o quite lo que está en su lugar, y vuelva a "
+         "intentarlo."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         MenderoInstallation installation;
-        ASSERT_TRUE(QDir(installation.folder() + missing).removeRecursively());
-        expectRefused(
-            installation, {kValid},
-            refusal(QStringLiteral("No existe la carpeta %1%2.")
-                        .arg(installation.folder(), QString::fromLatin1(missing).toUpper())));
+        QString name = installation.folder() + c.folder;
+        if (QString(c.folder).isEmpty()) {
+            name = installation.folder() + "sistema";
+            ini::writeProfileString(installation.iniPath(), "Options", "SysPath", name);
+        } else {
+            ASSERT_TRUE(QDir(name).removeRecursively());
+        }
+        if (c.file) {
+            QFile file(name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        expectRefused(installation, {kValid}, refusal(QString(c.told).arg(installation.folder())));
     }
 }
 

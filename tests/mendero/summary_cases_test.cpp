@@ -189,11 +189,11 @@ struct RunAfter {
     }
 };
 
-// Each step of the summary stands alone: a registration that fails leaves
-// no SPOOL row and no spool file, and the summary is still written, rendered
-// and copied; the run then tells the failed step and its cause, and ends with
-// a non-zero status.
-TEST(MenderoCases, AFailedRegistrationLeavesTheRestOfTheSummary) {
+// A registration that fails leaves no SPOOL row, and with it no file of the
+// summary: no spool file, no summary text file, no plain rendering and no
+// copy in TMP; the run tells the failed step and its cause, and ends with a
+// non-zero status.
+TEST(MenderoCases, AFailedRegistrationLeavesNoFileOfTheSummary) {
     RunAfter run("DROP TABLE SPOOL");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.installation.messages.shown(),
@@ -204,20 +204,43 @@ TEST(MenderoCases, AFailedRegistrationLeavesTheRestOfTheSummary) {
                    "Ostrevia", Buttons::Ok, Icon::Critical, 0}}));
     ASSERT_FALSE(run.installation.log.isEmpty());
     EXPECT_TRUE(run.installation.log.first().startsWith("mendero: registro del reporte: Error "));
-    EXPECT_EQ(QDir(run.installation.folder() + "RPT").entryList(QDir::Files),
-              (QStringList{"0QZN200600112345678.PRN", "0QZN200600112345678.txt"}));
-    expectSameFile(run.stored.dir + "expected_tmp.TXT",
-                   run.installation.folder() + "tmp/" + run.stored.base() + ".TXT");
+    EXPECT_EQ(QDir(run.installation.folder() + "RPT").entryList(QDir::Files | QDir::Hidden),
+              QStringList{});
+    EXPECT_EQ(QDir(run.installation.folder() + "tmp").entryList(QDir::Files | QDir::Hidden),
+              QStringList{"envQZN.txt"});
 }
+
+// The summary built for `argument` within a registration of its own, as a
+// run builds it; the files it wrote stay among the registration's files.
+struct SummaryBuild {
+    mendero::LineOutput output;
+    ReportRegistration registration;
+    mendero::SummaryOutcome outcome;
+
+    SummaryBuild(MenderoInstallation& installation, const QString& argument)
+        : registration(installation.database.db()) {
+        const mendero::ConfigRead read = mendero::pLeeConfiguracion(installation.iniPath());
+        EXPECT_FALSE(read.refusal);
+        mendero::SummaryContext context{installation.database.db(), installation.clock, output,
+                                        read.config};
+        outcome =
+            mendero::fGeneraResumen(context, mendero::cutSummaryArguments(argument), registration);
+    }
+};
 
 // A line whose text cannot be built is written with the text the line held
 // before: without the taxpayers' names (CONT keeps its place, as every host
-// database has it) the taxpayer line repeats the document line.
+// database has it) the taxpayer line repeats the document line. Read from
+// the summary text file the build wrote among the run's files.
 TEST(MenderoCases, ALineThatCannotBeBuiltRepeatsThePreviousText) {
-    RunAfter run("ALTER TABLE CONT RENAME COLUMN NOMBRE TO NOMBRE_ANTERIOR");
-    EXPECT_EQ(run.status, 1);
-    const QStringList text =
-        readTextLines(run.installation.folder() + "RPT/" + run.stored.base() + ".txt").value();
+    MenderoInstallation installation;
+    const StoredCase stored = storeCase(installation, "working_cash");
+    installation.database.db().execute("ALTER TABLE CONT RENAME COLUMN NOMBRE TO NOMBRE_ANTERIOR");
+    SummaryBuild build(installation, stored.argument);
+    const std::optional<QByteArray> written = build.registration.files().bytesFor(
+        installation.folder() + "RPT/" + stored.base() + ".PRN");
+    ASSERT_TRUE(written);
+    const QStringList text = splitLines(decodeFileText(*written));
     ASSERT_GE(text.size(), 3);
     EXPECT_EQ(text.mid(0, 3),
               (QStringList{"DOCUMENTO      : RUC  20100066603", "DOCUMENTO      : RUC  20100066603",
@@ -230,15 +253,8 @@ TEST(MenderoCases, ASummaryWithoutItsReturnKeepsTheEarlierFile) {
     MenderoInstallation installation;
     const QString summary = installation.folder() + "RPT/0QZN200600100000006.PRN";
     ASSERT_TRUE(writeTextLines(summary, {"resumen anterior"}));
-    const mendero::ConfigRead read = mendero::pLeeConfiguracion(installation.iniPath());
-    ASSERT_FALSE(read.refusal);
-    mendero::LineOutput output;
-    mendero::SummaryContext context{installation.database.db(), installation.clock, output,
-                                    read.config};
-    ReportRegistration registration(installation.database.db());
-    const mendero::SummaryOutcome outcome = mendero::fGeneraResumen(
-        context, mendero::cutSummaryArguments("0620999999995    0QZN200600100000006"),
-        registration);
+    const SummaryBuild build(installation, "0620999999995    0QZN200600100000006");
+    const mendero::SummaryOutcome& outcome = build.outcome;
     EXPECT_TRUE(outcome.failedSteps.contains("apertura del resumen: Error 3265: No se encontró "
                                              "la declaración en la tabla CAB."))
         << outcome.failedSteps.join('\n').toStdString();

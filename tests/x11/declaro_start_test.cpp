@@ -210,22 +210,42 @@ TEST_F(DeclaroStart, ATemporaryFolderThatCannotTakeItsLockIsNamedWithTheCause) {
     }
 }
 
-// TMPDIR names a temporary folder that does not exist: declaro names that
-// folder and says that it does not exist, and places no lock anywhere else.
-TEST_F(DeclaroStart, ATemporaryFolderThatDoesNotExistIsNamed) {
+// TMPDIR names a temporary folder that does not exist, or a file: declaro
+// names it and says which (the folder not found, or a name that is no
+// folder), and places no lock anywhere else.
+TEST_F(DeclaroStart, ATemporaryFolderThatCannotBeUsedIsNamed) {
     const XTestWindow host("Valtremo", XTestWindow::State::Shown);
-    const QString temp = work_.path() + "/no/existe";
     const QString lock = "/declaro-" + QString::number(::getuid()) + ".lock";
     const bool rootHadLock = QFileInfo::exists(lock);
-    EXPECT_EQ(runToEnd(windir(), temp),
-              QStringList{"Declaración Pago Anual Impuesto a la Renta\tNo se pudo crear el "
-                          "archivo de bloqueo " +
-                          temp + lock +
-                          ", que impide que el programa se ejecute dos veces.\\nError Número : "
-                          "76\\nNo se encontró la carpeta " +
-                          temp + ".\tAceptar"});
-    EXPECT_FALSE(QFileInfo::exists(temp));
-    EXPECT_EQ(QFileInfo::exists(lock), rootHadLock);
+    const struct {
+        const char* what;
+        QString temp;
+        bool file;     // a file stands there
+        QString cause; // %1: the temporary folder
+    } cases[] = {
+        {"a folder that does not exist", work_.path() + "/no/existe", false,
+         "76\\nNo se encontró la carpeta %1."},
+        {"a file", work_.path() + "/archivo", true,
+         "75\\n%1 no es una carpeta. Elija otra carpeta o quite lo que está en su lugar, y "
+         "vuelva a intentarlo."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.file) {
+            QFile file(c.temp);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        QFile::remove(log()); // the boxes of this start alone
+        EXPECT_EQ(runToEnd(windir(), c.temp),
+                  QStringList{"Declaración Pago Anual Impuesto a la Renta\tNo se pudo crear el "
+                              "archivo de bloqueo " +
+                              c.temp + lock +
+                              ", que impide que el programa se ejecute dos veces.\\nError "
+                              "Número : " +
+                              QString(c.cause).arg(c.temp) + "\tAceptar"});
+        EXPECT_EQ(QFileInfo(c.temp).isFile(), c.file);
+        EXPECT_EQ(QFileInfo::exists(lock), rootHadLock);
+    }
 }
 
 } // namespace

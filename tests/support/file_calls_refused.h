@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Stands in for a file system that lacks what this one has: while an
+// environment variable below is set, the file calls of the program (of a test
+// program that links file_calls_refused.cpp, or of one of the system's
+// programs that preloads the library fileCallsRefusedLibrary() names) are
+// refused as such a file system refuses them:
+// - KVR_TEST_NO_UNNAMED_FILES: no unnamed temporary file (O_TMPFILE), as on
+//   FAT or many network shares;
+// - KVR_TEST_NO_SECOND_NAMES: no second name (a hard link) for a file kept
+//   aside, as on FAT.
+namespace kvr::test {
+
+inline const QByteArray kNoUnnamedFiles = QByteArrayLiteral("KVR_TEST_NO_UNNAMED_FILES");
+inline const QByteArray kNoSecondNames = QByteArrayLiteral("KVR_TEST_NO_SECOND_NAMES");
+
+// While it lives, this test program's file calls are refused as named.
+class FileCallsRefused {
+public:
+    explicit FileCallsRefused(const QByteArray& variable, bool refused = true)
+        : variable_(variable), refused_(refused) {
+        if (refused_) {
+            qputenv(variable_.constData(), "1");
+        }
+    }
+    ~FileCallsRefused() {
+        if (refused_) {
+            qunsetenv(variable_.constData());
+        }
+    }
+    FileCallsRefused(const FileCallsRefused&) = delete;
+    FileCallsRefused& operator=(const FileCallsRefused&) = delete;
+
+private:
+    QByteArray variable_;
+    bool refused_;
+};
+
+// The library to preload (LD_PRELOAD) into a program whose file calls are
+// to be refused the same way.
+QString fileCallsRefusedLibrary();
+
+} // namespace kvr::test
+
+// Called, where a program sets it, before each link and rename (`done`
+// false) and after each one that took place (`done` true), with the call's
+// name and its two names: a test program stops there.
+extern "C" void (*kvrTestAtFileCall)(const char* call, const char* from, const char* to, bool done);
