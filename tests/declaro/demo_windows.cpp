@@ -13,6 +13,7 @@
 #include "openers.h"
 #include "query_rows.h"
 #include "return_control_names.h"
+#include "tab_sight.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +27,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 #include <map>
 #include <memory>
 
@@ -193,25 +193,10 @@ void clickButton(QWidget& window, const QString& text) {
 // Brings a tab into its bar's sight with clicks on the bar's scroll arrows,
 // as a person does, then clicks it. False when no click brings it in sight.
 bool clickTab(QTabBar& bar, int index) {
-    auto* left = bar.findChild<QToolButton*>(QStringLiteral("ScrollLeftButton"));
-    auto* right = bar.findChild<QToolButton*>(QStringLiteral("ScrollRightButton"));
-    const auto sightEnd = [&] { return left && left->isVisible() ? left->x() : bar.width(); };
-    for (int clicks = 0; clicks < 20; ++clicks) {
-        const QRect at = bar.tabRect(index);
-        if (at.left() < 0 && left && left->isVisible() && left->isEnabled()) {
-            QTest::mouseClick(left, Qt::LeftButton);
-        } else if (at.right() >= sightEnd() && right && right->isVisible() && right->isEnabled()) {
-            QTest::mouseClick(right, Qt::LeftButton);
-        } else {
-            break;
-        }
-        settle();
-    }
-    const QRect at = bar.tabRect(index);
-    if (at.left() < 0 || at.right() >= sightEnd()) {
+    auto* tabs = qobject_cast<QTabWidget*>(bar.parentWidget());
+    if (!tabs || !clickTabInSight(*tabs, index)) {
         return false;
     }
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, at.center());
     settle();
     return true;
 }
