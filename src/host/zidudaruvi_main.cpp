@@ -5,6 +5,7 @@
 //   zidudaruvi DIR             prepares DIR when needed, shows "Valtremo", starts declaro
 #include "clock.h"
 #include "desktop_habits.h"
+#include "focus_return.h"
 #include "installation.h"
 #include "qt_messages.h"
 #include "valtremo_window.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     kvr::takeDesktopHabits();
+    kvr::returnFocusOnClose();
     const QString error =
         kvr::host::prepareInstallation(QString::fromLocal8Bit(argv[1]), sibling("upgrado"));
     if (!error.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "desktop_habits.h"
 #include "error.h"
+#include "focus_return.h"
 
 #include <cstdio>
 #include <utility>
@@ -18,6 +19,7 @@ void writeToStandardError(const QString& text) {
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {
     takeDesktopHabits();
+    returnFocusOnClose();
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {

@@ -22,7 +22,9 @@ namespace kvr {
 // clean-ups; the program goes on, but that command's widget may be left as
 // the failure found it.
 //
-// It takes the habits every window shares (takeDesktopHabits).
+// It takes the habits every window shares (takeDesktopHabits) and gives
+// the focus back to the window a closing window closes onto
+// (returnFocusOnClose).
 class GuardedApplication final : public QApplication {
 public:
     GuardedApplication(int& argc, char** argv);

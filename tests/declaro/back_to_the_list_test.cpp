@@ -1,7 +1,9 @@
 // Every list that opens a window from its rows (the choosers of working and
 // sent returns, the print choosers, the box detail lists): once the window it
-// opened has closed, however it was opened, the list has the focus on the row
-// it highlighted, and Up, Down and Ctrl+Home act on it at once.
+// opened has closed, however it was opened, and even when the user went to
+// another program's window while it was open, the list's window is the active
+// one again, the list has the focus on the row it highlighted, and Up, Down
+// and Ctrl+Home act on it at once.
 #include "demo_return.h"
 #include "demo_windows.h"
 #include "grid_clicks.h"
@@ -12,10 +14,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -53,45 +53,16 @@ const Opening kDoubleClick{"a double-click on the row", [](QWidget&, QTableView&
                                                   cell.center());
                            }};
 
-// Runs `open`, which shows a window modally over `below` and returns once it
-// has closed; closes that window as soon as it shows, and then, as the
-// desktop does when the active window closes, makes `below` the active
-// window at once, before `open` goes on. False when no window was shown or
-// `below` did not become active.
-bool openAndClose(QWidget& below, const std::function<void()>& open) {
-    bool shown = false;
-    bool active = false;
-    QTimer probe;
-    probe.setInterval(10);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        auto* opened = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!opened || opened == &below || shown) {
-            return;
-        }
-        shown = true;
-        probe.stop();
-        settle();
-        opened->done(QDialog::Rejected);
-        below.activateWindow();
-        active = QTest::qWaitForWindowActive(&below);
-    });
-    probe.start();
-    open();
-    probe.stop();
-    settle();
-    return shown && active;
-}
-
 // The list's window, shown: its second row clicked, the window opened from
-// it as `opening` says and closed; what the focus and the keys then do to
-// the list. The faults, one line each.
+// it as `opening` says, another program's window used, the window closed;
+// what the focus and the keys then do to the list. The faults, one line each.
 QStringList faultsBack(QWidget& window, const Opening& opening, const QString& where) {
     auto* grid = window.findChild<QTableView*>();
     if (!grid || grid->model()->rowCount() < 2) {
         return {where + QStringLiteral(": no list of two rows")};
     }
     test::clickRow(*grid, 1);
-    if (!openAndClose(window, [&] { opening.open(window, *grid); })) {
+    if (!test::openUseElsewhereAndClose(window, [&] { opening.open(window, *grid); })) {
         return {where + QStringLiteral(": no window opened, or the list's not active again")};
     }
     settle();

@@ -3,6 +3,7 @@
 #include "declaro_forms.h"
 #include "demo_return.h"
 #include "desktop_habits.h"
+#include "focus_return.h"
 #include "form_binder.h"
 #include "form_dispatcher.h"
 #include "frm_qzn.h"
@@ -13,6 +14,8 @@
 #include "openers.h"
 #include "query_rows.h"
 #include "return_control_names.h"
+#include "tab_sight.h"
+#include "window_focus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +29,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 #include <map>
 #include <memory>
 
@@ -79,6 +81,42 @@ bool visitModal(const std::function<void()>& open, const std::function<void(QWid
     probe.stop();
     settle();
     return visited;
+}
+
+bool openUseElsewhereAndClose(QWidget& below, const std::function<void()>& open,
+                              const std::function<void(QWidget&)>& close) {
+    QWidget elsewhere;
+    elsewhere.setWindowTitle(QStringLiteral("Valtremo"));
+    auto* send = new QPushButton(QStringLiteral("Enviar"), &elsewhere); // owned by the window
+    bool shown = false;
+    bool wentAndCameBack = false;
+    QTimer probe;
+    probe.setInterval(10);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        auto* opened = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!opened || opened == &below || shown) {
+            return;
+        }
+        shown = true;
+        probe.stop();
+        settle();
+        elsewhere.show();
+        elsewhere.activateWindow();
+        send->setFocus();
+        const bool went = QTest::qWaitForWindowActive(&elsewhere);
+        opened->activateWindow();
+        wentAndCameBack = went && QTest::qWaitForWindowActive(opened);
+        if (close) {
+            close(*opened);
+        } else {
+            opened->done(QDialog::Rejected);
+        }
+    });
+    probe.start();
+    open();
+    probe.stop();
+    settle();
+    return shown && wentAndCameBack && waitFor([&] { return below.isActiveWindow(); });
 }
 
 namespace {
@@ -193,25 +231,10 @@ void clickButton(QWidget& window, const QString& text) {
 // Brings a tab into its bar's sight with clicks on the bar's scroll arrows,
 // as a person does, then clicks it. False when no click brings it in sight.
 bool clickTab(QTabBar& bar, int index) {
-    auto* left = bar.findChild<QToolButton*>(QStringLiteral("ScrollLeftButton"));
-    auto* right = bar.findChild<QToolButton*>(QStringLiteral("ScrollRightButton"));
-    const auto sightEnd = [&] { return left && left->isVisible() ? left->x() : bar.width(); };
-    for (int clicks = 0; clicks < 20; ++clicks) {
-        const QRect at = bar.tabRect(index);
-        if (at.left() < 0 && left && left->isVisible() && left->isEnabled()) {
-            QTest::mouseClick(left, Qt::LeftButton);
-        } else if (at.right() >= sightEnd() && right && right->isVisible() && right->isEnabled()) {
-            QTest::mouseClick(right, Qt::LeftButton);
-        } else {
-            break;
-        }
-        settle();
-    }
-    const QRect at = bar.tabRect(index);
-    if (at.left() < 0 || at.right() >= sightEnd()) {
+    auto* tabs = qobject_cast<QTabWidget*>(bar.parentWidget());
+    if (!tabs || !clickTabInSight(*tabs, index)) {
         return false;
     }
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, at.center());
     settle();
     return true;
 }
@@ -282,6 +305,7 @@ QTemporaryDir* DemoWindows::dir_ = nullptr;
 void DemoWindows::SetUpTestSuite() {
     // The habits declaro's application object takes.
     takeDesktopHabits();
+    returnFocusOnClose();
     dir_ = new QTemporaryDir;
     qputenv("KVR_WINDIR", (dir_->path() + QStringLiteral("/win")).toLocal8Bit());
     QDir().mkpath(dir_->path() + QStringLiteral("/win"));

@@ -40,6 +40,16 @@ QString dispatcherKeyOf(const QString& dialog);
 // window was shown.
 bool visitModal(const std::function<void()>& open, const std::function<void(QWidget&)>& visit);
 
+// Runs `open`, which shows a window modally over `below` and returns once it
+// has closed. While that window is open the user goes to another program's
+// window (one titled "Valtremo", its "Enviar" button focused) and comes back
+// to it; then `close` closes it (by default, as Escape does). Nothing in the
+// test hands the activation back, as no desktop does once the user went
+// elsewhere: false when no window was shown, or when `below` is not the
+// active window again once the window has closed.
+bool openUseElsewhereAndClose(QWidget& below, const std::function<void()>& open,
+                              const std::function<void(QWidget& opened)>& close = {});
+
 // Tab from the focus until the control named has it, as a person does; false
 // when Tab never reaches it.
 bool tabTo(const QString& name);

@@ -9,6 +9,7 @@
 #include "grid_clicks.h"
 #include "openers.h"
 #include "return_control_names.h"
+#include "tab_sight.h"
 #include "window_focus.h"
 
 #include <QAction>
@@ -59,8 +60,12 @@ QImage drawn(QWidget& widget) {
 }
 
 // Whether the whole control shows within the window, through every scroll
-// area and frame around it.
-bool inSight(const QWidget& widget) {
+// area and frame around it. A tab bar, whose tabs scroll, shows where its
+// focus is drawn: its current tab, whole.
+bool inSight(QWidget& widget) {
+    if (auto* bar = qobject_cast<QTabBar*>(&widget)) {
+        return test::tabWholeInSight(*bar, bar->currentIndex());
+    }
     const QRect whole = widget.rect();
     return widget.visibleRegion().boundingRect() == whole || whole.isEmpty();
 }
@@ -208,17 +213,23 @@ TEST_F(KeyboardReach, AHiddenTabTakesNoKey) {
 TEST_F(KeyboardReach, TheTabRowsScrollArrowsAreNoTabStop) {
     QStringList faults;
     int arrowsShown = 0;
-    const auto isArrow = [](const QWidget* widget) {
-        return qobject_cast<const QToolButton*>(widget) && widget->parentWidget() &&
-               qobject_cast<const QTabBar*>(widget->parentWidget());
+    // A scroll arrow of the tab control it stands in.
+    const auto isArrow = [](QWidget* widget) {
+        for (QWidget* up = widget ? widget->parentWidget() : nullptr; up; up = up->parentWidget()) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
+                return widget == test::tabArrow(*tabs, Qt::LeftArrow) ||
+                       widget == test::tabArrow(*tabs, Qt::RightArrow);
+            }
+        }
+        return false;
     };
     withReturnForm([&](QWidget& form) {
         form.resize(560, 520);
         settle();
         clickEveryPage(form, [&](QTabWidget& tabs, const QString& page, bool) {
             QTabBar* bar = tabs.tabBar();
-            for (const QToolButton* arrow : bar->findChildren<QToolButton*>()) {
-                arrowsShown += arrow->isVisible() ? 1 : 0;
+            for (const Qt::ArrowType way : {Qt::LeftArrow, Qt::RightArrow}) {
+                arrowsShown += test::tabArrow(tabs, way) ? 1 : 0;
             }
             // Tab from the bar to the page, and Shift+Tab back.
             bar->setFocus(Qt::TabFocusReason);

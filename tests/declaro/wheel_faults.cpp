@@ -27,6 +27,19 @@ QWidget& aimedPart(QWidget& control) {
     return area ? *area->viewport() : control;
 }
 
+// The point of that part the pointer stands at: on a tab bar (wider than
+// what it shows when its tabs scroll) the middle of its current tab, or of
+// the part it shows when that tab is hidden; the middle of the part
+// otherwise.
+QPoint aimedPoint(const QWidget& part) {
+    const auto* bar = qobject_cast<const QTabBar*>(&part);
+    if (!bar) {
+        return part.rect().center();
+    }
+    const QRect current = bar->tabRect(bar->currentIndex());
+    return current.isValid() ? current.center() : bar->visibleRegion().boundingRect().center();
+}
+
 // Scrolls every page that holds the control until the control is in sight.
 void bringIntoSight(QWidget& control) {
     for (QWidget* up = control.parentWidget(); up; up = up->parentWidget()) {
@@ -46,7 +59,7 @@ QStringList faultsOfTurnsOver(QWidget& part, QWidget& control, const QString& ho
     const QString before = controlState(control);
     const OpenedWindowGuard opened;
     for (const int notches : {-1, 1}) {
-        turnWheel(part, notches);
+        turnWheel(part, aimedPoint(part), notches);
         const QString turned =
             how + (notches < 0 ? QStringLiteral(", down: ") : QStringLiteral(", up: "));
         if (controlState(control) != before) {
@@ -79,7 +92,7 @@ QStringList faultsOfWheelTurns(QWidget& control, const QString& name) {
     QStringList faults;
     bringIntoSight(control);
     QWidget& part = aimedPart(control);
-    if (!showsAt(part, part.rect().center())) {
+    if (!showsAt(part, aimedPoint(part))) {
         return {name + QStringLiteral(": under no pointer in sight")};
     }
     if (QApplication::focusWidget() != &control) {

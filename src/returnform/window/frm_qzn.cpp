@@ -25,7 +25,7 @@
 #include "return_controls.h"
 #include "return_form_model.h"
 #include "send_key.h"
-#include "tab_arrows.h"
+#include "tab_control.h"
 #include "twips.h"
 #include "window_placement.h"
 
@@ -41,7 +41,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -233,11 +232,8 @@ void FrmQZN::addFormLevel() {
 }
 
 QWidget* FrmQZN::makeTabs(const ControlDef& def) {
-    auto* tabs = new QTabWidget(this); // owned by the window
-    setUpTabArrows(*tabs->tabBar());
+    auto* tabs = new TabControl(this); // owned by the window
     tabs->setObjectName(def.name);
-    tabs->setElideMode(Qt::ElideNone);
-    tabs->setUsesScrollButtons(true);
     for (int t = 0; t < def.captions.size(); ++t) {
         const QString page = layout::pageName(def.name, t);
         auto* content = new QWidget; // owned by its page
