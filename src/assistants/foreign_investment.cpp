@@ -172,7 +172,7 @@ details::FieldDecl balance(details::FieldDecl field) {
 // for a link by shares; emptying the lists for the next entry leaves the
 // percentage as it was.
 void linkChosen(EntryDialog& e) {
-    e.setFieldText(kLinkText, vb::Mid(e.combo(kLink).text(), 18, 69));
+    e.setFieldText(kLinkText, std::as_const(e.controls()).choiceText(kLinkText));
     if (e.combo(kLink).listIndex() < 0) {
         return;
     }
@@ -202,15 +202,23 @@ void installHandlers(EntryDialog& e) {
     });
     controls.setHandler(kName, ControlEvent::LostFocus,
                         [&e] { e.setFieldText(kName, vb::Trim(e.fieldText(kName))); });
+    // What each list's item chosen shows beside it: the country's name, the
+    // link's and the operation's descriptions.
+    controls.describeChoice(kCountryName, kCountry,
+                            [](const QString& item) { return vb::Trim(vb::Mid(item, 5)); });
+    controls.describeChoice(kLinkText, kLink,
+                            [](const QString& item) { return vb::Mid(item, 18, 69); });
+    controls.describeChoice(kOperationText, kOperation,
+                            [](const QString& item) { return vb::Mid(item, 18, 30); });
     controls.combo(kCountry).onClick = [&e] {
-        e.setFieldText(kCountryName, vb::Trim(vb::Mid(e.combo(kCountry).text(), 5)));
+        e.setFieldText(kCountryName, std::as_const(e.controls()).choiceText(kCountryName));
     };
     // Enter moves on from the country list as from a field; every other key
     // is the list's own.
     controls.setKeyFilter(kCountry, [](int key) { return key; });
     controls.combo(kLink).onClick = [&e] { linkChosen(e); };
     controls.combo(kOperation).onClick = [&e] {
-        e.setFieldText(kOperationText, vb::Mid(e.combo(kOperation).text(), 18, 30));
+        e.setFieldText(kOperationText, std::as_const(e.controls()).choiceText(kOperationText));
     };
     controls.setHandler(kPercent, ControlEvent::Change, [&e] {
         const QString percent = e.fieldText(kPercent);

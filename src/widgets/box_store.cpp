@@ -56,7 +56,7 @@ void BoxStore::setText(int n, const QString& value) {
     if (b.text == value) {
         return;
     }
-    if (kept_) {
+    if (kept_ && !(sameFigure_ && sameFigure_(n, b.text, value))) {
         mark(n);
         return;
     }
@@ -98,6 +98,22 @@ void BoxStore::lock(int n) {
     Box& b = box(n);
     b.locked = true;
     b.color = BoxColor::Grey;
+}
+
+void BoxStore::holdReadOnly(int n) {
+    lock(n);
+    held_.insert(n);
+}
+
+Box BoxStore::shown(int n) const {
+    Box state = stored(*this, n);
+    if (held_.count(n)) {
+        state.locked = true;
+        if (state.color == BoxColor::White) {
+            state.color = BoxColor::Grey;
+        }
+    }
+    return state;
 }
 
 std::set<int> BoxStore::takeChanged() {

@@ -54,11 +54,19 @@ public:
     // The box's text.
     QString text(int n) const;
     void setText(int n, const QString& text);
-    // While kept, every box keeps its text: a write of another text changes
-    // nothing and runs nothing, and the box is recorded as changed so that
-    // its window shows the kept text again. A return shown read-only (a sent
-    // copy) keeps the texts it was stored with.
-    void keepTexts(bool keep) { kept_ = keep; }
+    // Whether a text written shows the figure a box keeps, in the picture of
+    // whoever writes it ("5,000" for the "(5,000)" of a deduction).
+    using SameFigure = std::function<bool(int box, const QString& kept, const QString& written)>;
+    // While kept, every box keeps its figure: a write of another figure
+    // changes nothing and runs nothing, and the box is recorded as changed so
+    // that its window shows the kept text again; a write of the same figure
+    // in another picture (`sameFigure`) is taken as any write is. A return
+    // shown read-only (a sent copy) keeps the figures it was stored with and
+    // shows them as the working return holding them does.
+    void keepTexts(bool keep, SameFigure sameFigure = {}) {
+        kept_ = keep;
+        sameFigure_ = std::move(sameFigure);
+    }
     bool keepsTexts() const { return kept_; }
     // The text a box was stored with, shown: written as setText writes, also
     // while the texts are kept, and its change handler runs (the writes the
@@ -87,6 +95,13 @@ public:
     void open(int n);
     void close(int n, bool emptyText);
     void lock(int n);
+    // Holds a box read-only (a box of a return shown read-only): locked and
+    // grey, and shown so whatever the rules later write to its state (the
+    // rules run as on a working return, and may open it): locked, and grey
+    // where a box the user types in would be white.
+    void holdReadOnly(int n);
+    // The state a window shows of the box: its own, but a held box read-only.
+    Box shown(int n) const;
 
     // How many change handlings have run (each nested one counts).
     long dispatchCount() const { return dispatches_; }
@@ -109,6 +124,8 @@ private:
     std::set<int> changed_;
     std::function<void()> notifier_;
     bool kept_ = false;
+    SameFigure sameFigure_;
+    std::set<int> held_;
 };
 
 } // namespace kvr

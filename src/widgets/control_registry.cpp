@@ -251,6 +251,28 @@ void ControlRegistry::setKeyFilter(const QString& name, std::function<int(int ke
     keyFilters_[name] = std::move(filter);
 }
 
+void ControlRegistry::describeChoice(const QString& shown, const QString& list, ChoiceText text) {
+    std::as_const(*this).field(shown);
+    std::as_const(*this).combo(list);
+    choices_[shown] = {list, std::move(text)};
+}
+
+QString ControlRegistry::choiceText(const QString& shown) const {
+    const auto it = choices_.find(shown);
+    return it == choices_.end() ? QString() : it->second.second(combo(it->second.first).text());
+}
+
+QStringList ControlRegistry::choiceTexts(const QString& shown) const {
+    QStringList texts;
+    const auto it = choices_.find(shown);
+    if (it != choices_.end()) {
+        for (const QString& item : combo(it->second.first).items()) {
+            texts << it->second.second(item);
+        }
+    }
+    return texts;
+}
+
 int ControlRegistry::filterKey(const QString& name, int key) {
     const auto it = keyFilters_.find(name);
     return it == keyFilters_.end() || !it->second ? key : it->second(key);

@@ -204,6 +204,19 @@ public:
     int filterKey(const QString& name, int key);
     bool hasKeyFilter(const QString& name) const { return keyFilters_.contains(name); }
 
+    // A field or label that shows what is chosen in a list: `text` of the
+    // item chosen (the description of a service, the name of a country). The
+    // rules write it; the window gives the control the room for the widest
+    // text the list's items give, so that a choice shows whole and changes
+    // no window's size.
+    using ChoiceText = std::function<QString(const QString& item)>;
+    void describeChoice(const QString& shown, const QString& list, ChoiceText text);
+    // The text the control shows for the item now chosen in its list.
+    QString choiceText(const QString& shown) const;
+    // Every text the control may show: one per item of its list (none for a
+    // control that describes no list).
+    QStringList choiceTexts(const QString& shown) const;
+
     // The control that is to take the focus once the rules have run ("" for
     // none): a control's name, an option's element ("OptRectifica_1") or a
     // box ("TxtValor_137"). The window takes it after each refresh.
@@ -257,6 +270,7 @@ private:
     std::function<void()> notifier_;
     std::map<std::pair<QString, ControlEvent>, std::function<void()>> handlers_;
     std::map<QString, std::function<int(int)>> keyFilters_;
+    std::map<QString, std::pair<QString, ChoiceText>> choices_;
     QString focusRequest_;
     std::function<void(const QString&)> focusFollower_;
 };

@@ -89,9 +89,12 @@ FilteredLineEdit::FilteredLineEdit(QWidget* parent) : QLineEdit(parent) {
 int FilteredLineEdit::widthShowing(const QString& text) const {
     // The room a line edit keeps between its text and its frame, on each side.
     constexpr int kTextSideMargin = 2;
+    // And half a digit more on each side, so that a figure at its widest
+    // stands clear of the frame rather than touching it.
+    const int clear = fontMetrics().horizontalAdvance(u'0') / 2;
     const QMargins margins = textMargins();
     const int width = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text))) +
-                      1 + 2 * kTextSideMargin + margins.left() + margins.right();
+                      1 + 2 * (kTextSideMargin + clear) + margins.left() + margins.right();
     QStyleOptionFrame frame;
     initStyleOption(&frame);
     return style()

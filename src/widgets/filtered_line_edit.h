@@ -63,8 +63,8 @@ public:
     int maxLength() const { return maxLength_; }
 
     // The width at which the field shows the text whole: the text in the
-    // field's font, the cursor beside it, the margins around it and the
-    // style's frame.
+    // field's font, the cursor beside it, the margins around it, half a digit
+    // clear of the frame on each side and the style's frame.
     int widthShowing(const QString& text) const;
 
 protected:

@@ -650,7 +650,7 @@ void FormBinder::writeBox(int box) {
     }
     const QSignalBlocker blocker(it->second);
     if (auto* edit = qobject_cast<QLineEdit*>(it->second.data())) {
-        writeEdit(*edit, std::as_const(*boxes_).box(box));
+        writeEdit(*edit, boxes_->shown(box));
     }
 }
 

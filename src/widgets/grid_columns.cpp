@@ -74,14 +74,12 @@ constexpr auto kFitterName = "kvrColumnFitter";
 // as the header lays it out and its least width; `lower` the same with its
 // heading in as many lines as the header holds; `whole` with its heading on
 // its own lines (a caption the header breaks at kCaptionWrapCharacters shows
-// on one line); `least` its heading in as many lines as the header holds and
-// its least width, without its cells.
+// on one line).
 struct ColumnWidths {
     int column = 0;
     int natural = 0;
     int lower = 0;
     int whole = 0;
-    int least = 0;
 };
 
 std::vector<ColumnWidths> widthsOf(const QTableView& grid,
@@ -102,8 +100,7 @@ std::vector<ColumnWidths> widthsOf(const QTableView& grid,
             whole = captions ? captions->narrowestSectionSize(column, 1) : heading;
         }
         widths.push_back({column, std::max({cells, heading, least}),
-                          std::max({cells, narrowest, least}), std::max({cells, whole, least}),
-                          std::max(narrowest, least)});
+                          std::max({cells, narrowest, least}), std::max({cells, whole, least})});
     }
     return widths;
 }
@@ -149,9 +146,9 @@ void fit(QTableView& grid, const std::function<bool(int)>& isText,
         others -= given;
         shortfall -= given;
     }
-    // With less room than the name's heading needs, every column keeps what
-    // its cells need and the grid scrolls sideways.
-    if (room - others >= columns[name].least) {
+    // With less room than the name's cells need, every column keeps what its
+    // cells need and the grid scrolls sideways: no text shows cut.
+    if (room - others >= columns[name].natural) {
         widths[name] = room - others;
     } else {
         for (std::size_t i = 0; i < columns.size(); ++i) {

@@ -14,15 +14,14 @@ namespace kvr {
 // shown one) takes the room the others leave. The name wants its cells and
 // its caption on one line: while it has less, the other columns' headings
 // take more lines (as many as the header holds), so that a number or a code
-// keeps the width its cells need and the room goes to the name. When that
-// is still less than its cells need, and no less than its heading needs, the
-// name's cells show cut with "…" so every column stays in sight; otherwise
-// every column keeps the width its cells need and the grid scrolls sideways.
-// A cell whose text shows cut offers the whole text as its tool tip, and no
-// cell shows the blanks that end its text. The grid shows one line a row.
-// `leastWidth`, when given, names a width a column keeps at the least (what
-// the grid draws in it besides its heading and cells, such as a total).
-// Call it once the grid has its model.
+// keeps the width its cells need and the room goes to the name. No text shows
+// cut: when the room is still less than the name's cells need, every column
+// keeps the width its cells need and the grid scrolls sideways. A cell whose
+// text shows cut all the same (a column the user narrowed) offers the whole
+// text as its tool tip, and no cell shows the blanks that end its text. The
+// grid shows one line a row. `leastWidth`, when given, names a width a column
+// keeps at the least (what the grid draws in it besides its heading and
+// cells, such as a total). Call it once the grid has its model.
 void fitColumnsToRoom(QTableView& grid, std::function<bool(int column)> isText,
                       std::function<int(int column)> leastWidth = {});
 
@@ -41,8 +40,8 @@ int widthForHeadings(const QTableView& grid);
 int widthForColumns(const QTableView& grid);
 
 // Widens a window that shows a grid, once laid out, as far as the screen
-// allows (largestWindowSize) so that every column of the grid shows whole: a
-// name is cut only when the screen has no room for it.
+// allows (largestWindowSize) so that every column of the grid shows in sight:
+// the grid scrolls sideways only when the screen has no room for them.
 void widenForColumns(QWidget& window, const QTableView& grid);
 
 } // namespace kvr

@@ -81,8 +81,7 @@ void showListGrid(QTableView& grid, QueryTableModel& rows) {
     QObject::connect(&rows, &QueryTableModel::footersChanged, &grid,
                      [&grid] { fitColumnsSoon(grid); });
     showColumns(grid, rows);
-    // The name takes the room the others leave and may show cut; the
-    // amounts and codes stay whole.
+    // The name takes the room the others leave; every text stays whole.
     fitColumnsToRoom(
         grid, [&grid, &rows](int column) { return mayHoldTheName(grid, rows, column); },
         [&grid, &rows](int column) { return leastWidth(grid, rows, column); });

@@ -14,7 +14,8 @@ class QueryTableModel;
 // and its footer (when the grid draws a footer row): the name (the text shown
 // as stored whose field is declared longest; a code shown through its value
 // list, a date or an amount only when no such text is shown) takes what the
-// others leave, its cells cut rather than an amount pushed out of sight.
+// others leave; every text shows whole, and the grid scrolls sideways when
+// its columns do not fit.
 void showListGrid(QTableView& grid, QueryTableModel& rows);
 
 } // namespace kvr

@@ -322,10 +322,21 @@ std::vector<Drawn> drawnCaptions(QWidget& window) {
             }
         };
         for (const ColumnStrip::Cell& cell : strip->cells()) {
-            if (!cell.text.trimmed().isEmpty()) {
-                drawn.push_back({strip, cell.text, cell.rect & area,
-                                 readsWhole(cell, cell.rect & area), reveal});
+            if (cell.text.trimmed().isEmpty()) {
+                continue;
             }
+            if (cell.alignment & Qt::AlignHCenter) {
+                // A title across the strip takes the middle of it, the
+                // rectangle of its text, whatever the grid's scrolling.
+                const int width = std::min(
+                    strip->fontMetrics().horizontalAdvance(cell.text.trimmed()), cell.rect.width());
+                const QRect text = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignHCenter,
+                                                       QSize(width, cell.rect.height()), cell.rect);
+                drawn.push_back({strip, cell.text, text, readsWhole(cell, cell.rect), {}});
+                continue;
+            }
+            drawn.push_back(
+                {strip, cell.text, cell.rect & area, readsWhole(cell, cell.rect & area), reveal});
         }
     }
     for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {

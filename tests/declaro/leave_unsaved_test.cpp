@@ -27,6 +27,7 @@
 #include "openers.h"
 #include "return_control_names.h"
 #include "return_controls.h"
+#include "stored_boxes.h"
 #include "wheel_faults.h"
 #include "window_focus.h"
 
@@ -126,6 +127,16 @@ QStringList shownBoxes(FrmQZN& form) {
         texts << std::as_const(form.model().boxes()).text(box.number);
     }
     return texts;
+}
+
+// The figure every box of the form shows, as its save would store it ("0" for
+// both "0" and "(0)").
+QStringList shownFigures(FrmQZN& form) {
+    QStringList figures;
+    for (const BoxDef& box : boxCatalog()) {
+        figures << savedTextOfBox(box.number, std::as_const(form.model().boxes()).text(box.number));
+    }
+    return figures;
 }
 
 // --- Typing into a window -------------------------------------------------------------------
@@ -2159,8 +2170,9 @@ void typeIntoEveryBox(QWidget& form, const std::function<void(const QString&)>& 
 }
 
 // A sent copy looked at as a person looks at it: each step leaves it
-// unchanged (the mark and every box as opened) and every stored row as it
-// was; Salir asks nothing.
+// unchanged (the mark and the figure of every box as opened; a figure may
+// take the picture its calculation gives it, as on the working return) and
+// every stored row as it was; Salir asks nothing.
 TEST_F(LeaveUnsaved, LookingAtASentCopyMarksNothing) {
     struct Route {
         const char* name;
@@ -2194,12 +2206,12 @@ TEST_F(LeaveUnsaved, LookingAtASentCopyMarksNothing) {
         const Left left = leaveAfter([&] { openDemoSentCopy(); },
                                      [&](QWidget& form) {
                                          auto& window = static_cast<FrmQZN&>(form);
-                                         const QStringList opened = shownBoxes(window);
+                                         const QStringList opened = shownFigures(window);
                                          route.look(form, [&](const QString& step) {
                                              ++steps;
                                              const bool changed =
                                                  window.model().AlgunCambio ||
-                                                 shownBoxes(window) != opened ||
+                                                 shownFigures(window) != opened ||
                                                  storedRows(session.db()) != before;
                                              if (changed) {
                                                  marked << step;

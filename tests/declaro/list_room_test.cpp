@@ -1,9 +1,11 @@
 // The room of a list goes to its text: opened as the program opens it (the
-// main window's commands, the return form's pages, the dialog behind box 301
-// of the financial statements), each list shows its numbers and codes as
-// wide as their cells and whole headings need and gives the rest to its name,
-// which shows whole while the window has room for it; a heading takes more
-// lines before a cell is cut, and no column is pushed out of sight by a name.
+// main window's commands, the return form's pages, the dialogs behind box 301
+// of the financial statements and behind a beneficiary abroad), each list
+// shows its numbers and codes as wide as their cells and whole headings need
+// and gives the rest to its name. Every text shows whole: a window with a
+// list opens wide enough for its columns where the screen allows, a heading
+// takes more lines to leave the room to the name, and a list whose columns
+// still do not fit scrolls sideways to each of them.
 #include "demo_return.h"
 #include "demo_windows.h"
 #include "form_dispatcher.h"
@@ -15,6 +17,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
@@ -52,26 +55,6 @@ int headingOnItsLines(const QTableView& grid, int column) {
     return widest + headingMargins(grid);
 }
 
-// The narrowest width at which a heading still reads whole in the header's
-// height (its words laid into lines as linesWithin lays them).
-int narrowestWholeHeading(const QTableView& grid, int column) {
-    const QHeaderView& header = *grid.horizontalHeader();
-    QFont bold = header.font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    const QString caption = captionOf(grid, column);
-    for (int width = 1;; ++width) {
-        const QStringList lines = linesWithin(caption, metrics, width);
-        bool whole = static_cast<int>(lines.size()) * metrics.lineSpacing() <= header.height();
-        for (const QString& line : lines) {
-            whole = whole && metrics.horizontalAdvance(line) <= width;
-        }
-        if (whole) {
-            return width + headingMargins(grid);
-        }
-    }
-}
-
 // The column's cells show pictures rather than texts.
 bool showsPictures(const QTableView& grid, int column) {
     for (int row = 0; row < grid.model()->rowCount(); ++row) {
@@ -85,13 +68,13 @@ bool showsPictures(const QTableView& grid, int column) {
 // A grid line and the rounding of a text's laid-out width.
 constexpr int kSlack = 3;
 
-// The list as the rule has it: every heading whole, every column in sight;
-// the named column holds all the room the others leave; no other column is
-// wider than its cells or its heading on its own lines need; and the name's
-// cells show whole (`nameWhole`), or else are cut with no other column wider
-// than its cells or its heading in the header's lines need.
-void expectTheRoomGoesToTheName(QTableView& grid, const QString& name, bool nameWhole,
-                                const std::string& where) {
+// The list as the rule has it: every heading and every cell in sight whole;
+// the named column holds all the room the others leave, and no other column
+// is wider than its cells or its heading on its own lines need; or, when the
+// columns do not fit (`fits` false), each keeps what its cells need and the
+// grid scrolls sideways to the last of them.
+void expectTheRoomGoesToTheName(QTableView& grid, const QString& name, bool fits,
+                                const QString& keptWide, const std::string& where) {
     SCOPED_TRACE(where);
     expectCellsReadInRoom(grid, where);
     const std::vector<int> shown = shownColumns(grid);
@@ -104,20 +87,25 @@ void expectTheRoomGoesToTheName(QTableView& grid, const QString& name, bool name
         }
     }
     ASSERT_GE(nameColumn, 0) << "no column " << name.toStdString();
+    EXPECT_GE(cellTextRoom(grid, nameColumn), widestCell(grid, nameColumn))
+        << name.toStdString() << " cut";
+    if (!fits) {
+        EXPECT_GT(total, grid.viewport()->width()) << "the columns fit the grid";
+        EXPECT_GE(grid.horizontalScrollBar()->maximum(), total - grid.viewport()->width())
+            << "the last column out of reach";
+        return;
+    }
     EXPECT_EQ(total, grid.viewport()->width()) << "the columns fill the grid, none beyond it";
-    const bool whole = cellTextRoom(grid, nameColumn) >= widestCell(grid, nameColumn);
-    EXPECT_EQ(whole, nameWhole) << name.toStdString() << ": room " << cellTextRoom(grid, nameColumn)
-                                << " for " << widestCell(grid, nameColumn);
     for (const int column : shown) {
         // A column of pictures (the working-return chooser's state) is as
         // wide as its pictures.
-        if (column == nameColumn || showsPictures(grid, column)) {
+        if (column == nameColumn || showsPictures(grid, column) ||
+            captionOf(grid, column) == keptWide) {
             continue;
         }
         const int cells = widestCell(grid, column) + cellMargins(grid);
-        const int heading =
-            whole ? headingOnItsLines(grid, column) : narrowestWholeHeading(grid, column);
-        EXPECT_LE(grid.columnWidth(column), std::max(cells, heading) + kSlack)
+        EXPECT_LE(grid.columnWidth(column),
+                  std::max(cells, headingOnItsLines(grid, column)) + kSlack)
             << captionOf(grid, column).toStdString() << ": room left blank beside "
             << name.toStdString();
     }
@@ -155,15 +143,29 @@ public:
         EXPECT_TRUE(visitReturn(host::kDemoRuc, kDemoRazon, look));
     }
 
+    // Opens the expense list of the beneficiary PASAPORTE A123, as its
+    // dialog does.
+    void onTheExpenseList(const std::function<void(QWidget&)>& look) {
+        onTheList(0, QStringLiteral("frmAsistGastosSujRet"),
+                  {QStringLiteral("PASAPORTE"), QStringLiteral("A123"), QStringLiteral("9063")},
+                  look);
+    }
+
     // Opens box 301's list from the return form, as the form's box does.
     void onTheBox301List(const std::function<void(QWidget&)>& look) {
+        onTheList(1, QStringLiteral("frasiscasillasef"),
+                  {QStringLiteral("301"), QStringLiteral("Ingrese el Detalle de Clientes : ")},
+                  look);
+    }
+
+private:
+    // Opens a list by its dispatcher's key with the values its opener hands it.
+    void onTheList(int mode, const QString& key, const QVariantList& values,
+                   const std::function<void(QWidget&)>& look) {
         EXPECT_TRUE(visitModal(
             [&] {
-                fAbreFormulario(
-                    host::kDemoRuc, 1, QStringLiteral("frasiscasillasef"), QString(), QString(),
-                    false, QString(),
-                    {QStringLiteral("301"), QStringLiteral("Ingrese el Detalle de Clientes : ")},
-                    app.services.util, app.services.forms);
+                fAbreFormulario(host::kDemoRuc, mode, key, QString(), QString(), false, QString(),
+                                values, app.services.util, app.services.forms);
             },
             look));
     }
@@ -198,8 +200,11 @@ struct RoomCase {
     const char* what;
     const char* grid;
     const char* name;
-    bool nameWhole;
+    bool fits;
     Opening open;
+    // A column its list keeps as wide as the largest amount it takes,
+    // whatever its cells ("" none).
+    const char* keptWide = "";
 };
 
 // A page of the return form's complementary information, the form at the
@@ -212,6 +217,18 @@ Opening onComplementaryPage(int page, QSize size = {}) {
             }
             clickComplementaryPage(form, page);
             look(form);
+        });
+    };
+}
+
+// A list opened from the return form, as `open` opens it, over a working row
+// written once the form has copied the return's rows in.
+Opening overAWorkingRow(const char* insert, const db::Params& params,
+                        void (ListRoom::*open)(const std::function<void(QWidget&)>&)) {
+    return [insert, params, open](ListRoom& t, const std::function<void(QWidget&)>& look) {
+        t.onTheReturnForm([&](QWidget&) {
+            t.db().execute(QString::fromUtf8(insert), params);
+            (t.*open)(look);
         });
     };
 }
@@ -261,18 +278,23 @@ TEST_F(ListRoom, NumbersAndCodesTakeTheirWidthAndTheRestGoesToTheName) {
              });
          }},
         {"box 301 list with a long imported name", "grdDetalleCasilla", "Nombre o Razón Social",
-         false,
-         [&longName](ListRoom& t, const auto& look) {
-             t.onTheReturnForm([&](QWidget&) {
-                 t.db().execute(
-                     "INSERT OR REPLACE INTO TMPFMBWCASEF (tip_doc_d, doc_id_d, periodo, "
-                     "formulario, semana, casilla, tipo_doc, nro_doc, tipo_des, des_nom_razon, "
-                     "des_razon, saldo, cnumero) VALUES (6, ?, '2006', '0QZN', 0, '301', 99, "
-                     "'00000000000', '0', ?, ?, '1234567', '000000')",
-                     {host::kDemoRuc, longName, longName.left(40)});
-                 t.onTheBox301List(look);
-             });
-         }},
+         true,
+         overAWorkingRow("INSERT OR REPLACE INTO TMPFMBWCASEF (tip_doc_d, doc_id_d, periodo, "
+                         "formulario, semana, casilla, tipo_doc, nro_doc, tipo_des, des_nom_razon, "
+                         "des_razon, saldo, cnumero) VALUES (6, ?, '2006', '0QZN', 0, '301', 99, "
+                         "'00000000000', '0', ?, ?, '1234567', '000000')",
+                         {host::kDemoRuc, longName, longName.left(40)},
+                         &ListRoom::onTheBox301List)},
+        {"expense list of a beneficiary abroad, a service of a long name", "grdDetalleCasilla",
+         "Denominación", true,
+         overAWorkingRow("INSERT INTO TMPFMBWGNDOMRRTA (tip_doc_d, doc_id_d, periodo, formulario, "
+                         "semana, tipo_doc, nro_doc, cod_denom, mto_tasa, mto_base, "
+                         "mto_gasto_costo, mto_retenc, cnumero) VALUES (6, ?, '2006', '0QZN', 0, "
+                         "'PASAPORTE', 'A123', '01', '7', '70.00', '1000.00', '21.00', '000000')",
+                         {host::kDemoRuc}, &ListRoom::onTheExpenseList),
+         "Gasto"},
+        {"non-domiciled list at the form's opening size", "grdGastos", "Dirección", false,
+         onComplementaryPage(3)},
         {"non-domiciled list, the form spread over a 1024x740 screen", "grdGastos", "Dirección",
          true, onComplementaryPage(3, QSize(1024, 740))},
         {"vehicles list", "grdVehiculos", "Marca", true, onComplementaryPage(4)},
@@ -287,7 +309,8 @@ TEST_F(ListRoom, NumbersAndCodesTakeTheirWidthAndTheRestGoesToTheName) {
             ASSERT_NE(grid, nullptr) << c.what;
             ASSERT_TRUE(grid->isVisible()) << c.what;
             shootWindow(window, QStringLiteral("list-room-") + QString::fromUtf8(c.what));
-            expectTheRoomGoesToTheName(*grid, QString::fromUtf8(c.name), c.nameWhole, c.what);
+            expectTheRoomGoesToTheName(*grid, QString::fromUtf8(c.name), c.fits,
+                                       QString::fromUtf8(c.keptWide), c.what);
             looked = true;
         });
         EXPECT_TRUE(looked) << c.what;

@@ -1,10 +1,13 @@
 // A sent copy shows what the working return it was sent from shows: the
 // demo's return given the rows of a case and saved with Grabar, then sent as
 // the host sends it, is opened once as Modificar opens it and once as
-// Registrar número de orden opens its sent copy. Both windows show the same
-// text in every field, box and caption, the same choices and the same frames
-// and tabs, but for the order number that only a sent copy shows; and no
-// answer the sent copy shows takes a click.
+// Registrar número de orden opens its sent copy, and every page of each is
+// clicked. Both windows show the same text in every field, box and caption,
+// the same choices and the same frames and tabs, but for the order number
+// that only a sent copy shows; no answer the sent copy shows takes a click;
+// and its fields show the colours of the working return's, read-only: a box
+// that takes no typing in the grey of a read-only box, but the boxes whose
+// assistants show their detail.
 #include "installed_return.h"
 
 #include "clock.h"
@@ -20,6 +23,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -80,6 +84,61 @@ QStringList clickableAnswers(QWidget& form) {
     return names;
 }
 
+// The boxes a sent copy leaves as the working return shows them: their
+// assistants show the detail behind them.
+const QStringList kBoxesOpeningTheirDetail{"TxtValor_103", "TxtValor_105", "TxtValor_108",
+                                           "TxtValor_128", "TxtValor_301", "TxtValor_303",
+                                           "TxtValor_304", "TxtValor_335", "TxtValor_337"};
+
+bool isBox(const QString& name) {
+    return name.startsWith(u"TxtValor_");
+}
+
+// How a window shows each text field and box in sight of a user (but the
+// order number's): its background and whether it takes typing.
+std::map<QString, QString> shownLooks(QWidget& form) {
+    const QWidget* orderNumber = form.findChild<QWidget*>(ctl::fraNOrden);
+    std::map<QString, QString> looks;
+    for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
+        const QString name = field->objectName();
+        if (name.isEmpty() || name.startsWith(u"qt_") || field->isHidden() ||
+            (orderNumber && orderNumber->isAncestorOf(field))) {
+            continue;
+        }
+        const bool typed = field->isEnabled() && !field->isReadOnly();
+        looks[name] = field->palette().color(QPalette::Active, QPalette::Base).name() +
+                      (typed ? QStringLiteral(" takes typing") : QStringLiteral(" read-only"));
+    }
+    return looks;
+}
+
+// What the sent copy shows of each field the working return shows: nothing
+// takes typing but the boxes that show their detail, which look as on the
+// working return; every other box in the grey of a read-only box; every
+// other field in its own colour.
+std::map<QString, QString> sentLooks(const std::map<QString, QString>& working,
+                                     const QColor& readOnlyGrey) {
+    std::map<QString, QString> sent;
+    for (const auto& [name, look] : working) {
+        if (kBoxesOpeningTheirDetail.contains(name)) {
+            sent[name] = look;
+        } else if (isBox(name)) {
+            sent[name] = readOnlyGrey.name() + QStringLiteral(" read-only");
+        } else {
+            sent[name] = look.section(u' ', 0, 0) + QStringLiteral(" read-only");
+        }
+    }
+    return sent;
+}
+
+QStringList lines(const std::map<QString, QString>& looks) {
+    QStringList out;
+    for (const auto& [name, look] : looks) {
+        out << name + u' ' + look;
+    }
+    return out;
+}
+
 // A return of the table: the rows its assistants keep (box, amount), written
 // before it is opened, and the boxes then typed into it before Grabar.
 struct Case {
@@ -91,6 +150,16 @@ struct Case {
 TEST(SentCopyShows, WhatTheWorkingReturnHoldingTheSameRowsShows) {
     const std::vector<Case> cases{
         {"the demo's return as prepared", {}, {}},
+        // Six lines of the deductions at ten digits: box 105 shows their
+        // sum, which it stores as a deduction, negative.
+        {"deductions detailed, box 105 at eleven digits",
+         {{"547", "9999999999"},
+          {"548", "9999999999"},
+          {"549", "9999999999"},
+          {"550", "9999999999"},
+          {"551", "9999999999"},
+          {"552", "9999999999"}},
+         {}},
         {"losses of earlier years, the 2005 balance partly compensated",
          {{"881", "0"},
           {"882", "0"},
@@ -144,12 +213,20 @@ TEST(SentCopyShows, WhatTheWorkingReturnHoldingTheSameRowsShows) {
 
         test::ReturnWindow working(database);
         ASSERT_TRUE(working.openStored(host::kDemoRuc, test::kDemoRazon));
+        working.clickEveryPage();
         const QStringList shownWorking = shownState(working.form());
+        const std::map<QString, QString> looksWorking = shownLooks(working.form());
         test::ReturnWindow sent(database);
         ASSERT_TRUE(sent.openSent(host::kDemoRuc, test::kDemoRazon, copy.correl, copy.control));
+        sent.clickEveryPage();
         const QStringList shownSent = shownState(sent.form());
         EXPECT_TRUE(shownSent == shownWorking)
             << test::firstDifferences(shownWorking, shownSent, 40).toStdString();
+        const QStringList looksSent = lines(shownLooks(sent.form()));
+        const QStringList looksExpected = lines(sentLooks(
+            looksWorking, sent.form().palette().color(QPalette::Active, QPalette::Button)));
+        EXPECT_TRUE(looksSent == looksExpected)
+            << test::firstDifferences(looksExpected, looksSent, 40).toStdString();
         // What it shows, it only shows: no answer of a sent copy takes a click.
         EXPECT_EQ(clickableAnswers(sent.form()), QStringList());
     }

@@ -1,13 +1,11 @@
 // The detail-list windows as the user reads and uses them. Their grids: the
 // columns each one shows, in order, under their captions, every heading
-// readable whole, every cell whole unless its name is cut to keep the other
-// columns in sight, every column reached by scrolling sideways, a stored row
-// shown with its amounts at the right of their cells, formatted where the
-// list formats them, and its codes by their names. Eliminar pressed with the
-// mouse: the grid highlights the list's current row, the row the user clicks
-// is the one a delete takes, and with rows listed but none highlighted every
-// list says so
-// and deletes nothing.
+// readable whole, every cell whole, every column reached by scrolling
+// sideways, a stored row shown with its amounts at the right of their cells,
+// formatted where the list formats them, and its codes by their names.
+// Eliminar pressed with the mouse: the grid highlights the list's current
+// row, the row the user clicks is the one a delete takes, and with rows
+// listed but none highlighted every list says so and deletes nothing.
 #include "detail_dialog_window.h"
 #include "details_fixture.h"
 #include "grid_clicks.h"
@@ -276,9 +274,9 @@ TEST_F(ListWindow, EachGridShowsItsColumnsWholeAndItsAmountsAtTheRight) {
 }
 
 // An imported line names its client at the whole width of the column: the
-// name shows cut, with its whole text as its tool tip, and the amounts stay
-// in sight beside it.
-TEST_F(ListWindow, ALongImportedNameIsCutAndTheAmountsStayInSight) {
+// window opens wide enough for the name whole, and the amounts stay in sight
+// beside it.
+TEST_F(ListWindow, ALongImportedNameShowsWholeAndTheAmountsStayInSight) {
     const QString name =
         QStringLiteral("CORPORACION DE SERVICIOS GENERALES Y CONSULTORIA INTEGRAL DE");
     ASSERT_EQ(name.size(), 60);
@@ -300,7 +298,9 @@ TEST_F(ListWindow, ALongImportedNameIsCutAndTheAmountsStayInSight) {
         << "the amount is out of sight";
     EXPECT_EQ(shownCells(shown, 0).back(), "1,234,567");
     const int nameColumn = rowsShown().columnIndex("des_nom_razon");
-    EXPECT_EQ(toolTipOverCell(shown, 0, nameColumn), name);
+    EXPECT_GE(cellTextRoom(shown, nameColumn), shown.fontMetrics().horizontalAdvance(name))
+        << "the name is cut";
+    EXPECT_EQ(toolTipOverCell(shown, 0, nameColumn), QString());
 }
 
 } // namespace

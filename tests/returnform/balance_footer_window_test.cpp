@@ -228,26 +228,31 @@ TEST_F(BalanceFooter, TheFooterRowStaysInSightWhileTheRowsScrollAndMovesSideways
     EXPECT_EQ(drawnFooters(), totals);
 }
 
-// The balancing boxes hold the plain difference of their pair's totals, at
-// most twelve characters: each shows the largest whole, the surplus of either
-// side of either pair.
+// The balancing boxes hold the plain difference of their pair's totals,
+// stored whole: each shows whole the surplus of either side of either pair
+// summed over two accounts at their twelve digits, and any figure up to the
+// fifteen digits of a plain number and a point.
 TEST_F(BalanceFooter, EachBalancingBoxShowsItsLargestFigureWhole) {
     struct Surplus {
         const char* column;
         QStringList boxes;
     };
-    const QString largest = QStringLiteral("999999999999");
-    for (const Surplus& s : {Surplus{"cuenta_bal_p", {largest, "0", "0", "0"}},
-                             Surplus{"cuenta_bal_a", {"0", largest, "0", "0"}},
-                             Surplus{"result_nat_g", {"0", "0", largest, "0"}},
-                             Surplus{"result_nat_p", {"0", "0", "0", largest}}}) {
+    const QString surplus = QStringLiteral("1999999999998");
+    const QString widest = QStringLiteral("99999999999999.9");
+    for (const Surplus& s : {Surplus{"cuenta_bal_p", {surplus, "0", "0", "0"}},
+                             Surplus{"cuenta_bal_a", {"0", surplus, "0", "0"}},
+                             Surplus{"result_nat_g", {"0", "0", surplus, "0"}},
+                             Surplus{"result_nat_p", {"0", "0", "0", surplus}}}) {
         SCOPED_TRACE(s.column);
         db().execute("DELETE FROM FMBWBALANCE");
         store("101", {{s.column, "999999999999"}});
+        store("102", {{s.column, "999999999999"}});
         openPage();
         EXPECT_EQ(balancingBoxes(), s.boxes);
         for (const int n : {240, 241, 242, 243}) {
-            EXPECT_TRUE(test::showsWhole(*form->box(n), largest)) << n;
+            const FilteredLineEdit& box = *form->box(n);
+            EXPECT_TRUE(test::showsWhole(box, box.text())) << n << " " << box.text().toStdString();
+            EXPECT_TRUE(test::showsWhole(box, widest)) << n;
         }
         test::shootWindow(*form, QStringLiteral("FrmQZN-balancing-boxes"));
         form.reset();

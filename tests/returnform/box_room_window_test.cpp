@@ -2,7 +2,8 @@
 // is given, measured with the box's own font: a typed amount's twelve digits
 // in parentheses, each assistant's largest total as the box shows it, a
 // list's total of thirteen digits, and the balancing figures of the trial
-// balance, twelve plain characters.
+// balance as they are stored, whole: the fifteen digits of a plain number,
+// a decimal point among them.
 #include "list_page_window.h"
 #include "shown_whole.h"
 
@@ -19,6 +20,9 @@ const QString kTyped = QStringLiteral("(999,999,999,999)");
 // The total of a detail list, at the thirteen digits the assistants' "Otros"
 // take.
 const QString kListTotal = QStringLiteral("(9,999,999,999,999)");
+// A balancing figure of the trial balance at its widest: fifteen digits, the
+// most a plain number shows, and a point.
+const QString kBalancing = QStringLiteral("99999999999999.9");
 
 // The figures that differ from a typed amount's.
 const std::map<int, QString>& largestFigures() {
@@ -36,10 +40,10 @@ const std::map<int, QString>& largestFigures() {
         {136, kListTotal},
         {150, kListTotal},
         {227, kListTotal},
-        {240, "999999999999"},
-        {241, "999999999999"},
-        {242, "999999999999"},
-        {243, "999999999999"},
+        {240, kBalancing},
+        {241, kBalancing},
+        {242, kBalancing},
+        {243, kBalancing},
         {301, kListTotal},
         {303, kListTotal},
         {304, kListTotal},

@@ -125,6 +125,44 @@ TEST(BoxStore, AStoredTextIsShownWhileTheTextsAreKept) {
     EXPECT_EQ(store.takeChanged(), (std::set<int>{1, 2}));
 }
 
+// Kept figures: a write of the figure a box keeps, in another picture, is
+// taken and runs the handler; a write of another figure is not.
+TEST(BoxStore, KeptFiguresTakeAnotherPictureOfTheSameFigure) {
+    BoxStore store(designBoxes());
+    std::vector<int> handled;
+    store.setChangeHandler([&handled](int n) { handled.push_back(n); });
+    store.setText(1, "(5,000)");
+    store.keepTexts(true, [](int, const QString& kept, const QString& written) {
+        return boxes::read(kept) == -boxes::read(written) || kept == written;
+    });
+    handled.clear();
+    store.setText(1, "6,000");
+    EXPECT_EQ(store.text(1), "(5,000)");
+    store.setText(1, "5,000");
+    EXPECT_EQ(store.text(1), "5,000");
+    EXPECT_EQ(handled, std::vector<int>{1});
+}
+
+// A box held read-only shows locked and grey whatever the rules later write
+// to its state; its own state is the rules'.
+TEST(BoxStore, AHeldBoxShowsReadOnlyWhateverOpensIt) {
+    BoxStore store(designBoxes());
+    store.holdReadOnly(1);
+    store.open(1);
+    EXPECT_EQ(store.box(1).color, BoxColor::White);
+    EXPECT_TRUE(store.shown(1).locked);
+    EXPECT_EQ(store.shown(1).color, BoxColor::Grey);
+    EXPECT_TRUE(store.shown(1).enabled);
+    store.box(1).locked = false;
+    store.box(1).color = BoxColor::Cyan; // a list's total keeps its colour
+    EXPECT_TRUE(store.shown(1).locked);
+    EXPECT_EQ(store.shown(1).color, BoxColor::Cyan);
+    store.box(100).locked = false; // a box the user types in, not held
+    store.open(100);
+    EXPECT_FALSE(store.shown(100).locked);
+    EXPECT_EQ(store.shown(100).color, BoxColor::White);
+}
+
 TEST(FormControls, OptionPairsChecksAndCombosRunTheirHandlers) {
     ControlRegistry controls(returnControls());
     OptionPair& pair = controls.option(ctl::OptMineria);

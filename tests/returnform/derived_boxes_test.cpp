@@ -737,7 +737,9 @@ TEST_F(DerivedBoxes, ASentCopyShowsTheFiguresItWasSentWith) {
     }
 
     // Every box of the form as the copy holds it; the boxes it holds no row
-    // of stay empty.
+    // of stay empty. A figure shows in the picture the working return gives
+    // it: the balance in favour, none while the treasury is owed, is the
+    // "0" its calculation writes.
     std::map<int, QString> expected;
     for (const int n : kBoxList) {
         expected[n] = QString();
@@ -748,7 +750,7 @@ TEST_F(DerivedBoxes, ASentCopyShowsTheFiguresItWasSentWith) {
                                                                           {110, "50,000"},
                                                                           {113, "15,000"},
                                                                           {128, "(500)"},
-                                                                          {138, "(0)"},
+                                                                          {138, "0"},
                                                                           {139, "15,000"},
                                                                           {146, "15,000"},
                                                                           {180, "15,000"},

@@ -17,7 +17,6 @@
 #include <QToolTip>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -160,37 +159,23 @@ inline QString toolTipOverCell(QTableView& grid, int row, int column) {
     return shown;
 }
 
-// A grid as its room allows a person to read it: every shown heading whole
-// (expectHeadingsWhole); every cell in sight whole, but for the cells of one
-// column (the name) shown cut when that keeps every column in sight, each cut
-// cell offering its whole text as its tool tip.
+// A grid as a person reads it: every shown heading whole
+// (expectHeadingsWhole) and every cell in sight whole, none cut; a grid whose
+// columns do not fit scrolls sideways to the others.
 inline void expectCellsReadInRoom(QTableView& grid, const std::string& where) {
     SCOPED_TRACE(where);
     expectHeadingsWhole(grid);
-    const QHeaderView& header = *grid.horizontalHeader();
     const QFontMetrics metrics = grid.fontMetrics();
-    int total = 0;
-    std::set<int> cutColumns;
     for (const int column : shownColumns(grid)) {
-        total += header.sectionSize(column);
         for (int row = 0; row < grid.model()->rowCount(); ++row) {
             if (!grid.visualRect(grid.model()->index(row, column))
                      .intersects(grid.viewport()->rect())) {
                 continue;
             }
             const QString cell = grid.model()->index(row, column).data().toString().trimmed();
-            if (metrics.horizontalAdvance(cell) <= cellTextRoom(grid, column)) {
-                continue;
-            }
-            cutColumns.insert(column);
-            EXPECT_EQ(toolTipOverCell(grid, row, column), cell)
-                << where << ": " << cell.toStdString();
+            EXPECT_LE(metrics.horizontalAdvance(cell), cellTextRoom(grid, column))
+                << where << ": " << cell.toStdString() << " cut";
         }
-    }
-    EXPECT_LE(cutColumns.size(), 1u) << where << ": cells cut in several columns";
-    if (!cutColumns.empty()) {
-        EXPECT_LE(total, grid.viewport()->width())
-            << where << ": a cell cut, a column out of sight";
     }
 }
 

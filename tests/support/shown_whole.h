@@ -2,7 +2,8 @@
 
 // Whether a text field shows its text whole, measured as the field draws it:
 // the field's font against its contents rectangle less its frame, its text
-// margins and the margin the field keeps on each side of its text. For the
+// margins and the margin the field keeps on each side of its text, with room
+// to spare on each side so that the text stands clear of the frame. For the
 // window tests (QtWidgets).
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -43,9 +44,17 @@ inline int textWidth(const QLineEdit& field, const QString& text) {
     return static_cast<int>(std::lround(QFontMetricsF(field.font()).horizontalAdvance(text))) + 1;
 }
 
-// The field shows the text whole, without scrolling it.
+// The room a field keeps between its text and its frame, on each side, beyond
+// the line edit's own margin: a quarter of a digit, so that no figure touches
+// the edge of its cell.
+inline int figureMargin(const QLineEdit& field) {
+    return field.fontMetrics().horizontalAdvance(u'0') / 4;
+}
+
+// The field shows the text whole, without scrolling it, and clear of its
+// frame on both sides.
 inline bool showsWhole(const QLineEdit& field, const QString& text) {
-    return textWidth(field, text) <= textRoom(field);
+    return textWidth(field, text) + 2 * figureMargin(field) <= textRoom(field);
 }
 
 // Every text field of the window, shown or not, whose text is cut:

@@ -1,6 +1,6 @@
 // A chooser's grid fitted to its room: every column as wide as its heading
-// and its cells, the name taking what the others leave, cut with its whole
-// text as a tool tip only when that keeps every column in sight.
+// and its cells, the name taking what the others leave; no text shows cut,
+// and a grid whose columns do not fit scrolls sideways to each of them.
 #include "grid_columns.h"
 #include "grid_headings.h"
 #include "qt_app.h"
@@ -20,16 +20,15 @@ struct FitCase {
     const char* what;
     int gridWidth;
     const char* name;
-    bool nameCut; // the name shows cut, every column in sight
     bool scrolls; // the columns are wider than the grid
 };
 
 const FitCase kCases[] = {
-    {"a short name takes the room left", 640, "EMPRESA UNO S.A.", false, false},
-    {"a long name is cut to keep the others in sight", 640,
-     "EMPRESA DEMOSTRACIÓN DE SERVICIOS GENERALES Y CONSULTORÍA INTEGRAL S.A.C.", true, false},
+    {"a short name takes the room left", 640, "EMPRESA UNO S.A.", false},
+    {"a long name shows whole and the grid scrolls to the others", 640,
+     "EMPRESA DEMOSTRACIÓN DE SERVICIOS GENERALES Y CONSULTORÍA INTEGRAL S.A.C.", true},
     {"a grid too narrow for the headings scrolls with every cell whole", 300, "EMPRESA UNO S.A.",
-     false, true},
+     true},
 };
 
 TEST(GridColumns, EveryColumnShowsItsHeadingAndCellsAndTheNameTakesWhatIsLeft) {
@@ -60,11 +59,9 @@ TEST(GridColumns, EveryColumnShowsItsHeadingAndCellsAndTheNameTakesWhatIsLeft) {
                 << kHeadings[column].toStdString() << ": heading cut";
             for (int row = 0; row < model.rowCount(); ++row) {
                 const QString text = model.item(row, column)->text().trimmed();
-                const bool whole =
-                    cells.horizontalAdvance(text) <= kvr::test::cellTextRoom(grid, column);
-                const bool cut = column == kName && row == 0 && c.nameCut;
-                EXPECT_EQ(whole, !cut) << text.toStdString();
-                EXPECT_EQ(kvr::test::toolTipOverCell(grid, row, column), cut ? text : QString())
+                EXPECT_LE(cells.horizontalAdvance(text), kvr::test::cellTextRoom(grid, column))
+                    << text.toStdString() << " cut";
+                EXPECT_EQ(kvr::test::toolTipOverCell(grid, row, column), QString())
                     << text.toStdString();
             }
         }

@@ -101,7 +101,8 @@ void serviceChosen(EntryDialog& e) {
     if (item.isEmpty()) {
         return; // cleared: the boxes keep their states until a service is chosen
     }
-    e.controls().field(kExpenseDescription).text = serviceDescription(item);
+    e.controls().field(kExpenseDescription).text =
+        std::as_const(e.controls()).choiceText(kExpenseDescription);
     switch (expenseKindOf(e)) {
     case PercentageKind::Typed:
         openBox(e, kExpensePercentage);
@@ -136,6 +137,7 @@ void serviceChosen(EntryDialog& e) {
 
 void expenseInstallHandlers(EntryDialog& e) {
     ControlRegistry& controls = e.controls();
+    controls.describeChoice(kExpenseDescription, kService, serviceDescription);
     controls.combo(kService).onClick = [&e] { serviceChosen(e); };
     controls.setHandler(kExpensePercentage, ControlEvent::Change, [&e] { percentageChanged(e); });
     controls.setHandler(kExpense, ControlEvent::Change, [&e] { computeBase(e); });

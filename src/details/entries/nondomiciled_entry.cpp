@@ -181,8 +181,7 @@ int subjectKey(EntryDialog& e, int key) {
 }
 
 void showCountryName(EntryDialog& e) {
-    e.controls().field(kCountryName).text =
-        vb::Trim(vb::Mid(e.combo(kNondomiciledCountry).text(), 5));
+    e.controls().field(kCountryName).text = std::as_const(e.controls()).choiceText(kCountryName);
 }
 
 void nondomiciledInstallHandlers(EntryDialog& e) {
@@ -194,6 +193,9 @@ void nondomiciledInstallHandlers(EntryDialog& e) {
         e.setFieldText(kNondomiciledTipoDoc, e.trimmed(kNondomiciledTipoDoc));
     });
     e.controls().setKeyFilter(kSubject, [&e](int key) { return subjectKey(e, key); });
+    // The country's name, from the fifth character of its entry on.
+    e.controls().describeChoice(kCountryName, kNondomiciledCountry,
+                                [](const QString& item) { return vb::Trim(vb::Mid(item, 5)); });
     e.controls().combo(kNondomiciledCountry).onClick = [&e] { showCountryName(e); };
     // Enter moves on from the country list as from a field; every other key
     // is the list's own.

@@ -160,11 +160,13 @@ QString catalogueCode(const EntryDialog& e, const ParamComboDecl& list) {
 
 // A catalogue's chosen item shows its description beside the list.
 void showDescription(EntryDialog& e, const ParamComboDecl& list, const QString& description) {
+    e.controls().describeChoice(description, list.combo, [](const QString& item) {
+        return item.isEmpty() ? QString() : vb::Mid(item, 18, 60);
+    });
     ComboState& combo = e.controls().combo(list.combo);
     combo.onClick = [&e, list, description] {
-        const QString item = std::as_const(e).combo(list.combo).text();
         e.controls().combo(list.combo).dropWidth = list.dropWidth;
-        e.setFieldText(description, item.isEmpty() ? QString() : vb::Mid(item, 18, 60));
+        e.setFieldText(description, std::as_const(e.controls()).choiceText(description));
     };
 }
 

@@ -56,6 +56,37 @@ constexpr int kGridMargin = 4;
 // The characters a description beside a list is wide enough for at least.
 constexpr int kBesideListCharacters = 25;
 
+// The text of `texts` that is widest in the widget's font, without the
+// blanks that end it, which show nothing ("" for none).
+QString widestIn(const QWidget& widget, const QStringList& texts) {
+    QString widest;
+    int width = -1;
+    for (QString text : texts) {
+        while (text.endsWith(u' ')) {
+            text.chop(1);
+        }
+        const int advance = widget.fontMetrics().horizontalAdvance(text);
+        if (advance > width) {
+            width = advance;
+            widest = text;
+        }
+    }
+    return widest;
+}
+
+// The width a label takes to show a text on one line, its frame and margins
+// included.
+int labelWidthShowing(QLabel& label, const QString& text) {
+    const QString shown = label.text();
+    const bool wraps = label.wordWrap();
+    label.setWordWrap(false);
+    label.setText(text);
+    const int width = label.sizeHint().width();
+    label.setText(shown);
+    label.setWordWrap(wraps);
+    return width;
+}
+
 // The page that holds a row's control or one beside it; 0 for none.
 int pageOf(const DialogPages& pages, const DialogRow& row) {
     int page = pages.pageOf(row.control);
@@ -221,9 +252,10 @@ void DetailDialogWindow::addRow(QFormLayout& rows, const DialogRow& row) {
         for (const QString& name : row.beside) {
             const ControlDef* other = dialog_.controls().definition(name);
             if (QWidget* widget = other ? makeControl(*other) : nullptr) {
-                if (list) {
-                    // The description of the item chosen shares the list's
-                    // row: as wide as a usual name, not as its longest one.
+                if (list && dialog_.controls().choiceTexts(name).isEmpty()) {
+                    // A control beside the list that is no description of
+                    // its choice: as wide as a usual name, not as its
+                    // longest one.
                     widget->setMinimumWidth(
                         std::min(widget->minimumWidth(),
                                  widget->fontMetrics().averageCharWidth() * kBesideListCharacters));
@@ -403,6 +435,7 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
             field->setMinimumWidth(field->fontMetrics().horizontalAdvance(u'M') *
                                    std::min(def.maxLength, 40));
         }
+        roomForChoices(*field, def.name);
         return field;
     }
     case ControlKind::MaskedEdit: {
@@ -431,9 +464,10 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
             showListGrid(*grid, *model);
         }
         grid->verticalHeader()->setVisible(dialog_.recordSelectors(def.name));
-        // Wide enough for every heading whole: a long name is then cut
-        // rather than an amount pushed out of sight.
+        // Wide enough for every heading whole; the window widens for the
+        // cells when it is shown, and beyond the screen the list scrolls.
         grid->setMinimumSize(std::max(480, widthForHeadings(*grid)), 180);
+        lists_ << grid;
         return grid;
     }
     case ControlKind::OptionPair: {
@@ -464,6 +498,7 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
                 (display == DetailDialog::LabelDisplay::Figure ? Qt::AlignRight : Qt::AlignLeft) |
                 Qt::AlignVCenter);
         }
+        roomForChoices(*label, def.name);
         return label;
     }
     case ControlKind::ProgressBar: {
@@ -484,6 +519,21 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
     }
 }
 
+void DetailDialogWindow::roomForChoices(QWidget& control, const QString& name) {
+    const QString widest = widestIn(control, dialog_.controls().choiceTexts(name));
+    if (widest.isEmpty()) {
+        return;
+    }
+    int width = 0;
+    if (auto* field = qobject_cast<FilteredLineEdit*>(&control)) {
+        width = field->widthShowing(widest);
+    } else if (auto* label = qobject_cast<QLabel*>(&control)) {
+        width = labelWidthShowing(*label, widest);
+    }
+    // As wide as its widest text, whatever the length of its field.
+    control.setMinimumWidth(width);
+}
+
 void DetailDialogWindow::keyPressEvent(QKeyEvent* event) {
     if (pressFocusedButton(*this, *event)) {
         return;
@@ -493,6 +543,17 @@ void DetailDialogWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void DetailDialogWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (widened_) {
+        return;
+    }
+    widened_ = true;
+    for (QTableView* list : std::as_const(lists_)) {
+        widenForColumns(*this, *list);
+    }
 }
 
 void DetailDialogWindow::reject() {

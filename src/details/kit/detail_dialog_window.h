@@ -16,6 +16,7 @@ struct Session;
 class QFormLayout;
 class QGridLayout;
 class QLabel;
+class QTableView;
 class QVBoxLayout;
 
 namespace kvr::details {
@@ -43,9 +44,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Opens wide enough for the columns of its lists, as far as the screen allows.
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* makeControl(const ControlDef& def);
+    // A control that shows what is chosen in a list (its description, a
+    // country's name) gets the room for the widest text the list's items give
+    // it: every choice shows whole and changes no size of the window.
+    void roomForChoices(QWidget& control, const QString& name);
     // A row of the layout: its caption and its control (and those beside it).
     void addRow(QFormLayout& rows, const DialogRow& row);
     // A frame below the dialog's frame: a group box of its own rows.
@@ -68,6 +75,8 @@ private:
     DialogPagesView* pages_ = nullptr;   // owned by the window; none without pages
     QList<QLabel*> captions_;            // the rows' captions, owned by the window
     QList<QGridLayout*> captionedCells_; // the rows with captions over their cells
+    QList<QTableView*> lists_;           // the grids of its lists, owned by the window
+    bool widened_ = false;
 };
 
 // What a detail dialog opened in the program uses (the session's database),

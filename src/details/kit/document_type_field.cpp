@@ -74,6 +74,9 @@ DocumentTypeField::DocumentTypeField(const DocumentTypeDecl& decl, ControlRegist
     : decl_(decl), controls_(&controls), services_(&services), host_(std::move(host)) {}
 
 void DocumentTypeField::install(std::function<void()> onChosen) {
+    if (!decl_.description.isEmpty()) {
+        controls_->describeChoice(decl_.description, decl_.combo, documentTypeName);
+    }
     ComboState& combo = controls_->combo(decl_.combo);
     combo.onClick = [self = *this, earlier = combo.onClick, onChosen = std::move(onChosen)] {
         ControlRegistry& controls = *self.controls_;
@@ -86,7 +89,8 @@ void DocumentTypeField::install(std::function<void()> onChosen) {
             controls.setFieldText(self.decl_.number, QString());
         }
         if (!self.decl_.description.isEmpty()) {
-            controls.setFieldText(self.decl_.description, documentTypeName(chosen));
+            controls.setFieldText(self.decl_.description,
+                                  controls.choiceText(self.decl_.description));
         }
         const bool filling = self.host_.filling && self.host_.filling();
         if (self.decl_.focusNumberOnChoice && !filling &&

@@ -131,10 +131,10 @@ bool FrmQZNLoad::load(const QString& sentOrderNumber) {
         s.exchange->gsRespuesta.clear();
     }
     f.giEstadoDecl = 0;
-    // A sent copy shows the figures it was sent with, from its first box on:
-    // the opening shows each stored box, and what the calculations, the
-    // answers, its lists and its payments would compute changes none of them.
-    f.boxes().keepTexts(f.bHistorico);
+    // A sent copy opens as the working return holding its rows opens, each
+    // box shown in the picture the last calculation of its figure gives it;
+    // once open, it keeps the figures it was sent with (keepSentFigures).
+    f.boxes().keepTexts(false);
     f.gbHayReinversion = false;
     // A return opened has adopted no taxpayer in the list of a new return.
     f.adoptedRuc.clear();
@@ -202,6 +202,9 @@ void FrmQZNLoad::open(const QString& sentOrderNumber) {
     f.Calcular113();
     const QString taxToStore =
         clearsIncomeTaxTopics(f) ? QString() : savedTextOfBox(113, f.boxes().text(113));
+    if (f.bHistorico) {
+        keepSentFigures(f);
+    }
     f.AlgunCambio = f.iAccion == 1 && !f.bHistorico && taxToStore != storedTax;
     if (f.bHistorico) {
         disableAfterCalculations();
@@ -369,7 +372,7 @@ void FrmQZNLoad::makeReadOnly() {
             std::end(kOpenInSentReturn)) {
             continue;
         }
-        boxes.lock(n);
+        boxes.holdReadOnly(n);
     }
     for (const QString& name : kDisabledInSentReturn) {
         disable(name);

@@ -295,6 +295,27 @@ void MuestraCasilla(FrmQZNModel& form, const QString& casilla, const QString& va
     }
 }
 
+namespace {
+
+// The stored boxes of the return (DET, or HDET of the sent copy), box and
+// value trimmed, in box order.
+std::vector<std::pair<QString, QString>> storedRows(FrmQZNModel& form, db::Database& db) {
+    std::vector<std::pair<QString, QString>> stored;
+    if (const QString ruc = keyRuc(form.sRuc); !ruc.isEmpty()) {
+        auto [sql, params] =
+            form.rowsOfReturn(QStringLiteral("Casilla, i_valor"), QStringLiteral("DET"), ruc);
+        // In box order, so the boxes that recalculate others come in a fixed order.
+        sql += QStringLiteral(" ORDER BY val(Casilla), Casilla");
+        db::Query q = db.query(sql, params);
+        while (q.next()) {
+            stored.emplace_back(vb::Trim(q.text(0)), vb::Trim(q.text(1)));
+        }
+    }
+    return stored;
+}
+
+} // namespace
+
 bool CargaCasillas(FrmQZNModel& form) {
     db::Database* db = form.services().db;
     if (!db) {
@@ -302,17 +323,7 @@ bool CargaCasillas(FrmQZNModel& form) {
     }
     // The stored rows are read whole first: showing them runs calculations
     // that read the database too.
-    std::vector<std::pair<QString, QString>> stored;
-    if (const QString ruc = keyRuc(form.sRuc); !ruc.isEmpty()) {
-        auto [sql, params] =
-            form.rowsOfReturn(QStringLiteral("Casilla, i_valor"), QStringLiteral("DET"), ruc);
-        // In box order, so the boxes that recalculate others come in a fixed order.
-        sql += QStringLiteral(" ORDER BY val(Casilla), Casilla");
-        db::Query q = db->query(sql, params);
-        while (q.next()) {
-            stored.emplace_back(vb::Trim(q.text(0)), vb::Trim(q.text(1)));
-        }
-    }
+    const std::vector<std::pair<QString, QString>> stored = storedRows(form, *db);
     {
         const FrmQZNModel::StoredRangesReadOnce readOnce(form);
         // The industry answers first: the subtotals of the debt, shown
@@ -345,6 +356,37 @@ bool CargaCasillas(FrmQZNModel& form) {
         }
     }
     return !stored.empty();
+}
+
+void keepSentFigures(FrmQZNModel& form) {
+    BoxStore& boxes = form.boxes();
+    boxes.keepTexts(true, [](int box, const QString& kept, const QString& written) {
+        return savedTextOfBox(box, kept) == savedTextOfBox(box, written);
+    });
+    db::Database* db = form.services().db;
+    if (!db) {
+        return;
+    }
+    std::map<int, std::pair<QString, QString>> sent;
+    for (const auto& [casilla, valor] : storedRows(form, *db)) {
+        sent[static_cast<int>(vb::Val(casilla))] = {casilla, valor};
+    }
+    for (const int n : aListaCasillas()) {
+        if (identificationBox(n) || !boxes.has(n)) {
+            continue;
+        }
+        const auto row = sent.find(n);
+        const QString figure =
+            row == sent.end() ? QString() : storedBoxValue(row->second.first, row->second.second);
+        if (savedTextOfBox(n, boxes.text(n)) == figure) {
+            continue;
+        }
+        if (row == sent.end()) {
+            boxes.showStoredText(n, QString());
+        } else {
+            MuestraCasilla(form, row->second.first, row->second.second);
+        }
+    }
 }
 
 QString savedTextOfBox(int box, const QString& text) {

@@ -22,6 +22,13 @@ void MuestraCasilla(FrmQZNModel& form, const QString& casilla, const QString& va
 // the payment control. True when at least one box was stored.
 bool CargaCasillas(FrmQZNModel& form);
 
+// A sent copy shows the figures it was sent with and keeps them: every box of
+// the box list whose figure is not the one the copy stores (rows that say
+// otherwise than its boxes, in a copy stored by an earlier build) shows its
+// stored one again, and from then on a write keeps each box's figure (it may
+// show it in the picture of whoever writes it, as the working return does).
+void keepSentFigures(FrmQZNModel& form);
+
 // Writes one box of the return as its DET row (new, or rewritten in place) and
 // returns true; a box whose text counts as empty (blank, a lone tab, line feed
 // or carriage return, or an unfilled date mask) writes nothing and returns

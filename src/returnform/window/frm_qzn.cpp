@@ -60,6 +60,7 @@ constexpr int kHeightTwips = 6825;
 
 // A box shows up to 19 characters ("(###,###,###,##0)" with room to spare).
 constexpr int kBoxCharacters = 20;
+const QString kWidestBoxText(kBoxCharacters, u'0');
 
 // The focus moves that the form takes as its own: not the window becoming
 // active again, nor a menu or list closing over it.
@@ -456,7 +457,7 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
     }
 }
 
-FilteredLineEdit* FrmQZN::makeBox(int number, int characters) {
+FilteredLineEdit* FrmQZN::makeBox(int number, const QString& widest) {
     const BoxDef& def = *findBox(number);
     auto* edit = new FilteredLineEdit(this); // owned by the window
     edit->setObjectName(QStringLiteral("TxtValor_%1").arg(number));
@@ -464,7 +465,7 @@ FilteredLineEdit* FrmQZN::makeBox(int number, int characters) {
     edit->setToolTip(def.toolTip);
     edit->setPasteBlocked(true);
     edit->setMouseTracking(true);
-    edit->setFixedWidth(edit->widthShowing(QString(characters, u'0')));
+    edit->setFixedWidth(edit->widthShowing(widest));
     edit->keyPress = [this, number](int key) { return boxKey(number, key); };
     edit->afterKeyPress = [this, number](int) {
         entry_->keyApplied(number);
@@ -478,7 +479,7 @@ FilteredLineEdit* FrmQZN::makeBox(int number, int characters) {
 void FrmQZN::addBox(int number, QGridLayout* rows) {
     const int row = rows->rowCount();
     auto* numberLabel = new QLabel(QString::number(number), this); // owned by the window
-    FilteredLineEdit* edit = makeBox(number, kBoxCharacters);
+    FilteredLineEdit* edit = makeBox(number, kWidestBoxText);
     rows->addWidget(numberLabel, row, 0);
     rows->addWidget(edit, row, 2);
     // The box's number and caption stand and go with it.
@@ -498,7 +499,7 @@ void FrmQZN::addBoxTable(const layout::BoxTable& table, QBoxLayout* column) {
     numbers.erase(0);
     std::map<int, FilteredLineEdit*> edits;
     for (const int n : numbers) {
-        edits[n] = makeBox(n, table.digits);
+        edits[n] = makeBox(n, table.widest);
     }
     // Each column is a box's number and its box; the headings stand over both.
     const int columns = static_cast<int>(table.headings.size());

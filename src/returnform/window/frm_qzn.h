@@ -80,9 +80,9 @@ private:
     void addBox(int number, QGridLayout* rows);
     // The boxes of a table, under the headings of their columns.
     void addBoxTable(const layout::BoxTable& table, QBoxLayout* column);
-    // The text box of a box, with its keys, focus and pointer forwarded, at the
-    // width of `characters` digits.
-    FilteredLineEdit* makeBox(int number, int characters);
+    // The text box of a box, with its keys, focus and pointer forwarded, wide
+    // enough for the widest text it shows.
+    FilteredLineEdit* makeBox(int number, const QString& widest);
     void addFormLevel();
     // A key press in a box, after the box entry decided it.
     int boxKey(int number, int key);

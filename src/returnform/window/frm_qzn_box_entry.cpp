@@ -81,7 +81,7 @@ bool FrmQZNBoxEntry::documentDigitsOnly() const {
 
 void FrmQZNBoxEntry::TxtValor_GotFocus(int box) {
     BoxStore& boxes = form().boxes();
-    const Box& state = std::as_const(boxes).box(box);
+    const Box state = std::as_const(boxes).shown(box);
     if (state.locked) {
         return;
     }
@@ -106,7 +106,7 @@ void FrmQZNBoxEntry::TxtValor_GotFocus(int box) {
 
 void FrmQZNBoxEntry::TxtValor_LostFocus(int box) {
     BoxStore& boxes = form().boxes();
-    const Box& state = std::as_const(boxes).box(box);
+    const Box state = std::as_const(boxes).shown(box);
     if (state.locked) {
         return;
     }

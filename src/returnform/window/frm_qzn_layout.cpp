@@ -318,18 +318,19 @@ const BoxTable* boxTable(int box) {
          {{}, {145, 164}},
          {{}, {146, 165}},
          {{}, {180, 181}}},
-        20,
+        QString(20, u'0'),
     };
     // The result of the year under the trial balance: one row, each box under its
     // column of the balance-sheet and the by-nature accounts, each wide enough
-    // for the twelve characters of its balancing figure.
+    // for its balancing figure stored whole: the difference of two column
+    // totals as a plain number, up to fifteen digits and a point.
     static const BoxTable result{
         {{QStringLiteral("Cuentas de Balance"), 2},
          {QStringLiteral("Resultados por Naturaleza"), 2}},
         {QStringLiteral("Activo"), QStringLiteral("Pasivo"), QStringLiteral("Pérdidas"),
          QStringLiteral("Ganancias")},
         {{{}, {240, 241, 242, 243}}},
-        12,
+        QStringLiteral("99999999999999.9"),
     };
     for (const BoxTable* table : {&debt, &result}) {
         for (const BoxTable::Row& row : table->rows) {

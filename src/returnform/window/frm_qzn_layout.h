@@ -87,7 +87,7 @@ struct BoxTable {
     std::vector<Group> groups; // none, or spanning every column
     QStringList headings;      // one per column
     std::vector<Row> rows;
-    int digits = 0; // the width of its boxes, in digits
+    QString widest; // the widest text its boxes show
 };
 // The table that holds the box; nullptr for a box on a row of its own.
 const BoxTable* boxTable(int box);
