@@ -51,7 +51,7 @@ struct KilledInstallation {
         environment.insert("KVR_MESSAGES", temp.path() + "/messages.txt");
         environment.insert("TMPDIR", temp.path());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("LD_PRELOAD", fileCallsRefusedLibrary());
+        preloadFileCallsRefused(environment);
         environment.insert(QString::fromLatin1(kNoUnnamedFiles), "1");
         return environment;
     }

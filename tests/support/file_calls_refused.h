@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 
 // Stands in for a file system that lacks what this one has: while an
@@ -42,6 +43,11 @@ private:
 // The library to preload (LD_PRELOAD) into a program whose file calls are
 // to be refused the same way.
 QString fileCallsRefusedLibrary();
+
+// Sets `environment` to preload that library into the program it starts. A
+// program built with AddressSanitizer refuses to start when a library is
+// preloaded ahead of its runtime, so it is told not to check that order.
+void preloadFileCallsRefused(QProcessEnvironment& environment);
 
 } // namespace kvr::test
 
