@@ -20,7 +20,6 @@
 namespace kvr {
 
 class FormRegistry;
-class InPlaceRows;
 struct ReturnExchange;
 class StatusPanels;
 
@@ -219,11 +218,6 @@ public:
     void dropStoredBoxes(int first, int last) { droppedBoxes_.emplace_back(first, last); }
     const std::vector<std::pair<int, int>>& droppedBoxes() const { return droppedBoxes_; }
     void clearDroppedBoxes() { droppedBoxes_.clear(); }
-    // The rows of the stored return that its assistants and schedules write
-    // at once, as the opening found them or the last save left them; none for
-    // a return never saved and for a sent copy. Leaving without saving puts
-    // them back.
-    std::shared_ptr<const InPlaceRows> savedInPlaceRows;
     // Where the focus was sent last (a box number, or 0).
     int focusedBox = 0;
 
