@@ -610,6 +610,14 @@ TEST_P(EveryList, EachRouteAsksAndNoLeavesTheStoredRows) {
         showControl(form, button(0));
         inDialog(form, button(0), [](QWidget&) {});
     });
+    // The rows as stored again: nothing to ask.
+    expectNothingAsked("Nuevo, then Eliminar of the new row", list.ruc, list.razon,
+                       [&](QWidget& form) {
+                           addRow(form);
+                           chooseTypedRow(form);
+                           app.messages.script({Answer::Yes});
+                           click(form, button(2));
+                       });
     expectAskedAndKept("Nuevo", list.ruc, list.razon, [&](QWidget& form) { addRow(form); });
     // The row stored, to modify and delete.
     changeAndSave(list.ruc, list.razon, [&](QWidget& form) { addRow(form); });

@@ -210,6 +210,7 @@ void FrmQZNLoad::open(const QString& sentOrderNumber) {
         disableAfterCalculations();
     }
     f.takeEntriesAsStored();
+    f.changedBesidesRows = f.AlgunCambio;
 }
 
 void FrmQZNLoad::pCargaIdent() {
