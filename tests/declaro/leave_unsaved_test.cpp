@@ -610,13 +610,18 @@ TEST_P(EveryList, EachRouteAsksAndNoLeavesTheStoredRows) {
         showControl(form, button(0));
         inDialog(form, button(0), [](QWidget&) {});
     });
-    // The rows as stored again: nothing to ask.
-    expectNothingAsked("Nuevo, then Eliminar of the new row", list.ruc, list.razon,
+    // The rows as stored again: nothing to ask, unless something else changed.
+    const auto addAndDelete = [&](QWidget& form) {
+        addRow(form);
+        chooseTypedRow(form);
+        app.messages.script({Answer::Yes});
+        click(form, button(2));
+    };
+    expectNothingAsked("Nuevo, then Eliminar of the new row", list.ruc, list.razon, addAndDelete);
+    expectAskedAndKept("a box typed, then Nuevo and Eliminar of the new row", list.ruc, list.razon,
                        [&](QWidget& form) {
-                           addRow(form);
-                           chooseTypedRow(form);
-                           app.messages.script({Answer::Yes});
-                           click(form, button(2));
+                           typeBox(form, QStringLiteral("TxtValor_464"), QStringLiteral("35001"));
+                           addAndDelete(form);
                        });
     expectAskedAndKept("Nuevo", list.ruc, list.razon, [&](QWidget& form) { addRow(form); });
     // The row stored, to modify and delete.
