@@ -135,6 +135,10 @@ void Row::set(const QString& name, const QVariant& value) {
     set(layout_->require(name), value);
 }
 
+void Row::setStored(int index, const QVariant& stored) {
+    values_[static_cast<std::size_t>(index)] = fromStored(column(index).type, stored);
+}
+
 void Row::load(const Query& query) {
     RowLoader(*layout_, query).load(query, *this);
 }

@@ -74,6 +74,9 @@ public:
     // Stores the value converted to the column's declared type (toColumnValue).
     void set(int index, const QVariant& value);
     void set(const QString& name, const QVariant& value);
+    // Takes a value as the table stored it, as load does: a date's text comes
+    // back as its date, any other value as it is.
+    void setStored(int index, const QVariant& stored);
 
     // Takes the values of the query's current row by column name; columns the
     // query does not have become Null.

@@ -38,6 +38,8 @@ std::vector<HostIndex> hostIndexes() {
         indexes.push_back({QStringLiteral("IX_H") + family, QStringLiteral("H") + family,
                            returnKeyColumns() + QStringList{QStringLiteral("CORREL")}});
     }
+    // The copy of a return's last save is read, replaced and let go by the return's key.
+    indexes.push_back({QStringLiteral("IX_") + kLastSaveTable, kLastSaveTable, returnKeyColumns()});
     return indexes;
 }
 

@@ -95,6 +95,14 @@ std::vector<ColumnDef> withCorrel(const std::vector<ColumnDef>& columns) {
     return out;
 }
 
+// A value of a row kept as its return's last save left it: the return's
+// key, the row's table and rowid, and the value's column; the value is kept
+// as the table stored it (a column of no declared kind keeps any).
+std::vector<ColumnDef> lastSaveColumns() {
+    return join(declarationKey(), {text("TABLA", 30), typed("FILA", ColumnType::Long),
+                                   text("COLUMNA", 64), typed("VALOR", ColumnType::Other)});
+}
+
 std::vector<HostTable> hostTables() {
     const auto cabColumns = join(join(declarationKey(), {text("fec_pro", 10)}), headerBody());
     const auto actaColumns = join(declarationKey(), paymentsBody());
@@ -154,6 +162,7 @@ std::vector<HostTable> hostTables() {
         {"FMBWINVEXT", investmentColumns(), {}},
         {"TMPFMBWINVEXT", investmentColumns(), {}},
         {"HFMBWINVEXT", withCorrel(investmentColumns()), {}},
+        {kLastSaveTable, lastSaveColumns(), {}},
     };
 }
 
@@ -176,6 +185,13 @@ QStringList hostTableNames() {
         names << t.name;
     }
     return names;
+}
+
+void ensureLastSaveTable(db::Database& db) {
+    if (!db::tableExists(db, kLastSaveTable)) {
+        db::createTable(db, kLastSaveTable, lastSaveColumns(), db::ZeroLength::Allowed);
+        addHostIndexes(db);
+    }
 }
 
 void createHostTables(db::Database& db) {

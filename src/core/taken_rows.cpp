@@ -69,6 +69,22 @@ std::vector<TakenRows::Taken> TakenRows::read(Database& db) const {
     return rows;
 }
 
+TakenRows TakenRows::of(Database& db, const QString& table, QString where, Params params,
+                        const std::vector<StoredRow>& rows) {
+    TakenRows taken(table, std::move(where), std::move(params));
+    const auto layout = TableLayout::of(db, table);
+    for (const StoredRow& stored : rows) {
+        Row row(layout);
+        for (int i = 0; i < row.size(); ++i) {
+            row.setStored(i, stored.values.value(row.column(i).name.toLower()));
+        }
+        taken.rows_.push_back({stored.rowid, std::move(row)});
+    }
+    std::sort(taken.rows_.begin(), taken.rows_.end(),
+              [](const Taken& a, const Taken& b) { return a.rowid < b.rowid; });
+    return taken;
+}
+
 bool TakenRows::sameRows(const QString& table, const QString& where, const Params& params) const {
     return table_.compare(table, Qt::CaseInsensitive) == 0 && where_ == where && params_ == params;
 }

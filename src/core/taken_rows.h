@@ -3,7 +3,9 @@
 #include "db_database.h"
 #include "db_row.h"
 
+#include <QHash>
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 #include <utility>
 #include <vector>
@@ -21,6 +23,18 @@ public:
     // The rows of `table` that `where` (" WHERE ...", bound with `params`)
     // selects, as they stand now.
     static TakenRows take(Database& db, const QString& table, QString where, Params params);
+
+    // A row kept elsewhere since it was taken: its rowid, and its values by
+    // the lower-case names of their columns, as the table stored them.
+    struct StoredRow {
+        qint64 rowid = 0;
+        QHash<QString, QVariant> values;
+    };
+    // The rows taken before and kept elsewhere, as the rows of `table` that
+    // `where` selected: putBack makes the rows under the condition exactly
+    // these. A column a kept row lacks takes Null.
+    static TakenRows of(Database& db, const QString& table, QString where, Params params,
+                        const std::vector<StoredRow>& rows);
 
     // Whether these are the rows of that table under that condition.
     bool sameRows(const QString& table, const QString& where, const Params& params) const;

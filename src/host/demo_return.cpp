@@ -132,6 +132,8 @@ QString addDemoReturn(const QString& databasePath, const QString& installationFo
             return QStringLiteral("La declaración de demostración no quedó grabada completa: %1")
                 .arg(shownTexts(messages));
         }
+        // Left with Salir, as the user leaves it: nothing to ask once saved.
+        controls.raise(ctl::CmdCancelar, ControlEvent::Click);
         // Sent on the day of the save, at its first moment: preparations made
         // on one day make the same database.
         const FixedClock sentOn(QDateTime(QDate::currentDate(), QTime(0, 0)));

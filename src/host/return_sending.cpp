@@ -4,6 +4,7 @@
 #include "db_types.h"
 #include "error.h"
 #include "host_tables.h"
+#include "last_save_copy.h"
 #include "order_number.h"
 #include "sent_tables.h"
 #include "utilitarios.h"
@@ -74,6 +75,12 @@ void copyToHistory(db::Database& db, const SentTable& sent, const QString& ruc,
                params);
 }
 
+Error notSaved(const QString& ruc) {
+    return Error(
+        err::InvalidCall,
+        QStringLiteral("La declaración de %1 no está grabada completa; no se envía.").arg(ruc));
+}
+
 // Box 806 of the copy holds the order number's second part, whatever the
 // working boxes held under that number.
 void writeOrderCheckBox(db::Database& db, const QString& ruc, const SentCopy& copy) {
@@ -124,9 +131,7 @@ SentCopy sendReturn(db::Database& db, const QString& ruc, const Clock& clock) {
                   returnKey(ruc))
             .toInt() > 0;
     if (!sendable) {
-        throw Error(
-            err::InvalidCall,
-            QStringLiteral("La declaración de %1 no está grabada completa; no se envía.").arg(ruc));
+        throw notSaved(ruc);
     }
     SentCopy copy;
     copy.correl = nextCorrel(db, ruc);
@@ -143,8 +148,15 @@ SentCopy sendReturn(db::Database& db, const QString& ruc, const Clock& clock) {
         {QStringLiteral("fec_env"), db::isoDateTime(clock.now())},
         {QStringLiteral("control"), copy.control},
         {QStringLiteral("estado"), 0}};
-    for (const SentTable& sent : sentTables()) {
-        copyToHistory(db, sent, ruc, historyValues);
+    // The copy is the return as its last save left it, whatever declaro
+    // wrote since (the return is open there, or a run ended without leaving it).
+    const bool saved = last_save::whileAsLastSaved(db, ruc, kPeriodo, kFormulario, [&] {
+        for (const SentTable& sent : sentTables()) {
+            copyToHistory(db, sent, ruc, historyValues);
+        }
+    });
+    if (!saved) {
+        throw notSaved(ruc);
     }
     writeOrderCheckBox(db, ruc, copy);
     transaction.commit();

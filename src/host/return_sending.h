@@ -41,7 +41,9 @@ struct SentCopy {
 // Copies the return of `ruc` into the history twin of every sent table under
 // the next correl, in one transaction: the header gets the order number, the
 // control number and the sending time, box 806 the order number's second
-// part. The working rows stay where they are. Raises kvr::Error, and leaves
+// part. The copy is the return as its last save left it: rows declaro wrote
+// at once since (the return open there, or left by a run that ended) are
+// not sent, and stay where they are, as do the working rows. Raises kvr::Error, and leaves
 // the history tables as they were, when the return is not sendable or a copy
 // fails.
 SentCopy sendReturn(db::Database& db, const QString& ruc, const Clock& clock);

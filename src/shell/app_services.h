@@ -40,6 +40,10 @@ public:
     cUtilitarios util;             // the maker's helper object
     FormRegistry forms;            // the dialogs opened by name
     ReturnPrintOut returnPrintOut; // installed by the return print-out; empty until then
+    // Run once the program holds the database, before any return opens: the
+    // returns a run left open (it ended without leaving them) are put back as
+    // their last save. Installed by the return form; empty until then.
+    std::function<void(Session& session)> putBackReturnsLeftOpen;
     // Opens the help page in the desktop's browser: set by the program; a
     // test sets its own or leaves it empty, and then nothing opens.
     UrlOpener openUrl;

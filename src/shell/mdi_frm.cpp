@@ -163,7 +163,13 @@ bool MDIFrm::load(const QString& iniPath, const db::OpenOptions& options) {
     // busy timeout without running the event loop.
     const BusyCursor hourglass;
     showPainted(this);
-    return model_.load(services_.messages, iniPath, options);
+    if (!model_.load(services_.messages, iniPath, options)) {
+        return false;
+    }
+    if (services_.putBackReturnsLeftOpen) {
+        services_.putBackReturnsLeftOpen(session_);
+    }
+    return true;
 }
 
 void MDIFrm::showPanels() {

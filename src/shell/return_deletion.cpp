@@ -1,6 +1,7 @@
 #include "return_deletion.h"
 
 #include "db_schema.h"
+#include "host_tables.h"
 #include "return_schema.h"
 
 namespace kvr {
@@ -46,7 +47,9 @@ QStringList historyReturnTables() {
 }
 
 void deleteWorkingReturn(db::Database& db, const DeclarationKey& key) {
-    deleteFrom(db, finalReturnTables(),
+    // A copy of the return's last save goes with the return: put back later,
+    // it would bring back rows of a return deleted.
+    deleteFrom(db, finalReturnTables() + QStringList{kLastSaveTable},
                QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND "
                               "FORMULARIO = ?"),
                {key.docIdD, key.periodo, key.formulario});

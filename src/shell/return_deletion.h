@@ -31,9 +31,9 @@ QStringList finalReturnTables();
 // HFMBWFIDEICO and HFMBWINVEXT, then HACTA, HDET and HCAB.
 QStringList historyReturnTables();
 
-// Deletes the return's rows from every table of finalReturnTables() in one
-// transaction; a table the database does not have is passed over. Raises the
-// failing statement's Error, and then nothing is deleted.
+// Deletes the return's rows from every table of finalReturnTables(), and the
+// copy of its last save, in one transaction; a table the database does not have is passed over.
+// Raises the failing statement's Error, and then nothing is deleted.
 void deleteWorkingReturn(db::Database& db, const DeclarationKey& key);
 
 // The same for one sent copy over historyReturnTables().

@@ -26,7 +26,7 @@ TEST(HostTables, EveryTableWithTheColumnOrderTheSystemRelisOn) {
     for (const QString& table : hostTableNames()) {
         EXPECT_TRUE(tableExists(db, table)) << table.toStdString();
     }
-    EXPECT_EQ(hostTableNames().size(), 19);
+    EXPECT_EQ(hostTableNames().size(), 20);
     EXPECT_EQ(positionOf(columnsOf(db, "CAB"), "fec_pro"), 5);
     EXPECT_EQ(positionOf(columnsOf(db, "DET"), "i_valor"), 6);
     EXPECT_EQ(positionOf(columnsOf(db, "HDET"), "Correl"), 5);
@@ -91,7 +91,8 @@ TEST(HostTables, TheTaxpayersAndTheTrustAndInvestmentTablesHaveTheIndexesTheyAre
                                   {"IX_HFMBWFIDEICO", "HFMBWFIDEICO", sentCopy},
                                   {"IX_FMBWINVEXT", "FMBWINVEXT", declaration},
                                   {"IX_TMPFMBWINVEXT", "TMPFMBWINVEXT", declaration},
-                                  {"IX_HFMBWINVEXT", "HFMBWINVEXT", sentCopy}};
+                                  {"IX_HFMBWINVEXT", "HFMBWINVEXT", sentCopy},
+                                  {"IX_RESGUARDO", "RESGUARDO", declaration}};
     EXPECT_EQ(hostIndexes().size(), cases.size());
     for (const Case& c : cases) {
         EXPECT_EQ(indexTable(db, c.index), c.table) << c.index;

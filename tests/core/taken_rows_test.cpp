@@ -95,6 +95,22 @@ TEST_F(TakenRows, ARowWhosePlaceWasTakenComesBackLast) {
     EXPECT_EQ(rowsInOrder(), (QStringList{"A|1|100", "B|1|200", "B|3|600", "A|2|300"}));
 }
 
+// Rows kept elsewhere, by rowid and column as the table stored them, put
+// back: the rows under the condition become exactly those, a Null kept as
+// Null and a column the kept row lacks as Null.
+TEST_F(TakenRows, RowsKeptElsewhereComeBackAsTheyWereStored) {
+    storeRows();
+    const db::TakenRows kept =
+        db::TakenRows::of(db, "detail", " WHERE lot = ?", {QStringLiteral("A")},
+                          {{3, {{"lot", "A"}, {"item", "2"}, {"amount", QVariant()}}},
+                           {1, {{"lot", "A"}, {"item", "1"}}},
+                           {7, {{"lot", "A"}, {"item", "5"}, {"amount", "700"}}}});
+    kept.putBack(db);
+    EXPECT_EQ(queryRows(db, "SELECT rowid, lot, item, coalesce(amount, '<null>') FROM detail "
+                            "ORDER BY rowid"),
+              (QStringList{"1|A|1|<null>", "2|B|1|200", "3|A|2|<null>", "4|B|2|400", "7|A|5|700"}));
+}
+
 TEST_F(TakenRows, TheRowsOfATableUnderAConditionAreKnownAgain) {
     const db::TakenRows taken = takeLotA();
     EXPECT_TRUE(taken.sameRows("DETAIL", " WHERE lot = ?", {QStringLiteral("A")}));

@@ -115,11 +115,14 @@ bool saveOtherReturn(const InstalledDatabase& database) {
     payment.NumCheque = QStringLiteral("00123456");
     window.form().binder().refreshAll();
     window.clickButton(ctl::CmdGrabar);
-    return !window.model().AlgunCambio &&
-           window.db()
-                   .scalar(QStringLiteral("SELECT count(*) FROM CAB WHERE DOC_ID_D = ?"),
-                           {kOtherRuc})
-                   .toInt() == 1;
+    const bool saved =
+        !window.model().AlgunCambio &&
+        window.db()
+                .scalar(QStringLiteral("SELECT count(*) FROM CAB WHERE DOC_ID_D = ?"), {kOtherRuc})
+                .toInt() == 1;
+    // Left with Salir, as the user leaves a return saved.
+    window.clickButton(ctl::CmdCancelar);
+    return saved;
 }
 
 void settle() {

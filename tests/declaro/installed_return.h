@@ -84,7 +84,8 @@ private:
 // Makes the other taxpayer's return in the form's window and saves it with
 // Grabar: a domiciled company with a trial balance (boxes 240 to 243 from its
 // totals), the ITAN answered with its balance not applied (box 279 typed),
-// its statements and a payment by cheque. True when the save stored it.
+// its statements and a payment by cheque, then leaves it with Salir. True
+// when the save stored it.
 bool saveOtherReturn(const InstalledDatabase& database);
 
 // Processes the pending events a few times, as a user's pause does.

@@ -346,26 +346,21 @@ TEST_F(NonDomiciled, ModifyRewritesTheValuesAndTheCodeAndKeepsTheKey) {
     EXPECT_EQ(code.size(), 6);
 }
 
-TEST_F(NonDomiciled, ModifyNoWarnsWhileTheDetailChangedTheTotals) {
+// The totals the detail changed no longer hold the user: "No" closes the
+// dialog without a word more (the detail is put back, see below).
+TEST_F(NonDomiciled, ModifyNoClosesAlsoWhenTheDetailChangedTheTotals) {
     storeBeneficiary();
     chooseStored();
-    auto dialog = openBeneficiary(1);
-    app.messages.script({Answer::No});
-    click(*dialog, "cmdAccion_1");
-    EXPECT_TRUE(dialog->closeRequested()) << "the totals are those stored";
-    takeMessages();
-
-    for (const char* field : {"txtConRetencion", "txtMontoRetenido"}) {
-        auto changed = openBeneficiary(1);
-        changed->setFieldText(field, "12,000");
+    for (const char* field : {"", "txtConRetencion", "txtMontoRetenido"}) {
+        SCOPED_TRACE(field);
+        auto dialog = openBeneficiary(1);
+        if (*field != 0) {
+            dialog->setFieldText(QString::fromLatin1(field), "12,000");
+        }
         app.messages.script({Answer::No});
-        click(*changed, "cmdAccion_1");
-        const std::vector<MessageBox> shown = app.messages.shown();
-        ASSERT_EQ(shown.size(), 2u);
-        EXPECT_EQ(shown[1].text, "Se han efectuado cambios en el detalle de No Domiciliados, "
-                                 "debe grabar los datos");
-        EXPECT_EQ(shown[1].icon, Icon::Exclamation);
-        EXPECT_FALSE(changed->closeRequested());
+        click(*dialog, "cmdAccion_1");
+        EXPECT_EQ(app.messages.shown().size(), 1u);
+        EXPECT_TRUE(dialog->closeRequested());
         app.messages.clear();
     }
 }
@@ -434,9 +429,12 @@ using Script = std::function<void(details::DetailDialog&)>;
 
 struct LeftUnsavedCase {
     const char* name;
-    int mode; // the beneficiary opened from the return form's list: 0 New, 1 Modify
+    int mode;      // the beneficiary opened from the return form's list: 0 New, 1 Modify
+    Answer answer; // to the beneficiary's leave question
+    bool refused;  // the answer "Si" is refused (3 UIT); "No" then leaves
     std::vector<Script> detail;
     const char* detailLeft; // the working rows of PAS X123 as the expense list left them
+    const char* stored;     // the beneficiary as FMBWNODOMIC holds it after
 };
 
 // The expense list's grid row chosen and one of its buttons clicked.
@@ -452,44 +450,64 @@ void retypeInto(details::DetailDialog& entry, const char* field, const char* tex
 
 const Script kCloseList = [](details::DetailDialog& list) { click(list, "cmdAccion_3"); };
 
-TEST_F(BeneficiaryLeftUnsaved, SalirNoPutsTheExpenseDetailBackAndTheSaveStoresIt) {
-    const std::vector<LeftUnsavedCase> cases{
-        {"New, the stored document: a row deleted",
-         0,
-         {[this](details::DetailDialog& list) {
-             app.messages.script({Answer::Yes});
-             clickOnRow(list, 0, "cmdAccion_2");
-             EXPECT_EQ(takeMessages(), QStringList{"¿ Esta seguro de eliminar el registro ? "});
-             kCloseList(list);
-         }},
-         "99|7|140.00|2000.00|30.00"},
-        {"New, the stored document: a row changed",
-         0,
-         {[](details::DetailDialog& list) {
-              clickOnRow(list, 0, "cmdAccion_1");
-              kCloseList(list);
-          },
-          [](details::DetailDialog& entry) {
-              retypeInto(entry, "txtGastoCosto", "5000");
-              click(entry, "cmdAccion_0");
-          }},
-         "01|7|350.00|5000.00|105.00\n99|7|140.00|2000.00|30.00"},
-        {"New, the stored document: a row added",
-         0,
-         {[](details::DetailDialog& list) {
-              click(list, "cmdAccion_0");
-              kCloseList(list);
-          },
-          [](details::DetailDialog& entry) {
-              chooseLeading(entry, "cboGastos", "02", 12); // 60 % and 10 %
-              typeInto(entry, "txtGastoCosto", "3000");
-              click(entry, "cmdAccion_0");
-              click(entry, "cmdAccion_1");
-          }},
-         "01|7|70.00|1000.00|21.00\n99|7|140.00|2000.00|30.00\n02|60|1800.00|3000.00|180.00"},
-        // A change that keeps both totals: Modify lets it leave unsaved.
-        {"Modify: a row's percentage changed",
+// The detail's first row deleted in the expense list (its question answered Yes).
+std::vector<Script> firstRowDeleted(ScriptedMessages& messages) {
+    return {[&messages](details::DetailDialog& list) {
+        messages.script({Answer::Yes});
+        clickOnRow(list, 0, "cmdAccion_2");
+        kCloseList(list);
+    }};
+}
+
+// The detail's first row given another cost.
+std::vector<Script> firstRowChanged(const char* cost) {
+    return {[](details::DetailDialog& list) {
+                clickOnRow(list, 0, "cmdAccion_1");
+                kCloseList(list);
+            },
+            [cost](details::DetailDialog& entry) {
+                retypeInto(entry, "txtGastoCosto", cost);
+                click(entry, "cmdAccion_0");
+            }};
+}
+
+// A row of service 02 (60 % and 10 %) added to the detail.
+std::vector<Script> rowAdded(const char* cost) {
+    return {[](details::DetailDialog& list) {
+                click(list, "cmdAccion_0");
+                kCloseList(list);
+            },
+            [cost](details::DetailDialog& entry) {
+                chooseLeading(entry, "cboGastos", "02", 12);
+                typeInto(entry, "txtGastoCosto", cost);
+                click(entry, "cmdAccion_0");
+                click(entry, "cmdAccion_1");
+            }};
+}
+
+constexpr auto kStoredDetail = "01|7|70.00|1000.00|21.00\n99|7|140.00|2000.00|30.00";
+constexpr auto kStoredBeneficiary = "0|PAS|X123|JOHN SMITH|9249|MAIN ST 1|0|3000|51";
+
+// The stored beneficiary PAS X123 (totals 3,000 and 51), opened with New
+// (its own document typed again) or Modify, its detail changed in the
+// expense list and the beneficiary left with Salir. "No" puts the detail
+// back, in New as in Modify, and the dialog closes; "Si" stores the
+// beneficiary with the totals of its detail, both final together; a "Si"
+// refused by the checks leaves the user free to answer "No".
+std::vector<LeftUnsavedCase> leftUnsavedCases(ScriptedMessages& messages) {
+    return {
+        {"NewDeletedNo", 0, Answer::No, false, firstRowDeleted(messages),
+         "99|7|140.00|2000.00|30.00", kStoredBeneficiary},
+        {"NewChangedNo", 0, Answer::No, false, firstRowChanged("5000"),
+         "01|7|350.00|5000.00|105.00\n99|7|140.00|2000.00|30.00", kStoredBeneficiary},
+        {"NewAddedNo", 0, Answer::No, false, rowAdded("3000"),
+         "01|7|70.00|1000.00|21.00\n99|7|140.00|2000.00|30.00\n02|60|1800.00|3000.00|180.00",
+         kStoredBeneficiary},
+        // A change that keeps both totals.
+        {"ModifyPercentageNo",
          1,
+         Answer::No,
+         false,
          {[](details::DetailDialog& list) {
               clickOnRow(list, 1, "cmdAccion_1");
               kCloseList(list);
@@ -498,44 +516,83 @@ TEST_F(BeneficiaryLeftUnsaved, SalirNoPutsTheExpenseDetailBackAndTheSaveStoresIt
               retypeInto(entry, "txtTasa", "8");
               click(entry, "cmdAccion_0");
           }},
-         "01|7|70.00|1000.00|21.00\n99|8|160.00|2000.00|30.00"},
+         "01|7|70.00|1000.00|21.00\n99|8|160.00|2000.00|30.00",
+         kStoredBeneficiary},
+        {"ModifyDeletedNo", 1, Answer::No, false, firstRowDeleted(messages),
+         "99|7|140.00|2000.00|30.00", kStoredBeneficiary},
+        {"ModifyChangedNo", 1, Answer::No, false, firstRowChanged("5000"),
+         "01|7|350.00|5000.00|105.00\n99|7|140.00|2000.00|30.00", kStoredBeneficiary},
+        {"ModifyAddedNo", 1, Answer::No, false, rowAdded("3000"),
+         "01|7|70.00|1000.00|21.00\n99|7|140.00|2000.00|30.00\n02|60|1800.00|3000.00|180.00",
+         kStoredBeneficiary},
+        // 2,000 left subject to retention, under 3 UIT (10,200): refused.
+        {"ModifyDeletedSiRefusedThenNo", 1, Answer::Yes, true, firstRowDeleted(messages),
+         "99|7|140.00|2000.00|30.00", kStoredBeneficiary},
+        {"ModifyChangedSi", 1, Answer::Yes, false, firstRowChanged("12000"),
+         "01|7|840.00|12000.00|252.00\n99|7|140.00|2000.00|30.00",
+         "0|PAS|X123|JOHN SMITH|9249|MAIN ST 1|0|14000|282"},
+        {"ModifyAddedSi", 1, Answer::Yes, false, rowAdded("9000"),
+         "01|7|70.00|1000.00|21.00\n99|7|140.00|2000.00|30.00\n02|60|5400.00|9000.00|540.00",
+         "0|PAS|X123|JOHN SMITH|9249|MAIN ST 1|0|12000|591"},
     };
-    const QString stored = "01|7|70.00|1000.00|21.00\n99|7|140.00|2000.00|30.00";
+}
+
+class BeneficiaryLeftWith : public BeneficiaryLeftUnsaved,
+                            public testing::WithParamInterface<int> {};
+
+TEST_P(BeneficiaryLeftWith, NoPutsTheDetailBackAndClosesSiStoresBothAndTheSaveKeepsThem) {
+    const LeftUnsavedCase c =
+        leftUnsavedCases(app.messages).at(static_cast<std::size_t>(GetParam()));
+    SCOPED_TRACE(c.name);
     const QString other = "01|7|35.00|500.00|10.50";
-    const QString before = beneficiaries();
-    for (const LeftUnsavedCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_EQ(expensesOf("TMPFMBWGNDOMRRTA", "X123"), stored);
-        opened = 0;
-        scripts = {[&](details::DetailDialog& beneficiary) {
-            if (c.mode == 0) {
-                typeBeneficiary(beneficiary);
-            }
-            typeInto(beneficiary, "txtConRetencion", "\r"); // opens the expense list
-            EXPECT_EQ(expensesOf("TMPFMBWGNDOMRRTA", "X123"), c.detailLeft);
+    ASSERT_EQ(expensesOf("TMPFMBWGNDOMRRTA", "X123"), kStoredDetail);
+    ASSERT_EQ(beneficiaries(), kStoredBeneficiary);
+    const bool kept = c.answer == Answer::Yes && !c.refused;
+    opened = 0;
+    scripts = {[&](details::DetailDialog& beneficiary) {
+        if (c.mode == 0) {
+            typeBeneficiary(beneficiary);
+        }
+        typeInto(beneficiary, "txtConRetencion", "\r"); // opens the expense list
+        EXPECT_EQ(expensesOf("TMPFMBWGNDOMRRTA", "X123"), c.detailLeft);
+        app.messages.script({c.answer});
+        click(beneficiary, "cmdAccion_1");
+        if (c.refused) {
+            EXPECT_FALSE(beneficiary.closeRequested());
             app.messages.script({Answer::No});
             click(beneficiary, "cmdAccion_1");
-            EXPECT_TRUE(beneficiary.closeRequested());
-        }};
-        scripts.insert(scripts.end(), c.detail.begin(), c.detail.end());
-        FrmQZNNonDomiciledList list(form);
-        form.controls().tabs(ctl::SSTab4).select(3);
-        list.pCargaNoDomiciliados();
-        form.list(ctl::grdGastos).setCurrentRow(0);
-        list.cmdNoDomic_Click(c.mode);
-        EXPECT_EQ(opened, scripts.size());
-        EXPECT_EQ(takeMessages(), QStringList{"¿Los datos han sido modificados, desea guardar los "
-                                              "cambios?"});
+        }
+        EXPECT_TRUE(beneficiary.closeRequested());
+    }};
+    scripts.insert(scripts.end(), c.detail.begin(), c.detail.end());
+    FrmQZNNonDomiciledList list(form);
+    form.controls().tabs(ctl::SSTab4).select(3);
+    list.pCargaNoDomiciliados();
+    form.list(ctl::grdGastos).setCurrentRow(0);
+    list.cmdNoDomic_Click(c.mode);
+    EXPECT_EQ(opened, scripts.size());
+    const QString question = "¿Los datos han sido modificados, desea guardar los cambios?";
+    const QStringList told =
+        c.refused ? QStringList{question, kSubjectShort, question} : QStringList{question};
+    QStringList shown = takeMessages();
+    shown.removeAll("¿ Esta seguro de eliminar el registro ? ");
+    EXPECT_EQ(shown, told);
 
-        EXPECT_EQ(expensesOf("TMPFMBWGNDOMRRTA", "X123"), stored);
-        EXPECT_EQ(expensesOf("TMPFMBWGNDOMRRTA", "Y999"), other);
-        EXPECT_EQ(beneficiaries(), before);
-        ASSERT_TRUE(FrmQZNSave(form).CmdGrabar_Click()) << takeMessages().join(" / ").toStdString();
-        EXPECT_EQ(expensesOf("FMBWGNDOMRRTA", "X123"), stored);
-        EXPECT_EQ(expensesOf("FMBWGNDOMRRTA", "Y999"), other);
-        app.messages.clear();
-    }
+    const QString detail = kept ? QString::fromLatin1(c.detailLeft) : kStoredDetail;
+    EXPECT_EQ(expensesOf("TMPFMBWGNDOMRRTA", "X123"), detail);
+    EXPECT_EQ(expensesOf("TMPFMBWGNDOMRRTA", "Y999"), other);
+    EXPECT_EQ(beneficiaries(), c.stored);
+    ASSERT_TRUE(FrmQZNSave(form).CmdGrabar_Click()) << takeMessages().join(" / ").toStdString();
+    EXPECT_EQ(expensesOf("FMBWGNDOMRRTA", "X123"), detail);
+    EXPECT_EQ(expensesOf("FMBWGNDOMRRTA", "Y999"), other);
+    EXPECT_EQ(beneficiaries(), c.stored);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BeneficiaryLeftWith, testing::Range(0, 10), [](const testing::TestParamInfo<int>& info) {
+        ScriptedMessages unused;
+        return std::string(leftUnsavedCases(unused).at(static_cast<std::size_t>(info.param)).name);
+    });
 
 // --- The expense entry -------------------------------------------------------------------------
 

@@ -156,6 +156,7 @@ protected:
             first->form.boxes().setText(n, QString::fromLatin1(text));
         }
         ASSERT_TRUE(first->save());
+        first->leave();
     }
 
     // A mining concession's statement with its balance owed to the treasury.
@@ -272,8 +273,9 @@ TEST_F(DerivedBoxes, AMiningStatementModified) {
     EXPECT_EQ(stored({504, 506}), QStringList({"504=", "506="}));
 }
 
-// The rows behind boxes 103 and 317 changed without their boxes (an
-// assistant's rows written, the return then left unsaved): the opening takes
+// The rows behind boxes 103 and 317 changed without their boxes and without
+// a copy of the last save to put back (a database a run of an older version
+// left so: an assistant's rows written, the program then ended): the opening takes
 // the boxes from their rows, and the boxes computed from them follow, so
 // that a Grabar right after the opening stores them together.
 TEST_F(DerivedBoxes, TheRowsBehindBoxesStoredWithoutThem) {
@@ -552,8 +554,9 @@ TEST_F(DerivedBoxes, ValidarJudgesTheFiguresGrabarStores) {
     struct Case {
         const char* name;
         std::map<int, QString> answers;
-        std::vector<std::pair<const char*, const char*>> rows; // stored since by an assistant
-        int page;                                              // shown while the change is made
+        // stored since without their boxes (by a run of an older version)
+        std::vector<std::pair<const char*, const char*>> rows;
+        int page; // shown while the change is made
         std::function<void(Form&)> change;
         QStringList lines;  // the rules that fail
         QString amount;     // Validar's message on the amount to pay
@@ -676,6 +679,7 @@ TEST_F(DerivedBoxes, ValidarJudgesTheFiguresGrabarStores) {
             found << box + u'=' + value.join(u',');
         }
         EXPECT_EQ(found, c.stored);
+        f->leave();
     }
 }
 

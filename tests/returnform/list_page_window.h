@@ -6,6 +6,7 @@
 // chosen, outermost first; or a new return.
 #include "form_binder.h"
 #include "frm_qzn.h"
+#include "last_save_copy.h"
 #include "opening_fixture.h"
 #include "test_services.h"
 
@@ -54,6 +55,9 @@ protected:
     }
 
     void openAt(const ListPage& page) {
+        // The rows a test stores are the last save's: a form it threw away
+        // before, without leaving it, keeps no copy of an older save over them.
+        last_save::forget(db(), kRuc, QStringLiteral("2006"), QStringLiteral("0QZN"));
         form = std::make_unique<FrmQZN>(fixture.services, session, panels);
         FrmQZNModel& model = form->model();
         model.iAccion = 1;

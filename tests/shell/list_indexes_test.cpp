@@ -62,7 +62,8 @@ TEST_F(ListIndexes, AWholeReturnIsDeletedThroughAnIndexInEveryTable) {
     deleteWorkingReturn(db(), {test::kRucAna, "2006", "0QZN"});
     deleteSentCopy(db(), {{test::kRucAna, "2006", "0QZN"}, "001"});
     const QStringList deletes = statements.containing("DELETE FROM");
-    ASSERT_EQ(deletes.size(), 56); // 28 tables each
+    // 28 tables each, and the copy of the working return's last save.
+    ASSERT_EQ(deletes.size(), 57);
     for (const QString& sql : deletes) {
         const QStringList plan = test::queryPlan(db(), sql);
         ASSERT_EQ(plan.size(), 1) << sql;

@@ -1,5 +1,7 @@
 #include "database_contents.h"
 
+#include "host_tables.h"
+
 #include <QSet>
 #include <algorithm>
 
@@ -73,10 +75,12 @@ QStringList databaseContents(const QString& path) {
 QStringList storedRowsOf(db::Database& db, const QString& ruc) {
     QStringList tables;
     {
-        db::Query q = db.query(QStringLiteral(
-            "SELECT m.name FROM sqlite_master AS m, pragma_table_info(m.name) AS c "
-            "WHERE m.type = 'table' AND lower(c.name) = 'doc_id_d' AND m.name NOT LIKE 'TMP%' "
-            "ORDER BY m.name"));
+        db::Query q = db.query(
+            QStringLiteral(
+                "SELECT m.name FROM sqlite_master AS m, pragma_table_info(m.name) AS c "
+                "WHERE m.type = 'table' AND lower(c.name) = 'doc_id_d' AND m.name NOT LIKE 'TMP%' "
+                "AND m.name <> ? ORDER BY m.name"),
+            {kLastSaveTable});
         while (q.next()) {
             tables << q.text(0);
         }

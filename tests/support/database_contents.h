@@ -17,7 +17,8 @@ QStringList databaseContents(const QString& path);
 
 // Every stored row of the return of `ruc`: its header, boxes, payments on
 // account, every final detail family and every row of its sent copies (the
-// order number included), the working tables left out. Each row is its table
+// order number included), the working tables and the copy of its last save
+// that an open return keeps left out. Each row is its table
 // and its columns joined by "|"; the header's processing date and its row
 // code, which covers the date, read "<hoy>".
 QStringList storedRowsOf(db::Database& db, const QString& ruc);

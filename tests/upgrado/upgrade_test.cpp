@@ -103,7 +103,7 @@ TEST_F(Upgrade, OneRunCreatesEveryTableWithItsKey) {
     EXPECT_EQ(db::keyColumns(db, "TMPACTA"), QStringList({"per_pag", "tipo_asist"}));
     EXPECT_EQ(db::keyColumns(db, "ACTA").size(), 6);
     EXPECT_EQ(db::keyColumns(db, "HACTA").size(), 7);
-    EXPECT_EQ(db::tableNames(db).size(), 68 + 19); // the return's tables and the host's
+    EXPECT_EQ(db::tableNames(db).size(), 68 + 20); // the return's tables and the host's
 }
 
 TEST_F(Upgrade, TheHostsTablesGetTheIndexesTheReturnListsAndDeletesReadBy) {

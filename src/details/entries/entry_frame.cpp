@@ -454,9 +454,6 @@ void EntryDialog::leave() {
         return;
     }
     if (answer == Answer::No) {
-        if (decl_.leaveWithoutSaving && !decl_.leaveWithoutSaving(*this)) {
-            return;
-        }
         if (undoUnsaved()) {
             requestClose();
         }

@@ -149,9 +149,6 @@ struct EntryDecl {
     std::function<bool(EntryDialog&)> writeRow;
     // After every successful write: refresh the opener's list.
     std::function<void(EntryDialog&)> afterSave;
-    // "No" to the leave question: whether the dialog may close unsaved (false
-    // keeps it open; the hook has told the user why).
-    std::function<bool(EntryDialog&)> leaveWithoutSaving;
     // "No" to the leave question: undo what this opening wrote beside the row,
     // after the rows kept until saved are put back (one transaction before the
     // dialog closes; a failure keeps it open).

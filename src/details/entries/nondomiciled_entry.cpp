@@ -146,7 +146,8 @@ void openExpenseList(EntryDialog& e) {
     const DetailServices& s = e.services();
     const Beneficiary b = onScreen(e);
     // The list writes the detail at once: it is put back as this opening
-    // found it when the entry is left unsaved.
+    // found it when the entry is left unsaved, New or Modify alike, so "No"
+    // always closes with the stored totals and their detail together.
     e.keepUntilSaved(workingExpenses(s.db, b.declaration), documentOf(b));
     const QVariant result = fAbreFormulario(
         e.memberText(QStringLiteral("sRuc")), e.memberInteger(QStringLiteral("iAccion")),
@@ -258,25 +259,6 @@ bool writeFinalRows(EntryDialog& e) {
     }
     copyExpensesToFinal(db, b);
     return true;
-}
-
-// Leaving a Modify opening unsaved after the detail changed its totals would
-// leave the stored totals apart from the detail: the user is told to save.
-bool mayLeaveUnsaved(EntryDialog& e) {
-    if (e.isNew()) {
-        return true;
-    }
-    const ReturnExchange& x = exchangeOf(e);
-    const bool detailChanged =
-        storedAmount(e.fieldText(kSubject)) != storedAmount(x.gsNoDomRetencion) ||
-        storedAmount(e.fieldText(kRetained)) != storedAmount(x.gsNoDomMontoRetenido);
-    if (detailChanged) {
-        e.services().messages.show(
-            {QStringLiteral("Se han efectuado cambios en el detalle de No Domiciliados, debe "
-                            "grabar los datos"),
-             e.caption(), Buttons::Ok, Icon::Exclamation, 0});
-    }
-    return !detailChanged;
 }
 
 std::vector<EntryCheck> beneficiaryChecks() {
@@ -417,7 +399,6 @@ const EntryDecl& nonDomiciledEntry() {
         };
         d.afterStart = afterStart;
         d.writeRow = writeFinalRows;
-        d.leaveWithoutSaving = mayLeaveUnsaved;
         return d;
     }();
     return decl;

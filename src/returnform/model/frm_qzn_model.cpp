@@ -108,9 +108,14 @@ bool FrmQZNModel::hasIndustry(QLatin1StringView question) const {
 
 void FrmQZNModel::takeEntriesAsStored() {
     storedEntries_ = entriesToStore(*this);
+    rowsAsStored.clear();
+    changedBesidesRows = false;
 }
 
 void FrmQZNModel::markChanged() {
+    if (rowsCommands == 0) {
+        changedBesidesRows = true;
+    }
     AlgunCambio = !bHistorico || entriesChanged();
 }
 

@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "query_table_model.h"
 #include "return_control_names.h"
+#include "return_rows.h"
 #include "utilitarios.h"
 
 #include <QString>
@@ -20,7 +21,6 @@
 namespace kvr {
 
 class FormRegistry;
-class InPlaceRows;
 struct ReturnExchange;
 class StatusPanels;
 
@@ -125,6 +125,15 @@ public:
     // back, nor for what the opening wrote. Before a return is opened there
     // is nothing to compare.
     void markChangedWhenEntriesChanged();
+    // The rows of the tables the lists' commands change (markChangedWhenRowsChange),
+    // as the opening or the last save left them: each set of tables as the
+    // first command on it found them. Emptied when the entries are taken as stored.
+    std::vector<std::pair<QStringList, ReturnRows>> rowsAsStored;
+    // Whether something besides the rows of a list's command marked the
+    // return changed since the opening or the last save; while
+    // `rowsCommands` runs, a mark is the command's.
+    bool changedBesidesRows = false;
+    int rowsCommands = 0;
     // The name of the return's taxpayer: sRazon of a stored or sent return;
     // for a new return the name shown beside the taxpayer it adopted ("" until
     // one is adopted). With sRuc, what the status bar and the imports name.
@@ -219,11 +228,6 @@ public:
     void dropStoredBoxes(int first, int last) { droppedBoxes_.emplace_back(first, last); }
     const std::vector<std::pair<int, int>>& droppedBoxes() const { return droppedBoxes_; }
     void clearDroppedBoxes() { droppedBoxes_.clear(); }
-    // The rows of the stored return that its assistants and schedules write
-    // at once, as the opening found them or the last save left them; none for
-    // a return never saved and for a sent copy. Leaving without saving puts
-    // them back.
-    std::shared_ptr<const InPlaceRows> savedInPlaceRows;
     // Where the focus was sent last (a box number, or 0).
     int focusedBox = 0;
 

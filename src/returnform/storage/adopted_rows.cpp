@@ -5,6 +5,7 @@
 #include "db_row.h"
 #include "db_schema.h"
 #include "host_tables.h"
+#include "last_save_copy.h"
 #include "placeholder_header.h"
 #include "row_control_code.h"
 #include "vb_text.h"
@@ -84,6 +85,17 @@ void carryReturnRows(db::Database& db, const AdoptedTaxpayer& change) {
             carryInPlace(db, table, change, false);
         }
     }
+    // The return no longer edits the held taxpayer's rows: a return saved
+    // under it has its last save's rows again (those of a return never saved
+    // went along, or with its placeholder). The adopted taxpayer has no
+    // saved return: whatever the return writes under it is unsaved.
+    if (!change.held.isEmpty()) {
+        if (header == HeaderStanding::Saved) {
+            last_save::putBack(db, change.held, change.periodo, change.formulario);
+        }
+        last_save::forget(db, change.held, change.periodo, change.formulario);
+    }
+    last_save::keepNeverSaved(db, change.adopted, change.periodo, change.formulario);
 }
 
 } // namespace kvr

@@ -25,7 +25,9 @@ struct AdoptedTaxpayer {
 // when asked, the placeholder header with what is stored under it. A row
 // written in place gets the control code of its new key (a placeholder
 // header keeps its mark) and takes the place of a row of the same key
-// already under the adopted taxpayer.
+// already under the adopted taxpayer. The held taxpayer's rows written in
+// place are then its last save's again, and the copy of the adopted one's
+// last save holds no return (last_save_copy.h): the new return edits it.
 void carryReturnRows(db::Database& db, const AdoptedTaxpayer& change);
 
 } // namespace kvr

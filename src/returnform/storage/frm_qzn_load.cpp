@@ -3,7 +3,7 @@
 #include "box_values.h"
 #include "command.h"
 #include "identification_boxes.h"
-#include "in_place_rows.h"
+#include "last_save_copy.h"
 #include "parameter_lists.h"
 #include "return_control_names.h"
 #include "save_steps.h"
@@ -150,6 +150,13 @@ void FrmQZNLoad::open(const QString& sentOrderNumber) {
     db::Database& db = *f.services().db;
     ControlRegistry& controls = f.controls();
 
+    // A stored return shows what its last save left, whatever a run that
+    // ended without leaving it wrote; its rows written in place are kept as
+    // they stand from here on, until it is saved or left.
+    const QString storedRuc = keyRuc(f.sRuc);
+    if (f.iAccion == 1 && !f.bHistorico && !storedRuc.isEmpty()) {
+        last_save::open(db, storedRuc, f.services().periodo, f.services().formulario);
+    }
     fillParameterLists(f, db);
     f.payment().TipoPago = QStringLiteral("X");
     // The tabs that the answers open later: the mining and hydrocarbons
@@ -194,10 +201,6 @@ void FrmQZNLoad::open(const QString& sentOrderNumber) {
     // stored return that kept no tax and now shows one included; a return
     // that declares no income tax, whose save stores none, never). A new
     // return and a sent copy, which is never saved again, stay unchanged.
-    if (f.iAccion == 1 && !f.bHistorico) {
-        f.savedInPlaceRows = std::make_shared<const InPlaceRows>(
-            InPlaceRows::take(db, keyRuc(f.sRuc), f.services().periodo, f.services().formulario));
-    }
     const QString storedTax = f.storedAnswer(113);
     f.Calcular113();
     const QString taxToStore =
@@ -210,6 +213,7 @@ void FrmQZNLoad::open(const QString& sentOrderNumber) {
         disableAfterCalculations();
     }
     f.takeEntriesAsStored();
+    f.changedBesidesRows = f.AlgunCambio;
 }
 
 void FrmQZNLoad::pCargaIdent() {

@@ -11,7 +11,9 @@ namespace kvr {
 // working copy taken from the final or history tables, the read-only view of
 // a sent copy, and the calculations of the payments and of the tax. It works
 // on the model; the calculations it sets off stay on the model. It never
-// writes a final or history table.
+// writes a history table, nor a final one but to put back, from the copy of
+// a stored return's last save, the rows a run that ended without leaving the
+// return wrote in place (last_save_copy.h).
 class FrmQZNLoad : public FrmQZNPart {
 public:
     using FrmQZNPart::FrmQZNPart;

@@ -10,7 +10,7 @@
 #include "copy_back.h"
 #include "document_types.h"
 #include "error.h"
-#include "in_place_rows.h"
+#include "last_save_copy.h"
 #include "order_number.h"
 #include "param_lookups.h"
 #include "save_form_entries.h"
@@ -86,8 +86,6 @@ bool SaveCommand::run() {
         f.busyPointer = false;
         return false;
     }
-    f.savedInPlaceRows = std::make_shared<const InPlaceRows>(
-        InPlaceRows::take(*f.services().db, key.sRuc, key.periodo, key.formulario));
     f.clearDroppedBoxes();
     f.takeEntriesAsStored();
     f.busyPointer = false;
@@ -175,6 +173,8 @@ bool SaveCommand::saveInOneTransaction() {
             working.periodo = key.periodo;
             working.formulario = key.formulario;
             copyBackWorkingTables(f, db, working);
+            // What the save leaves is the last save from now on, with it or not at all.
+            last_save::keep(db, ruc, key.periodo, key.formulario);
             db.checkIntactSinceOthersWrote();
         },
         [this, &entries](const Error& e) {

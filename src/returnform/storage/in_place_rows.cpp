@@ -34,11 +34,9 @@ void removeUnsavedListRows(db::Database& db, const QString& ruc, const QString& 
     }
 }
 
-InPlaceRows InPlaceRows::take(db::Database& db, const QString& ruc, const QString& periodo,
-                              const QString& formulario) {
+std::vector<InPlaceRows::Scope> InPlaceRows::scopesOf(const QString& ruc, const QString& periodo,
+                                                      const QString& formulario) {
     const db::Params key{ruc, periodo, formulario};
-    InPlaceRows taken;
-
     db::Params boxParams = key;
     QStringList ranges;
     for (const auto& [first, last] : assistantBoxRanges()) {
@@ -46,14 +44,24 @@ InPlaceRows InPlaceRows::take(db::Database& db, const QString& ruc, const QStrin
         boxParams.push_back(first);
         boxParams.push_back(last);
     }
-    taken.tables_.push_back(db::TakenRows::take(db, QStringLiteral("DET"),
-                                                kReturnRowsWhere + QStringLiteral(" AND (") +
-                                                    ranges.join(QStringLiteral(" OR ")) + u')',
-                                                std::move(boxParams)));
+    std::vector<Scope> scopes{
+        {QStringLiteral("DET"),
+         kReturnRowsWhere + QStringLiteral(" AND (") + ranges.join(QStringLiteral(" OR ")) + u')',
+         std::move(boxParams)}};
     for (const QString& table : scheduleTables() + listRowsWrittenInPlace()) {
-        taken.tables_.push_back(db::TakenRows::take(db, table, kReturnRowsWhere, key));
+        scopes.push_back({table, kReturnRowsWhere, key});
     }
-    return taken;
+    return scopes;
+}
+
+InPlaceRows InPlaceRows::take(db::Database& db, const QString& ruc, const QString& periodo,
+                              const QString& formulario) {
+    std::vector<db::TakenRows> tables;
+    for (Scope& scope : scopesOf(ruc, periodo, formulario)) {
+        tables.push_back(
+            db::TakenRows::take(db, scope.table, std::move(scope.where), std::move(scope.params)));
+    }
+    return InPlaceRows(std::move(tables));
 }
 
 void InPlaceRows::putBack(db::Database& db) const {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace kvr {
@@ -19,9 +20,22 @@ namespace kvr {
 // its boxes and their rows together.
 class InPlaceRows {
 public:
+    // The rows of one table written in place for a return: the table, and
+    // the condition that selects them (" WHERE ...") with its parameters.
+    struct Scope {
+        QString table;
+        QString where;
+        db::Params params;
+    };
+    // Every table's rows written in place for the return of `ruc`.
+    static std::vector<Scope> scopesOf(const QString& ruc, const QString& periodo,
+                                       const QString& formulario);
+
     // The rows of the return of `ruc` as they stand now.
     static InPlaceRows take(db::Database& db, const QString& ruc, const QString& periodo,
                             const QString& formulario);
+    // Rows taken before and kept elsewhere, one table's each.
+    explicit InPlaceRows(std::vector<db::TakenRows> tables) : tables_(std::move(tables)) {}
 
     // Those rows of the return become exactly the ones taken: the rows written
     // since go, the ones changed or deleted come back. In the caller's

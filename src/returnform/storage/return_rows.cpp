@@ -5,6 +5,9 @@
 #include "frm_qzn_model.h"
 #include "host_tables.h"
 
+#include <QScopeGuard>
+#include <algorithm>
+
 namespace kvr {
 
 ReturnRows ReturnRows::read(db::Database& db, const QStringList& tables, const QString& ruc,
@@ -41,13 +44,31 @@ void markChangedWhenRowsChange(FrmQZNModel& form, const QStringList& tables,
         command();
         return;
     }
-    const auto rowsNow = [&] {
-        return ReturnRows::read(*db, tables, form.rowsRuc(), form.services().periodo,
+    const auto readRows = [&](const QStringList& of) {
+        return ReturnRows::read(*db, of, form.rowsRuc(), form.services().periodo,
                                 form.services().formulario);
     };
-    const ReturnRows before = rowsNow();
+    auto& stored = form.rowsAsStored;
+    const auto found = std::find_if(stored.begin(), stored.end(),
+                                    [&](const auto& kept) { return kept.first == tables; });
+    const ReturnRows before = readRows(tables);
+    if (found == stored.end()) {
+        stored.emplace_back(tables, before);
+    }
+    ++form.rowsCommands;
+    const auto done = qScopeGuard([&form] { --form.rowsCommands; });
     command();
-    if (!(rowsNow() == before)) {
+    if (readRows(tables) == before) {
+        return;
+    }
+    // Rows as stored again everywhere, and nothing else changed (a row added
+    // then deleted): the return is as stored, and Salir asks nothing.
+    const bool asStored = std::all_of(stored.begin(), stored.end(), [&](const auto& kept) {
+        return readRows(kept.first) == kept.second;
+    });
+    if (asStored && !form.changedBesidesRows) {
+        form.AlgunCambio = false;
+    } else {
         form.markChanged();
     }
 }

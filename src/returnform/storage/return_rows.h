@@ -31,8 +31,10 @@ private:
 
 // Runs `command` (a list's dialog, import or delete) and marks the return
 // changed when the command changed its rows of `tables`: a dialog left
-// without saving, or a delete refused, changes nothing. Without a database
-// the command runs alone.
+// without saving, or a delete refused, changes nothing. When the command
+// brings every list's rows back to the ones the opening or the last save
+// left, and nothing else changed, the return is unchanged again (a row added,
+// then deleted). Without a database the command runs alone.
 void markChangedWhenRowsChange(FrmQZNModel& form, const QStringList& tables,
                                const std::function<void()>& command);
 

@@ -2,6 +2,7 @@
 
 #include "caption_follows.h"
 #include "caption_header.h"
+#include "command.h"
 #include "enter_on_button.h"
 #include "error.h"
 #include "fields_scroll_area.h"
@@ -16,6 +17,7 @@
 #include "frm_qzn_load.h"
 #include "help_key.h"
 #include "help_topic.h"
+#include "last_save_copy.h"
 #include "list_grid.h"
 #include "list_grid_frame.h"
 #include "masked_line_edit.h"
@@ -772,6 +774,10 @@ void registerReturnForm(AppServices& services, Session& session, StatusPanels& p
                        [&services, &session, &panels] {
                            return std::make_unique<FrmQZN>(services, session, panels);
                        });
+    services.putBackReturnsLeftOpen = [&services](Session& opened) {
+        runCommand(opened.db(), services.messages, sqlErrorTitle(),
+                   [&opened] { last_save::putBackEveryReturnLeft(opened.db()); });
+    };
 }
 
 } // namespace kvr

@@ -1,6 +1,7 @@
 #include "frm_qzn_exit.h"
 
 #include "in_place_rows.h"
+#include "last_save_copy.h"
 #include "placeholder_header.h"
 #include "return_control_names.h"
 
@@ -40,25 +41,36 @@ void FrmQZNExit::CmdCancelar_Click() {
             // A save that was refused or failed has told the user why; the
             // form stays open with the changes so nothing is lost.
             if (FrmQZNSave(f).CmdGrabar_Click()) {
+                // The rows are the last save's now: its copy is let go (one
+                // left behind by a failure would only put them back as they
+                // are).
+                leaveLastSave(false);
                 close();
             }
             return;
         }
     }
-    if (!putBackRowsWrittenInPlace() || !removePlaceholder()) {
+    if (!leaveLastSave(true) || !removePlaceholder()) {
         closeWhenDatabaseGone();
         return;
     }
     close();
 }
 
-bool FrmQZNExit::putBackRowsWrittenInPlace() {
+bool FrmQZNExit::leaveLastSave(bool putBack) {
     FrmQZNModel& f = form();
     const FrmQZNModel::Services& s = f.services();
-    if (!s.db || !f.savedInPlaceRows) {
+    // A sent copy keeps no copy of a last save: its rows are the history's.
+    const QString ruc = keyRuc(f.rowsRuc());
+    if (!s.db || f.bHistorico || ruc.isEmpty()) {
         return true;
     }
-    return runCommand(*s.db, *s.messages, f.caption, [&] { f.savedInPlaceRows->putBack(*s.db); });
+    return runCommand(*s.db, *s.messages, f.caption, [&] {
+        if (putBack) {
+            last_save::putBack(*s.db, ruc, s.periodo, s.formulario);
+        }
+        last_save::forget(*s.db, ruc, s.periodo, s.formulario);
+    });
 }
 
 void FrmQZNExit::closeWhenDatabaseGone() {

@@ -29,12 +29,13 @@ public:
     void CmdCancelar_Click();
 
 private:
-    // The rows of the stored return that the assistants, schedules and the
-    // non-domiciled list wrote at once since the opening or the last save
-    // (InPlaceRows), put back as they were, so
-    // that leaving without saving leaves the stored return as it was. False
-    // when the database failed.
-    bool putBackRowsWrittenInPlace();
+    // The copy of the return's last save (last_save_copy.h) let go, once
+    // `putBack` has put back from it what the assistants, schedules and the
+    // non-domiciled list wrote at once since the opening or the last save,
+    // so that leaving without saving leaves the stored return as it was (a
+    // new return never saved, none of its rows). False when the database
+    // failed.
+    bool leaveLastSave(bool putBack);
     // The placeholder header of a new return never saved, with the boxes,
     // payments on account and schedules stored under it, and the list rows
     // written in place under its taxpayer, removed together. False when the
