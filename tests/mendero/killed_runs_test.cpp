@@ -55,10 +55,16 @@ struct KilledInstallation {
         environment.insert(QString::fromLatin1(kNoUnnamedFiles), "1");
         return environment;
     }
-    // From the first temporary in RPT to the program's end.
+    // From the first file the run writes in RPT to the program's end: a
+    // temporary, or a file that already took its name, since a loaded machine
+    // may look only once the first temporary is gone. RPT holds nothing before.
     Work writing() const {
         const QString rpt = installation.folder() + "RPT";
-        return {[rpt](qint64, const QByteArray&) { return !leftoversIn(rpt).isEmpty(); }, {}};
+        return {[rpt](qint64, const QByteArray&) {
+                    return !QDir(rpt).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                              QDir::NoDotAndDotDot);
+                },
+                {}};
     }
     QString mendero() const { return programFolder() + "/mendero"; }
 };
