@@ -1,6 +1,7 @@
 #include "interrupted_commit.h"
 
 #include "journal_file.h"
+#include "leading_bytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,25 +34,6 @@ bool aProgramIsWriting(int databaseFd) {
         }
     }
     return probe.l_type != F_UNLCK;
-}
-
-// The first `size` bytes of the file open as `fd`, read where they stand
-// whatever the descriptor's position.
-QByteArray leadingBytes(int fd, quint32 size) {
-    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::pread(fd, bytes.data() + got, size_t(bytes.size() - got), off_t(got));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break;
-        }
-        got += n;
-    }
-    bytes.truncate(got);
-    return bytes;
 }
 
 // What the journal tells of the file whose first page is `page`.
@@ -112,7 +94,7 @@ JournalStanding journalStanding(const QString& path, int databaseFd) {
     if (!journal) {
         return JournalStanding::None;
     }
-    return standingBy(*journal, leadingBytes(databaseFd, journal->pageSize));
+    return standingBy(*journal, leadingBytes(databaseFd, qsizetype(journal->pageSize)));
 }
 
 Error refusedJournalError(const QString& path, JournalStanding standing) {

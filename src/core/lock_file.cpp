@@ -1,6 +1,7 @@
 #include "lock_file.h"
 
 #include "file_write_failure.h"
+#include "leading_bytes.h"
 #include "no_room.h"
 #include "temporary_file.h"
 
@@ -60,22 +61,7 @@ public:
     int fd() const { return fd_; }
     const struct stat& status() const { return stat_; }
 
-    QByteArray contents() const {
-        QByteArray bytes(kLongestContents, Qt::Uninitialized);
-        qsizetype size = 0;
-        while (size < bytes.size()) {
-            const ssize_t got = ::pread(fd_, bytes.data() + size, bytes.size() - size, size);
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got <= 0) {
-                break;
-            }
-            size += got;
-        }
-        bytes.truncate(size);
-        return bytes;
-    }
+    QByteArray contents() const { return leadingBytes(fd_, kLongestContents); }
 
 private:
     // What stood at the name when it could not be opened: nothing, something

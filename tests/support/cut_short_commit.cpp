@@ -3,6 +3,7 @@
 #include "acting_as_another_user.h"
 #include "db_database.h"
 #include "error.h"
+#include "file_access_layer.h"
 #include "file_bytes.h"
 
 #include <QDir>
@@ -69,13 +70,9 @@ int cuttingDelete(sqlite3_vfs*, const char* name, int syncFolder) {
 
 void putCutterInFront(CutAt at) {
     cutter.at = at;
-    cutterBelow = sqlite3_vfs_find(nullptr);
-    cutterLayer = *cutterBelow;
-    cutterLayer.zName = "kvr_cut_short";
-    cutterLayer.pNext = nullptr;
-    cutterLayer.xOpen = &cuttingOpen;
-    cutterLayer.xDelete = &cuttingDelete;
-    if (sqlite3_vfs_register(&cutterLayer, 1) != SQLITE_OK) {
+    cutterBelow =
+        putInFrontOfFileAccess(cutterLayer, "kvr_cut_short", &cuttingOpen, &cuttingDelete);
+    if (cutterBelow == nullptr) {
         ::_exit(4);
     }
 }

@@ -1,5 +1,7 @@
 #include "journal_watch.h"
 
+#include "file_access_layer.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -57,13 +59,8 @@ int deleteFile(sqlite3_vfs* vfs, const char* name, int syncDirectory) {
 // SQLite's own file access with the two calls above in front, made the
 // default before any test opens a database.
 const bool layered = [] {
-    unixFiles = sqlite3_vfs_find(nullptr);
-    layer = *unixFiles;
-    layer.zName = "kvr_journal_watch";
-    layer.pNext = nullptr;
-    layer.xOpen = &openFile;
-    layer.xDelete = &deleteFile;
-    return sqlite3_vfs_register(&layer, 1) == SQLITE_OK;
+    unixFiles = putInFrontOfFileAccess(layer, "kvr_journal_watch", &openFile, &deleteFile);
+    return unixFiles != nullptr;
 }();
 
 } // namespace
