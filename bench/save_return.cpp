@@ -129,13 +129,19 @@ int main(int argc, char** argv) {
     for (const TableRows& table : tables) {
         rows += static_cast<long>(table.rows.size());
     }
+    // The raw copy is the database's work alone, not a dialog of the open
+    // form writing in place: the form's watch keeps nothing for it.
+    const auto raw = [&](bool oneTransaction) {
+        const auto unwatched = form.unwatchedWritesInPlace();
+        return rawCopy(db, tables, oneTransaction);
+    };
     const auto times = bench::alternate(QStringLiteral("save / raw copy"), kRounds, save,
-                                        [&] { return rawCopy(db, tables, true); });
+                                        [&] { return raw(true); });
     if (!times) {
         return 1;
     }
     // Committing every statement is slow: one round.
-    const double perRow = bench::countingInstructions() ? 0 : rawCopy(db, tables, false);
+    const double perRow = bench::countingInstructions() ? 0 : raw(false);
 
     for (std::size_t i = 0; i < tables.size(); ++i) {
         std::printf("  %-14s %5zu rows stored, %5zu after the save\n", qPrintable(tables[i].table),

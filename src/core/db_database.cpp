@@ -2,6 +2,7 @@
 
 #include "db_open_failure.h"
 #include "db_sql_functions.h"
+#include "db_write_watch.h"
 #include "error.h"
 #include "file_identity.h"
 #include "interrupted_commit.h"
@@ -439,12 +440,12 @@ bool Statement::step() {
     if (sqlite3_stmt_busy(stmt_) == 0 && writesTheFile(stmt_)) {
         if (!db_->inTransaction()) {
             Transaction own(*db_);
-            db_->markBeforeWrite();
+            db_->beforeWrite(stmt_);
             const bool row = stepOnce();
             own.commit();
             return row;
         }
-        db_->markBeforeWrite();
+        db_->beforeWrite(stmt_);
     }
     return stepOnce();
 }
@@ -612,6 +613,8 @@ std::unique_ptr<Database> Database::openWith(const QString& path, int flags,
     // savepoint cost a write to a temporary file.
     sqlite3_exec(handle, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
     registerSqlFunctions(handle);
+    // Every statement prepared tells the tables it writes (WriteWatch).
+    sqlite3_set_authorizer(handle, &Database::noteWrites, db.get());
     // A transaction's mark is its own: the next one marks the file anew.
     sqlite3_commit_hook(
         handle,
@@ -664,7 +667,38 @@ std::unique_ptr<Database> Database::create(const QString& path, const OpenOption
     return db;
 }
 
+std::unique_ptr<Database> Database::snapshot() {
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(db_, "main", &size, 0);
+    if (bytes == nullptr) {
+        const int rc = sqlite3_errcode(db_);
+        if (rc != SQLITE_OK) {
+            raise(rc);
+        }
+        throw Error(err::OutOfMemory);
+    }
+    std::unique_ptr<Database> copy;
+    try {
+        copy = openWith(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, {});
+    } catch (...) {
+        sqlite3_free(bytes);
+        throw;
+    }
+    const int rc =
+        sqlite3_deserialize(copy->handle(), "main", bytes, size, size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+    if (rc != SQLITE_OK) {
+        copy->raise(rc); // the bytes are freed by SQLite on failure too
+    }
+    copy->path_ = path_;
+    copy->inMemory_ = true;
+    return copy;
+}
+
 Database::Whereabouts Database::whereabouts() const {
+    if (inMemory_) {
+        return Whereabouts::AtPath;
+    }
     const std::optional<FileIdentity> atPath = fileIdentityAt(path_);
     if (!atPath) {
         return Whereabouts::Moved;
@@ -798,6 +832,52 @@ void Database::executeScript(const QString& sql) {
         while (statement.step()) {
         }
     }
+}
+
+void Database::beforeWrite(sqlite3_stmt* stmt) {
+    markBeforeWrite();
+    if (!watches_.empty()) {
+        const QStringList written = tablesWrittenBy(stmt);
+        // A step may end its own watch or another: each of the watches as they stand now.
+        for (WriteWatch* watch : std::vector<WriteWatch*>(watches_)) {
+            if (std::find(watches_.begin(), watches_.end(), watch) != watches_.end()) {
+                watch->beforeWriting(written);
+            }
+        }
+    }
+}
+
+int Database::noteWrites(void* connection, int action, const char* table, const char*, const char*,
+                         const char*) {
+    QStringList* noting = static_cast<Database*>(connection)->noting_;
+    if (noting != nullptr && table != nullptr &&
+        (action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE)) {
+        const QString name = QString::fromUtf8(table);
+        if (!noting->contains(name, Qt::CaseInsensitive)) {
+            noting->append(name);
+        }
+    }
+    return SQLITE_OK;
+}
+
+const QStringList& Database::tablesWrittenBy(sqlite3_stmt* stmt) {
+    const QByteArray sql(sqlite3_sql(stmt));
+    if (const auto known = writtenBy_.constFind(sql); known != writtenBy_.cend()) {
+        return *known;
+    }
+    // Prepared once more for SQLite to tell its tables: a statement keeps
+    // no list of them.
+    QStringList written;
+    noting_ = &written;
+    sqlite3_stmt* again = nullptr;
+    const int rc =
+        sqlite3_prepare_v2(db_, sql.constData(), static_cast<int>(sql.size()), &again, nullptr);
+    noting_ = nullptr;
+    sqlite3_finalize(again);
+    if (rc != SQLITE_OK) {
+        raise(rc);
+    }
+    return *writtenBy_.insert(sql, written);
 }
 
 void Database::markBeforeWrite() {

@@ -30,6 +30,7 @@ enum class Stored { Null, Integer, Real, Text, Blob };
 
 class Database;
 class TableLayout;
+class WriteWatch;
 struct StatementCache;
 
 // A prepared statement; parameters are "?" placeholders numbered from 1.
@@ -140,6 +141,10 @@ public:
     static std::unique_ptr<Database> open(const QString& path, const OpenOptions& options = {});
     // Creates an empty database file (for the host's installation and test fixtures).
     static std::unique_ptr<Database> create(const QString& path, const OpenOptions& options = {});
+    // A copy of the whole database in memory, as this connection reads it
+    // now: what is written into the copy stays there, and the file is not
+    // touched. Named by the file's path.
+    std::unique_ptr<Database> snapshot();
 
     ~Database();
     Database(const Database&) = delete;
@@ -196,6 +201,7 @@ public:
 private:
     friend class Statement;
     friend class TableLayout;
+    friend class WriteWatch;
     Database(sqlite3* handle, QString path);
     Error notAtPathError() const;
     Error committedAwayError() const;
@@ -237,6 +243,19 @@ private:
     // with it.
     bool markMayBeUndone_ = false;
     friend class Transaction;
+
+    // What runs before a statement writes: the mark, then the watch.
+    void beforeWrite(sqlite3_stmt* stmt);
+    // The tables a statement writes, as SQLite tells them while preparing
+    // its text (kept by text).
+    const QStringList& tablesWrittenBy(sqlite3_stmt* stmt);
+    static int noteWrites(void* connection, int action, const char* table, const char* column,
+                          const char* database, const char* trigger);
+    std::vector<WriteWatch*> watches_;
+    QHash<QByteArray, QStringList> writtenBy_;
+    QStringList* noting_ = nullptr; // where the tables written go while a text is prepared
+    // A copy in memory (snapshot()): no file whose whereabouts could change.
+    bool inMemory_ = false;
 };
 
 // One transaction: rolled back when destroyed without commit(). Inside another

@@ -71,18 +71,32 @@ std::vector<TakenRows::Taken> TakenRows::read(Database& db) const {
 
 TakenRows TakenRows::of(Database& db, const QString& table, QString where, Params params,
                         const std::vector<StoredRow>& rows) {
-    TakenRows taken(table, std::move(where), std::move(params));
     const auto layout = TableLayout::of(db, table);
+    std::vector<TakenRow> taken;
     for (const StoredRow& stored : rows) {
         Row row(layout);
         for (int i = 0; i < row.size(); ++i) {
             row.setStored(i, stored.values.value(row.column(i).name.toLower()));
         }
-        taken.rows_.push_back({stored.rowid, std::move(row)});
+        taken.push_back({stored.rowid, std::move(row)});
     }
+    return of(table, std::move(where), std::move(params), std::move(taken));
+}
+
+TakenRows TakenRows::of(const QString& table, QString where, Params params,
+                        std::vector<TakenRow> rows) {
+    TakenRows taken(table, std::move(where), std::move(params));
+    taken.rows_ = std::move(rows);
     std::sort(taken.rows_.begin(), taken.rows_.end(),
               [](const Taken& a, const Taken& b) { return a.rowid < b.rowid; });
     return taken;
+}
+
+bool TakenRows::selectsEveryRowTaken(Database& db) const {
+    const auto layout = TableLayout::of(db, table_);
+    return db.scalar(QStringLiteral("SELECT count(*) FROM ") + layout->quotedTable() + where_,
+                     params_)
+               .toLongLong() == static_cast<qint64>(rows_.size());
 }
 
 bool TakenRows::sameRows(const QString& table, const QString& where, const Params& params) const {
@@ -92,13 +106,20 @@ bool TakenRows::sameRows(const QString& table, const QString& where, const Param
 void TakenRows::putBack(Database& db) const {
     const auto layout = TableLayout::of(db, table_);
     const std::vector<Taken> now = read(db);
-    const auto at = [](const std::vector<Taken>& rows, qint64 rowid) {
-        return std::find_if(rows.begin(), rows.end(),
-                            [rowid](const Taken& t) { return t.rowid == rowid; });
+    // Each row by its rowid: a copy may hold many rows.
+    const auto byRowid = [](const std::vector<Taken>& rows) {
+        QHash<qint64, const Taken*> index;
+        index.reserve(static_cast<qsizetype>(rows.size()));
+        for (const Taken& row : rows) {
+            index.insert(row.rowid, &row);
+        }
+        return index;
     };
+    const QHash<qint64, const Taken*> taken = byRowid(rows_);
+    const QHash<qint64, const Taken*> standing = byRowid(now);
     // The rows written since go first, so that no row given back meets them.
     for (const Taken& row : now) {
-        if (at(rows_, row.rowid) == rows_.end()) {
+        if (!taken.contains(row.rowid)) {
             db.execute(QStringLiteral("DELETE FROM ") + layout->quotedTable() +
                            QStringLiteral(" WHERE rowid = ?"),
                        {row.rowid});
@@ -108,12 +129,11 @@ void TakenRows::putBack(Database& db) const {
     // deleted come back in theirs, or at the end when another row has taken
     // that place since.
     RowWriter writer(db, table_);
-    for (const Taken& taken : rows_) {
-        const auto row = at(now, taken.rowid);
-        if (row != now.end()) {
-            if (!sameValues(taken.row, row->row)) {
-                Params values = valuesOf(taken.row);
-                values.push_back(taken.rowid);
+    for (const Taken& given : rows_) {
+        if (const Taken* row = standing.value(given.rowid)) {
+            if (!sameValues(given.row, row->row)) {
+                Params values = valuesOf(given.row);
+                values.push_back(given.rowid);
                 db.execute(updateByRowid(*layout), values);
             }
             continue;
@@ -121,13 +141,13 @@ void TakenRows::putBack(Database& db) const {
         const bool placeTaken =
             db.scalar(QStringLiteral("SELECT count(*) FROM ") + layout->quotedTable() +
                           QStringLiteral(" WHERE rowid = ?"),
-                      {taken.rowid})
+                      {given.rowid})
                 .toInt() > 0;
         if (placeTaken) {
-            writer.insert(taken.row);
+            writer.insert(given.row);
         } else {
-            Params values{taken.rowid};
-            const Params columns = valuesOf(taken.row);
+            Params values{given.rowid};
+            const Params columns = valuesOf(given.row);
             values.insert(values.end(), columns.begin(), columns.end());
             db.execute(insertWithRowid(*layout), values);
         }

@@ -24,6 +24,11 @@ public:
     // selects, as they stand now.
     static TakenRows take(Database& db, const QString& table, QString where, Params params);
 
+    // A row taken: its rowid and its values.
+    struct TakenRow {
+        qint64 rowid;
+        Row row;
+    };
     // A row kept elsewhere since it was taken: its rowid, and its values by
     // the lower-case names of their columns, as the table stored them.
     struct StoredRow {
@@ -35,6 +40,8 @@ public:
     // these. A column a kept row lacks takes Null.
     static TakenRows of(Database& db, const QString& table, QString where, Params params,
                         const std::vector<StoredRow>& rows);
+    static TakenRows of(const QString& table, QString where, Params params,
+                        std::vector<TakenRow> rows);
 
     // Whether these are the rows of that table under that condition.
     bool sameRows(const QString& table, const QString& where, const Params& params) const;
@@ -42,12 +49,15 @@ public:
     // The table's rows under the condition become exactly the ones taken. In
     // the caller's transaction.
     void putBack(Database& db) const;
+    // Whether the condition selects as many rows as were taken: after
+    // putBack, that every row given back is one the condition selects (a
+    // row it does not select went elsewhere).
+    bool selectsEveryRowTaken(Database& db) const;
+
+    const QString& table() const { return table_; }
 
 private:
-    struct Taken {
-        qint64 rowid;
-        Row row;
-    };
+    using Taken = TakenRow;
 
     TakenRows(QString table, QString where, Params params)
         : table_(std::move(table)), where_(std::move(where)), params_(std::move(params)) {}

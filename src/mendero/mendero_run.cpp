@@ -4,6 +4,7 @@
 #include "error.h"
 #include "file_write_failure.h"
 #include "host_tables.h"
+#include "last_save_copy.h"
 #include "line_output.h"
 #include "lock_file.h"
 #include "mendero_config.h"
@@ -207,14 +208,25 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
     // another return of the same control number may already use; a control
     // number that no sent copy of the return carries would replace the
     // summary of the taxpayer it was given to (the file names hold no RUC).
+    // The summary reads the return as its last save left it, whatever
+    // declaro, which may have it open, wrote at once since; the run's own
+    // row goes into the database itself.
+    std::optional<last_save::Reading> asLastSaved;
     try {
-        if (!returnExists(*db, job)) {
+        asLastSaved.emplace(*db, vb::Trim(job.numeroDoc), job.storedPeriod(), job.formulario);
+    } catch (const Error& e) {
+        refuse(setup, numberedErrorText(e));
+        return kFailure;
+    }
+    db::Database& returnDb = asLastSaved->db();
+    try {
+        if (!returnExists(returnDb, job)) {
             refuse(setup, QStringLiteral("No existe la declaración del documento %1, formulario "
                                          "%2, periodo %3.")
                               .arg(vb::Trim(job.numeroDoc), job.formulario, job.printedPeriod()));
             return kFailure;
         }
-        if (!sentCopyExists(*db, job)) {
+        if (!sentCopyExists(returnDb, job)) {
             refuse(setup, QStringLiteral("Ninguna copia enviada de la declaración del documento "
                                          "%1, formulario %2, periodo %3 tiene el número de "
                                          "control %4.")
@@ -241,7 +253,8 @@ int runMendero(const MenderoSetup& setup, const QStringList& arguments) {
         std::optional<ReportRegistration> registration;
         try {
             registration.emplace(*db);
-            failure = writeSummary(setup, *db, read.config, job, *registration, rendering, summary);
+            failure =
+                writeSummary(setup, returnDb, read.config, job, *registration, rendering, summary);
             // Every file of the run takes its name just before the
             // registration is committed: a run that fails or is stopped
             // before leaves none of them and every earlier file as it was;

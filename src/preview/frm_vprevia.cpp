@@ -221,7 +221,8 @@ bool frmVPrevia::pCargar(PreviewInterpreter& interpreter) {
                    iTamLetra_,
                    iUltimaHoja_};
     try {
-        kvr::pCargar(job, routines_, session_.db(), services_.messages, interpreter.output());
+        const ReturnSource source(session_.db(), job.printed);
+        kvr::pCargar(job, routines_, source.db(), services_.messages, interpreter.output());
     } catch (...) {
         const Error failure = escapedError(std::current_exception());
         const QString file = interpreter.spoolPath();

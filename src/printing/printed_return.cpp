@@ -40,4 +40,10 @@ int PrintedReturn::count(db::Database& db, const QString& finalTable, const QStr
     return db.scalar(QStringLiteral("SELECT count(*) ") + from(finalTable) + extra, values).toInt();
 }
 
+ReturnSource::ReturnSource(db::Database& db, const PrintedReturn& printed) : db_(db) {
+    if (!printed.historico) {
+        reading_.emplace(db, vb::Trim(printed.ruc), printed.periodo, printed.formulario);
+    }
+}
+
 } // namespace kvr

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "db_database.h"
+#include "last_save_copy.h"
 
 #include <QString>
+#include <optional>
 
 // The return a print-out reads: a working return from its final tables (the
 // return as last saved), a sent one from their history twins by its
 // correlative. Every query of the print-out selects its rows through here,
-// with the key bound.
+// with the key bound, from the database its ReturnSource gives.
 namespace kvr {
 
 struct PrintedReturn {
@@ -29,6 +31,21 @@ struct PrintedReturn {
     // The number of such rows.
     int count(db::Database& db, const QString& finalTable, const QString& extra = {},
               const db::Params& extraValues = {}) const;
+};
+
+// The database a print-out or a preview of a return reads it from, for as
+// long as it lives: a working return as its last save left it, whatever the
+// return form that has it open (or a run killed there) wrote at once since
+// (last_save::Reading); a sent copy from the database, whose history tables
+// nothing writes in place.
+class ReturnSource {
+public:
+    ReturnSource(db::Database& db, const PrintedReturn& printed);
+    db::Database& db() const { return reading_ ? reading_->db() : db_; }
+
+private:
+    db::Database& db_;
+    std::optional<last_save::Reading> reading_;
 };
 
 } // namespace kvr

@@ -21,11 +21,15 @@ QString sectionFailureText(const Error& e) {
 
 } // namespace
 
-ReturnPrintJob returnPrintJob(DrawingTarget& target, Session& session, AppServices& services) {
-    ReturnPrintJob job{session.db(), target, services.util, services.messages,
-                       PrintedReturn{session.print.gsRuc, session.exchange.gsPeriodo,
-                                     session.exchange.gsFormulario, session.exchange.gbDeclEnviada,
-                                     session.print.gsCorrel}};
+PrintedReturn chosenReturn(const Session& session) {
+    return PrintedReturn{session.print.gsRuc, session.exchange.gsPeriodo,
+                         session.exchange.gsFormulario, session.exchange.gbDeclEnviada,
+                         session.print.gsCorrel};
+}
+
+ReturnPrintJob returnPrintJob(db::Database& db, DrawingTarget& target, Session& session,
+                              AppServices& services) {
+    ReturnPrintJob job{db, target, services.util, services.messages, chosenReturn(session)};
     job.gsRazonSocial = session.print.gsRazonSocial;
     job.gsNumControl = session.print.gsNumControl;
     job.gbConAnexos = session.print.gbConAnexos;
@@ -58,7 +62,8 @@ void pImprimeSecciones(ReturnPrintJob& job) {
 void setReturnPrintOut(AppServices& services) {
     services.returnPrintOut = [&services](SpoolWriter& writer, Session& session) {
         SpoolTarget target(writer);
-        ReturnPrintJob job = returnPrintJob(target, session, services);
+        const ReturnSource source(session.db(), chosenReturn(session));
+        ReturnPrintJob job = returnPrintJob(source.db(), target, session, services);
         return pCuentaPaginas(job);
     };
 }

@@ -9,8 +9,12 @@
 // into the spool file of the print job.
 namespace kvr {
 
-// The job for the session's print job (the chosen return, working or sent).
-ReturnPrintJob returnPrintJob(DrawingTarget& target, Session& session, AppServices& services);
+// The return the session's print job chose, working or sent.
+PrintedReturn chosenReturn(const Session& session);
+// The job for the session's print job, reading the chosen return from `db`
+// (its ReturnSource's).
+ReturnPrintJob returnPrintJob(db::Database& db, DrawingTarget& target, Session& session,
+                              AppServices& services);
 
 // Sets which detail families have rows, writes every page and returns the
 // number of pages written.

@@ -2,6 +2,7 @@
 
 #include "db_schema.h"
 #include "host_tables.h"
+#include "last_save_copy.h"
 #include "return_schema.h"
 
 namespace kvr {
@@ -47,12 +48,15 @@ QStringList historyReturnTables() {
 }
 
 void deleteWorkingReturn(db::Database& db, const DeclarationKey& key) {
-    // A copy of the return's last save goes with the return: put back later,
-    // it would bring back rows of a return deleted.
-    deleteFrom(db, finalReturnTables() + QStringList{kLastSaveTable},
+    db::Transaction transaction(db, db::Transaction::Kind::Immediate);
+    deleteFrom(db, finalReturnTables(),
                QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND "
                               "FORMULARIO = ?"),
                {key.docIdD, key.periodo, key.formulario});
+    // A copy of the return's last save goes with the return: put back later,
+    // it would bring back rows of a return deleted.
+    last_save::forget(db, key.docIdD, key.periodo, key.formulario);
+    transaction.commit();
 }
 
 void deleteSentCopy(db::Database& db, const HistoryKey& key) {

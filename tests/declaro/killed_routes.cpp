@@ -1,12 +1,17 @@
 #include "killed_routes.h"
 
+#include "child_process.h"
+#include "database_contents.h"
 #include "db_schema.h"
 #include "declaro_forms.h"
 #include "demo_return.h"
 #include "demo_windows.h"
+#include "desktop_habits.h"
 #include "error.h"
 #include "grid_clicks.h"
+#include "host_tables.h"
 #include "ini_file.h"
+#include "installation.h"
 #include "mdi_frm.h"
 #include "openers.h"
 #include "return_control_names.h"
@@ -15,6 +20,7 @@
 #include "working_row.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -241,7 +247,28 @@ std::vector<KilledRoute> routes() {
     };
 }
 
+// The table a line of databaseContents is about.
+QString tableOfLine(const QString& line) {
+    for (const auto& [head, end] : {std::pair{u"table ", u':'}, std::pair{u"rows ", u':'},
+                                    std::pair{u"index ", u'|'}, std::pair{u"trigger ", u'|'}}) {
+        if (line.startsWith(head)) {
+            return line.mid(QStringView(head).size()).section(end, 0, 0);
+        }
+    }
+    return line.section(u':', 0, 0);
+}
+
 } // namespace
+
+QStringList storedRows(db::Database& db) {
+    const auto leftOut = [](const QString& table) {
+        return table.startsWith(u"TMP") || table.startsWith(u'H') || table == u"SPOOL" ||
+               table == kLastSaveTable;
+    };
+    QStringList rows = databaseContents(db, leftOut);
+    rows.removeIf([&](const QString& line) { return leftOut(tableOfLine(line)); });
+    return rows;
+}
 
 void makeRoute(const KilledRoute& route, QWidget& form, TestServices& app, Session& session) {
     if (route.make) {
@@ -272,6 +299,23 @@ const KilledRoute* killedRoute(const QString& name) {
     }
     ADD_FAILURE() << "no route " << name.toStdString();
     return nullptr;
+}
+
+SuiteInstallation::SuiteInstallation() {
+    takeDesktopHabits();
+    qputenv("KVR_WINDIR", windowsFolder().toLocal8Bit());
+    QDir().mkpath(windowsFolder());
+    EXPECT_EQ(host::prepareInstallation(dir_.path() + QStringLiteral("/kvr"),
+                                        programFolder() + QStringLiteral("/upgrado")),
+              QString());
+}
+
+QString SuiteInstallation::windowsFolder() const {
+    return dir_.path() + QStringLiteral("/win");
+}
+
+QString SuiteInstallation::databasePath() const {
+    return dir_.path() + QStringLiteral("/kvr/") + host::kDatabaseName;
 }
 
 void withDeclaro(const std::function<void(TestServices& app, Session& session)>& work) {

@@ -12,6 +12,7 @@
 #include "test_services.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
 #include <ostream>
@@ -45,9 +46,27 @@ void makeRoute(const KilledRoute& route, QWidget& form, TestServices& app, Sessi
 
 void PrintTo(const KilledRoute& route, std::ostream* out);
 
+// Every row a return's last save decides: the database but its working
+// tables (each opening fills them afresh), its sent copies (a send adds
+// one), the reports registered and the copies of last saves.
+QStringList storedRows(db::Database& db);
+
 const std::vector<KilledRoute>& killedRoutes();
 // The route of that name; a failure names it when there is none.
 const KilledRoute* killedRoute(const QString& name);
+
+// A demo installation in a temporary folder, which KVR_WINDIR leads to while
+// it lives: one suite of tests works on it. A failure to prepare it fails
+// the suite.
+class SuiteInstallation {
+public:
+    SuiteInstallation();
+    QString windowsFolder() const;
+    QString databasePath() const;
+
+private:
+    QTemporaryDir dir_;
+};
 
 // declaro's main window loaded on the installation that KVR_WINDIR leads
 // to, as the program starts, for the time of `work`; then it lets the

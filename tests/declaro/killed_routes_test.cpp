@@ -10,13 +10,12 @@
 #include "db_database.h"
 #include "demo_return.h"
 #include "demo_windows.h"
-#include "desktop_habits.h"
 #include "host_tables.h"
-#include "installation.h"
 #include "killed_routes.h"
 #include "openers.h"
 #include "query_rows.h"
 #include "return_control_names.h"
+#include "return_readers.h"
 #include "return_sending.h"
 #include "sent_tables.h"
 #include "session.h"
@@ -24,40 +23,14 @@
 #include "window_focus.h"
 #include "window_steps.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace kvr::test {
 namespace {
-
-// The table a line of databaseContents is about.
-QString tableOfLine(const QString& line) {
-    for (const auto& [head, end] : {std::pair{u"table ", u':'}, std::pair{u"rows ", u':'},
-                                    std::pair{u"index ", u'|'}, std::pair{u"trigger ", u'|'}}) {
-        if (line.startsWith(head)) {
-            return line.mid(QStringView(head).size()).section(end, 0, 0);
-        }
-    }
-    return line.section(u':', 0, 0);
-}
-
-// Every row a return's last save decides: the database but its working
-// tables (each opening fills them afresh), its sent copies (a send adds
-// one), the reports registered and the copy of the last save.
-QStringList storedRows(db::Database& db) {
-    QStringList rows = databaseContents(db);
-    rows.removeIf([](const QString& line) {
-        const QString table = tableOfLine(line);
-        return table.startsWith(u"TMP") || table.startsWith(u'H') || table == u"SPOOL" ||
-               table == kLastSaveTable;
-    });
-    return rows;
-}
 
 // Every stored row as it was `before`.
 void expectRows(db::Database& db, const QStringList& before, const char* when) {
@@ -100,13 +73,7 @@ QStringList sentCopy(db::Database& db, const QString& ruc, bool keep) {
 class KilledRoutes : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        takeDesktopHabits();
-        dir_ = new QTemporaryDir;
-        qputenv("KVR_WINDIR", windowsFolder().toLocal8Bit());
-        QDir().mkpath(windowsFolder());
-        ASSERT_EQ(host::prepareInstallation(dir_->path() + QStringLiteral("/kvr"),
-                                            programFolder() + QStringLiteral("/upgrado")),
-                  QString());
+        installation_ = new SuiteInstallation;
         // The demo's return keeps a beneficiary with one expense, saved
         // through the form.
         withDeclaro([](TestServices& app, Session& session) {
@@ -124,24 +91,22 @@ protected:
     }
 
     static void TearDownTestSuite() {
-        delete dir_;
-        dir_ = nullptr;
+        delete installation_;
+        installation_ = nullptr;
     }
 
-    static QString windowsFolder() { return dir_->path() + QStringLiteral("/win"); }
-    static QString databasePath() {
-        return dir_->path() + QStringLiteral("/kvr/") + host::kDatabaseName;
-    }
+    static QString windowsFolder() { return installation_->windowsFolder(); }
+    static QString databasePath() { return installation_->databasePath(); }
 
     static QString rucOf(const KilledRoute& route) {
         return route.newReturn ? kNewReturnRuc : host::kDemoRuc;
     }
 
 private:
-    static QTemporaryDir* dir_;
+    static SuiteInstallation* installation_;
 };
 
-QTemporaryDir* KilledRoutes::dir_ = nullptr;
+SuiteInstallation* KilledRoutes::installation_ = nullptr;
 
 class EveryKilledRoute : public KilledRoutes, public testing::WithParamInterface<KilledRoute> {};
 
@@ -155,6 +120,7 @@ TEST_P(EveryKilledRoute, AfterAKillTheLastSaveIsWhatIsStoredSentAndOpened) {
         before = storedRows(*db);
         sent = sentCopy(*db, ruc, false);
     }
+    const QStringList shown = whatReadersShow(databasePath(), ruc);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("KVR_WINDIR"), windowsFolder());
     environment.insert(QStringLiteral("KVR_KILLED_ROUTE"), QString::fromLatin1(route.name));
@@ -169,11 +135,15 @@ TEST_P(EveryKilledRoute, AfterAKillTheLastSaveIsWhatIsStoredSentAndOpened) {
         EXPECT_EQ(left != before, route.writesStoredRows)
             << "what the route stored at once:\n"
             << firstDifferences(before, left).toStdString();
-        EXPECT_GT(keptCopyRows(*db), 0) << "the run kept no copy of the last save";
+        // A copy only where something was written in place.
+        EXPECT_EQ(keptCopyRows(*db) > 0, route.writesStoredRows);
         const QStringList copied = sentCopy(*db, ruc, true);
         EXPECT_TRUE(copied == sent) << "the send right after the kill:\n"
                                     << firstDifferences(sent, copied).toStdString();
     }
+    const QStringList shownAfterKill = whatReadersShow(databasePath(), ruc);
+    EXPECT_TRUE(shownAfterKill == shown) << "shown and printed after the kill:\n"
+                                         << firstDifferences(shown, shownAfterKill).toStdString();
     withDeclaro([&](TestServices& app, Session& session) {
         expectRows(session.db(), before, "declaro's start");
         EXPECT_EQ(keptCopyRows(session.db()), 0);
@@ -194,6 +164,8 @@ TEST_P(EveryKilledRoute, WithoutAKillSalirNoLeavesTheLastSave) {
     withDeclaro([&](TestServices& app, Session& session) {
         db::Database& db = session.db();
         const QStringList before = storedRows(db);
+        const QString ruc = rucOf(route);
+        const QStringList shown = whatReadersShow(databasePath(), ruc);
         session.exchange.giModo = route.newReturn ? 0 : 1;
         bool asked = false;
         EXPECT_TRUE(visitRouteReturn(app, route, [&](QWidget& form) {
@@ -202,6 +174,10 @@ TEST_P(EveryKilledRoute, WithoutAKillSalirNoLeavesTheLastSave) {
             EXPECT_EQ(made != before, route.writesStoredRows)
                 << "what the route stored at once:\n"
                 << firstDifferences(before, made).toStdString();
+            const QStringList shownWhileOpen = whatReadersShow(databasePath(), ruc);
+            EXPECT_TRUE(shownWhileOpen == shown)
+                << "shown and printed while the return is open:\n"
+                << firstDifferences(shown, shownWhileOpen).toStdString();
             asked = salirAnswering(form, app.messages, Answer::No);
         }));
         // A route made through its writers is unknown to the form.

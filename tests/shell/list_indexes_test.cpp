@@ -1,6 +1,7 @@
 #include "chooser_fixture.h"
 #include "frm_cont_abrir_env_model.h"
 #include "frm_cont_abrir_model.h"
+#include "last_save_copy.h"
 #include "statement_log.h"
 
 using namespace kvr;
@@ -58,6 +59,8 @@ TEST_F(ListIndexes, AWholeListReadsTheReturnsInOrderAndEachTaxpayerByItsKey) {
 }
 
 TEST_F(ListIndexes, AWholeReturnIsDeletedThroughAnIndexInEveryTable) {
+    // The working return keeps a copy of its last save, which goes with it.
+    last_save::keep(db(), test::kRucAna, "2006", "0QZN");
     test::StatementLog statements(db());
     deleteWorkingReturn(db(), {test::kRucAna, "2006", "0QZN"});
     deleteSentCopy(db(), {{test::kRucAna, "2006", "0QZN"}, "001"});

@@ -24,6 +24,11 @@ QStringList rowsOf(db::Query& q) {
 } // namespace
 
 QStringList databaseContents(db::Database& db) {
+    return databaseContents(db, [](const QString&) { return false; });
+}
+
+QStringList databaseContents(db::Database& db,
+                             const std::function<bool(const QString& table)>& leftOut) {
     QStringList out;
     QStringList tables;
     {
@@ -56,6 +61,9 @@ QStringList databaseContents(db::Database& db) {
         }
     }
     for (const QString& table : tables) {
+        if (leftOut(table)) {
+            continue;
+        }
         db::Query q = db.query("SELECT * FROM " + db::quoted(table));
         QStringList rows = rowsOf(q);
         std::sort(rows.begin(), rows.end());

@@ -3,6 +3,7 @@
 #include "db_database.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace kvr::test {
 
@@ -12,6 +13,10 @@ namespace kvr::test {
 // (sorted), so two databases compare equal exactly when they hold the same
 // schema, the same number of rows and the same data.
 QStringList databaseContents(db::Database& db);
+// The same without the rows of the tables `leftOut` names (their schema
+// stays): a table of many rows that a comparison does not look at is not read.
+QStringList databaseContents(db::Database& db,
+                             const std::function<bool(const QString& table)>& leftOut);
 // The contents of the database file (opened for the time of the reading).
 QStringList databaseContents(const QString& path);
 

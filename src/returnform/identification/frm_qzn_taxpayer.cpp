@@ -146,14 +146,22 @@ bool FrmQZNTaxpayer::hasStoredReturn(const QString& ruc) {
 }
 
 bool FrmQZNTaxpayer::carryRows(const QString& held, const QString& adopted, bool withPlaceholder) {
-    const FrmQZNModel& f = form();
+    FrmQZNModel& f = form();
     const FrmQZNModel::Services& s = f.services();
     if (!s.db || !s.messages) {
         return true;
     }
-    return runCommand(*s.db, *s.messages, f.caption, [&] {
-        carryReturnRows(*s.db, {held, adopted, s.periodo, s.formulario, withPlaceholder});
+    // The carry decides the copies of both taxpayers itself.
+    const auto unwatched = f.unwatchedWritesInPlace();
+    std::optional<last_save::DamagedCopy> setAside;
+    const bool carried = runCommand(*s.db, *s.messages, f.caption, [&] {
+        setAside =
+            carryReturnRows(*s.db, {held, adopted, s.periodo, s.formulario, withPlaceholder});
     });
+    if (carried && setAside) {
+        s.messages->inform(setAside->setAsideText(), f.caption, Icon::Exclamation);
+    }
+    return carried;
 }
 
 void FrmQZNTaxpayer::showReturnRows() {

@@ -3,6 +3,7 @@
 #include "box_store.h"
 #include "control_registry.h"
 #include "db_database.h"
+#include "db_write_watch.h"
 #include "messages.h"
 #include "query_table_model.h"
 #include "return_control_names.h"
@@ -299,6 +300,17 @@ public:
     void TotalizaBalance();
     void HabilitaDeuda(bool habilitar);
 
+    // The rows the return writes at once (InPlaceRows) keep their last save
+    // in the database before the first of them is written, whichever dialog
+    // or answer writes it (last_save_copy.h): watched from the opening of a
+    // working return until the form goes.
+    void watchWritesInPlace();
+    // Held by the form's own steps that decide the copy themselves (the save
+    // makes every row final and lets the copy go): the watch keeps nothing.
+    db::WriteWatch::Paused unwatchedWritesInPlace() {
+        return db::WriteWatch::Paused(inPlaceWatch_.get());
+    }
+
 private:
     // The recalculation dispatch: the boxes of a row ("300-308, 310") and the
     // actions their change runs, in order; each action gets the changed box.
@@ -352,6 +364,7 @@ private:
     std::optional<std::map<std::pair<int, int>, StoredBoxRows>> storedRanges_;
     BoxStore boxes_;
     ControlRegistry controls_;
+    std::unique_ptr<db::WriteWatch> inPlaceWatch_;
 };
 
 } // namespace kvr

@@ -70,7 +70,8 @@ void carryInPlace(db::Database& db, const QString& table, const AdoptedTaxpayer&
 
 } // namespace
 
-void carryReturnRows(db::Database& db, const AdoptedTaxpayer& change) {
+std::optional<last_save::DamagedCopy> carryReturnRows(db::Database& db,
+                                                      const AdoptedTaxpayer& change) {
     WorkingCopyKey held;
     held.ruc = change.held;
     held.periodo = change.periodo;
@@ -89,13 +90,16 @@ void carryReturnRows(db::Database& db, const AdoptedTaxpayer& change) {
     // under it has its last save's rows again (those of a return never saved
     // went along, or with its placeholder). The adopted taxpayer has no
     // saved return: whatever the return writes under it is unsaved.
+    std::optional<last_save::DamagedCopy> setAside;
     if (!change.held.isEmpty()) {
         if (header == HeaderStanding::Saved) {
-            last_save::putBack(db, change.held, change.periodo, change.formulario);
+            setAside = last_save::restore(db, change.held, change.periodo, change.formulario);
+        } else {
+            last_save::forget(db, change.held, change.periodo, change.formulario);
         }
-        last_save::forget(db, change.held, change.periodo, change.formulario);
     }
     last_save::keepNeverSaved(db, change.adopted, change.periodo, change.formulario);
+    return setAside;
 }
 
 } // namespace kvr

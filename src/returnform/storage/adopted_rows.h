@@ -1,8 +1,10 @@
 #pragma once
 
 #include "db_database.h"
+#include "last_save_copy.h"
 
 #include <QString>
+#include <optional>
 
 namespace kvr {
 
@@ -28,6 +30,9 @@ struct AdoptedTaxpayer {
 // already under the adopted taxpayer. The held taxpayer's rows written in
 // place are then its last save's again, and the copy of the adopted one's
 // last save holds no return (last_save_copy.h): the new return edits it.
-void carryReturnRows(db::Database& db, const AdoptedTaxpayer& change);
+// The held taxpayer's copy when it could not be put back, set aside, to be
+// told.
+std::optional<last_save::DamagedCopy> carryReturnRows(db::Database& db,
+                                                      const AdoptedTaxpayer& change);
 
 } // namespace kvr

@@ -142,6 +142,13 @@ bool FrmQZNLoad::load(const QString& sentOrderNumber) {
     f.bCargando = true;
     const bool opened = runCommand(*s.db, *s.messages, f.caption, [&] { open(sentOrderNumber); });
     f.bCargando = false;
+    if (opened && setAsideCopy_) {
+        s.messages->inform(setAsideCopy_->setAsideText(), f.caption, Icon::Exclamation);
+    }
+    setAsideCopy_.reset();
+    if (opened && !f.bHistorico) {
+        f.watchWritesInPlace();
+    }
     return opened;
 }
 
@@ -151,11 +158,11 @@ void FrmQZNLoad::open(const QString& sentOrderNumber) {
     ControlRegistry& controls = f.controls();
 
     // A stored return shows what its last save left, whatever a run that
-    // ended without leaving it wrote; its rows written in place are kept as
-    // they stand from here on, until it is saved or left.
+    // ended without leaving it wrote.
     const QString storedRuc = keyRuc(f.sRuc);
     if (f.iAccion == 1 && !f.bHistorico && !storedRuc.isEmpty()) {
-        last_save::open(db, storedRuc, f.services().periodo, f.services().formulario);
+        setAsideCopy_ =
+            last_save::restore(db, storedRuc, f.services().periodo, f.services().formulario);
     }
     fillParameterLists(f, db);
     f.payment().TipoPago = QStringLiteral("X");

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "frm_qzn_part.h"
+#include "last_save_copy.h"
 #include "working_copies.h"
+
+#include <optional>
 
 namespace kvr {
 
@@ -13,7 +16,8 @@ namespace kvr {
 // on the model; the calculations it sets off stay on the model. It never
 // writes a history table, nor a final one but to put back, from the copy of
 // a stored return's last save, the rows a run that ended without leaving the
-// return wrote in place (last_save_copy.h).
+// return wrote in place (last_save_copy.h); from then on, until the form
+// goes, the first row written in place keeps that save first.
 class FrmQZNLoad : public FrmQZNPart {
 public:
     using FrmQZNPart::FrmQZNPart;
@@ -51,6 +55,10 @@ private:
     void disableAfterCalculations();
     void disable(const QString& control);
     void writeStatusBar(const QString& ruc, const QString& name);
+
+    // The copy of the last save that the opening set aside, told once the
+    // opening has landed.
+    std::optional<last_save::DamagedCopy> setAsideCopy_;
 };
 
 } // namespace kvr

@@ -151,6 +151,8 @@ bool SaveCommand::identificationIsComplete() {
 bool SaveCommand::saveInOneTransaction() {
     db::Database& db = *f.services().db;
     const SaveFormEntries entries(f);
+    // The save writes the rows in place as final: nothing to keep before them.
+    const auto unwatched = f.unwatchedWritesInPlace();
     return runCommand(
         db,
         [this, &db] {
@@ -173,8 +175,10 @@ bool SaveCommand::saveInOneTransaction() {
             working.periodo = key.periodo;
             working.formulario = key.formulario;
             copyBackWorkingTables(f, db, working);
-            // What the save leaves is the last save from now on, with it or not at all.
-            last_save::keep(db, ruc, key.periodo, key.formulario);
+            // What the save leaves is the last save from now on, with it or
+            // not at all: the copy of the one before goes, and the next row
+            // written in place keeps this one.
+            last_save::forget(db, ruc, key.periodo, key.formulario);
             db.checkIntactSinceOthersWrote();
         },
         [this, &entries](const Error& e) {

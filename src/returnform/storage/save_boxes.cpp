@@ -3,6 +3,7 @@
 #include "copy_back.h"
 #include "frm_qzn_model.h"
 #include "identification_boxes.h"
+#include "in_place_rows.h"
 #include "return_control_names.h"
 #include "save_steps.h"
 #include "stored_boxes.h"
@@ -91,13 +92,6 @@ void clearAmazonAnswers(FrmQZNModel& form) {
 }
 
 } // namespace
-
-const std::vector<std::pair<int, int>>& assistantBoxRanges() {
-    static const std::vector<std::pair<int, int>> ranges{
-        {510, 554}, {202, 204}, {250, 264}, {318, 319}, {321, 324}, {328, 328}, {395, 397},
-        {495, 497}, {555, 559}, {594, 597}, {655, 659}, {694, 697}, {881, 888}};
-    return ranges;
-}
 
 QString deleteStoredBoxesSql() {
     return QStringLiteral("DELETE FROM DET WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 "

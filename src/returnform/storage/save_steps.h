@@ -21,11 +21,6 @@ struct SaveKey {
     QString formulario;
 };
 
-// The stored box ranges whose rows the assistants, schedules and box lists
-// write themselves, at once, while the return is edited (box 328 is written
-// by its depreciation schedule): the save's rewrite of the boxes leaves them.
-const std::vector<std::pair<int, int>>& assistantBoxRanges();
-
 // The statement that deletes the stored box rows of the saved return; its
 // parameters are the key's sRuc, periodo and formulario, and callers add
 // their conditions on CASILLA.

@@ -775,8 +775,16 @@ void registerReturnForm(AppServices& services, Session& session, StatusPanels& p
                            return std::make_unique<FrmQZN>(services, session, panels);
                        });
     services.putBackReturnsLeftOpen = [&services](Session& opened) {
-        runCommand(opened.db(), services.messages, sqlErrorTitle(),
-                   [&opened] { last_save::putBackEveryReturnLeft(opened.db()); });
+        std::vector<last_save::DamagedCopy> setAside;
+        const bool putBack = runCommand(opened.db(), services.messages, sqlErrorTitle(), [&] {
+            setAside = last_save::putBackEveryReturnLeft(opened.db());
+        });
+        // Each copy set aside is told once: the next start finds it no more.
+        for (const last_save::DamagedCopy& copy : setAside) {
+            if (putBack) {
+                services.messages.inform(copy.setAsideText(), kProgramTitle, Icon::Exclamation);
+            }
+        }
     };
 }
 

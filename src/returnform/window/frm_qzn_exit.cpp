@@ -30,6 +30,10 @@ void FrmQZNExit::install(FrmQZNModel& form) {
 
 void FrmQZNExit::CmdCancelar_Click() {
     FrmQZNModel& f = form();
+    // Leaving decides the copy of the last save itself: what it writes in
+    // place (the rows put back, a new return's placeholder removed) keeps
+    // nothing.
+    const auto unwatched = f.unwatchedWritesInPlace();
     f.giEstadoDecl = kLeaving;
     // An answer, list, check box or text whose stored value now differs is
     // a change like any other, whatever its own handler marked.
@@ -65,12 +69,18 @@ bool FrmQZNExit::leaveLastSave(bool putBack) {
     if (!s.db || f.bHistorico || ruc.isEmpty()) {
         return true;
     }
-    return runCommand(*s.db, *s.messages, f.caption, [&] {
+    std::optional<last_save::DamagedCopy> setAside;
+    const bool left = runCommand(*s.db, *s.messages, f.caption, [&] {
         if (putBack) {
-            last_save::putBack(*s.db, ruc, s.periodo, s.formulario);
+            setAside = last_save::restore(*s.db, ruc, s.periodo, s.formulario);
+        } else {
+            last_save::forget(*s.db, ruc, s.periodo, s.formulario);
         }
-        last_save::forget(*s.db, ruc, s.periodo, s.formulario);
     });
+    if (left && setAside) {
+        s.messages->inform(setAside->setAsideText(), f.caption, Icon::Exclamation);
+    }
+    return left;
 }
 
 void FrmQZNExit::closeWhenDatabaseGone() {

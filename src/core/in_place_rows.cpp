@@ -2,8 +2,8 @@
 
 #include "host_tables.h"
 #include "placeholder_header.h"
-#include "save_steps.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kvr {
@@ -17,6 +17,13 @@ const QStringList& scheduleTables() {
 }
 
 } // namespace
+
+const std::vector<std::pair<int, int>>& assistantBoxRanges() {
+    static const std::vector<std::pair<int, int>> ranges{
+        {510, 554}, {202, 204}, {250, 264}, {318, 319}, {321, 324}, {328, 328}, {395, 397},
+        {495, 497}, {555, 559}, {594, 597}, {655, 659}, {694, 697}, {881, 888}};
+    return ranges;
+}
 
 const QStringList& listRowsWrittenInPlace() {
     static const QStringList tables{QStringLiteral("FMBWNODOMIC"), QStringLiteral("FMBWGNDOMRRTA")};
@@ -54,6 +61,14 @@ std::vector<InPlaceRows::Scope> InPlaceRows::scopesOf(const QString& ruc, const 
     return scopes;
 }
 
+QStringList InPlaceRows::tables() {
+    QStringList names;
+    for (const Scope& scope : scopesOf(QString(), QString(), QString())) {
+        names << scope.table;
+    }
+    return names;
+}
+
 InPlaceRows InPlaceRows::take(db::Database& db, const QString& ruc, const QString& periodo,
                               const QString& formulario) {
     std::vector<db::TakenRows> tables;
@@ -68,6 +83,12 @@ void InPlaceRows::putBack(db::Database& db) const {
     for (const db::TakenRows& table : tables_) {
         table.putBack(db);
     }
+}
+
+bool InPlaceRows::selectEveryRowTaken(db::Database& db) const {
+    return std::all_of(tables_.begin(), tables_.end(), [&db](const db::TakenRows& table) {
+        return table.selectsEveryRowTaken(db);
+    });
 }
 
 } // namespace kvr
