@@ -129,19 +129,34 @@ Error damagedDatabase(const QString& path) {
 // A database SQLite could open for reading only: one on a disk (or a folder
 // mounted) for reading only is told as such (3027), since the user's way
 // out is another disk; one whose permissions refuse this user, as the
-// engine told it (3051).
-Error readOnlyDatabase(const QString& path) {
+// engine told it (3051). Where the journal of a save cut short stands
+// beside the file, that save is undone only where the disk can be written:
+// the way out keeps both files together, since the file copied alone would
+// be the half save.
+Error readOnlyDatabase(const QString& path, JournalStanding journal) {
     struct statvfs disk {};
-    if (::statvfs(QFile::encodeName(path).constData(), &disk) == 0 &&
-        (disk.f_flag & ST_RDONLY) != 0) {
+    if (::statvfs(QFile::encodeName(path).constData(), &disk) != 0 ||
+        (disk.f_flag & ST_RDONLY) == 0) {
+        return Error(err::DatabaseLocked);
+    }
+    if (journal == JournalStanding::OwnFile) {
         return Error(err::ReadOnly,
                      QStringLiteral("La base de datos %1 está en un disco o una carpeta de solo "
-                                    "lectura: no se puede grabar nada en ella. Cópiela a un disco "
-                                    "en que se pueda escribir, o pida que ese disco se monte para "
-                                    "escritura, y vuelva a intentarlo.")
-                         .arg(path));
+                                    "lectura, y junto a ella quedó el diario %2 de una grabación "
+                                    "que se interrumpió: esa grabación solo se deshace donde se "
+                                    "pueda escribir, y hasta entonces la base de datos guarda "
+                                    "media grabación. Pida que ese disco se monte para escritura, "
+                                    "o copie la carpeta entera, con la base de datos y su diario "
+                                    "juntos, a un disco en que se pueda escribir, y vuelva a "
+                                    "intentarlo allí. No copie la base de datos sola.")
+                         .arg(path, journalOf(path)));
     }
-    return Error(err::DatabaseLocked);
+    return Error(err::ReadOnly,
+                 QStringLiteral("La base de datos %1 está en un disco o una carpeta de solo "
+                                "lectura: no se puede grabar nada en ella. Cópiela a un disco "
+                                "en que se pueda escribir, o pida que ese disco se monte para "
+                                "escritura, y vuelva a intentarlo.")
+                     .arg(path));
 }
 
 Error unrecognisedFormat(const QString& path) {
@@ -156,8 +171,8 @@ Error unrecognisedFormat(const QString& path) {
 // (3051); one that fails to open otherwise, as a disk failure. So is a file
 // beside which a commit cut short left a journal written for another file,
 // or one that does not tell: SQLite would play it back into this one at its
-// first read.
-void checkHeader(const QString& path) {
+// first read. What the journal beside the file, if any, tells of it.
+JournalStanding checkHeader(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw Error(file.error() == QFileDevice::PermissionsError ? err::DatabaseLocked
@@ -169,10 +184,11 @@ void checkHeader(const QString& path) {
     if (header.size() < kHeaderSize || !header.startsWith(magic)) {
         throw unrecognisedFormat(path);
     }
-    if (const JournalStanding standing = journalStanding(path, file.handle());
-        isRefused(standing)) {
+    const JournalStanding standing = journalStanding(path, file.handle());
+    if (isRefused(standing)) {
         throw refusedJournalError(path, standing);
     }
+    return standing;
 }
 
 // Runs one statement of the probe of an opened database; a failure is
@@ -634,10 +650,10 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
         throw Error(err::FileMissing,
                     QStringLiteral("No se pudo encontrar el archivo '%1'.").arg(path));
     }
-    checkHeader(path);
+    const JournalStanding journal = checkHeader(path);
     auto db = openWith(path, SQLITE_OPEN_READWRITE, options);
     if (sqlite3_db_readonly(db->handle(), "main") == 1) {
-        throw readOnlyDatabase(path);
+        throw readOnlyDatabase(path, journal);
     }
     // Probe: read the schema, put the journal in the file's own keeping and
     // take the write lock once, so a file held by another program is refused

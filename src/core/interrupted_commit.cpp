@@ -5,10 +5,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kvr::db {
@@ -36,13 +38,27 @@ bool aProgramIsWriting(int databaseFd) {
     return probe.l_type != F_UNLCK;
 }
 
-// What the journal tells of the file whose first page is `page`.
-JournalStanding standingBy(const Journal& journal, const QByteArray& page) {
+// Whether every page the journal keeps of the database as it was stands so
+// in the file: the file the journal was written for, before its commit
+// wrote anything into it (a commit writes the first page first), or a copy
+// of that file as it stood.
+bool everyPageAsJournaled(const Journal& journal, int fd) {
+    return std::all_of(journal.pages.begin(), journal.pages.end(), [&](const JournaledPage& page) {
+        // A page past the database's old end was new: the playback drops it.
+        return page.number > journal.originalPages ||
+               bytesAt(fd, qint64(page.number - 1) * journal.pageSize,
+                       qsizetype(journal.pageSize)) == page.bytes;
+    });
+}
+
+// What the journal tells of the file open as `fd`, whose first page is `page`.
+JournalStanding standingBy(const Journal& journal, const QByteArray& page, int fd) {
     const std::optional<FirstPage> now = firstPageOf(page);
     if (!now || now->pageSize != journal.pageSize) {
         return JournalStanding::AnotherFile;
     }
-    if (!journal.originalFirstPage) {
+    const std::optional<QByteArray> original = journal.originalFirstPage();
+    if (!original) {
         // A new database's first transaction journals no page, its first
         // page being new; once written, that page bears the transaction's
         // mark and the first count of commits.
@@ -54,12 +70,17 @@ JournalStanding standingBy(const Journal& journal, const QByteArray& page) {
         return JournalStanding::Unproven;
     }
     // The commit had not written the first page yet: the file is the one
-    // the journal copied it from. A copy of that file as it stood is the
-    // same file to the journal, and playing it back there changes nothing.
-    if (page == *journal.originalFirstPage) {
-        return JournalStanding::OwnFile;
+    // the journal copied it from, and then every other page the journal
+    // keeps stands in it as kept too. A copy of that file as it stood is
+    // the same file to the journal, and playing it back there changes
+    // nothing. A first page alike alone proves nothing where it bears no
+    // mark: another installation at the same count of commits, last
+    // written by an earlier version or another program, has the same one.
+    if (page == *original) {
+        return now->mark != 0 || everyPageAsJournaled(journal, fd) ? JournalStanding::OwnFile
+                                                                   : JournalStanding::Unproven;
     }
-    const std::optional<FirstPage> before = firstPageOf(*journal.originalFirstPage);
+    const std::optional<FirstPage> before = firstPageOf(*original);
     if (!before) {
         return JournalStanding::Unproven;
     }
@@ -71,6 +92,31 @@ JournalStanding standingBy(const Journal& journal, const QByteArray& page) {
         return JournalStanding::OwnFile;
     }
     return JournalStanding::AnotherFile;
+}
+
+// What stands at the journal's place, as the refusal names it, when it is
+// no regular file.
+QString whatStandsAt(const QString& journal) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(journal).constData(), &status) != 0) {
+        return QStringLiteral("algo que no es un archivo");
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return QStringLiteral("una carpeta");
+    }
+    if (S_ISLNK(status.st_mode)) {
+        return QStringLiteral("un enlace simbólico");
+    }
+    if (S_ISFIFO(status.st_mode)) {
+        return QStringLiteral("una tubería (FIFO)");
+    }
+    if (S_ISSOCK(status.st_mode)) {
+        return QStringLiteral("un socket");
+    }
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+        return QStringLiteral("un dispositivo");
+    }
+    return QStringLiteral("algo que no es un archivo");
 }
 
 } // namespace
@@ -87,28 +133,49 @@ QString journalOf(const QString& path) {
 
 JournalStanding journalStanding(const QString& path, int databaseFd) {
     const QString journalPath = journalOf(path);
-    if (!QFileInfo::exists(journalPath) || aProgramIsWriting(databaseFd)) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(journalPath).constData(), &status) != 0) {
+        return JournalStanding::None;
+    }
+    // Whatever stands at the journal's place is never opened unless it is
+    // a regular file: a pipe would hold the open, a link or a folder would
+    // be taken for a journal SQLite cannot use.
+    if (!S_ISREG(status.st_mode)) {
+        return JournalStanding::NotAFile;
+    }
+    if (aProgramIsWriting(databaseFd)) {
         return JournalStanding::None;
     }
     const std::optional<Journal> journal = readJournal(journalPath);
     if (!journal) {
         return JournalStanding::None;
     }
-    return standingBy(*journal, leadingBytes(databaseFd, qsizetype(journal->pageSize)));
+    return standingBy(*journal, leadingBytes(databaseFd, qsizetype(journal->pageSize)), databaseFd);
 }
 
 Error refusedJournalError(const QString& path, JournalStanding standing) {
+    const QString journal = journalOf(path);
+    if (standing == JournalStanding::NotAFile) {
+        return Error(err::PathFileAccess,
+                     QStringLiteral("La base de datos %1 no se abrió: en el lugar de su diario, "
+                                    "%2, hay %3, no un archivo. Cada grabación escribe allí su "
+                                    "diario, y lo que hay en ese lugar no se abre ni se toca. "
+                                    "Muévalo a otra carpeta, sin tocar la base de datos, y vuelva "
+                                    "a intentarlo.")
+                         .arg(path, journal, whatStandsAt(journal)));
+    }
     if (standing == JournalStanding::Unproven) {
         return Error(
             err::DatabaseDamaged,
             QStringLiteral("La base de datos %1 no se abrió: junto a ella quedó el diario %2 de "
-                           "una grabación interrumpida, y ese diario no guarda la primera página "
-                           "de la base de datos, que diría en qué archivo se grababa (lo dejó "
-                           "una versión anterior del programa, o está dañado). Deshacerla en "
-                           "otro archivo lo dañaría, y no deshacerla en el suyo dejaría media "
-                           "grabación: no se tocó ninguno de los dos. Conserve ambos archivos "
-                           "juntos, tal como están, y pida ayuda al soporte técnico.")
-                .arg(path, journalOf(path)));
+                           "una grabación interrumpida, y nada de lo que ese diario guarda "
+                           "prueba en qué archivo se grababa (lo dejó una versión anterior de "
+                           "este programa u otro programa que usa esa base de datos, o está "
+                           "dañado). Deshacerla en otro archivo lo dañaría, y no deshacerla en "
+                           "el suyo dejaría media grabación: no se tocó ninguno de los dos. "
+                           "Conserve ambos archivos juntos, tal como están, y pida ayuda al "
+                           "soporte técnico.")
+                .arg(path, journal));
     }
     return Error(err::DatabaseDamaged,
                  QStringLiteral("La base de datos %1 no se abrió: junto a ella quedó el diario %2 "
@@ -120,11 +187,12 @@ Error refusedJournalError(const QString& path, JournalStanding standing) {
                                 "intentarlo: la grabación se deshará en él. Para trabajar con el "
                                 "archivo que ahora está allí, mueva el diario %2 a otra carpeta, "
                                 "sin borrarlo, y vuelva a intentarlo.")
-                     .arg(path, journalOf(path)));
+                     .arg(path, journal));
 }
 
 bool rollBackInterruptedCommit(const QString& path) {
-    if (!QFileInfo::exists(journalOf(path))) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(journalOf(path)).constData(), &status) != 0) {
         return true;
     }
     {

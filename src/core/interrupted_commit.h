@@ -27,8 +27,12 @@ enum class JournalStanding {
     OwnFile,     // written for this file (or one that stands as that file stood): played back
     AnotherFile, // written for another file: another installation, an older
                  // copy of this one, or a copy that went on by itself
-    Unproven,    // it holds no copy of the first page that tells (an earlier
-                 // version's, or damaged)
+    Unproven,    // nothing it holds tells which file it was written for (no copy
+                 // of the first page, or one that an unmarked file of another
+                 // installation may share): an earlier version's, another
+                 // program's, or damaged
+    NotAFile,    // something else stands at the journal's place (a folder, a
+                 // pipe, a link, ...): never opened
 };
 
 // The standing of the journal beside the file at `path`, open as `databaseFd`.
@@ -36,11 +40,13 @@ JournalStanding journalStanding(const QString& path, int databaseFd);
 
 // Whether a journal of that standing may not be played into the file.
 inline bool isRefused(JournalStanding standing) {
-    return standing == JournalStanding::AnotherFile || standing == JournalStanding::Unproven;
+    return standing == JournalStanding::AnotherFile || standing == JournalStanding::Unproven ||
+           standing == JournalStanding::NotAFile;
 }
 
-// The refusal of such a journal (3049): the database and its journal named,
-// the true cause, and a way out that keeps both files.
+// The refusal of such a journal: the database and its journal named, the
+// true cause, and a way out that keeps both files (3049; 75 for what stands
+// at the journal's place, told for what it is).
 Error refusedJournalError(const QString& path, JournalStanding standing);
 
 // Rolls back a commit that a program cut short, reached through `path`: the

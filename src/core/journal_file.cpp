@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <algorithm>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kvr::db {
 
@@ -70,12 +73,13 @@ quint32 checksumOf(QByteArrayView page, quint32 nonce) {
     return sum;
 }
 
-// The first page as the journal's record of it holds it, looked for
-// through the records in the order SQLite plays them back: a record that
-// is not whole, or whose checksum is wrong, ends the playback, and so the
-// search. A transaction of this system writes that page first; one of an
-// earlier version wrote it when its commit began.
-std::optional<QByteArray> originalFirstPageIn(QFile& journal, const Segment& first) {
+// The pages the journal keeps, read through its records in the order
+// SQLite plays them back: a record that is not whole, or whose checksum is
+// wrong, ends the playback, and so the reading. A transaction of this
+// system writes the first page first; one of an earlier version wrote it
+// when its commit began.
+std::vector<JournaledPage> pagesIn(QFile& journal, const Segment& first) {
+    std::vector<JournaledPage> pages;
     const qint64 size = journal.size();
     const qint64 recordSize = qint64(first.pageSize) + 8;
     qint64 at = 0;
@@ -89,31 +93,26 @@ std::optional<QByteArray> originalFirstPageIn(QFile& journal, const Segment& fir
         for (qint64 i = 0; i < records; ++i) {
             const qint64 record = begin + i * recordSize;
             if (record + recordSize > size || !journal.seek(record)) {
-                return std::nullopt;
+                return pages;
             }
             const QByteArray number = journal.read(4);
-            if (number.size() < 4) {
-                return std::nullopt;
-            }
-            if (bigEndian32(number, 0) != 1) {
-                continue;
-            }
             const QByteArray page = journal.read(first.pageSize);
             const QByteArray checksum = journal.read(4);
-            if (page.size() < qsizetype(first.pageSize) || checksum.size() < 4 ||
+            if (number.size() < 4 || page.size() < qsizetype(first.pageSize) ||
+                checksum.size() < 4 ||
                 checksumOf(page, segment->nonce) != bigEndian32(checksum, 0)) {
-                return std::nullopt;
+                return pages;
             }
-            return page;
+            pages.push_back({bigEndian32(number, 0), page});
         }
         if (segment->records == kCountFromSize) {
-            return std::nullopt; // such a segment runs to the journal's end
+            return pages; // such a segment runs to the journal's end
         }
         const qint64 end = begin + records * recordSize;
         at = ((end + segment->sectorSize - 1) / segment->sectorSize) * segment->sectorSize;
         segment = at + kJournalHeaderSize <= size ? segmentAt(journal, at) : std::nullopt;
     }
-    return std::nullopt;
+    return pages;
 }
 
 int execute(sqlite3* handle, const QByteArray& sql) {
@@ -153,17 +152,36 @@ std::optional<FirstPage> firstPageOf(QByteArrayView bytes) {
                      bigEndian32(bytes, kMarkAt)};
 }
 
+std::optional<QByteArray> Journal::originalFirstPage() const {
+    for (const JournaledPage& page : pages) {
+        if (page.number == 1) {
+            return page.bytes;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Journal> readJournal(const QString& path) {
-    QFile journal(path);
-    if (!journal.open(QIODevice::ReadOnly)) {
+    // Opened without waiting (a pipe put there would hold the open until
+    // someone wrote into it) nor following a link, then read only when it
+    // is a regular file.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat status {};
+    QFile journal;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !journal.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return std::nullopt;
     }
     const std::optional<Segment> first = segmentAt(journal, 0);
     if (!first) {
         return std::nullopt;
     }
-    return Journal{first->nonce, first->pageSize, first->originalPages,
-                   originalFirstPageIn(journal, *first)};
+    return Journal{first->nonce, first->pageSize, first->originalPages, pagesIn(journal, *first)};
 }
 
 std::optional<quint32> markSeenBy(sqlite3* handle) {

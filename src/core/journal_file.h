@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <vector>
 
 struct sqlite3;
 
@@ -27,6 +28,13 @@ struct FirstPage {
 // database's first page.
 std::optional<FirstPage> firstPageOf(QByteArrayView bytes);
 
+// A page of the database as the journal keeps it: as it was before the
+// transaction.
+struct JournaledPage {
+    quint32 number = 0; // from 1
+    QByteArray bytes;
+};
+
 // A journal as SQLite plays it back after a program was cut short.
 struct Journal {
     // The random number SQLite wrote in the journal's first header as the
@@ -35,15 +43,21 @@ struct Journal {
     quint32 pageSize = 0;
     // How many pages the database held before the transaction.
     quint32 originalPages = 0;
+    // The pages it keeps, in the order SQLite plays them back, up to the
+    // first record that is not whole or whose checksum is wrong (where the
+    // playback ends).
+    std::vector<JournaledPage> pages;
+
     // The database's first page as it was before the transaction, where the
-    // journal holds it whole (its record's checksum right).
-    std::optional<QByteArray> originalFirstPage;
+    // journal holds it whole.
+    std::optional<QByteArray> originalFirstPage() const;
 };
 
 // The journal at `path`, read as SQLite reads it when it plays one back;
-// nothing when SQLite would not play it (no journal there, or one never
-// made whole: its header not yet written out). Its records are read within
-// the journal's own size, each page only when it is the first one.
+// nothing when SQLite would not play it (no journal there, one never made
+// whole: its header not yet written out, or anything but a regular file,
+// which is never opened). Its records are read within the journal's own
+// size.
 std::optional<Journal> readJournal(const QString& path);
 
 // Marks the database of `handle`, inside its write transaction and before

@@ -6,10 +6,15 @@
 namespace kvr {
 
 QByteArray leadingBytes(int fd, qsizetype most) {
+    return bytesAt(fd, 0, most);
+}
+
+QByteArray bytesAt(int fd, qint64 offset, qsizetype most) {
     QByteArray bytes(most, Qt::Uninitialized);
     qsizetype got = 0;
     while (got < bytes.size()) {
-        const ssize_t n = ::pread(fd, bytes.data() + got, size_t(bytes.size() - got), off_t(got));
+        const ssize_t n =
+            ::pread(fd, bytes.data() + got, size_t(bytes.size() - got), off_t(offset + got));
         if (n < 0 && errno == EINTR) {
             continue;
         }

@@ -5,6 +5,7 @@
 #include "db_database.h"
 #include "error_number.h"
 #include "file_bytes.h"
+#include "non_regular_files.h"
 #include "small_disk.h"
 #include "sqlite_files.h"
 #include "temp_database.h"
@@ -13,9 +14,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
 #include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <map>
 #include <optional>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -273,11 +277,11 @@ TEST(DatabaseOpen, ACutShortCommitsJournalIsPlayedBackIntoItsOwnFileAndNoOther) 
             c.run([&] {
                 failed = test::errorOf([&] { db::Database::open(found.reached, {200, {}, true}); });
             });
-            if (c.kind.outcome != test::CutShortCase::Outcome::PlayedBack) {
+            if (c.outcome() != test::CutShortCase::Outcome::PlayedBack) {
                 ASSERT_TRUE(failed) << "played into a file it was not written for";
                 EXPECT_EQ(failed->number(), err::DatabaseDamaged);
                 EXPECT_EQ(failed->description(),
-                          test::refusedJournalText(c.kind.outcome, found.reached, found.journal));
+                          test::refusedJournalText(c.outcome(), found.reached, found.journal));
                 c.expectLeftAsTheyWere();
                 return;
             }
@@ -330,28 +334,115 @@ TEST(DatabaseOpen, EveryCommitMarksTheFileWithItsJournal) {
 
 // A database on a disk mounted for reading only can be opened for reading
 // only: it is refused, telling that the disk is read-only (not that another
-// program holds the file), and nothing is written.
-TEST(DatabaseOpen, ADatabaseOnAReadOnlyDiskIsToldAsSuch) {
-    QTemporaryDir dir;
-    const QString folder = dir.path() + "/disco";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    test::MountedDisk disk(folder, 0, "size=4m,mode=0777");
-    if (!disk.mounted()) {
-        GTEST_SKIP() << "this user may not mount a disk";
+// program holds the file), and nothing is written. Where a save cut short
+// left its journal beside the file (a disk that came back read-only after
+// errors), the open tells that the save is undone only where the disk can be
+// written, names the journal, and never advises copying the database alone;
+// the folder copied whole as told, the database and its journal together,
+// rolls back wherever it can be written.
+TEST(DatabaseOpen, ADatabaseOnAReadOnlyDiskIsToldAsSuchWithTheSaveCutShortThere) {
+    std::vector<std::optional<test::CutAt>> cuts{std::nullopt};
+    for (const test::CutAt at : test::everyCut()) {
+        cuts.emplace_back(at);
     }
-    const QString path = folder + "/kvr.db";
-    db::Database::create(path)->execute("CREATE TABLE T (v)");
-    ASSERT_TRUE(disk.remountReadOnly());
-    const QByteArray before = fileBytes(path);
-    const std::optional<Error> failed = test::errorOf([&] { db::Database::open(path, {50}); });
-    ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->number(), err::ReadOnly);
-    EXPECT_EQ(failed->description(),
-              "La base de datos " + path +
-                  " está en un disco o una carpeta de solo lectura: no se puede grabar nada en "
-                  "ella. Cópiela a un disco en que se pueda escribir, o pida que ese disco se "
-                  "monte para escritura, y vuelva a intentarlo.");
-    EXPECT_TRUE(fileBytes(path) == before);
+    for (const std::optional<test::CutAt>& at : cuts) {
+        SCOPED_TRACE(at ? test::nameOf(*at) : "no save cut short");
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/disco";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        test::MountedDisk disk(folder, 0, "size=4m,mode=0777");
+        if (!disk.mounted()) {
+            GTEST_SKIP() << "this user may not mount a disk";
+        }
+        const QString path = folder + "/kvr.db";
+        {
+            const auto db = db::Database::create(path);
+            db->execute("CREATE TABLE T (v)");
+            db->execute("INSERT INTO T VALUES ('a'), ('b')");
+        }
+        if (at) {
+            test::interruptCommit(path, "T", *at);
+        }
+        ASSERT_TRUE(disk.remountReadOnly());
+        const QByteArray file = fileBytes(path);
+        const std::optional<Error> failed = test::errorOf([&] { db::Database::open(path, {50}); });
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(failed->number(), err::ReadOnly);
+        EXPECT_TRUE(fileBytes(path) == file);
+        if (!at) {
+            EXPECT_EQ(failed->description(),
+                      "La base de datos " + path +
+                          " está en un disco o una carpeta de solo lectura: no se puede grabar "
+                          "nada en ella. Cópiela a un disco en que se pueda escribir, o pida que "
+                          "ese disco se monte para escritura, y vuelva a intentarlo.");
+            continue;
+        }
+        EXPECT_EQ(failed->description(),
+                  "La base de datos " + path +
+                      " está en un disco o una carpeta de solo lectura, y junto a ella quedó el "
+                      "diario " +
+                      path +
+                      "-journal de una grabación que se interrumpió: esa grabación solo se "
+                      "deshace donde se pueda escribir, y hasta entonces la base de datos guarda "
+                      "media grabación. Pida que ese disco se monte para escritura, o copie la "
+                      "carpeta entera, con la base de datos y su diario juntos, a un disco en "
+                      "que se pueda escribir, y vuelva a intentarlo allí. No copie la base de "
+                      "datos sola.");
+        // The folder copied whole, as told.
+        const QString copy = dir.path() + "/copia";
+        ASSERT_TRUE(QDir().mkpath(copy));
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+            ASSERT_TRUE(QFile::copy(folder + '/' + name, copy + '/' + name)) << name.toStdString();
+        }
+        EXPECT_EQ(db::Database::open(copy + "/kvr.db")
+                      ->scalar("SELECT group_concat(v, '') FROM (SELECT v FROM T ORDER BY v)")
+                      .toString(),
+                  "ab");
+        test::expectRolledBack(copy + "/kvr.db");
+    }
+}
+
+// Whatever stands at the journal's place and is no regular file (a pipe, a
+// link, a folder) is never opened, however a program reaches the database:
+// the open tells it for what it is, at once, and leaves it and the database
+// as they were.
+TEST(DatabaseOpen, WhatStandsAtTheJournalsPlaceAndIsNoFileIsToldForWhatItIs) {
+    const std::map<std::string, QString> told{{"a pipe", "una tubería (FIFO)"},
+                                              {"a link to /dev/zero", "un enlace simbólico"},
+                                              {"a folder", "una carpeta"}};
+    for (const test::NonRegularFile& thing : test::nonRegularFiles()) {
+        SCOPED_TRACE(thing.what);
+        test::TempDatabase fixture(test::TempDatabase::Tables::None);
+        fixture.db().execute("CREATE TABLE T (v)");
+        const QString path = fixture.path();
+        const QString journal = path + "-journal";
+        ASSERT_TRUE(thing.make(journal));
+        const QByteArray file = fileBytes(path);
+        // Were the pipe opened, the open would wait for a writer: one is
+        // let in after a while, and the open told a failure.
+        std::future<std::optional<Error>> opening = std::async(std::launch::async, [&] {
+            return test::errorOf([&] { db::Database::open(path, {50}); });
+        });
+        if (opening.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            ADD_FAILURE() << "the open waits on what stands at the journal's place";
+            const int writer =
+                ::open(QFile::encodeName(journal).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                ::close(writer);
+            }
+        }
+        const std::optional<Error> failed = opening.get();
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(failed->number(), err::PathFileAccess);
+        EXPECT_EQ(failed->description(),
+                  "La base de datos " + path + " no se abrió: en el lugar de su diario, " +
+                      journal + ", hay " + told.at(thing.what) +
+                      ", no un archivo. Cada grabación escribe allí su diario, y lo que hay en "
+                      "ese lugar no se abre ni se toca. Muévalo a otra carpeta, sin tocar la base "
+                      "de datos, y vuelva a intentarlo.");
+        EXPECT_TRUE(fileBytes(path) == file);
+        EXPECT_TRUE(QFileInfo(journal).isSymLink() || QFileInfo::exists(journal));
+    }
 }
 
 // Two connections share the file, and a commit is written into the file

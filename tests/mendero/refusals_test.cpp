@@ -1,6 +1,7 @@
 // Runs mendero must refuse before anything is registered or written: a
 // command line that is not one valid argument string, a missing RPT or TMP
 // folder, a second copy, a database that cannot be opened.
+#include "beside_the_database.h"
 #include "cases_not_tried.h"
 #include "cut_short_commit.h"
 #include "database_lock.h"
@@ -251,12 +252,12 @@ TEST(MenderoRefusals, ACutShortSaveIsRolledBackOnlyInTheFileItWasWrittenInto) {
         const auto files = installation.files();
         int ended = -1;
         c->run([&] { ended = installation.run({stored.argument}); });
-        if (kind.outcome != CutShortCase::Outcome::PlayedBack) {
+        if (c->outcome() != CutShortCase::Outcome::PlayedBack) {
             EXPECT_EQ(ended, 1);
             EXPECT_EQ(
                 installation.messages.shown(),
                 (std::vector<MessageBox>{
-                    {refusedJournalText(kind.outcome, found.reached, found.journal) + "\n 3049",
+                    {refusedJournalText(c->outcome(), found.reached, found.journal) + "\n 3049",
                      "Error de Conección", Buttons::Ok, Icon::None, 0}}));
             EXPECT_EQ(installation.files(), files);
             c->expectLeftAsTheyWere();
@@ -265,6 +266,40 @@ TEST(MenderoRefusals, ACutShortSaveIsRolledBackOnlyInTheFileItWasWrittenInto) {
         EXPECT_EQ(ended, 0) << installation.messageTexts().join('\n').toStdString();
         expectRolledBack(found.file);
         EXPECT_EQ(db::Database::open(found.file)->scalar("SELECT count(*) FROM SPOOL").toInt(), 1);
+    }
+    notTried.skipIfAny();
+}
+
+// A database no program may open as it stands: the journal of a save cut
+// short beside it on a disk that came back read-only, or no file at its
+// journal's place. mendero tells why, naming what stands there, never waits
+// on it, writes nothing and ends with 1.
+TEST(MenderoRefusals, WhatStandsBesideTheDatabaseIsToldForWhatItIs) {
+    CasesNotTried notTried;
+    for (const BesideCase& c : besideCases()) {
+        SCOPED_TRACE(c.what);
+        MenderoInstallation installation;
+        const StoredCase stored = storeCase(installation, "working_cash");
+        const QString base = installation.folder() + "base.db";
+        installation.database.db().executeScript("VACUUM INTO '" + base + "'");
+        const auto make = [&base](const QString& path, int) {
+            ASSERT_TRUE(QFile::copy(base, path));
+        };
+        const QString folder = installation.folder() + "junto/";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        std::shared_ptr<void> keep;
+        const std::optional<Refusal> refusal = c.arrange(folder, make, keep, notTried);
+        if (!refusal) {
+            continue;
+        }
+        ini::writeProfileString(installation.iniPath(), "Options", "DBPath", folder);
+        const auto files = installation.files();
+        EXPECT_EQ(installation.run({stored.argument}), 1);
+        EXPECT_EQ(
+            installation.messages.shown(),
+            (std::vector<MessageBox>{{refusal->text + "\n " + QString::number(refusal->number),
+                                      "Error de Conección", Buttons::Ok, Icon::None, 0}}));
+        EXPECT_EQ(installation.files(), files);
     }
     notTried.skipIfAny();
 }

@@ -1,3 +1,4 @@
+#include "beside_the_database.h"
 #include "cases_not_tried.h"
 #include "cp1252.h"
 #include "cut_short_commit.h"
@@ -241,14 +242,13 @@ TEST_F(DatabaseSession, ACutShortSaveIsRolledBackOnlyInTheFileItWasWrittenInto) 
                 opened =
                     openInstallation(fresh, messages, ini, "Error al ejecutar el módulo", {50});
             });
-            if (c.kind.outcome != test::CutShortCase::Outcome::PlayedBack) {
+            if (c.outcome() != test::CutShortCase::Outcome::PlayedBack) {
                 EXPECT_FALSE(opened);
-                EXPECT_EQ(
-                    messages.shown(),
-                    (std::vector<MessageBox>{
-                        {test::refusedJournalText(c.kind.outcome, found.reached, found.journal) +
-                             "\n 3049",
-                         "Error de Conección", Buttons::Ok, Icon::None, 0}}));
+                EXPECT_EQ(messages.shown(),
+                          (std::vector<MessageBox>{
+                              {test::refusedJournalText(c.outcome(), found.reached, found.journal) +
+                                   "\n 3049",
+                               "Error de Conección", Buttons::Ok, Icon::None, 0}}));
                 c.expectLeftAsTheyWere();
                 return;
             }
@@ -281,6 +281,37 @@ TEST_F(DatabaseSession, ADatabaseOnAReadOnlyDiskIsToldAsSuch) {
                        "nada en ella. Cópiela a un disco en que se pueda escribir, o pida que ese "
                        "disco se monte para escritura, y vuelva a intentarlo.\n 3027",
                    "Error de Conección", Buttons::Ok, Icon::None, 0}}));
+}
+
+// A database no program may open as it stands: the journal of a save cut
+// short beside it on a disk that came back read-only, or no file at its
+// journal's place. The opening that declaro's start and vprevia share tells
+// why, naming what stands there, and never waits on it.
+TEST_F(DatabaseSession, WhatStandsBesideTheDatabaseIsToldForWhatItIs) {
+    const auto make = [](const QString& path, int) {
+        createHostTables(*db::Database::create(path));
+    };
+    test::CasesNotTried notTried;
+    int cases = 0;
+    for (const test::BesideCase& c : test::besideCases()) {
+        SCOPED_TRACE(c.what);
+        const QString folder = fixture.folder() + QString("junto%1/").arg(++cases);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        std::shared_ptr<void> keep;
+        const std::optional<test::Refusal> refusal = c.arrange(folder, make, keep, notTried);
+        if (!refusal) {
+            continue;
+        }
+        writeOptions(folder, folder, "kvr.db");
+        Session fresh;
+        messages.clear();
+        EXPECT_FALSE(openInstallation(fresh, messages, ini, "Error al ejecutar el módulo", {50}));
+        EXPECT_EQ(messages.shown(), (std::vector<MessageBox>{
+                                        {refusal->text + "\n " + QString::number(refusal->number),
+                                         "Error de Conección", Buttons::Ok, Icon::None, 0}}));
+        QDir::setCurrent(fixture.folder());
+    }
+    notTried.skipIfAny();
 }
 
 TEST_F(DatabaseSession, FailedStatementsAreShownAndTheCallerGoesOn) {

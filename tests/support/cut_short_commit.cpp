@@ -216,6 +216,18 @@ void makeWithCommits(const QString& path, int rows, int more, const MakeDatabase
     }
 }
 
+// The file's last commit an earlier version's (or another program's): its
+// first page bears no mark.
+void unmark(const QString& path) {
+    sqlite3* handle = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE,
+                              nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(handle, "PRAGMA user_version = 0", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close_v2(handle);
+}
+
 void moveOver(const QString& from, const QString& to) {
     ASSERT_TRUE(QFile::remove(to));
     ASSERT_TRUE(QFile::rename(from, to));
@@ -424,17 +436,20 @@ std::vector<Case> ownCases() {
          [](const QString& folder, const QString& table, CutAt at, const MakeDatabase& make,
             CasesNotTried&) -> std::optional<CutShortDatabase> {
              const QString file = made(folder, make);
-             // The last commit an earlier version's: the file bears no mark.
-             sqlite3* handle = nullptr;
-             EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &handle,
-                                       SQLITE_OPEN_READWRITE, nullptr),
-                       SQLITE_OK);
-             EXPECT_EQ(sqlite3_exec(handle, "PRAGMA user_version = 0", nullptr, nullptr, nullptr),
-                       SQLITE_OK);
-             sqlite3_close_v2(handle);
+             unmark(file);
              cutShort(file, table, at, Writer::ThisVersion, CommitWork::EmptyAndFill);
              return atItsPath(file);
-         }},
+         },
+         Outcome::RefusedAsUnproven},
+        {"an earlier version's commit into a file not marked", Outcome::PlayedBack,
+         [](const QString& folder, const QString& table, CutAt at, const MakeDatabase& make,
+            CasesNotTried&) -> std::optional<CutShortDatabase> {
+             const QString file = made(folder, make);
+             unmark(file);
+             cutShort(file, table, at, Writer::EarlierVersion, CommitWork::EmptyAndFill);
+             return atItsPath(file);
+         },
+         Outcome::RefusedAsUnproven},
         {"an earlier version's commit", Outcome::PlayedBack,
          [](const QString& folder, const QString& table, CutAt at, const MakeDatabase& make,
             CasesNotTried&) -> std::optional<CutShortDatabase> {
@@ -547,6 +562,25 @@ std::vector<Case> foreignCases() {
              EXPECT_TRUE(QFile::rename(copy + "-journal", file + "-journal"));
              return atItsPath(file);
          }},
+        {"another installation's journal, neither file marked, their first pages alike",
+         Outcome::RefusedAsUnproven,
+         [](const QString& folder, const QString& table, CutAt at, const MakeDatabase& make,
+            CasesNotTried&) -> std::optional<CutShortDatabase> {
+             // Two installations made by the same steps, each last written
+             // by an earlier version: at one count of commits their first
+             // pages are byte for byte the same, their rows not.
+             const QString file = made(folder, make);
+             unmark(file);
+             const QString other = folder + "datos/otra.db";
+             makeWithCommits(other, 1, 1, make);
+             unmark(other);
+             EXPECT_EQ(leadingBytes(other, 4096), leadingBytes(file, 4096));
+             // The one's commit cut short by an earlier version, its journal
+             // put beside the other.
+             cutShort(file, table, at, Writer::EarlierVersion, CommitWork::EmptyAndFill);
+             EXPECT_TRUE(QFile::rename(file + "-journal", other + "-journal"));
+             return atItsPath(other);
+         }},
         {"an earlier version's journal that keeps no copy of the first page",
          Outcome::RefusedAsUnproven,
          [](const QString& folder, const QString& table, CutAt, const MakeDatabase& make,
@@ -609,12 +643,12 @@ QString refusedJournalText(CutShortCase::Outcome outcome, const QString& reached
     if (outcome == CutShortCase::Outcome::RefusedAsUnproven) {
         return QStringLiteral(
                    "La base de datos %1 no se abrió: junto a ella quedó el diario %2 de una "
-                   "grabación interrumpida, y ese diario no guarda la primera página de la base "
-                   "de datos, que diría en qué archivo se grababa (lo dejó una versión anterior "
-                   "del programa, o está dañado). Deshacerla en otro archivo lo dañaría, y no "
-                   "deshacerla en el suyo dejaría media grabación: no se tocó ninguno de los "
-                   "dos. Conserve ambos archivos juntos, tal como están, y pida ayuda al soporte "
-                   "técnico.")
+                   "grabación interrumpida, y nada de lo que ese diario guarda prueba en qué "
+                   "archivo se grababa (lo dejó una versión anterior de este programa u otro "
+                   "programa que usa esa base de datos, o está dañado). Deshacerla en otro "
+                   "archivo lo dañaría, y no deshacerla en el suyo dejaría media grabación: no se "
+                   "tocó ninguno de los dos. Conserve ambos archivos juntos, tal como están, y "
+                   "pida ayuda al soporte técnico.")
             .arg(reached, journal);
     }
     return QStringLiteral(
@@ -651,7 +685,7 @@ std::optional<ArrangedCase> arrangeCase(const CutShortCase& kind, const QString&
     }
     const QByteArray file = fileBytes(found->file);
     const QByteArray journal = fileBytes(found->journal);
-    return ArrangedCase{kind, std::move(*found), file, journal};
+    return ArrangedCase{kind, at, std::move(*found), file, journal};
 }
 
 void forEachCutShortCase(const QString& root, const QString& table, CutAt at,

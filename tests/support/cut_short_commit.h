@@ -66,15 +66,27 @@ struct CutShortCase {
                                                   CutAt at, const MakeDatabase& make,
                                                   CasesNotTried& notTried)>
         arrange;
+    // The outcome of the commit cut short while working, where it differs:
+    // pages of the transaction written into the file before its commit, the
+    // first page not among them, leave an unmarked file's first page alike
+    // to its journal's with the rest not, which proves nothing.
+    std::optional<Outcome> whileWorking = std::nullopt;
+
+    Outcome outcomeAt(CutAt at) const {
+        return at == CutAt::WhileWorking && whileWorking ? *whileWorking : outcome;
+    }
 };
 std::vector<CutShortCase> cutShortCases();
 
 // A case made, with its files as they stood before a program reached them.
 struct ArrangedCase {
     const CutShortCase& kind;
+    CutAt at;
     CutShortDatabase database;
     QByteArray fileBefore;
     QByteArray journalBefore;
+
+    CutShortCase::Outcome outcome() const { return kind.outcomeAt(at); }
 
     // Runs `program` as the user the case says.
     void run(const std::function<void()>& program) const;

@@ -1,3 +1,4 @@
+#include "beside_the_database.h"
 #include "cases_not_tried.h"
 #include "child_process.h"
 #include "cut_short_commit.h"
@@ -676,6 +677,42 @@ TEST_F(Upgrade, WhileDeclaroHoldsTheDatabaseNothingIsChanged) {
     EXPECT_TRUE(db::tableExists(db, "FMBWCASEF"));
 }
 
+// A database no program may open as it stands: the journal of a save cut
+// short beside it on a disk that came back read-only, or no file at its
+// journal's place. upgrado tells why, naming what stands there, never waits
+// on it, and ends with 1.
+TEST_F(Upgrade, WhatStandsBesideTheDatabaseIsToldForWhatItIs) {
+    const auto make = [](const QString& path, int) {
+        createHostTables(*db::Database::create(path));
+        const QString tmp = QFileInfo(path).path() + "/tmp/";
+        ASSERT_TRUE(QDir().mkpath(tmp));
+        ASSERT_TRUE(writeTextLines(tmp + "envQZN.txt",
+                                   {"0QZN|FMBWCASEF|HFMBWCASEF|  |1|0|1|1|1|1|1|1|1|"}));
+    };
+    test::CasesNotTried notTried;
+    int cases = 0;
+    for (const test::BesideCase& c : test::besideCases()) {
+        SCOPED_TRACE(c.what);
+        const QString folder = fixture.folder() + QString("junto%1/").arg(++cases);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        std::shared_ptr<void> keep;
+        const std::optional<test::Refusal> refusal = c.arrange(folder, make, keep, notTried);
+        if (!refusal) {
+            continue;
+        }
+        ini::writeProfileString(ini, "Options", "SysPath", folder);
+        messages.clear();
+        log.clear();
+        EXPECT_EQ(run(), 1);
+        const QString text = refusal->text + "\n " + QString::number(refusal->number);
+        EXPECT_EQ(messages.shown(), (std::vector<MessageBox>{
+                                        {text, "Error de Conección", Buttons::Ok, Icon::None, 0}}));
+        EXPECT_EQ(log, QStringList{"upgrado: " + text});
+        QDir::setCurrent(fixture.folder());
+    }
+    notTried.skipIfAny();
+}
+
 // A save cut short left its journal beside an installation's database. The
 // save is rolled back in the file it was written into, however that file
 // comes back, and the run goes on; a journal of another file is refused with
@@ -703,11 +740,10 @@ TEST_F(Upgrade, ACutShortSaveIsRolledBackOnlyInTheFileItWasWrittenInto) {
             log.clear();
             int ended = -1;
             c.run([&] { ended = run(); });
-            if (c.kind.outcome != test::CutShortCase::Outcome::PlayedBack) {
+            if (c.outcome() != test::CutShortCase::Outcome::PlayedBack) {
                 EXPECT_EQ(ended, 1);
                 const QString text =
-                    test::refusedJournalText(c.kind.outcome, found.reached, found.journal) +
-                    "\n 3049";
+                    test::refusedJournalText(c.outcome(), found.reached, found.journal) + "\n 3049";
                 EXPECT_EQ(messages.shown(),
                           (std::vector<MessageBox>{
                               {text, "Error de Conección", Buttons::Ok, Icon::None, 0}}));
