@@ -292,25 +292,18 @@ TEST_F(DatabaseSession, WhatStandsBesideTheDatabaseIsToldForWhatItIs) {
         createHostTables(*db::Database::create(path));
     };
     test::CasesNotTried notTried;
-    int cases = 0;
-    for (const test::BesideCase& c : test::besideCases()) {
-        SCOPED_TRACE(c.what);
-        const QString folder = fixture.folder() + QString("junto%1/").arg(++cases);
-        ASSERT_TRUE(QDir().mkpath(folder));
-        std::shared_ptr<void> keep;
-        const std::optional<test::Refusal> refusal = c.arrange(folder, make, keep, notTried);
-        if (!refusal) {
-            continue;
-        }
-        writeOptions(folder, folder, "kvr.db");
-        Session fresh;
-        messages.clear();
-        EXPECT_FALSE(openInstallation(fresh, messages, ini, "Error al ejecutar el módulo", {50}));
-        EXPECT_EQ(messages.shown(), (std::vector<MessageBox>{
-                                        {refusal->text + "\n " + QString::number(refusal->number),
-                                         "Error de Conección", Buttons::Ok, Icon::None, 0}}));
-        QDir::setCurrent(fixture.folder());
-    }
+    test::forEachBesideCase(
+        fixture.folder(), make, notTried, [&](const QString& folder, const test::Refusal& refusal) {
+            writeOptions(folder, folder, "kvr.db");
+            Session fresh;
+            messages.clear();
+            EXPECT_FALSE(
+                openInstallation(fresh, messages, ini, "Error al ejecutar el módulo", {50}));
+            EXPECT_EQ(messages.shown(), (std::vector<MessageBox>{
+                                            {refusal.text + "\n " + QString::number(refusal.number),
+                                             "Error de Conección", Buttons::Ok, Icon::None, 0}}));
+            QDir::setCurrent(fixture.folder());
+        });
     notTried.skipIfAny();
 }
 

@@ -75,4 +75,18 @@ std::vector<BesideCase> besideCases() {
     return cases;
 }
 
+void forEachBesideCase(const QString& root, const MakeDatabase& make, CasesNotTried& notTried,
+                       const std::function<void(const QString& folder, const Refusal&)>& check) {
+    int cases = 0;
+    for (const BesideCase& c : besideCases()) {
+        SCOPED_TRACE(c.what);
+        const QString folder = root + QStringLiteral("junto%1/").arg(++cases);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        std::shared_ptr<void> keep;
+        if (const std::optional<Refusal> refusal = c.arrange(folder, make, keep, notTried)) {
+            check(folder, *refusal);
+        }
+    }
+}
+
 } // namespace kvr::test

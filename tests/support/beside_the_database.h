@@ -35,4 +35,10 @@ struct BesideCase {
 };
 std::vector<BesideCase> besideCases();
 
+// Makes every case, each in a folder of its own under `root` (with its final
+// "/"), and hands that folder and the refusal to `check`, while what the
+// case keeps stands.
+void forEachBesideCase(const QString& root, const MakeDatabase& make, CasesNotTried& notTried,
+                       const std::function<void(const QString& folder, const Refusal&)>& check);
+
 } // namespace kvr::test

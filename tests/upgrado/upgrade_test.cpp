@@ -690,26 +690,18 @@ TEST_F(Upgrade, WhatStandsBesideTheDatabaseIsToldForWhatItIs) {
                                    {"0QZN|FMBWCASEF|HFMBWCASEF|  |1|0|1|1|1|1|1|1|1|"}));
     };
     test::CasesNotTried notTried;
-    int cases = 0;
-    for (const test::BesideCase& c : test::besideCases()) {
-        SCOPED_TRACE(c.what);
-        const QString folder = fixture.folder() + QString("junto%1/").arg(++cases);
-        ASSERT_TRUE(QDir().mkpath(folder));
-        std::shared_ptr<void> keep;
-        const std::optional<test::Refusal> refusal = c.arrange(folder, make, keep, notTried);
-        if (!refusal) {
-            continue;
-        }
-        ini::writeProfileString(ini, "Options", "SysPath", folder);
-        messages.clear();
-        log.clear();
-        EXPECT_EQ(run(), 1);
-        const QString text = refusal->text + "\n " + QString::number(refusal->number);
-        EXPECT_EQ(messages.shown(), (std::vector<MessageBox>{
-                                        {text, "Error de Conección", Buttons::Ok, Icon::None, 0}}));
-        EXPECT_EQ(log, QStringList{"upgrado: " + text});
-        QDir::setCurrent(fixture.folder());
-    }
+    test::forEachBesideCase(
+        fixture.folder(), make, notTried, [&](const QString& folder, const test::Refusal& refusal) {
+            ini::writeProfileString(ini, "Options", "SysPath", folder);
+            messages.clear();
+            log.clear();
+            EXPECT_EQ(run(), 1);
+            const QString text = refusal.text + "\n " + QString::number(refusal.number);
+            EXPECT_EQ(messages.shown(), (std::vector<MessageBox>{{text, "Error de Conección",
+                                                                  Buttons::Ok, Icon::None, 0}}));
+            EXPECT_EQ(log, QStringList{"upgrado: " + text});
+            QDir::setCurrent(fixture.folder());
+        });
     notTried.skipIfAny();
 }
 
