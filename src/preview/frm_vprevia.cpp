@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace kvr {
 
@@ -279,6 +280,12 @@ void frmVPrevia::resizeEvent(QResizeEvent* event) {
     spacer_->setFixedWidth(
         std::max(0, tlbPrevia_->width() / 2 - 2 * tlbPrevia_->iconSize().height()));
     pCuadre();
+}
+
+void frmVPrevia::wheelEvent(QWheelEvent* event) {
+    // A turn sideways (or with Shift held) moves the page across.
+    const bool across = event->angleDelta().y() == 0 || event->modifiers() & Qt::ShiftModifier;
+    QCoreApplication::sendEvent(across ? hsbPrevia_ : vsbPic_, event);
 }
 
 void frmVPrevia::buttonClicked(int index) {

@@ -60,6 +60,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A wheel turned over the page (or anywhere in the window that does not
+    // take it) scrolls the page, as its scroll bars do.
+    void wheelEvent(QWheelEvent* event) override;
     // The page box selects its text when it takes the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -11,6 +11,7 @@
 #include "test_services.h"
 #include "text_file.h"
 #include "upgraded_database.h"
+#include "wheel_turns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -136,6 +137,26 @@ TEST_F(VPrevia, OpensOnPageOneAndPagesWithTheToolbar) {
 
 // The page box takes digits only; Enter turns to the page typed, and a page
 // the report has not leaves the page shown.
+// A wheel turned over the page scrolls it down and back up, as the
+// vertical scroll bar does; turned sideways, across.
+TEST_F(VPrevia, TheWheelOverThePageScrollsIt) {
+    const auto window = open(threePages());
+    QWidget* page = window->shownPage();
+    const QPoint over(40, 40); // a point of the page the window shows
+    const int top = page->y();
+    ASSERT_GT(window->vsbPic()->maximum(), 0);
+    ASSERT_GT(window->hsbPrevia()->maximum(), 0);
+    test::turnWheel(*page, over, -1);
+    EXPECT_GT(window->vsbPic()->value(), 0);
+    EXPECT_LT(page->y(), top) << "the page moved up";
+    test::turnWheel(*page, over, 1);
+    EXPECT_EQ(window->vsbPic()->value(), 0);
+    EXPECT_EQ(page->y(), top);
+    test::turnWheel(*page, over, -1, Qt::Horizontal);
+    EXPECT_GT(window->hsbPrevia()->value(), 0);
+    EXPECT_EQ(window->vsbPic()->value(), 0);
+}
+
 TEST_F(VPrevia, EnterInThePageBoxTurnsToThePageTyped) {
     const auto window = open(threePages());
     window->activateWindow();

@@ -25,14 +25,16 @@ inline bool showsAt(QWidget& widget, QPoint at) {
 }
 
 // Turns the wheel `notches` notches with the pointer at the point `at` of a
-// widget: a negative turn (towards the user) scrolls down, a positive one up.
-// The events it queues run.
-inline void turnWheel(QWidget& widget, QPoint at, int notches) {
+// widget: a negative turn (towards the user) scrolls down, a positive one up;
+// a wheel turned sideways (a tilt, a touch pad) scrolls across. The events it
+// queues run.
+inline void turnWheel(QWidget& widget, QPoint at, int notches, Qt::Orientation way = Qt::Vertical) {
     QWidget* window = widget.window();
     const QPoint local = widget.mapTo(window, at);
-    QWheelEvent turn(QPointF(local), QPointF(window->mapToGlobal(local)), QPoint(),
-                     QPoint(0, kNotch * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                     false);
+    const QPoint delta =
+        way == Qt::Vertical ? QPoint(0, kNotch * notches) : QPoint(kNotch * notches, 0);
+    QWheelEvent turn(QPointF(local), QPointF(window->mapToGlobal(local)), QPoint(), delta,
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&turn);
     QApplication::instance()->notify(window->windowHandle(), &turn);
     for (int i = 0; i < 4; ++i) {
@@ -41,8 +43,8 @@ inline void turnWheel(QWidget& widget, QPoint at, int notches) {
 }
 
 // The same, with the pointer at the middle of the widget.
-inline void turnWheel(QWidget& widget, int notches) {
-    turnWheel(widget, widget.rect().center(), notches);
+inline void turnWheel(QWidget& widget, int notches, Qt::Orientation way = Qt::Vertical) {
+    turnWheel(widget, widget.rect().center(), notches, way);
 }
 
 } // namespace kvr::test
