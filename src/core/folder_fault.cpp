@@ -1,8 +1,8 @@
 #include "folder_fault.h"
 
-#include <QDir>
+#include "paths.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -26,7 +26,7 @@ Standing standingAt(const QString& path) {
 } // namespace
 
 FolderLookup lookUpFolder(const QString& path) {
-    const QString folder = QDir::cleanPath(QDir(path).absolutePath());
+    const QString folder = paths::absoluteName(path);
     switch (standingAt(folder)) {
     case Standing::Folder:
         return {};
@@ -37,14 +37,12 @@ FolderLookup lookUpFolder(const QString& path) {
     }
     // Nothing there (or a name above it that is no folder cuts the path):
     // the nearest name above that stands says which.
-    QString above = folder;
-    while (!QFileInfo(above).isRoot()) {
-        above = QFileInfo(above).absolutePath();
-        switch (standingAt(above)) {
+    for (auto above = paths::folderAbove(folder); above; above = paths::folderAbove(*above)) {
+        switch (standingAt(*above)) {
         case Standing::Folder:
             return {FolderLookup::Kind::Missing, {}};
         case Standing::Other:
-            return {FolderLookup::Kind::NotAFolder, above};
+            return {FolderLookup::Kind::NotAFolder, *above};
         case Standing::Nothing:
             break;
         }
@@ -64,8 +62,9 @@ std::optional<Error> folderFault(const QString& path) {
     case FolderLookup::Kind::Folder:
         return std::nullopt;
     case FolderLookup::Kind::Missing:
-        return Error(kPathNotFound, QStringLiteral("No se encontró la carpeta %1.")
-                                        .arg(QDir::cleanPath(QDir(path).absolutePath())));
+        return Error(
+            kPathNotFound,
+            QStringLiteral("No se encontró la carpeta %1.").arg(paths::absoluteName(path)));
     case FolderLookup::Kind::NotAFolder:
         break;
     }

@@ -3,8 +3,8 @@
 #include "file_write_failure.h"
 #include "folder_fault.h"
 #include "no_room.h"
+#include "paths.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -21,22 +21,26 @@ Error notAFolder(const QString& path) {
 } // namespace
 
 std::optional<Error> makeFolder(const QString& path) {
-    const QString folder = QDir::cleanPath(QDir(path).absolutePath());
     // The folders to make, from the nearest one that stands (a name that
     // leads nowhere, a link to nothing, stands too: making over it fails).
     QStringList missing;
-    QString standing = folder;
-    while (!QFileInfo(standing).exists() && !QFileInfo(standing).isSymLink() &&
-           !QFileInfo(standing).isRoot()) {
-        missing.prepend(QFileInfo(standing).fileName());
-        standing = QFileInfo(standing).absolutePath();
+    QString standing = paths::absoluteName(path);
+    while (!QFileInfo(standing).exists() && !QFileInfo(standing).isSymLink()) {
+        const std::optional<QString> above = paths::folderAbove(standing);
+        if (!above) {
+            break;
+        }
+        missing.prepend(standing.mid(standing.lastIndexOf(u'/') + 1));
+        standing = *above;
     }
     if (!QFileInfo(standing).isDir()) {
         return notAFolder(standing);
     }
     QString made = standing;
     for (const QString& name : missing) {
-        made = QDir(made).filePath(name);
+        // Joined by hand: QDir::filePath would keep a name beginning with
+        // ":" apart, as one of the toolkit's resources.
+        made = paths::withFinalSeparator(made) + name;
         if (::mkdir(QFile::encodeName(made).constData(), 0777) != 0 && errno != EEXIST) {
             return fileWriteFailure(made, noRoomLeft(errno));
         }

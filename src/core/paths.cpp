@@ -44,6 +44,24 @@ QString resolveCaseInsensitive(const QString& folder, const QString& name) {
     return base + name;
 }
 
+QString absoluteName(const QString& path) {
+    QString name =
+        QDir::cleanPath(path.startsWith(u'/') ? path : QDir::currentPath() + u'/' + path);
+    // Above the root is the root: "/.." stands for "/".
+    while (name.startsWith(u"/..") && (name.size() == 3 || name.at(3) == u'/')) {
+        name.remove(0, 3);
+    }
+    return name.isEmpty() ? QStringLiteral("/") : name;
+}
+
+std::optional<QString> folderAbove(const QString& absolute) {
+    const qsizetype last = absolute.lastIndexOf(u'/');
+    if (last < 0 || absolute == u"/") {
+        return std::nullopt;
+    }
+    return last == 0 ? QStringLiteral("/") : absolute.left(last);
+}
+
 std::optional<QString> confinedFile(const QString& folder, const QString& name) {
     if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') ||
         name.contains(u'\\') || name.contains(QChar(0))) {

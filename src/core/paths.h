@@ -18,6 +18,16 @@ QString withFinalSeparator(const QString& folder);
 // exact spelling when it exists or when nothing matches.
 QString resolveCaseInsensitive(const QString& folder, const QString& name);
 
+// The name as the file system reads it: made absolute from the current
+// folder and cleaned of ".", ".." and doubled separators ("/.." is "/"). A
+// name beginning with ":" is a name like any other, not one of the toolkit's
+// resources (which it would leave as it is, never absolute).
+QString absoluteName(const QString& path);
+
+// The folder that holds an absolute, cleaned name (see absoluteName); nothing
+// for "/". Each step up is shorter than the last, so a walk up a path ends.
+std::optional<QString> folderAbove(const QString& absolute);
+
 // folder + name when `name` is a plain file name (not empty, no separator,
 // not "." or ".."); nullopt otherwise, so data cannot lead out of the folder.
 std::optional<QString> confinedFile(const QString& folder, const QString& name);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -75,6 +76,24 @@ bool types(const QKeyEvent& key) {
     return !key.text().isEmpty() && key.text().at(0).isPrint();
 }
 
+// An event that types into the field it reaches: a key that types, or what
+// an input method hands over (a letter composed from a dead key and a
+// letter, a text still being composed, a text it replaces), which reaches
+// the field without a key press.
+bool typesIntoField(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::KeyPress:
+        return types(static_cast<const QKeyEvent&>(event));
+    case QEvent::InputMethod: {
+        const auto& input = static_cast<const QInputMethodEvent&>(event);
+        return !input.commitString().isEmpty() || !input.preeditString().isEmpty() ||
+               input.replacementLength() > 0;
+    }
+    default:
+        return false;
+    }
+}
+
 // How the focus came to a control, as far as the page it stands on follows it.
 enum class Arrival {
     Moved,    // by a key or by the program: the page shows the control
@@ -103,7 +122,8 @@ Arrival arrivalOf(Qt::FocusReason reason) {
 // or a list closes over it. The program may have given the focus to another
 // control meanwhile (a rule's, held until the window is active): that one
 // comes into sight. A field typed into comes whole into sight, however the
-// focus came to it.
+// focus came to it and whichever way the character came (a key, or a letter
+// the input method composed).
 class FieldsInSight final : public QObject {
 public:
     explicit FieldsInSight(QObject* application) : QObject(application) {
@@ -122,7 +142,7 @@ protected:
         if (!watched->isWidgetType()) {
             return false;
         }
-        if (event->type() == QEvent::KeyPress && types(static_cast<const QKeyEvent&>(*event))) {
+        if (typesIntoField(*event)) {
             if (QWidget* field = typedField(static_cast<QWidget&>(*watched))) {
                 showTyped(*field);
             }

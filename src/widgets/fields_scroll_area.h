@@ -13,8 +13,9 @@ namespace kvr {
 // window is active again or a list closes over it. What is typed is seen: a
 // field that takes typing (a text field, a masked date, an editable list, a
 // text area) and is not whole in sight comes whole into sight as the user
-// types into it (a character, Backspace, Delete, a paste), wherever the
-// focus came from.
+// types into it (a character, Backspace, Delete, a paste, a letter composed
+// from a dead key, which the input method hands over without a key press),
+// wherever the focus came from.
 void holdFieldsInSight(QScrollArea& area);
 
 } // namespace kvr

@@ -28,7 +28,8 @@ bool movesTheCurrentRow(int key) {
 // The keys of one view:
 // - a typed character moves nothing: the view would search its rows for the
 //   text typed, and a space would take the row's highlight away (with Ctrl)
-//   or search too; the key goes on to the window;
+//   or search too; the key goes on to the window; a letter the input method
+//   hands over (composed from a dead key) is dropped;
 // - the arrows, Home, End, PageUp and PageDown move the current row from
 //   wherever the current cell stands: a cell of a hidden column (where the
 //   rules, choosing a row, may put it) is first taken to the row's first
@@ -42,6 +43,12 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::InputMethod) {
+            // A letter composed from a dead key (or any letter an input
+            // method commits) comes without a key press: the view would
+            // search its rows for it too.
+            return true;
+        }
         if (event->type() != QEvent::KeyPress) {
             return false;
         }

@@ -14,7 +14,8 @@ namespace kvr {
 // and End go to the row's first and last column, scrolling a wide view
 // sideways. A letter, a digit or
 // a space typed there moves nothing (no search by the first letters) and
-// goes on to the window.
+// goes on to the window; a letter composed from a dead key, which the input
+// method hands over without a key, moves nothing either.
 void setUpItemView(QAbstractItemView& view);
 
 // Gives an item view the keyboard focus back on its current row (the row it

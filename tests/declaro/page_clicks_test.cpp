@@ -12,6 +12,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -505,17 +507,30 @@ TEST_F(PageClicks, TheAnswersClickedNearAPagesEdgeAreStored) {
 
 namespace page_clicks {
 
+// A letter composed from a dead key ("á"), typed into the field that has the
+// focus: the input method hands the field the letter whole, without a key.
+void composeLetter() {
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("á"));
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &commit);
+    settle();
+}
+
 // Fields of the form's pages, each cut by the bottom or the top edge of its
 // page, clicked on their part in sight: the page stays as the press and the
-// release meet the field; the first key typed brings it whole into sight.
+// release meet the field; the first character typed brings it whole into
+// sight, whether a key or a letter composed from a dead key (which a name
+// of the return takes without its accent, and a number refuses).
 TEST_F(PageClicks, AFieldCutByThePagesEdgeComesWholeIntoSightWhenTyped) {
     struct Case {
         const char* field;
-        Qt::Key key; // a key the field takes
+        Qt::Key key;          // a key the field takes
+        const char* composed; // what the field shows of a composed "á" ("" refused)
     };
     const std::vector<Case> cases{
-        {"TxtTelefono", Qt::Key_5},   {"TxtValor_300", Qt::Key_5}, {"TxtValor_344", Qt::Key_5},
-        {"txtApellidoRL", Qt::Key_A}, {"TxtNombreA", Qt::Key_A},
+        {"TxtTelefono", Qt::Key_5, ""},  {"TxtValor_300", Qt::Key_5, ""},
+        {"TxtValor_344", Qt::Key_5, ""}, {"txtApellidoRL", Qt::Key_A, "a"},
+        {"TxtNombreA", Qt::Key_A, "a"},
     };
     QStringList faults;
     int cut = 0;
@@ -524,44 +539,61 @@ TEST_F(PageClicks, AFieldCutByThePagesEdgeComesWholeIntoSightWhenTyped) {
         settle();
         for (const Case& c : cases) {
             for (const Edge edge : {Edge::Bottom, Edge::Top}) {
-                const QString how = QString::fromLatin1(c.field) + u' ' + edgeName(edge);
-                auto* field = form.findChild<QWidget*>(QString::fromLatin1(c.field));
-                QScrollArea* area = field ? pageOf(*field) : nullptr;
-                ASSERT_NE(area, nullptr) << c.field;
-                test::turnToControl(form, *field);
-                takeMessages();
-                ASSERT_TRUE(field->isVisible()) << c.field;
-                // Half the field beyond the edge, if the page scrolls that far.
-                const QRect at(field->mapTo(area->widget(), QPoint(0, 0)), field->size());
-                const int room = area->viewport()->height();
-                const int value = edge == Edge::Bottom ? at.bottom() + 1 - room - at.height() / 2
-                                                       : at.top() + at.height() / 2;
-                QScrollBar* bar = area->verticalScrollBar();
-                if (value < bar->minimum() || value > bar->maximum()) {
-                    continue;
-                }
-                bar->setValue(value);
-                settle();
-                ++cut;
-                const QPoint inSight(field->width() / 2,
-                                     edge == Edge::Bottom ? 2 : field->height() - 3);
-                const QPoint clicked = field->mapTo(&form, inSight);
-                QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, clicked);
-                QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, clicked);
-                settle();
-                if (QApplication::focusWidget() != field) {
-                    faults << how + QStringLiteral(": the click left the focus on ") +
-                                  test::focusedName();
-                    continue;
-                }
-                if (bar->value() != value) {
-                    faults << how + QStringLiteral(": the click scrolled the page");
-                }
-                press(c.key);
-                takeMessages();
-                const QRect shown(field->mapTo(area->viewport(), QPoint(0, 0)), field->size());
-                if (!area->viewport()->rect().contains(shown)) {
-                    faults << how + QStringLiteral(": typed out of sight");
+                for (const bool composed : {false, true}) {
+                    const QString how = QString::fromLatin1(c.field) + u' ' + edgeName(edge) +
+                                        (composed ? QStringLiteral(", a composed letter")
+                                                  : QStringLiteral(", a key"));
+                    auto* field = form.findChild<QLineEdit*>(QString::fromLatin1(c.field));
+                    QScrollArea* area = field ? pageOf(*field) : nullptr;
+                    ASSERT_NE(area, nullptr) << c.field;
+                    test::turnToControl(form, *field);
+                    takeMessages();
+                    ASSERT_TRUE(field->isVisible()) << c.field;
+                    // Half the field beyond the edge, if the page scrolls that far.
+                    const QRect at(field->mapTo(area->widget(), QPoint(0, 0)), field->size());
+                    const int room = area->viewport()->height();
+                    const int value = edge == Edge::Bottom
+                                          ? at.bottom() + 1 - room - at.height() / 2
+                                          : at.top() + at.height() / 2;
+                    QScrollBar* bar = area->verticalScrollBar();
+                    if (value < bar->minimum() || value > bar->maximum()) {
+                        continue;
+                    }
+                    bar->setValue(value);
+                    settle();
+                    ++cut;
+                    const QPoint inSight(field->width() / 2,
+                                         edge == Edge::Bottom ? 2 : field->height() - 3);
+                    const QPoint clicked = field->mapTo(&form, inSight);
+                    QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, clicked);
+                    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, clicked);
+                    settle();
+                    if (QApplication::focusWidget() != field) {
+                        faults << how + QStringLiteral(": the click left the focus on ") +
+                                      test::focusedName();
+                        continue;
+                    }
+                    if (bar->value() != value) {
+                        faults << how + QStringLiteral(": the click scrolled the page");
+                    }
+                    const QString before = field->text();
+                    const int cursor = field->cursorPosition();
+                    if (!composed) {
+                        press(c.key);
+                    } else {
+                        composeLetter();
+                        const QString letter = QString::fromUtf8(c.composed);
+                        const QString wanted = before.left(cursor) + letter + before.mid(cursor);
+                        if (field->text() != wanted) {
+                            faults << how + QStringLiteral(": shows \"") + field->text() +
+                                          QStringLiteral("\", not \"") + wanted + u'"';
+                        }
+                    }
+                    takeMessages();
+                    const QRect shown(field->mapTo(area->viewport(), QPoint(0, 0)), field->size());
+                    if (!area->viewport()->rect().contains(shown)) {
+                        faults << how + QStringLiteral(": typed out of sight");
+                    }
                 }
             }
         }
@@ -569,7 +601,7 @@ TEST_F(PageClicks, AFieldCutByThePagesEdgeComesWholeIntoSightWhenTyped) {
     });
     takeMessages();
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
-    EXPECT_GE(cut, 6);
+    EXPECT_GE(cut, 12);
 }
 
 } // namespace page_clicks

@@ -2,7 +2,7 @@
 // program moves, and stays where it is for a click (the control pressed stays
 // under the pointer until the release) and for the focus coming back to the
 // control it left when the window is active again; a field typed into comes
-// whole into sight.
+// whole into sight, also by a letter composed from a dead key.
 #include "fields_scroll_area.h"
 #include "filtered_line_edit.h"
 #include "masked_line_edit.h"
@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -189,24 +191,20 @@ struct TypedPage {
     }
 };
 
-} // namespace
+// A kind of field a page holds, with what a letter composed into it gives.
+struct Kind {
+    const char* name;
+    std::function<QWidget*()> make;
+    bool takesTyping;
+    QString composed; // what the input method commits ("": not tried, see below)
+    QString typed;    // the field's text afterwards
+};
 
-// Each kind of field that takes typing, cut at the page's edge or scrolled
-// out of sight, the focus brought to it by a click on its part in sight or by
-// its window active again: the page stays as the focus arrives, and the
-// field comes whole into sight with the first key typed (a character or
-// Backspace). A field that takes no typing (read-only) leaves the page where
-// it is.
-TEST(FieldsScrollArea, AFieldComesWholeIntoSightWhenTheUserTypesIntoIt) {
-    struct Kind {
-        const char* name;
-        std::function<QWidget*()> make;
-        bool takesTyping;
-    };
-    const std::vector<Kind> kinds{
-        {"a text field", [] { return new kvr::FilteredLineEdit; }, true},
+const std::vector<Kind>& kinds() {
+    static const std::vector<Kind> all{
+        {"a text field", [] { return new kvr::FilteredLineEdit; }, true, "á", "á"},
         {"a masked date", [] { return new kvr::MaskedLineEdit(QStringLiteral("__/__/____")); },
-         true},
+         true, "á", "__/__/____"},
         {"an editable list",
          [] {
              auto* list = new QComboBox;
@@ -214,27 +212,58 @@ TEST(FieldsScrollArea, AFieldComesWholeIntoSightWhenTheUserTypesIntoIt) {
              list->addItem(QStringLiteral("12"));
              return list;
          },
-         true},
+         true, "á", "12á"},
         {"a text area",
          [] {
              auto* area = new QPlainTextEdit;
              area->setFixedHeight(60);
              return area;
          },
-         true},
+         true, "á", "á"},
+        // The toolkit's own line edit takes a composed letter even read-only:
+        // the forms' read-only text fields are the row below.
         {"a read-only field",
          [] {
              auto* field = new QLineEdit(QStringLiteral("12"));
              field->setReadOnly(true);
              return field;
          },
-         false},
+         false, "", "12"},
+        {"a read-only text field",
+         [] {
+             auto* field = new kvr::FilteredLineEdit;
+             field->setText(QStringLiteral("12"));
+             field->setReadOnly(true);
+             return field;
+         },
+         false, "á", "12"},
     };
-    struct Arrival {
-        const char* name;
-        std::function<void(TypedPage&)> arrive;
-    };
-    const std::vector<Arrival> arrivals{
+    return all;
+}
+
+// The text a field of one of the kinds shows.
+QString textOf(const QWidget& field) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(&field)) {
+        return line->displayText();
+    }
+    if (const auto* list = qobject_cast<const QComboBox*>(&field)) {
+        return list->currentText();
+    }
+    if (const auto* area = qobject_cast<const QPlainTextEdit*>(&field)) {
+        return area->toPlainText();
+    }
+    return {};
+}
+
+// How the focus comes to the field, the page left where it does not show
+// the field whole.
+struct Arrival {
+    const char* name;
+    std::function<void(TypedPage&)> arrive;
+};
+
+const std::vector<Arrival>& arrivals() {
+    static const std::vector<Arrival> all{
         {"a click on its part in sight",
          [](TypedPage& p) {
              p.cutAtBottomEdge();
@@ -254,19 +283,36 @@ TEST(FieldsScrollArea, AFieldComesWholeIntoSightWhenTheUserTypesIntoIt) {
              ASSERT_TRUE(QTest::qWaitForWindowActive(&p.dialog));
          }},
     };
-    for (const Kind& kind : kinds) {
-        for (const Arrival& arrival : arrivals) {
+    return all;
+}
+
+// Shows the page with its field of the kind given, brings the focus to the
+// field as the arrival does and checks that the page does not show it whole.
+void arriveAt(TypedPage& page, const Arrival& arrival) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page.dialog));
+    arrival.arrive(page);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page.target->hasFocus() || page.target->isAncestorOf(QApplication::focusWidget()));
+    ASSERT_FALSE(page.wholeInSight());
+}
+
+} // namespace
+
+// Each kind of field that takes typing, cut at the page's edge or scrolled
+// out of sight, the focus brought to it by a click on its part in sight or by
+// its window active again: the page stays as the focus arrives, and the
+// field comes whole into sight with the first key typed (a character or
+// Backspace). A field that takes no typing (read-only) leaves the page where
+// it is.
+TEST(FieldsScrollArea, AFieldComesWholeIntoSightWhenTheUserTypesIntoIt) {
+    for (const Kind& kind : kinds()) {
+        for (const Arrival& arrival : arrivals()) {
             for (const Qt::Key key : {Qt::Key_1, Qt::Key_Backspace}) {
                 SCOPED_TRACE(std::string(kind.name) + ", " + arrival.name +
                              (key == Qt::Key_1 ? ", 1" : ", Backspace"));
                 TypedPage page(kind.make());
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&page.dialog));
-                arrival.arrive(page);
-                QCoreApplication::processEvents();
-                ASSERT_TRUE(page.target->hasFocus() ||
-                            page.target->isAncestorOf(QApplication::focusWidget()));
+                arriveAt(page, arrival);
                 const int before = page.scrolled();
-                ASSERT_FALSE(page.wholeInSight());
                 QTest::keyClick(QApplication::focusWidget(), key);
                 QCoreApplication::processEvents();
                 if (kind.takesTyping) {
@@ -274,6 +320,35 @@ TEST(FieldsScrollArea, AFieldComesWholeIntoSightWhenTheUserTypesIntoIt) {
                 } else {
                     EXPECT_EQ(page.scrolled(), before);
                 }
+            }
+        }
+    }
+}
+
+// The same fields, a letter composed from a dead key typed into each (the
+// input method hands the field the letter without a key press): the field
+// comes whole into sight with it, and shows the letter typed (a masked date,
+// which takes digits only, none). A read-only field takes none and leaves
+// the page where it is.
+TEST(FieldsScrollArea, AFieldComesWholeIntoSightWhenALetterIsComposedIntoIt) {
+    for (const Kind& kind : kinds()) {
+        if (kind.composed.isEmpty()) {
+            continue;
+        }
+        for (const Arrival& arrival : arrivals()) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + arrival.name);
+            TypedPage page(kind.make());
+            arriveAt(page, arrival);
+            const int before = page.scrolled();
+            QInputMethodEvent commit;
+            commit.setCommitString(kind.composed);
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &commit);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(textOf(*page.target).toStdString(), kind.typed.toStdString());
+            if (kind.takesTyping) {
+                EXPECT_TRUE(page.wholeInSight()) << page.shown().y() << " " << page.scrolled();
+            } else {
+                EXPECT_EQ(page.scrolled(), before);
             }
         }
     }

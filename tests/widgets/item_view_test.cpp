@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -104,5 +105,34 @@ TEST(ItemView, OnlyTheArrowsAndThePageKeysMoveTheRowAndTabLeaves) {
         const std::map<std::string, QWidget*> controls{
             {"before", w.before}, {"view", w.view}, {"after", w.after}};
         EXPECT_EQ(QApplication::focusWidget(), controls.at(c.focus));
+    }
+}
+
+// A letter the input method hands the view instead of a key (one composed
+// from a dead key, or any letter where the input method commits each one)
+// moves nothing either, though it starts a row.
+TEST(ItemView, ALetterFromTheInputMethodMovesNothing) {
+    const struct {
+        const char* name;
+        QString committed;
+    } cases[] = {
+        {"a letter composed from a dead key", "ó"},
+        {"a plain letter the input method commits", "c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewWindow w;
+        w.rows.item(3, 1)->setText("Óscar"); // a row the composed letter starts
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dialog));
+        QTest::mouseClick(w.view->viewport(), Qt::LeftButton, {},
+                          w.view->visualRect(w.rows.index(1, 1)).center());
+        ASSERT_EQ(QApplication::focusWidget(), w.view);
+        ASSERT_EQ(w.currentRow(), 1);
+        QInputMethodEvent commit;
+        commit.setCommitString(c.committed);
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &commit);
+        EXPECT_EQ(w.currentRow(), 1);
+        EXPECT_EQ(w.highlighted(), std::vector<int>{1});
+        EXPECT_EQ(QApplication::focusWidget(), w.view);
     }
 }
