@@ -11,12 +11,15 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcutEvent>
 #include <QTabBar>
+#include <QTextEdit>
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -27,6 +30,7 @@ namespace {
 
 const char* const kCommandKeysName = "kvrCommandKeysOutOfControls";
 const char* const kWheelName = "kvrWheelOnThePage";
+const char* const kReadOnlyName = "kvrReadOnlyFieldsUntyped";
 const char* const kAccessKeysName = "kvrPageSeenFirstForAccessKeys";
 
 // Installs a watcher of every event of the application, owned by the
@@ -172,6 +176,40 @@ protected:
     }
 };
 
+// Whether the widget is a text control locked for reading.
+bool readOnlyField(const QObject& object) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(&object)) {
+        return line->isReadOnly();
+    }
+    if (const auto* text = qobject_cast<const QTextEdit*>(&object)) {
+        return text->isReadOnly();
+    }
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&object)) {
+        return plain->isReadOnly();
+    }
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&object)) {
+        return spin->isReadOnly();
+    }
+    return false;
+}
+
+// Watches every input method event of the application: one for a field
+// locked for reading is kept from it (the toolkit's text controls take the
+// text of such an event even when locked).
+class ReadOnlyFieldsUntyped final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::InputMethod && readOnlyField(*watched)) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+
 // A control of a window that an access key names: a button, a caption with
 // its field, a frame, or a tab of a tab bar.
 struct AccessTarget {
@@ -301,11 +339,16 @@ void putThePageSeenFirstForAccessKeys() {
     watchOnce<PageSeenFirstForAccessKeys>(kAccessKeysName);
 }
 
+void keepReadOnlyFieldsUntyped() {
+    watchOnce<ReadOnlyFieldsUntyped>(kReadOnlyName);
+}
+
 void takeDesktopHabits() {
     markEveryFocus();
     keepCommandKeysOutOfControls();
     keepTheWheelOnThePage();
     putThePageSeenFirstForAccessKeys();
+    keepReadOnlyFieldsUntyped();
 }
 
 } // namespace kvr

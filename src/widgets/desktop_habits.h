@@ -37,12 +37,20 @@ void keepTheWheelOnThePage();
 // exists; a second call changes nothing.
 void putThePageSeenFirstForAccessKeys();
 
+// A field the user may only read (a text field, a masked field, a text area
+// or a spin box locked for reading) takes no text, however the text comes:
+// a letter composed from a dead key, or any text an input method hands over,
+// changes it no more than a key does. Set on the application object once it
+// exists; a second call changes nothing.
+void keepReadOnlyFieldsUntyped();
+
 // The habits every window of the programs shares, set once on the
 // application object: the focus drawn on every control that has it
 // (markEveryFocus), the keys with Alt or Meta kept out of every control
 // (keepCommandKeysOutOfControls), the wheel kept to scrolling
-// (keepTheWheelOnThePage) and the access keys of the page seen first
-// (putThePageSeenFirstForAccessKeys).
+// (keepTheWheelOnThePage), the access keys of the page seen first
+// (putThePageSeenFirstForAccessKeys) and the fields only read kept from any
+// text (keepReadOnlyFieldsUntyped).
 void takeDesktopHabits();
 
 } // namespace kvr
