@@ -76,7 +76,8 @@ struct ArrangedCase {
     QByteArray fileBefore;
     QByteArray journalBefore;
 
-    // Runs `program` as the user the case says.
+    // Runs `program` as the user the case says, in the current folder it
+    // finds again afterwards.
     void run(const std::function<void()>& program) const;
     // A refused journal left the file and the journal byte for byte.
     void expectLeftAsTheyWere() const;
