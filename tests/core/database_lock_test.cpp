@@ -11,8 +11,10 @@
 #include "cut_short_commit.h"
 #include "database_lock.h"
 #include "db_database.h"
+#include "disk_unmounting.h"
 #include "file_size_limit.h"
 #include "non_regular_files.h"
+#include "permissions_set.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -99,7 +101,7 @@ TEST(DatabaseLock, AMountOfTheFileReachesTheSameHold) {
                 QFile::encodeName(mounted).constData(), nullptr, MS_BIND, nullptr) != 0) {
         GTEST_SKIP() << "this user may not mount a file";
     }
-    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(mounted), MNT_DETACH); });
+    const auto unmount = qScopeGuard([&] { test::unmountDisk(QFile::encodeName(mounted)); });
     DatabaseLock first(folder.database, Hold::WorkingTables);
     ASSERT_TRUE(first.take()) << first.refusal().toStdString();
 
@@ -249,15 +251,15 @@ TEST(DatabaseLock, ACommitCutShortUnderASecondNameLeavesEitherNameWhole) {
             EXPECT_FALSE(lock.take());
         } else {
             ASSERT_TRUE(QFile::setPermissions(first, QFile::Permissions(0x6666)));
-            ASSERT_TRUE(QFile::setPermissions(root, QFile::Permissions(0x7555)));
             {
+                const test::PermissionsSet closed(root, QFile::Permissions(0x7555));
+                ASSERT_TRUE(closed.set());
                 const test::ActingAsAnotherUser other;
                 EXPECT_EQ(databaseFileRefusal(asked),
                           head + "Conserve el nombre " + cut +
                               ", junto al cual quedó el diario de una grabación interrumpida, "
                               "borre los demás y vuelva a intentarlo.");
             }
-            ASSERT_TRUE(QFile::setPermissions(root, QFile::Permissions(0x7700)));
             kept = cut;
         }
         ASSERT_TRUE(QFile::remove(kept == first ? second : first));
@@ -368,7 +370,8 @@ TEST(DatabaseLock, ALeftLockIsTakenOverAsTheFolderAllowsAndAnotherMachinesNever)
         ASSERT_TRUE(QFile::setPermissions(lockPath, c.lock));
         // A shared installation's database, which every user writes.
         ASSERT_TRUE(QFile::setPermissions(database, QFile::Permissions(0x6666)));
-        ASSERT_TRUE(QFile::setPermissions(folder.dir.path(), c.folder));
+        const test::PermissionsSet folderMode(folder.dir.path(), c.folder);
+        ASSERT_TRUE(folderMode.set());
         const QString user = QFileInfo(lockPath).owner();
         {
             const ActingAsAnotherUser other;
@@ -380,7 +383,6 @@ TEST(DatabaseLock, ALeftLockIsTakenOverAsTheFolderAllowsAndAnotherMachinesNever)
                               QString(c.refusalEnd).replace("%1", user).replace("%2", lockPath));
             }
         }
-        QFile::setPermissions(folder.dir.path(), QFile::Permissions(0x7700));
     }
 }
 
@@ -497,7 +499,8 @@ TEST(DatabaseLock, AFolderThatCannotBeWrittenIsNamedAsTheCause) {
     const DatabaseFolder folder;
     const QString root = QFileInfo(folder.dir.path()).canonicalFilePath();
     ASSERT_TRUE(QFile::setPermissions(folder.database, QFile::Permissions(0x6666)));
-    ASSERT_TRUE(QFile::setPermissions(folder.dir.path(), QFile::Permissions(0x7555)));
+    const test::PermissionsSet closed(folder.dir.path(), QFile::Permissions(0x7555));
+    ASSERT_TRUE(closed.set());
     for (const Hold hold : {Hold::WorkingTables, Hold::WholeFile}) {
         const ActingAsAnotherUser other;
         DatabaseLock lock(folder.database, hold);
@@ -508,7 +511,6 @@ TEST(DatabaseLock, AFolderThatCannotBeWrittenIsNamedAsTheCause) {
                                       ". Pida permiso de escritura en esa carpeta y vuelva a "
                                       "intentarlo.");
     }
-    QFile::setPermissions(folder.dir.path(), QFile::Permissions(0x7700));
 }
 
 } // namespace

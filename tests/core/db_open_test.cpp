@@ -6,6 +6,7 @@
 #include "error_number.h"
 #include "file_bytes.h"
 #include "non_regular_files.h"
+#include "permissions_set.h"
 #include "small_disk.h"
 #include "sqlite_files.h"
 #include "temp_database.h"
@@ -497,8 +498,9 @@ TEST(DatabaseOpen, AWriteInAFolderThatCannotTakeItsJournalNamesTheFolder) {
     test::TempDatabase fixture;
     const QString folder = QFileInfo(fixture.path()).absolutePath();
     ASSERT_TRUE(QFile::setPermissions(fixture.path(), QFile::Permissions(0x6666)));
-    ASSERT_TRUE(QFile::setPermissions(folder, QFile::Permissions(0x7555)));
     {
+        const test::PermissionsSet closed(folder, QFile::Permissions(0x7555));
+        ASSERT_TRUE(closed.set());
         const test::ActingAsAnotherUser other;
         const auto db = db::Database::open(fixture.path(), {50});
         ScriptedMessages messages;
@@ -512,7 +514,6 @@ TEST(DatabaseOpen, AWriteInAFolderThatCannotTakeItsJournalNamesTheFolder) {
                       ": cada grabación crea allí su diario. Pida permiso de escritura en esa "
                       "carpeta y vuelva a intentarlo.");
     }
-    QFile::setPermissions(folder, QFile::Permissions(0x7700));
     EXPECT_EQ(fixture.db().scalar("SELECT count(*) FROM CLAVES").toInt(), 0);
 }
 

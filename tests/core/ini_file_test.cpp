@@ -1,3 +1,4 @@
+#include "environment_variable_set.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
 #include "ini_file.h"
@@ -11,6 +12,7 @@
 
 namespace {
 
+using kvr::test::EnvironmentVariableSet;
 using kvr::test::fileBytes;
 using kvr::test::writeFileBytes;
 
@@ -55,17 +57,15 @@ TEST_F(IniFile, WritingCreatesTheFileAndItsFolder) {
 }
 
 TEST_F(IniFile, NovraIsFoundInTheWindowsFolder) {
-    const QByteArray previous = qgetenv("KVR_WINDIR");
-    qputenv("KVR_WINDIR", dir.path().toUtf8());
-    EXPECT_EQ(kvr::ini::novraIniPath(), dir.path() + "/NOVRA.INI");
-    writeFileBytes(dir.filePath("novra.ini"), "[Options]\n");
-    QFile::remove(path);
-    EXPECT_EQ(kvr::ini::novraIniPath(), dir.path() + "/novra.ini");
-    qunsetenv("KVR_WINDIR");
-    EXPECT_TRUE(kvr::ini::windowsFolder().endsWith("/.config/kvr/"));
-    if (!previous.isEmpty()) {
-        qputenv("KVR_WINDIR", previous);
+    {
+        const EnvironmentVariableSet windir("KVR_WINDIR", QFile::encodeName(dir.path()));
+        EXPECT_EQ(kvr::ini::novraIniPath(), dir.path() + "/NOVRA.INI");
+        writeFileBytes(dir.filePath("novra.ini"), "[Options]\n");
+        QFile::remove(path);
+        EXPECT_EQ(kvr::ini::novraIniPath(), dir.path() + "/novra.ini");
     }
+    const EnvironmentVariableSet noWindir("KVR_WINDIR", std::nullopt);
+    EXPECT_TRUE(kvr::ini::windowsFolder().endsWith("/.config/kvr/"));
 }
 
 // A start on a full disk (every write refused past the file's first bytes or

@@ -4,8 +4,10 @@
 // its cause.
 #include "acting_as_another_user.h"
 #include "cases_not_tried.h"
+#include "environment_variable_set.h"
 #include "lock_file.h"
 #include "non_regular_files.h"
+#include "permissions_set.h"
 #include "small_disk.h"
 
 #include <QDateTime>
@@ -14,6 +16,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <unistd.h>
 
 namespace kvr {
@@ -99,6 +102,7 @@ TEST_F(LockFileTest, ALockFileThatCannotBeMadeIsRefusedAtOnceWithItsCause) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(QDir().mkpath(folder));
         std::unique_ptr<test::SmallDisk> disk;
+        std::optional<test::PermissionsSet> closed;
         std::unique_ptr<test::ActingAsAnotherUser> other;
         if (c.number == 3026) {
             disk = std::make_unique<test::SmallDisk>(folder, 0);
@@ -109,7 +113,8 @@ TEST_F(LockFileTest, ALockFileThatCannotBeMadeIsRefusedAtOnceWithItsCause) {
         } else if (c.number == 76) {
             ASSERT_TRUE(QDir(folder).removeRecursively());
         } else if (c.text == folderText) {
-            ASSERT_TRUE(QFile::setPermissions(folder, QFile::Permissions(0x7555)));
+            closed.emplace(folder, QFile::Permissions(0x7555));
+            ASSERT_TRUE(closed->set());
             other = std::make_unique<test::ActingAsAnotherUser>();
         } else {
             ASSERT_TRUE(test::nonRegularFiles().front().make(lockPath));
@@ -125,8 +130,8 @@ TEST_F(LockFileTest, ALockFileThatCannotBeMadeIsRefusedAtOnceWithItsCause) {
                       ", que impide que el programa se ejecute dos veces.\nError Número : " +
                       QString::number(c.number) + "\n" + c.text);
         other.reset();
+        closed.reset();
         disk.reset();
-        QFile::setPermissions(folder, QFile::Permissions(0x7777));
         ASSERT_TRUE(QDir(folder).removeRecursively());
     }
     notTried.skipIfAny();
@@ -136,8 +141,6 @@ TEST_F(LockFileTest, ALockFileThatCannotBeMadeIsRefusedAtOnceWithItsCause) {
 // TMPDIR names, made absolute, even one that does not exist (taking the lock
 // then names it); never in "/".
 TEST(InstanceLock, StandsInTheFolderTmpdirNames) {
-    const QByteArray before = qgetenv("TMPDIR");
-    const bool wasSet = qEnvironmentVariableIsSet("TMPDIR");
     const QString lock = "/declaro-" + QString::number(getuid()) + ".lock";
     const struct {
         const char* name;
@@ -153,18 +156,10 @@ TEST(InstanceLock, StandsInTheFolderTmpdirNames) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.tmpdir == nullptr) {
-            qunsetenv("TMPDIR");
-        } else {
-            qputenv("TMPDIR", c.tmpdir);
-        }
+        const test::EnvironmentVariableSet tmpdir(
+            "TMPDIR", c.tmpdir == nullptr ? std::nullopt : std::optional<QByteArray>(c.tmpdir));
         EXPECT_EQ(temporaryFolder(), c.folder);
         EXPECT_EQ(instanceLockPath("declaro"), c.folder + lock);
-    }
-    if (wasSet) {
-        qputenv("TMPDIR", before);
-    } else {
-        qunsetenv("TMPDIR");
     }
 }
 

@@ -1,3 +1,4 @@
+#include "environment_variable_set.h"
 #include "messages.h"
 
 #include <QFile>
@@ -42,16 +43,17 @@ TEST(FileScriptedMessages, LogsEachBoxAndTakesTheNextOfferedAnswer) {
 }
 
 TEST(FileScriptedMessages, TheEnvironmentSelectsTheMode) {
-    qunsetenv("KVR_MESSAGES");
-    EXPECT_EQ(messagesFromEnvironment(), nullptr);
+    {
+        const test::EnvironmentVariableSet none("KVR_MESSAGES", std::nullopt);
+        EXPECT_EQ(messagesFromEnvironment(), nullptr);
+    }
     QTemporaryDir dir;
-    qputenv("KVR_MESSAGES", dir.filePath(QStringLiteral("m.log")).toUtf8());
-    qputenv("KVR_ANSWERS", "Cancelar");
+    const test::EnvironmentVariableSet log(
+        "KVR_MESSAGES", QFile::encodeName(dir.filePath(QStringLiteral("m.log"))));
+    const test::EnvironmentVariableSet answers("KVR_ANSWERS", "Cancelar");
     auto messages = messagesFromEnvironment();
     ASSERT_NE(messages, nullptr);
     EXPECT_EQ(messages->show(kQuestion), Answer::Cancel);
-    qunsetenv("KVR_MESSAGES");
-    qunsetenv("KVR_ANSWERS");
 }
 
 TEST(MessageCaptions, SpanishCaptionsNameTheAnswers) {

@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -300,25 +299,20 @@ void visitEveryPage(QWidget& form, const std::function<void(const QString& page)
     }
 }
 
-QTemporaryDir* DemoWindows::dir_ = nullptr;
+std::unique_ptr<PreparedInstallation> DemoWindows::installation_;
 
 void DemoWindows::SetUpTestSuite() {
     // The habits declaro's application object takes.
     takeDesktopHabits();
     returnFocusOnClose();
-    dir_ = new QTemporaryDir;
-    qputenv("KVR_WINDIR", (dir_->path() + QStringLiteral("/win")).toLocal8Bit());
-    QDir().mkpath(dir_->path() + QStringLiteral("/win"));
-    const QString folder = dir_->path() + QStringLiteral("/kvr");
-    const QString error = host::prepareInstallation(folder, KVR_BIN_DIR "/upgrado");
-    ASSERT_EQ(error, QString());
+    installation_ = std::make_unique<PreparedInstallation>();
+    ASSERT_EQ(installation_->error(), QString());
     // The other taxpayer's return as large as the form lets it grow.
-    fillMaximalReturn(*db::Database::open(folder + u'/' + host::kDatabaseName), kMaximalRuc);
+    fillMaximalReturn(*db::Database::open(installation_->databasePath()), kMaximalRuc);
 }
 
 void DemoWindows::TearDownTestSuite() {
-    delete dir_;
-    dir_ = nullptr;
+    installation_.reset();
 }
 
 void DemoWindows::SetUp() {

@@ -5,7 +5,9 @@
 // second taxpayer's return filled to the caps of every list), opened as a
 // user meets them: the main window's commands, the return form, and every
 // dialog the dispatcher opens by key or the program registers by name.
+#include "current_folder_kept.h"
 #include "mdi_frm.h"
+#include "prepared_installation.h"
 #include "session.h"
 #include "test_services.h"
 
@@ -13,12 +15,12 @@
 #include <QString>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace kvr::test {
@@ -180,12 +182,15 @@ protected:
     // No, "_1" Si).
     void answerMiningUnderAnAgreement(QWidget& form, const char* books);
 
+    // The window's start enters the installation's folder; the test's
+    // current folder is current again after it.
+    const CurrentFolderKept folderKept;
     TestServices app;
     Session session;
     MDIFrm main{app.services, session};
 
 private:
-    static QTemporaryDir* dir_;
+    static std::unique_ptr<PreparedInstallation> installation_;
 };
 
 } // namespace kvr::test

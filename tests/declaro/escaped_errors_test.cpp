@@ -1,6 +1,7 @@
 // The last safety net of declaro: a failure that escapes any event handler is
 // shown as "Error Número : n" with its description, and the program goes on.
 // These tests run inside the GuardedApplication that declaro's start makes.
+#include "current_folder_kept.h"
 #include "declaro_forms.h"
 #include "error.h"
 #include "guarded_application.h"
@@ -221,11 +222,12 @@ protected:
         ini::writeProfileString(ini, "Options", "DBPath", fixture.folder());
         ini::writeProfileString(ini, "Options", "DBName", "kvr.db");
     }
-    void TearDown() override { QDir::setCurrent(previous); }
 
     test::TempDatabase fixture{test::TempDatabase::Tables::None};
+    // The window's start enters SysPath: the current folder is put back before
+    // the test's folder goes.
+    const test::CurrentFolderKept folderKept;
     QString ini = fixture.folder() + "NOVRA.INI";
-    QString previous = QDir::currentPath();
     Session session;
 };
 

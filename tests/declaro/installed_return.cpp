@@ -4,13 +4,13 @@
 #include "form_binder.h"
 #include "frm_qzn_layout.h"
 #include "installation.h"
+#include "prepared_installation.h"
 #include "return_control_names.h"
 #include "working_copies.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QTabBar>
 #include <QTabWidget>
@@ -21,26 +21,16 @@ namespace kvr::test {
 
 namespace {
 
-// The folder of the installation prepared for the program, prepared at the
-// first call; "" when the preparation failed (the failure is reported).
+// The database of the installation prepared for the program, prepared at the
+// first call and removed when the program ends; "" when the preparation
+// failed (the failure is reported).
 QString preparedDatabase() {
-    static QTemporaryDir* dir = nullptr;
-    static QString database;
-    if (dir) {
-        return database;
+    static const PreparedInstallation installation;
+    if (!installation.error().isEmpty()) {
+        ADD_FAILURE() << installation.error().toStdString();
+        return {};
     }
-    dir = new QTemporaryDir; // kept for the whole program
-    const QString windows = dir->path() + QStringLiteral("/win");
-    QDir().mkpath(windows);
-    qputenv("KVR_WINDIR", windows.toLocal8Bit());
-    const QString folder = dir->path() + QStringLiteral("/kvr");
-    const QString error = host::prepareInstallation(folder, KVR_BIN_DIR "/upgrado");
-    if (!error.isEmpty()) {
-        ADD_FAILURE() << error.toStdString();
-        return database;
-    }
-    database = folder + u'/' + host::kDatabaseName;
-    return database;
+    return installation.databasePath();
 }
 
 } // namespace

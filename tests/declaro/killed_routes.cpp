@@ -1,6 +1,7 @@
 #include "killed_routes.h"
 
 #include "child_process.h"
+#include "current_folder_kept.h"
 #include "database_contents.h"
 #include "db_schema.h"
 #include "declaro_forms.h"
@@ -303,22 +304,11 @@ const KilledRoute* killedRoute(const QString& name) {
 
 SuiteInstallation::SuiteInstallation() {
     takeDesktopHabits();
-    qputenv("KVR_WINDIR", windowsFolder().toLocal8Bit());
-    QDir().mkpath(windowsFolder());
-    EXPECT_EQ(host::prepareInstallation(dir_.path() + QStringLiteral("/kvr"),
-                                        programFolder() + QStringLiteral("/upgrado")),
-              QString());
-}
-
-QString SuiteInstallation::windowsFolder() const {
-    return dir_.path() + QStringLiteral("/win");
-}
-
-QString SuiteInstallation::databasePath() const {
-    return dir_.path() + QStringLiteral("/kvr/") + host::kDatabaseName;
+    EXPECT_EQ(error(), QString());
 }
 
 void withDeclaro(const std::function<void(TestServices& app, Session& session)>& work) {
+    const CurrentFolderKept folder; // the start enters the installation's folder
     TestServices app;
     Session session;
     MDIFrm main{app.services, session};

@@ -8,11 +8,11 @@
 // and leaves the return with Salir.
 #include "db_database.h"
 #include "messages.h"
+#include "prepared_installation.h"
 #include "session.h"
 #include "test_services.h"
 
 #include <QString>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
 #include <ostream>
@@ -56,16 +56,11 @@ const std::vector<KilledRoute>& killedRoutes();
 const KilledRoute* killedRoute(const QString& name);
 
 // A demo installation in a temporary folder, which KVR_WINDIR leads to while
-// it lives: one suite of tests works on it. A failure to prepare it fails
-// the suite.
-class SuiteInstallation {
+// it lives: one suite of tests works on it, with the habits declaro's
+// application object takes. A failure to prepare it fails the suite.
+class SuiteInstallation : public PreparedInstallation {
 public:
     SuiteInstallation();
-    QString windowsFolder() const;
-    QString databasePath() const;
-
-private:
-    QTemporaryDir dir_;
 };
 
 // declaro's main window loaded on the installation that KVR_WINDIR leads

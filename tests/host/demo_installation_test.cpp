@@ -5,6 +5,7 @@
 #include "detail_form.h"
 #include "frm_consultas_model.h"
 #include "installation.h"
+#include "prepared_installation.h"
 #include "session.h"
 #include "test_services.h"
 
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <memory>
 
 using namespace kvr;
 
@@ -111,21 +113,18 @@ EnteredRetention enterRetention(std::unique_ptr<db::Database> database) {
 class DemoInstallation : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir_ = new QTemporaryDir;
-        qputenv("KVR_WINDIR", QFile::encodeName(dir_->path() + "/win"));
-        const QString error = host::prepareInstallation(folder(), KVR_BIN_DIR "/upgrado");
-        ASSERT_EQ(error, QString());
-        db_ = db::Database::open(folder() + host::kDatabaseName).release();
+        installation_ = std::make_unique<test::PreparedInstallation>();
+        ASSERT_EQ(installation_->error(), QString());
+        db_ = db::Database::open(installation_->databasePath()).release();
     }
     static void TearDownTestSuite() {
         delete db_;
         db_ = nullptr;
-        delete dir_;
-        dir_ = nullptr;
+        installation_.reset();
     }
     void SetUp() override { ASSERT_NE(db_, nullptr); }
 
-    static QString folder() { return dir_->path() + "/kvr/"; }
+    static QString folder() { return installation_->folder() + u'/'; }
 
     static Rows rows(const QString& sql) { return rowsOf(*db_, sql); }
 
@@ -137,7 +136,7 @@ protected:
         return db::Database::open(path);
     }
 
-    static QTemporaryDir* dir_;
+    static std::unique_ptr<test::PreparedInstallation> installation_;
     static db::Database* db_;
 
 private:
@@ -145,7 +144,7 @@ private:
     int copied_ = 0;
 };
 
-QTemporaryDir* DemoInstallation::dir_ = nullptr;
+std::unique_ptr<test::PreparedInstallation> DemoInstallation::installation_;
 db::Database* DemoInstallation::db_ = nullptr;
 
 TEST_F(DemoInstallation, TheBankViewerListsTheBanksOfPeru) {

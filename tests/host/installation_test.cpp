@@ -2,9 +2,11 @@
 #include "cases_not_tried.h"
 #include "child_process.h"
 #include "db_database.h"
+#include "environment_variable_set.h"
 #include "ini_file.h"
 #include "installation.h"
 #include "non_regular_files.h"
+#include "permissions_set.h"
 #include "small_disk.h"
 #include "text_file.h"
 
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace kvr;
@@ -27,17 +30,9 @@ protected:
     QString folder = dir.path() + "/inst/";
     QString windir = dir.path() + "/win/";
     QString upgrado = test::programFolder() + "/upgrado";
-    QByteArray savedWindir = qgetenv("KVR_WINDIR");
-    QByteArray savedMessages = qgetenv("KVR_MESSAGES");
-
-    void SetUp() override {
-        qputenv("KVR_WINDIR", windir.toLocal8Bit());
-        qputenv("KVR_MESSAGES", (dir.path() + "/messages.txt").toLocal8Bit());
-    }
-    void TearDown() override {
-        qputenv("KVR_WINDIR", savedWindir);
-        qputenv("KVR_MESSAGES", savedMessages);
-    }
+    const test::EnvironmentVariableSet windirSet{"KVR_WINDIR", QFile::encodeName(windir)};
+    const test::EnvironmentVariableSet messagesSet{"KVR_MESSAGES",
+                                                   QFile::encodeName(dir.path() + "/messages.txt")};
 
     QString ini(const QString& key) {
         return ini::readProfileString(windir + "NOVRA.INI", "Options", key);
@@ -165,6 +160,7 @@ TEST_F(Installation, AFolderThatCannotTakeTheLockIsToldWithItsCause) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(QDir().mkpath(folder));
         std::unique_ptr<test::SmallDisk> disk;
+        std::optional<test::PermissionsSet> closed;
         std::unique_ptr<test::ActingAsAnotherUser> other;
         if (c.fullDisk) {
             disk = std::make_unique<test::SmallDisk>(folder, 0);
@@ -172,7 +168,8 @@ TEST_F(Installation, AFolderThatCannotTakeTheLockIsToldWithItsCause) {
                 GTEST_SKIP() << "this user may not mount a file system";
             }
         } else {
-            ASSERT_TRUE(QFile::setPermissions(folder, QFile::Permissions(0x7555)));
+            closed.emplace(folder, QFile::Permissions(0x7555));
+            ASSERT_TRUE(closed->set());
             other = std::make_unique<test::ActingAsAnotherUser>();
         }
         EXPECT_EQ(host::prepareInstallation(folder, upgrado),
@@ -180,9 +177,9 @@ TEST_F(Installation, AFolderThatCannotTakeTheLockIsToldWithItsCause) {
                       ", que impide que dos programas preparen la instalación a la vez.\n" +
                       c.cause);
         other.reset();
+        closed.reset();
         disk.reset();
         EXPECT_FALSE(QFile::exists(windir + "NOVRA.INI"));
-        QFile::setPermissions(folder, QFile::Permissions(0x7777));
     }
 }
 
@@ -215,10 +212,12 @@ TEST_F(Installation, ANewFolderThatCannotBeMadeIsToldWithTheFolderAndTheCause) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(QDir().mkpath(parent));
         std::unique_ptr<test::MountedDisk> disk;
+        std::optional<test::PermissionsSet> closed;
         std::unique_ptr<test::ActingAsAnotherUser> other;
         switch (c.fault) {
         case Fault::Closed:
-            ASSERT_TRUE(QFile::setPermissions(parent, QFile::Permissions(0x7555)));
+            closed.emplace(parent, QFile::Permissions(0x7555));
+            ASSERT_TRUE(closed->set());
             other = std::make_unique<test::ActingAsAnotherUser>();
             break;
         case Fault::ReadOnly:
@@ -236,8 +235,8 @@ TEST_F(Installation, ANewFolderThatCannotBeMadeIsToldWithTheFolderAndTheCause) {
         EXPECT_FALSE(QFileInfo::exists(inside));
         EXPECT_FALSE(QFile::exists(windir + "NOVRA.INI"));
         other.reset();
+        closed.reset();
         disk.reset();
-        QFile::setPermissions(parent, QFile::Permissions(0x7777));
         ASSERT_TRUE(QDir(parent).removeRecursively());
     }
     notTried.skipIfAny();

@@ -9,6 +9,7 @@
 #include "file_faults.h"
 #include "mendero_installation.h"
 #include "non_regular_files.h"
+#include "permissions_set.h"
 #include "registration_moments.h"
 #include "small_disk.h"
 
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <sqlite3.h>
 
 namespace kvr::test {
@@ -72,7 +74,8 @@ TEST(MenderoFailures, AnInstallationFolderThatCannotBeWrittenIsNamed) {
     const StoredCase stored = storeCase(installation, "working_cash");
     shareWithEveryone(installation);
     const QString folder = QFileInfo(installation.folder()).absolutePath();
-    ASSERT_TRUE(QFile::setPermissions(installation.folder(), QFile::Permissions(0x7555)));
+    const PermissionsSet closed(installation.folder(), QFile::Permissions(0x7555));
+    ASSERT_TRUE(closed.set());
     expectFailedRun(installation, stored.argument,
                     menderoBox(kHead +
                                "falló el paso \"registro del reporte\".\nError Número : "
@@ -82,7 +85,6 @@ TEST(MenderoFailures, AnInstallationFolderThatCannotBeWrittenIsNamed) {
                                ": cada grabación crea allí su diario. Pida permiso de escritura "
                                "en esa carpeta y vuelva a intentarlo."),
                     true);
-    QFile::setPermissions(installation.folder(), QFile::Permissions(0x7777));
 }
 
 // A second user runs mendero for the same control number in a shared
@@ -375,13 +377,15 @@ TEST(MenderoFailures, ALockFolderThatCannotTakeTheLockFileIsNamedWithTheCause) {
         shareWithEveryone(installation);
         const QString lockFolder = installation.lockFolder.path();
         std::unique_ptr<SmallDisk> disk;
+        std::optional<PermissionsSet> closed;
         if (c.fullDisk) {
             disk = std::make_unique<SmallDisk>(lockFolder, 0);
             if (!disk->mounted()) {
                 GTEST_SKIP() << "this user may not mount a file system";
             }
         } else {
-            ASSERT_TRUE(QFile::setPermissions(lockFolder, QFile::Permissions(0x7555)));
+            closed.emplace(lockFolder, QFile::Permissions(0x7555));
+            ASSERT_TRUE(closed->set());
         }
         expectFailedRun(installation, stored.argument,
                         menderoBox("No se pudo crear el archivo de bloqueo " +
@@ -389,7 +393,6 @@ TEST(MenderoFailures, ALockFolderThatCannotTakeTheLockFileIsNamedWithTheCause) {
                                    ", que impide que el programa se ejecute dos veces.\n" +
                                    (c.fullDisk ? c.cause : QString(c.cause).arg(lockFolder))),
                         !c.fullDisk);
-        QFile::setPermissions(lockFolder, QFile::Permissions(0x7777));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "cases_not_tried.h"
+#include "environment_variable_set.h"
 #include "file_faults.h"
 #include "pdf_pages.h"
 #include "print_target.h"
@@ -8,6 +9,7 @@
 #include "vb_number.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -53,18 +55,14 @@ TEST(QtTextPrintDevice, AFontSizeOfZeroIsRefused) {
 TEST(QtTextPrintDevice, TheProgramsPrinterIsThePrintTarget) {
     QTemporaryDir dir;
     const QString pdf = dir.path() + "/sistema.pdf";
-    const QByteArray before = qgetenv("KVR_PRINT_PDF");
-    qputenv("KVR_PRINT_PDF", pdf.toLocal8Bit());
     ScriptedMessages messages;
     LineOutput output;
     RenderContext context{messages, output, dir.path() + "/", openSystemPrinter};
     writeTextLines(dir.path() + "/RESUMEN.PRN", {"DOCUMENTO      : RUC  20100066603", "TOTAL"});
 
-    EXPECT_EQ(fImprimeArchivo(context, "RESUMEN.PRN", "PRINTER"), RenderResult::Done);
-    if (before.isNull()) {
-        qunsetenv("KVR_PRINT_PDF");
-    } else {
-        qputenv("KVR_PRINT_PDF", before);
+    {
+        const test::EnvironmentVariableSet printer("KVR_PRINT_PDF", QFile::encodeName(pdf));
+        EXPECT_EQ(fImprimeArchivo(context, "RESUMEN.PRN", "PRINTER"), RenderResult::Done);
     }
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(test::pdfPages(pdf), 1);

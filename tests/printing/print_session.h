@@ -1,5 +1,6 @@
 #pragma once
 
+#include "environment_variable_set.h"
 #include "messages.h"
 #include "session.h"
 #include "temp_database.h"
@@ -14,7 +15,8 @@ namespace kvr::test {
 // reports are printed into the PDF file `pdf`.
 class PrintSession : public testing::Test {
 protected:
-    explicit PrintSession(const char* pdfName) : pdfName_(pdfName) {}
+    explicit PrintSession(const char* pdfName)
+        : pdf(fixture.folder() + QString::fromLatin1(pdfName)) {}
 
     test::TempDatabase fixture;
     Session session;
@@ -22,19 +24,15 @@ protected:
     AppServices& services = testServices.services;
     ScriptedMessages& messages = testServices.messages;
     QString pdf;
+    // What a test sets KVR_PRINT_PDF to is undone with it.
+    const EnvironmentVariableSet printTarget{"KVR_PRINT_PDF", pdf.toUtf8()};
 
     void SetUp() override {
         QDir(fixture.folder()).mkdir("RPT");
         session.config.gsDirRpt = fixture.folder() + "RPT";
         session.connection.gsUsuario = "ana";
         session.connection.gdbBase = db::Database::open(fixture.path(), {200});
-        pdf = fixture.folder() + QString::fromLatin1(pdfName_);
-        qputenv("KVR_PRINT_PDF", pdf.toUtf8());
     }
-    void TearDown() override { qunsetenv("KVR_PRINT_PDF"); }
-
-private:
-    const char* pdfName_;
 };
 
 } // namespace kvr::test

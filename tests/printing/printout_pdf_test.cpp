@@ -2,6 +2,7 @@
 // printed as the viewer prints it (into a PDF) gives one sheet per page drawn,
 // and pages of a case drawn as the preview shows them are saved as PNG
 // images in the build tree's test output.
+#include "environment_variable_set.h"
 #include "frm_preview.h"
 #include "pdf_pages.h"
 #include "printout_cases.h"
@@ -25,13 +26,8 @@ const std::vector<PdfCase> kPdfCases{
 
 class PrintoutPdf : public testing::Test, protected PrintoutRun {
 protected:
-    void SetUp() override {
-        pdf = database.folder() + "salida.pdf";
-        qputenv("KVR_PRINT_PDF", pdf.toUtf8());
-    }
-    void TearDown() override { qunsetenv("KVR_PRINT_PDF"); }
-
-    QString pdf;
+    QString pdf = database.folder() + "salida.pdf";
+    const EnvironmentVariableSet printTarget{"KVR_PRINT_PDF", pdf.toUtf8()};
 };
 
 TEST_F(PrintoutPdf, EveryCaseStatesItsPages) {

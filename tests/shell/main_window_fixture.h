@@ -1,5 +1,6 @@
 #pragma once
 
+#include "current_folder_kept.h"
 #include "ini_file.h"
 #include "qt_app.h"
 #include "session.h"
@@ -23,11 +24,12 @@ protected:
         ini::writeProfileString(ini, "Options", "DBPath", fixture.folder());
         ini::writeProfileString(ini, "Options", "DBName", "kvr.db");
     }
-    void TearDown() override { QDir::setCurrent(previous); }
 
     TempDatabase fixture;
+    // The window's start enters SysPath: the current folder is put back before
+    // the test's folder goes.
+    const CurrentFolderKept folderKept;
     QString ini = fixture.folder() + "NOVRA.INI";
-    QString previous = QDir::currentPath();
     TestServices testServices;
     AppServices& services = testServices.services;
     ScriptedMessages& messages = testServices.messages;

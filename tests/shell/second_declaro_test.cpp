@@ -28,7 +28,6 @@ protected:
             first.kill();
             first.waitForFinished();
         }
-        test::MainWindow::TearDown();
     }
 
     // The first declaro, loaded on the fixture's NOVRA.INI.

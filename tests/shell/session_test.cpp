@@ -1,6 +1,7 @@
 #include "beside_the_database.h"
 #include "cases_not_tried.h"
 #include "cp1252.h"
+#include "current_folder_kept.h"
 #include "cut_short_commit.h"
 #include "error_number.h"
 #include "file_bytes.h"
@@ -24,12 +25,12 @@ namespace {
 class DatabaseSession : public testing::Test {
 protected:
     test::TempDatabase fixture;
+    // The configuration's reading enters SysPath: the current folder is put back
+    // before the test's folder goes.
+    const test::CurrentFolderKept folderKept;
     QString ini = fixture.folder() + "win/NOVRA.INI";
     ScriptedMessages messages;
     Session session;
-    QString previousFolder = QDir::currentPath();
-
-    void TearDown() override { QDir::setCurrent(previousFolder); }
 
     void writeOptions(const QString& sysPath, const QString& dbPath, const QString& dbName) {
         ini::writeProfileString(ini, "Options", "SysPath", sysPath);
@@ -269,6 +270,7 @@ TEST_F(DatabaseSession, ADatabaseOnAReadOnlyDiskIsToldAsSuch) {
     if (!disk.mounted()) {
         GTEST_SKIP() << "this user may not mount a disk";
     }
+    const test::CurrentFolderKept folderKept; // the opening enters the disk
     createHostTables(*db::Database::create(folder + "kvr.db"));
     ASSERT_TRUE(disk.remountReadOnly());
     writeOptions(folder, folder, "kvr.db");

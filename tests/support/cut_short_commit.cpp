@@ -1,7 +1,9 @@
 #include "cut_short_commit.h"
 
 #include "acting_as_another_user.h"
+#include "current_folder_kept.h"
 #include "db_database.h"
+#include "disk_unmounting.h"
 #include "error.h"
 #include "file_access_layer.h"
 #include "file_bytes.h"
@@ -257,14 +259,17 @@ bool runs(const QString& program, const QStringList& arguments, QString* output 
 
 // A disk of its own: an ext4 file system in an image file, attached to a
 // loop device and mounted over a folder. Attached anew, it comes back at
-// another device number, as a removable disk after a reboot does.
+// another device number, as a removable disk after a reboot does. At its
+// end it is unmounted and every loop device it took is given back (the
+// machine has few), also when the test failed.
 class LoopDisk {
 public:
     LoopDisk(const QString& image, const QString& folder) : image_(image), folder_(folder) {}
     ~LoopDisk() {
         unmount();
         for (const QString& device : devices_) {
-            runs(QStringLiteral("losetup"), {QStringLiteral("-d"), device});
+            EXPECT_TRUE(runs(tool("losetup"), {QStringLiteral("-d"), device}))
+                << "the loop device " << device.toStdString() << " stayed attached";
         }
     }
     LoopDisk(const LoopDisk&) = delete;
@@ -329,7 +334,7 @@ private:
 
     void unmount() {
         if (mounted_) {
-            ::umount2(QFile::encodeName(folder_).constData(), 0);
+            unmountDisk(QFile::encodeName(folder_));
             mounted_ = false;
         }
     }
@@ -663,6 +668,9 @@ QString refusedJournalText(CutShortCase::Outcome outcome, const QString& reached
 }
 
 void ArrangedCase::run(const std::function<void()>& program) const {
+    // A program's start enters the database's folder, which may lie on the
+    // case's own disk: that disk is unmounted with the case.
+    const CurrentFolderKept folder;
     std::optional<ActingAsAnotherUser> other;
     if (database.ownedByAnotherUser) {
         other.emplace();

@@ -88,7 +88,8 @@ struct ArrangedCase {
 
     CutShortCase::Outcome outcome() const { return kind.outcomeAt(at); }
 
-    // Runs `program` as the user the case says.
+    // Runs `program` as the user the case says, in the current folder it
+    // finds again afterwards.
     void run(const std::function<void()>& program) const;
     // A refused journal left the file and the journal byte for byte.
     void expectLeftAsTheyWere() const;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "environment_variable_set.h"
+
 #include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
+#include <optional>
 
 // Stands in for a file system that lacks what this one has: while an
 // environment variable below is set, the file calls of the program (of a test
@@ -21,23 +24,14 @@ inline const QByteArray kNoSecondNames = QByteArrayLiteral("KVR_TEST_NO_SECOND_N
 // While it lives, this test program's file calls are refused as named.
 class FileCallsRefused {
 public:
-    explicit FileCallsRefused(const QByteArray& variable, bool refused = true)
-        : variable_(variable), refused_(refused) {
-        if (refused_) {
-            qputenv(variable_.constData(), "1");
+    explicit FileCallsRefused(const QByteArray& variable, bool refused = true) {
+        if (refused) {
+            set_.emplace(variable, QByteArrayLiteral("1"));
         }
     }
-    ~FileCallsRefused() {
-        if (refused_) {
-            qunsetenv(variable_.constData());
-        }
-    }
-    FileCallsRefused(const FileCallsRefused&) = delete;
-    FileCallsRefused& operator=(const FileCallsRefused&) = delete;
 
 private:
-    QByteArray variable_;
-    bool refused_;
+    std::optional<EnvironmentVariableSet> set_;
 };
 
 // The library to preload (LD_PRELOAD) into a program whose file calls are

@@ -1,13 +1,12 @@
 // The main of the test programs that check the safety net of the windowed
 // programs: one GuardedApplication for the whole run, as declaro makes it.
 #include "guarded_application.h"
+#include "qt_test_environment.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    const kvr::test::QtTestEnvironment environment;
     kvr::GuardedApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

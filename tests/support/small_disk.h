@@ -1,5 +1,7 @@
 #pragma once
 
+#include "disk_unmounting.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -10,7 +12,8 @@ namespace kvr::test {
 // While it lives, the folder `folder` is a disk of its own (a memory file
 // system mounted over it with the flags and options given); what the folder
 // held is hidden meanwhile. mounted() is false where this user may not mount
-// one (the test then has nothing to run).
+// one (the test then has nothing to run). Whatever the test left inside
+// (its current folder, an open file) must be gone before it ends.
 class MountedDisk {
 public:
     MountedDisk(const QString& folder, unsigned long flags, const QByteArray& options)
@@ -19,7 +22,7 @@ public:
     }
     virtual ~MountedDisk() {
         if (mounted_) {
-            ::umount2(folder_.constData(), MNT_DETACH);
+            unmountDisk(folder_);
         }
     }
     MountedDisk(const MountedDisk&) = delete;

@@ -1,3 +1,4 @@
+#include "environment_variable_set.h"
 #include "qt_app.h"
 #include "qt_messages.h"
 
@@ -51,13 +52,14 @@ TEST(QtMessages, ShowsSpanishButtonsAndReturnsTheClickedAnswer) {
 
 TEST(QtMessages, TheEnvironmentTurnsOnTheScriptedMode) {
     app();
-    qputenv("KVR_MESSAGES", "/dev/null");
-    qputenv("KVR_ANSWERS", "Cancelar");
-    auto messages = makeMessages();
-    EXPECT_EQ(messages->show(MessageBox{"x", "y", Buttons::OkCancel, Icon::None, 0}),
-              Answer::Cancel);
-    qunsetenv("KVR_MESSAGES");
-    qunsetenv("KVR_ANSWERS");
+    {
+        const test::EnvironmentVariableSet log("KVR_MESSAGES", "/dev/null");
+        const test::EnvironmentVariableSet answers("KVR_ANSWERS", "Cancelar");
+        auto messages = makeMessages();
+        EXPECT_EQ(messages->show(MessageBox{"x", "y", Buttons::OkCancel, Icon::None, 0}),
+                  Answer::Cancel);
+    }
+    const test::EnvironmentVariableSet none("KVR_MESSAGES", std::nullopt);
     EXPECT_NE(dynamic_cast<QtMessages*>(makeMessages().get()), nullptr);
 }
 

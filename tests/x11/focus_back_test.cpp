@@ -4,13 +4,14 @@
 // Salir answered "No" in its real message box: the chooser is the active
 // window again, its list focused on the return's row, and not the other
 // program's window the window manager would hand the keyboard to.
+#include "current_folder_kept.h"
 #include "declaro_forms.h"
 #include "desktop_habits.h"
 #include "focus_return.h"
 #include "grid_clicks.h"
 #include "ini_file.h"
-#include "installation.h"
 #include "mdi_frm.h"
+#include "prepared_installation.h"
 #include "qt_messages.h"
 #include "return_control_names.h"
 #include "session.h"
@@ -20,16 +21,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 #include <X11/Xlib.h>
@@ -120,17 +120,10 @@ protected:
     static void SetUpTestSuite() {
         takeDesktopHabits();
         returnFocusOnClose();
-        dir_ = new QTemporaryDir;
-        qputenv("KVR_WINDIR", (dir_->path() + QStringLiteral("/win")).toLocal8Bit());
-        QDir().mkpath(dir_->path() + QStringLiteral("/win"));
-        ASSERT_EQ(host::prepareInstallation(dir_->path() + QStringLiteral("/kvr"),
-                                            KVR_BIN_DIR "/upgrado"),
-                  QString());
+        installation_ = std::make_unique<test::PreparedInstallation>();
+        ASSERT_EQ(installation_->error(), QString());
     }
-    static void TearDownTestSuite() {
-        delete dir_;
-        dir_ = nullptr;
-    }
+    static void TearDownTestSuite() { installation_.reset(); }
     void SetUp() override {
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
@@ -145,6 +138,8 @@ protected:
         }
     }
 
+    // The window's start enters the installation's folder.
+    const test::CurrentFolderKept folderKept;
     // The message boxes are the program's own, shown on the screen.
     QtMessages messages;
     SystemClock clock;
@@ -155,10 +150,10 @@ protected:
     Display* display = nullptr;
 
 private:
-    static QTemporaryDir* dir_;
+    static std::unique_ptr<test::PreparedInstallation> installation_;
 };
 
-QTemporaryDir* FocusBackOnX::dir_ = nullptr;
+std::unique_ptr<test::PreparedInstallation> FocusBackOnX::installation_;
 
 TEST_F(FocusBackOnX, SalirAndNoGiveTheFocusBackToTheChooserAfterAnotherProgramsWindow) {
     OtherProgramWindow valtremo;

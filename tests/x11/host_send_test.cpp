@@ -5,8 +5,10 @@
 #include "clock.h"
 #include "database_lock.h"
 #include "db_database.h"
+#include "environment_variable_set.h"
 #include "frm_tip_prn_r_model.h"
 #include "messages.h"
+#include "permissions_set.h"
 #include "session.h"
 #include "status_panels.h"
 #include "test_services.h"
@@ -23,6 +25,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 using namespace kvr;
@@ -36,7 +39,6 @@ class HostSend : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        qputenv("KVR_WINDIR", QFile::encodeName(windir())); // what mendero would read
         QProcess prepare;
         prepare.start(kBin + "/zidudaruvi", {"--prepare", installation()});
         ASSERT_TRUE(prepare.waitForFinished(120000));
@@ -85,6 +87,8 @@ protected:
     }
 
     QTemporaryDir dir;
+    // What mendero would read.
+    const test::EnvironmentVariableSet windirSet{"KVR_WINDIR", QFile::encodeName(windir())};
     ScriptedMessages messages;
     const SystemClock clock{};
 };
@@ -135,7 +139,8 @@ TEST_F(HostSend, TheDemosSavedReturnIsSentAndTheSentReturnChooserListsIt) {
 // and it leaves the sending summary: the registered spool file, the text
 // file and its rendering in RPT, the copy in TMP and two lines of Trace.txt.
 TEST_F(HostSend, AfterASendMenderoLeavesTheSendingSummary) {
-    qputenv("KVR_MESSAGES", QFile::encodeName(dir.path() + "/mendero-messages.log"));
+    std::optional<test::EnvironmentVariableSet> menderoMessages(
+        std::in_place, "KVR_MESSAGES", QFile::encodeName(dir.path() + "/mendero-messages.log"));
     const auto window = shownWindow(kBin + "/mendero");
     ASSERT_TRUE(window);
     QSignalSpy finished(window.get(), &host::ValtremoWindow::summaryFinished);
@@ -145,7 +150,7 @@ TEST_F(HostSend, AfterASendMenderoLeavesTheSendingSummary) {
     pressEnviar(*window);
 
     ASSERT_TRUE(finished.count() > 0 || finished.wait(60000));
-    qunsetenv("KVR_MESSAGES");
+    menderoMessages.reset();
     EXPECT_EQ(finished.front().front().toInt(), 0);
     const QString base = "0QZN200600E00000002"; // form, period, marker and control
     for (const QString& file :
@@ -266,7 +271,9 @@ TEST_F(HostSend, ItSendsBesideDeclaroButNeitherThroughASecondNameNorBesideUpgrad
 TEST_F(HostSend, AFolderThatCannotBeWrittenIsNamedAsTheCause) {
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::Permissions(0x7755)));
     ASSERT_TRUE(QFile::setPermissions(database(), QFile::Permissions(0x6666)));
-    ASSERT_TRUE(QFile::setPermissions(installation(), QFile::Permissions(0x7555)));
+    std::optional<test::PermissionsSet> closed(std::in_place, installation(),
+                                               QFile::Permissions(0x7555));
+    ASSERT_TRUE(closed->set());
     const auto sentCopies = [&] {
         return db::Database::open(database())->scalar("SELECT count(*) FROM HCAB").toInt();
     };
@@ -279,7 +286,7 @@ TEST_F(HostSend, AFolderThatCannotBeWrittenIsNamedAsTheCause) {
         const test::ActingAsAnotherUser other;
         pressEnviar(*window);
     }
-    QFile::setPermissions(installation(), QFile::Permissions(0x7755));
+    closed.reset();
     EXPECT_EQ(listed.size(), 1);
     EXPECT_EQ(messages.shown(),
               (std::vector<MessageBox>{
