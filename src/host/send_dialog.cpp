@@ -1,6 +1,7 @@
 #include "send_dialog.h"
 
 #include "item_view.h"
+#include "window_placement.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -50,7 +51,7 @@ SendDialog::SendDialog(std::vector<SendableReturn> returns, QWidget* parent)
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(list_, &QTableWidget::cellDoubleClicked, this, [this] { accept(); });
-    resize(520, 260);
+    resizeWithinScreen(*this, QSize(520, 260));
 }
 
 QString SendDialog::chosenRuc() const {

@@ -7,6 +7,7 @@
 #include "return_sending.h"
 #include "send_dialog.h"
 #include "summary_job.h"
+#include "window_placement.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -49,7 +50,7 @@ ValtremoWindow::ValtremoWindow(HostPrograms programs, QString databasePath, Mess
     connect(send, &QPushButton::clicked, this, [this] { enviar(); });
     layout->addWidget(send);
     setCentralWidget(central);
-    resize(420, 190);
+    resizeWithinScreen(*this, QSize(420, 190));
 }
 
 bool ValtremoWindow::startDeclaro() {

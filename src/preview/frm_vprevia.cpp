@@ -157,7 +157,7 @@ frmVPrevia::frmVPrevia(AppServices& services, Session& session, PreviewRoutines 
     reachPageButtons(*tlbPrevia_, *buttons_[1], *buttons_[2]);
     movePageByKeys(*this, *picFondo_, *vsbPic_, *hsbPrevia_);
 
-    resize(pixels(9510), pixels(6345));
+    resizeWithinScreen(*this, QSize(pixels(9510), pixels(6345)));
 }
 
 frmVPrevia::~frmVPrevia() = default;

@@ -4,6 +4,7 @@
 #include "enter_on_button.h"
 #include "inconsistencies_printer.h"
 #include "text_file.h"
+#include "window_placement.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -46,7 +47,7 @@ FrmConsist::FrmConsist(AppServices& services, Session& session, QWidget* parent)
         button->setAutoDefault(false);
     }
     findChild<QPushButton*>(QStringLiteral("CmdGrabar"))->setDefault(true);
-    resize(720, 480);
+    resizeWithinScreen(*this, QSize(720, 480));
 
     QFile file(session.exchange.gsArchivo);
     if (file.open(QIODevice::ReadOnly)) {

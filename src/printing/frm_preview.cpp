@@ -93,7 +93,8 @@ frmPreview::frmPreview(AppServices& services, Session& session, QWidget* parent)
     scroll_->setObjectName(QStringLiteral("picFondo"));
     movePageByKeys(*this, *scroll_, *scroll_->verticalScrollBar(), *scroll_->horizontalScrollBar());
     layout->addWidget(scroll_);
-    resize(900, 700);
+    // The page at its size where the screen has room for it; else it scrolls.
+    resizeWithinScreen(*this, QSize(900, 700));
 }
 
 frmPreview::~frmPreview() = default;

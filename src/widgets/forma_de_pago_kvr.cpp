@@ -1,5 +1,7 @@
 #include "forma_de_pago_kvr.h"
 
+#include "closed_text_combo.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -19,7 +21,7 @@ const QString kNoChoice = QStringLiteral("X");
 } // namespace
 
 FormaDePagoKVR::FormaDePagoKVR(QWidget* parent)
-    : QWidget(parent), tipo_(new QComboBox(this)), banco_(new QComboBox(this)),
+    : QWidget(parent), tipo_(new ClosedTextComboBox(this)), banco_(new ClosedTextComboBox(this)),
       cheque_(new QLineEdit(this)), importe_(new QLineEdit(this)) {
     tipo_->setObjectName(QStringLiteral("tipoPago"));
     banco_->setObjectName(QStringLiteral("codBanco"));

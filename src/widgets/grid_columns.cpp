@@ -270,12 +270,33 @@ int widthForColumns(const QTableView& grid) {
     return widthBeside(grid, columns);
 }
 
-void widenForColumns(QWidget& window, const QTableView& grid) {
+namespace {
+
+// Marks a grid whose window widens again whenever its rows are read anew.
+constexpr auto kWidensItsWindow = "kvrWidensItsWindow";
+
+void widenNow(QWidget& window, const QTableView& grid) {
     const int lacking = widthForColumns(grid) - grid.width();
     if (lacking > 0) {
-        window.resize(std::min(window.width() + lacking, largestWindowSize().width()),
-                      window.height());
+        resizeWithinScreen(window, QSize(window.width() + lacking, window.height()));
+        keepOnScreen(window);
     }
+}
+
+} // namespace
+
+void widenForColumns(QWidget& window, QTableView& grid) {
+    widenNow(window, grid);
+    if (grid.property(kWidensItsWindow).toBool() || !grid.model()) {
+        return;
+    }
+    grid.setProperty(kWidensItsWindow, true);
+    // Rows read anew (a row added or changed by the dialog the list opened)
+    // may need wider columns: once they are fitted, the window widens again.
+    QObject::connect(grid.model(), &QAbstractItemModel::modelReset, &window, [&window, &grid] {
+        QMetaObject::invokeMethod(
+            &window, [&window, &grid] { widenNow(window, grid); }, Qt::QueuedConnection);
+    });
 }
 
 } // namespace kvr

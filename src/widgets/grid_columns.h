@@ -39,9 +39,12 @@ int widthForHeadings(const QTableView& grid);
 // (when shown) and a vertical scroll bar, within its frame.
 int widthForColumns(const QTableView& grid);
 
-// Widens a window that shows a grid, once laid out, as far as the screen
-// allows (largestWindowSize) so that every column of the grid shows in sight:
-// the grid scrolls sideways only when the screen has no room for them.
-void widenForColumns(QWidget& window, const QTableView& grid);
+// Widens a window that shows a grid, once laid out, as far as the screen it
+// stands on allows (largestWindowSize) so that every column of the grid shows
+// in sight, and keeps the widened window within that screen; and again each
+// time the grid's rows are read anew (a first row added to an empty list, a
+// longer name). The grid scrolls sideways only when the screen has no room
+// for its columns.
+void widenForColumns(QWidget& window, QTableView& grid);
 
 } // namespace kvr

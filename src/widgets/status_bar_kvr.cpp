@@ -1,5 +1,7 @@
 #include "status_bar_kvr.h"
 
+#include "accent_room.h"
+
 namespace kvr {
 
 namespace {
@@ -18,6 +20,7 @@ StatusBarKvr::StatusBarKvr(QWidget* parent) : QStatusBar(parent) {
         label->setObjectName(QString::fromLatin1(kPanelNames[i]));
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
+        keepRoomForAccents(*label); // the name of the taxpayer
         label->setMinimumWidth(60);
         addPermanentWidget(label, kStretch[i]);
         labels_[i] = label;

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "closed_text_combo.h"
 #include "ubigeo_model.h"
 
 #include <QWidget>
-
-class QComboBox;
 
 namespace kvr {
 
@@ -25,12 +24,13 @@ public:
     QComboBox* districtList() const { return districts_; }
 
 private:
+    void showEveryNameWhole();
     void fillProvinces();
     void fillDistricts();
     UbigeoModel model_;
-    QComboBox* departments_ = nullptr; // the three lists are owned by the widget
-    QComboBox* provinces_ = nullptr;
-    QComboBox* districts_ = nullptr;
+    ClosedTextComboBox* departments_ = nullptr; // the three lists are owned by the widget
+    ClosedTextComboBox* provinces_ = nullptr;
+    ClosedTextComboBox* districts_ = nullptr;
 };
 
 } // namespace kvr

@@ -24,8 +24,8 @@ protected:
 
     // The window fits the screen with the buttons inside it.
     void expectFits(const QStringList& buttons) const {
-        EXPECT_LE(window->width(), largestWindowSize().width());
-        EXPECT_LE(window->height(), largestWindowSize().height());
+        EXPECT_LE(window->width(), largestWindowSize(*window).width());
+        EXPECT_LE(window->height(), largestWindowSize(*window).height());
         for (const QString& name : buttons) {
             const auto* button = window->findChild<QPushButton*>(name);
             ASSERT_NE(button, nullptr) << name.toStdString();

@@ -674,7 +674,7 @@ TEST_F(PrintDialogs, TheChoosersGridsShowEveryCellWholeAndTheNameTakesTheRoomLef
         // returns' chooser is drawn with: it widens, within the screen, so
         // that every cell shows whole with no sideways scrolling.
         test::expectWholeWithTheNameTakingTheRoomLeft(grid, 1, "FrmTipPrnR");
-        EXPECT_LE(chooser.width(), largestWindowSize().width());
+        EXPECT_LE(chooser.width(), largestWindowSize(chooser).width());
     }
 }
 

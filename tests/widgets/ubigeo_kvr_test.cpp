@@ -1,3 +1,4 @@
+#include "closed_list_room.h"
 #include "temp_database.h"
 #include "ubigeo_kvr.h"
 
@@ -91,6 +92,60 @@ TEST(UbigeoKvr, TheThreeListsStayConsistentItemModelsThroughLoadsAndMasks) {
     EXPECT_EQ(items(control.districtList()), QStringList({"", "LIMA"}));
     QTest::keyClick(control.districtList(), Qt::Key_Down);
     EXPECT_EQ(control.CodUbigeo(), "150101");
+}
+
+// Each place chosen with the keys, in the control shown at the size it asks:
+// the three lists show their choices whole, and no choice changes the size
+// of any list, however long the names a department's provinces bring.
+TEST(UbigeoKvr, EveryPlaceChosenShowsWholeAndNoChoiceChangesASize) {
+    test::TempDatabase fixture;
+    addPlaces(fixture.db());
+    UbigeoKvr control;
+    control.model().load(fixture.db());
+    control.refresh();
+    control.show();
+    QCoreApplication::processEvents();
+    QComboBox* const lists[] = {control.departmentList(), control.provinceList(),
+                                control.districtList()};
+    const auto sizes = [&lists] {
+        QList<QSize> out;
+        for (const QComboBox* list : lists) {
+            out << list->size();
+        }
+        return out;
+    };
+    const QList<QSize> opened = sizes();
+    // The department, province and district chosen, by their place in each list.
+    struct Choice {
+        int department;
+        int province;
+        int district;
+        const char* shown;
+    };
+    const std::vector<Choice> choices{
+        {1, 1, 1, "CUSCO / LA CONVENCION / PICHARI"},
+        {3, 1, 2, "LORETO / DATEM DEL MARANON / MORONA"},
+        {2, 1, 1, "LIMA / LIMA / LIMA"},
+    };
+    for (const Choice& c : choices) {
+        for (const auto& [list, index] :
+             {std::pair{lists[0], c.department}, std::pair{lists[1], c.province},
+              std::pair{lists[2], c.district}}) {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Home);
+            for (int i = 0; i < index; ++i) {
+                QTest::keyClick(list, Qt::Key_Down);
+            }
+        }
+        QCoreApplication::processEvents();
+        const QString shown = lists[0]->currentText() + " / " + lists[1]->currentText() + " / " +
+                              lists[2]->currentText();
+        EXPECT_EQ(shown, c.shown);
+        for (const QComboBox* list : lists) {
+            EXPECT_EQ(test::itemsCutClosed(*list), QStringList()) << c.shown;
+        }
+        EXPECT_EQ(sizes(), opened) << c.shown;
+    }
 }
 
 } // namespace

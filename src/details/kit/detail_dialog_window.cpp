@@ -1,5 +1,6 @@
 #include "detail_dialog_window.h"
 
+#include "accent_room.h"
 #include "app_services.h"
 #include "caption_follows.h"
 #include "closed_text_combo.h"
@@ -38,6 +39,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace kvr::details {
 
@@ -168,8 +170,6 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
     if (grid) {
         chainFocus(tabChain); // the grid's own order, then the buttons
         fitGridWindow(*this, layout.widthTwips, layout.heightTwips);
-    } else {
-        fitScreen(*main, *frame);
     }
     if (!layout.focusOrder.isEmpty()) {
         followFocusOrder(layout.focusOrder);
@@ -204,6 +204,8 @@ DetailDialogWindow::DetailDialogWindow(DetailDialog& dialog, QString helpFile, Q
                 [this, grid] { grid->showPan(dialog_.pan()); });
     }
     binder_->refresh();
+    // Measured with the lists filled: each is as wide as its widest item.
+    fitScreen(*main, *frame, grid != nullptr);
 }
 
 DetailDialogWindow::~DetailDialogWindow() = default;
@@ -378,30 +380,69 @@ void DetailDialogWindow::followFocusOrder(const QStringList& order) {
     }
 }
 
-void DetailDialogWindow::fitScreen(QVBoxLayout& main, QWidget& frame) {
-    const QSize largest = largestWindowSize();
-    if (sizeHint().width() > largest.width()) {
-        // Long captions take more lines rather than a wider window.
-        const int widest = largest.width() / 3;
-        for (QLabel* caption : std::as_const(captions_)) {
-            if (caption->sizeHint().width() > widest) {
-                caption->setWordWrap(true);
-                caption->setFixedWidth(widest);
-            }
-        }
-        // Every layout of the frame, and the window's, asks its sizes again.
+void DetailDialogWindow::fitScreen(QVBoxLayout& main, QWidget& frame, bool laidOut) {
+    const QSize largest = largestWindowSize(*this);
+    // A grid's window keeps the size it was laid out with as its least.
+    const auto wanted = [this] { return sizeHint().expandedTo(minimumSize()); };
+    // Every layout of the frame, and the window's, asks its sizes again.
+    const auto askAgain = [&] {
         for (QLayout* inner : frame.findChildren<QLayout*>()) {
             inner->invalidate();
         }
         frame.layout()->invalidate();
         frame.updateGeometry();
         main.invalidate();
+    };
+    const auto least = [this] { return minimumSizeHint().expandedTo(minimumSize()); };
+    if (!laidOut && wanted().width() > largest.width()) {
+        // Long captions take more lines rather than a wider window (a grid's
+        // rows keep the heights they were laid out with).
+        struct Wrapped {
+            QLabel* caption;
+            int minimum;
+            int maximum;
+        };
+        std::vector<Wrapped> wrapped;
+        const int widest = largest.width() / 3;
+        for (QLabel* caption : std::as_const(captions_)) {
+            if (caption->sizeHint().width() > widest && !caption->wordWrap()) {
+                wrapped.push_back({caption, caption->minimumWidth(), caption->maximumWidth()});
+                caption->setWordWrap(true);
+                caption->setFixedWidth(widest);
+            }
+        }
+        askAgain();
+        // Captions that leave the window too wide all the same stand whole on
+        // their lines again: the fields scroll instead.
+        if (least().width() > largest.width()) {
+            for (const Wrapped& w : wrapped) {
+                w.caption->setWordWrap(false);
+                w.caption->setMinimumWidth(w.minimum);
+                w.caption->setMaximumWidth(w.maximum);
+            }
+            askAgain();
+        }
     }
-    const QSize wanted = sizeHint();
-    if (wanted.width() <= largest.width() && wanted.height() <= largest.height()) {
-        return;
+    // The window as wide as it asks where the screen has the room, and as
+    // high as its rows then need (a list takes more lines at a width less
+    // than its longest item's).
+    if (const QSize smallest = least(); smallest.width() <= largest.width()) {
+        const int width = std::max(std::min(wanted().width(), largest.width()), smallest.width());
+        const int height = std::max(hasHeightForWidth() ? heightForWidth(width) : wanted().height(),
+                                    smallest.height());
+        if (height <= largest.height()) {
+            resize(width, height);
+            return;
+        }
     }
-    // The fields scroll; the buttons stay below them, in sight.
+    const QSize needed = wanted();
+    // The fields scroll; the buttons stay below them, in sight. A grid keeps
+    // the size it was laid out with: its captions and cells keep their rows.
+    if (laidOut) {
+        main.activate();
+        frame.setMinimumSize(frame.size());
+    }
+    setMinimumSize(0, 0);
     auto* area = new QScrollArea(this); // owned by the window
     area->setObjectName(QStringLiteral("scrFields"));
     area->setFrameShape(QFrame::NoFrame);
@@ -409,8 +450,8 @@ void DetailDialogWindow::fitScreen(QVBoxLayout& main, QWidget& frame) {
     main.replaceWidget(&frame, area);
     area->setWidget(&frame);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    resize(std::min(wanted.width() + bar, largest.width()),
-           std::min(wanted.height() + bar, largest.height()));
+    resize(std::min(needed.width() + bar, largest.width()),
+           std::min(needed.height() + bar, largest.height()));
     // The field that takes the focus comes into sight, however it takes it.
     holdFieldsInSight(*area);
 }
@@ -497,6 +538,7 @@ QWidget* DetailDialogWindow::makeControl(const ControlDef& def) {
             label->setAlignment(
                 (display == DetailDialog::LabelDisplay::Figure ? Qt::AlignRight : Qt::AlignLeft) |
                 Qt::AlignVCenter);
+            keepRoomForAccents(*label);
         }
         roomForChoices(*label, def.name);
         return label;
@@ -554,6 +596,7 @@ void DetailDialogWindow::showEvent(QShowEvent* event) {
     for (QTableView* list : std::as_const(lists_)) {
         widenForColumns(*this, *list);
     }
+    keepOnScreen(*this);
 }
 
 void DetailDialogWindow::reject() {

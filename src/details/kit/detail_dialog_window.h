@@ -64,8 +64,9 @@ private:
     // as many in every row as the widest has.
     void alignCaptionedCells();
     // Keeps the window within the screen: its captions wrap when it is too
-    // wide, and the frame of fields scrolls when it is still too large.
-    void fitScreen(QVBoxLayout& main, QWidget& frame);
+    // wide, and the frame of fields scrolls when it is still too large, at
+    // the size it was laid out with when `laidOut` (a grid's frame).
+    void fitScreen(QVBoxLayout& main, QWidget& frame, bool laidOut);
     // Tab and Enter take the controls in the dialog's own order; its text
     // fields outside that order take no focus.
     void followFocusOrder(const QStringList& order);

@@ -1,5 +1,6 @@
 #include "dialog_grid_layout.h"
 
+#include "accent_room.h"
 #include "group_heading.h"
 #include "twips.h"
 #include "window_placement.h"
@@ -45,6 +46,7 @@ void styleLabel(QWidget* widget, Qt::Alignment alignment, bool framed) {
         label->setAlignment(alignment);
         if (framed) {
             label->setFrameShape(QFrame::StyledPanel);
+            keepRoomForAccents(*label);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "caption_follows.h"
 #include "caption_header.h"
+#include "closed_text_combo.h"
 #include "command.h"
 #include "enter_on_button.h"
 #include "error.h"
@@ -30,6 +31,7 @@
 #include "tab_control.h"
 #include "twips.h"
 #include "window_placement.h"
+#include "wrapping_row.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -391,7 +393,7 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
             break;
         }
         case ControlKind::ComboBox: {
-            auto* combo = new QComboBox(this); // owned by the window
+            auto* combo = new ClosedTextComboBox(this); // owned by the window
             combo->setObjectName(def.name);
             combo->setMinimumContentsLength(20);
             combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -448,8 +450,9 @@ void FrmQZN::fillContainer(const QString& container, QBoxLayout* column) {
         case ControlKind::Payment: {
             auto* payment = new FormaDePagoKVR(this); // owned by the window
             payment->setObjectName(def.name);
-            payment->setMaximumWidth(payment->fontMetrics().horizontalAdvance(QLatin1Char('M')) *
-                                     40);
+            // As wide as its lists and fields ask (the longest bank's name
+            // whole), not across the page.
+            payment->setSizePolicy(QSizePolicy::Maximum, payment->sizePolicy().verticalPolicy());
             column->addWidget(payment);
             break;
         }
@@ -490,9 +493,6 @@ void FrmQZN::addBox(int number, QGridLayout* rows) {
 }
 
 void FrmQZN::addBoxTable(const layout::BoxTable& table, QBoxLayout* column) {
-    auto* grid = new QGridLayout;
-    grid->setColumnStretch(0, 1);
-    column->addLayout(grid);
     // The boxes are made by number, so that the keyboard visits them in that order.
     std::set<int> numbers;
     for (const layout::BoxTable::Row& row : table.rows) {
@@ -503,42 +503,18 @@ void FrmQZN::addBoxTable(const layout::BoxTable& table, QBoxLayout* column) {
     for (const int n : numbers) {
         edits[n] = makeBox(n, table.widest);
     }
-    // Each column is a box's number and its box; the headings stand over both.
     const int columns = static_cast<int>(table.headings.size());
-    const int headingRow = table.groups.empty() ? 0 : 1;
+    // The boxes of each row, and of each column, that its captions go with.
+    std::vector<QList<QWidget*>> ofRow(table.rows.size());
     std::vector<QList<QWidget*>> ofColumn(columns);
-    std::vector<std::pair<QLabel*, QList<QWidget*>>> across; // a caption row and its boxes
-    int at = headingRow + 1;
-    for (const layout::BoxTable::Row& row : table.rows) {
-        if (row.boxes.empty()) {
-            QLabel* caption = wrappedLabel(row.caption, this);
-            grid->addWidget(caption, at++, 0, 1, 1 + 2 * columns);
-            across.emplace_back(caption, QList<QWidget*>());
-            continue;
-        }
-        QList<QWidget*> inRow;
-        for (int k = 0; k < columns; ++k) {
-            const int n = row.boxes[k];
-            if (n == 0) {
-                continue;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const std::vector<int>& boxes = table.rows[r].boxes;
+        for (int k = 0; k < static_cast<int>(boxes.size()); ++k) {
+            if (boxes[k] != 0) {
+                ofRow[r] << edits[boxes[k]];
+                ofColumn[k] << edits[boxes[k]];
             }
-            auto* number = new QLabel(QString::number(n), this); // owned by the window
-            grid->addWidget(number, at, 1 + 2 * k);
-            grid->addWidget(edits[n], at, 2 + 2 * k);
-            captionFollowsFields(*number, nullptr, {edits[n]});
-            ofColumn[k] << edits[n];
-            inRow << edits[n];
         }
-        // The row takes the caption of its first box.
-        const int first =
-            *std::find_if(row.boxes.begin(), row.boxes.end(), [](int n) { return n != 0; });
-        addBoxCaption(layout::boxCaption(*findBox(first)), *grid, at++, 0, inRow, this);
-        if (!across.empty()) {
-            across.back().second << inRow;
-        }
-    }
-    for (auto& [caption, under] : across) {
-        captionFollowsFields(*caption, nullptr, under);
     }
     const auto heading = [this](const QString& text, const QList<QWidget*>& under) {
         auto* label = new QLabel(text, this); // owned by the window
@@ -546,17 +522,93 @@ void FrmQZN::addBoxTable(const layout::BoxTable& table, QBoxLayout* column) {
         captionFollowsFields(*label, nullptr, under);
         return label;
     };
-    for (int k = 0; k < columns; ++k) {
-        grid->addWidget(heading(table.headings[k], ofColumn[k]), headingRow, 1 + 2 * k, 1, 2);
-    }
-    int first = 0;
+    // The columns in blocks, one for each group of columns, the rows'
+    // captions at the left of the first: the blocks stand side by side where
+    // the page has the room and one under the other where it has not, so
+    // that the page never runs wider than it shows. A table without groups
+    // is one block across the page.
+    struct Block {
+        int first = 0;
+        int columns = 0;
+        QString caption;
+    };
+    std::vector<Block> blocks;
     for (const layout::BoxTable::Group& group : table.groups) {
-        QList<QWidget*> under;
-        for (int k = first; k < first + group.columns; ++k) {
-            under << ofColumn[k];
+        const int first = blocks.empty() ? 0 : blocks.back().first + blocks.back().columns;
+        blocks.push_back({first, group.columns, group.caption});
+    }
+    if (blocks.empty()) {
+        blocks.push_back({0, columns, QString()});
+    }
+    QWidget* host = this;
+    WrappingRowLayout* flow = nullptr;
+    if (blocks.size() > 1) {
+        host = new QWidget(this); // owned by the window
+        flow = new WrappingRowLayout(host);
+        flow->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(host);
+    }
+    const int headingRow = table.groups.empty() ? 0 : 1;
+    for (const Block& block : blocks) {
+        const bool captions = block.first == 0;
+        const int offset = captions ? 1 : 0; // the captions' column
+        auto* cells = new QWidget(host);     // owned by the window, or its host
+        auto* grid = new QGridLayout(cells);
+        grid->setContentsMargins(0, 0, 0, 0);
+        if (captions) {
+            grid->setColumnStretch(0, 1);
         }
-        grid->addWidget(heading(group.caption, under), 0, 1 + 2 * first, 1, 2 * group.columns);
-        first += group.columns;
+        // Each column is a box's number and its box; the headings stand over both.
+        for (int k = block.first; k < block.first + block.columns; ++k) {
+            grid->addWidget(heading(table.headings[k], ofColumn[k]), headingRow,
+                            offset + 2 * (k - block.first), 1, 2);
+        }
+        if (!table.groups.empty()) {
+            QList<QWidget*> under;
+            for (int k = block.first; k < block.first + block.columns; ++k) {
+                under << ofColumn[k];
+            }
+            grid->addWidget(heading(block.caption, under), 0, offset, 1, 2 * block.columns);
+        }
+        int at = headingRow + 1;
+        for (std::size_t r = 0; r < table.rows.size(); ++r, ++at) {
+            const layout::BoxTable::Row& row = table.rows[r];
+            if (row.boxes.empty()) {
+                // A caption over the rows after it, up to the next one.
+                if (captions) {
+                    QLabel* caption = wrappedLabel(row.caption, this);
+                    grid->addWidget(caption, at, 0, 1, offset + 2 * block.columns);
+                    QList<QWidget*> under;
+                    for (std::size_t next = r + 1;
+                         next < table.rows.size() && !table.rows[next].boxes.empty(); ++next) {
+                        under << ofRow[next];
+                    }
+                    captionFollowsFields(*caption, nullptr, under);
+                }
+                continue;
+            }
+            for (int k = block.first; k < block.first + block.columns; ++k) {
+                const int n = row.boxes[k];
+                if (n == 0) {
+                    continue;
+                }
+                auto* number = new QLabel(QString::number(n), this); // owned by the window
+                grid->addWidget(number, at, offset + 2 * (k - block.first));
+                grid->addWidget(edits[n], at, offset + 2 * (k - block.first) + 1);
+                captionFollowsFields(*number, nullptr, {edits[n]});
+            }
+            if (captions) {
+                // The row takes the caption of its first box.
+                const int first =
+                    *std::find_if(row.boxes.begin(), row.boxes.end(), [](int n) { return n != 0; });
+                addBoxCaption(layout::boxCaption(*findBox(first)), *grid, at, 0, ofRow[r], this);
+            }
+        }
+        if (flow) {
+            flow->addWidget(cells);
+        } else {
+            column->addWidget(cells);
+        }
     }
 }
 
