@@ -65,6 +65,10 @@ QSize WrappingRowLayout::sizeHint() const {
     return {width + margins.left() + margins.right(), height + margins.top() + margins.bottom()};
 }
 
+void WrappingRowLayout::onPlaced(std::function<void(QWidget*, bool)> placed) {
+    placed_ = std::move(placed);
+}
+
 void WrappingRowLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
     arrange(rect, true);
@@ -113,6 +117,9 @@ int WrappingRowLayout::arrange(const QRect& rect, bool place) const {
         for (const Placed& p : line) {
             if (place) {
                 p.item->setGeometry(QRect(QPoint(x, room.top() + used), p.size));
+                if (placed_ && p.item->widget()) {
+                    placed_(p.item->widget(), &line != &lines.front() && &p == &line.front());
+                }
             }
             x += p.size.width() + gap;
         }

@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QList>
+#include <functional>
 
 namespace kvr {
 
@@ -27,12 +28,17 @@ public:
     QSize sizeHint() const override;
     void setGeometry(const QRect& rect) override;
 
+    // Told, each time the items are placed, of every item's widget and
+    // whether it starts a line below the first.
+    void onPlaced(std::function<void(QWidget*, bool startsLine)> placed);
+
 private:
     // Places the items in `rect` (or only measures them) and returns the
     // height they take.
     int arrange(const QRect& rect, bool place) const;
 
     QList<QLayoutItem*> items_;
+    std::function<void(QWidget*, bool)> placed_;
 };
 
 } // namespace kvr

@@ -7,6 +7,7 @@
 // every field. A list that gets a row its columns need more room for widens
 // its window again, as far as the screen allows.
 #include "accents_shown.h"
+#include "caption_beside.h"
 #include "closed_list_room.h"
 #include "demo_return.h"
 #include "demo_windows.h"
@@ -218,6 +219,14 @@ TEST_F(SmallScreen, EveryWindowFitsTheScreenAndShowsItsTextsWhole) {
              showControl(form, QStringLiteral("OptActEco_1"));
              click(form, QStringLiteral("OptActEco_1"));
              showControl(form, ctl::grdBalanceAPP);
+             // The result of the year under it: each box beside the row's
+             // caption, however its blocks stand.
+             for (const int n : {240, 241, 242, 243}) {
+                 const auto* box = child<QLineEdit>(form, QStringLiteral("TxtValor_%1").arg(n));
+                 ASSERT_NE(box, nullptr) << n;
+                 EXPECT_NE(captionBeside(box, QStringLiteral("Resultado del Ejercicio :")), nullptr)
+                     << n;
+             }
              look(form);
          }},
         {"the beneficiary's entry, with its country list", &SmallScreen::onTheBeneficiary},

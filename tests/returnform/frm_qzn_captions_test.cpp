@@ -1,6 +1,7 @@
 // What the return form's window shows beside its boxes and answers, page by
 // page at its working size: every box with its caption, "Si" to the left of
 // "No", and the order number of a sent return in one row.
+#include "caption_beside.h"
 #include "filtered_line_edit.h"
 #include "form_binder.h"
 #include "frm_qzn.h"
@@ -19,6 +20,7 @@
 #include <set>
 
 using namespace kvr;
+using kvr::test::captionBeside;
 
 namespace {
 
@@ -58,19 +60,6 @@ protected:
         }
     }
 };
-
-// The label beside a box: on its row, to its left, with the catalogue's caption.
-const QLabel* captionBeside(const QWidget* box, const QString& text) {
-    for (const QLabel* label : box->parentWidget()->findChildren<QLabel*>()) {
-        const bool sameRow = label->geometry().top() < box->geometry().bottom() &&
-                             box->geometry().top() < label->geometry().bottom();
-        if (label->isVisible() && label->text() == text && sameRow &&
-            label->geometry().right() < box->geometry().left()) {
-            return label;
-        }
-    }
-    return nullptr;
-}
 
 TEST_F(FormCaptions, EveryBoxShownStandsBesideOrUnderItsCaption) {
     std::set<int> seen;

@@ -12,13 +12,13 @@ namespace kvr::test {
 // cannot be unmounted while the process stands in it.
 class CurrentFolderKept {
 public:
-    CurrentFolderKept() = default;
+    CurrentFolderKept() : found_(QDir::currentPath()) {}
     ~CurrentFolderKept() { QDir::setCurrent(found_); }
     CurrentFolderKept(const CurrentFolderKept&) = delete;
     CurrentFolderKept& operator=(const CurrentFolderKept&) = delete;
 
 private:
-    QString found_ = QDir::currentPath();
+    const QString found_;
 };
 
 } // namespace kvr::test

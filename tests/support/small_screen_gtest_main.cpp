@@ -3,6 +3,7 @@
 // inch, described in a configuration file that the platform reads as the
 // application starts. The file lives in a temporary folder that is removed
 // as soon as the application has read it.
+#include "qt_test_environment.h"
 #include "small_screen.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    const kvr::test::QtTestEnvironment environment;
     auto folder = std::make_unique<QTemporaryDir>();
     const QString config = folder->filePath(QStringLiteral("screen.json"));
     QFile file(config);

@@ -382,8 +382,6 @@ void DetailDialogWindow::followFocusOrder(const QStringList& order) {
 
 void DetailDialogWindow::fitScreen(QVBoxLayout& main, QWidget& frame, bool laidOut) {
     const QSize largest = largestWindowSize(*this);
-    // A grid's window keeps the size it was laid out with as its least.
-    const auto wanted = [this] { return sizeHint().expandedTo(minimumSize()); };
     // Every layout of the frame, and the window's, asks its sizes again.
     const auto askAgain = [&] {
         for (QLayout* inner : frame.findChildren<QLayout*>()) {
@@ -392,6 +390,30 @@ void DetailDialogWindow::fitScreen(QVBoxLayout& main, QWidget& frame, bool laidO
         frame.layout()->invalidate();
         frame.updateGeometry();
         main.invalidate();
+    };
+    // The fields the dialog's choices may show (a document type shows the
+    // name of a company or of a person) are shown for a moment and measured
+    // with the others, so that no choice widens the window once it is open.
+    const auto widthForEveryChoice = [&] {
+        QList<QWidget*> hidden;
+        for (QWidget* field : frame.findChildren<QWidget*>()) {
+            if (field->isHidden() && !field->isWindow() &&
+                dialog_.controls().definition(field->objectName())) {
+                hidden << field;
+                field->setHidden(false); // its caption follows
+            }
+        }
+        askAgain();
+        const int width = sizeHint().width();
+        for (QWidget* field : std::as_const(hidden)) {
+            field->setHidden(true);
+        }
+        askAgain();
+        return width;
+    };
+    // A grid's window keeps the size it was laid out with as its least.
+    const auto wanted = [&] {
+        return QSize(widthForEveryChoice(), sizeHint().height()).expandedTo(minimumSize());
     };
     const auto least = [this] { return minimumSizeHint().expandedTo(minimumSize()); };
     if (!laidOut && wanted().width() > largest.width()) {

@@ -49,8 +49,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace kvr {
 
@@ -103,23 +106,27 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent) {
 
 // A box's caption in its cell of `grid`, going with `fields`: a caption of
 // several lines is one label a line, stacked, each a caption of its own.
-void addBoxCaption(const QString& text, QGridLayout& grid, int row, int column,
-                   const QList<QWidget*>& fields, QWidget* parent) {
+// Returns its labels.
+QList<QLabel*> addBoxCaption(const QString& text, QGridLayout& grid, int row, int column,
+                             const QList<QWidget*>& fields, QWidget* parent) {
     const QStringList lines = text.split(u'\n');
     if (lines.size() == 1) {
         QLabel* caption = wrappedLabel(text, parent);
         grid.addWidget(caption, row, column);
         captionFollowsFields(*caption, nullptr, fields);
-        return;
+        return {caption};
     }
     auto* stacked = new QVBoxLayout; // owned by the grid
     stacked->setSpacing(0);
+    QList<QLabel*> captions;
     for (const QString& line : lines) {
         QLabel* caption = wrappedLabel(line, parent);
         stacked->addWidget(caption);
         captionFollowsFields(*caption, nullptr, fields);
+        captions << caption;
     }
     grid.addLayout(stacked, row, column);
+    return captions;
 }
 
 // A field's width for its maximum length; a field without one takes the row.
@@ -549,10 +556,13 @@ void FrmQZN::addBoxTable(const layout::BoxTable& table, QBoxLayout* column) {
         column->addWidget(host);
     }
     const int headingRow = table.groups.empty() ? 0 : 1;
+    // A block that goes under the others shows the rows' captions again at
+    // its left: its boxes stand beside them wherever the block stands.
+    auto repeated = std::make_shared<std::map<QWidget*, QList<QLabel*>>>();
     for (const Block& block : blocks) {
         const bool captions = block.first == 0;
-        const int offset = captions ? 1 : 0; // the captions' column
-        auto* cells = new QWidget(host);     // owned by the window, or its host
+        const int offset = 1;            // the captions' column
+        auto* cells = new QWidget(host); // owned by the window, or its host
         auto* grid = new QGridLayout(cells);
         grid->setContentsMargins(0, 0, 0, 0);
         if (captions) {
@@ -597,11 +607,19 @@ void FrmQZN::addBoxTable(const layout::BoxTable& table, QBoxLayout* column) {
                 grid->addWidget(edits[n], at, offset + 2 * (k - block.first) + 1);
                 captionFollowsFields(*number, nullptr, {edits[n]});
             }
+            // The row takes the caption of its first box.
+            const int first =
+                *std::find_if(row.boxes.begin(), row.boxes.end(), [](int n) { return n != 0; });
             if (captions) {
-                // The row takes the caption of its first box.
-                const int first =
-                    *std::find_if(row.boxes.begin(), row.boxes.end(), [](int n) { return n != 0; });
                 addBoxCaption(layout::boxCaption(*findBox(first)), *grid, at, 0, ofRow[r], this);
+            } else if (flow && std::any_of(row.boxes.begin() + block.first,
+                                           row.boxes.begin() + block.first + block.columns,
+                                           [](int n) { return n != 0; })) {
+                for (QLabel* caption :
+                     addBoxCaption(layout::boxCaption(*findBox(first)), *grid, at, 0, {}, this)) {
+                    caption->setHidden(true); // shown once the block starts a line
+                    (*repeated)[cells] << caption;
+                }
             }
         }
         if (flow) {
@@ -609,6 +627,19 @@ void FrmQZN::addBoxTable(const layout::BoxTable& table, QBoxLayout* column) {
         } else {
             column->addWidget(cells);
         }
+    }
+    if (flow) {
+        flow->onPlaced([repeated](QWidget* block, bool startsLine) {
+            const auto found = repeated->find(block);
+            if (found == repeated->end()) {
+                return;
+            }
+            for (QLabel* caption : found->second) {
+                if (caption->isHidden() == startsLine) {
+                    caption->setHidden(!startsLine);
+                }
+            }
+        });
     }
 }
 
