@@ -65,8 +65,12 @@ QSize WrappingRowLayout::sizeHint() const {
     return {width + margins.left() + margins.right(), height + margins.top() + margins.bottom()};
 }
 
-void WrappingRowLayout::onPlaced(std::function<void(QWidget*, bool)> placed) {
-    placed_ = std::move(placed);
+void WrappingRowLayout::addBlock(QWidget* block, const QList<QWidget*>& leading) {
+    for (QWidget* widget : leading) {
+        widget->setHidden(true); // until the block starts a line
+    }
+    leading_.insert(block, leading);
+    addWidget(block);
 }
 
 void WrappingRowLayout::setGeometry(const QRect& rect) {
@@ -117,8 +121,11 @@ int WrappingRowLayout::arrange(const QRect& rect, bool place) const {
         for (const Placed& p : line) {
             if (place) {
                 p.item->setGeometry(QRect(QPoint(x, room.top() + used), p.size));
-                if (placed_ && p.item->widget()) {
-                    placed_(p.item->widget(), &line != &lines.front() && &p == &line.front());
+                const bool startsLine = &line != &lines.front() && &p == &line.front();
+                for (QWidget* leading : leading_.value(p.item->widget())) {
+                    if (leading->isHidden() == startsLine) {
+                        leading->setHidden(!startsLine);
+                    }
                 }
             }
             x += p.size.width() + gap;

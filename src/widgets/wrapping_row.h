@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QLayout>
 #include <QList>
-#include <functional>
 
 namespace kvr {
 
@@ -28,9 +28,10 @@ public:
     QSize sizeHint() const override;
     void setGeometry(const QRect& rect) override;
 
-    // Told, each time the items are placed, of every item's widget and
-    // whether it starts a line below the first.
-    void onPlaced(std::function<void(QWidget*, bool startsLine)> placed);
+    // Adds a block whose `leading` widgets (its rows' captions, at its left)
+    // show only where the block starts a line below the first: beside the
+    // blocks before it, the captions of the first block stand for them.
+    void addBlock(QWidget* block, const QList<QWidget*>& leading);
 
 private:
     // Places the items in `rect` (or only measures them) and returns the
@@ -38,7 +39,7 @@ private:
     int arrange(const QRect& rect, bool place) const;
 
     QList<QLayoutItem*> items_;
-    std::function<void(QWidget*, bool)> placed_;
+    QHash<const QWidget*, QList<QWidget*>> leading_; // by block
 };
 
 } // namespace kvr

@@ -416,7 +416,8 @@ void DetailDialogWindow::fitScreen(QVBoxLayout& main, QWidget& frame, bool laidO
         return QSize(widthForEveryChoice(), sizeHint().height()).expandedTo(minimumSize());
     };
     const auto least = [this] { return minimumSizeHint().expandedTo(minimumSize()); };
-    if (!laidOut && wanted().width() > largest.width()) {
+    QSize asked = wanted();
+    if (!laidOut && asked.width() > largest.width()) {
         // Long captions take more lines rather than a wider window (a grid's
         // rows keep the heights they were laid out with).
         struct Wrapped {
@@ -444,20 +445,20 @@ void DetailDialogWindow::fitScreen(QVBoxLayout& main, QWidget& frame, bool laidO
             }
             askAgain();
         }
+        asked = wanted();
     }
     // The window as wide as it asks where the screen has the room, and as
     // high as its rows then need (a list takes more lines at a width less
     // than its longest item's).
     if (const QSize smallest = least(); smallest.width() <= largest.width()) {
-        const int width = std::max(std::min(wanted().width(), largest.width()), smallest.width());
-        const int height = std::max(hasHeightForWidth() ? heightForWidth(width) : wanted().height(),
+        const int width = std::max(std::min(asked.width(), largest.width()), smallest.width());
+        const int height = std::max(hasHeightForWidth() ? heightForWidth(width) : asked.height(),
                                     smallest.height());
         if (height <= largest.height()) {
             resize(width, height);
             return;
         }
     }
-    const QSize needed = wanted();
     // The fields scroll; the buttons stay below them, in sight. A grid keeps
     // the size it was laid out with: its captions and cells keep their rows.
     if (laidOut) {
@@ -472,8 +473,8 @@ void DetailDialogWindow::fitScreen(QVBoxLayout& main, QWidget& frame, bool laidO
     main.replaceWidget(&frame, area);
     area->setWidget(&frame);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    resize(std::min(needed.width() + bar, largest.width()),
-           std::min(needed.height() + bar, largest.height()));
+    resize(std::min(asked.width() + bar, largest.width()),
+           std::min(asked.height() + bar, largest.height()));
     // The field that takes the focus comes into sight, however it takes it.
     holdFieldsInSight(*area);
 }

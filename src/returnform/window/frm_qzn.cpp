@@ -556,11 +556,9 @@ void FrmQZN::addBoxTable(const layout::BoxTable& table, QBoxLayout* column) {
         column->addWidget(host);
     }
     const int headingRow = table.groups.empty() ? 0 : 1;
-    // A block that goes under the others shows the rows' captions again at
-    // its left: its boxes stand beside them wherever the block stands.
-    auto repeated = std::make_shared<std::map<QWidget*, QList<QLabel*>>>();
     for (const Block& block : blocks) {
         const bool captions = block.first == 0;
+        QList<QWidget*> leading;         // the rows' captions a later block shows again
         const int offset = 1;            // the captions' column
         auto* cells = new QWidget(host); // owned by the window, or its host
         auto* grid = new QGridLayout(cells);
@@ -612,34 +610,22 @@ void FrmQZN::addBoxTable(const layout::BoxTable& table, QBoxLayout* column) {
                 *std::find_if(row.boxes.begin(), row.boxes.end(), [](int n) { return n != 0; });
             if (captions) {
                 addBoxCaption(layout::boxCaption(*findBox(first)), *grid, at, 0, ofRow[r], this);
-            } else if (flow && std::any_of(row.boxes.begin() + block.first,
-                                           row.boxes.begin() + block.first + block.columns,
-                                           [](int n) { return n != 0; })) {
+            } else if (std::any_of(row.boxes.begin() + block.first,
+                                   row.boxes.begin() + block.first + block.columns,
+                                   [](int n) { return n != 0; })) {
+                // A block that goes under the others shows the row's caption
+                // again at its left, so that its boxes stand beside it.
                 for (QLabel* caption :
                      addBoxCaption(layout::boxCaption(*findBox(first)), *grid, at, 0, {}, this)) {
-                    caption->setHidden(true); // shown once the block starts a line
-                    (*repeated)[cells] << caption;
+                    leading << caption;
                 }
             }
         }
         if (flow) {
-            flow->addWidget(cells);
+            flow->addBlock(cells, leading);
         } else {
             column->addWidget(cells);
         }
-    }
-    if (flow) {
-        flow->onPlaced([repeated](QWidget* block, bool startsLine) {
-            const auto found = repeated->find(block);
-            if (found == repeated->end()) {
-                return;
-            }
-            for (QLabel* caption : found->second) {
-                if (caption->isHidden() == startsLine) {
-                    caption->setHidden(!startsLine);
-                }
-            }
-        });
     }
 }
 
